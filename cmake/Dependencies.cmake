@@ -1,0 +1,10 @@
+# Outside libraries, attached to the lowest layer that uses them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
+
+add_library(vanto_deps_platform INTERFACE)
+target_link_libraries(vanto_deps_platform INTERFACE Threads::Threads ${CMAKE_DL_LIBS})
+
+add_library(vanto_deps_foundation INTERFACE)
+target_link_libraries(vanto_deps_foundation INTERFACE PkgConfig::CRYPTOPP)
