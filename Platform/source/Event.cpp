@@ -1,0 +1,111 @@
+#include "platform/Event.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <cstring>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+Event::Event(bool signalled, bool manualReset) : _manualReset(manualReset)
+{
+    _fd = ::eventfd(signalled ? 1 : 0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (_fd < 0)
+        throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
+}
+
+Event::~Event()
+{
+    ::close(_fd);
+}
+
+void Event::set()
+{
+    std::uint64_t one = 1;
+    // A full counter (never reached in practice) still reads as signalled.
+    while (::write(_fd, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+void Event::reset()
+{
+    std::uint64_t value;
+    while (::read(_fd, &value, sizeof value) < 0 && errno == EINTR) {
+    }
+}
+
+bool Event::isSet() const
+{
+    return wait(0);
+}
+
+bool Event::wait(int milliseconds) const
+{
+    for (;;) {
+        if (waitReadable({_fd}, milliseconds) != 0)
+            return false;
+        if (_manualReset)
+            return true;
+        std::uint64_t value;
+        if (::read(_fd, &value, sizeof value) == sizeof value)
+            return true;
+        // Another waiter took it first; wait again (without limit only when asked).
+        if (milliseconds == 0)
+            return false;
+    }
+}
+
+namespace {
+
+int pollIndex(std::vector<pollfd>& set, int milliseconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    for (;;) {
+        int timeout = -1;
+        if (milliseconds >= 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            timeout = left < 0 ? 0 : static_cast<int>(left);
+        }
+        int n = ::poll(set.data(), set.size(), timeout);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+        }
+        if (n == 0)
+            return -1;
+        for (std::size_t i = 0; i < set.size(); ++i)
+            if (set[i].revents != 0)
+                return static_cast<int>(i);
+    }
+}
+
+} // namespace
+
+int waitAny(int fd, short events, std::initializer_list<int> others, int milliseconds)
+{
+    std::vector<pollfd> set;
+    set.reserve(others.size() + 1);
+    set.push_back({fd, events, 0});
+    for (int other : others)
+        set.push_back({other, POLLIN, 0});
+    return pollIndex(set, milliseconds);
+}
+
+int waitReadable(std::initializer_list<int> fds, int milliseconds)
+{
+    std::vector<pollfd> set;
+    set.reserve(fds.size());
+    for (int fd : fds)
+        set.push_back({fd, POLLIN, 0});
+    return pollIndex(set, milliseconds);
+}
+
+} // namespace platform
