@@ -22,10 +22,11 @@ function(vanto_layer name dir)
 
   if(VANTO_TESTS)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/tests/*.cpp)
+    list(FILTER tests EXCLUDE REGEX "/tests/support/")
     if(tests)
       add_executable(${name}_tests ${tests})
       target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/${dir}/tests)
-      target_link_libraries(${name}_tests PRIVATE ${lib} GTest::gtest GTest::gtest_main GTest::gmock)
+      target_link_libraries(${name}_tests PRIVATE ${lib} vanto_testsupport GTest::gtest GTest::gtest_main GTest::gmock)
       target_compile_definitions(${name}_tests PRIVATE
         VANTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VANTO_BINARY_DIR="${CMAKE_BINARY_DIR}")
       gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST

@@ -1,0 +1,182 @@
+#include "TestDatabase.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testsupport {
+
+namespace {
+
+std::string sourceDir()
+{
+    const char* dir = std::getenv("VANTO_SOURCE_DIR");
+#ifdef VANTO_SOURCE_DIR
+    if (!dir)
+        dir = VANTO_SOURCE_DIR;
+#endif
+    if (!dir)
+        throw std::runtime_error("VANTO_SOURCE_DIR is not set");
+    return dir;
+}
+
+// Private servers of this process, when tools/test did not start shared ones.
+struct PrivateServers {
+    std::string folder;
+    std::string mariadb;
+    std::string postgresql;
+
+    PrivateServers()
+    {
+        char templ[] = "/tmp/vanto-servers.XXXXXX";
+        if (!mkdtemp(templ))
+            throw std::runtime_error("mkdtemp failed");
+        folder = templ;
+        std::string output;
+        int rc = runProgram({sourceDir() + "/tools/test-servers", "start", folder}, &output);
+        if (rc != 0)
+            throw std::runtime_error("Could not start the test database servers:\n" + output);
+        size_t at = 0;
+        while (at < output.size()) {
+            size_t end = output.find('\n', at);
+            if (end == std::string::npos)
+                end = output.size();
+            std::string line = output.substr(at, end - at);
+            at = end + 1;
+            auto take = [&](const char* name, std::string& into) {
+                size_t n = std::strlen(name);
+                if (line.compare(0, n, name) == 0 && line.size() > n && line[n] == '=')
+                    into = line.substr(n + 1);
+            };
+            take("VANTO_TEST_MARIADB_SOCKET", mariadb);
+            take("VANTO_TEST_PGSQL_SOCKET_DIR", postgresql);
+        }
+    }
+
+    ~PrivateServers()
+    {
+        std::string output;
+        runProgram({sourceDir() + "/tools/test-servers", "stop", folder}, &output);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+PrivateServers& privateServers()
+{
+    static PrivateServers servers;
+    return servers;
+}
+
+} // namespace
+
+const char* serverName(Server server)
+{
+    return server == Server::MariaDB ? "MariaDB" : "PostgreSQL";
+}
+
+int runProgram(const std::vector<std::string>& argv, std::string* output)
+{
+    int pipeFds[2];
+    // Close-on-exec, so servers that the script leaves running do not hold our pipe open.
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        throw std::runtime_error("Could not start " + argv[0] + ": " + std::strerror(rc));
+    }
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output)
+        *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string serverAddress(Server server)
+{
+    const char* shared = std::getenv(server == Server::MariaDB ? "VANTO_TEST_MARIADB_SOCKET"
+                                                                : "VANTO_TEST_PGSQL_SOCKET_DIR");
+    if (shared && *shared)
+        return shared;
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    PrivateServers& servers = privateServers();
+    return server == Server::MariaDB ? servers.mariadb : servers.postgresql;
+}
+
+std::string connectionString(Server server, const std::string& database)
+{
+    if (server == Server::MariaDB)
+        return "Driver={MariaDB Unicode};Socket={" + serverAddress(server) + "};User=root;Database=" +
+               database + ";";
+    return "Driver={PostgreSQL Unicode};Servername={" + serverAddress(server) +
+           "};Port=5432;Username=postgres;Database=" + database + ";";
+}
+
+std::string uniqueDatabaseName(const std::string& prefix)
+{
+    static std::atomic<int> counter{0};
+    return prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+}
+
+std::string runSql(Server server, const std::string& database, const std::string& sql)
+{
+    std::vector<std::string> argv;
+    if (server == Server::MariaDB)
+        argv = {"mariadb", "--no-defaults", "-S", serverAddress(server), "-uroot", "-N", "-B",
+                "-e", sql};
+    else
+        argv = {"psql", "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t", "-q",
+                "-v", "ON_ERROR_STOP=1", "-c", sql};
+    if (!database.empty()) {
+        if (server == Server::MariaDB)
+            argv.insert(argv.begin() + 5, "-D" + database);
+        else
+            argv.insert(argv.begin() + 5, {"-d", database});
+    }
+    std::string output;
+    if (runProgram(argv, &output) != 0)
+        throw std::runtime_error(std::string(serverName(server)) + " client failed: " + output);
+    return output;
+}
+
+void createDatabase(Server server, const std::string& database)
+{
+    runSql(server, "", "CREATE DATABASE " + database);
+}
+
+void dropDatabase(Server server, const std::string& database)
+{
+    runSql(server, "", "DROP DATABASE IF EXISTS " + database);
+}
+
+} // namespace testsupport
