@@ -64,7 +64,7 @@ inline int64_t countOf(int y, int m, int d, int h = 0, int mi = 0, int s = 0, in
 // "2024-03-05 10:30:00.000" of a calendar, for comparisons.
 inline std::string stamp(const com::Calendar& c)
 {
-    char b[40];
+    char b[64];
     std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute,
                   c.second, c.millisecond);
     return b;

@@ -431,7 +431,7 @@ name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, 't')])
 for d in [(1950,1,1,0,0,0), (1975,3,5,10,30,0), (1999,12,31,23,59,59), (2000,1,1,0,0,0), (2049,12,31,23,59,59)]:
     when = datetime.datetime(*d)
     cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name).public_key(key.public_key())
-            .serial_number(1).not_valid_before(when).not_valid_after(datetime.datetime(2049,12,31))
+            .serial_number(1).not_valid_before(when).not_valid_after(when + datetime.timedelta(days=1))
             .sign(key, hashes.SHA256()))
     der = cert.public_bytes(serialization.Encoding.DER)
     at = der.index(b'\x17\x0d')

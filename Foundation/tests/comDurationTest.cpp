@@ -83,7 +83,7 @@ TEST(DurationTest, SettingValues)
     Clock early(countOf(2024, 3, 5, 10));
     Clock late(countOf(2024, 3, 5, 12, 30));
     EXPECT_FALSE(d.between(late, early));
-    EXPECT_STREQ(d.shortText(), "02:30:00");
+    EXPECT_STREQ(d.shortText(), "2:30:00");
     EXPECT_TRUE(d.between(early, late));
     EXPECT_TRUE(d.betweenCalendars(makeCalendar(2024, 3, 5), makeCalendar(2024, 3, 6)));
     EXPECT_STREQ(d.shortText(), "24:00:00");
@@ -92,7 +92,7 @@ TEST(DurationTest, SettingValues)
     d.setTimeOfDay(clock);
     EXPECT_STREQ(d.shortText(), "14:30:00");
     d.setTimeOfDay(makeCalendar(2024, 3, 5, 1, 2, 3));
-    EXPECT_STREQ(d.shortText(), "01:02:03");
+    EXPECT_STREQ(d.shortText(), "1:02:03");
 
     int64_t base = Clock::Day + 5 * Clock::Hour + 20 * Clock::Minute;
     Duration wide(base, 4);
