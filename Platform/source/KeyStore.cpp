@@ -151,6 +151,14 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
+std::string folderOf(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+} // namespace
+
 bool makeFolders(const std::string& folder)
 {
     if (folder.empty())
@@ -163,14 +171,6 @@ bool makeFolders(const std::string& folder)
         return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
-
-std::string folderOf(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-} // namespace
 
 struct KeyFile::Node
 {

@@ -1,0 +1,292 @@
+#include "comCallGui.h"
+#include "comClosure.h"
+#include "comProcess.h"
+#include "comThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/MessageBox.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// Runs the GUI thread's loop until the condition holds (at most 10 s).
+bool pumpUntil(com::Process& process, const std::function<bool()>& done)
+{
+    auto start = Clock::now();
+    platform::Message message;
+    while (!done() && millisecondsSince(start) < 10000) {
+        if (process.loop().peek(message)) {
+            process.loop().dispatch(message);
+            process.drainRootPool();
+        } else {
+            process.loop().wait(20);
+        }
+    }
+    return done();
+}
+
+std::string traceText(const e::Trace* trace)
+{
+    com::String text = e::Trace::text(trace);
+    return text.cString() ? text.cString() : "";
+}
+
+// A worker whose body is a function; its end is recorded on the GUI thread.
+class Worker : public com::Thread {
+public:
+    explicit Worker(std::function<void(Worker&)> body) : _body(std::move(body)) {}
+    int32_t run(com::Progress*) override
+    {
+        _body(*this);
+        return 0;
+    }
+    void willCallGui() override
+    {
+        if (refuseCalls)
+            throw e::Failure("Call refused");
+    }
+    void didFinish(e::Trace* trace) override
+    {
+        finishedOnGui = isMainThread();
+        finishTrace = traceText(trace);
+        nullTrace = trace == nullptr;
+        finished = true;
+    }
+
+    std::atomic<bool> finished{false};
+    bool finishedOnGui = false;
+    bool nullTrace = false;
+    std::string finishTrace;
+    std::atomic<bool> refuseCalls{false};
+
+private:
+    std::function<void(Worker&)> _body;
+};
+
+// Work handed to the GUI thread.
+class Work : public com::CallGui {
+public:
+    explicit Work(std::function<void()> body) : _body(std::move(body)) {}
+    void run() override
+    {
+        ranOnGui = com::Thread::isMainThread();
+        ran = true;
+        _body();
+    }
+    bool ran = false;
+    bool ranOnGui = false;
+
+private:
+    std::function<void()> _body;
+};
+
+class ThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousBox = platform::setMessageBoxHandler([](const std::string& caption, const std::string& text, unsigned) {
+            boxes += caption + ": " + text + "\n";
+            return platform::IDOK;
+        });
+        boxes.clear();
+    }
+    void TearDown() override { platform::setMessageBoxHandler(previousBox); }
+
+    static std::string boxes;
+    platform::MessageBoxHandler previousBox = nullptr;
+    com::Process process;
+    com::AutoreleaseRoot root;
+};
+
+std::string ThreadTest::boxes;
+
+}  // namespace
+
+TEST_F(ThreadTest, TheProcessIsTheGuiThread)
+{
+    EXPECT_EQ(com::Process::current(), &process);
+    EXPECT_EQ(com::Thread::current(), &process);
+    EXPECT_TRUE(com::Thread::isMainThread());
+    EXPECT_TRUE(process.isStarted());
+    process.terminate();
+    EXPECT_NO_THROW(process.checkTerminated());
+    EXPECT_FALSE(process.stopRequested());
+    EXPECT_EQ(process.takeShowCommand(), com::Process::ShowDefault);
+    EXPECT_EQ(process.takeShowCommand(), com::Process::Show);
+
+    // On the GUI thread, waitFor waits for the event alone: true only on time-out.
+    platform::Event event;
+    EXPECT_TRUE(com::Thread::waitFor(event, 10));
+    event.set();
+    EXPECT_FALSE(com::Thread::waitFor(event, 10));
+}
+
+TEST_F(ThreadTest, EveryEndArrivesOnTheGuiThreadWithItsTrace)
+{
+    auto* normal = new Worker([](Worker&) {});
+    auto* failing = new Worker([](Worker&) { throw e::Failure("Disk on fire"); });
+    auto* foreign = new Worker([](Worker&) { throw std::runtime_error("bad alloc somewhere"); });
+    auto* odd = new Worker([](Worker&) { throw 42; });
+    Worker* all[] = {normal, failing, foreign, odd};
+    for (Worker* worker : all)
+        worker->threadStart();
+    ASSERT_TRUE(pumpUntil(process, [&] {
+        for (Worker* worker : all)
+            if (!worker->finished)
+                return false;
+        return true;
+    }));
+    for (Worker* worker : all)
+        EXPECT_TRUE(worker->finishedOnGui);
+    EXPECT_TRUE(normal->nullTrace);
+    EXPECT_EQ(failing->finishTrace, "Disk on fire");
+    EXPECT_EQ(foreign->finishTrace, "bad alloc somewhere");
+    EXPECT_EQ(odd->finishTrace, "Unhandled Exception");
+    EXPECT_FALSE(failing->endedByStop());
+    // Ended threads have left the list even though they are still held here.
+    EXPECT_FALSE(com::Thread::hasRunningThreads());
+    for (Worker* worker : all) {
+        EXPECT_EQ(worker->retainCount(), 1);
+        worker->release();
+    }
+}
+
+TEST_F(ThreadTest, AFailureInGuiWorkComesBackToTheWorker)
+{
+    std::string failures[4];
+    bool ranOnGui = false;
+    auto* worker = new Worker([&](Worker& self) {
+        auto* fine = new Work([] {});
+        com::CallGui::callRetained(fine);
+        ranOnGui = fine->ranOnGui;
+        fine->release();
+
+        auto attempt = [&](int slot, std::function<void()> body) {
+            auto* work = new Work(std::move(body));
+            try {
+                com::CallGui::callRetained(work);
+            } catch (const e::Failure& failure) {
+                failures[slot] = traceText(failure.trace());
+            }
+            work->release();
+        };
+        attempt(0, [] { throw e::Failure("Page has gone"); });
+        attempt(1, [] { throw 7; });
+        attempt(2, [] { throw std::logic_error("logic"); });
+        self.refuseCalls = true;
+        bool ran = true;
+        attempt(3, [&] { ran = false; });
+        EXPECT_TRUE(ran);  // refused: the work never ran
+    });
+    worker->threadStart();
+    ASSERT_TRUE(pumpUntil(process, [&] { return worker->finished.load(); }));
+    EXPECT_TRUE(ranOnGui);
+    EXPECT_EQ(failures[0], "Exception in GUI thread (through com::Closure)\nPage has gone");
+    EXPECT_EQ(failures[1], "Exception in GUI thread (through com::Closure)\nUnhandled Exception");
+    EXPECT_EQ(failures[2], "Exception in GUI thread (through com::Closure)\nlogic");
+    EXPECT_EQ(failures[3], "Exception in GUI thread (through com::Closure)\nCall refused");
+    EXPECT_TRUE(worker->nullTrace);
+    worker->release();
+}
+
+TEST_F(ThreadTest, AStopEndsAWorkersWaitWithThreadTerminated)
+{
+    std::atomic<bool> waiting{false};
+    auto* worker = new Worker([&](Worker& self) {
+        platform::Event never;
+        waiting = true;
+        if (com::Thread::waitFor(never, -1))
+            self.checkTerminated();
+    });
+    worker->threadStart();
+    ASSERT_TRUE(pumpUntil(process, [&] { return waiting.load(); }));
+    std::this_thread::sleep_for(20ms);
+    worker->terminate();
+    ASSERT_TRUE(pumpUntil(process, [&] { return worker->finished.load(); }));
+    EXPECT_TRUE(worker->endedByStop());
+    EXPECT_EQ(worker->finishTrace, "Thread has been terminated!");
+    worker->release();
+}
+
+TEST_F(ThreadTest, AStopRequestedBeforeTheStartIsSeenByTheFirstWait)
+{
+    bool waitTerminated = false, waitFor = false;
+    auto* worker = new Worker([&](Worker& self) {
+        waitTerminated = self.waitTerminated(-1);
+        platform::Event never;
+        waitFor = com::Thread::waitFor(never, -1);
+    });
+    worker->terminate();
+    worker->threadStart();
+    worker->threadStart();  // a second start does nothing
+    ASSERT_TRUE(pumpUntil(process, [&] { return worker->finished.load(); }));
+    EXPECT_TRUE(waitTerminated);
+    EXPECT_TRUE(waitFor);
+    EXPECT_TRUE(worker->nullTrace);
+    worker->release();
+}
+
+TEST_F(ThreadTest, ExitWithLiveWorkersAsksThemToStopAndReturnsPromptly)
+{
+    // One worker keeps handing work to the GUI thread until asked to stop; another waits.
+    auto* busy = new Worker([](Worker& self) {
+        while (!self.stopRequested()) {
+            auto* work = new Work([] {});
+            com::CallGui::callRetained(work);
+            work->release();
+            self.waitTerminated(5);
+        }
+        self.checkTerminated();
+    });
+    auto* idle = new Worker([](Worker& self) {
+        while (!self.waitTerminated(100)) {
+        }
+    });
+    auto* neverStarted = new Worker([](Worker&) {});
+    busy->threadStart();
+    idle->threadStart();
+    auto start = Clock::now();
+    process.waitForThreads("Vanto - Running");
+    EXPECT_LT(millisecondsSince(start), 3000);
+    EXPECT_TRUE(busy->finished && idle->finished);
+    EXPECT_TRUE(busy->endedByStop());
+    EXPECT_EQ(boxes, "");
+    for (Worker* worker : {busy, idle, neverStarted})
+        worker->release();
+}
+
+TEST_F(ThreadTest, TheMessageLoopReturnsTheQuitCode)
+{
+    auto* worker = new Worker([](Worker&) { com::Process::postQuitMessage(7); });
+    worker->threadStart();
+    EXPECT_EQ(process.run(), 7);
+    EXPECT_TRUE(worker->finished);
+    worker->release();
+}
+
+TEST_F(ThreadTest, MessageTextsUseTheThreadsBuffer)
+{
+    EXPECT_STREQ(com::Thread::messageText(static_cast<const e::Trace*>(nullptr)), "Exception");
+    com::String longLine;
+    for (int i = 0; i < 1100; ++i)
+        longLine.appendCharacter('x');
+    e::Failure failure(longLine);
+    EXPECT_EQ(std::strlen(com::Thread::messageText(failure)), 1023u);
+}
