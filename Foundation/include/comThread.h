@@ -124,6 +124,7 @@ private:
     void setErrorFromCurrentException();
 
     ThreadPools _pools;
+    ThreadPools* _previousPools = nullptr;  // the GUI thread's record before this object's
     char _text[MessageTextSize];
     Thread* _next = nullptr;
     Retained<e::Trace> _errorTrace;

@@ -67,7 +67,7 @@ Thread::Thread(MainThread)
     std::memset(_text, 0, sizeof _text);
     _started = true;
     _isMain = true;
-    ThreadPools::install(&_pools);
+    _previousPools = ThreadPools::install(&_pools);
     currentThread = this;
     auto loop = std::make_shared<platform::MessageLoop>();
     platform::WindowHandle window = loop->createWindow(&Thread::windowProcedure);
@@ -91,7 +91,7 @@ Thread::~Thread()
         if (currentThread == this)
             currentThread = nullptr;
         if (ThreadPools::installed() == &_pools)
-            ThreadPools::install(nullptr);
+            ThreadPools::install(_previousPools);
     } else {
         unlink();
     }
