@@ -36,14 +36,14 @@ public:
     void fromCalendar(const Calendar& calendar) { setCalendar(calendar); }
     void assignCalendar(const Calendar& calendar) { setCalendar(calendar); }
     void setValue(int64_t count) { _value = count; }
-    void setDays(int32_t days) { _value = int64_t(days) * Day; }
+    void setDays(int32_t days);
     void setZero() { _value = 0; }
     void clear() { _value = 0; }
     void setNow();
     void setToday();
     void setFarFuture() { _value = FarFuture; }
     // Seconds since 1970 in 64 bits, so times after 2038 are kept.
-    void setUnixTime(int64_t seconds) { _value = seconds * Second + UnixEpoch; }
+    void setUnixTime(int64_t seconds);
     void setDosDateTime(uint16_t date, uint16_t time);
 
     // Parsers (each gives the null clock for absent or empty text; failures leave the clock unchanged).
@@ -129,7 +129,8 @@ public:
 
 private:
     static int sign(int64_t v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
-    void addUnits(int64_t n, int64_t unit) { if (_value != 0) _value += n * unit; }
+    // Adds n units unless the clock is null; a result beyond the count's range raises.
+    void addUnits(int64_t n, int64_t unit);
 
     int64_t _value = 0;
 };

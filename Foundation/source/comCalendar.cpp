@@ -161,7 +161,7 @@ void addThroughClock(Calendar& c, int64_t days)
 {
     int64_t count = c.clock();
     if (count != 0)
-        c.setClockValue(count + days * Clock::Day);
+        c.setClockValue(time::checkedCount(days, Clock::Day, count));
 }
 
 // Brings a month outside 1 ... 12 back into the year.

@@ -123,6 +123,14 @@ int64_t fromUnix(const timespec& t)
     return int64_t(t.tv_sec) * Clock::Second + t.tv_nsec / 100 + Clock::UnixEpoch;
 }
 
+int64_t checkedCount(int64_t a, int64_t b, int64_t c)
+{
+    int64_t product, sum;
+    if (__builtin_mul_overflow(a, b, &product) || __builtin_add_overflow(product, c, &sum))
+        throw e::Failure("Time value out of range");
+    return sum;
+}
+
 bool utcToLocal(int64_t utc, int64_t& local)
 {
     time_t seconds;
@@ -181,6 +189,16 @@ Clock::Clock(const Calendar& calendar) : _value(calendar.clock()) {}
 void Clock::setCalendar(const Calendar& calendar) { _value = calendar.clock(); }
 
 void Clock::setNow() { _value = localNow(); }
+
+void Clock::setDays(int32_t days) { _value = time::checkedCount(days, Day); }
+
+void Clock::setUnixTime(int64_t seconds) { _value = time::checkedCount(seconds, Second, UnixEpoch); }
+
+void Clock::addUnits(int64_t n, int64_t unit)
+{
+    if (_value != 0)
+        _value = time::checkedCount(n, unit, _value);
+}
 
 void Clock::setToday() { _value = localNow() / Day * Day; }
 

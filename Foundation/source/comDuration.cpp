@@ -5,6 +5,7 @@
 #include "comException.h"
 #include "comReserve.h"
 #include "comString.h"
+#include "comTime.h"
 
 #include <climits>
 #include <string>
@@ -73,7 +74,7 @@ bool Duration::betweenCalendars(const Calendar& from, const Calendar& to)
     return setDifference(from.clock(), to.clock());
 }
 
-void Duration::setCount(int32_t n) { _value = int64_t(n) * unitLength(smallestUnit(_range)); }
+void Duration::setCount(int32_t n) { _value = time::checkedCount(n, unitLength(smallestUnit(_range))); }
 
 void Duration::setComponent(int unit, uint16_t n)
 {
@@ -260,7 +261,10 @@ void Duration::setText(const char* text)
             }
         }
     }
-    _value = total * UnitLengths[unit];
+    int64_t value;
+    if (__builtin_mul_overflow(total, UnitLengths[unit], &value))
+        fail(FormatError, text);
+    _value = value;
 }
 
 } // namespace com

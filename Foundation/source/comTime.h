@@ -24,6 +24,8 @@ int daysInMonth(int year, int month);
 int dayOfWeekOfDayNumber(int64_t dayNumber);
 
 int64_t fromUnix(const timespec& t);
+// a × b + c, raising e::Failure when it does not fit in 64 bits.
+int64_t checkedCount(int64_t a, int64_t b, int64_t c = 0);
 // Instants between UTC and the local zone, by the zone's rules for that date; false when impossible.
 bool utcToLocal(int64_t utc, int64_t& local);
 bool localToUtc(int64_t local, int64_t& utc);

@@ -114,15 +114,15 @@ void Version::assign(const char* text)
 
 namespace {
 
-class FileHandle : public DisableCopying {
+class BuildInfoFile : public DisableCopying {
 public:
-    FileHandle(const char* path, const char* function)
+    BuildInfoFile(const char* path, const char* function)
     {
         _fd = ::open(utf8FromAnsi(path).c_str(), O_RDONLY | O_CLOEXEC);
         if (_fd < 0)
             throw e::Win32(function);
     }
-    ~FileHandle() override
+    ~BuildInfoFile() override
     {
         if (_fd >= 0)
             ::close(_fd);
@@ -143,9 +143,9 @@ private:
     int _fd = -1;
 };
 
-class FileView : public DisableCopying {
+class BuildInfoView : public DisableCopying {
 public:
-    FileView(const FileHandle& file, uint32_t size) : _size(size)
+    BuildInfoView(const BuildInfoFile& file, uint32_t size) : _size(size)
     {
         if (size == 0)
             throw e::Win32(FileInvalid, String("CreateFileMapping"));
@@ -154,7 +154,7 @@ public:
             throw e::Win32("MapViewOfFile");
         _data = static_cast<const unsigned char*>(view);
     }
-    ~FileView() override { ::munmap(const_cast<unsigned char*>(_data), _size); }
+    ~BuildInfoView() override { ::munmap(const_cast<unsigned char*>(_data), _size); }
     const unsigned char* data() const { return _data; }
 
 private:
@@ -209,12 +209,12 @@ char* readVersionSection(const unsigned char* file, uint32_t size, int32_t& sect
 
 VersionInfo* VersionInfo::load(const char* path)
 {
-    FileHandle file(path, "GetFileVersionInfoSize");
+    BuildInfoFile file(path, "GetFileVersionInfoSize");
     uint32_t size = file.size();
     char* block = nullptr;
     int32_t blockSize = 0;
     if (size > 0) {
-        FileView view(file, size);
+        BuildInfoView view(file, size);
         block = readVersionSection(view.data(), size, blockSize);
     }
     if (block == nullptr)
@@ -352,9 +352,9 @@ bool scanBuildMarker(const unsigned char* data, uint32_t size, String& text)
 
 void scanFile(const char* path, String& text, uint32_t& fileSize, bool& found)
 {
-    FileHandle file(path, "CreateFile");
+    BuildInfoFile file(path, "CreateFile");
     uint32_t size = file.size();
-    FileView view(file, size);
+    BuildInfoView view(file, size);
     fileSize = size;
     found = scanBuildMarker(view.data(), size, text);
     if (!found)
@@ -395,7 +395,7 @@ void BuildInfo::readBuildText(const char* path, String& text, uint32_t& fileSize
 void BuildInfo::fileSize(const char* path, uint32_t& size)
 {
     try {
-        FileHandle file(path, "CreateFile");
+        BuildInfoFile file(path, "CreateFile");
         size = file.size();
     } catch (Exception& ex) {
         ex.add("Could not extract file build number");

@@ -114,6 +114,14 @@ TEST(ClockTest, CountsOutsideTheCalendarRaise)
     EXPECT_NE(failureOf([] { makeCalendar(2023, 2, 29).clock(); }).find("SystemTimeToFileTime"),
               std::string::npos);
     EXPECT_EQ(Clock(countOf(2024, 3, 5)).dayOfWeek(), 2);
+    // Arithmetic beyond the count's range raises instead of wrapping.
+    Clock c(countOf(2024, 3, 5));
+    EXPECT_EQ(failureOf([&] { c.addDays(INT32_MAX); }), "Time value out of range");
+    EXPECT_EQ(c.value(), countOf(2024, 3, 5));
+    EXPECT_EQ(failureOf([&] { c.setUnixTime(INT64_MAX / 2); }), "Time value out of range");
+    EXPECT_EQ(failureOf([&] { c.setDays(INT32_MAX); }), "Time value out of range");
+    c.setDays(10'000'000);
+    EXPECT_EQ(c.days(), 10'000'000);
     EXPECT_EQ(Clock(countOf(1601, 1, 1, 1)).dayOfWeek(), 1);
 }
 

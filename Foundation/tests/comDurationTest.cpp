@@ -167,6 +167,7 @@ TEST(DurationTest, ParsingText)
         {"1.5.3", FormatError},
         {"1d2:03.4", FormatError},
         {"99999999999", FormatError},
+        {"2000000000d23:59:59.999", FormatError},
     };
     for (auto& t : bad) {
         Duration kept(seconds(1));
