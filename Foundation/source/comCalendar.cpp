@@ -934,10 +934,12 @@ const char* Calendar::rfc2822Text() const
     if (month < 1 || month > 12)
         return "";
     int offset = utcOffsetMinutes();
+    // A parsed or hand-set calendar has no computed week day; the header needs a real one.
+    int weekday = dayOfWeek < 7 ? dayOfWeek : time::dayOfWeekOfDayNumber(dayNumber());
     char sign = offset < 0 ? '-' : '+';
     if (offset < 0)
         offset = -offset;
-    return Reserve::temporary("%s, %02d %s %04d %02d:%02d:%02d %c%02d%02d", com::dayOfWeekAbbreviation(dayOfWeek), day,
+    return Reserve::temporary("%s, %02d %s %04d %02d:%02d:%02d %c%02d%02d", com::dayOfWeekAbbreviation(weekday), day,
                          com::monthAbbreviation(month), year, hour, minute, second, sign, offset / 60, offset % 60);
 }
 

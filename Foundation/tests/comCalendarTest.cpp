@@ -511,6 +511,8 @@ for text in ['Tue, 15 Nov 1994 08:12:31 -0930', 'Mon, 01 Jul 2024 00:00:00 +0000
             row >> y >> m >> d >> h >> mi >> s;
             Calendar local = makeCalendar(y, m, d, h, mi, s);
             if (rows < 5) {
+                // Without a computed week day the text works it out from the date.
+                EXPECT_EQ(local.rfc2822Text(), text) << zoneName;
                 local.setClock(Clock(local));
                 EXPECT_EQ(local.rfc2822Text(), text) << zoneName;
             }
