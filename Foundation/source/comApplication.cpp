@@ -133,8 +133,8 @@ void Application::prepareTemporaryFolder()
         // <local application data>/Tessaveron/<registry name>/Temporary/
         std::string base = platform::localApplicationDataFolder();
         base = base.substr(0, base.find_last_of('/') + 1) + utf8FromAnsi(_registryName);
-        folder.setText(ansiFromUtf8((base + "/").c_str()).c_str());
         base += "/Temporary";
+        folder.setText(ansiFromUtf8((base + "/").c_str()).c_str());
         if (!platform::makeFolders(base))
             throw e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
         platform::ensurePrivateFolder(base);
