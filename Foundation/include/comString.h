@@ -163,6 +163,13 @@ public:
     bool findTextIgnoringCase(const char* data, int n, int& index) const;
     bool findTextIgnoringCaseUpTo(const char* text, int max, int& index) const;
 
+    // Word forms (comText.h): capitalised, English plural, identifier to spaced words, and
+    // every run of blanks, tabs and line ends as one blank.
+    void setCapitalised(const String& source);
+    void setPlural(const String& source);
+    void setSpacedWords(const String& source);
+    void collapseBlanks(bool dropLeading, bool dropTrailing);
+
     // Raises "_!=0" on a null string, "as!=0" for NUL, e::OutOfBounds outside the text.
     void setCharacterAtIndex(int i, char ch);
 

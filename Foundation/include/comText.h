@@ -1,0 +1,77 @@
+// Character-level text routines over 8-bit NUL-terminated texts in caller buffers:
+// word forms of identifiers, English plurals, capitalising, blank collapsing, copies,
+// ASCII character tests, hexadecimal digits, and temporary texts kept in the
+// calling thread's rolling text pool.
+#pragma once
+
+#include <cstdarg>
+
+namespace com {
+
+// Word forms. Each writer reads at most n characters of src (fewer at a NUL), writes
+// the form into dst and returns the pointer to the NUL written at its end. A null dst
+// does nothing (returns null); a null src or n < 1 writes the empty text. dst must hold
+// the source's length plus the count of the matching measure plus 1, and must not
+// overlap src. A measure sets count to the separators its writer inserts and answers
+// whether the writer changes the text at all.
+char* writeHyphenated(char* dst, const char* src, int n);
+bool measureHyphenated(const char* src, int n, int& count);
+char* writeUnderscored(char* dst, const char* src, int n);
+bool measureUnderscored(const char* src, int n, int& count);
+char* writeSpacedWords(char* dst, const char* src, int n);
+bool measureSpacedWords(const char* src, int n, int& count);
+
+// The English plural of a noun phrase (its last word). dst may be src; otherwise src
+// (at most n characters) is first copied into dst. dst must hold three characters more
+// than the phrase, and the NUL.
+char* writePlural(char* dst, const char* src, int n);
+char* writePlural(char* dst, const char* src);
+
+// Every run of letters, digits and underscores starts upper case and goes on lower case.
+char* writeCapitalised(char* dst, const char* src, int n);
+char* writeCapitalised(char* dst, const char* src);
+
+// Every run of blanks, tabs, carriage returns and line feeds becomes one blank; the run
+// before the first other character and the run after the last may be dropped.
+char* writeCollapsedBlanks(char* dst, const char* src, int n, bool dropLeading, bool dropTrailing);
+
+// Copies and lengths.
+char* copyText(char* dst, const char* src);
+char* copyTextLimited(char* dst, const char* src, int n);
+int textLength(const char* text);
+int textLengthLimited(const char* text, int n);
+void copyLowercase(char* dst, const char* src);
+void copyLowercaseLimited(char* dst, const char* src, int n);
+void copyUppercase(char* dst, const char* src);
+void copyUppercaseLimited(char* dst, const char* src, int n);
+int copyReversed(char* dst, const char* src);
+int copyReversedLimited(char* dst, const char* src, int n);
+void toUpperCase(char* text);  // in place, ASCII letters only
+
+// Character tests and conversions, on the character's low 8 bits, ASCII rules.
+bool isUpper(int c);
+bool isLower(int c);
+bool isAlpha(int c);
+bool isDigit(int c);
+bool isAlphaNumeric(int c);
+bool isHexDigit(int c);
+bool isPrintable(int c);
+int toUpper(int c);
+int toLower(int c);
+bool equalIgnoringCase(int a, int b);
+int hexValue(int c);
+char hexDigit(int v);
+
+// Temporary texts: NUL-terminated texts in the calling thread's rolling text pool,
+// valid until the pool comes round over them. Copy what must live longer.
+// A result longer than its reservation is not lost: the reservation grows to fit.
+const char* formatTemporary(const char* format, ...) __attribute__((format(printf, 1, 2)));
+const char* formatTemporaryList(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
+const char* formatTemporarySized(int size, const char* format, ...) __attribute__((format(printf, 2, 3)));
+const char* formatTemporarySizedList(int size, const char* format, va_list arguments)
+    __attribute__((format(printf, 2, 0)));
+const char* printableChar(int c);
+const char* temporaryCopy(const char* text);
+void debugOutput(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace com
