@@ -18,6 +18,11 @@
 
 namespace com {
 
+class Atom;
+class Atomi;
+class AtomChain;
+class AtomiChain;
+
 class String {
 public:
     using Encoding = com::Encoding;
@@ -73,6 +78,20 @@ public:
     void clearWithCapacity(int n);
     Ref* ref() const { return _ref.get(); }
     int capacity() const { return _ref ? _ref->_capacity : 0; }
+
+    // Text through atoms (comAtom.cpp). A chain's atoms are joined by single blanks; the to
+    // forms give null for empty text, the chains being those of the blank-separated words.
+    void setAtom(const Atom* atom);
+    void setAtomi(const Atomi* atom);
+    void setAtomChain(const AtomChain* chain);
+    void setAtomiChain(const AtomiChain* chain);
+    Atom* toAtom() const;
+    Atomi* toAtomi() const;
+    AtomChain* toAtomChain() const;
+    AtomiChain* toAtomiChain() const;
+    // Looks the text up among existing atoms without making one; true with the null atom
+    // for empty text.
+    bool findAtom(Atom*& atom) const;
 
     // Setting text; a null or empty source and a count <= 0 give empty text.
     void setCharacters(const char* data, int n);
