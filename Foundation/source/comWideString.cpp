@@ -981,10 +981,10 @@ void formatWide(WideOutput& out, const char16_t* format, va_list arguments)
         ++p;
 
         auto number = [&](const char* sizeText, char kind, auto value) {
-            char spec[32];
+            char conversionText[32];
             char text[128];
-            std::snprintf(spec, sizeof spec, "%%%s*.*%s%c", flags, sizeText, kind);
-            int n = std::snprintf(text, sizeof text, spec, width, precision, value);
+            std::snprintf(conversionText, sizeof conversionText, "%%%s*.*%s%c", flags, sizeText, kind);
+            int n = std::snprintf(text, sizeof text, conversionText, width, precision, value);
             if (n < 0)
                 return;
             if (n < int(sizeof text)) {
@@ -993,7 +993,7 @@ void formatWide(WideOutput& out, const char16_t* format, va_list arguments)
                 return;
             }
             char* large = new char[size_t(n) + 1];
-            std::snprintf(large, size_t(n) + 1, spec, width, precision, value);
+            std::snprintf(large, size_t(n) + 1, conversionText, width, precision, value);
             for (int i = 0; i < n; ++i)
                 out.put(char16_t(static_cast<unsigned char>(large[i])));
             delete[] large;

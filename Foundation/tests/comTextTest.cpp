@@ -318,6 +318,12 @@ TEST(TextStringForms, PluralSpacedCapitalisedAndCollapsed)
     words.setSpacedWords(identifier);
     EXPECT_STREQ(words.cString(), "Address Line 2");
     EXPECT_EQ(words.length(), 14);
+    // Without insertions a unique buffer changes in place.
+    com::String lower("camel");
+    com::String::Ref* buffer = lower.ref();
+    lower.setSpacedWords(lower);
+    EXPECT_STREQ(lower.cString(), "Camel");
+    EXPECT_EQ(lower.ref(), buffer);
 
     com::String name("jOHN o'BRIEN-smith");
     com::String capitalised;
