@@ -30,13 +30,15 @@ public:
     return result;
   }
 
+  // A comparator whose thunk casts the objects itself (strings compare through their buffers).
+  using Erased = void (*)();
+  using Thunk = int (*)(Erased, com::Object const*, com::Object const*);
+  Comparator(Thunk thunk, Erased function) : _thunk(function ? thunk : nullptr), _function(thunk ? function : nullptr) {}
+
   bool isNull() const { return _function == nullptr; }
   int operator()(com::Object const* first, com::Object const* second) const { return _thunk(_function, first, second); }
 
 private:
-  using Erased = void (*)();
-  using Thunk = int (*)(Erased, com::Object const*, com::Object const*);
-
   static int callUntyped(Erased function, com::Object const* first, com::Object const* second)
   {
     return reinterpret_cast<Untyped>(function)(first, second);

@@ -3,6 +3,7 @@
 
 #include "adtLinked.h"
 #include "adtListOfInt.h"
+#include "adtString.h"
 #include "adtWord.h"
 
 namespace adt {
@@ -66,5 +67,34 @@ public:
 
 template <>
 class List<unsigned int> : public ListOf<unsigned int> {};
+
+// Strings by their buffers: each string made separately is its own element.
+template <>
+class List<com::String> : public List_ {
+public:
+  using S = com::String;
+  bool contains(S const& item) const { return List_::contains(stringObject(item)); }
+  bool first(S& out) const { com::Object* o; return stringOut(List_::first(o), o, out); }
+  bool last(S& out) const { com::Object* o; return stringOut(List_::last(o), o, out); }
+  bool single(S& out) const { com::Object* o; return stringOut(List_::single(o), o, out); }
+  bool append(S const& item) { return List_::append(stringObject(item)); }
+  bool prepend(S const& item) { return List_::prepend(stringObject(item)); }
+  bool insertAfter(S const& item, S const& existing) { return List_::insertAfter(stringObject(item), stringObject(existing)); }
+  bool insertBefore(S const& item, S const& existing) { return List_::insertBefore(stringObject(item), stringObject(existing)); }
+  bool remove(S const& item) { return List_::remove(stringObject(item)); }
+  bool removeFirst(S& out) { com::Object* o; return stringOut(List_::removeFirst(o), o, out); }
+  bool removeLast(S& out) { com::Object* o; return stringOut(List_::removeLast(o), o, out); }
+
+  class Iterate : public List_::Iterate_ {
+  public:
+    explicit Iterate(List* list) : Iterate_(list) {}
+    explicit Iterate(List const* list) : Iterate_(list) {}
+    bool next(S& out) { com::Object* o; bool r = Iterate_::next(o); out = stringOf(o); return r; }
+    bool insertAndIterate(S const& item) { return Iterate_::insertAndIterate(stringObject(item)); }
+    bool insert(S const& item) { return Iterate_::insert(stringObject(item)); }
+    using Cursor_::remove;
+    bool remove(S const& item) { return Iterate_::remove(stringObject(item)); }
+  };
+};
 
 } // namespace adt

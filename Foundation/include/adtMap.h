@@ -6,6 +6,7 @@
 #include "adtMapOfInt.h"
 #include "adtMapOfIntToInt.h"
 #include "adtMapToInt.h"
+#include "adtString.h"
 #include "adtTree.h"
 #include "adtWord.h"
 
@@ -90,6 +91,79 @@ using MapCore = std::conditional_t<std::is_class_v<K>,
 
 template <class K, class V>
 class Map : public MapCore<K, V> {
+};
+
+// How a typed map passes its values: objects as pointers, plain values as words.
+template <class V, bool object = std::is_class_v<V>>
+struct MapValue {
+  using In = V*;
+  using Out = V*;
+  using Core = com::Object*;
+  static com::Object* in(V* value) { return value; }
+  static V* out(com::Object* value) { return static_cast<V*>(value); }
+};
+
+template <class V>
+struct MapValue<V, false> {
+  using In = V;
+  using Out = V;
+  using Core = std::uintptr_t;
+  static std::uintptr_t in(V value) { return toWord(value); }
+  static V out(std::uintptr_t value) { return fromWord<V>(value); }
+};
+
+// Typed form of a map keyed by strings, over any core with object keys.
+template <class Core, class V>
+class StringKeyedOf : public Core {
+  using Value = MapValue<V>;
+  using S = com::String;
+
+public:
+  using Core::Core;
+
+  bool insert(S const& key, typename Value::In value) { return Core::insert(stringObject(key), Value::in(value)); }
+  bool put(S const& key, typename Value::In value) { return Core::put(stringObject(key), Value::in(value)); }
+  bool replace(S const& key, typename Value::In value)
+    requires requires(Core& core) { core.replace(nullptr, typename Value::Core()); }
+  {
+    return Core::replace(stringObject(key), Value::in(value));
+  }
+  bool change(S const& key, typename Value::In value)
+    requires requires(Core& core) { core.change(nullptr, typename Value::Core()); }
+  {
+    return Core::change(stringObject(key), Value::in(value));
+  }
+  // Out is left as it was on a miss.
+  bool find(typename Value::Out& out, S const& key) const
+  {
+    typename Value::Core value;
+    if (!Core::find(value, stringObject(key)))
+      return false;
+    out = Value::out(value);
+    return true;
+  }
+  bool contains(S const& key) const { return Core::contains(stringObject(key)); }
+  bool remove(S const& key) { return Core::remove(stringObject(key)); }
+
+  class Iterate : public Core::Iterate_ {
+  public:
+    explicit Iterate(StringKeyedOf const* map) : Core::Iterate_(map) {}
+    bool next(S& key, typename Value::Out& value)
+    {
+      com::Object* k;
+      typename Value::Core v;
+      if (!Core::Iterate_::next(k, v))
+        return false;
+      key = stringOf(k);
+      value = Value::out(v);
+      return true;
+    }
+  };
+};
+
+// Strings keyed by their buffers: each string made separately is its own key.
+template <class V>
+class Map<com::String, V> : public StringKeyedOf<std::conditional_t<std::is_class_v<V>, Map_, MapToInt>, V> {
 };
 
 } // namespace adt

@@ -5,6 +5,7 @@
 #include "adtLinked.h"
 #include "adtSetOfConst.h"
 #include "adtSetOfInt.h"
+#include "adtString.h"
 #include "adtWord.h"
 
 namespace adt {
@@ -65,6 +66,34 @@ public:
 
 template <>
 class Set<unsigned int> : public SetOf<unsigned int> {};
+
+// Strings by their buffers: each string made separately is its own member, so
+// the same wording may be a member twice.
+template <>
+class Set<com::String> : public Set_ {
+public:
+  using S = com::String;
+  bool contains(S const& item) const { return Set_::contains(stringObject(item)); }
+  bool first(S& out) const { com::Object* o; return stringOut(Set_::first(o), o, out); }
+  bool last(S& out) const { com::Object* o; return stringOut(Set_::last(o), o, out); }
+  bool single(S& out) const { com::Object* o; return stringOut(Set_::single(o), o, out); }
+  bool insert(S const& item) { return Set_::insert(stringObject(item)); }
+  bool insertFirst(S const& item) { return Set_::insertFirst(stringObject(item)); }
+  bool insertAfter(S const& item, S const& existing) { return Set_::insertAfter(stringObject(item), stringObject(existing)); }
+  bool insertBefore(S const& item, S const& existing) { return Set_::insertBefore(stringObject(item), stringObject(existing)); }
+  bool remove(S const& item) { return Set_::remove(stringObject(item)); }
+
+  class Iterate : public Set_::Iterate_ {
+  public:
+    explicit Iterate(Set* set) : Iterate_(set) {}
+    explicit Iterate(Set const* set) : Iterate_(set) {}
+    bool next(S& out) { com::Object* o; bool r = Iterate_::next(o); out = stringOf(o); return r; }
+    bool insertAndIterate(S const& item) { return Iterate_::insertAndIterate(stringObject(item)); }
+    bool insert(S const& item) { return Iterate_::insert(stringObject(item)); }
+    using Cursor_::remove;
+    bool remove(S const& item) { return Iterate_::remove(stringObject(item)); }
+  };
+};
 
 template <class T>
 class Set<T const> : public SetOfConst {

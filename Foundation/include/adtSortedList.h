@@ -4,6 +4,7 @@
 
 #include "adtCompare.h"
 #include "adtLinked.h"
+#include "adtString.h"
 #include "adtWord.h"
 
 namespace adt {
@@ -59,6 +60,32 @@ public:
     bool next(T*& out) { com::Object* o; bool r = Iterate_::next(o); out = static_cast<T*>(o); return r; }
     using Cursor_::remove;
     bool remove(T const* item) { return Iterate_::remove(item); }
+  };
+};
+
+// Strings in the order of a string comparison (byte order, null first, unless told).
+template <>
+class SortedList<com::String> : public SortedList_ {
+public:
+  using S = com::String;
+  explicit SortedList(StringCompare compare = &compareStrings) : SortedList_(stringComparator(compare)) {}
+
+  bool insert(S const& item) { return SortedList_::insert(stringObject(item)); }
+  bool contains(S const& item) const { return SortedList_::contains(stringObject(item)); }
+  bool first(S& out) const { com::Object* o; return stringOut(SortedList_::first(o), o, out); }
+  bool last(S& out) const { com::Object* o; return stringOut(SortedList_::last(o), o, out); }
+  bool single(S& out) const { com::Object* o; return stringOut(SortedList_::single(o), o, out); }
+  bool remove(S const& item) { return SortedList_::remove(stringObject(item)); }
+  bool removeFirst(S& out) { com::Object* o; return stringOut(SortedList_::removeFirst(o), o, out); }
+  bool removeLast(S& out) { com::Object* o; return stringOut(SortedList_::removeLast(o), o, out); }
+
+  class Iterate : public SortedList_::Iterate_ {
+  public:
+    explicit Iterate(SortedList* list) : Iterate_(list) {}
+    explicit Iterate(SortedList const* list) : Iterate_(list) {}
+    bool next(S& out) { com::Object* o; bool r = Iterate_::next(o); out = stringOf(o); return r; }
+    using Cursor_::remove;
+    bool remove(S const& item) { return Iterate_::remove(stringObject(item)); }
   };
 };
 

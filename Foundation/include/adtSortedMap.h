@@ -29,4 +29,14 @@ public:
   using SortedMapCore<K, V>::SortedMapCore;
 };
 
+// Maps keyed by string texts, ordered by a string comparison: unless told
+// otherwise byte by byte, a null string first. A stored key stays.
+template <class V>
+class SortedMap<com::String, V> : public StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V> {
+  using Base = StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V>;
+
+public:
+  explicit SortedMap(StringCompare compare = &compareStrings) : Base(stringComparator(compare)) {}
+};
+
 } // namespace adt

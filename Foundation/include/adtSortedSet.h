@@ -3,6 +3,7 @@
 #pragma once
 
 #include "adtSortedSetOfInt.h"
+#include "adtString.h"
 #include "adtTree.h"
 #include "adtWord.h"
 
@@ -68,5 +69,33 @@ public:
 
 template <>
 class SortedSet<unsigned int> : public SortedSetOf<unsigned int> {};
+
+// Strings ordered by a string comparison; unless told otherwise without regard
+// to case, a null string first.
+template <>
+class SortedSet<com::String> : public SortedSet_ {
+public:
+  using S = com::String;
+  explicit SortedSet(StringCompare compare = &compareStringsIgnoringCase) : SortedSet_(stringComparator(compare)) {}
+  static SortedSet* create(StringCompare compare = &compareStringsIgnoringCase) { return com::autorelease(new SortedSet(compare)); }
+
+  bool insert(S const& item) { return SortedSet_::insert(stringObject(item)); }
+  bool contains(S const& key) const { return SortedSet_::contains(stringObject(key)); }
+  // The stored string equal to the key; empty text on a miss.
+  bool find(S& out, S const& key) const
+  {
+    com::Object* o;
+    bool result = SortedSet_::find(o, stringObject(key));
+    out = stringOf(o);
+    return result;
+  }
+  bool remove(S const& key) { return SortedSet_::remove(stringObject(key)); }
+
+  class Iterate : public SortedSet_::Iterate_ {
+  public:
+    explicit Iterate(SortedSet const* set) : Iterate_(set) {}
+    bool next(S& out) { com::Object* o; return stringOut(Iterate_::next(o), o, out); }
+  };
+};
 
 } // namespace adt

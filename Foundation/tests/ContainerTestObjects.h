@@ -2,10 +2,12 @@
 // reference a container took has been given back.
 #pragma once
 
+#include "comException.h"
 #include "comObject.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace containers_test {
