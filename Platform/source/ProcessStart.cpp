@@ -107,6 +107,15 @@ int waitForProcess(pid_t pid) {
     return 0;
 }
 
+void reapInBackground(pid_t pid) {
+    std::thread([pid] {
+        try {
+            waitForProcess(pid);
+        } catch (...) {
+        }
+    }).detach();
+}
+
 int openWithDesktop(const std::string& target, int waitMilliseconds) {
     // xdg-open (xdg-utils 1.1) refuses "--", so a target that could pass for an option is made
     // relative to the current folder instead.

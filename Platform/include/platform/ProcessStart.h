@@ -20,6 +20,9 @@ std::vector<std::string> splitCommandLine(const std::string& text);
 pid_t startProcess(const std::string& program, const std::vector<std::string>& arguments,
                    const std::string& folder);
 
+// Lets a started process run on; a background waiter collects its end, so it leaves no zombie.
+void reapInBackground(pid_t pid);
+
 // Waits for a started process to end; answers its exit code, or 128 + the signal that ended it.
 int waitForProcess(pid_t pid);
 

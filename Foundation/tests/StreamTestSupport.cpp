@@ -1,0 +1,46 @@
+#include "StreamTestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/SpecialFolders.h"
+
+namespace streamtest {
+
+std::string win32Lines(uint32_t code, const char* function) {
+    e::Win32 failure(code, function);
+    return failure.traceText().cString();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = platform::privateTemporaryFolder() + "/test-XXXXXX";
+    char* made = ::mkdtemp(pattern.data());
+    if (!made) throw std::runtime_error("mkdtemp failed");
+    _path = file::Path::fromNative(std::string(made) + "/");
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::string command = "rm -rf '" + _path.native() + "'";
+    if (std::system(command.c_str()) != 0) ADD_FAILURE() << command;
+}
+
+file::Path TemporaryFolder::file(const char* name) const {
+    file::Path result;
+    result.setFolderAndName(_path, name);
+    return result;
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace streamtest
