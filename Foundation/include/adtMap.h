@@ -56,29 +56,38 @@ public:
   Map_();
 };
 
-// Typed form over an object-to-object core.
+// Typed form over an object-keyed core with object values (strings included).
 template <class Core, class K, class V>
 class PairMapOf : public Core {
+  using Value = MapValue<V>;
+
 public:
   using Core::Core;
 
-  bool insert(K* key, V* value) { return Core::insert(key, value); }
-  bool put(K* key, V* value) { return Core::put(key, value); }
-  bool replace(K const* key, V* value) { return Core::replace(key, value); }
-  bool find(V*& out, K const* key) const { com::Object* o; return objectOut(Core::find(o, key), o, out); }
+  bool insert(K* key, typename Value::In value) { return Core::insert(key, Value::in(value)); }
+  bool put(K* key, typename Value::In value) { return Core::put(key, Value::in(value)); }
+  bool replace(K const* key, typename Value::In value) { return Core::replace(key, Value::in(value)); }
+  bool find(typename Value::Out& out, K const* key) const
+  {
+    com::Object* o;
+    if (!Core::find(o, key))
+      return false;
+    out = Value::out(o);
+    return true;
+  }
   bool contains(K const* key) const { return Core::contains(key); }
   bool remove(K const* key) { return Core::remove(key); }
 
   class Iterate : public PairMap_::Iterate_ {
   public:
     explicit Iterate(PairMapOf const* map) : Iterate_(map) {}
-    bool next(K*& key, V*& value)
+    bool next(K*& key, typename Value::Out& value)
     {
       com::Object *k, *v;
       if (!Iterate_::next(k, v))
         return false;
       key = static_cast<K*>(k);
-      value = static_cast<V*>(v);
+      value = Value::out(v);
       return true;
     }
   };
@@ -91,25 +100,6 @@ using MapCore = std::conditional_t<std::is_class_v<K>,
 
 template <class K, class V>
 class Map : public MapCore<K, V> {
-};
-
-// How a typed map passes its values: objects as pointers, plain values as words.
-template <class V, bool object = std::is_class_v<V>>
-struct MapValue {
-  using In = V*;
-  using Out = V*;
-  using Core = com::Object*;
-  static com::Object* in(V* value) { return value; }
-  static V* out(com::Object* value) { return static_cast<V*>(value); }
-};
-
-template <class V>
-struct MapValue<V, false> {
-  using In = V;
-  using Out = V;
-  using Core = std::uintptr_t;
-  static std::uintptr_t in(V value) { return toWord(value); }
-  static V out(std::uintptr_t value) { return fromWord<V>(value); }
 };
 
 // Typed form of a map keyed by strings, over any core with object keys.

@@ -1,6 +1,7 @@
 // A map from 32-bit integer keys to objects, retained by the map.
 #pragma once
 
+#include "adtString.h"
 #include "adtTree.h"
 #include "adtWord.h"
 
@@ -41,28 +42,37 @@ public:
   };
 };
 
-// Typed form: K an integer type, T derived from com::Object.
+// Typed form: K an integer type, T derived from com::Object (or com::String).
 template <class K, class T>
 class MapOfIntTo : public MapOfInt {
+  using Value = MapValue<T>;
+
 public:
-  bool insert(K key, T* value) { return MapOfInt::insert(static_cast<std::int32_t>(key), value); }
-  bool put(K key, T* value) { return MapOfInt::put(static_cast<std::int32_t>(key), value); }
-  bool replace(K key, T* value) { return MapOfInt::replace(static_cast<std::int32_t>(key), value); }
-  bool find(T*& out, K key) const { com::Object* o; return objectOut(MapOfInt::find(o, static_cast<std::int32_t>(key)), o, out); }
+  bool insert(K key, typename Value::In value) { return MapOfInt::insert(static_cast<std::int32_t>(key), Value::in(value)); }
+  bool put(K key, typename Value::In value) { return MapOfInt::put(static_cast<std::int32_t>(key), Value::in(value)); }
+  bool replace(K key, typename Value::In value) { return MapOfInt::replace(static_cast<std::int32_t>(key), Value::in(value)); }
+  bool find(typename Value::Out& out, K key) const
+  {
+    com::Object* o;
+    if (!MapOfInt::find(o, static_cast<std::int32_t>(key)))
+      return false;
+    out = Value::out(o);
+    return true;
+  }
   bool contains(K key) const { return MapOfInt::contains(static_cast<std::int32_t>(key)); }
   bool remove(K key) { return MapOfInt::remove(static_cast<std::int32_t>(key)); }
 
   class Iterate : public Iterate_ {
   public:
     explicit Iterate(MapOfIntTo const* map) : Iterate_(map) {}
-    bool next(K& key, T*& value)
+    bool next(K& key, typename Value::Out& value)
     {
       std::int32_t k;
       com::Object* v;
       if (!Iterate_::next(k, v))
         return false;
       key = static_cast<K>(k);
-      value = static_cast<T*>(v);
+      value = Value::out(v);
       return true;
     }
   };

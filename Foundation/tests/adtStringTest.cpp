@@ -5,6 +5,7 @@
 #include "adtSortedList.h"
 #include "adtSortedMap.h"
 #include "adtSortedSet.h"
+#include "comAtom.h"
 
 #include "ContainerTestObjects.h"
 
@@ -144,6 +145,36 @@ TEST(StringElements, StringKeyedMaps)
   names->release();
   EXPECT_EQ(1, other->retainCount());
   other->release();
+}
+
+TEST(StringElements, StringValues)
+{
+  auto* names = new adt::Map<unsigned int, String>;
+  String name("Smith");
+  EXPECT_TRUE(names->insert(7u, name));
+  EXPECT_TRUE(names->put(3u, String("Jones")));
+  name.appendText(" Jr");  // the stored value keeps its text
+  String found("untouched");
+  EXPECT_FALSE(names->find(found, 5u));
+  EXPECT_STREQ("untouched", found.cString());
+  EXPECT_TRUE(names->find(found, 7u));
+  EXPECT_STREQ("Smith", found.cString());
+  {
+    adt::Map<unsigned int, String>::Iterate cursor(names);
+    unsigned int key;
+    String value;
+    ASSERT_TRUE(cursor.next(key, value));
+    EXPECT_EQ(3u, key);
+    EXPECT_STREQ("Jones", value.cString());
+  }
+  names->release();
+
+  auto* headers = new adt::Map<com::Atomi, String>;
+  com::Atomi* type = com::Atomi::intern("Content-Type");
+  EXPECT_TRUE(headers->insert(type, String("text/plain")));
+  EXPECT_TRUE(headers->find(found, com::Atomi::intern("content-type")));
+  EXPECT_STREQ("text/plain", found.cString());
+  headers->release();
 }
 
 } // namespace
