@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <list>
+#include <random>
 #include <vector>
 
 using containers_test::assertionOf;
@@ -419,6 +422,151 @@ TEST(Queue, FirstInFirstOut)
   EXPECT_FALSE(cursor.next(value));
   EXPECT_FALSE(cursor.next(value));
   queue->release();
+}
+
+} // namespace
+
+namespace {
+
+// A standard-library model of a list cursor: before the first element, on an
+// element (possibly marked for removal), or after the end.
+struct ModelCursor {
+  explicit ModelCursor(std::list<unsigned int>& list) : list(list) {}
+  std::list<unsigned int>& list;
+  enum { Before, On, After } state = Before;
+  std::list<unsigned int>::iterator current;
+  bool pending = false;
+
+  bool next(unsigned int& out)
+  {
+    out = 0;
+    if (state == After)
+      return false;
+    auto it = state == Before ? list.begin() : pending ? list.erase(current) : std::next(current);
+    pending = false;
+    if (it == list.end()) {
+      state = After;
+      return false;
+    }
+    state = On;
+    current = it;
+    out = *it;
+    return true;
+  }
+  bool remove()
+  {
+    if (state != On || pending)
+      return false;
+    return pending = true;
+  }
+  bool insertAndIterate(unsigned int value)
+  {
+    if (state == After)
+      return false;
+    list.insert(state == Before ? list.begin() : std::next(current), value);
+    return true;
+  }
+  bool insert(unsigned int value)
+  {
+    if (state == Before)
+      return false;
+    list.insert(state == On ? current : list.end(), value);
+    return true;
+  }
+  bool removeValue(unsigned int value)
+  {
+    if (state == On && *current == value) {
+      if (pending)
+        return false;
+      return pending = true;
+    }
+    if (state != Before) {
+      auto it = state == On ? current : list.end();
+      while (it != list.begin()) {
+        --it;
+        if (*it == value) {
+          list.erase(it);
+          return true;
+        }
+      }
+    }
+    if (state != After)
+      for (auto it = state == On ? std::next(current) : list.begin(); it != list.end(); ++it)
+        if (*it == value) {
+          list.erase(it);
+          return true;
+        }
+    return false;
+  }
+};
+
+TEST(LinkedCursor, RandomWalksAgreeWithModel)
+{
+  std::mt19937 random(1216);
+  for (int round = 0; round < 200; ++round) {
+    auto* list = new adt::List<unsigned int>;
+    std::list<unsigned int> model;
+    for (int i = 0; i < int(random() % 12); ++i) {
+      unsigned int value = random() % 6, existing = random() % 6;
+      switch (random() % 4) {
+      case 0:
+        list->append(value);
+        model.push_back(value);
+        break;
+      case 1:
+        list->prepend(value);
+        model.push_front(value);
+        break;
+      case 2: {
+        auto it = std::find(model.begin(), model.end(), existing);
+        EXPECT_EQ(it != model.end(), list->insertAfter(value, existing));
+        if (it != model.end())
+          model.insert(std::next(it), value);
+        break;
+      }
+      case 3: {
+        auto it = std::find(model.begin(), model.end(), existing);
+        EXPECT_EQ(it != model.end(), list->insertBefore(value, existing));
+        if (it != model.end())
+          model.insert(it, value);
+        break;
+      }
+      }
+    }
+    {
+      adt::List<unsigned int>::Iterate cursor(list);
+      ModelCursor expected(model);
+      for (int step = 0; step < 30; ++step) {
+        unsigned int value = random() % 6, got = 99, want = 98;
+        switch (random() % 5) {
+        case 0:
+          ASSERT_EQ(expected.next(want), cursor.next(got)) << "round " << round << " step " << step;
+          ASSERT_EQ(want, got);
+          break;
+        case 1:
+          ASSERT_EQ(expected.remove(), cursor.remove());
+          break;
+        case 2:
+          ASSERT_EQ(expected.insertAndIterate(value), cursor.insertAndIterate(value));
+          break;
+        case 3:
+          ASSERT_EQ(expected.insert(value), cursor.insert(value));
+          break;
+        case 4:
+          ASSERT_EQ(expected.removeValue(value), cursor.remove(value));
+          break;
+        }
+      }
+      // Finish the walk so that a pending removal is carried out in both.
+      unsigned int got, want;
+      while (expected.next(want))
+        ASSERT_TRUE(cursor.next(got));
+      ASSERT_FALSE(cursor.next(got));
+    }
+    ASSERT_EQ(std::vector<unsigned int>(model.begin(), model.end()), valuesOf(list)) << "round " << round;
+    ASSERT_EQ(int(model.size()), list->count());
+    list->release();
+  }
 }
 
 } // namespace

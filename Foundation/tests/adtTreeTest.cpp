@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <utility>
@@ -20,6 +21,15 @@ using containers_test::Things;
 namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
+
+// Identity maps walk in address order: checks that, and gives the pairs in key order.
+Pairs byKey(Pairs pairs, std::vector<com::Object const*> const& keys)
+{
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    EXPECT_LT(keys[i - 1], keys[i]) << "identity keys walk in ascending address order";
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
 
 int compareThings(com::Object const* a, com::Object const* b)
 {
@@ -141,12 +151,15 @@ struct ObjectToInt {
   Pairs walk()
   {
     Pairs pairs;
+    std::vector<com::Object const*> keys;
     adt::MapToInt::Iterate_ cursor(map);
     com::Object* k;
     std::uintptr_t v;
-    while (cursor.next(k, v))
+    while (cursor.next(k, v)) {
       pairs.emplace_back(static_cast<Thing*>(k)->value, int(v));
-    return pairs;
+      keys.push_back(k);
+    }
+    return byKey(pairs, keys);
   }
   adt::TreeCore_* core() { return map; }
 };
@@ -178,10 +191,15 @@ struct ObjectToObject {
   Pairs walk()
   {
     Pairs pairs;
+    std::vector<com::Object const*> keys;
     adt::PairMap_::Iterate_ cursor(map);
     com::Object *k, *v;
-    while (cursor.next(k, v))
+    while (cursor.next(k, v)) {
       pairs.emplace_back(static_cast<Thing*>(k)->value, static_cast<Thing*>(v)->value);
+      keys.push_back(k);
+    }
+    if constexpr (std::is_same_v<Core, adt::Map_>)
+      return byKey(pairs, keys);
     return pairs;
   }
   adt::TreeCore_* core() { return map; }
