@@ -10,10 +10,8 @@
 
 #include "comCallGui.h"
 
-#if __has_include("comProgress.h")
 #include "comProgress.h"
-#define COM_THREAD_HAS_PROGRESS 1
-#endif
+#include "comProgressManager.h"
 
 namespace com {
 
@@ -100,11 +98,9 @@ Thread::~Thread()
 void Thread::dealloc()
 {
     _stopEvent.reset();
-#ifdef COM_THREAD_HAS_PROGRESS
     Progress* progress = _progress;
     _progress = nullptr;
     com::release(progress);
-#endif
     Object::dealloc();
 }
 
@@ -196,14 +192,10 @@ void Thread::setProgress(Progress* progress)
 {
     if (_started)
         return;
-#ifdef COM_THREAD_HAS_PROGRESS
     com::retain(progress);
     Progress* old = _progress;
     _progress = progress;
     com::release(old);
-#else
-    COM_ASSERT(progress == nullptr);
-#endif
 }
 
 void Thread::threadStart()
@@ -338,20 +330,16 @@ void Thread::entry(Thread* thread)
             try {
                 ComScope com;
                 com.initialize();
-#ifdef COM_THREAD_HAS_PROGRESS
                 if (thread->_progress)
                     thread->_progress->start();
-#endif
                 AutoreleaseScope scope;
                 thread->run(thread->_progress);
             } catch (...) {
                 thread->setErrorFromCurrentException();
             }
-#ifdef COM_THREAD_HAS_PROGRESS
             Progress* progress = thread->_progress;
             thread->_progress = nullptr;
             com::release(progress);
-#endif
         }
         ThreadPools::install(previous);
         // The running thread's own reference now travels with the end message.

@@ -1,6 +1,8 @@
 #include "comCallGui.h"
 #include "comClosure.h"
 #include "comProcess.h"
+#include "comProgress.h"
+#include "comProgressManager.h"
 #include "comThread.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,44 @@ TEST_F(ThreadTest, ExitWithLiveWorkersAsksThemToStopAndReturnsPromptly)
     EXPECT_EQ(boxes, "");
     for (Worker* worker : {busy, idle, neverStarted})
         worker->release();
+}
+
+TEST_F(ThreadTest, AWorkersProgressReachesTheGuiThreadAndAStopEndsItsLoop)
+{
+    class Display : public com::ProgressDisplay {
+    public:
+        void progressDidChange() override
+        {
+            onGui = onGui && com::Thread::isMainThread();
+            ++changes;
+            com::ProgressChange change;
+            while (takeChange(change)) {
+            }
+        }
+        std::atomic<int> changes{0};
+        bool onGui = true;
+    };
+    auto* display = new Display();
+    std::atomic<int> items{0};
+    auto* worker = new Worker([&](Worker&) {
+        com::Progress* rows = com::Thread::current()->progress()->nextStepOfItems("Rows", 1000000);
+        for (;;) {
+            rows->nextItem();
+            ++items;
+        }
+    });
+    worker->setProgress(display->rootProgress());
+    worker->threadStart();
+    ASSERT_TRUE(pumpUntil(process, [&] { return items > 20; }));
+    worker->terminate();
+    ASSERT_TRUE(pumpUntil(process, [&] { return worker->finished.load(); }));
+    EXPECT_TRUE(worker->endedByStop());
+    EXPECT_EQ(worker->finishTrace, "Thread has been terminated!");
+    EXPECT_GT(display->changes, 20);
+    EXPECT_TRUE(display->onGui);
+    EXPECT_EQ(worker->progress(), nullptr);  // released when the run ended
+    worker->release();
+    display->release();
 }
 
 TEST_F(ThreadTest, TheMessageLoopReturnsTheQuitCode)
