@@ -189,6 +189,23 @@ public:
     void setSpacedWords(const String& source);
     void collapseBlanks(bool dropLeading, bool dropTrailing);
 
+    // Identifier and number checks (comValidate.cpp). A failed check raises e::Failure with
+    // the one line shown to the user and leaves the text unchanged; null or empty text passes
+    // unchanged. The pure checks only test; the others store the kind's normal layout and
+    // tell whether that changed the text (all zeros of an ABN, ACN or TFN empty it).
+    void validateLUI() const;
+    void validateVSN() const;
+    void validateUSI() const;
+    bool validateABN();
+    bool validateACN();
+    bool validateCHESSN();
+    bool validateTFN();
+    // areaCode is the digit (2, 3, 7 or 8) an 8-digit local number gets; any other value
+    // makes 8-digit numbers invalid.
+    bool formatPhoneNumber(int areaCode);
+    // Removes leading and trailing blanks; blanks only give empty text.
+    bool validateEmail();
+
     // Raises "_!=0" on a null string, "as!=0" for NUL, e::OutOfBounds outside the text.
     void setCharacterAtIndex(int i, char ch);
 
