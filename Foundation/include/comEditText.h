@@ -53,6 +53,21 @@ struct ClipboardHook {
 };
 void setClipboardHook(ClipboardHook hook);
 
+// What the debugging picture of a text needs of a drawing surface. The toolkit's canvas
+// implements it with the plain font of size 1000 and the theme colours "Paper",
+// "Paper Ink" and "Desk" (boxes are filled with the "Desk" brush).
+class DumpSurface {
+public:
+    enum Colour { Paper, PaperInk, Desk };
+    virtual ~DumpSurface();
+    virtual int lineHeight() = 0;
+    virtual int textWidth(const char* characters, int count) = 0;
+    virtual void fillBox(int left, int top, int right, int bottom) = 0;
+    virtual void setBackground(Colour colour) = 0;
+    virtual void setTextColour(Colour colour) = 0;
+    virtual void drawText(int x, int y, const char* characters, int count) = 0;
+};
+
 class Buffer : public Object {
 public:
     Buffer() = default;
@@ -233,6 +248,8 @@ public:
 
     // Internal rules; a broken one raises e::Assertion.
     void check() const;
+    // A picture of the spans, buffers and undo and redo records, top left at x, y.
+    void dump(DumpSurface& surface, int x, int y) const;
 
     // Inspection (tests and diagnostics).
     const Spans& spans() const { return _span; }

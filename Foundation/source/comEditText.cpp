@@ -989,6 +989,89 @@ void Text::check() const
     }
 }
 
+DumpSurface::~DumpSurface() = default;
+
+namespace {
+
+// Draws one line of the picture: boxes of text left to right, then an optional total.
+class DumpLine {
+public:
+    DumpLine(DumpSurface& surface, int x, int y) : _surface(surface), _x(x), _y(y) {}
+
+    void box(const char* characters, int count)
+    {
+        const int width = _surface.textWidth(characters, count) + 2 * Padding;
+        _surface.fillBox(_x, _y, _x + width, _y + _surface.lineHeight());
+        _surface.setBackground(DumpSurface::Desk);
+        _surface.drawText(_x + Padding, _y, characters, count);
+        _x += width + Gap;
+    }
+    void total(int length)
+    {
+        const String text = String::formatted("<%d>", length);
+        _surface.setBackground(DumpSurface::Paper);
+        _surface.drawText(_x, _y, text.cString(), text.length());
+    }
+
+private:
+    static constexpr int Padding = 2;
+    static constexpr int Gap = 4;
+    DumpSurface& _surface;
+    int _x;
+    int _y;
+};
+
+}  // namespace
+
+void Text::dump(DumpSurface& surface, int x, int y) const
+{
+    const int line = surface.lineHeight();
+    surface.setTextColour(DumpSurface::PaperInk);
+    auto title = [&](const char* text) {
+        surface.setBackground(DumpSurface::Paper);
+        surface.drawText(x, y, text, int(std::strlen(text)));
+        y += line;
+    };
+
+    title("Spans:");
+    DumpLine spans(surface, x, y);
+    for (const Span* s = _span.first(); s != _span.tail(); s = s->next())
+        spans.box(s->characters(), s->length());
+    spans.total(_length);
+    y += line * 2;
+
+    title("Buffer:");
+    for (const Buffer* b = _buffers.newest(); b; b = b->_next.get()) {
+        DumpLine(surface, x, y).box(b->_character, b->_numberOfCharactersUsed);
+        y += line;
+    }
+    y += line;
+
+    auto records = [&](const char* name, const Actions::Record* record) {
+        title(name);
+        for (; record; record = record->link) {
+            DumpLine spansOfRecord(surface, x, y);
+            const Span::Range& range = record->range;
+            if (range.empty) {
+                spansOfRecord.box(range.first->characters(), range.first->length());
+                spansOfRecord.box("*", 1);
+                spansOfRecord.box(range.last->characters(), range.last->length());
+            } else {
+                for (const Span* s = range.first;; s = s->next()) {
+                    spansOfRecord.box(s->characters(), s->length());
+                    if (s == range.last)
+                        break;
+                }
+            }
+            spansOfRecord.total(record->length);
+            y += line;
+        }
+        y += line;
+    };
+    records("Undo List:", _actions.undoTop());
+    records("Redo List:", _actions.redoTop());
+}
+
 }  // namespace edit
 
 using edit::BUFFER_SIZE;

@@ -356,6 +356,41 @@ TEST(EditText, MessageAndLargeTexts)
     EXPECT_EQ(f.content(), std::string(900, 'b'));
 }
 
+// Keeps the texts a dump draws, one line per row of the picture.
+struct TextSurface : com::edit::DumpSurface {
+    std::vector<std::string> rows;
+    int lastY = -1;
+    int boxes = 0;
+    int lineHeight() override { return 10; }
+    int textWidth(const char*, int count) override { return count * 6; }
+    void fillBox(int, int, int, int) override { ++boxes; }
+    void setBackground(Colour) override {}
+    void setTextColour(Colour) override {}
+    void drawText(int, int y, const char* characters, int count) override
+    {
+        if (y != lastY)
+            rows.emplace_back();
+        else
+            rows.back() += "|";
+        rows.back().append(characters, size_t(count));
+        lastY = y;
+    }
+};
+
+TEST(EditText, DumpShowsSpansBuffersAndRecords)
+{
+    Fixture f;
+    f.type("ab");
+    f->moveLeft(false);
+    f.type("X");
+    f->undo();
+    TextSurface surface;
+    f->dump(surface, 0, 0);
+    EXPECT_EQ(surface.rows, (std::vector<std::string>{"Spans:", "ab|<2>", "Buffer:", "abX", "Undo List:",
+                                                      "|*||<0>", "Redo List:", "a|X|b|<3>"}));
+    EXPECT_EQ(surface.boxes, 1 + 1 + 3 + 3);
+}
+
 // ---- The field rules -----------------------------------------------------------------------
 
 struct BeepCounter {
