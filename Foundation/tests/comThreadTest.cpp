@@ -321,6 +321,21 @@ TEST_F(ThreadTest, TheMessageLoopReturnsTheQuitCode)
     worker->release();
 }
 
+TEST_F(ThreadTest, ABroadcastFiresOnceAtOnceAndOnceForTheHiddenWindow)
+{
+    static int fired = 0;
+    fired = 0;
+    com::Broadcast* broadcast = com::Broadcast::create("Quovis Theme Changed", [] { ++fired; });
+    broadcast->retain();
+    EXPECT_EQ(com::Broadcast::create("quovis theme changed", [] {})->message(), broadcast->message());
+    broadcast->send();
+    EXPECT_EQ(fired, 1);
+    com::Process::postQuitMessage(0);
+    process.run();
+    EXPECT_EQ(fired, 2);
+    broadcast->release();
+}
+
 TEST_F(ThreadTest, MessageTextsUseTheThreadsBuffer)
 {
     EXPECT_STREQ(com::Thread::messageText(static_cast<const e::Trace*>(nullptr)), "Exception");
