@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "AvetmissState.h"
 #include "comObject.h"
 #include "comString.h"
 
@@ -98,3 +99,22 @@ private:
 };
 
 }  // namespace var
+
+// The AVETMISS state an enrolment follows. It answers no typed view; assign recognises
+// another AvetmissStateVariable by its class.
+class AvetmissStateVariable : public var::Variable {
+public:
+    AvetmissStateVariable() = default;
+    // State 0; the owner sets the state afterwards.
+    static AvetmissStateVariable* create();
+
+    bool assign(var::Variable* other) override;
+    int kind() const override { return KindAvetmissState; }
+
+    // Stores the value as it is, without any check.
+    void set(const int32_t& state) { _state.setValue(state); }
+    const AvetmissState& state() const { return _state; }
+
+private:
+    AvetmissState _state;
+};

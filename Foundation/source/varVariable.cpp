@@ -110,3 +110,17 @@ bool Boolean::assign(Variable* other)
 }
 
 }  // namespace var
+
+AvetmissStateVariable* AvetmissStateVariable::create()
+{
+    return com::autorelease(new AvetmissStateVariable());
+}
+
+bool AvetmissStateVariable::assign(var::Variable* other)
+{
+    auto* source = dynamic_cast<AvetmissStateVariable*>(other);
+    if (!source)
+        return false;
+    _state = source->_state;
+    return true;
+}

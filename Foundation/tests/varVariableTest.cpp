@@ -59,4 +59,22 @@ TEST(Variable, AssignOnlyFromTheSameKind)
     EXPECT_STREQ(var::String::create()->text().cString(), "");
 }
 
+TEST(Variable, AvetmissState)
+{
+    com::AutoreleaseScope scope;
+    AvetmissStateVariable* variable = AvetmissStateVariable::create();
+    EXPECT_EQ(variable->kind(), 1);
+    EXPECT_EQ(variable->state().value(), 0);
+    variable->set(42);  // stored without a check
+    EXPECT_EQ(variable->state().value(), 42);
+    var::Identity* asIdentity = nullptr;
+    EXPECT_FALSE(variable->asIdentity(asIdentity));
+    EXPECT_FALSE(variable->assign(nullptr));
+    EXPECT_FALSE(variable->assign(var::Identity::create(3)));
+    AvetmissStateVariable* other = AvetmissStateVariable::create();
+    other->set(AvetmissState::NCVER);
+    EXPECT_TRUE(variable->assign(other));
+    EXPECT_STREQ(variable->state().code(), "NCVER");
+}
+
 }  // namespace
