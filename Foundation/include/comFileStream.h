@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <string>
 
+#include "comClock.h"
 #include "comStream.h"
 #include "filePath.h"
 
@@ -64,8 +65,8 @@ public:
     // Sets the file's times; each a FILETIME value, null leaving it unchanged. Linux keeps no
     // settable creation time: that one is ignored.
     virtual void setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite);
-    // The file's last-write time as a FILETIME value (UTC), to the millisecond.
-    int64_t lastWriteTime();
+    // The file's last-write time (UTC), to the millisecond.
+    Clock lastWriteTime();
     // Closes the descriptor (a delete-on-close file is removed); later operations fail.
     void close();
 

@@ -74,6 +74,9 @@ public:
     void keepChild();
     // Other names the system uses for the same operations.
     void announceStep(const String& caption) { addStep(caption); }
+    void announceStep(const String& caption, const String& itemCaption, int32_t itemTotal) {
+        addStepOfItems(caption, itemCaption, itemTotal);
+    }
     void keepCurrentChild() { keepChild(); }
 
     // Items and weights.

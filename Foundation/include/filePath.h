@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "comClock.h"
 #include "comString.h"
 
 namespace com {
@@ -104,6 +105,7 @@ public:
     void moveTo(const com::String& destination) const;
     // Sets the last-write time: a FILETIME value (100 ns units since 1601-01-01, UTC).
     void setModifiedTime(int64_t fileTime) const;
+    void setModifiedTime(const com::Clock& time) const { setModifiedTime(time.value()); }
 
     // Shell and programs.
     void shellOpen(const char* verb, bool wait) const;

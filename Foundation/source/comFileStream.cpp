@@ -252,11 +252,11 @@ void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess
     if (::futimens(_handle, times) != 0) raiseErrno(errno, "SetFileTime", "Set file times", _path);
 }
 
-int64_t FileStream::lastWriteTime() {
+Clock FileStream::lastWriteTime() {
     struct stat info;
     if (::fstat(_handle, &info) != 0) raiseErrno(errno, "GetFileTime", "Get Last Write Time", _path);
     int64_t value = file::fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
-    return value - value % 10000;  // to the millisecond, as a calendar round trip gives
+    return Clock(value - value % Clock::Millisecond);  // to the millisecond, as a calendar round trip gives
 }
 
 }  // namespace com

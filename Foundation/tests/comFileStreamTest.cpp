@@ -118,7 +118,7 @@ TEST(FileStreamPosition, SetSizeReadAndSeek) {
 
     int64_t time = 133500000000000000LL;  // a FILETIME value
     stream->setFileTimes(nullptr, nullptr, &time);
-    EXPECT_EQ(stream->lastWriteTime(), time);
+    EXPECT_EQ(stream->lastWriteTime().value(), time);
 }
 
 TEST(FileStreamSave, SaveToFileKeepsThePositionAndSaveToNewFileRefusesExisting) {
