@@ -1191,6 +1191,8 @@ void EditText::setAllowedCharacters(const CharacterSet* set)
 template <class Operation>
 void EditText::filtered(const char* characters, int count, Operation operation)
 {
+    if (!characters)
+        count = 0;
     if (!filters() || count <= 0) {
         operation(characters, count);
         return;

@@ -195,6 +195,30 @@ TEST(EditText, OverwriteAndDeleteGroups)
     EXPECT_EQ(k.content(), "abcde");
 }
 
+TEST(EditText, ANoCharacterTypeOverASelectionLeavesNothingToExtend)
+{
+    for (bool overwrite : {false, true}) {
+        Fixture f;
+        f.set("abc");
+        f->moveTo(1, false);
+        f->moveTo(2, true);
+        if (overwrite)
+            f->typeOverwrite(0);
+        else
+            f->typeInsert(0);
+        EXPECT_EQ(f.content(), "ac");
+        f.type("xy", overwrite);  // a step of its own: no older span is extended
+        EXPECT_EQ(f.content(), overwrite ? "axy" : "axyc");
+        f->undo();
+        EXPECT_EQ(f.content(), "ac");
+        f->undo();
+        EXPECT_EQ(f.content(), "abc");
+        f->redo();
+        f->redo();
+        EXPECT_EQ(f.content(), overwrite ? "axy" : "axyc");
+    }
+}
+
 TEST(EditText, FindAndIndexes)
 {
     Fixture f;
@@ -463,6 +487,9 @@ TEST(EditTextField, InitialiseSetAndModes)
     field.setTextLimited(nullptr, 3);
     EXPECT_TRUE(field.isEmpty());
     field.insert(static_cast<const char*>(nullptr));
+    field.insert(nullptr, 5);
+    field.setText(nullptr, 5);
+    EXPECT_TRUE(field.isEmpty());
 
     field.setString(com::String("keep"));
     field.setMode(com::EditText::Plain);
