@@ -4,8 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace testing_support {
 
@@ -42,6 +49,48 @@ inline std::string runPython(const std::string& script, int* status = nullptr)
     std::string out = runCommand(std::string("/usr/bin/python3 ") + path, status);
     ::unlink(path);
     return out;
+}
+
+// The standard output of a python3 script (Debian's interpreter, no shell) that gets `input` on its
+// standard input; binary-safe both ways. *errors receives its standard error, *status its wait status.
+inline std::string runPythonWithInput(const std::string& script, const std::string& input,
+                                      std::string* errors = nullptr, int* status = nullptr)
+{
+    auto temporary = [](const char* stem) {
+        std::string path = std::string("/tmp/vanto-") + stem + "-XXXXXX";
+        int fd = ::mkstemp(path.data());
+        if (fd >= 0)
+            ::close(fd);
+        return path;
+    };
+    auto slurp = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    std::string in = temporary("in"), out = temporary("out"), err = temporary("err");
+    std::ofstream(in, std::ios::binary) << input;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
+    const char* argv[] = {"/usr/bin/python3", "-c", script.c_str(), nullptr};
+    pid_t pid;
+    int wait = -1;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) == 0)
+        ::waitpid(pid, &wait, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::string output = slurp(out);
+    if (errors != nullptr)
+        *errors = slurp(err);
+    if (status != nullptr)
+        *status = wait;
+    ::unlink(in.c_str());
+    ::unlink(out.c_str());
+    ::unlink(err.c_str());
+    return output;
 }
 
 }  // namespace testing_support
