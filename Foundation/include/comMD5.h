@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "comObject.h"
+#include "comStream.h"
 #include "comString.h"
 
 namespace com {
@@ -41,6 +42,18 @@ private:
     uint8_t _buffer[64];
     uint32_t _count[2];  // bits fed, low word first
     uint32_t _state[4];
+};
+
+// Digests whatever is written to it; ready from construction.
+class MD5Sink : public Sink {
+public:
+    MD5Sink();
+    void write(const void* data, int count, int& taken) override;
+    void digest(uint8_t out[MD5::DigestSize]);
+    void hexDigest(String& out);
+
+private:
+    MD5 _md5;
 };
 
 }  // namespace com

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "comException.h"
+#include "comText.h"
 
 namespace com {
 
@@ -37,8 +38,8 @@ constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, 
 void toHex(String& out, const uint8_t digest[MD5::DigestSize]) {
     char text[2 * MD5::DigestSize];
     for (int i = 0; i < MD5::DigestSize; ++i) {
-        text[2 * i] = "0123456789abcdef"[digest[i] >> 4];
-        text[2 * i + 1] = "0123456789abcdef"[digest[i] & 15];
+        text[2 * i] = hexDigit(digest[i] >> 4);
+        text[2 * i + 1] = hexDigit(digest[i]);
     }
     out.setCharacters(text, int(sizeof(text)));
 }
@@ -168,5 +169,17 @@ void MD5::hexDigest(String& out, const String& text) {
 bool MD5::isEqual(const uint8_t a[DigestSize], const uint8_t b[DigestSize]) {
     return std::memcmp(a, b, DigestSize) == 0;
 }
+
+MD5Sink::MD5Sink() { _md5.reset(); }
+
+void MD5Sink::write(const void* data, int count, int& taken) {
+    taken = 0;
+    _md5.update(data, count);
+    taken = count;
+}
+
+void MD5Sink::digest(uint8_t out[MD5::DigestSize]) { _md5.final(out); }
+
+void MD5Sink::hexDigest(String& out) { _md5.hexDigest(out); }
 
 }  // namespace com

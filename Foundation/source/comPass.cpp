@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <cryptopp/osrng.h>
-
 #include "comException.h"
 #include "comMD5.h"
+#include "comRandom.h"
 
 namespace com {
 
@@ -23,11 +22,6 @@ void appendBase64(char*& p, uint32_t v, int count) {
         *p++ = kAlphabet[v & 63];
         v >>= 6;
     }
-}
-
-uint32_t randomInteger(uint32_t maximum) {
-    CryptoPP::NonblockingRng rng;
-    return rng.GenerateWord32(0, maximum);
 }
 
 }  // namespace

@@ -11,15 +11,8 @@
 
 namespace {
 
-template <class Action>
-std::string assertionText(Action action) {
-    try {
-        action();
-    } catch (const e::Assertion& failure) {
-        return failure.expression() != nullptr ? failure.expression() : "";
-    }
-    return "no failure";
-}
+using cryptotest::ByteSink;
+using cryptotest::assertionText;
 
 std::string contentHex(ASN1Object* object) { return cryptotest::hex(object->content(), size_t(object->contentLength())); }
 

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "comException.h"
+#include "comStream.h"
+
 extern char** environ;
 
 namespace cryptotest {
@@ -95,5 +98,28 @@ inline std::string hex(const void* data, size_t length) {
 }
 
 inline std::string hex(const std::string& bytes) { return hex(bytes.data(), bytes.size()); }
+
+// Keeps every byte written to it, and the total announced beforehand.
+class ByteSink : public com::Sink {
+public:
+    void write(const void* data, int count, int& taken) override {
+        bytes.append(static_cast<const char*>(data), size_t(count));
+        taken = count;
+    }
+    void prepareForSize(int total) override { announced = total; }
+    std::string bytes;
+    int announced = -1;
+};
+
+// The expression text of the e::Assertion that action raises.
+template <class Action>
+std::string assertionText(Action action) {
+    try {
+        action();
+    } catch (const e::Assertion& failure) {
+        return failure.expression() != nullptr ? failure.expression() : "";
+    }
+    return "no failure";
+}
 
 }  // namespace cryptotest

@@ -128,3 +128,19 @@ TEST(ComMD5, IsEqualComparesAllSixteenBytes) {
     b[0] = 0x80;
     EXPECT_FALSE(com::MD5::isEqual(a, b));
 }
+
+TEST(ComMD5, SinkTakesWholeBlocks) {
+    com::MD5Sink sink;
+    for (char c : std::string("abc")) {
+        int taken = -1;
+        sink.write(&c, 1, taken);
+        EXPECT_EQ(taken, 1);
+    }
+    com::String text;
+    sink.hexDigest(text);
+    EXPECT_STREQ(text.cString(), "900150983cd24fb0d6963f7d28e17f72");
+
+    com::MD5Sink nullInput;
+    int taken = -1;
+    EXPECT_THROW(nullInput.write(nullptr, 0, taken), e::Failure);
+}
