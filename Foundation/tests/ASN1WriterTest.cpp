@@ -69,6 +69,8 @@ TEST(ASN1Writer, Integers) {
     writer.addIntegerBytesReversed(bytes, 2);
     writer.addIntegerBytesReversed(small, 2);
     EXPECT_EQ(written(writer), "02 03 00 80 01 02 01 00 02 02 00 7F 02 02 01 80 02 02 7F 00");
+    EXPECT_EQ(assertionText([&] { writer.addIntegerBytes(bytes, -1); }), "length>=0");
+    EXPECT_EQ(assertionText([&] { writer.addBits(nullptr, 2); }), "data");
 }
 
 TEST(ASN1Writer, SimpleItemsAndBits) {
