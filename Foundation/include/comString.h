@@ -60,7 +60,7 @@ public:
     String(const char* data, int n);
     String(const String& other);
     String(String&& other) noexcept;
-    // Takes one reference of the buffer (a buffer from newFormattedList, for instance).
+    // Shares a buffer (a buffer from newFormattedList, for instance); null gives empty text.
     explicit String(Ref* ref);
     ~String();
     String& operator=(const String& other);
@@ -77,6 +77,8 @@ public:
     void reserve(int n);
     void clearWithCapacity(int n);
     Ref* ref() const { return _ref.get(); }
+    // Makes the string hold a buffer whose reference the caller hands over (a new one).
+    void adoptRef(Ref* ref);
     int capacity() const { return _ref ? _ref->_capacity : 0; }
 
     // Text through atoms (comAtom.cpp). A chain's atoms are joined by single blanks; the to

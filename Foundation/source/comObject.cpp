@@ -151,15 +151,12 @@ thread_local ThreadPoolsOwner poolsOwner;
 
 ThreadPoolsOwner::~ThreadPoolsOwner()
 {
-    if (!owned)
-        return;
     ThreadPools* pools = owned;
-    if (currentPools != pools) {
-        // com::Thread replaced it; nothing was filed in it since.
-        delete pools;
-        owned = nullptr;
+    if (!pools)
         return;
-    }
+    // Drain the implicit root with this record installed, whichever record the thread uses now.
+    ThreadPools* previous = currentPools;
+    currentPools = pools;
     if (pools->implicitRoot) {
         AutoreleasePool* root = pools->implicitRoot;
         pools->implicitRoot = nullptr;
@@ -168,7 +165,7 @@ ThreadPoolsOwner::~ThreadPoolsOwner()
         } catch (...) {
         }
     }
-    currentPools = nullptr;
+    currentPools = previous == pools ? nullptr : previous;
     owned = nullptr;
     delete pools;
 }

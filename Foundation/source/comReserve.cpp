@@ -101,6 +101,8 @@ const char* Reserve::keep(int length)
     const char* text = _buffer;
     if (!_large)
         _pool._offset = _start + k + 1;
+    // A kept text no longer holds room: the next reservation may start right after it.
+    _pool._openEnd = _savedOpenEnd;
     _buffer = nullptr;
     _size = 0;
     return text;
@@ -185,6 +187,7 @@ const char16_t* WideReserve::keep(int count)
     _buffer[k] = 0;
     const char16_t* text = _buffer;
     _pool._offset = _start + 2 * k + 2;
+    _pool._openEnd = _savedOpenEnd;
     _buffer = nullptr;
     _size = 0;
     return text;

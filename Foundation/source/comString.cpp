@@ -153,9 +153,14 @@ String::String(String&& other) noexcept : _ref(std::move(other._ref))
     other._ref.assign(emptyRef());
 }
 
-String::String(Ref* ref)
+String::String(Ref* ref) : _ref(ref ? ref : emptyRef()) {}
+
+void String::adoptRef(Ref* ref)
 {
-    _ref.adopt(ref ? ref : retain(emptyRef()));
+    if (ref)
+        _ref.adopt(ref);
+    else
+        setEmpty();
 }
 
 String::~String() = default;
@@ -422,7 +427,7 @@ void changeCase(String& target, const String& source, Change change)
     for (int i = 0; i < length; ++i)
         to[i] = change(from[i]);
     fresh->setLength(length);
-    target = String(fresh);
+    target.adoptRef(fresh);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "PythonReference.h"
 #include "comHash.h"
 #include "comString.h"
 
@@ -11,16 +11,9 @@ namespace {
 // FNV-1a of the bytes, computed by python3.
 uint32_t pythonFnv(const std::string& hexBytes)
 {
-    std::string command =
-        "/usr/bin/python3 -c \"import sys\nh=2166136261\nfor b in bytes.fromhex(sys.argv[1]):\n"
-        " h=((h^b)*16777619)&0xffffffff\nprint(h)\" '" + hexBytes + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    unsigned long value = 0;
-    if (!pipe || fscanf(pipe, "%lu", &value) != 1)
-        ADD_FAILURE() << "python3 failed";
-    if (pipe)
-        pclose(pipe);
-    return uint32_t(value);
+    std::string output = runPython("h = 2166136261\nfor b in bytes.fromhex('" + hexBytes +
+                                   "'):\n    h = ((h ^ b) * 16777619) & 0xffffffff\nprint(h)\n");
+    return uint32_t(std::stoul(output));
 }
 
 }  // namespace
