@@ -182,7 +182,8 @@ public:
     // A pool linked nowhere; the owner links it with ThreadPools::pushAutoreleasePool.
     static AutoreleasePool* createRoot();
 
-    // Releases every pool above, then gives back every entry's reference, newest first.
+    // Drains and unlinks every pool above (their owners still release them), then gives back
+    // every entry's reference, newest first.
     void drain();
     void dealloc() override;
 

@@ -60,7 +60,8 @@ public:
     String(const char* data, int n);
     String(const String& other);
     String(String&& other) noexcept;
-    // Shares a buffer (a buffer from newFormattedList, for instance); null gives empty text.
+    // Takes over one reference of the buffer, which the caller hands over (retain a buffer you
+    // only borrow: String(com::retain(ref))); null gives empty text.
     explicit String(Ref* ref);
     ~String();
     String& operator=(const String& other);

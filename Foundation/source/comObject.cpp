@@ -226,8 +226,6 @@ void ThreadPools::addToAutoreleasePool(const Object* object)
         AutoreleasePool* pool = AutoreleasePool::createRoot();
         pushAutoreleasePool(pool);
         implicitRoot = pool;
-        if (!rootPool)
-            rootPool = pool;
     }
     AutoreleaseEntry* entry = allocateAutoreleaseEntry();
     entry->object = object;
@@ -305,9 +303,14 @@ AutoreleasePool* AutoreleasePool::createRoot()
 
 void AutoreleasePool::drain()
 {
-    if (_above) {
-        AutoreleasePool* above = _above;
-        above->release();
+    // Pools above belong to scopes that are still open (the system drains a pool only when
+    // none is): they are drained and unlinked here, and their owners still release them.
+    if (AutoreleasePool* above = _above) {
+        above->drain();
+        above->_below = nullptr;
+        _above = nullptr;
+        if (_pools->top == above)
+            _pools->top = this;
     }
     // Releasing may autorelease further objects into this pool; they go too.
     while (_entries) {

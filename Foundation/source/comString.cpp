@@ -153,7 +153,13 @@ String::String(String&& other) noexcept : _ref(std::move(other._ref))
     other._ref.assign(emptyRef());
 }
 
-String::String(Ref* ref) : _ref(ref ? ref : emptyRef()) {}
+String::String(Ref* ref)
+{
+    if (ref)
+        _ref.adopt(ref);
+    else
+        _ref.assign(emptyRef());
+}
 
 void String::adoptRef(Ref* ref)
 {

@@ -140,14 +140,25 @@ TEST(ComObject, DrainReleasesNewestFirstAndNestedPoolsFirst)
     EXPECT_EQ(log, (std::vector<int>{10, 3, 2, 1}));
 }
 
-TEST(ComObject, DrainingAPoolReleasesThePoolsAboveIt)
+TEST(ComObject, DrainingTheRootDrainsThePoolsAboveIt)
 {
     std::vector<int> log;
     com::AutoreleaseRoot root;
+    com::ThreadPools& pools = com::ThreadPools::current();
+    EXPECT_EQ(pools.root(), root.pool());
     com::autorelease(new Probe(&log, 1));
-    com::ThreadPools::current().drainRootPool();
-    EXPECT_EQ(log, std::vector<int>{1});
-    EXPECT_EQ(com::ThreadPools::current().topPool(), root.pool());
+    {
+        com::AutoreleaseScope scope;
+        com::autorelease(new Probe(&log, 2));
+        pools.drainRootPool();
+        EXPECT_EQ(log, (std::vector<int>{2, 1}));
+        EXPECT_EQ(pools.topPool(), root.pool());
+        // Objects of the still open scope now go to the root; the scope's end is harmless.
+        com::autorelease(new Probe(&log, 3));
+    }
+    EXPECT_EQ(pools.topPool(), root.pool());
+    pools.drainRootPool();
+    EXPECT_EQ(log, (std::vector<int>{2, 1, 3}));
 }
 
 TEST(ComObject, ReleaseAutoreleasedNeedsAPoolEntry)

@@ -229,7 +229,7 @@ TEST(ComString, Formatting)
     }("%d%%", 50);
     EXPECT_STREQ(ref->characters(), "50%");
     EXPECT_EQ(ref->autoreleaseCount(), 1);
-    String kept(ref);
+    String kept(com::retain(ref));
     EXPECT_EQ(str(kept), "50%");
 }
 
