@@ -72,7 +72,9 @@ void Reserve::grow(int size)
     char* old = _buffer;
     int oldSize = _size;
     if (size <= ReservePool::MaximumSize) {
-        if (!_large && _start + size <= RingLast) {
+        // In place only while nothing was kept after this reservation's start (a nested
+        // reservation's text may be what is being formatted).
+        if (!_large && _start + size <= RingLast && _pool._offset <= _start) {
             _size = size;
             _pool._openEnd = _start + size;
             return;

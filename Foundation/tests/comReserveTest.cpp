@@ -80,6 +80,13 @@ TEST(ComReserve, NestedReservationsDoNotOverlap)
     const char* inner = com::Reserve::temporary("%s", "inner");
     EXPECT_GE(inner, outer.buffer() + outer.size());
     EXPECT_STREQ(outer.keepFormat("%s+%s", "outer", inner), "outer+inner");
+
+    // Growing never moves over a text kept by a nested reservation.
+    com::Reserve growing;
+    const char* argument = com::Reserve::temporary("%s", "argument");
+    const char* text = growing.keepFormat("%20000d%s", 1, argument);
+    EXPECT_EQ(std::strlen(text), 20008u);
+    EXPECT_STREQ(text + 20000, "argument");
 }
 
 TEST(ComReserve, WideReservations)
