@@ -98,68 +98,6 @@ private:
     int32_t _value;
 };
 
-// Two variables carried as one (the one instance is Pair<Identity, Identity>). It answers no
-// typed view; assign takes the references of another pair of the same types.
-template <class A, class B>
-class Pair : public Variable {
-public:
-    Pair(A* first, B* second) : _first(first), _second(second) {}
-    static Pair* create(A* first, B* second) { return com::autorelease(new Pair(first, second)); }
-
-    bool assign(Variable* other) override
-    {
-        auto* source = dynamic_cast<Pair*>(other);
-        if (!source)
-            return false;
-        _first = source->_first.get();
-        _second = source->_second.get();
-        return true;
-    }
-    int kind() const override { return KindPair; }
-    void dealloc() override
-    {
-        _first.clear();
-        _second.clear();
-        Variable::dealloc();
-    }
-
-    A* first() const { return _first.get(); }
-    B* second() const { return _second.get(); }
-
-private:
-    com::Retained<A> _first;
-    com::Retained<B> _second;
-};
-
-// One object reference carried as a variable. Every Pointer<T> is of kind 9; assign takes
-// the reference of another Pointer of the same T only.
-template <class T>
-class Pointer : public Variable {
-public:
-    explicit Pointer(T* object) : _object(object) {}
-    static Pointer* create(T* object) { return com::autorelease(new Pointer(object)); }
-
-    bool assign(Variable* other) override
-    {
-        auto* source = dynamic_cast<Pointer*>(other);
-        if (!source)
-            return false;
-        _object = source->_object.get();
-        return true;
-    }
-    int kind() const override { return KindPointer; }
-    void dealloc() override
-    {
-        _object.clear();
-        Variable::dealloc();
-    }
-
-    T* object() const { return _object.get(); }
-
-private:
-    com::Retained<T> _object;
-};
-
 }  // namespace var
 
 // The AVETMISS state an enrolment follows. It answers no typed view; assign recognises

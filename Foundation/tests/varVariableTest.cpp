@@ -77,29 +77,4 @@ TEST(Variable, AvetmissState)
     EXPECT_STREQ(variable->state().code(), "NCVER");
 }
 
-TEST(Variable, PairsAndPointers)
-{
-    com::AutoreleaseScope scope;
-    var::Identity* a = var::Identity::create(1);
-    var::Identity* b = var::Identity::create(2);
-    auto* pair = var::Pair<var::Identity, var::Identity>::create(a, b);
-    EXPECT_EQ(pair->kind(), 8);
-    EXPECT_EQ(a->retainCount(), 2);
-    var::Identity* view = nullptr;
-    EXPECT_FALSE(pair->asIdentity(view));
-    auto* other = var::Pair<var::Identity, var::Identity>::create(b, a);
-    EXPECT_TRUE(pair->assign(other));
-    EXPECT_EQ(pair->first(), b);
-    EXPECT_FALSE(pair->assign(a));
-
-    auto* toIdentity = var::Pointer<var::Identity>::create(a);
-    auto* toString = var::Pointer<var::String>::create(var::String::create());
-    EXPECT_EQ(toIdentity->kind(), 9);
-    EXPECT_EQ(toString->kind(), 9);
-    EXPECT_FALSE(toIdentity->assign(toString));
-    EXPECT_EQ(toIdentity->object(), a);
-    EXPECT_TRUE(toIdentity->assign(var::Pointer<var::Identity>::create(b)));
-    EXPECT_EQ(toIdentity->object(), b);
-}
-
 }  // namespace
