@@ -1,6 +1,5 @@
 // Variables that hold references: pairs of variables and pointers to objects.
-#include "varPair.h"
-#include "varPointer.h"
+#include "varVariable.h"
 
 #include "ContainerTestObjects.h"
 
