@@ -1,5 +1,6 @@
 // Variables that hold references: pairs of variables and pointers to objects.
-#include "varVariable.h"
+#include "varPair.h"
+#include "varPointer.h"
 
 #include "ContainerTestObjects.h"
 
