@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <unistd.h>
 
 #include "StreamTestSupport.h"
 #include "comProcess.h"
@@ -30,6 +31,7 @@ pid_t startClient(const std::string& socket, const std::string& out, double dela
         "    try:\n"
         "        s.connect(sys.argv[1]); break\n"
         "    except OSError: time.sleep(0.02)\n"
+        "open(sys.argv[2] + '.connected', 'w').close()\n"
         "time.sleep(float(sys.argv[3]))\n"
         "s.sendall(b'ping')\n"
         "data = b''\n"
@@ -96,7 +98,11 @@ TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce) {
     streamtest::TemporaryFolder folder;
     com::NamedPipeServer* server = com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-early");
     pid_t client = startClient(server->socketPath(), folder.native() + "reply.bin", 1.0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the client is connected by now
+    // Wait for the client to say it has connected: a loaded machine may start python slowly.
+    std::string marker = folder.native() + "reply.bin.connected";
+    for (int i = 0; i < 500 && access(marker.c_str(), F_OK) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(access(marker.c_str(), F_OK), 0);
     auto start = Clock::now();
     server->connect(10000);
     EXPECT_LT(millisecondsSince(start), 400);
