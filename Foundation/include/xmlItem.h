@@ -130,6 +130,8 @@ public:
     void setName(const char* name);
     void setPosition(int line, int column, com::Atom* file);
     void setMark(int mark);
+    // The mark of this item alone.
+    void setOwnMark(int mark) { _mark = mark; }
 
     // Fields.
     com::Atom* name() const { return _name; }
