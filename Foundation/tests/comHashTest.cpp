@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PythonReference.h"
+#include "OutsideTool.h"
 #include "comHash.h"
 #include "comString.h"
 
@@ -11,7 +11,7 @@ namespace {
 // FNV-1a of the bytes, computed by python3.
 uint32_t pythonFnv(const std::string& hexBytes)
 {
-    std::string output = runPython("h = 2166136261\nfor b in bytes.fromhex('" + hexBytes +
+    std::string output = testing_support::runPython("h = 2166136261\nfor b in bytes.fromhex('" + hexBytes +
                                    "'):\n    h = ((h ^ b) * 16777619) & 0xffffffff\nprint(h)\n");
     return uint32_t(std::stoul(output));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PythonReference.h"
+#include "OutsideTool.h"
 #include "comException.h"
 #include "comUnicode.h"
 
@@ -199,7 +199,7 @@ TEST(ComUnicode, AgreesWithPythonCodecs)
     program << "s = bytes.fromhex('" << hex(range) << "').decode('utf-16-le')\n"
             << "print(s.encode('cp1252', errors='replace').hex())\n"
             << "print(bytes.fromhex('" << hex(bytes1252) << "').decode('cp1252').encode('utf-16-le').hex())\n";
-    std::istringstream lines(runPython(program.str()));
+    std::istringstream lines(testing_support::runPython(program.str()));
     std::string line;
     for (const std::u16string& s : samples) {
         ASSERT_TRUE(std::getline(lines, line));
