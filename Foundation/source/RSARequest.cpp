@@ -1,0 +1,71 @@
+#include "RSARequest.h"
+
+#include "ASN1Writer.h"
+#include "Base64.h"
+#include "RSAPrivateKey.h"
+#include "RSASigner.h"
+#include "comException.h"
+#include "comMemoryStream.h"
+
+RSARequest* RSARequest::create(RSAPrivateKey* privateKey) {
+    com::Object::assertValid(privateKey, "privateKey", __FILE__, __LINE__);
+    RSARequest* request = new RSARequest(privateKey);
+    request->autorelease();
+    return request;
+}
+
+RSARequest::RSARequest(RSAPrivateKey* privateKey) : _privateKey(com::retain(privateKey)) {}
+
+RSARequest::~RSARequest() { com::release(_privateKey); }
+
+void RSARequest::writeBody(ASN1Writer& writer) {
+    writer.beginSequence();
+    writer.addInteger(0);
+    _subject.writeTo(writer);
+    _privateKey->publicKey()->writeTo(writer);
+    writer.addUnknown();
+    writer.endSequence();
+}
+
+void RSARequest::writeTo(com::Sink& sink) {
+    try {
+        if (_subject.isEmpty()) throw e::Assertion("!_subject.isEmpty()", __FILE__, __LINE__);
+        writeSignedWithSHA1(sink, _privateKey, [this](ASN1Writer& writer) { writeBody(writer); });
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not export certificate request (in ASN.1 format)");
+        throw;
+    }
+}
+
+void RSARequest::writeToStream(com::Stream* stream) {
+    com::Stream::Sink sink(stream);
+    writeTo(sink);
+}
+
+void RSARequest::writeBase64(com::Sink& sink) {
+    Base64Encoder encoder(Base64Encoder::Lines64, sink);
+    writeTo(encoder);
+    encoder.finish();
+}
+
+void RSARequest::writePem(com::Sink& sink) {
+    try {
+        sink.writeText("-----BEGIN CERTIFICATE REQUEST-----\n");
+        writeBase64(sink);
+        sink.writeText("\n-----END CERTIFICATE REQUEST-----\n");
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not write certificate request (in PEM format)");
+        throw;
+    }
+}
+
+void RSARequest::writePemToStream(com::Stream* stream) {
+    com::Stream::Sink sink(stream);
+    writePem(sink);
+}
+
+void RSARequest::pemText(com::String& text) {
+    writeIntoString(text, [&](com::Sink& sink) { writePem(sink); });
+}
