@@ -17,6 +17,9 @@ class Progress;
 namespace file {
 class Path;
 }
+namespace xml {
+class Item;
+}
 
 namespace mime {
 
@@ -146,6 +149,10 @@ public:
   bool findHeader(Header*& header, com::Atomi* name) const;
   bool findChildByContentId(Entity*& child, const com::String& id) const;
 
+  // The body as an XML document, made empty on first use; not while a body
+  // stream is set (e::Assertion "_body==0"). The writer prefers the document.
+  xml::Item* document();
+  xml::Item* existingDocument() const { return _document; }
   com::Stream* body() const { return _body; }
   void setBody(com::Stream* body) { _body.assign(body); }
   void addChild(Entity* child) { Children::add(child); }
@@ -164,6 +171,7 @@ public:
 protected:
   friend class Decoder;
   com::Retained<com::Stream> _body;
+  com::Retained<xml::Item> _document;
   com::Retained<HeaderType> _contentDisposition;
   com::Retained<Header> _contentEncoding;
   com::Retained<Header> _contentId;
@@ -174,8 +182,10 @@ class Message : public Entity {
 public:
   Message* message() override { return this; }
 
-  // A multipart/related MTOM message (XOP) whose first child, the root part
-  // (application/xop+xml), is handed out for the caller to fill; autoreleased.
+  // A multipart/related MTOM message (XOP) whose first child is the root part
+  // (application/xop+xml); autoreleased. The first form hands out the root
+  // part's XML document (the SOAP envelope), the second the root part itself.
+  static Message* createXop(xml::Item*& document);
   static Message* createXop(Entity*& root);
   // Appends a binary part over `body` and sets `reference` to the text by
   // which the XML refers to it (as the href "cid:" + reference).

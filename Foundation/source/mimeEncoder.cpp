@@ -2,6 +2,7 @@
 
 #include "comException.h"
 #include "mimeMessage.h"
+#include "xmlItem.h"
 
 namespace mime {
 
@@ -30,6 +31,8 @@ void Encoder::encode(Entity* entity, bool writeHeaders) {
     _sink.writeAll("--", 2);
     _sink.writeString(boundary);
     _sink.writeAll("--\r\n", 4);
+  } else if (xml::Item* document = entity->existingDocument()) {
+    document->writeDocument(_sink);
   } else if (com::Stream* body = entity->body()) {
     // The body's position is kept, so that a message can be written again
     // (a request sent a second time after an authentication challenge).

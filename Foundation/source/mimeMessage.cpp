@@ -9,6 +9,7 @@
 #include "filePath.h"
 #include "mimeDecoder.h"
 #include "mimeEncoder.h"
+#include "xmlItem.h"
 
 namespace mime {
 
@@ -147,6 +148,7 @@ Entity::Entity() { internAtoms(); }
 
 void Entity::dealloc() {
   _body.clear();
+  _document.clear();
   _contentDisposition.clear();
   _contentEncoding.clear();
   _contentId.clear();
@@ -154,6 +156,12 @@ void Entity::dealloc() {
   Children::removeAll();
   Headers::removeAll();
   com::Object::dealloc();
+}
+
+xml::Item* Entity::document() {
+  if (_body) throw e::Assertion("_body==0", __FILE__, __LINE__);
+  if (!_document) _document.assign(xml::Item::createDocument());
+  return _document;
 }
 
 Message* Entity::message() {
@@ -296,6 +304,13 @@ void Entity::writeToNewFile(const file::Path& path) {
 // Message
 
 com::String Message::contentUri(int number) { return com::String::formatted("%s%d", contentUriBase, number); }
+
+Message* Message::createXop(xml::Item*& document) {
+  Entity* root;
+  Message* message = createXop(root);
+  document = root->document();
+  return message;
+}
 
 Message* Message::createXop(Entity*& root) {
   try {

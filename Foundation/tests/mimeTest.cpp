@@ -15,6 +15,7 @@
 #include "mimeEncoder.h"
 #include "mimeMessage.h"
 #include "mimeStream.h"
+#include "xmlItem.h"
 
 namespace {
 
@@ -410,4 +411,35 @@ print(parts[1]['Content-ID'], parts[1].get_content_type(), parts[1].get_payload(
             "True application/xop+xml application/soap+xml\n"
             "<Envelope><Body><Data><Include href=\"cid:...\"/></Data></Body></Envelope>\n<" +
                 str(mime::Message::contentUri(1)) + "> application/octet-stream True\n");
+}
+
+TEST_F(MimeTest, XopRootPartCarriesTheXmlDocument) {
+  xml::Item* document;
+  mime::Message* message = mime::Message::createXop(document);
+  ASSERT_NE(document, nullptr);
+  document->addElement("Envelope")->addElementWithText("Body", "caf\xE9");
+  std::string envelope;
+  {
+    class StringSink : public com::Sink {
+    public:
+      void write(const void* data, int32_t count, int32_t& taken) override {
+        text.append(static_cast<const char*>(data), count);
+        taken = count;
+      }
+      std::string text;
+    } sink;
+    document->writeDocument(sink);
+    envelope = sink.text;
+  }
+  std::string body = written(message, false);
+  EXPECT_NE(body.find("\r\n\r\n" + envelope + "\r\n--"), std::string::npos) << body;
+
+  auto* entity = com::autorelease(new mime::Entity());
+  entity->setBody(streamOf("bytes"));
+  try {
+    entity->document();
+    FAIL() << "a document beside a body";
+  } catch (const e::Assertion& failure) {
+    EXPECT_STREQ(failure.expression(), "_body==0");
+  }
 }
