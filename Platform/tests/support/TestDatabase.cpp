@@ -133,13 +133,33 @@ std::string serverAddress(Server server)
     return server == Server::MariaDB ? servers.mariadb : servers.postgresql;
 }
 
+namespace {
+
+// An attribute value as the ODBC grammar wants it: plain when it holds nothing special (psqlODBC
+// keeps braces as part of the value), else in braces with a closing brace doubled.
+std::string attributeValue(const std::string& value)
+{
+    if (value.find_first_of(";{}= ") == std::string::npos)
+        return value;
+    std::string text = "{";
+    for (char c : value) {
+        text += c;
+        if (c == '}')
+            text += '}';
+    }
+    return text + "}";
+}
+
+} // namespace
+
 std::string connectionString(Server server, const std::string& database)
 {
+    // Text crosses the connection as Windows-1252 (MariaDB's latin1 is that code page).
     if (server == Server::MariaDB)
-        return "Driver={MariaDB Unicode};Socket={" + serverAddress(server) + "};User=root;Database=" +
-               database + ";";
-    return "Driver={PostgreSQL Unicode};Servername={" + serverAddress(server) +
-           "};Port=5432;Username=postgres;Database=" + database + ";";
+        return "Driver={MariaDB Unicode};Socket=" + attributeValue(serverAddress(server)) +
+               ";User=root;Database=" + attributeValue(database) + ";CHARSET=latin1;";
+    return "Driver={PostgreSQL Unicode};Servername=" + attributeValue(serverAddress(server)) +
+           ";Port=5432;Username=postgres;Database=" + attributeValue(database) + ";";
 }
 
 std::string uniqueDatabaseName(const std::string& prefix)
@@ -176,7 +196,9 @@ void createDatabase(Server server, const std::string& database)
 
 void dropDatabase(Server server, const std::string& database)
 {
-    runSql(server, "", "DROP DATABASE IF EXISTS " + database);
+    // A session a failed test left open must not keep the database.
+    runSql(server, "", "DROP DATABASE IF EXISTS " + database +
+                           (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
 }
 
 } // namespace testsupport

@@ -1,0 +1,98 @@
+// One ODBC connection of a database's pool.
+//
+// A connection sets its attributes, connects without prompting, learns the database product
+// it talks to (which picks the SQL dialect of its commands and the rules that translate
+// diagnostics), makes the statement handles of commands, keeps the stack of open
+// transactions and re-establishes itself after its link to the server went.
+//
+// Connections are made and dropped only by their database; the rest of the program reaches a
+// connection through a command. The live-command list and the last-use tick change only under
+// the database's lock.
+#pragma once
+
+#include <cstdint>
+
+#include "comCritical.h"
+#include "comObject.h"
+#include "comString.h"
+#include "odbcException.h"
+
+namespace odbc {
+
+class Command;
+class Database;
+class Transaction;
+
+// The millisecond tick count the pool's idle rule reads (a monotonic clock, wrapping at 2^32).
+std::uint32_t tickCount();
+// Replaces the tick source (tests); null restores the monotonic clock.
+using TickSource = std::uint32_t (*)();
+void setTickSource(TickSource source);
+
+class Connection : public com::Object {
+public:
+    Connection(Database* database, com::Critical* critical, bool isAlter);
+
+    // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
+    void allocate(void* environment);
+    // Sets the attributes, connects and finds the DBMS kind. Failures carry the display
+    // string, never the connection string.
+    void connect(const com::String& connectionString, const com::String& displayString);
+
+    // A new command on this connection, autoreleased.
+    Command* newCommand();
+    // Re-establishes a lost connection, renewing the statement handle of the command given.
+    void reconnect(Command* command);
+    // Tests a suspect connection with "select 0" on the command.
+    void ping(Command* command);
+    void detach(Command* command);
+
+    void begin(Transaction* transaction, Command* command);
+    void commit(Transaction* transaction);
+    void rollback(Transaction* transaction);
+
+    void markLost();
+    [[noreturn]] void raiseError(Error* list, const com::String& function);
+
+    void setAutoCommit(bool on);
+    void setIsolation(std::int32_t isolation);
+    void setCursors(std::int32_t cursors);
+    bool autoCommit();
+    std::int32_t isolation();
+    std::int32_t cursors();
+    void getInfoText(std::int16_t type, com::String& text);
+    std::uint32_t getInfoMask(std::int16_t type);
+    bool hasFunction(std::uint16_t function);
+    static const char* infoLabel(std::int32_t type);
+    static const char* maskLabel(std::int32_t type);
+
+    // The connection's database and whether it still has one.
+    bool database(Database*& database) const;
+    std::int32_t dbmsKind() const { return _dbmsKind; }
+    bool isAlter() const { return _isAlter; }
+    bool isLost() const { return _lost; }
+    bool isSuspect() const { return _suspect; }
+    bool isBusy() const { return _headOfCommandList != nullptr; }
+    std::uint32_t lastUse() const { return _lastUse; }
+    void* handle() const { return _handle; }
+
+    // Called by the database (under its lock).
+    void setSuspect() { _suspect = true; }
+    void dropDatabase() { _database = nullptr; }
+
+    void dealloc() override;
+
+private:
+    com::Critical* _critical;
+    Database* _database;
+    std::int32_t _dbmsKind = 0;
+    void* _handle = nullptr;
+    Command* _headOfCommandList = nullptr;
+    Transaction* _headOfTransactionList = nullptr;
+    bool _isAlter;
+    bool _suspect = false;
+    bool _lost = false;
+    std::uint32_t _lastUse = 0;
+};
+
+}  // namespace odbc

@@ -1,0 +1,449 @@
+#include "odbcCommand.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstring>
+
+#include "odbcConnection.h"
+#include "odbcDatabase.h"
+#include "odbcException.h"
+
+namespace odbc {
+
+namespace {
+
+bool succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+// The identity affix of the command's database, or the product's default.
+com::String affix(Connection* connection, bool prefix, const char* otherwise)
+{
+    Database* database = nullptr;
+    if (connection && connection->database(database) && database->hasIdentityAffixes())
+        return prefix ? database->identityPrefix() : database->identitySuffix();
+    return otherwise;
+}
+
+}  // namespace
+
+Command::Command(com::Critical* critical) : _critical(critical) {}
+
+std::int32_t Command::dbmsKind() const
+{
+    return _connection ? _connection->dbmsKind() : 0;
+}
+
+Command* Command::newCommand()
+{
+    if (!_connection)
+        throw e::Assertion("_connection", __FILE__, __LINE__);
+    return _connection->newCommand();
+}
+
+bool Command::isAlter() const
+{
+    return _connection && _connection->isAlter();
+}
+
+void Command::reconnect()
+{
+    if (_connection)
+        _connection->reconnect(this);
+}
+
+void Command::reset()
+{
+    resetParameters();
+    unbindColumns();
+    closeCursor();
+}
+
+void Command::resetParameters()
+{
+    if (!succeeded(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
+        raiseFailure("SQLFreeStmt(param)");
+}
+
+void Command::unbindColumns()
+{
+    if (!succeeded(SQLFreeStmt(_handle, SQL_UNBIND)))
+        raiseFailure("SQLFreeStmt(column)");
+}
+
+void Command::closeCursor()
+{
+    if (!succeeded(SQLFreeStmt(_handle, SQL_CLOSE)))
+        raiseFailure("SQLFreeStmt(cursor)");
+}
+
+void Command::resetQuietly()
+{
+    SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+    SQLFreeStmt(_handle, SQL_UNBIND);
+    SQLFreeStmt(_handle, SQL_CLOSE);
+}
+
+std::int16_t Command::unbindColumnsQuietly()
+{
+    return SQLFreeStmt(_handle, SQL_UNBIND);
+}
+
+std::int16_t Command::resetParametersQuietly()
+{
+    return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+}
+
+bool Command::isChangeStatement(const char* text)
+{
+    if (!text)
+        return false;
+    // Leading white space and comments would otherwise hide the statement's verb, and the
+    // update would lose its check that it touched a row.
+    const char* p = text;
+    for (;;) {
+        while (*p && std::isspace((unsigned char)*p))
+            ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return false;
+            p = end + 2;
+        } else {
+            break;
+        }
+    }
+    return strncasecmp(p, "upda", 4) == 0 || strncasecmp(p, "inse", 4) == 0 || strncasecmp(p, "dele", 4) == 0;
+}
+
+void Command::executeDirect(const com::String& sql, bool& nothingChanged)
+{
+    const char* text = sql.cString();
+    int length = SQL_NTS;
+    std::int32_t kind = dbmsKind();
+    if (kind == PostgreSql || kind == Firebird)
+        text = bracketsForStandard(text, length);
+    else if (kind == MySql)
+        text = bracketsForMySql(text, length);
+    if (!text) {
+        text = "";
+        length = 0;
+    }
+    nothingChanged = false;
+    SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    if (succeeded(rc)) {
+        if (isChangeStatement(text)) {
+            SQLLEN count = 0;
+            if (!succeeded(SQLRowCount(_handle, &count)))
+                raiseStatement(sql);
+            if (count == 0)
+                nothingChanged = true;
+        }
+        return;
+    }
+    if (rc == SQL_NO_DATA) {
+        nothingChanged = true;
+        return;
+    }
+    raiseStatement(sql);
+}
+
+void Command::execute(const com::String& sql)
+{
+    bool nothingChanged = false;
+    executeDirect(sql, nothingChanged);
+    if (nothingChanged)
+        throw e::NothingChanged();
+}
+
+com::String Command::limitedText(std::int32_t kind, const com::String& sql, int limit, int skip)
+{
+    if (limit <= 0)
+        return sql;
+    const char* text = sql.cString() ? sql.cString() : "";
+    int length = sql.length();
+    const char* rest = length >= 7 ? text + 7 : "";
+    switch (kind) {
+    case Firebird:
+        if (skip > 0)
+            return com::String::formatted("select first %d skip %d %s", limit, skip, rest);
+        return com::String::formatted("select first %d %s", limit, rest);
+    case MySql:
+        if (skip > 0)
+            return com::String::formatted("%s limit %d, %d", text, skip, limit);
+        return com::String::formatted("%s limit %d", text, limit);
+    case SqlServer:
+        return com::String::formatted("select top %d %s", limit + (skip > 0 ? skip : 0), rest);
+    default:
+        return sql;
+    }
+}
+
+void Command::executeLimited(com::String& sql, int limit, int skip)
+{
+    std::int32_t kind = dbmsKind();
+    if (!_connection || limit <= 0) {
+        execute(sql);
+        return;
+    }
+    sql = limitedText(kind, sql, limit, skip);
+    execute(sql);
+    if (kind == SqlServer) {
+        for (int i = 0; i < skip; ++i)
+            if (!fetch())
+                break;
+    }
+}
+
+bool Command::fetch()
+{
+    SQLRETURN rc = SQLFetch(_handle);
+    if (succeeded(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseStatement("SQLFetch()");
+}
+
+bool Command::moreResults()
+{
+    SQLRETURN rc = SQLMoreResults(_handle);
+    if (succeeded(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseFailure("SQLMoreResults()");
+}
+
+std::int16_t Command::columnCount()
+{
+    SQLSMALLINT count = 0;
+    if (!succeeded(SQLNumResultCols(_handle, &count)))
+        raiseFailure("SQLNumResultCols()");
+    return count;
+}
+
+std::int32_t Command::rowCount()
+{
+    SQLLEN count = 0;
+    if (!succeeded(SQLRowCount(_handle, &count)))
+        raiseFailure("SQLRowCount()");
+    return std::int32_t(count);
+}
+
+com::String Command::nextIdentityQuery(std::int32_t kind, const com::String& table) const
+{
+    if (kind != Firebird)
+        return com::String();
+    com::String prefix = affix(_connection, true, "");
+    com::String suffix = affix(_connection, false, "_");
+    return com::String::formatted("select GEN_ID(\"%s%s%s\", 1) from RDB$DATABASE", prefix.cString() ?: "",
+                                  table.cString() ?: "", suffix.cString() ?: "");
+}
+
+com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& table) const
+{
+    switch (kind) {
+    case Firebird:
+        return com::String();
+    case MySql:
+        return "select LAST_INSERT_ID()";
+    case PostgreSql: {
+        com::String prefix = affix(_connection, true, "");
+        com::String suffix = affix(_connection, false, "___identities");
+        return com::String::formatted("select currval('\"%s%s%s\"')", prefix.cString() ?: "",
+                                      table.cString() ?: "", suffix.cString() ?: "");
+    }
+    default:
+        return "select @@identity";
+    }
+}
+
+namespace {
+
+void runIdentityQuery(Command& command, const com::String& query, Integer& identity)
+{
+    identity.setNull();
+    command.execute(query);
+    if (!command.fetch())
+        throw e::Failure("No record available whilst getting ODBC identity");
+    command.getInteger(1, identity);
+    command.reset();
+}
+
+}  // namespace
+
+void Command::lastIdentity(const com::String& table, Integer& identity)
+{
+    if (!_connection)
+        throw e::Failure("odbc::Command is not connected");
+    com::String query = lastIdentityQuery(dbmsKind(), table);
+    if (query.isEmpty())
+        return;
+    runIdentityQuery(*this, query, identity);
+}
+
+bool Command::nextIdentity(const com::String& table, Integer& identity)
+{
+    if (!_connection)
+        throw e::Failure("odbc::Command is not connected");
+    com::String query = nextIdentityQuery(dbmsKind(), table);
+    if (query.isEmpty())
+        return false;
+    runIdentityQuery(*this, query, identity);
+    return true;
+}
+
+void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
+                         Length* indicator)
+{
+    if (!succeeded(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
+        raiseFailure("SQLBindCol(%d, %d)", column, cType);
+}
+
+bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
+                      Length* indicator)
+{
+    SQLRETURN rc = SQLGetData(_handle, column, cType, buffer, bufferLength, indicator);
+    if (succeeded(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseFailure("SQLGetData(%d, %d)", column, cType);
+}
+
+void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                            std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                            Length* indicator)
+{
+    if (!succeeded(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
+                                    bufferLength, indicator)))
+        raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
+}
+
+void Command::bindBinding(std::uint16_t column, const Binding& b)
+{
+    bindColumn(column, b.cType, b.value, b.bufferLength, b.indicator);
+}
+
+bool Command::readBinding(std::uint16_t column, const Binding& b)
+{
+    return getData(column, b.cType, b.value, b.bufferLength, b.indicator);
+}
+
+void Command::bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& b)
+{
+    bindParameter(number, ioType, b.cType, b.sqlType, b.columnSize, 0, b.value, b.bufferLength, b.indicator);
+}
+
+bool Command::getInteger(std::uint16_t column, Integer& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getDate(std::uint16_t column, Date& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getTime(std::uint16_t column, Time& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getChar(std::uint16_t column, CharT& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBinary(std::uint16_t column, DataT& value) { return readBinding(column, value.columnBinding()); }
+void Command::bindInteger(std::uint16_t column, Integer& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindDate(std::uint16_t column, Date& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindTime(std::uint16_t column, Time& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindChar(std::uint16_t column, CharT& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindData(std::uint16_t column, DataT& value) { bindBinding(column, value.columnBinding()); }
+
+void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+
+const char* Command::bracketsForMySql(const char* text, int& length)
+{
+    return rewriteBrackets(text, length, '`');
+}
+
+const char* Command::bracketsForStandard(const char* text, int& length)
+{
+    return rewriteBrackets(text, length, '"');
+}
+
+const char* Command::rewriteBrackets(const char* text, int& length, char quote)
+{
+    if (!text) {
+        length = 0;
+        return nullptr;
+    }
+    int n = int(std::strlen(text));
+    if (n >= _rewriteCapacity) {
+        delete[] _rewrite;
+        _rewriteCapacity = (n + 64) / 64 * 64;
+        _rewrite = new char[size_t(_rewriteCapacity)];
+    }
+    std::memcpy(_rewrite, text, size_t(n) + 1);
+    bool inLiteral = false;
+    for (int i = 0; i < n; ++i) {
+        char c = _rewrite[i];
+        if (c == '\'')
+            inLiteral = !inLiteral;
+        else if (!inLiteral && (c == '[' || c == ']'))
+            _rewrite[i] = quote;
+    }
+    length = n;
+    return _rewrite;
+}
+
+void Command::raiseStatement(const com::String& function)
+{
+    Error* list = Error::read(SQL_HANDLE_STMT, _handle);
+    if (!_connection)
+        throw e::Odbc(function, list);
+    _connection->raiseError(list, function);
+}
+
+void Command::raiseFailure(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    com::String function;
+    function.formatList(format, arguments);
+    va_end(arguments);
+    throw e::Odbc(function, SQL_HANDLE_STMT, _handle);
+}
+
+void Command::dealloc()
+{
+    {
+        com::Critical::Enter enter(_critical);
+        delete[] _rewrite;
+        _rewrite = nullptr;
+        _rewriteCapacity = 0;
+        if (_connection)
+            _connection->detach(this);
+        _connection = nullptr;
+        if (_handle) {
+            SQLFreeHandle(SQL_HANDLE_STMT, _handle);
+            _handle = nullptr;
+        }
+    }
+    com::Object::dealloc();
+}
+
+}  // namespace odbc
