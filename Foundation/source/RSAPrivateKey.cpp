@@ -82,10 +82,16 @@ void writeIntoString(com::String& text, const std::function<void(com::Sink&)>& w
 }
 
 void writeRSAPem(com::Sink& sink, const char* label, const void* data, int length) {
+    std::string text = bytesWrittenBy([&](com::Sink& lines) {
+        Base64Encoder encoder(Base64Encoder::Lines64, lines);
+        encoder.writeAll(data, length);
+        encoder.finish();
+    });
+    // The encoder ends a full last line with CR LF; with the line feed before the footer that
+    // would leave an empty line, which PEM readers refuse.
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     sink.writeFormat("-----BEGIN %s-----\n", label);
-    Base64Encoder encoder(Base64Encoder::Lines64, sink);
-    encoder.writeAll(data, length);
-    encoder.finish();
+    sink.writeAll(text.data(), int(text.size()));
     sink.writeFormat("\n-----END %s-----\n", label);
 }
 

@@ -51,9 +51,8 @@ void RSARequest::writeBase64(com::Sink& sink) {
 
 void RSARequest::writePem(com::Sink& sink) {
     try {
-        sink.writeText("-----BEGIN CERTIFICATE REQUEST-----\n");
-        writeBase64(sink);
-        sink.writeText("\n-----END CERTIFICATE REQUEST-----\n");
+        std::string der = bytesWrittenBy([&](com::Sink& s) { writeTo(s); });
+        writeRSAPem(sink, "CERTIFICATE REQUEST", der.data(), int(der.size()));
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not write certificate request (in PEM format)");

@@ -103,9 +103,8 @@ void RSASignCertificate::base64Text(com::String& text, int mode) {
 
 void RSASignCertificate::writePem(com::Sink& sink) {
     try {
-        sink.writeText("-----BEGIN CERTIFICATE-----\n");
-        writeBase64(sink, Base64Encoder::Lines64);
-        sink.writeText("\n-----END CERTIFICATE-----\n");
+        std::string der = bytesWrittenBy([&](com::Sink& s) { writeTo(s); });
+        writeRSAPem(sink, "CERTIFICATE", der.data(), int(der.size()));
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not write certificate (in PEM format)");

@@ -175,6 +175,14 @@ TEST(RSAPrivateKeyTest, PemLinesAre64CharactersJoinedByCrLf) {
     }
 }
 
+TEST(RSAPrivateKeyTest, PemOfWholeLinesHasNoEmptyLine) {
+    // 48 bytes fill exactly one 64-character line; the footer must follow it directly.
+    std::string bytes(48, '\xff');
+    cryptotest::ByteSink sink;
+    writeRSAPem(sink, "X", bytes.data(), int(bytes.size()));
+    EXPECT_EQ(sink.bytes, "-----BEGIN X-----\n" + std::string(64, '/') + "\n-----END X-----\n");
+}
+
 TEST(RSAPrivateKeyTest, StreamAdapterPeeksOnlyOnSeekableStreams) {
     struct OneWay : com::Stream {
         bool streamCanSeek() override { return false; }
