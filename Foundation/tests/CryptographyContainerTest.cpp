@@ -310,3 +310,35 @@ TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies) {
     EXPECT_EQ(cryptotest::assertionText([&] { request->addSubject(ASN1Object::commonName, com::String("z")); }),
               "_subjectCount<sizeOfArray(_subject)");
 }
+
+namespace {
+
+std::string hexOf(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back("0123456789abcdef"[c >> 4]);
+        out.push_back("0123456789abcdef"[c & 15]);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair) {
+    PrivateDataHome home;
+    CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->userExchangeKey(512, true);
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    ::setenv("VANTO_CONTAINER_CHILD", "1", 1);
+    cryptotest::ToolResult result = cryptotest::runTool({self, "--gtest_filter=CryptographyContainerChild.*"});
+    ::unsetenv("VANTO_CONTAINER_CHILD");
+    EXPECT_NE(result.output.find("KEY:" + hexOf(key->publicBlob()) + ":0\n"), std::string::npos) << result.output;
+}
+
+// Run by the test above in a process of its own, with the same data folder.
+TEST(CryptographyContainerChild, PrintsTheStoredExchangeKey) {
+    if (std::getenv("VANTO_CONTAINER_CHILD") == nullptr) GTEST_SKIP();
+    CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->existingKey(crypto::AT_KEYEXCHANGE, "test");
+    std::printf("KEY:%s:%d\n", hexOf(key->publicBlob()).c_str(), key->isExportable() ? 1 : 0);
+    std::fflush(stdout);
+}
