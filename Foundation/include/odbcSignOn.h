@@ -70,6 +70,10 @@ public:
     // The LocalDB database's data and log files (the folder is made when missing).
     void localDBFiles(file::Path& dataFile, file::Path& logFile) const;
 
+    // Writes the definition as a sign-on file that another installation imports. The file never
+    // carries the shared password nor the private key (odbcSignOnFile.cpp).
+    void exportFile(const file::Path& path) const;
+
     // Fields.
     const com::UUID& identity() const { return _identity; }
     Type type() const { return _type; }

@@ -72,6 +72,10 @@ public:
     void loadSslCert(const file::Path& path);
     void loadSslKey(const file::Path& path);
 
+    // Reads a sign-on file into the copy, which keeps its identity (odbcSignOnFile.cpp). A failure
+    // may leave the copy partly changed: the caller discards the editor.
+    void importFile(const file::Path& path);
+
     // Writes the copy into the set; the member that now holds the definition.
     SignOn* save();
 
