@@ -18,6 +18,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Pipe names of this test process only, so that two test runs on one machine never meet.
+std::string pipeName(const char* base) {
+    return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(getpid());
+}
+
 long long millisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -49,8 +54,8 @@ pid_t startClient(const std::string& socket, const std::string& out, double dela
 TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient) {
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
-    com::NamedPipeServer* server = com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-both");
-    EXPECT_EQ(server->socketPath().substr(server->socketPath().rfind('/') + 1), "VantoTest-both");
+    com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("both").c_str());
+    EXPECT_EQ(server->socketPath().substr(server->socketPath().rfind('/') + 1), "VantoTest-both-" + std::to_string(getpid()));
     EXPECT_FALSE(server->streamCanSeek());
     { com::StreamPreservePosition keep(server); }  // a pipe cannot seek: nothing happens
 
@@ -68,26 +73,26 @@ TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient) {
     char more;
     int32_t got = 0;
     EXPECT_EQ(failureText([&] { server->read(&more, 1, got); }),
-              "Read from named pipe failed\n - Pipe: \\\\.\\pipe\\VantoTest-both\n" + win32Lines(109, "ReadFile"));
+              "Read from named pipe failed\n - Pipe: " + pipeName("both") + "\n" + win32Lines(109, "ReadFile"));
     server->disconnect();
 }
 
 TEST(NamedPipeServer, ASecondServerOnTheNameFails) {
     com::AutoreleaseScope scope;
-    com::NamedPipeServer* first = com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-second");
-    EXPECT_EQ(failureText([] { com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-second"); }),
-              "Could not create named pipe\n - Pipe: \\\\.\\pipe\\VantoTest-second\n" +
+    com::NamedPipeServer* first = com::NamedPipeServer::create(pipeName("second").c_str());
+    EXPECT_EQ(failureText([] { com::NamedPipeServer::create(pipeName("second").c_str()); }),
+              "Could not create named pipe\n - Pipe: " + pipeName("second") + "\n" +
                   win32Lines(5, "CreateNamedPipe"));
     first->close();
-    EXPECT_NO_THROW(com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-second"));
+    EXPECT_NO_THROW(com::NamedPipeServer::create(pipeName("second").c_str()));
 }
 
 TEST(NamedPipeServer, ConnectTimesOut) {
     com::AutoreleaseScope scope;
-    com::NamedPipeServer* server = com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-timeout");
+    com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("timeout").c_str());
     auto start = Clock::now();
     EXPECT_EQ(failureText([&] { server->connect(1500); }),
-              "Server connection failed on named pipe\n - Pipe: \\\\.\\pipe\\VantoTest-timeout\n" +
+              "Server connection failed on named pipe\n - Pipe: " + pipeName("timeout") + "\n" +
                   win32Lines(995, "GetOverlappedResult"));
     EXPECT_GE(millisecondsSince(start), 1400);
     EXPECT_LT(millisecondsSince(start), 5000);
@@ -96,7 +101,7 @@ TEST(NamedPipeServer, ConnectTimesOut) {
 TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce) {
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
-    com::NamedPipeServer* server = com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-early");
+    com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("early").c_str());
     pid_t client = startClient(server->socketPath(), folder.native() + "reply.bin", 1.0);
     // Wait for the client to say it has connected: a loaded machine may start python slowly.
     std::string marker = folder.native() + "reply.bin.connected";
@@ -118,7 +123,7 @@ TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient) {
     class Waiter : public com::Thread {
     public:
         int32_t run(com::Progress*) override {
-            com::NamedPipeServer::create("\\\\.\\pipe\\VantoTest-stop")->connect(-1);
+            com::NamedPipeServer::create(pipeName("stop").c_str())->connect(-1);
             return 0;
         }
         void didFinish(e::Trace* trace) override {
@@ -142,6 +147,6 @@ TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient) {
             process.loop().wait(20);
     }
     ASSERT_TRUE(waiter->finished);
-    EXPECT_EQ(waiter->text, "Server connection failed on named pipe\n - Pipe: \\\\.\\pipe\\VantoTest-stop\n" +
+    EXPECT_EQ(waiter->text, "Server connection failed on named pipe\n - Pipe: " + pipeName("stop") + "\n" +
                                 win32Lines(995, "GetOverlappedResult"));
 }

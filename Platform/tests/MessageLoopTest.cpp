@@ -206,10 +206,10 @@ TEST(PlatformMessageLoop, TimersFireRepeatedlyUntilKilled)
             loop.postQuit(0);
         return 0;
     });
+    auto start = Clock::now();  // before the timers are set: they count from then
     loop.setTimer(window, 3, 20);
     loop.setTimer(window, 4, 10);
     loop.killTimer(window, 4);
-    auto start = Clock::now();
     Message message;
     int fourth = 0;
     while (loop.get(message)) {
