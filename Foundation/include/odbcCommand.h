@@ -15,11 +15,15 @@
 #include "comCritical.h"
 #include "comObject.h"
 #include "comString.h"
+#include "comStream.h"
 #include "odbcBuffer.h"
 
 namespace odbc {
 
+class Blob;
 class Connection;
+class Image;
+class Memo;
 
 class Command : public com::Object {
 public:
@@ -83,6 +87,15 @@ public:
     void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value);
     void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value);
 
+    // Long columns: memos and images in pieces of 4096 bytes, blobs poured in pieces of 16384.
+    void getMemo(std::uint16_t column, Memo& memo);
+    void getImage(std::uint16_t column, Image& image);
+    void getBlob(std::uint16_t column, Blob& blob);
+    void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo);
+    void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image);
+    // The blob's content is sent piece by piece while the statement runs.
+    void bindBlobParameter(std::uint16_t number, Blob& blob);
+
     // Dialect rewriting into the command's buffer; valid until the next rewrite. Null gives null.
     const char* bracketsForMySql(const char* text, int& length);
     const char* bracketsForStandard(const char* text, int& length);
@@ -99,6 +112,8 @@ private:
     void bindBinding(std::uint16_t column, const Binding& binding);
     bool readBinding(std::uint16_t column, const Binding& binding);
     void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
+    // Sends the data of the data-at-execution parameters; the driver's answer after the last.
+    std::int16_t sendDataAtExecution();
 
     com::Critical* _critical;
     Connection* _connection = nullptr;
@@ -106,6 +121,39 @@ private:
     Command* _next = nullptr;
     char* _rewrite = nullptr;
     std::int32_t _rewriteCapacity = 0;
+};
+
+// Sends each piece written into it to the server (SQLPutData) while a statement runs.
+class CommandSink : public com::Sink {
+public:
+    explicit CommandSink(Command* command) : _command(command) {}
+    void write(const void* data, std::int32_t count, std::int32_t& taken) override;
+    // Sends an empty value when nothing was written, so the value is empty rather than missing.
+    void finish();
+
+private:
+    Command* _command;
+    bool _nothingWritten = true;
+};
+
+// Pours a long result column from the driver in pieces of 16384 bytes.
+class CommandWell : public com::Well {
+public:
+    static constexpr int PieceSize = 16384;
+
+    CommandWell(Command* command, std::uint16_t column, std::int16_t cType)
+        : _command(command), _column(column), _cType(cType)
+    {
+    }
+    // Asks for the total length without taking data; true for NULL.
+    bool isNull();
+    void writeTo(com::Sink& sink, com::Progress* progress) override;
+
+private:
+    Command* _command;
+    std::uint16_t _column;
+    Length _indicator = NullData;
+    std::int16_t _cType;
 };
 
 }  // namespace odbc

@@ -10,6 +10,7 @@
 #include "odbcConnection.h"
 #include "odbcDatabase.h"
 #include "odbcException.h"
+#include "odbcLongData.h"
 
 namespace odbc {
 
@@ -138,6 +139,8 @@ void Command::executeDirect(const com::String& sql, bool& nothingChanged)
     }
     nothingChanged = false;
     SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    if (rc == SQL_NEED_DATA)
+        rc = sendDataAtExecution();
     if (succeeded(rc)) {
         if (isChangeStatement(text)) {
             SQLLEN count = 0;
@@ -373,6 +376,160 @@ void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT
 void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value)
 {
     bindParameterBinding(number, ioType, value.parameterBinding());
+}
+
+std::int16_t Command::sendDataAtExecution()
+{
+    for (;;) {
+        SQLPOINTER token = nullptr;
+        SQLRETURN rc = SQLParamData(_handle, &token);
+        if (rc != SQL_NEED_DATA)
+            return rc;
+        Blob* blob = static_cast<Blob*>(token);
+        if (!blob || blob->isNull()) {
+            if (SQLPutData(_handle, nullptr, SQL_NULL_DATA) != SQL_SUCCESS)
+                raiseFailure("SQLPutData()");
+            continue;
+        }
+        CommandSink sink(this);
+        blob->writeTo(sink);
+        sink.finish();
+    }
+}
+
+void CommandSink::write(const void* data, std::int32_t count, std::int32_t& taken)
+{
+    taken = 0;
+    if (count <= 0)
+        return;
+    if (SQLPutData(_command->handle(), const_cast<void*>(data), count) != SQL_SUCCESS)
+        throw e::Odbc("SQLPutData()", SQL_HANDLE_STMT, _command->handle());
+    _nothingWritten = false;
+    taken = count;
+}
+
+void CommandSink::finish()
+{
+    if (!_nothingWritten)
+        return;
+    static char empty[1] = {0};
+    if (SQLPutData(_command->handle(), empty, 0) != SQL_SUCCESS)
+        throw e::Odbc("SQLPutData(EMPTY)", SQL_HANDLE_STMT, _command->handle());
+    _nothingWritten = false;
+}
+
+bool CommandWell::isNull()
+{
+    char probe[1];
+    _command->getData(_column, _cType, probe, 0, &_indicator);
+    return _indicator == SQL_NULL_DATA;
+}
+
+void CommandWell::writeTo(com::Sink& sink, com::Progress*)
+{
+    if (_indicator >= 0)
+        sink.prepareForSize(std::int32_t(_indicator));
+    char piece[PieceSize];
+    for (;;) {
+        if (!_command->getData(_column, _cType, piece, PieceSize, &_indicator))
+            break;
+        int full = _cType == SQL_C_CHAR ? PieceSize - 1 : PieceSize;
+        int n = _indicator == SQL_NO_TOTAL || _indicator >= PieceSize ? full : int(_indicator);
+        if (_indicator == SQL_NULL_DATA)
+            n = 0;
+        sink.writeAll(piece, n);
+    }
+}
+
+void Command::getBlob(std::uint16_t column, Blob& blob)
+{
+    CommandWell well(this, column, blob.kind() == Blob::TextKind ? SQL_C_CHAR : SQL_C_BINARY);
+    if (well.isNull())
+        blob.clear();
+    else
+        blob.readFrom(well);
+}
+
+void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
+{
+    bool text = blob.kind() == Blob::TextKind;
+    bindParameter(number, SQL_PARAM_INPUT, text ? SQL_C_CHAR : SQL_C_BINARY,
+                  text ? SQL_LONGVARCHAR : SQL_LONGVARBINARY, 1073741824, 0, &blob, 0, blob.indicatorPointer());
+}
+
+void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo)
+{
+    bindParameter(number, ioType, SQL_C_CHAR, SQL_LONGVARCHAR, memo.capacity() ? memo.capacity() : 1, 0,
+                  memo.buffer(), 0, memo.indicatorPointer());
+}
+
+void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image)
+{
+    std::int16_t sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
+    int capacity = image.capacity() > 0 ? image.capacity() : 1;
+    bindParameter(number, ioType, SQL_C_BINARY, sqlType, capacity, 0, image.buffer(), 0, image.indicatorPointer());
+}
+
+void Command::getMemo(std::uint16_t column, Memo& memo)
+{
+    constexpr int Piece = 4096;
+    char piece[Piece + 1];
+    SQLLEN indicator = SQL_NULL_DATA;
+    SQLGetData(_handle, column, SQL_C_CHAR, piece, Piece, &indicator);
+    if (indicator == SQL_NULL_DATA) {
+        memo.setNull();
+        return;
+    }
+    if (indicator != SQL_NO_TOTAL) {
+        memo.setNull();
+        memo.reserve(int(indicator), false);
+        piece[indicator < Piece ? indicator : Piece] = 0;
+    }
+    piece[Piece] = 0;
+    memo.setText(piece, Piece);
+    if (indicator == 0)
+        memo.setEmpty();
+    for (;;) {
+        indicator = SQL_NULL_DATA;
+        SQLRETURN rc = SQLGetData(_handle, column, SQL_C_CHAR, piece, Piece, &indicator);
+        if (rc == SQL_NO_DATA || indicator == 0 || indicator == SQL_NULL_DATA)
+            break;
+        if (!succeeded(rc))
+            raiseFailure("SQLGetData(%d, %d)", column, SQL_C_CHAR);
+        int n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
+        piece[n] = 0;
+        memo.append(piece, n);
+    }
+}
+
+void Command::getImage(std::uint16_t column, Image& image)
+{
+    constexpr int Piece = 4096;
+    std::uint8_t piece[Piece];
+    SQLLEN indicator = SQL_NULL_DATA;
+    SQLRETURN rc = SQLGetData(_handle, column, SQL_C_BINARY, piece, Piece, &indicator);
+    if (rc == SQL_NO_DATA || indicator == SQL_NULL_DATA) {
+        image.setNull();
+        return;
+    }
+    if (!succeeded(rc))
+        raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
+    int n = Piece;
+    if (indicator != SQL_NO_TOTAL) {
+        image.setEmpty();
+        image.reserve(int(indicator), false);
+        n = indicator < Piece ? int(indicator) : Piece;
+    }
+    image.set(piece, n);
+    while (n == Piece) {
+        rc = SQLGetData(_handle, column, SQL_C_BINARY, piece, Piece, &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!succeeded(rc))
+            raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
+        n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
+        image.append(piece, n);
+    }
 }
 
 const char* Command::bracketsForMySql(const char* text, int& length)
