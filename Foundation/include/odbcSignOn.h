@@ -17,6 +17,8 @@
 #include "comUuid.h"
 #include "filePath.h"
 
+class RSACertificate;
+
 namespace odbc {
 
 class SignOn : public com::Object {
@@ -69,6 +71,9 @@ public:
     bool isFirebird() const;
     // The LocalDB database's data and log files (the folder is made when missing).
     void localDBFiles(file::Path& dataFile, file::Path& logFile) const;
+
+    // The stored client certificate, autoreleased; null when there is none.
+    RSACertificate* certificate() const;
 
     // Writes the definition as a sign-on file that another installation imports. The file never
     // carries the shared password nor the private key (odbcSignOnFile.cpp).

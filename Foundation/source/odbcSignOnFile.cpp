@@ -5,7 +5,10 @@
 // importing. Files of older versions that still hold them are read, and the values are taken over
 // (the set stores them protected).
 
+#include "Base64.h"
+#include "RSACertificate.h"
 #include "comException.h"
+#include "comMemoryStream.h"
 #include "comObject.h"
 #include "odbcSignOn.h"
 #include "odbcSignOnEditor.h"
@@ -89,6 +92,17 @@ com::String readNotEmpty(const xml::Item* body, const Field& field)
 }
 
 }  // namespace
+
+RSACertificate* SignOn::certificate() const
+{
+    if (_sslCert.isEmpty())
+        return nullptr;
+    // The DER bytes hold zeros: they go through a stream, never a text.
+    com::MemoryStream* stream = com::MemoryStream::create(0);
+    Base64::decodeStringToStream(stream, _sslCert);
+    stream->seekFromBeginning(0);
+    return RSACertificate::fromStream(stream);
+}
 
 void SignOn::exportFile(const file::Path& path) const
 {

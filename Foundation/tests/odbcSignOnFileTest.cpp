@@ -6,6 +6,7 @@
 
 #include "FailureText.h"
 #include "OutsideTool.h"
+#include "RSACertificate.h"
 #include "ProtectTestSupport.h"
 #include "comException.h"
 #include "odbcSignOn.h"
@@ -116,6 +117,9 @@ TEST_F(OdbcSignOnFileTest, ExportThenImportGivesTheDefinitionBackWithoutSecrets)
         EXPECT_EQ(back->server(), d.server) << d.name;
         EXPECT_EQ(back->database(), d.database) << d.name;
         EXPECT_EQ(back->sslCert(), d.cert) << d.name;
+        if (d.type == SignOn::MySQL && !*d.cert) {
+            EXPECT_EQ(back->certificate(), nullptr);
+        }
         EXPECT_EQ(back->sharedUser(), source->usesSharedUser() ? d.sharedUser : "") << d.name;
         EXPECT_TRUE(back->sharedPassword().isEmpty()) << d.name;
         EXPECT_TRUE(back->sslKey().isEmpty()) << d.name;
@@ -247,6 +251,17 @@ TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
     importer.createInSet(other);
     importer.importFile(file.c_str());
     EXPECT_TRUE(importer.sslKey().isEmpty());
+    RSACertificate* certificate = nullptr;
+    EXPECT_EQ(testing_support::failureText([&] { certificate = importer.certificate(); }), "");
+    ASSERT_NE(certificate, nullptr);
+    ASSERT_EQ(certificate->subject.count(), 1);
+    EXPECT_EQ(certificate->subject.at(0).value(), "vanto-file");
+    EXPECT_EQ(certificate->issuer.at(0).value(), "vanto-file");
+    SignOnEditor broken;
+    broken.createInSet(other);
+    broken.setSslCert("Zm9vYmFy");
+    EXPECT_NE(testing_support::failureText([&] { broken.certificate(); }).find("Could not read certificate"),
+              std::string::npos);
     importer.loadSslKey((folder + "/key.pem").c_str());
     SignOn* imported = importer.save();
     EXPECT_FALSE(imported->identity().equals(member->identity()));
