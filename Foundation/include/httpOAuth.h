@@ -11,6 +11,9 @@
 
 namespace http {
 
+class Connection;
+class Response;
+
 // An RSA private key for signing, read from DER (PKCS #1 RSAPrivateKey or PKCS #8).
 class RSAPrivateKey : public com::Object {
 public:
@@ -67,6 +70,11 @@ public:
     // Adds the protocol parameters, builds the base string and signs it. The base URL is
     // "scheme://host[:port]" of the connection that will carry the request.
     void sign(const com::String& baseUrl);
+    void sign(Connection* connection);
+    // Signs, then sends over the connection; request returns every status, requestOk raises
+    // e::Http for one outside 200 to 299.
+    Response* request(Connection* connection);
+    Response* requestOk(Connection* connection);
 
     const com::String& authorization() const { return _authorization; }
     const com::String& baseString() const { return _baseString; }

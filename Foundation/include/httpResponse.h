@@ -49,3 +49,95 @@ public:
 };
 
 }  // namespace e
+
+#include <string>
+
+#include "comStream.h"
+
+namespace http {
+
+class Connection;
+
+// The body of one answer. The transfer library hands the body over whole, so the stream
+// reads from memory; position and size behave as for a body read from the network.
+class ResponseStream : public com::Stream {
+public:
+    static ResponseStream* create(std::string body, int size);
+
+    int32_t position() override { return _read; }
+    void read(void* data, int32_t count, int32_t& read) override;
+    int32_t getSize() override { return _size; }
+    bool streamCanRead() override { return true; }
+    bool streamHasPosition() override { return true; }
+    bool streamHasSize() override { return _size != 0; }
+
+private:
+    ResponseStream(std::string body, int size) : _body(std::move(body)), _size(size) {}
+
+    std::string _body;
+    int _read = 0;
+    int _size = 0;
+};
+
+class Response : public com::Object {
+public:
+    static Response* create();
+
+    void bind(Connection* connection, const com::String& path);
+    void resetStatus();
+
+    int statusCode() const { return _statusCode; }
+    const com::String& statusText() const { return _statusText; }
+    const com::String& baseUrl() const { return _baseUrl; }
+    const com::String& path() const { return _path; }
+    uint32_t secureFailure() const { return _secureFailure; }
+
+    bool isSuccess() const { return _statusCode >= 200 && _statusCode <= 299; }
+    bool isClientError() const { return _statusCode >= 400 && _statusCode <= 499; }
+    bool isProxyAuthenticationRequired() const { return _statusCode == 407; }
+
+    // The body as a stream, made on first use; null once the message was taken.
+    ResponseStream* stream();
+    // The raw header block of the answer: the status line and each header line, CR LF ended.
+    const std::string& rawHeaders() const { return _rawHeaders; }
+    // A header's value (the first one of that name, compared ignoring case).
+    bool findHeader(const char* name, com::String& value) const;
+
+    // Used by the send loop.
+    void receiveHeaderLine(const char* data, size_t length);
+    void receiveBody(const char* data, size_t length) { _body.append(data, length); }
+    void setSecureFailure(uint32_t flags) { _secureFailure = flags; }
+
+private:
+    Response() = default;
+
+    int _statusCode = 200;
+    com::Retained<Connection> _connection;
+    uint32_t _secureFailure = 0;
+    com::String _baseUrl;
+    com::Retained<ResponseStream> _stream;
+    com::String _statusText;
+    com::String _path;
+    std::string _rawHeaders;
+    std::string _body;
+};
+
+}  // namespace http
+
+namespace e {
+
+// An answer outside 200 to 299 where the caller required success.
+class Http : public com::Exception {
+public:
+    Http() = default;
+    explicit Http(http::Response* response) : _response(response) {}
+    Http(const Http&) = default;
+    void describe(com::Retained<Trace>& list) const override;
+
+    http::Response* response() const { return _response.get(); }
+
+private:
+    com::Retained<http::Response> _response;
+};
+
+}  // namespace e

@@ -10,6 +10,7 @@
 #include "comException.h"
 #include "comRandom.h"
 #include "httpClient.h"
+#include "httpConnection.h"
 
 namespace http {
 
@@ -116,6 +117,23 @@ void SignedOAuth::sign(const com::String& baseUrl)
     addParameter("oauth_signature", OAuthParameter::Protocol, encoded);
 
     makeAuthorization();
+}
+
+void SignedOAuth::sign(Connection* connection)
+{
+    sign(connection->baseUrl());
+}
+
+Response* SignedOAuth::request(Connection* connection)
+{
+    sign(connection);
+    return connection->request(_pathAndQuery, this, nullptr);
+}
+
+Response* SignedOAuth::requestOk(Connection* connection)
+{
+    sign(connection);
+    return connection->requestOk(_pathAndQuery, this, nullptr);
 }
 
 void SignedOAuth::makeBaseString(const com::String& baseUrl)

@@ -1,6 +1,11 @@
 #include "httpResponse.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <curl/curl.h>
+#include <strings.h>
+
+#include "httpConnection.h"
 
 #include "platform/Win32Error.h"
 
@@ -99,6 +104,123 @@ WinHttp WinHttp::fromCurl(int curlCode, const com::String& function)
 bool WinHttp::isConnectionFailure() const
 {
     return code() == Timeout || code() == NameNotResolved || code() == CannotConnect;
+}
+
+}  // namespace e
+
+namespace http {
+
+ResponseStream* ResponseStream::create(std::string body, int size)
+{
+    return com::autorelease(new ResponseStream(std::move(body), size));
+}
+
+void ResponseStream::read(void* data, int32_t count, int32_t& read)
+{
+    read = 0;
+    if (count <= 0)
+        return;
+    int available = int(_body.size()) - _read;
+    read = count < available ? count : available;
+    if (read > 0)
+        std::memcpy(data, _body.data() + _read, size_t(read));
+    _read += read;
+}
+
+Response* Response::create()
+{
+    return com::autorelease(new Response());
+}
+
+void Response::bind(Connection* connection, const com::String& path)
+{
+    COM_ASSERT(connection);
+    _connection = connection;
+    _baseUrl = connection->baseUrl();
+    _path = path;
+}
+
+void Response::resetStatus()
+{
+    _statusCode = 200;
+    _statusText.clear();
+    _rawHeaders.clear();
+    _body.clear();
+    _secureFailure = 0;
+}
+
+void Response::receiveHeaderLine(const char* data, size_t length)
+{
+    // Each answer of the exchange (an interim 100, a challenge answered inside the library)
+    // starts with its status line; only the last answer's headers are kept.
+    if (length >= 5 && std::memcmp(data, "HTTP/", 5) == 0) {
+        _rawHeaders.clear();
+        _body.clear();
+        std::string line(data, length);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        size_t code = line.find(' ');
+        if (code != std::string::npos) {
+            _statusCode = std::atoi(line.c_str() + code + 1);
+            size_t text = line.find(' ', code + 1);
+            if (text != std::string::npos)
+                _statusText.setCharacters(line.data() + text + 1, int(line.size() - text - 1));
+            else
+                _statusText.clear();
+        }
+    }
+    _rawHeaders.append(data, length);
+}
+
+bool Response::findHeader(const char* name, com::String& value) const
+{
+    size_t nameLength = std::strlen(name);
+    size_t at = _rawHeaders.find('\n');
+    while (at != std::string::npos && at + 1 < _rawHeaders.size()) {
+        size_t start = at + 1;
+        size_t end = _rawHeaders.find('\n', start);
+        std::string line = _rawHeaders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        if (line.size() > nameLength && line[nameLength] == ':' && ::strncasecmp(line.c_str(), name, nameLength) == 0) {
+            size_t v = nameLength + 1;
+            while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
+                ++v;
+            value.setCharacters(line.data() + v, int(line.size() - v));
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
+ResponseStream* Response::stream()
+{
+    if (_stream.get())
+        return _stream.get();
+    int size = 0;
+    com::String length;
+    if (findHeader("Content-Length", length))
+        size = std::atoi(length.cString());
+    _stream = ResponseStream::create(std::move(_body), size);
+    _body.clear();
+    _connection = nullptr;
+    return _stream.get();
+}
+
+}  // namespace http
+
+namespace e {
+
+void Http::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Requesting HTTP page");
+    if (const http::Response* response = _response.get()) {
+        writeLine(list, " - %s%s", response->baseUrl().cString() ? response->baseUrl().cString() : "",
+                  response->path().cString() ? response->path().cString() : "");
+        writeLine(list, " - Response Code: %02d", response->statusCode());
+        writeLine(list, " - Response Text: %s", response->statusText().cString() ? response->statusText().cString() : "");
+    }
 }
 
 }  // namespace e
