@@ -242,3 +242,31 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
 ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
 
 }  // namespace
+
+namespace {
+
+using OdbcCharsetServer = OdbcServerTest;
+
+TEST_P(OdbcCharsetServer, WindowsTextIsStoredExactly)
+{
+    run("create table [C] ([Id] int primary key, [Name] varchar(40))");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Char<40> name;
+    name.set("Caf\xe9 \x80 na\xefve");
+    command->bindCharParameter(1, 1, name);
+    command->execute("insert into [C] values (1, ?)");
+    command->reset();
+    // The other session reads UTF-8.
+    EXPECT_EQ("Café € naïve\n", other("select " + quoted("Name") + " from " + quoted("C")));
+    command->execute("select [Name] from [C]");
+    ASSERT_TRUE(command->fetch());
+    odbc::Char<40> read;
+    command->getChar(1, read);
+    EXPECT_STREQ("Caf\xe9 \x80 na\xefve", read.text());
+    command->reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OdbcCharsetServer, ::testing::Values(testsupport::Server::MariaDB), serverParamName);
+
+}  // namespace

@@ -154,7 +154,7 @@ std::string attributeValue(const std::string& value)
 
 std::string connectionString(Server server, const std::string& database)
 {
-    // Text crosses the connection as Windows-1252 (MariaDB's latin1 is that code page).
+    // Text crosses MariaDB connections as Windows-1252 (its latin1 is that code page).
     if (server == Server::MariaDB)
         return "Driver={MariaDB Unicode};Socket=" + attributeValue(serverAddress(server)) +
                ";User=root;Database=" + attributeValue(database) + ";CHARSET=latin1;";
