@@ -11,7 +11,7 @@
 #include "COMException.h"
 #include "comException.h"
 #include "filePath.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/TimedProcess.h"
 #include "platform/Win32Error.h"
 

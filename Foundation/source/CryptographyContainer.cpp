@@ -18,7 +18,7 @@
 #include "comMemoryStream.h"
 #include "comProtect.h"
 #include "platform/KeyStore.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "comUnicode.h"
 #include "platform/KeyStore.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 namespace com {
 

@@ -15,7 +15,7 @@
 #include "comException.h"
 #include "comThread.h"
 #include "comUnicode.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/Win32Error.h"
 
 namespace com {

@@ -17,7 +17,7 @@
 
 #include "comException.h"
 #include "platform/KeyStore.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 namespace com {
 

@@ -12,7 +12,7 @@
 #include "comException.h"
 #include "comProgress.h"
 #include "platform/ProcessStart.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 #include "platform/Win32Error.h"
 
 namespace file {

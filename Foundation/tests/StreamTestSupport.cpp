@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 namespace streamtest {
 

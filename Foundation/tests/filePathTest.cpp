@@ -153,7 +153,7 @@ TEST(FilePathUnique, NamesAreCreatedExclusively) {
     EXPECT_EQ(names.size(), 50u);
 }
 
-TEST(FilePathLocate, AbsoluteAndSpecialFolders) {
+TEST(FilePathLocate, AbsoluteAndKnownFolders) {
     com::AutoreleaseScope scope;
     file::Path path("/a/./b/../c//d/");
     path.absolutePath();

@@ -1,5 +1,5 @@
 #include "platform/KeyStore.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <algorithm>
 #include <array>

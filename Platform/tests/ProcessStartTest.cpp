@@ -1,5 +1,5 @@
 #include "platform/ProcessStart.h"
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <gtest/gtest.h>
 

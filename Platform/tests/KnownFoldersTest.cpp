@@ -1,4 +1,4 @@
-#include "platform/SpecialFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ private:
 
 }  // namespace
 
-TEST(PlatformSpecialFolders, FollowXdgVariablesAndDefaults) {
+TEST(PlatformKnownFolders, FollowXdgVariablesAndDefaults) {
     Environment environment;
     environment.set("HOME", "/home/someone");
     environment.set("XDG_DATA_HOME", nullptr);
@@ -53,7 +53,7 @@ TEST(PlatformSpecialFolders, FollowXdgVariablesAndDefaults) {
     EXPECT_EQ(platform::localApplicationDataFolder(), "/data/Tessaveron/Vanto");
 }
 
-TEST(PlatformSpecialFolders, ReadUserDirsFile) {
+TEST(PlatformKnownFolders, ReadUserDirsFile) {
     std::string config = platform::privateTemporaryFolder() + "/config";
     ::mkdir(config.c_str(), 0700);
     std::ofstream(config + "/user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/\"\n"
@@ -69,7 +69,7 @@ TEST(PlatformSpecialFolders, ReadUserDirsFile) {
     ::rmdir(config.c_str());
 }
 
-TEST(PlatformSpecialFolders, PrivateFoldersArePrivate) {
+TEST(PlatformKnownFolders, PrivateFoldersArePrivate) {
     std::string temporary = platform::privateTemporaryFolder();
     EXPECT_EQ(platform::privateTemporaryFolder(), temporary);
     struct stat info;
@@ -87,7 +87,7 @@ TEST(PlatformSpecialFolders, PrivateFoldersArePrivate) {
     ::rmdir(open.c_str());
 }
 
-TEST(PlatformSpecialFolders, ExecutableFileIsThisProgram) {
+TEST(PlatformKnownFolders, ExecutableFileIsThisProgram) {
     std::string file = platform::executableFile();
     EXPECT_EQ(file.substr(file.rfind('/') + 1), "platform_tests");
     EXPECT_EQ(platform::currentFolder()[0], '/');
