@@ -70,10 +70,8 @@ private:
 
   static void rotateLeft(TreeNode*& link);
   static void rotateRight(TreeNode*& link);
-  static int leftGrew(TreeNode*& link);
-  static int rightGrew(TreeNode*& link);
-  static int leftShrank(TreeNode*& link);
-  static int rightShrank(TreeNode*& link);
+  static int leftHeavier(TreeNode*& link, bool shrank);
+  static int rightHeavier(TreeNode*& link, bool shrank);
 
   char const* _file;
   Order _order;

@@ -127,7 +127,7 @@ int ThreadedTree::insertAt(TreeNode*& link, TreeNode* successor, std::uintptr_t 
   int order = compare(key, node->key);
   if (order < 0) {
     int result = insertAt(node->left, node, key, value, replace);
-    return result == 2 ? leftGrew(link) : result;
+    return result == 2 ? leftHeavier(link, false) : result;
   }
   if (order == 0) {
     if (!replace)
@@ -153,7 +153,7 @@ int ThreadedTree::insertAt(TreeNode*& link, TreeNode* successor, std::uintptr_t 
     }
     throw;
   }
-  return result == 2 ? rightGrew(link) : result;
+  return result == 2 ? rightHeavier(link, false) : result;
 }
 
 void ThreadedTree::rotateRight(TreeNode*& link)
@@ -184,16 +184,21 @@ void ThreadedTree::rotateLeft(TreeNode*& link)
   link = r;
 }
 
-int ThreadedTree::leftGrew(TreeNode*& link)
+// Rebalances after the left side of link became one level taller than before,
+// either because it grew or because the right side shrank. The answer follows
+// the caller's question: after a growth 2 means the subtree grew, after a
+// shrink 2 means it shrank; 1 means its height stayed.
+int ThreadedTree::leftHeavier(TreeNode*& link, bool shrank)
 {
+  const int changed = 2, same = 1;
   TreeNode* n = link;
   switch (n->skew) {
   case TreeNode::Right:
     n->skew = TreeNode::None;
-    return 1;
+    return shrank ? changed : same;
   case TreeNode::None:
     n->skew = TreeNode::Left;
-    return 2;
+    return shrank ? same : changed;
   default:
     break;
   }
@@ -201,7 +206,14 @@ int ThreadedTree::leftGrew(TreeNode*& link)
   if (l->skew == TreeNode::Left) {
     rotateRight(link);
     n->skew = l->skew = TreeNode::None;
-    return 1;
+    return shrank ? changed : same;
+  }
+  if (l->skew == TreeNode::None) {
+    // Only after a removal: a single rotation keeps the height.
+    rotateRight(link);
+    n->skew = TreeNode::Left;
+    l->skew = TreeNode::Right;
+    return same;
   }
   TreeNode* lr = l->right;
   int skew = lr->skew;
@@ -210,19 +222,21 @@ int ThreadedTree::leftGrew(TreeNode*& link)
   n->skew = skew == TreeNode::Left ? TreeNode::Right : TreeNode::None;
   l->skew = skew == TreeNode::Right ? TreeNode::Left : TreeNode::None;
   lr->skew = TreeNode::None;
-  return 1;
+  return shrank ? changed : same;
 }
 
-int ThreadedTree::rightGrew(TreeNode*& link)
+// The mirror of leftHeavier.
+int ThreadedTree::rightHeavier(TreeNode*& link, bool shrank)
 {
+  const int changed = 2, same = 1;
   TreeNode* n = link;
   switch (n->skew) {
   case TreeNode::Left:
     n->skew = TreeNode::None;
-    return 1;
+    return shrank ? changed : same;
   case TreeNode::None:
     n->skew = TreeNode::Right;
-    return 2;
+    return shrank ? same : changed;
   default:
     break;
   }
@@ -230,42 +244,13 @@ int ThreadedTree::rightGrew(TreeNode*& link)
   if (r->skew == TreeNode::Right) {
     rotateLeft(link);
     n->skew = r->skew = TreeNode::None;
-    return 1;
-  }
-  TreeNode* rl = r->left;
-  int skew = rl->skew;
-  rotateRight(n->right);
-  rotateLeft(link);
-  n->skew = skew == TreeNode::Right ? TreeNode::Left : TreeNode::None;
-  r->skew = skew == TreeNode::Left ? TreeNode::Right : TreeNode::None;
-  rl->skew = TreeNode::None;
-  return 1;
-}
-
-int ThreadedTree::leftShrank(TreeNode*& link)
-{
-  TreeNode* n = link;
-  switch (n->skew) {
-  case TreeNode::Left:
-    n->skew = TreeNode::None;
-    return 2;
-  case TreeNode::None:
-    n->skew = TreeNode::Right;
-    return 1;
-  default:
-    break;
-  }
-  TreeNode* r = n->right;
-  if (r->skew == TreeNode::Right) {
-    rotateLeft(link);
-    n->skew = r->skew = TreeNode::None;
-    return 2;
+    return shrank ? changed : same;
   }
   if (r->skew == TreeNode::None) {
     rotateLeft(link);
     n->skew = TreeNode::Right;
     r->skew = TreeNode::Left;
-    return 1;
+    return same;
   }
   TreeNode* rl = r->left;
   int skew = rl->skew;
@@ -274,42 +259,7 @@ int ThreadedTree::leftShrank(TreeNode*& link)
   n->skew = skew == TreeNode::Right ? TreeNode::Left : TreeNode::None;
   r->skew = skew == TreeNode::Left ? TreeNode::Right : TreeNode::None;
   rl->skew = TreeNode::None;
-  return 2;
-}
-
-int ThreadedTree::rightShrank(TreeNode*& link)
-{
-  TreeNode* n = link;
-  switch (n->skew) {
-  case TreeNode::Right:
-    n->skew = TreeNode::None;
-    return 2;
-  case TreeNode::None:
-    n->skew = TreeNode::Left;
-    return 1;
-  default:
-    break;
-  }
-  TreeNode* l = n->left;
-  if (l->skew == TreeNode::Left) {
-    rotateRight(link);
-    n->skew = l->skew = TreeNode::None;
-    return 2;
-  }
-  if (l->skew == TreeNode::None) {
-    rotateRight(link);
-    n->skew = TreeNode::Left;
-    l->skew = TreeNode::Right;
-    return 1;
-  }
-  TreeNode* lr = l->right;
-  int skew = lr->skew;
-  rotateLeft(n->left);
-  rotateRight(link);
-  n->skew = skew == TreeNode::Left ? TreeNode::Right : TreeNode::None;
-  l->skew = skew == TreeNode::Right ? TreeNode::Left : TreeNode::None;
-  lr->skew = TreeNode::None;
-  return 2;
+  return shrank ? changed : same;
 }
 
 bool ThreadedTree::remove(std::uintptr_t key)
@@ -333,13 +283,13 @@ int ThreadedTree::removeAt(TreeNode*& link, bool* parentThreaded, std::uintptr_t
   int order = compare(key, node->key);
   if (order < 0) {
     int result = removeAt(node->left, nullptr, key, removed);
-    return result == 2 ? leftShrank(link) : result;
+    return result == 2 ? rightHeavier(link, true) : result;
   }
   if (order > 0) {
     if (node->threaded)
       return 0;
     int result = removeAt(node->right, &node->threaded, key, removed);
-    return result == 2 ? rightShrank(link) : result;
+    return result == 2 ? leftHeavier(link, true) : result;
   }
   removed = node;
   if (!node->left) {
@@ -360,14 +310,14 @@ int ThreadedTree::removeAt(TreeNode*& link, bool* parentThreaded, std::uintptr_t
   } else {
     result = detachHighest(l->right, l->threaded, replacement);
     if (result == 2)
-      result = rightShrank(node->left);
+      result = leftHeavier(node->left, true);
   }
   replacement->left = node->left == replacement ? replacement->left : node->left;
   replacement->right = node->right;
   replacement->threaded = node->threaded;
   replacement->skew = node->skew;
   link = replacement;
-  return result == 2 ? leftShrank(link) : 1;
+  return result == 2 ? rightHeavier(link, true) : 1;
 }
 
 // Takes the highest node out of the subtree at a right link; 2 when the subtree shrank.
@@ -390,7 +340,7 @@ int ThreadedTree::detachHighest(TreeNode*& link, bool& parentThreaded, TreeNode*
   if (!node->right)
     fail("highest->right!=0", __LINE__);
   int result = detachHighest(node->right, node->threaded, highest);
-  return result == 2 ? rightShrank(link) : result;
+  return result == 2 ? leftHeavier(link, true) : result;
 }
 
 void ThreadedTree::clear()
