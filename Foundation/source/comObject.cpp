@@ -180,8 +180,10 @@ ThreadPools::~ThreadPools()
 ThreadPools& ThreadPools::current()
 {
     if (!currentPools) {
-        currentPools = new ThreadPools();
-        poolsOwner.owned = currentPools;
+        // A record this thread made earlier is still owned here; making another would lose it.
+        if (!poolsOwner.owned)
+            poolsOwner.owned = new ThreadPools();
+        currentPools = poolsOwner.owned;
     }
     return *currentPools;
 }
