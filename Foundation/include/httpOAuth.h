@@ -1,10 +1,9 @@
 // Requests authenticated with an OAuth 1.0a "OAuth" Authorization header signed with RSA-SHA1.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "RSAPrivateKey.h"
 #include "comObject.h"
 #include "comString.h"
 #include "httpRequest.h"
@@ -13,24 +12,6 @@ namespace http {
 
 class Connection;
 class Response;
-
-// An RSA private key for signing, read from DER (PKCS #1 RSAPrivateKey or PKCS #8).
-class RSAPrivateKey : public com::Object {
-public:
-    // Autoreleased; a text that is no RSA private key raises e::Failure "Invalid RSA private key".
-    static RSAPrivateKey* createFromDer(const void* der, int length);
-    // RSASSA-PKCS1-v1_5 with SHA-1 over the bytes of the text: the signature bytes.
-    std::string signSha1(const com::String& text) const;
-
-    struct Key;
-
-protected:
-    RSAPrivateKey();
-    ~RSAPrivateKey() override;
-
-private:
-    std::unique_ptr<Key> _key;
-};
 
 class OAuthParameter {
 public:
@@ -64,7 +45,7 @@ public:
 
     void setConsumerKey(const com::String& key) { _consumerKey = key; }
     void setContentType(const com::String& type) { _contentType = type; }
-    void setKey(RSAPrivateKey* key);
+    void setKey(::RSAPrivateKey* key);
     void setPath(const com::String& path);
 
     // Adds the protocol parameters, builds the base string and signs it. The base URL is
@@ -100,7 +81,7 @@ private:
     com::String _consumerKey;
     com::String _contentType;
     com::String _nonce;
-    com::Retained<RSAPrivateKey> _key;
+    com::Retained<::RSAPrivateKey> _key;
     com::String _baseString;
     com::String _timestamp;
     com::String _path;

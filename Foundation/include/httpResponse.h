@@ -35,9 +35,24 @@ public:
     WinHttp(uint32_t code, const com::String& function);
     WinHttp(const WinHttp&) = default;
 
+    // The flags of a failed TLS handshake, as WinHTTP reports them with a secure failure.
+    enum : uint32_t {
+        CertRevocationFailed = 0x1,
+        InvalidCertificate = 0x2,
+        CertificateRevoked = 0x4,
+        InvalidCertificateAuthority = 0x8,
+        CertificateNameInvalid = 0x10,
+        CertificateDateInvalid = 0x20,
+        CertificateWrongUsage = 0x40,
+        SecurityChannelError = 0x80000000,
+    };
+
     // The WinHTTP error number of a libcurl result code (a CURLcode value); the one place
     // where the transfer library's results meet the numbers the client logic uses.
     static uint32_t codeFromCurl(int curlCode);
+    // The secure failure flags of a failed transfer from its libcurl result and the X.509
+    // verification result of the peer's chain (0 when the transfer was no TLS failure).
+    static uint32_t secureFailureFromCurl(int curlCode, long verifyResult);
     // An exception for a failed libcurl call, with the transfer library's own text as detail.
     static WinHttp fromCurl(int curlCode, const com::String& function);
 
@@ -53,6 +68,7 @@ public:
 #include <string>
 
 #include "comStream.h"
+#include "mimeMessage.h"
 
 namespace http {
 
@@ -98,6 +114,9 @@ public:
 
     // The body as a stream, made on first use; null once the message was taken.
     ResponseStream* stream();
+    // The whole answer (status line, headers and body) as a MIME message, made on first use:
+    // how multipart answers are read part by part. Null once the stream was taken.
+    mime::Message* message(com::Progress* progress);
     // The raw header block of the answer: the status line and each header line, CR LF ended.
     const std::string& rawHeaders() const { return _rawHeaders; }
     // A header's value (the first one of that name, compared ignoring case).
@@ -110,9 +129,12 @@ public:
 
 private:
     Response() = default;
+    // The Content-Length value, 0 when the answer has none.
+    int contentLength() const;
 
     int _statusCode = 200;
     com::Retained<Connection> _connection;
+    com::Retained<mime::Message> _message;
     uint32_t _secureFailure = 0;
     com::String _baseUrl;
     com::Retained<ResponseStream> _stream;

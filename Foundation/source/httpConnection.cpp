@@ -1,11 +1,14 @@
 #include "httpConnection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <curl/curl.h>
+#include <exception>
 #include <mutex>
 #include <string>
 #include <strings.h>
 
+#include "comProgress.h"
 #include "comStream.h"
 #include "httpClient.h"
 
@@ -78,6 +81,43 @@ public:
     }
     std::string bytes;
 };
+
+// The body of one send, handed to the transfer library as it asks for it, so the progress
+// follows the bytes that actually leave.
+struct Upload {
+    std::string bytes;
+    size_t sent = 0;
+    com::Progress* progress = nullptr;
+    std::exception_ptr failure;
+};
+
+size_t onRead(char* buffer, size_t size, size_t count, void* context)
+{
+    Upload& upload = *static_cast<Upload*>(context);
+    size_t n = std::min(size * count, upload.bytes.size() - upload.sent);
+    std::memcpy(buffer, upload.bytes.data() + upload.sent, n);
+    upload.sent += n;
+    if (upload.progress) {
+        // An exception must not cross the library; it is raised again once the call returns.
+        try {
+            upload.progress->setPercent(int32_t(upload.sent), int32_t(upload.bytes.size()));
+        } catch (...) {
+            upload.failure = std::current_exception();
+            return CURL_READFUNC_ABORT;
+        }
+    }
+    return n;
+}
+
+// A send that must start again (an authentication handshake inside the library) rewinds.
+int onSeek(void* context, curl_off_t offset, int origin)
+{
+    Upload& upload = *static_cast<Upload*>(context);
+    if (origin != SEEK_SET || offset < 0 || size_t(offset) > upload.bytes.size())
+        return CURL_SEEKFUNC_CANTSEEK;
+    upload.sent = size_t(offset);
+    return CURL_SEEKFUNC_OK;
+}
 
 size_t onHeader(char* data, size_t size, size_t count, void* context)
 {
@@ -290,7 +330,14 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
     int lastStatus = 0, serverScheme = NoScheme, proxyScheme = NoScheme;
     bool proxyRetried = false;
     com::String proxyUser, proxyPassword;
-    StringSink bodyBytes;
+    Upload upload;
+    upload.progress = progress;
+    if (verb == Request::Post || verb == Request::Put) {
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, onRead);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+        curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, onSeek);
+        curl_easy_setopt(curl, CURLOPT_SEEKDATA, &upload);
+    }
     for (;;) {
         response->resetStatus();
         if (proxyScheme != NoScheme) {
@@ -306,25 +353,28 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
             curl_easy_setopt(curl, CURLOPT_PASSWORD, text(_password));
         }
         // The body is written afresh for every send, from the start.
-        bodyBytes.bytes.clear();
+        StringSink bodyBytes;
         if (body) {
-            request->writeBody(bodyBytes, progress);
+            request->writeBody(bodyBytes, nullptr);
             if (int(bodyBytes.bytes.size()) != request->contentLength())
                 throw e::Failure("Request body does not match its content length");
         }
-        if (verb == Request::Post || verb == Request::Put) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bodyBytes.bytes.size()));
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, bodyBytes.bytes.data());
-        }
+        upload.bytes.swap(bodyBytes.bytes);
+        upload.sent = 0;
+        if (verb == Request::Post || verb == Request::Put)
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload.bytes.size()));
 
         CURLcode result = curl_easy_perform(curl);
+        if (upload.failure)
+            std::rethrow_exception(upload.failure);
         if (result != CURLE_OK) {
             long verify = 0;
             if (_secure)
                 curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &verify);
-            response->setSecureFailure(uint32_t(verify));
+            uint32_t flags = e::WinHttp::secureFailureFromCurl(result, verify);
+            response->setSecureFailure(flags);
             e::WinHttp failure = e::WinHttp::fromCurl(result, "WinHttpSendRequest");
-            failure.add("Secure Failure: %08x", unsigned(verify));
+            failure.add("Secure Failure: %08x", unsigned(flags));
             throw failure;
         }
         long connectCode = 0;

@@ -1,61 +1,16 @@
 #include "httpOAuth.h"
 
-#include <cryptopp/osrng.h>
-#include <cryptopp/queue.h>
-#include <cryptopp/rsa.h>
-#include <cryptopp/sha.h>
 #include <ctime>
 
 #include "Base64.h"
+#include "RSAPrivateKey.h"
+#include "RSASigner.h"
 #include "comException.h"
 #include "comRandom.h"
 #include "httpClient.h"
 #include "httpConnection.h"
 
 namespace http {
-
-struct RSAPrivateKey::Key {
-    CryptoPP::RSA::PrivateKey key;
-};
-
-RSAPrivateKey::RSAPrivateKey() : _key(new Key) {}
-
-RSAPrivateKey::~RSAPrivateKey() = default;
-
-RSAPrivateKey* RSAPrivateKey::createFromDer(const void* der, int length)
-{
-    RSAPrivateKey* result = com::autorelease(new RSAPrivateKey());
-    bool loaded = false;
-    // PKCS #8 first, then the bare PKCS #1 structure.
-    for (int form = 0; form < 2 && !loaded; ++form) {
-        try {
-            CryptoPP::ByteQueue queue;
-            queue.Put(static_cast<const CryptoPP::byte*>(der), size_t(length > 0 ? length : 0));
-            queue.MessageEnd();
-            if (form == 0)
-                result->_key->key.BERDecode(queue);
-            else
-                result->_key->key.BERDecodePrivateKey(queue, false, queue.MaxRetrievable());
-            loaded = queue.IsEmpty();
-        } catch (const CryptoPP::Exception&) {
-        }
-    }
-    CryptoPP::AutoSeededRandomPool random;
-    if (!loaded || !result->_key->key.Validate(random, 1))
-        throw e::Failure("Invalid RSA private key");
-    return result;
-}
-
-std::string RSAPrivateKey::signSha1(const com::String& text) const
-{
-    CryptoPP::RSASS<CryptoPP::PKCS1v15, CryptoPP::SHA1>::Signer signer(_key->key);
-    CryptoPP::AutoSeededRandomPool random;
-    std::string bytes(signer.MaxSignatureLength(), '\0');
-    size_t n = signer.SignMessage(random, reinterpret_cast<const CryptoPP::byte*>(text.cString() ? text.cString() : ""),
-                                  size_t(text.length()), reinterpret_cast<CryptoPP::byte*>(bytes.data()));
-    bytes.resize(n);
-    return bytes;
-}
 
 int OAuthParameter::compareTo(const OAuthParameter& other) const
 {
@@ -81,7 +36,7 @@ SignedOAuth* SignedOAuth::create(int verb)
     return com::autorelease(new SignedOAuth(verb));
 }
 
-void SignedOAuth::setKey(RSAPrivateKey* as)
+void SignedOAuth::setKey(::RSAPrivateKey* as)
 {
     COM_ASSERT(as);
     _key = as;
@@ -111,9 +66,13 @@ void SignedOAuth::sign(const com::String& baseUrl)
 
     makeBaseString(baseUrl);
 
+    com::AutoreleaseScope scope;
+    RSASigner* signer = RSASigner::create(_key.get());
+    signer->update(_baseString);
+    RSASignature signature;
+    signer->sign(signature);
     com::String encoded;
-    std::string signature = _key->signSha1(_baseString);
-    Base64::encodeToString(encoded, Base64Encoder::SingleLine, signature.data(), int(signature.size()));
+    signature.toBase64(encoded);
     addParameter("oauth_signature", OAuthParameter::Protocol, encoded);
 
     makeAuthorization();

@@ -94,6 +94,42 @@ uint32_t WinHttp::codeFromCurl(int curlCode)
     }
 }
 
+uint32_t WinHttp::secureFailureFromCurl(int curlCode, long verifyResult)
+{
+    if (codeFromCurl(curlCode) != SecureFailure)
+        return 0;
+    // Numbers of OpenSSL's X509_V_ERR_* results.
+    switch (verifyResult) {
+    case 0:
+    case 1:
+        // No chain failure: a chain that does not verify fails the handshake with its own
+        // result. libcurl checks the name itself, before it reads the chain's result (left
+        // unset), and refuses the peer when the certificate does not carry it; anything
+        // else failed in the channel.
+        return curlCode == CURLE_PEER_FAILED_VERIFICATION ? CertificateNameInvalid : SecurityChannelError;
+    case 2:   // unable to get issuer certificate
+    case 18:  // self-signed certificate
+    case 19:  // self-signed certificate in chain
+    case 20:  // unable to get local issuer certificate
+    case 21:  // unable to verify the first certificate
+    case 27:  // certificate not trusted
+        return InvalidCertificateAuthority;
+    case 9:   // not yet valid
+    case 10:  // expired
+        return CertificateDateInvalid;
+    case 23: return CertificateRevoked;
+    case 3:   // unable to get certificate revocation list
+    case 11:  // revocation list not yet valid
+    case 12:  // revocation list expired
+        return CertRevocationFailed;
+    case 26: return CertificateWrongUsage;  // unsuitable purpose
+    case 62:  // host name mismatch
+    case 64:  // IP address mismatch
+        return CertificateNameInvalid;
+    default: return InvalidCertificate;
+    }
+}
+
 WinHttp WinHttp::fromCurl(int curlCode, const com::String& function)
 {
     WinHttp failure(codeFromCurl(curlCode), function);
@@ -194,18 +230,58 @@ bool Response::findHeader(const char* name, com::String& value) const
     return false;
 }
 
+int Response::contentLength() const
+{
+    com::String length;
+    if (!findHeader("Content-Length", length))
+        return 0;
+    long size = std::strtol(length.cString() ? length.cString() : "", nullptr, 10);
+    return size > 0 && size <= 0x7FFFFFFF ? int(size) : 0;
+}
+
 ResponseStream* Response::stream()
 {
     if (_stream.get())
         return _stream.get();
-    int size = 0;
-    com::String length;
-    if (findHeader("Content-Length", length))
-        size = std::atoi(length.cString());
-    _stream = ResponseStream::create(std::move(_body), size);
+    if (_message.get())
+        return nullptr;
+    _stream = ResponseStream::create(std::move(_body), contentLength());
     _body.clear();
     _connection = nullptr;
     return _stream.get();
+}
+
+mime::Message* Response::message(com::Progress* progress)
+{
+    if (_message.get())
+        return _message.get();
+    if (_stream.get())
+        return nullptr;
+    // The decoder takes the header block as lines each ended by a NUL, the block by an empty
+    // line; the status line comes first.
+    std::string headers;
+    size_t start = 0;
+    while (start < _rawHeaders.size()) {
+        size_t end = _rawHeaders.find('\n', start);
+        if (end == std::string::npos)
+            end = _rawHeaders.size();
+        size_t stop = end;
+        while (stop > start && _rawHeaders[stop - 1] == '\r')
+            --stop;
+        if (stop > start) {
+            // A NUL inside a line would cut it short for the decoder.
+            for (size_t i = start; i < stop; ++i)
+                headers.push_back(_rawHeaders[i] == '\0' ? ' ' : _rawHeaders[i]);
+            headers.push_back('\0');
+        }
+        start = end + 1;
+    }
+    headers.append(2, '\0');
+    com::Retained<ResponseStream> body(ResponseStream::create(std::move(_body), contentLength()));
+    _body.clear();
+    _message = mime::Message::decode(headers.data(), body.get(), progress);
+    _connection = nullptr;
+    return _message.get();
 }
 
 }  // namespace http

@@ -35,22 +35,8 @@ std::string body(http::Response* response)
 
 class HttpConnectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        client.open("VantoTest");
-        char pattern[] = "/tmp/vanto-httpkeys-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        keys = pattern;
-        platform::KeyStore::setPath(com::Registry::Root::CurrentUser, keys + "/CurrentUser.keys");
-    }
-    void TearDown() override
-    {
-        platform::KeyStore::setPath(com::Registry::Root::CurrentUser, "");
-        testing_support::runCommand("rm -rf '" + keys + "'");
-    }
-    PrivateDataHome dataHome;
-    std::string keys;
-    http::Client client;
+    testing_support::HttpClientSetting setting;
+    http::Client& client = setting.client;
     com::AutoreleaseScope scope;
 };
 
@@ -145,7 +131,24 @@ TEST_F(HttpConnectionTest, ConnectionFailuresMapToTheirKinds)
     } catch (const e::WinHttp& failure) {
         EXPECT_EQ(failure.code(), 12002u);
         EXPECT_TRUE(failure.isConnectionFailure());
+        std::string text = str(failure.traceText());
+        EXPECT_NE(text.find(" - The operation timed out"), std::string::npos) << text;
+        EXPECT_NE(text.find("Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(slow.port) + "/slow"),
+                  std::string::npos)
+            << text;
     }
+}
+
+TEST_F(HttpConnectionTest, PathsCannotCarryHeaderLines)
+{
+    testing_support::HttpTestServer server(false);
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+    for (const char* path : {"/x\r\nX-Injected: 1", "/x y"}) {
+        std::string text = testing_support::failureText([&] { connection->requestNoBody(path); });
+        EXPECT_NE(text.find("Win32 # 12005"), std::string::npos) << text;
+        EXPECT_NE(text.find("The URL is invalid"), std::string::npos) << text;
+    }
+    EXPECT_EQ(server.requestCount(), 0);
 }
 
 TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
@@ -159,7 +162,7 @@ TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
         FAIL() << "no failure";
     } catch (const e::WinHttp& failure) {
         EXPECT_EQ(failure.code(), 12175u);
-        EXPECT_NE(str(failure.traceText()).find("Secure Failure: "), std::string::npos);
+        EXPECT_NE(str(failure.traceText()).find("Secure Failure: 00000008"), std::string::npos) << str(failure.traceText());
     }
     EXPECT_EQ(server.requestCount(), 0);
 
@@ -168,6 +171,18 @@ TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
     http::Connection::setTrustedCertificatesForTesting(nullptr);
     EXPECT_EQ(response->statusCode(), 200);
     EXPECT_EQ(body(response), "hello");
+    // The newest protocol is taken when the server offers it.
+    EXPECT_EQ(server.tlsVersion(1), "TLSv1.3");
+
+    // A trusted certificate for another name is refused as well.
+    testing_support::HttpTestServer other(true, "DNS:other.invalid");
+    http::Connection::setTrustedCertificatesForTesting(other.certificate().c_str());
+    std::string text = testing_support::failureText(
+        [&] { http::Connection::openSecure("127.0.0.1", other.port)->requestNoBody("/ok"); });
+    http::Connection::setTrustedCertificatesForTesting(nullptr);
+    EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
+    EXPECT_NE(text.find("Secure Failure: 00000010"), std::string::npos) << text;
+    EXPECT_EQ(other.requestCount(), 0);
 }
 
 TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
@@ -226,11 +241,12 @@ TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
     http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     request->setConsumerKey("K");
-    request->setKey(http::RSAPrivateKey::createFromDer(key.data(), int(key.size())));
+    request->setKey(RSAPrivateKey::fromPKCS8(key.data(), int(key.size())));
     request->setPath("/auth");
     request->addParameter("page", http::OAuthParameter::Query, "2");
+    // A refusal is the caller's to read, not an exception.
     http::Response* response = request->request(connection);
-    EXPECT_EQ(response->statusCode(), 200);
+    EXPECT_EQ(response->statusCode(), 401);
     std::string sent = server.request(1);
     EXPECT_EQ(sent.rfind("GET /auth?page=2 HTTP/1.1\r\n", 0), 0u) << sent;
     EXPECT_NE(sent.find("Authorization: " + str(request->authorization()) + "\r\n"), std::string::npos) << sent;

@@ -50,7 +50,7 @@ TEST(HttpOAuth, BaseStringAndHeaderLayout)
     com::AutoreleaseScope scope;
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     request->setConsumerKey("K");
-    request->setKey(http::RSAPrivateKey::createFromDer(testKey().der.data(), int(testKey().der.size())));
+    request->setKey(RSAPrivateKey::fromPKCS8(testKey().der.data(), int(testKey().der.size())));
     request->setPath("/api/x");
     request->addParameter("where", http::OAuthParameter::Query, "a b");
     request->sign("https://h");
@@ -121,6 +121,4 @@ TEST(HttpOAuth, ContractFaults)
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     EXPECT_EQ(testing_support::assertionText([&] { request->setPath("api/x"); }), "as.characterAtIndex(0)=='/'");
     EXPECT_EQ(testing_support::assertionText([&] { request->setKey(nullptr); }), "as");
-    std::string text = testing_support::failureText([] { http::RSAPrivateKey::createFromDer("junk", 4); });
-    EXPECT_NE(text.find("Invalid RSA private key"), std::string::npos) << text;
 }
