@@ -96,6 +96,9 @@ public:
     // The blob's content is sent piece by piece while the statement runs.
     void bindBlobParameter(std::uint16_t number, Blob& blob);
 
+    // The text as a product of the kind given receives it: brackets rewritten (into the buffer
+    // below) with the length, or the text itself with SQL_NTS.
+    const char* dialectText(std::int32_t kind, const char* text, int& length);
     // Dialect rewriting into the command's buffer; valid until the next rewrite. Null gives null.
     const char* bracketsForMySql(const char* text, int& length);
     const char* bracketsForStandard(const char* text, int& length);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "comCritical.h"
 #include "comObject.h"
@@ -31,12 +32,14 @@ void setTickSource(TickSource source);
 
 class Connection : public com::Object {
 public:
-    Connection(Database* database, com::Critical* critical, bool isAlter);
+    // allowsBatches: the connection is made with the driver's option for several statements
+    // in one text (MySQL only, see Database::batchCommand).
+    Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches = false);
 
     // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
     void allocate(void* environment);
-    // Sets the attributes, connects and finds the DBMS kind. Failures carry the display
-    // string, never the connection string.
+    // Sets the attributes, connects and finds the DBMS kind; on PostgreSQL it states that text
+    // crosses as Windows-1252. Failures carry the display string, never the connection string.
     void connect(const com::String& connectionString, const com::String& displayString);
 
     // A new command on this connection, autoreleased.
@@ -70,6 +73,7 @@ public:
     bool database(Database*& database) const;
     std::int32_t dbmsKind() const { return _dbmsKind; }
     bool isAlter() const { return _isAlter; }
+    bool allowsBatches() const { return _allowsBatches; }
     bool isLost() const { return _lost; }
     bool isSuspect() const { return _suspect; }
     bool isBusy() const { return _headOfCommandList != nullptr; }
@@ -83,6 +87,8 @@ public:
     void dealloc() override;
 
 private:
+    void stateClientEncoding();
+
     com::Critical* _critical;
     Database* _database;
     std::int32_t _dbmsKind = 0;
@@ -93,6 +99,16 @@ private:
     bool _suspect = false;
     bool _lost = false;
     std::uint32_t _lastUse = 0;
+    bool _allowsBatches;
 };
+
+// How often a read is run again after its connection was lost.
+constexpr int LostConnectionRetries = 2;
+
+// Runs a read on the command; when the connection turns out lost, re-establishes it (a new
+// statement handle for the command: the attempt binds again) and runs the read again, at most
+// LostConnectionRetries times, so a statement that itself breaks the connection cannot loop.
+// On an alter connection the loss is raised at once: the open transaction is gone with it.
+void retryAfterLostConnection(Command* command, const std::function<void()>& attempt);
 
 }  // namespace odbc

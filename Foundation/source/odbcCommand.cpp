@@ -124,15 +124,20 @@ bool Command::isChangeStatement(const char* text)
     return strncasecmp(p, "upda", 4) == 0 || strncasecmp(p, "inse", 4) == 0 || strncasecmp(p, "dele", 4) == 0;
 }
 
+const char* Command::dialectText(std::int32_t kind, const char* text, int& length)
+{
+    length = SQL_NTS;
+    if (kind == PostgreSql || kind == Firebird)
+        return bracketsForStandard(text, length);
+    if (kind == MySql)
+        return bracketsForMySql(text, length);
+    return text;
+}
+
 void Command::executeDirect(const com::String& sql, bool& nothingChanged)
 {
-    const char* text = sql.cString();
     int length = SQL_NTS;
-    std::int32_t kind = dbmsKind();
-    if (kind == PostgreSql || kind == Firebird)
-        text = bracketsForStandard(text, length);
-    else if (kind == MySql)
-        text = bracketsForMySql(text, length);
+    const char* text = dialectText(dbmsKind(), sql.cString(), length);
     if (!text) {
         text = "";
         length = 0;

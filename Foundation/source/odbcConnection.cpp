@@ -41,8 +41,8 @@ void setTickSource(TickSource source)
     tickSource.store(source);
 }
 
-Connection::Connection(Database* database, com::Critical* critical, bool isAlter)
-    : _critical(critical), _database(database), _isAlter(isAlter)
+Connection::Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches)
+    : _critical(critical), _database(database), _isAlter(isAlter), _allowsBatches(allowsBatches)
 {
 }
 
@@ -72,6 +72,8 @@ void Connection::connect(const com::String& connectionString, const com::String&
         std::int32_t kind = dbmsKindOfName(name.cString());
         if (kind >= Access && kind <= MySql)
             internErrorRules(kind);
+        if (kind == PostgreSql)
+            stateClientEncoding();
         _dbmsKind = kind;
     } catch (com::Exception& exception) {
         exception.beginContext();
@@ -79,6 +81,25 @@ void Connection::connect(const com::String& connectionString, const com::String&
         exception.add(" - Connection: %s", displayString.cString());
         throw;
     }
+}
+
+void Connection::stateClientEncoding()
+{
+    // Text is Windows-1252 on this side; the server converts it, so stored text is exact
+    // whatever the data source or the driver would otherwise choose.
+    static const char* const sql = "set client_encoding to 'WIN1252'";
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
+    if (!succeeded(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
+        e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        throw failure;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    // Without auto-commit the setting opened a transaction, and a rollback would undo it.
+    if (_isAlter && !succeeded(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
+        throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
 }
 
 Command* Connection::newCommand()
@@ -107,6 +128,11 @@ void Connection::reconnect(Command* command)
 {
     if (!_lost)
         return;
+    // The database's environment and connection strings are gone with it: such a connection
+    // stays lost, and its handles stay as they are.
+    Database* database = _database;
+    if (!database)
+        throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
     if (command && command->_handle) {
         SQLFreeHandle(SQL_HANDLE_STMT, command->_handle);
         command->_handle = nullptr;
@@ -116,14 +142,13 @@ void Connection::reconnect(Command* command)
         SQLFreeHandle(SQL_HANDLE_DBC, _handle);
         _handle = nullptr;
     }
-    Database* database = _database;
-    if (!database)
-        throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
     SQLHDBC handle = SQL_NULL_HDBC;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
     _handle = handle;
-    connect(database->connectionString(), database->displayString());
+    com::String text, display;
+    database->connectionStrings(_allowsBatches, text, display);
+    connect(text, display);
     if (command) {
         SQLHSTMT statement = SQL_NULL_HSTMT;
         if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
@@ -319,6 +344,20 @@ bool Connection::database(Database*& database) const
 {
     database = _database;
     return _database != nullptr;
+}
+
+void retryAfterLostConnection(Command* command, const std::function<void()>& attempt)
+{
+    for (int retries = 0;; ++retries) {
+        try {
+            attempt();
+            return;
+        } catch (const e::LostConnection&) {
+            if (retries >= LostConnectionRetries || command->isAlter())
+                throw;
+        }
+        command->reconnect();
+    }
 }
 
 void Connection::dealloc()

@@ -7,6 +7,7 @@
 #include "odbcConnection.h"
 #include "odbcException.h"
 #include "odbcSignOn.h"
+#include "odbcSignOnEditor.h"
 
 namespace odbc {
 
@@ -41,30 +42,72 @@ Database* Database::openSignOn(com::Critical* critical, SignOn* signOn)
 
 Database* Database::openAccess(com::Critical* critical, const char* path, const char* user, const char* password)
 {
-    // Values are brace-quoted (a closing brace doubled), so no value can add an attribute.
-    auto quoted = [](const char* value) {
-        com::String text("{");
-        for (const char* p = value; *p; ++p) {
-            if (*p == '}')
-                text.appendFormat("}}");
-            else
-                text.appendFormat("%c", *p);
-        }
-        text.appendFormat("}");
-        return text;
+    // Values are written as the sign-ons write them (braced when they need it), so no value
+    // can add an attribute.
+    auto add = [](com::String& text, const char* format, const char* value) {
+        com::String part;
+        SignOn::appendValue(part, value);
+        text.appendFormat(format, part.cString() ? part.cString() : "");
     };
     com::String connection("DRIVER={Microsoft Access Driver (*.mdb)};");
     if (path)
-        connection.appendFormat(" DBQ=%s;", quoted(path).cString());
+        add(connection, " DBQ=%s;", path);
     connection.appendFormat(" EXCLUSIVE=0;");
     if (user)
-        connection.appendFormat(" UID=%s;", quoted(user).cString());
+        add(connection, " UID=%s;", user);
     com::String display(connection);
     if (password) {
-        connection.appendFormat(" PWD=%s;", quoted(password).cString());
+        add(connection, " PWD=%s;", password);
         display.appendFormat(" PWD=...;");
     }
     return open(critical, connection, display);
+}
+
+Database* Database::openTemporary(com::Critical* critical, int type, const com::String& server,
+                                  const com::String& database, const com::String& user, const com::String& password)
+{
+    SignOnEditor editor;
+    editor.createNew();
+    editor.setType(SignOn::Type(type));
+    switch (type) {
+    case SignOn::ODBC:
+        editor.setDataSource(server);
+        break;
+    case SignOn::Firebird:
+        editor.setDatabase(database);
+        break;
+    default:
+        editor.setServer(server);
+        editor.setDatabase(database);
+        break;
+    }
+    // The definition's defaults (server authentication, user name and password asked for) take
+    // the login given as typed.
+    return openSignOn(critical, editor.withCredentials(user, password));
+}
+
+Database* Database::openConnectionString(com::Critical* critical, const com::String& dataSource,
+                                         const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::ODBC, dataSource, com::String(), user, password);
+}
+
+Database* Database::openFirebird(com::Critical* critical, const com::String& database, const com::String& user,
+                                 const com::String& password)
+{
+    return openTemporary(critical, SignOn::Firebird, com::String(), database, user, password);
+}
+
+Database* Database::openMySql(com::Critical* critical, const com::String& server, const com::String& database,
+                              const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::MySQL, server, database, user, password);
+}
+
+Database* Database::openSqlServer(com::Critical* critical, const com::String& server, const com::String& database,
+                                  const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::SQLServer, server, database, user, password);
 }
 
 Database* Database::openWith(com::Critical* critical, const com::String& connectionString,
@@ -85,35 +128,62 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
         throw e::Odbc("SQLSetEnvAttr(version, 3.0)", SQL_HANDLE_ENV, environment);
     if (database->_queryCount != 0)
         throw e::Assertion("_queryCount==0", __FILE__, __LINE__);
-    database->_queryArray[0] = database->makeConnection(false);
+    database->_queryArray[0] = database->makeConnection(false, false);
     database->_queryCount = 1;
+    database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
     return com::autorelease(database.take());
 }
 
-Connection* Database::makeConnection(bool alter)
+void Database::connectionStrings(bool batches, com::String& connection, com::String& display) const
+{
+    connection = _connectionString;
+    display = _displayString;
+    if (!batches || !_batchesApart)
+        return;
+    auto add = [](com::String& text) {
+        int n = text.length();
+        if (n > 0 && text.cString()[n - 1] != ';')
+            text.appendCharacter(';');
+        text.appendText(MultiStatementOption);
+    };
+    add(connection);
+    add(display);
+}
+
+Connection* Database::makeConnection(bool alter, bool batches)
 {
     com::Retained<Connection> connection;
-    connection.adopt(new Connection(this, _critical, alter));
+    connection.adopt(new Connection(this, _critical, alter, batches && _batchesApart));
     connection->allocate(_environment);
-    connection->connect(_connectionString, _displayString);
+    com::String text, display;
+    connectionStrings(connection->allowsBatches(), text, display);
+    connection->connect(text, display);
     return connection.take();
 }
 
 Command* Database::alterCommand()
 {
-    return takeCommand(_alterArray, _alterCount, AlterLimit, true);
+    return takeCommand(_alterArray, _alterCount, AlterLimit, true, false);
 }
 
 Command* Database::queryCommand()
 {
-    return takeCommand(_queryArray, _queryCount, QueryLimit, false);
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, false);
 }
 
-Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter)
+Command* Database::batchCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, true);
+}
+
+Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches)
 {
     com::Critical::Enter enter(_critical);
+    // Where batches need connections of their own, a request takes only a connection of its
+    // kind; otherwise no connection is made for batches and every one serves both.
+    bool forBatches = batches && _batchesApart;
     for (int i = 0; i < count; ++i) {
-        if (!array[i]->isBusy()) {
+        if (!array[i]->isBusy() && array[i]->allowsBatches() == forBatches) {
             closeIdle(array, count, i);
             return array[i]->newCommand();
         }
@@ -123,7 +193,7 @@ Command* Database::takeCommand(Connection** array, std::int32_t& count, int limi
             throw e::Assertion("_alterCount<sizeOfArray(_alterArray)", __FILE__, __LINE__);
         throw e::Assertion("_queryCount<sizeOfArray(_queryArray)", __FILE__, __LINE__);
     }
-    Connection* connection = makeConnection(alter);
+    Connection* connection = makeConnection(alter, batches);
     array[count++] = connection;
     return connection->newCommand();
 }

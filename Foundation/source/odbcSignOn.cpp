@@ -549,7 +549,8 @@ void SignOn::connectionString(com::String& connection, com::String& display) con
         } else {
             addPart(connection, display, "SERVER", _server);
         }
-        addFixed(connection, display, " OPTION=67108864;");
+        // Several statements per text only where a batch is sent: the database adds the
+        // driver's option to those connections alone (odbc::Database::batchCommand).
         addFixed(connection, display, " NO_SSPS=1;");
         addPart(connection, display, "DATABASE", _database);
         bool ssl = false;

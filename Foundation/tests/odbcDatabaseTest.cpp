@@ -3,9 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "odbcConnection.h"
 #include "odbcException.h"
+#include "odbcSignOn.h"
+#include "odbcTransaction.h"
 
 namespace {
 
@@ -17,12 +20,9 @@ std::uint32_t fakeTicks()
 
 class OdbcPoolServer : public OdbcServerTest {
 protected:
-    // Ends the session of query connection 0 from the server's side.
-    void killFirstSession()
+    // Ends the session of the command's connection from the server's side.
+    void killSession(odbc::Command* command)
     {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->queryCommand();
-        ASSERT_EQ(database->queryConnection(0), command->connection());
         command->execute(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()");
         ASSERT_TRUE(command->fetch());
         odbc::Integer id;
@@ -30,6 +30,29 @@ protected:
         command->reset();
         std::string session = std::to_string(id.value());
         other(isMariaDB() ? "KILL " + session : "select pg_terminate_backend(" + session + ")");
+    }
+    // Ends the session of query connection 0 from the server's side.
+    void killFirstSession()
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        ASSERT_EQ(database->queryConnection(0), command->connection());
+        killSession(command);
+    }
+    // The integers of the first column of every row, then of each further result.
+    static std::string results(odbc::Command* command)
+    {
+        std::string text;
+        odbc::Integer value;
+        do {
+            while (command->fetch()) {
+                command->getInteger(1, value);
+                text += std::to_string(value.value()) + ";";
+            }
+            text += "|";
+        } while (command->moreResults());
+        command->reset();
+        return text;
     }
 
     void SetUp() override
@@ -179,6 +202,243 @@ TEST_P(OdbcPoolServer, RejectedOpenShowsTheDisplayStringOnly)
     }
 }
 
+TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
+{
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* batch = database->batchCommand();
+        batch->execute("select 1; select 2");
+        EXPECT_EQ("1;|2;|", results(batch));
+        if (!isMariaDB()) {
+            // No option is needed: the one connection serves both.
+            EXPECT_EQ(database->queryConnection(0), batch->connection());
+            return;
+        }
+        // MariaDB: the batch went over a connection of its own, and an ordinary query refuses
+        // a second statement.
+        EXPECT_EQ(database->queryConnection(1), batch->connection());
+        EXPECT_TRUE(batch->connection()->allowsBatches());
+        odbc::Command* query = database->queryCommand();
+        EXPECT_EQ(database->queryConnection(0), query->connection());
+        EXPECT_FALSE(query->connection()->allowsBatches());
+        EXPECT_THROW(query->execute("select 1; select 2"), e::Odbc);
+        query->reset();
+    }
+    com::AutoreleaseScope scope;
+    // While the batch connection is free, a query that finds the others busy still gets one
+    // without the option.
+    database->queryCommand();
+    odbc::Command* second = database->queryCommand();
+    EXPECT_EQ(database->queryConnection(2), second->connection());
+    EXPECT_FALSE(second->connection()->allowsBatches());
+    // Re-established after a loss, the batch connection still takes batches.
+    odbc::Command* again = database->batchCommand();
+    ASSERT_EQ(database->queryConnection(1), again->connection());
+    killSession(again);
+    EXPECT_THROW(again->execute("select 3"), e::LostConnection);
+    again->reconnect();
+    again->execute("select 3; select 4");
+    EXPECT_EQ("3;|4;|", results(again));
+}
+
+TEST_P(OdbcPoolServer, LostConnectionRetryIsBounded)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    // A read whose every run loses the connection is given up after the retries.
+    int attempts = 0;
+    auto losing = [&] {
+        ++attempts;
+        killSession(command);
+        command->execute("select 1");
+    };
+    EXPECT_THROW(odbc::retryAfterLostConnection(command, losing), e::LostConnection);
+    EXPECT_EQ(1 + odbc::LostConnectionRetries, attempts);
+    // A read that loses it once runs again on the re-established connection.
+    attempts = 0;
+    odbc::retryAfterLostConnection(command, [&] {
+        if (++attempts == 1)
+            killSession(command);
+        command->execute("select 42");
+        ASSERT_TRUE(command->fetch());
+        odbc::Integer value;
+        command->getInteger(1, value);
+        EXPECT_EQ(42, value.value());
+        command->reset();
+    });
+    EXPECT_EQ(2, attempts);
+    // On an alter connection the transaction is gone with the session: no retry.
+    odbc::Command* alter = database->alterCommand();
+    attempts = 0;
+    EXPECT_THROW(odbc::retryAfterLostConnection(alter, [&] {
+                     ++attempts;
+                     killSession(alter);
+                     alter->execute("select 1");
+                 }),
+                 e::LostConnection);
+    EXPECT_EQ(1, attempts);
+    // Other failures pass at once.
+    attempts = 0;
+    EXPECT_THROW(odbc::retryAfterLostConnection(command, [&] {
+                     ++attempts;
+                     command->execute("select [no such column]");
+                 }),
+                 e::Odbc);
+    EXPECT_EQ(1, attempts);
+}
+
+TEST_P(OdbcPoolServer, WindowsTextSurvivesRollbackAndReconnect)
+{
+    run("create table [C] ([Id] int primary key, [Name] varchar(40))");
+    const char* text = "Caf\xe9 \x80 na\xefve \x92";
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        {
+            // A rollback first: it must not undo what the connection stated when it connected.
+            odbc::Transaction transaction(command);
+            command->execute("insert into [C] values (9, 'x')");
+        }
+        odbc::Transaction transaction(command);
+        odbc::Char<40> name;
+        name.set(text);
+        command->bindCharParameter(1, 1, name);
+        command->execute("insert into [C] values (1, ?)");
+        command->reset();
+        transaction.commit();
+    }
+    // The other session reads UTF-8.
+    EXPECT_EQ("Café € naïve ’\n", other("select " + quoted("Name") + " from " + quoted("C")));
+    // Stated again when the connection is re-established.
+    killFirstSession();
+    {
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(database->queryCommand()->execute("select 1"), e::LostConnection);
+    }
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select [Name] from [C] where [Name] = 'Caf\xe9 \x80 na\xefve \x92'");
+    ASSERT_TRUE(command->fetch());
+    odbc::Char<40> read;
+    command->getChar(1, read);
+    EXPECT_STREQ(text, read.text());
+    command->reset();
+}
+
+TEST_P(OdbcPoolServer, ConnectionOfAClosedDatabaseCannotBeReestablished)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->alterCommand();
+    odbc::Transaction transaction(command);
+    killSession(command);
+    // The open transaction keeps the connection after its database went.
+    database.clear();
+    EXPECT_THROW(command->execute("select 1"), e::LostConnection);
+    void* handle = command->handle();
+    try {
+        command->reconnect();
+        FAIL() << "reconnected";
+    } catch (const e::Odbc& failure) {
+        EXPECT_NE(std::string::npos,
+                  std::string(failure.traceText().cString()).find("the database of this connection is closed"));
+    }
+    EXPECT_EQ(handle, command->handle());
+    EXPECT_THROW(transaction.newCommand(), e::Odbc);
+}
+
 ODBC_ON_BOTH_SERVERS(OdbcPoolServer);
+
+TEST(OdbcDialectText, EachProductReceivesItsQuoting)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    const char* sql = "select [Name] from [Person] where [Note] = '[x]'";
+    struct Case {
+        int kind;
+        const char* sent;  // null: the text itself, with SQL_NTS
+    } cases[] = {
+        {odbc::UnknownDbms, nullptr},
+        {odbc::Access, nullptr},
+        {odbc::SqlServer, nullptr},
+        {odbc::OpenRdaDam, nullptr},
+        {odbc::PostgreSql, "select \"Name\" from \"Person\" where \"Note\" = '[x]'"},
+        {odbc::Firebird, "select \"Name\" from \"Person\" where \"Note\" = '[x]'"},
+        {odbc::MySql, "select `Name` from `Person` where `Note` = '[x]'"},
+    };
+    for (const Case& c : cases) {
+        int length = 0;
+        const char* sent = command->dialectText(c.kind, sql, length);
+        if (!c.sent) {
+            EXPECT_EQ(sql, sent) << c.kind;
+            EXPECT_EQ(-3, length) << c.kind;  // SQL_NTS
+        } else {
+            EXPECT_STREQ(c.sent, sent) << c.kind;
+            EXPECT_EQ(int(strlen(sql)), length) << c.kind;
+        }
+    }
+    // Kinds come from the driver's product name, ignoring case.
+    EXPECT_EQ(odbc::SqlServer, odbc::dbmsKindOfName("microsoft sql server"));
+    EXPECT_EQ(odbc::UnknownDbms, odbc::dbmsKindOfName("SQL Server"));
+    EXPECT_EQ(odbc::Firebird, odbc::dbmsKindOfName("FIREBIRD"));
+}
+
+// The openers through temporary sign-ons, with the drivers and data sources of
+// odbcDataSourcesTest.cpp (data source "maria" reaches the test server).
+TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
+{
+    ODBC_INI_CHILD_ONLY();
+    com::Critical critical;
+    com::AutoreleaseScope scope;
+    {
+        com::Retained<odbc::Database> database(
+            odbc::Database::openConnectionString(&critical, "maria", "vanto_odbc1", "a;b}c{d=e"));
+        ASSERT_NE(nullptr, database->signOn());
+        EXPECT_EQ(odbc::SignOn::ODBC, database->signOn()->type());
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD={a;b}}c{d=e};", database->connectionString().cString());
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD=...;", database->displayString().cString());
+        EXPECT_EQ(odbc::MySql, database->queryConnection(0)->dbmsKind());
+        com::AutoreleaseScope inner;
+        database->queryCommand()->execute("select 1");
+        // Batch connections add the driver's option to the same texts.
+        com::String text, display;
+        database->connectionStrings(true, text, display);
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD=...; OPTION=67108864;", display.cString());
+        odbc::Command* batch = database->batchCommand();
+        batch->execute("select 1; select 2");
+        batch->reset();
+    }
+    struct Case {
+        std::function<odbc::Database*()> open;
+        const char* shown;
+    } cases[] = {
+        {[&] { return odbc::Database::openMySql(&critical, "localhost:1", "vanto", "ann", "secret"); },
+         "DRIVER={MariaDB Unicode}; SERVER=localhost; PORT=1; NO_SSPS=1; DATABASE=vanto; USER=ann; PASSWORD=...;"},
+        {[&] { return odbc::Database::openSqlServer(&critical, "srv\\SQLEXPRESS", "Vanto", "ann", "secret"); },
+         "DRIVER={ODBC Driver 11 for SQL Server}; SERVER=srv\\SQLEXPRESS; DATABASE=Vanto; UID=ann; PWD=...;"},
+        {[&] { return odbc::Database::openFirebird(&critical, "/var/db/v.fdb", "SYSDBA", "secret"); },
+         "DRIVER={Firebird/InterBase(r) driver}; DATABASE=/var/db/v.fdb; CHARSET=ISO8859_1; SENSITIVE=Y;"
+         " UID=SYSDBA; PWD=...;"},
+        {[&] { return odbc::Database::openAccess(&critical, "/data/old.mdb", nullptr, nullptr); },
+         "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=/data/old.mdb; EXCLUSIVE=0;"},
+        {[&] { return odbc::Database::openAccess(&critical, "/data/a;b.mdb", "ann", "secret"); },
+         "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ={/data/a;b.mdb}; EXCLUSIVE=0; UID=ann; PWD=...;"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.open();
+            ADD_FAILURE() << "opened " << c.shown;
+        } catch (const e::Odbc& failure) {
+            std::string message = failure.traceText().cString();
+            EXPECT_NE(std::string::npos, message.find("Unable to connect to ODBC database")) << message;
+            std::string line = std::string(" - Connection: ") + c.shown;
+            size_t at = message.find(line);
+            ASSERT_NE(std::string::npos, at) << message;
+            at += line.size();
+            EXPECT_TRUE(at == message.size() || message[at] == '\n') << message;
+            EXPECT_EQ(std::string::npos, message.find("secret")) << message;
+        }
+    }
+}
 
 }  // namespace

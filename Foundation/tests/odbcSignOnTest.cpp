@@ -139,11 +139,12 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
     s->setServer("db.example.com:a:3307");
     s->setDatabase("vanto");
     std::string display;
-    // "MariaDB Unicode" is the driver installed here.
+    // "MariaDB Unicode" is the driver installed here. The multi-statement option is left to the
+    // connections that send batches (odbc::Database::batchCommand).
     EXPECT_EQ(connectionOf(s->withCredentials("ann", "pw"), &display),
-              "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; OPTION=67108864; NO_SSPS=1;"
+              "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1;"
               " DATABASE=vanto; USER=ann; PASSWORD=pw;");
-    EXPECT_EQ(display, "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; OPTION=67108864; NO_SSPS=1;"
+    EXPECT_EQ(display, "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1;"
                        " DATABASE=vanto; USER=ann; PASSWORD=...;");
 
     std::string body;

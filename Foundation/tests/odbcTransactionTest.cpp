@@ -126,6 +126,29 @@ TEST_P(OdbcTransactionServer, QueryCommandTransactionsCallParticipantsWithoutThe
     EXPECT_EQ((std::vector<std::string>{"a"}), log);
 }
 
+TEST_P(OdbcTransactionServer, RestartOpensACommittedTransactionAgain)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Record a(log, "a");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute("insert into [T] values (1)");
+        transaction.restart();  // open: nothing happens
+        transaction.commit();
+        EXPECT_FALSE(transaction.isOpen());
+        transaction.restart();
+        EXPECT_TRUE(transaction.isOpen());
+        transaction.add(&a);
+        transaction.newCommand()->execute("insert into [T] values (2)");
+    }
+    // The first part was committed; the restarted one rolled back with its participant.
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    EXPECT_EQ((std::vector<std::string>{"a"}), log);
+}
+
 ODBC_ON_BOTH_SERVERS(OdbcTransactionServer);
 
 }  // namespace

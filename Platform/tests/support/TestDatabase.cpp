@@ -14,6 +14,15 @@
 
 extern char** environ;
 
+// MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
+// option. The suppression names only the driver's own module: nothing of ours is allocated
+// inside it. (Defined here, beside the servers, so every test program that talks to a database
+// links it in.)
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libmaodbc.so\n";
+}
+
 namespace testsupport {
 
 namespace {
