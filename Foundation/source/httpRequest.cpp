@@ -254,7 +254,9 @@ void Form::addFile(const com::String& name, const com::String& fileName, com::St
 {
     COM_ASSERT(bytes);
     beginFile(name, fileName);
-    bytes->seekFromBeginning(0);
+    // A stream that cannot seek gives the rest from where it stands.
+    if (bytes->streamCanSeek())
+        bytes->seekFromBeginning(0);
     com::Stream::Sink body(_body.get());
     bytes->writeTo(body, nullptr);
     body.writeText("\r\n");

@@ -183,6 +183,12 @@ TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
     EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
     EXPECT_NE(text.find("Secure Failure: 00000010"), std::string::npos) << text;
     EXPECT_EQ(other.requestCount(), 0);
+
+    // A server that never speaks TLS fails the channel itself.
+    testing_support::HttpTestServer plain(false);
+    text = testing_support::failureText([&] { http::Connection::openSecure("127.0.0.1", plain.port)->requestNoBody("/ok"); });
+    EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
+    EXPECT_NE(text.find("Secure Failure: 80000000"), std::string::npos) << text;
 }
 
 TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)

@@ -119,6 +119,20 @@ TEST_F(HttpRequestTest, UrlEncodedFormJoinsEscapedFields)
     EXPECT_EQ(fields, "[('a', '1'), ('b', 'x y'), ('c&d', '=\xC3\xA9')]\n");
 }
 
+TEST_F(HttpRequestTest, AnsweredChallengeSendsTheBodyAgain)
+{
+    http::Form* form = http::Form::create(http::Form::UrlEncoded);
+    form->addField("a", "1");
+    connection->setCredentials("user", "secret");
+    EXPECT_EQ(connection->request("/auth", form, nullptr)->statusCode(), 200);
+    ASSERT_EQ(server.requestCount(), 2);
+    for (int n : {1, 2}) {
+        std::string got = server.request(n);
+        EXPECT_EQ(got.substr(got.size() - 7), "\r\n\r\na=1") << got;
+    }
+    EXPECT_NE(server.request(2).find("Authorization: Basic "), std::string::npos);
+}
+
 TEST_F(HttpRequestTest, MultipartFormSendsPartsAndTheClosingLine)
 {
     http::Form* form = http::Form::create(http::Form::MultiPart);
