@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "comCalendar.h"
 #include "comClock.h"
@@ -47,6 +48,13 @@ constexpr std::int16_t Integer = 4;             // SQL_INTEGER
 constexpr std::int16_t VarChar = 12;            // SQL_VARCHAR
 constexpr std::int16_t VarBinary = -3;          // SQL_VARBINARY
 constexpr std::int16_t TypeTimestamp = 93;      // SQL_TYPE_TIMESTAMP
+constexpr std::int16_t CBit = -7;               // SQL_C_BIT
+constexpr std::int16_t CFloat = 7;              // SQL_C_FLOAT
+constexpr std::int16_t CDouble = 8;             // SQL_C_DOUBLE
+constexpr std::int16_t Bit = -7;                // SQL_BIT
+constexpr std::int16_t Real = 7;                // SQL_REAL
+constexpr std::int16_t Double = 8;              // SQL_DOUBLE
+constexpr std::int16_t Binary = -2;             // SQL_BINARY
 }  // namespace type
 
 class Integer {
@@ -338,5 +346,148 @@ public:
 private:
     unsigned char _storage[N + 1];
 };
+
+// A fixed-size number after its indicator (-1 NULL, 0 when set by the program): the 1-byte
+// flag and the two floating-point sizes. Reading a NULL value gives 0.
+template <typename T, std::int16_t CType, std::int16_t SqlType>
+class Scalar {
+public:
+    Scalar() = default;
+    explicit Scalar(T value) : _indicator(0), _value(value) {}
+    virtual ~Scalar() = default;
+    Scalar(const Scalar&) = delete;
+    Scalar& operator=(const Scalar&) = delete;
+
+    T value() const { return isNull() ? T() : _value; }
+    bool isNull() const { return _indicator == NullData; }
+    bool equals(const Scalar& other) const
+    {
+        return isNull() || other.isNull() ? isNull() && other.isNull() : _value == other._value;
+    }
+    void set(T value)
+    {
+        _indicator = 0;
+        _value = value;
+    }
+    void setNull()
+    {
+        _indicator = NullData;
+        _value = T();
+    }
+    void assign(const Scalar& other)
+    {
+        _indicator = other._indicator;
+        _value = other._value;
+    }
+
+    Length indicator() const { return _indicator; }
+    Length* indicatorPointer() { return &_indicator; }
+    T* valuePointer() { return &_value; }
+    Binding columnBinding()
+    {
+        Binding b;
+        b.cType = CType;
+        b.value = &_value;
+        b.bufferLength = sizeof(T);
+        b.indicator = &_indicator;
+        return b;
+    }
+    Binding parameterBinding()
+    {
+        Binding b = columnBinding();
+        b.sqlType = SqlType;
+        return b;
+    }
+
+private:
+    Length _indicator = NullData;
+    T _value = T();
+};
+
+// SQL_C_BIT: one byte holding 0 or 1.
+class Bit : public Scalar<std::uint8_t, type::CBit, type::Bit> {
+public:
+    Bit() = default;
+    explicit Bit(bool value) { setBoolean(value); }
+    bool isTrue() const { return value() != 0; }
+    void setBoolean(bool value) { set(value ? 1 : 0); }
+};
+
+using Float = Scalar<float, type::CFloat, type::Real>;
+using Double = Scalar<double, type::CDouble, type::Double>;
+
+// A binary value of N bytes held inside the object (8 and 16 are the sizes in use). The
+// indicator is the byte length: N when set by the program, the column's length after a fetch.
+template <int N>
+class Bytes {
+public:
+    static constexpr int Size = N;
+
+    Bytes() = default;
+    virtual ~Bytes() = default;
+    Bytes(const Bytes&) = delete;
+    Bytes& operator=(const Bytes&) = delete;
+
+    bool isNull() const { return _indicator == NullData; }
+    // Bytes of the value, at most N (0 when NULL).
+    int length() const { return _indicator < 0 ? 0 : (_indicator < N ? int(_indicator) : N); }
+    const unsigned char* data() const { return _value; }
+    // Copies at most N bytes and clears the rest; a null pointer makes the value NULL.
+    void set(const void* data, int n = N)
+    {
+        if (!data) {
+            setNull();
+            return;
+        }
+        int count = n < 0 ? 0 : (n < N ? n : N);
+        std::memmove(_value, data, size_t(count));
+        std::memset(_value + count, 0, size_t(N - count));
+        _indicator = count;
+    }
+    void setNull()
+    {
+        _indicator = NullData;
+        std::memset(_value, 0, N);
+    }
+    void assign(const Bytes& other)
+    {
+        if (other.isNull())
+            setNull();
+        else
+            set(other._value, other.length());
+    }
+    bool equals(const Bytes& other) const
+    {
+        if (isNull() || other.isNull())
+            return isNull() && other.isNull();
+        return length() == other.length() && std::memcmp(_value, other._value, size_t(length())) == 0;
+    }
+
+    Length indicator() const { return _indicator; }
+    Length* indicatorPointer() { return &_indicator; }
+    Binding columnBinding()
+    {
+        Binding b;
+        b.cType = type::CBinary;
+        b.value = _value;
+        b.bufferLength = N;
+        b.indicator = &_indicator;
+        return b;
+    }
+    Binding parameterBinding()
+    {
+        Binding b = columnBinding();
+        b.sqlType = type::Binary;
+        b.columnSize = N;
+        return b;
+    }
+
+private:
+    Length _indicator = NullData;
+    unsigned char _value[N] = {};
+};
+
+using Bytes8 = Bytes<8>;
+using Bytes16 = Bytes<16>;
 
 }  // namespace odbc

@@ -25,6 +25,19 @@ class Connection;
 class Image;
 class Memo;
 
+// What odbc::Command::describeColumn tells of a result column.
+struct ColumnDescription {
+    char name[100];              // NUL-terminated, cut to 99 characters
+    std::int16_t sqlType;
+    std::uint32_t columnSize;    // the driver's size, at most 4294967295
+    std::int16_t decimalDigits;
+    bool nullable;               // the driver did not answer SQL_NO_NULLS
+};
+
+// The name of an SQL data type code as catalog results report it ("integer", "date/time");
+// "#%d" for a code without a name, as a temporary text.
+const char* sqlTypeName(std::int32_t code);
+
 class Command : public com::Object {
 public:
     explicit Command(com::Critical* critical);
@@ -87,6 +100,40 @@ public:
     void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value);
     void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value);
 
+    bool getBit(std::uint16_t column, Bit& value);
+    bool getFloat(std::uint16_t column, Float& value);
+    bool getDouble(std::uint16_t column, Double& value);
+    bool getBytes8(std::uint16_t column, Bytes8& value);
+    bool getBytes16(std::uint16_t column, Bytes16& value);
+    void bindBit(std::uint16_t column, Bit& value);
+    void bindFloat(std::uint16_t column, Float& value);
+    void bindDouble(std::uint16_t column, Double& value);
+    void bindBytes8(std::uint16_t column, Bytes8& value);
+    void bindBytes16(std::uint16_t column, Bytes16& value);
+    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value);
+    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value);
+    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value);
+    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value);
+    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value);
+
+    // Named parameters: bound by number, then named in the implementation parameter
+    // descriptor (for drivers that match a procedure's parameters by name).
+    void bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                            std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                            Length* indicator, const char* name);
+    void bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name);
+    void bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name);
+    void bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name);
+    void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name);
+    void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name);
+    void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name);
+    void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name);
+    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name);
+    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name);
+    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name);
+    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name);
+    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name);
+
     // Long columns: memos and images in pieces of 4096 bytes, blobs poured in pieces of 16384.
     void getMemo(std::uint16_t column, Memo& memo);
     void getImage(std::uint16_t column, Image& image);
@@ -95,6 +142,28 @@ public:
     void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image);
     // The blob's content is sent piece by piece while the statement runs.
     void bindBlobParameter(std::uint16_t number, Blob& blob);
+
+    // Catalog functions: each opens a result set to fetch. A null argument means "any"; while
+    // catalogByPattern() holds, the name arguments the driver takes as patterns treat "_" and
+    // "%" as wild cards, so a name from elsewhere goes through escapePattern first.
+    void getTypeInfo(std::int16_t sqlType);
+    void tables(const char* catalog, const char* schema, const char* table, const char* tableType);
+    void columns(const char* catalog, const char* schema, const char* table, const char* column);
+    // The foreign keys of the referring table.
+    void foreignKeys(const char* catalog, const char* schema, const char* table);
+    void statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly);
+    void primaryKeys(const char* catalog, const char* schema, const char* table);
+    void procedures(const char* catalog, const char* schema, const char* procedure);
+    void procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column);
+    void describeColumn(std::uint16_t column, ColumnDescription& description);
+    // Whether catalog arguments are patterns (the statement's metadata-id attribute is off).
+    bool catalogByPattern();
+    void setCatalogByPattern(bool byPattern);
+    // The name with the driver's search-pattern escape before every "_", "%" and escape
+    // character, so that as a pattern it matches only itself. Null gives the empty text.
+    com::String escapePattern(const char* name);
+    // The same with the escape character given (none: the name unchanged).
+    static com::String escapePattern(const char* name, const com::String& escape);
 
     // The text as a product of the kind given receives it: brackets rewritten (into the buffer
     // below) with the length, or the text itself with SQL_NTS.
@@ -115,6 +184,10 @@ private:
     void bindBinding(std::uint16_t column, const Binding& binding);
     bool readBinding(std::uint16_t column, const Binding& binding);
     void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
+    void bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding, const char* name);
+    void forgetParameterNames();
+    Binding memoBinding(Memo& memo);
+    Binding imageBinding(Image& image);
     // Sends the data of the data-at-execution parameters; the driver's answer after the last.
     std::int16_t sendDataAtExecution();
 
@@ -124,6 +197,8 @@ private:
     Command* _next = nullptr;
     char* _rewrite = nullptr;
     std::int32_t _rewriteCapacity = 0;
+    // The highest parameter number named since the parameters were last reset.
+    std::uint16_t _namedParameters = 0;
 };
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.

@@ -14,6 +14,8 @@ static_assert(type::CChar == SQL_C_CHAR && type::CLong == SQL_C_LONG && type::CB
 static_assert(type::CTypeDate == SQL_C_TYPE_DATE && type::CTypeTimestamp == SQL_C_TYPE_TIMESTAMP);
 static_assert(type::Integer == SQL_INTEGER && type::VarChar == SQL_VARCHAR && type::VarBinary == SQL_VARBINARY);
 static_assert(type::TypeTimestamp == SQL_TYPE_TIMESTAMP);
+static_assert(type::CBit == SQL_C_BIT && type::CFloat == SQL_C_FLOAT && type::CDouble == SQL_C_DOUBLE);
+static_assert(type::Bit == SQL_BIT && type::Real == SQL_REAL && type::Double == SQL_DOUBLE && type::Binary == SQL_BINARY);
 static_assert(sizeof(SQL_DATE_STRUCT) == 6 && sizeof(SQL_TIMESTAMP_STRUCT) == 16);
 
 namespace {

@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+
+#include "comReserve.h"
 
 #include "odbcConnection.h"
 #include "odbcDatabase.h"
@@ -66,6 +69,7 @@ void Command::reset()
 
 void Command::resetParameters()
 {
+    forgetParameterNames();
     if (!succeeded(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
         raiseFailure("SQLFreeStmt(param)");
 }
@@ -84,6 +88,7 @@ void Command::closeCursor()
 
 void Command::resetQuietly()
 {
+    forgetParameterNames();
     SQLFreeStmt(_handle, SQL_RESET_PARAMS);
     SQLFreeStmt(_handle, SQL_UNBIND);
     SQLFreeStmt(_handle, SQL_CLOSE);
@@ -96,6 +101,7 @@ std::int16_t Command::unbindColumnsQuietly()
 
 std::int16_t Command::resetParametersQuietly()
 {
+    forgetParameterNames();
     return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
 }
 
@@ -246,14 +252,42 @@ std::int32_t Command::rowCount()
     return std::int32_t(count);
 }
 
+namespace {
+
+// The sequence or generator name as a double-quoted identifier's content: a quotation mark
+// inside the name is doubled, so the name cannot end the identifier early.
+std::string identifierText(const com::String& prefix, const com::String& table, const com::String& suffix)
+{
+    std::string name = std::string(prefix.cString() ?: "") + (table.cString() ?: "") + (suffix.cString() ?: "");
+    std::string text;
+    for (char c : name) {
+        text.push_back(c);
+        if (c == '"')
+            text.push_back('"');
+    }
+    return text;
+}
+
+// The same inside a single-quoted literal: apostrophes are doubled as well.
+std::string literalText(const std::string& text)
+{
+    std::string literal;
+    for (char c : text) {
+        literal.push_back(c);
+        if (c == '\'')
+            literal.push_back('\'');
+    }
+    return literal;
+}
+
+}  // namespace
+
 com::String Command::nextIdentityQuery(std::int32_t kind, const com::String& table) const
 {
     if (kind != Firebird)
         return com::String();
-    com::String prefix = affix(_connection, true, "");
-    com::String suffix = affix(_connection, false, "_");
-    return com::String::formatted("select GEN_ID(\"%s%s%s\", 1) from RDB$DATABASE", prefix.cString() ?: "",
-                                  table.cString() ?: "", suffix.cString() ?: "");
+    std::string name = identifierText(affix(_connection, true, ""), table, affix(_connection, false, "_"));
+    return com::String::formatted("select GEN_ID(\"%s\", 1) from RDB$DATABASE", name.c_str());
 }
 
 com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& table) const
@@ -264,10 +298,9 @@ com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& tab
     case MySql:
         return "select LAST_INSERT_ID()";
     case PostgreSql: {
-        com::String prefix = affix(_connection, true, "");
-        com::String suffix = affix(_connection, false, "___identities");
-        return com::String::formatted("select currval('\"%s%s%s\"')", prefix.cString() ?: "",
-                                      table.cString() ?: "", suffix.cString() ?: "");
+        std::string name =
+            identifierText(affix(_connection, true, ""), table, affix(_connection, false, "___identities"));
+        return com::String::formatted("select currval('\"%s\"')", literalText(name).c_str());
     }
     default:
         return "select @@identity";
@@ -383,6 +416,325 @@ void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT
     bindParameterBinding(number, ioType, value.parameterBinding());
 }
 
+bool Command::getBit(std::uint16_t column, Bit& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getFloat(std::uint16_t column, Float& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getDouble(std::uint16_t column, Double& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBytes8(std::uint16_t column, Bytes8& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBytes16(std::uint16_t column, Bytes16& value) { return readBinding(column, value.columnBinding()); }
+void Command::bindBit(std::uint16_t column, Bit& value)
+{
+    Binding b = value.columnBinding();
+    // MariaDB's driver never fills a column bound as SQL_C_BIT (a typed read works); the
+    // unsigned one-byte integer has the same layout and is filled.
+    if (dbmsKind() == MySql)
+        b.cType = SQL_C_UTINYINT;
+    bindBinding(column, b);
+}
+void Command::bindFloat(std::uint16_t column, Float& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindDouble(std::uint16_t column, Double& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindBytes8(std::uint16_t column, Bytes8& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindBytes16(std::uint16_t column, Bytes16& value) { bindBinding(column, value.columnBinding()); }
+
+void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+
+void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                                 std::uint64_t columnSize, std::int16_t decimalDigits, void* value,
+                                 Length bufferLength, Length* indicator, const char* name)
+{
+    bindParameter(number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator);
+    SQLHDESC descriptor = nullptr;
+    if (!succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
+        raiseFailure("SQLGetStmtAttr(implementation parameter descriptor)");
+    // The driver keeps the diagnostics of descriptor calls on the descriptor itself.
+    const char* text = name ? name : "";
+    if (!succeeded(SQLSetDescField(descriptor, number, SQL_DESC_NAME, (SQLPOINTER)text, SQL_NTS)))
+        throw e::Odbc(com::String::formatted("SQLSetDescField(%d, name, '%s')", number, text), SQL_HANDLE_DESC,
+                      descriptor);
+    if (number > _namedParameters)
+        _namedParameters = number;
+    // Naming a record marks it named on a standard driver, which then refuses SQL_NAMED as a
+    // value of its own (only SQL_UNNAMED may be set): HY091, or HY092 from some drivers. Other
+    // drivers need the mark set.
+    SQLSMALLINT unnamed = SQL_UNNAMED;
+    if (succeeded(SQLGetDescField(descriptor, number, SQL_DESC_UNNAMED, &unnamed, SQL_IS_SMALLINT, nullptr)) &&
+        unnamed == SQL_NAMED)
+        return;
+    if (succeeded(SQLSetDescField(descriptor, number, SQL_DESC_UNNAMED, (SQLPOINTER)SQL_NAMED, 0)))
+        return;
+    Error* list = Error::read(SQL_HANDLE_DESC, descriptor);
+    const char* state = list->record(0).state;
+    if (std::strcmp(state, "HY091") == 0 || std::strcmp(state, "HY092") == 0)
+        return;
+    throw e::Odbc(com::String::formatted("SQLSetDescField(%d, unname, false)", number), list);
+}
+
+void Command::forgetParameterNames()
+{
+    if (_namedParameters == 0 || !_handle)
+        return;
+    // Some drivers free a name only when it is replaced, not with the statement, and a name
+    // left behind would also name the next statement's parameter of that number.
+    SQLHDESC descriptor = nullptr;
+    if (succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)) && descriptor)
+        for (std::uint16_t number = 1; number <= _namedParameters; ++number)
+            SQLSetDescField(descriptor, number, SQL_DESC_NAME, nullptr, 0);
+    _namedParameters = 0;
+}
+
+void Command::bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& b, const char* name)
+{
+    bindNamedParameter(number, ioType, b.cType, b.sqlType, b.columnSize, 0, b.value, b.bufferLength, b.indicator,
+                       name);
+}
+
+void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name)
+{
+    bindNamedBinding(number, ioType, memoBinding(memo), name);
+}
+void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name)
+{
+    bindNamedBinding(number, ioType, imageBinding(image), name);
+}
+void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalog functions
+
+namespace {
+
+SQLCHAR* argument(const char* text)
+{
+    return (SQLCHAR*)text;
+}
+
+SQLSMALLINT argumentLength(const char* text)
+{
+    return text ? SQL_NTS : 0;
+}
+
+// How a catalog argument appears in a failure text.
+const char* shown(const char* text)
+{
+    return text ? text : "(null)";
+}
+
+}  // namespace
+
+void Command::getTypeInfo(std::int16_t sqlType)
+{
+    if (!succeeded(SQLGetTypeInfo(_handle, sqlType)))
+        raiseFailure("SQLGetTypeInfo(%d)", sqlType);
+}
+
+void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
+{
+    if (!succeeded(SQLTables(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                             argumentLength(schema), argument(table), argumentLength(table), argument(tableType),
+                             argumentLength(tableType))))
+        raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
+}
+
+void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
+{
+    if (!succeeded(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                              argumentLength(schema), argument(table), argumentLength(table), argument(column),
+                              argumentLength(column))))
+        raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
+}
+
+void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
+{
+    if (!succeeded(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
+                                  argumentLength(catalog), argument(schema), argumentLength(schema), argument(table),
+                                  argumentLength(table))))
+        raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+}
+
+void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
+{
+    if (!succeeded(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                 argumentLength(schema), argument(table), argumentLength(table),
+                                 uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
+        raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
+                     uniqueOnly ? "true" : "false");
+}
+
+void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
+{
+    if (!succeeded(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                  argumentLength(schema), argument(table), argumentLength(table))))
+        raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+}
+
+void Command::procedures(const char* catalog, const char* schema, const char* procedure)
+{
+    if (!succeeded(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                 argumentLength(schema), argument(procedure), argumentLength(procedure))))
+        raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
+}
+
+void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
+{
+    if (!succeeded(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                       argumentLength(schema), argument(procedure), argumentLength(procedure),
+                                       argument(column), argumentLength(column))))
+        raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
+                     shown(column));
+}
+
+void Command::describeColumn(std::uint16_t column, ColumnDescription& description)
+{
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT sqlType = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
+    description.name[0] = 0;
+    if (!succeeded(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
+                                  &sqlType, &size, &digits, &nullable)))
+        raiseFailure("SQLDescribeCol(%d)", column);
+    // The returned length is the whole name's, which may not have fitted.
+    int end = nameLength < 0 ? 0 : nameLength;
+    if (end >= int(sizeof description.name))
+        end = int(sizeof description.name) - 1;
+    description.name[end] = 0;
+    description.sqlType = sqlType;
+    description.columnSize = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : std::uint32_t(size);
+    description.decimalDigits = digits;
+    description.nullable = nullable != SQL_NO_NULLS;
+}
+
+bool Command::catalogByPattern()
+{
+    SQLULEN value = SQL_FALSE;
+    if (!succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
+        raiseFailure("SQLGetConnectAttr(catalogByPattern)");
+    return value == SQL_FALSE;
+}
+
+void Command::setCatalogByPattern(bool byPattern)
+{
+    SQLULEN value = byPattern ? SQL_FALSE : SQL_TRUE;
+    if (!succeeded(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
+        raiseFailure("SQLSetConnectAttr(catalogByPattern, %s)", byPattern ? "true" : "false");
+}
+
+com::String Command::escapePattern(const char* name)
+{
+    if (!name)
+        return com::String();
+    com::String escape;
+    if (_connection)
+        _connection->getInfoText(SQL_SEARCH_PATTERN_ESCAPE, escape);
+    return escapePattern(name, escape);
+}
+
+com::String Command::escapePattern(const char* name, const com::String& escape)
+{
+    if (!name)
+        return com::String();
+    if (escape.isEmpty())
+        return com::String(name);
+    const char* e = escape.cString();
+    std::size_t escapeLength = std::strlen(e);
+    std::string text;
+    for (const char* p = name; *p;) {
+        if (*p == '_' || *p == '%') {
+            text.append(e, escapeLength);
+            text.push_back(*p++);
+        } else if (std::strncmp(p, e, escapeLength) == 0) {
+            text.append(e, escapeLength);
+            text.append(e, escapeLength);
+            p += escapeLength;
+        } else {
+            text.push_back(*p++);
+        }
+    }
+    return com::String(text.data(), int(text.size()));
+}
+
+const char* sqlTypeName(std::int32_t code)
+{
+    switch (code) {
+    case SQL_BIT: return "bit";
+    case SQL_LONGVARBINARY: return "long binary varying";
+    case SQL_VARBINARY: return "binary varying";
+    case SQL_BINARY: return "binary";
+    case SQL_LONGVARCHAR: return "long character varying";
+    case SQL_UNKNOWN_TYPE: return "none";
+    case SQL_CHAR: return "character";
+    case SQL_INTEGER: return "integer";
+    case SQL_FLOAT: return "float";
+    case SQL_REAL: return "real";
+    case SQL_DOUBLE: return "double";
+    case SQL_DATETIME: return "date/time group";
+    case SQL_INTERVAL: return "interval group";
+    case SQL_VARCHAR: return "character varying";
+    case SQL_TYPE_DATE: return "date";
+    case SQL_TYPE_TIME: return "time";
+    case SQL_TYPE_TIMESTAMP: return "date/time";
+    default: return com::Reserve::temporary("#%d", code);
+    }
+}
+
 std::int16_t Command::sendDataAtExecution()
 {
     for (;;) {
@@ -462,17 +814,38 @@ void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
                   text ? SQL_LONGVARCHAR : SQL_LONGVARBINARY, 1073741824, 0, &blob, 0, blob.indicatorPointer());
 }
 
+Binding Command::memoBinding(Memo& memo)
+{
+    Binding b;
+    b.cType = SQL_C_CHAR;
+    b.sqlType = SQL_LONGVARCHAR;
+    b.columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1;
+    b.value = memo.buffer();
+    b.bufferLength = 0;
+    b.indicator = memo.indicatorPointer();
+    return b;
+}
+
+Binding Command::imageBinding(Image& image)
+{
+    Binding b;
+    b.cType = SQL_C_BINARY;
+    b.sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
+    b.columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1;
+    b.value = image.buffer();
+    b.bufferLength = 0;
+    b.indicator = image.indicatorPointer();
+    return b;
+}
+
 void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo)
 {
-    bindParameter(number, ioType, SQL_C_CHAR, SQL_LONGVARCHAR, memo.capacity() ? memo.capacity() : 1, 0,
-                  memo.buffer(), 0, memo.indicatorPointer());
+    bindParameterBinding(number, ioType, memoBinding(memo));
 }
 
 void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image)
 {
-    std::int16_t sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
-    int capacity = image.capacity() > 0 ? image.capacity() : 1;
-    bindParameter(number, ioType, SQL_C_BINARY, sqlType, capacity, 0, image.buffer(), 0, image.indicatorPointer());
+    bindParameterBinding(number, ioType, imageBinding(image));
 }
 
 void Command::getMemo(std::uint16_t column, Memo& memo)
@@ -601,6 +974,7 @@ void Command::dealloc()
             _connection->detach(this);
         _connection = nullptr;
         if (_handle) {
+            forgetParameterNames();
             SQLFreeHandle(SQL_HANDLE_STMT, _handle);
             _handle = nullptr;
         }

@@ -333,4 +333,65 @@ TEST(OdbcBufferTest, BindingContract)
     EXPECT_EQ(t.fraction(), 7u);
 }
 
+TEST(OdbcBufferTest, FlagFloatAndByteBuffers)
+{
+    odbc::Bit bit;
+    odbc::Float single;
+    odbc::Double twice;
+    odbc::Bytes8 eight;
+    odbc::Bytes16 sixteen;
+    EXPECT_TRUE(bit.isNull() && single.isNull() && twice.isNull() && eight.isNull() && sixteen.isNull());
+    EXPECT_FALSE(bit.isTrue());
+    EXPECT_EQ(0.0, twice.value());
+    EXPECT_EQ(0, eight.length());
+
+    bit.setBoolean(true);
+    EXPECT_TRUE(bit.isTrue());
+    EXPECT_EQ(0, bit.indicator());
+    twice.set(-2.5);
+    odbc::Double copy;
+    copy.assign(twice);
+    EXPECT_TRUE(copy.equals(twice));
+    copy.setNull();
+    EXPECT_FALSE(copy.equals(twice));
+    EXPECT_EQ(0.0, copy.value());
+
+    // A binary value states its length; shorter data is padded with zero bytes, longer is cut.
+    eight.set("abc", 3);
+    EXPECT_EQ(3, eight.indicator());
+    EXPECT_EQ(0, memcmp(eight.data(), "abc\0\0\0\0\0", 8));
+    sixteen.set("0123456789abcdefXYZ", 19);
+    EXPECT_EQ(16, sixteen.length());
+    EXPECT_EQ(0, memcmp(sixteen.data(), "0123456789abcdef", 16));
+    eight.set(nullptr);
+    EXPECT_TRUE(eight.isNull());
+    // A fetch of a longer column reports its full length; the value stays within the buffer.
+    *sixteen.indicatorPointer() = 40;
+    EXPECT_EQ(16, sixteen.length());
+
+    struct Row {
+        odbc::Binding column, parameter;
+        int cType, sqlType;
+        std::uint64_t size;
+        long length;
+    };
+    const Row rows[] = {
+        {bit.columnBinding(), bit.parameterBinding(), SQL_C_BIT, SQL_BIT, 0, 1},
+        {single.columnBinding(), single.parameterBinding(), SQL_C_FLOAT, SQL_REAL, 0, 4},
+        {twice.columnBinding(), twice.parameterBinding(), SQL_C_DOUBLE, SQL_DOUBLE, 0, 8},
+        {eight.columnBinding(), eight.parameterBinding(), SQL_C_BINARY, SQL_BINARY, 8, 8},
+        {sixteen.columnBinding(), sixteen.parameterBinding(), SQL_C_BINARY, SQL_BINARY, 16, 16},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.column.cType, r.cType);
+        EXPECT_EQ(r.parameter.cType, r.cType);
+        EXPECT_EQ(r.parameter.sqlType, r.sqlType);
+        EXPECT_EQ(r.parameter.columnSize, r.size);
+        EXPECT_EQ(r.column.bufferLength, r.length);
+        EXPECT_EQ(r.parameter.bufferLength, r.length);
+        EXPECT_EQ(r.column.value, r.parameter.value);
+        EXPECT_EQ(r.column.indicator, r.parameter.indicator);
+    }
+}
+
 }  // namespace
