@@ -137,6 +137,9 @@ public:
     // Long columns: memos and images in pieces of 4096 bytes, blobs poured in pieces of 16384.
     void getMemo(std::uint16_t column, Memo& memo);
     void getImage(std::uint16_t column, Image& image);
+    // One read into a buffer of at least the length given: longer values are cut to the buffer.
+    void getMemoSized(std::uint16_t column, Memo& memo, int length);
+    void getImageSized(std::uint16_t column, Image& image, int length);
     void getBlob(std::uint16_t column, Blob& blob);
     void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo);
     void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image);

@@ -910,6 +910,32 @@ void Command::getImage(std::uint16_t column, Image& image)
     }
 }
 
+void Command::getMemoSized(std::uint16_t column, Memo& memo, int length)
+{
+    memo.reserve(length, false);
+    Length* indicator = memo.indicatorPointer();
+    if (!getData(column, SQL_C_CHAR, memo.buffer(), memo.capacity(), indicator)) {
+        memo.setNull();
+        return;
+    }
+    // The driver reports the whole value's length; the memo counts only what arrived.
+    Length received = memo.capacity() - 1;
+    if (*indicator == SQL_NO_TOTAL || *indicator > received)
+        *indicator = received;
+}
+
+void Command::getImageSized(std::uint16_t column, Image& image, int length)
+{
+    image.reserve(length, false);
+    Length* indicator = image.indicatorPointer();
+    if (!getData(column, SQL_C_BINARY, image.buffer(), image.capacity(), indicator)) {
+        image.setNull();
+        return;
+    }
+    if (*indicator == SQL_NO_TOTAL || *indicator > image.capacity())
+        *indicator = image.capacity();
+}
+
 const char* Command::bracketsForMySql(const char* text, int& length)
 {
     return rewriteBrackets(text, length, '`');

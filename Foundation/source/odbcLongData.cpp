@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Json.h"
 #include "comException.h"
 #include "comMemoryStream.h"
 
@@ -14,6 +15,65 @@ int textLength(const char* text, int n)
 {
     return text ? int(strnlen(text, size_t(n))) : 0;
 }
+
+// Reads up to n bytes, as many calls as the stream needs; the count read.
+std::int32_t readUpTo(com::Stream* stream, void* buffer, std::int32_t n)
+{
+    std::int32_t total = 0;
+    while (total < n) {
+        std::int32_t read = 0;
+        stream->read(static_cast<char*>(buffer) + total, n - total, read);
+        if (read <= 0)
+            break;
+        total += read;
+    }
+    return total;
+}
+
+// The size of a stream that must have one, from its start when it can seek.
+std::int32_t rewoundSize(com::Stream* stream)
+{
+    COM_ASSERT_VALID(stream);
+    COM_ASSERT(stream->streamHasSize());
+    std::int32_t size = stream->getSize();
+    if (stream->streamCanSeek())
+        stream->seekFromBeginning(0);
+    return size;
+}
+
+// Gathers the many small writes of the XML writer into pieces of the size blobs travel in, so
+// that the driver is not handed one tiny piece per tag (some drivers copy the whole value
+// gathered so far for every piece they receive).
+class PieceSink : public com::Sink {
+public:
+    static constexpr std::int32_t PieceSize = 16384;
+
+    explicit PieceSink(com::Sink& target) : _target(target) {}
+    void write(const void* data, std::int32_t count, std::int32_t& taken) override
+    {
+        const char* bytes = static_cast<const char*>(data);
+        taken = 0;
+        while (taken < count) {
+            std::int32_t n = count - taken < PieceSize - _used ? count - taken : PieceSize - _used;
+            std::memcpy(_piece + _used, bytes + taken, size_t(n));
+            _used += n;
+            taken += n;
+            if (_used == PieceSize)
+                flush();
+        }
+    }
+    void flush()
+    {
+        if (_used > 0)
+            _target.writeAll(_piece, _used);
+        _used = 0;
+    }
+
+private:
+    com::Sink& _target;
+    std::int32_t _used = 0;
+    char _piece[PieceSize];
+};
 
 }  // namespace
 
@@ -98,12 +158,12 @@ void Memo::setText(const char* text, int n)
 
 void Memo::append(const char* text, int n)
 {
-    if (!text || n <= 0)
-        return;
     if (_indicator <= 0) {
         setText(text, n);
         return;
     }
+    if (!text || n <= 0)
+        return;
     int current = length();
     _indicator = current;
     reserve(current + n, true);
@@ -111,6 +171,12 @@ void Memo::append(const char* text, int n)
     std::memcpy(_buffer + current, text, size_t(copied));
     _buffer[current + copied] = 0;
     _indicator = current + copied;
+}
+
+void Memo::appendIfAny(const char* text, int n)
+{
+    if (text && n > 0)
+        append(text, n);
 }
 
 void Memo::assign(const Memo& other)
@@ -145,6 +211,47 @@ void Memo::trimTrailingLines()
         _indicator = n;
         _buffer[n] = 0;
     }
+}
+
+void Memo::readAt(std::int32_t& position, void* buffer, std::int32_t n, std::int32_t& count)
+{
+    count = 0;
+    if (n <= 0 || isNull() || !_buffer)
+        return;
+    if (position < 0)
+        throw e::OutOfBounds("Read position on odbc::Memo");
+    if (_indicator < 0)
+        _indicator = textLength(_buffer, _capacity);
+    std::int32_t length = std::int32_t(_indicator);
+    if (position >= length)
+        return;
+    count = n < length - position ? n : length - position;
+    std::memcpy(buffer, _buffer + position, size_t(count));
+    position += count;
+}
+
+void Memo::setFromStream(com::Stream* stream)
+{
+    std::int32_t size = rewoundSize(stream);
+    reserve(size, false);
+    std::int32_t count = readUpTo(stream, _buffer, size);
+    _buffer[count] = 0;
+    _indicator = count;
+}
+
+Json* Memo::parseJson() const
+{
+    MemoWell well(*this);
+    return Json::parse(well);
+}
+
+void Memo::setJson(const Json* value)
+{
+    setEmpty();
+    if (!value)
+        return;
+    MemoSink sink(*this);
+    value->writeText(sink, false);
 }
 
 Image::Image(const Image& other) : com::DisableCopying()
@@ -212,10 +319,65 @@ void Image::append(const void* bytes, int n)
     _length = current + n;
 }
 
+void Image::setFromStream(com::Stream* stream)
+{
+    std::int32_t size = rewoundSize(stream);
+    reserve(size, false);
+    _length = readUpTo(stream, _buffer, size);
+}
+
+MemoReaderStream* MemoReaderStream::create(Memo& memo)
+{
+    return com::autorelease(new MemoReaderStream(memo));
+}
+
+void MemoReaderStream::read(void* data, std::int32_t count, std::int32_t& read)
+{
+    _memo->readAt(_position, data, count, read);
+}
+
+std::int32_t MemoReaderStream::seekTo(std::int64_t target)
+{
+    std::int64_t length = _memo->length();
+    _position = std::int32_t(target < 0 ? 0 : target > length ? length : target);
+    return _position;
+}
+
+std::int32_t MemoReaderStream::seekFromBeginning(std::int32_t offset)
+{
+    return seekTo(offset);
+}
+
+std::int32_t MemoReaderStream::seekFromCurrent(std::int32_t offset)
+{
+    return seekTo(std::int64_t(_position) + offset);
+}
+
+std::int32_t MemoReaderStream::seekFromEnd(std::int32_t offset)
+{
+    return seekTo(std::int64_t(_memo->length()) + offset);
+}
+
+std::int32_t MemoReaderStream::getSize()
+{
+    return _memo->length();
+}
+
+MemoWriterStream* MemoWriterStream::create(Memo& memo)
+{
+    return com::autorelease(new MemoWriterStream(memo));
+}
+
+void MemoWriterStream::write(const void* data, std::int32_t count, std::int32_t& written)
+{
+    _memo->appendIfAny(static_cast<const char*>(data), count);
+    written = count > 0 ? count : 0;
+}
+
 void MemoSink::write(const void* data, std::int32_t count, std::int32_t& taken)
 {
-    _memo->append(static_cast<const char*>(data), count);
-    taken = count;
+    _memo->appendIfAny(static_cast<const char*>(data), count);
+    taken = count > 0 ? count : 0;
 }
 
 void MemoWell::writeTo(com::Sink& sink, com::Progress*)
@@ -279,6 +441,38 @@ void Stream::writeTo(com::Sink& sink)
 {
     if (_stream)
         _stream->writeTo(sink, nullptr);
+}
+
+Xml::~Xml() = default;
+
+void Xml::setItem(xml::Item* item)
+{
+    _item = item;
+    if (item)
+        setAtExecution();
+    else
+        setNull();
+}
+
+void Xml::clear()
+{
+    _item.clear();
+    setNull();
+}
+
+void Xml::readFrom(com::Well& well)
+{
+    com::AutoreleaseScope scope;
+    setItem(xml::Item::read(well, _option, false));
+}
+
+void Xml::writeTo(com::Sink& sink)
+{
+    if (!_item)
+        return;
+    PieceSink pieces(sink);
+    _item->writeDocument(pieces, _option);
+    pieces.flush();
 }
 
 }  // namespace odbc
