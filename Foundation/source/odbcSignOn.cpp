@@ -552,6 +552,9 @@ void SignOn::connectionString(com::String& connection, com::String& display) con
         // Several statements per text only where a batch is sent: the database adds the
         // driver's option to those connections alone (odbc::Database::batchCommand).
         addFixed(connection, display, " NO_SSPS=1;");
+        // Text crosses as Windows-1252 (MariaDB's latin1); the driver refuses SET NAMES, so the
+        // connection string is the one place to state it.
+        addFixed(connection, display, " CHARSET=latin1;");
         addPart(connection, display, "DATABASE", _database);
         bool ssl = false;
         if (!_sslKeyFile.isEmpty()) {

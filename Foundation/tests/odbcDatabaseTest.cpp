@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
@@ -383,6 +388,49 @@ TEST(OdbcDialectText, EachProductReceivesItsQuoting)
     EXPECT_EQ(odbc::Firebird, odbc::dbmsKindOfName("FIREBIRD"));
 }
 
+// Firebird has no ODBC driver here; its own client, running the engine embedded, judges the texts
+// a Firebird connection would be sent: quoting, paging and the generator's identity.
+TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
+{
+    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folderTemplate));
+    std::string folder = folderTemplate;
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    auto add = [&](const com::String& sql) {
+        int length = 0;
+        script += std::string(command->dialectText(odbc::Firebird, sql.cString(), length)) + ";\n";
+    };
+    add("create table [Person] ([Id] int not null primary key, [Name] varchar(40))");
+    add("create generator [Person_]");
+    add("insert into [Person] ([Id], [Name]) values (1, 'a [1]')");
+    add("insert into [Person] ([Id], [Name]) values (2, 'b')");
+    add("insert into [Person] ([Id], [Name]) values (3, 'c')");
+    add(odbc::Command::limitedText(odbc::Firebird, "select [Name] from [Person] order by [Id]", 2, 1));
+    add(odbc::Command::limitedText(odbc::Firebird, "select [Name] from [Person] order by [Id]", 1, 0));
+    add(command->nextIdentityQuery(odbc::Firebird, "Person"));
+    add(command->nextIdentityQuery(odbc::Firebird, "Person"));
+    {
+        std::ofstream out(folder + "/script.sql");
+        out << script;
+    }
+    std::string output;
+    int rc = testsupport::runProgram({"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i",
+                                      folder + "/script.sql"},
+                                     &output);
+    EXPECT_EQ(0, rc) << output << script;
+    // In list form every value is a line of its column's name and the value.
+    std::string values;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            values += line.substr(line.find_last_of(' ') + 1) + ";";
+    EXPECT_EQ("b;c;[1];1;2;", values) << output;
+    std::filesystem::remove_all(folder);
+}
+
 // The openers through temporary sign-ons, with the drivers and data sources of
 // odbcDataSourcesTest.cpp (data source "maria" reaches the test server).
 TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
@@ -413,7 +461,8 @@ TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
         const char* shown;
     } cases[] = {
         {[&] { return odbc::Database::openMySql(&critical, "localhost:1", "vanto", "ann", "secret"); },
-         "DRIVER={MariaDB Unicode}; SERVER=localhost; PORT=1; NO_SSPS=1; DATABASE=vanto; USER=ann; PASSWORD=...;"},
+         "DRIVER={MariaDB Unicode}; SERVER=localhost; PORT=1; NO_SSPS=1; CHARSET=latin1; DATABASE=vanto;"
+         " USER=ann; PASSWORD=...;"},
         {[&] { return odbc::Database::openSqlServer(&critical, "srv\\SQLEXPRESS", "Vanto", "ann", "secret"); },
          "DRIVER={ODBC Driver 11 for SQL Server}; SERVER=srv\\SQLEXPRESS; DATABASE=Vanto; UID=ann; PWD=...;"},
         {[&] { return odbc::Database::openFirebird(&critical, "/var/db/v.fdb", "SYSDBA", "secret"); },

@@ -142,9 +142,9 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
     // "MariaDB Unicode" is the driver installed here. The multi-statement option is left to the
     // connections that send batches (odbc::Database::batchCommand).
     EXPECT_EQ(connectionOf(s->withCredentials("ann", "pw"), &display),
-              "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1;"
+              "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1; CHARSET=latin1;"
               " DATABASE=vanto; USER=ann; PASSWORD=pw;");
-    EXPECT_EQ(display, "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1;"
+    EXPECT_EQ(display, "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1; CHARSET=latin1;"
                        " DATABASE=vanto; USER=ann; PASSWORD=...;");
 
     std::string body;
