@@ -19,7 +19,13 @@
 
 class RSACertificate;
 
+namespace com {
+class Progress;
+}
+
 namespace odbc {
+
+class Command;
 
 class SignOn : public com::Object {
 public:
@@ -48,7 +54,7 @@ public:
     static bool parseMode(const com::String& text, Mode& mode);
     static bool parsePrompt(const com::String& text, Prompt& prompt);
 
-    // A new copy, autoreleased; for MySQL its SSL files are prepared.
+    // A new copy, autoreleased; for MySQL its SSL files are prepared, for LocalDB the server started.
     SignOn* connectionCopy() const;
     SignOn* withCredentials(const com::String& user, const com::String& password) const;
 
@@ -71,6 +77,28 @@ public:
     bool isFirebird() const;
     // The LocalDB database's data and log files (the folder is made when missing).
     void localDBFiles(file::Path& dataFile, file::Path& logFile) const;
+
+    // LocalDB on the user's own private MariaDB server (odbcLocalDB.cpp; the server itself is
+    // platform/LocalDbServer.h). The instance every LocalDB sign-on uses.
+    static const char* localDBInstance();
+    // Whether a LocalDB database name is acceptable (a letter, then letters, digits or "_"; at
+    // most 64 characters; not one of the server's own databases); checkLocalDBName raises
+    // e::Failure with the reason otherwise.
+    static bool isValidLocalDBName(const com::String& name);
+    static void checkLocalDBName(const com::String& name);
+    // Starts the instance's server unless it runs (connection copies of LocalDB sign-ons do).
+    static void startLocalDB();
+    // Makes the database when its data file does not exist.
+    void ensureLocalDB(com::Progress* progress) const;
+    void createLocalDB(com::Progress* progress) const { ensureLocalDB(progress); }
+    // Backs the database up into a new file of the "<application> backups" documents folder.
+    void backupLocalDB(com::Progress* progress) const;
+    // Replaces the database by the one in a backup file, after checking the whole file.
+    void restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const;
+    // The messages of a statement and its further result sets as kept progress lines.
+    static void reportServerMessages(com::Progress* progress, Command* command);
+    // A server message without its leading bracketed prefixes ("[vendor][driver]text").
+    static com::String withoutBracketedPrefixes(const char* message);
 
     // The stored client certificate, autoreleased; null when there is none.
     RSACertificate* certificate() const;
@@ -133,6 +161,8 @@ public:
 
 private:
     void prepareSslFile(const SignOn& source, bool key);
+    // The parts of a LocalDB connection string after the driver.
+    void appendLocalDBParts(com::String& connection, com::String& display) const;
 
     com::String _database;
     com::String _dataSource;

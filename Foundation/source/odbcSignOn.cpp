@@ -35,7 +35,8 @@ const char* const MySqlDrivers[] = {
     "MySQL ODBC 5.2 Unicode Driver", "MySQL ODBC 5.2a Driver", "MySQL ODBC 5.2w Driver", "MySQL ODBC 5.1 Driver",
     "MariaDB Unicode", "MariaDB ODBC 3.1 Driver", "MariaDB ODBC 3.2 Driver",
 };
-const char* const LocalDbDrivers[] = {"SQL Server Native Client 11.0"};
+// LocalDB is the user's own MariaDB server here.
+const char* const LocalDbDrivers[] = {"MariaDB Unicode", "MariaDB ODBC 3.1 Driver", "MariaDB ODBC 3.2 Driver"};
 const char* const FirebirdDrivers[] = {"Firebird/InterBase(r) driver", "Firebird"};
 
 template <class T, int N>
@@ -344,6 +345,8 @@ SignOn* SignOn::connectionCopy() const
         copy->prepareSslFile(*this, false);
         copy->prepareSslFile(*this, true);
     }
+    if (_type == LocalDB)
+        startLocalDB();
     return com::autorelease(copy.take());
 }
 
@@ -618,16 +621,9 @@ void SignOn::connectionString(com::String& connection, com::String& display) con
         }
         break;
     }
-    case LocalDB: {
-        addFixed(connection, display, " SERVER=(localdb)\\v11.0;");
-        if (!_database.isEmpty()) {
-            file::Path data, log;
-            localDBFiles(data, log);
-            addPart(connection, display, "AttachDBFileName", data);
-        }
-        addFixed(connection, display, " Trusted_Connection=yes;");
+    case LocalDB:
+        appendLocalDBParts(connection, display);
         break;
-    }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "comException.h"
 #include "TestDatabase.h"
 #include "odbcException.h"
+#include "platform/LocalDbServer.h"
 
 namespace {
 
@@ -281,16 +282,20 @@ TEST(OdbcIniChild, ConnectionStringTable)
     EXPECT_EQ(display, "DRIVER={ODBC Driver 11 for SQL Server}; Server=tcp:school.DATABASE.WINDOWS.NET,1433;"
                        " Database=Vanto; Encrypt=yes; TrustServerCertificate=no; Uid=ann@school; Pwd=...;");
 
+    // LocalDB is the user's own MariaDB server; the definition's string only names its socket
+    // (a connection copy would start the server).
     SignOn* local = makeSignOn(SignOn::LocalDB);
-    EXPECT_EQ(connectionOf(local->withCredentials("u", "p")),
-              "DRIVER={SQL Server Native Client 11.0}; SERVER=(localdb)\\v11.0; Trusted_Connection=yes;");
+    std::string server = "DRIVER={MariaDB Unicode}; SOCKET=" + platform::LocalDbServer::places("v11.0").socket +
+                         "; NO_SSPS=1;";
+    std::string user = " USER=" + platform::LocalDbServer::userName() + "; CHARSET=latin1;";
+    EXPECT_EQ(connectionOf(local), server + user);
     local->setDatabase("Vanto");
     file::Path data, log;
     local->localDBFiles(data, log);
     EXPECT_TRUE(data.hasSuffix("/Tessaveron/Vanto/Vanto_data.mdf")) << data.cString();
     EXPECT_TRUE(log.hasSuffix("/Vanto_log.ldf"));
-    EXPECT_EQ(connectionOf(local), "DRIVER={SQL Server Native Client 11.0}; SERVER=(localdb)\\v11.0;"
-                                   " AttachDBFileName=" + std::string(data.cString()) + "; Trusted_Connection=yes;");
+    EXPECT_EQ(connectionOf(local, &display), server + " DATABASE=Vanto;" + user);
+    EXPECT_EQ(display, server + " DATABASE=Vanto;" + user);
     EXPECT_THROW(sql->localDBFiles(data, log), e::Assertion);
 
     SignOn* dsn = makeSignOn(SignOn::ODBC);

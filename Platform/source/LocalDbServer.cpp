@@ -1,0 +1,476 @@
+#include "platform/LocalDbServer.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/KnownFolders.h"
+#include "platform/ProcessStart.h"
+#include "platform/TimedProcess.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+constexpr int StartSeconds = 60;
+constexpr int StopSeconds = 60;
+constexpr int InstallMilliseconds = 300000;
+
+[[noreturn]] void fail(int code, const std::string& what) {
+    throw std::system_error(code, std::generic_category(), what);
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+void removeFile(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(errno, "unlink " + path);
+}
+
+void makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) fail(errno, "mkdir " + path);
+}
+
+std::string hexHash(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(hash));
+    return buffer;
+}
+
+// The last lines of a log, for a failure text.
+std::string logTail(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string();
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    std::streamoff from = size > 2000 ? size - 2000 : 0;
+    in.seekg(from);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (from > 0) {
+        size_t line = text.find('\n');
+        text = line == std::string::npos ? std::string() : text.substr(line + 1);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+// Whether something accepts connections on the socket.
+bool answers(const std::string& socketPath) {
+    sockaddr_un address{};
+    if (socketPath.size() >= sizeof address.sun_path) return false;
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) fail(errno, "socket");
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    int rc;
+    do {
+        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    } while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    return rc == 0;
+}
+
+pid_t readPid(const std::string& path) {
+    std::ifstream in(path);
+    long value = 0;
+    if (!(in >> value) || value <= 0 || value > 0x7fffffff) return 0;
+    return static_cast<pid_t>(value);
+}
+
+// Whether the process is a live server of this data folder (a zombie has no command line).
+bool isServerOf(pid_t pid, const LocalDbPlaces& places) {
+    if (pid <= 0) return false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    if (!in) return false;
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string wanted = "--datadir=" + places.dataFolder;
+    size_t at = 0;
+    while (at < all.size()) {
+        size_t end = all.find('\0', at);
+        if (end == std::string::npos) end = all.size();
+        if (all.compare(at, end - at, wanted) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+void sleepMilliseconds(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// Asks the server to shut down, and kills it when it has not gone after the time limit.
+void stopProcess(pid_t pid, const LocalDbPlaces& places) {
+    if (!isServerOf(pid, places)) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < StopSeconds * 20 && isServerOf(pid, places); ++i) sleepMilliseconds(50);
+    if (!isServerOf(pid, places)) return;
+    ::kill(pid, SIGKILL);
+    for (int i = 0; i < 200 && isServerOf(pid, places); ++i) sleepMilliseconds(50);
+}
+
+// Holds the instance's lock file exclusively while alive.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) {
+        _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (_fd < 0) fail(errno, "open " + path);
+        while (::flock(_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                int error = errno;
+                ::close(_fd);
+                fail(error, "flock " + path);
+            }
+        }
+    }
+    ~FileLock() { ::close(_fd); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int _fd = -1;
+};
+
+struct Use {
+    std::string instance;
+    int usersFd = -1;
+};
+
+struct State {
+    std::mutex lock;
+    std::map<std::string, Use> uses;  // by runtime folder
+};
+
+State& state() {
+    static State* s = new State();
+    return *s;
+}
+
+void releaseAtExit() {
+    try {
+        LocalDbServer::releaseAll();
+    } catch (...) {
+    }
+}
+
+// Puts a new data folder in place: initialised beside it and renamed when complete, so a failed
+// or interrupted initialisation never leaves a half-made data folder behind.
+void initialise(const LocalDbPlaces& places) {
+    std::string installer = LocalDbServer::findProgram("mariadb-install-db");
+    if (installer.empty())
+        throw std::runtime_error("mariadb-install-db was not found (install the package mariadb-server-core)");
+    std::string side = places.dataFolder + ".new";
+    std::error_code ignored;
+    std::filesystem::remove_all(side, ignored);
+    std::string log = places.instanceFolder + "/install.log";
+    removeFile(log);
+    TimedRun run = runWithTimeLimit(installer,
+                                    {"--no-defaults", "--datadir=" + side, "--user=" + LocalDbServer::userName(),
+                                     "--auth-root-authentication-method=socket", "--skip-test-db"},
+                                    log, InstallMilliseconds);
+    if (run.timedOut || run.exitCode != 0 || !exists(side + "/mysql")) {
+        std::filesystem::remove_all(side, ignored);
+        throw std::runtime_error("The LocalDB data folder could not be initialised (" + places.dataFolder +
+                                 "):\n" + logTail(log));
+    }
+    if (::rename(side.c_str(), places.dataFolder.c_str()) != 0) fail(errno, "rename " + side);
+}
+
+// Clears what a server that is gone left behind. Answers true when the instance's server
+// answers after all (a slow start of a server found running).
+bool recoverStale(const LocalDbPlaces& places) {
+    pid_t pid = readPid(places.pidFile);
+    if (isServerOf(pid, places)) {
+        // A server of this data folder that does not answer: still starting, or hung.
+        for (int i = 0; i < 10 * 20 && isServerOf(pid, places); ++i) {
+            if (answers(places.socket)) return true;
+            sleepMilliseconds(50);
+        }
+        stopProcess(pid, places);
+    }
+    removeFile(places.socket);
+    removeFile(places.pidFile);
+    removeFile(places.runtimeFolder + "/started");
+    return false;
+}
+
+void startServer(const LocalDbPlaces& places) {
+    if (recoverStale(places)) return;
+    std::string server = LocalDbServer::findProgram("mariadbd");
+    if (server.empty())
+        throw std::runtime_error("mariadbd was not found (install the package mariadb-server-core)");
+    std::filesystem::create_directories(places.instanceFolder);
+    if (!exists(places.dataFolder + "/mysql")) initialise(places);
+    makeFolder(places.filesFolder);
+
+    std::vector<std::string> arguments = {
+        server,
+        "--no-defaults",
+        "--datadir=" + places.dataFolder,
+        "--socket=" + places.socket,
+        "--pid-file=" + places.pidFile,
+        "--skip-networking",
+        "--log-error=" + places.logFile,
+        "--secure-file-priv=" + places.filesFolder,
+        "--character-set-server=utf8mb4",
+        "--collation-server=utf8mb4_general_ci",
+        "--innodb-buffer-pool-size=64M",
+    };
+    // The server refuses to run as root unless told so (a root user's own server).
+    if (::geteuid() == 0) arguments.push_back("--user=root");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, places.logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A session of its own: a Ctrl-C or hang-up meant for this program never reaches the
+    // server that other programs share.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    std::vector<char*> argv;
+    for (std::string& one : arguments) argv.push_back(one.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int code = ::posix_spawn(&pid, server.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (code != 0) fail(code, "posix_spawn " + server);
+    {
+        std::ofstream marker(places.runtimeFolder + "/started", std::ios::trunc);
+        marker << pid << "\n";
+    }
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
+    for (;;) {
+        if (answers(places.socket)) break;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            removeFile(places.runtimeFolder + "/started");
+            throw std::runtime_error("The LocalDB server ended while starting:\n" + logTail(places.logFile));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            waitForProcess(pid);
+            removeFile(places.runtimeFolder + "/started");
+            removeFile(places.socket);
+            throw std::runtime_error("The LocalDB server did not answer in time:\n" + logTail(places.logFile));
+        }
+        sleepMilliseconds(50);
+    }
+    // Whoever stops it later, its end is collected here.
+    reapInBackground(pid);
+}
+
+}  // namespace
+
+bool LocalDbServer::isValidInstanceName(const std::string& instance) {
+    if (instance.empty() || instance.size() > 64 || instance[0] == '.' || instance[0] == '-') return false;
+    for (char c : instance)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+              c == '-'))
+            return false;
+    return true;
+}
+
+LocalDbPlaces LocalDbServer::places(const std::string& instance) {
+    if (!isValidInstanceName(instance)) throw std::runtime_error("Not a valid LocalDB instance name: " + instance);
+    LocalDbPlaces places;
+    places.instanceFolder = localApplicationDataFolder() + "/LocalDB/" + instance;
+    places.dataFolder = places.instanceFolder + "/data";
+    places.filesFolder = places.instanceFolder + "/files";
+    places.logFile = places.instanceFolder + "/server.log";
+    places.runtimeFolder = privateRuntimeFolder() + "/LocalDB-" + instance + "-" + hexHash(places.instanceFolder);
+    places.socket = places.runtimeFolder + "/socket";
+    places.pidFile = places.runtimeFolder + "/pid";
+    if (places.socket.size() >= sizeof(sockaddr_un{}.sun_path))
+        throw std::runtime_error("The LocalDB socket path is too long: " + places.socket);
+    ensurePrivateFolder(places.runtimeFolder);
+    return places;
+}
+
+std::string LocalDbServer::userName() {
+    struct passwd record;
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    int code = ::getpwuid_r(::geteuid(), &record, buffer.data(), buffer.size(), &found);
+    if (code != 0) fail(code, "getpwuid_r");
+    if (!found || !found->pw_name) fail(ENOENT, "getpwuid_r");
+    return found->pw_name;
+}
+
+bool LocalDbServer::isAnswering(const std::string& instance) { return answers(places(instance).socket); }
+
+std::string LocalDbServer::ensureRunning(const std::string& instance) {
+    LocalDbPlaces where = places(instance);
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto found = s.uses.find(where.runtimeFolder);
+    if (found != s.uses.end() && answers(where.socket)) return where.socket;
+
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(releaseAtExit); });
+
+    FileLock lock(where.runtimeFolder + "/lock");
+    bool joined = false;
+    if (found == s.uses.end()) {
+        std::string usersPath = where.runtimeFolder + "/users";
+        int fd = ::open(usersPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) fail(errno, "open " + usersPath);
+        // Nobody holds it exclusively unless they hold the lock, which is ours now.
+        while (::flock(fd, LOCK_SH) != 0) {
+            if (errno != EINTR) {
+                int error = errno;
+                ::close(fd);
+                fail(error, "flock " + usersPath);
+            }
+        }
+        Use use;
+        use.instance = instance;
+        use.usersFd = fd;
+        found = s.uses.emplace(where.runtimeFolder, use).first;
+        joined = true;
+    }
+    try {
+        if (!answers(where.socket)) startServer(where);
+    } catch (...) {
+        if (joined) {
+            ::close(found->second.usersFd);
+            s.uses.erase(found);
+        }
+        throw;
+    }
+    return where.socket;
+}
+
+void LocalDbServer::release(const std::string& instance) {
+    LocalDbPlaces where = places(instance);
+    State& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto found = s.uses.find(where.runtimeFolder);
+    if (found == s.uses.end()) return;
+    int fd = found->second.usersFd;
+    s.uses.erase(found);
+    FileLock lock(where.runtimeFolder + "/lock");
+    // Exclusive only when no other program holds its shared lock; none can join meanwhile.
+    bool last = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (last && exists(where.runtimeFolder + "/started")) {
+        pid_t pid = readPid(where.pidFile);
+        if (!isServerOf(pid, where)) pid = readPid(where.runtimeFolder + "/started");
+        stopProcess(pid, where);
+        if (!isServerOf(pid, where)) {
+            removeFile(where.runtimeFolder + "/started");
+            // A server that had to be killed leaves its files.
+            if (!answers(where.socket)) {
+                removeFile(where.socket);
+                removeFile(where.pidFile);
+            }
+        }
+    }
+    ::close(fd);
+}
+
+void LocalDbServer::releaseAll() {
+    std::vector<std::string> instances;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> guard(s.lock);
+        for (auto& one : s.uses) instances.push_back(one.second.instance);
+    }
+    for (const std::string& instance : instances) release(instance);
+}
+
+std::string LocalDbServer::findProgram(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return std::string();
+    std::vector<std::string> folders;
+    const char* path = std::getenv("PATH");
+    std::string list = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t at = 0;
+    while (at <= list.size()) {
+        size_t end = list.find(':', at);
+        if (end == std::string::npos) end = list.size();
+        if (end > at && list[at] == '/') folders.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    for (const char* system : {"/usr/local/sbin", "/usr/sbin", "/sbin"}) folders.push_back(system);
+    for (const std::string& folder : folders) {
+        std::string candidate = folder + "/" + name;
+        struct stat info;
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& inputFile, const std::string& outputFile) {
+    std::string path = findProgram(program);
+    if (path.empty()) throw std::runtime_error(program + " was not found (install the package mariadb-client)");
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) fail(errno, "pipe2");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY, 0);
+    if (outputFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    std::vector<std::string> all;
+    all.push_back(path);
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& one : all) argv.push_back(one.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int code = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (code != 0) {
+        ::close(pipeFds[0]);
+        fail(code, "posix_spawn " + path);
+    }
+    ToolRun run;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n > 0) {
+            run.errorOutput.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;
+    }
+    ::close(pipeFds[0]);
+    run.exitCode = waitForProcess(pid);
+    return run;
+}
+
+}  // namespace platform

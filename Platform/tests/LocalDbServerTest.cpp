@@ -1,0 +1,245 @@
+#include "platform/LocalDbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TestDatabase.h"
+#include "platform/KnownFolders.h"
+
+extern char** environ;
+
+using platform::LocalDbServer;
+
+namespace {
+
+const char* const Instance = "v11.0";
+const char* const ChildVariable = "VANTO_LOCALDB_CHILD";
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool waitFor(const std::function<bool()>& done, int seconds = 60) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+pid_t readPid(const std::string& path) {
+    std::ifstream in(path);
+    long pid = 0;
+    in >> pid;
+    return pid_t(pid);
+}
+
+bool alive(pid_t pid) {
+    // A zombie counts as gone: its command line is empty.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !text.empty();
+}
+
+// A home of its own for the suite: the data folder is made once, servers come and go.
+class LocalDbServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv(ChildVariable)) return;
+        char pattern[] = "/tmp/vanto-localdb.XXXXXX";
+        root = ::mkdtemp(pattern);
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+            const char* value = std::getenv(name);
+            if (value) saved[name] = value;
+        }
+        std::filesystem::create_directories(root + "/home");
+        ::mkdir((root + "/run").c_str(), 0700);
+        ::setenv("HOME", (root + "/home").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (root + "/home/.local/share").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        if (std::getenv(ChildVariable)) return;
+        LocalDbServer::releaseAll();
+        platform::LocalDbPlaces places = LocalDbServer::places(Instance);
+        pid_t pid = readPid(places.pidFile);
+        if (pid > 0 && alive(pid)) ::kill(pid, SIGKILL);
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+            if (saved.count(name))
+                ::setenv(name, saved[name].c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    // Another program using the instance: this test program again, running the child test below
+    // with the folder it signals through.
+    pid_t startChild(const std::string& signals) {
+        std::filesystem::remove_all(signals);
+        std::filesystem::create_directories(signals);
+        std::string program = platform::executableFile();
+        std::string filter = "--gtest_filter=LocalDbServerChild.UsesTheServer";
+        std::vector<char*> argv = {program.data(), filter.data(), nullptr};
+        ::setenv(ChildVariable, signals.c_str(), 1);
+        pid_t pid = 0;
+        int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+        ::unsetenv(ChildVariable);
+        EXPECT_EQ(rc, 0);
+        return pid;
+    }
+    static int waitChild(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::string query(const std::string& sql) {
+        std::string output;
+        int rc = testsupport::runProgram({"mariadb", "--no-defaults", "-S", LocalDbServer::places(Instance).socket,
+                                          "-u", LocalDbServer::userName(), "-N", "-B", "-e", sql},
+                                         &output);
+        EXPECT_EQ(rc, 0) << output;
+        return output;
+    }
+
+    static std::string root;
+    static std::map<std::string, std::string> saved;
+};
+
+std::string LocalDbServerTest::root;
+std::map<std::string, std::string> LocalDbServerTest::saved;
+
+}  // namespace
+
+// The second program: joins the instance, says which server it found, releases it when told.
+TEST(LocalDbServerChild, UsesTheServer) {
+    const char* signals = std::getenv(ChildVariable);
+    if (!signals) GTEST_SKIP() << "runs as the second program of LocalDbServerTest only";
+    std::string folder = signals;
+    LocalDbServer::ensureRunning(Instance);
+    {
+        std::ofstream ready(folder + "/ready.tmp");
+        ready << readPid(LocalDbServer::places(Instance).pidFile) << "\n";
+    }
+    std::filesystem::rename(folder + "/ready.tmp", folder + "/ready");
+    ASSERT_TRUE(waitFor([&] { return exists(folder + "/go"); }, 300));
+    LocalDbServer::release(Instance);
+}
+
+TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt) {
+    platform::LocalDbPlaces places = LocalDbServer::places(Instance);
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+    EXPECT_EQ(places.socket.rfind(root + "/run/Tessaveron/LocalDB-v11.0-", 0), 0u) << places.socket;
+    EXPECT_EQ(places.dataFolder, root + "/home/.local/share/Tessaveron/Vanto/LocalDB/v11.0/data");
+
+    // This program starts it: a new data folder, networking off, files only in its own folder.
+    EXPECT_EQ(LocalDbServer::ensureRunning(Instance), places.socket);
+    EXPECT_TRUE(exists(places.dataFolder + "/mysql"));
+    EXPECT_FALSE(exists(places.dataFolder + ".new"));
+    EXPECT_EQ(query("select @@skip_networking, @@secure_file_priv"), "1\t" + places.filesFolder + "/\n");
+    pid_t server = readPid(places.pidFile);
+    ASSERT_GT(server, 0);
+
+    // A second program finds it running and uses the same server.
+    std::string signals = root + "/signals";
+    pid_t child = startChild(signals);
+    ASSERT_TRUE(waitFor([&] { return exists(signals + "/ready"); }));
+    EXPECT_EQ(readPid(signals + "/ready"), server);
+
+    // The first lets go: the second still uses it.
+    LocalDbServer::release(Instance);
+    EXPECT_TRUE(LocalDbServer::isAnswering(Instance));
+    EXPECT_TRUE(alive(server));
+
+    // The second lets go and was the last: it stops the server although it did not start it.
+    std::ofstream(signals + "/go").close();
+    EXPECT_EQ(waitChild(child), 0);
+    EXPECT_FALSE(alive(server));
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+    EXPECT_FALSE(exists(places.pidFile));
+
+    // The other way round: the second program starts it, this one joins and stops it last.
+    child = startChild(signals);
+    ASSERT_TRUE(waitFor([&] { return exists(signals + "/ready"); }));
+    pid_t second = readPid(signals + "/ready");
+    EXPECT_TRUE(alive(second));
+    LocalDbServer::ensureRunning(Instance);
+    EXPECT_EQ(readPid(places.pidFile), second);
+    std::ofstream(signals + "/go").close();
+    EXPECT_EQ(waitChild(child), 0);
+    EXPECT_TRUE(alive(second));
+    EXPECT_TRUE(LocalDbServer::isAnswering(Instance));
+    LocalDbServer::release(Instance);
+    EXPECT_TRUE(waitFor([&] { return !alive(second); }, 5));
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+}
+
+TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft) {
+    platform::LocalDbPlaces places = LocalDbServer::places(Instance);
+    LocalDbServer::ensureRunning(Instance);
+    query("create database if not exists kept; create table if not exists kept.t (n int); "
+          "insert into kept.t values (7)");
+    pid_t killed = readPid(places.pidFile);
+    ASSERT_GT(killed, 0);
+    ::kill(killed, SIGKILL);
+    // Its memory goes before its files: wait until the socket has been let go too.
+    ASSERT_TRUE(waitFor([&] { return !alive(killed) && !LocalDbServer::isAnswering(Instance); }));
+    // The socket and the pid file stay behind.
+    EXPECT_TRUE(exists(places.socket));
+    EXPECT_TRUE(exists(places.pidFile));
+
+    LocalDbServer::ensureRunning(Instance);
+    pid_t fresh = readPid(places.pidFile);
+    EXPECT_NE(fresh, killed);
+    EXPECT_EQ(query("select n from kept.t"), "7\n");
+    LocalDbServer::release(Instance);
+    EXPECT_TRUE(waitFor([&] { return !alive(fresh); }, 5));
+
+    // A socket nobody listens on and a pid file naming some other live process (this one): both
+    // are cleared, and that process is left alone.
+    {
+        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, places.socket.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+        std::ofstream(places.pidFile) << ::getpid() << "\n";
+    }
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+    LocalDbServer::ensureRunning(Instance);
+    EXPECT_NE(readPid(places.pidFile), ::getpid());
+    EXPECT_EQ(query("select n from kept.t"), "7\n");
+    LocalDbServer::release(Instance);
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+}
+
+TEST(LocalDbServerNames, InstanceNamesAreChecked) {
+    for (const char* good : {"v11.0", "A_b-1", "x"}) EXPECT_TRUE(LocalDbServer::isValidInstanceName(good)) << good;
+    const std::string bads[] = {"", ".x", "-x", "a/b", "../x", "a b", "a;b", "a\nb", std::string(65, 'a')};
+    for (const std::string& bad : bads) {
+        EXPECT_FALSE(LocalDbServer::isValidInstanceName(bad)) << bad;
+        EXPECT_THROW(LocalDbServer::places(bad), std::runtime_error) << bad;
+    }
+}
