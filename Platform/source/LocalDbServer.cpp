@@ -188,11 +188,13 @@ void initialise(const LocalDbPlaces& places) {
     std::string side = places.dataFolder + ".new";
     std::error_code ignored;
     std::filesystem::remove_all(side, ignored);
+    makeFolder(places.temporaryFolder);
     std::string log = places.instanceFolder + "/install.log";
     removeFile(log);
     TimedRun run = runWithTimeLimit(installer,
                                     {"--no-defaults", "--datadir=" + side, "--user=" + LocalDbServer::userName(),
-                                     "--auth-root-authentication-method=socket", "--skip-test-db"},
+                                     "--auth-root-authentication-method=socket", "--skip-test-db",
+                                     "--tmpdir=" + places.temporaryFolder},
                                     log, InstallMilliseconds);
     if (run.timedOut || run.exitCode != 0 || !exists(side + "/mysql")) {
         std::filesystem::remove_all(side, ignored);
@@ -228,6 +230,7 @@ void startServer(const LocalDbPlaces& places) {
     std::filesystem::create_directories(places.instanceFolder);
     if (!exists(places.dataFolder + "/mysql")) initialise(places);
     makeFolder(places.filesFolder);
+    makeFolder(places.temporaryFolder);
 
     std::vector<std::string> arguments = {
         server,
@@ -238,6 +241,7 @@ void startServer(const LocalDbPlaces& places) {
         "--skip-networking",
         "--log-error=" + places.logFile,
         "--secure-file-priv=" + places.filesFolder,
+        "--tmpdir=" + places.temporaryFolder,
         "--character-set-server=utf8mb4",
         "--collation-server=utf8mb4_general_ci",
         "--innodb-buffer-pool-size=64M",
@@ -306,6 +310,7 @@ LocalDbPlaces LocalDbServer::places(const std::string& instance) {
     places.instanceFolder = localApplicationDataFolder() + "/LocalDB/" + instance;
     places.dataFolder = places.instanceFolder + "/data";
     places.filesFolder = places.instanceFolder + "/files";
+    places.temporaryFolder = places.instanceFolder + "/tmp";
     places.logFile = places.instanceFolder + "/server.log";
     places.runtimeFolder = privateRuntimeFolder() + "/LocalDB-" + instance + "-" + hexHash(places.instanceFolder);
     places.socket = places.runtimeFolder + "/socket";

@@ -6,7 +6,8 @@
 // server listens on a Unix socket only (networking off), in a folder of the private runtime
 // folder (mode 0700) that is named after the instance and its data folder, so that two data
 // folders never share a socket. It may only read and write files in "LocalDB/<instance>/files"
-// (secure_file_priv), so SQL can never reach the user's other files.
+// (secure_file_priv), so SQL can never reach the user's other files, and keeps its temporary
+// files in "LocalDB/<instance>/tmp", away from the shared temporary folder.
 //
 // Sharing one server between programs. The runtime folder holds:
 //   lock     taken exclusively (flock) while a program starts, checks or stops the server, so
@@ -39,6 +40,7 @@ struct LocalDbPlaces {
     std::string instanceFolder;  // <local application data>/LocalDB/<instance>
     std::string dataFolder;      // instanceFolder + "/data"
     std::string filesFolder;     // instanceFolder + "/files": the only folder SQL may use
+    std::string temporaryFolder; // instanceFolder + "/tmp": the server's temporary files
     std::string logFile;         // instanceFolder + "/server.log"
     std::string runtimeFolder;   // <private runtime>/LocalDB-<instance>-<hash of instanceFolder>
     std::string socket;          // runtimeFolder + "/socket"
