@@ -477,8 +477,8 @@ void SignOn::appendLocalDBParts(com::String& connection, com::String& display) c
     platform::LocalDbPlaces where = places();
     com::String text(" SOCKET=");
     appendValue(text, file::Path::fromNative(where.socket));
-    // Like a MySQL sign-on's, less the multi-statement option: Connector/ODBC 3.1 loses memory on
-    // every statement with it.
+    // Like a MySQL sign-on's: the database adds the driver's multi-statement option to the
+    // connections that send batches alone.
     text.appendText("; NO_SSPS=1;");
     if (!_database.isEmpty()) {
         text.appendText(" DATABASE=");
