@@ -109,9 +109,20 @@ pid_t readPid(const std::string& path) {
 // Whether the process is a live server of this data folder (a zombie has no command line).
 bool isServerOf(pid_t pid, const LocalDbPlaces& places) {
     if (pid <= 0) return false;
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    if (!in) return false;
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read plainly: a process that ends meanwhile fails the read (ESRCH), which means "gone".
+    std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string all;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) all.clear();
+        if (n <= 0) break;
+        all.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
     std::string wanted = "--datadir=" + places.dataFolder;
     size_t at = 0;
     while (at < all.size()) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -54,10 +55,15 @@ pid_t readPid(const std::string& path) {
 }
 
 bool alive(pid_t pid) {
-    // A zombie counts as gone: its command line is empty.
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return !text.empty();
+    // A zombie counts as gone: its command line is empty (and a process ending meanwhile fails
+    // the read).
+    std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[64];
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return n > 0;
 }
 
 // A home of its own for the suite: the data folder is made once, servers come and go.
