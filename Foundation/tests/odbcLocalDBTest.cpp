@@ -231,7 +231,9 @@ SHOWING_FAILURES({
         odbc::Command* command = database->queryCommand();
         command->execute("create table [people] ([id] int primary key, [name] varchar(40))");
         command->reset();
-        command->execute("insert into [people] values (1, 'Ann'), (2, 'O''Brien'), (3, 'Caf\xe9 \x80')");
+        // Batches run where the program sends them, as on any MariaDB server.
+        database->batchCommand()->execute(
+            "insert into [people] values (1, 'Ann'); insert into [people] values (2, 'O''Brien'), (3, 'Caf\xe9 \x80')");
     }
     const std::string written = "1=Ann;2=O'Brien;3=Caf\xe9 \x80;";
     ASSERT_EQ(rows(signOn), written);
