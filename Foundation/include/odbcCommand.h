@@ -160,6 +160,8 @@ public:
     void procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column);
     void describeColumn(std::uint16_t column, ColumnDescription& description);
     // Whether catalog arguments are patterns (the statement's metadata-id attribute is off).
+    // Turned off, names match exactly; on MySQL connections, whose driver cannot take names as
+    // identifiers, the command escapes them as patterns instead.
     bool catalogByPattern();
     void setCatalogByPattern(bool byPattern);
     // The name with the driver's search-pattern escape before every "_", "%" and escape
@@ -189,6 +191,8 @@ private:
     void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
     void bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding, const char* name);
     void forgetParameterNames();
+    // A pattern argument of a catalog call, escaped while names are to match exactly.
+    const char* patternArgument(const char* name, com::String& escaped);
     Binding memoBinding(Memo& memo);
     Binding imageBinding(Image& image);
     // Sends the data of the data-at-execution parameters; the driver's answer after the last.
@@ -202,6 +206,8 @@ private:
     std::int32_t _rewriteCapacity = 0;
     // The highest parameter number named since the parameters were last reset.
     std::uint16_t _namedParameters = 0;
+    // Catalog names are to match exactly where the driver cannot take them as identifiers.
+    bool _exactNames = false;
 };
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.

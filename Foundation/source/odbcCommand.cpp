@@ -586,17 +586,25 @@ void Command::getTypeInfo(std::int16_t sqlType)
 
 void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
 {
-    if (!succeeded(SQLTables(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                             argumentLength(schema), argument(table), argumentLength(table), argument(tableType),
-                             argumentLength(tableType))))
+    com::String c, s, t;
+    const char* catalogPattern = patternArgument(catalog, c);
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* tablePattern = patternArgument(table, t);
+    if (!succeeded(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
+                             argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
+                             argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
         raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
 }
 
 void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
 {
-    if (!succeeded(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                              argumentLength(schema), argument(table), argumentLength(table), argument(column),
-                              argumentLength(column))))
+    com::String s, t, c;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* tablePattern = patternArgument(table, t);
+    const char* columnPattern = patternArgument(column, c);
+    if (!succeeded(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                              argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
+                              argument(columnPattern), argumentLength(columnPattern))))
         raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
 }
 
@@ -626,16 +634,25 @@ void Command::primaryKeys(const char* catalog, const char* schema, const char* t
 
 void Command::procedures(const char* catalog, const char* schema, const char* procedure)
 {
-    if (!succeeded(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                 argumentLength(schema), argument(procedure), argumentLength(procedure))))
+    com::String s, p;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* procedurePattern = patternArgument(procedure, p);
+    if (!succeeded(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                                 argumentLength(schemaPattern), argument(procedurePattern),
+                                 argumentLength(procedurePattern))))
         raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
 }
 
 void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
 {
-    if (!succeeded(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                       argumentLength(schema), argument(procedure), argumentLength(procedure),
-                                       argument(column), argumentLength(column))))
+    com::String s, p, c;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* procedurePattern = patternArgument(procedure, p);
+    const char* columnPattern = patternArgument(column, c);
+    if (!succeeded(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                                       argumentLength(schemaPattern), argument(procedurePattern),
+                                       argumentLength(procedurePattern), argument(columnPattern),
+                                       argumentLength(columnPattern))))
         raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
                      shown(column));
 }
@@ -667,14 +684,26 @@ bool Command::catalogByPattern()
     SQLULEN value = SQL_FALSE;
     if (!succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
         raiseFailure("SQLGetConnectAttr(catalogByPattern)");
-    return value == SQL_FALSE;
+    return value == SQL_FALSE && !_exactNames;
 }
 
 void Command::setCatalogByPattern(bool byPattern)
 {
-    SQLULEN value = byPattern ? SQL_FALSE : SQL_TRUE;
+    // MariaDB's driver takes identifier arguments as column references of its own catalog
+    // query, so every such call fails there; its pattern arguments, escaped, match exactly.
+    bool emulate = dbmsKind() == MySql;
+    SQLULEN value = byPattern || emulate ? SQL_FALSE : SQL_TRUE;
     if (!succeeded(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
         raiseFailure("SQLSetConnectAttr(catalogByPattern, %s)", byPattern ? "true" : "false");
+    _exactNames = emulate && !byPattern;
+}
+
+const char* Command::patternArgument(const char* name, com::String& escaped)
+{
+    if (!_exactNames || !name)
+        return name;
+    escaped = escapePattern(name);
+    return escaped.cString();
 }
 
 com::String Command::escapePattern(const char* name)

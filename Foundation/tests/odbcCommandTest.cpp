@@ -454,8 +454,27 @@ TEST_P(OdbcCatalogServer, PatternArgumentsAndTheirEscapes)
     command->tables(nullptr, nullptr, escaped.cString(), nullptr);
     EXPECT_EQ((Rows{{"a_b"}}), rowsOf(command, {3}));
 
-    command->setCatalogByPattern(false);
+    // Names from elsewhere stay names in either mode: no quote reaches the catalog query.
+    Rows none;
+    for (bool byPattern : {true, false}) {
+        command->setCatalogByPattern(byPattern);
+        for (const char* name : {"x' or '1'='1", "a_b' or 'x'='x", "a_b\\' or 1=1 -- ", "a` or 1=1 or `x"}) {
+            command->columns(nullptr, nullptr, name, nullptr);
+            EXPECT_EQ(none, rowsOf(command, {3})) << name;
+            command->primaryKeys(nullptr, nullptr, name);
+            EXPECT_EQ(none, rowsOf(command, {3})) << name;
+        }
+    }
+
+    // With patterns off a name matches only itself (MariaDB's driver cannot take names as
+    // identifiers, so there the command escapes them as patterns).
     EXPECT_FALSE(command->catalogByPattern());
+    command->columns(nullptr, nullptr, "a_b", nullptr);
+    EXPECT_EQ((Rows{{"a_b", "x"}}), rowsOf(command, {3, 4}));
+    command->tables(nullptr, nullptr, "a_b", nullptr);
+    EXPECT_EQ((Rows{{"a_b"}}), rowsOf(command, {3}));
+    command->columns(nullptr, nullptr, "a_b", "x");
+    EXPECT_EQ((Rows{{"a_b", "x"}}), rowsOf(command, {3, 4}));
     command->setCatalogByPattern(true);
     EXPECT_TRUE(command->catalogByPattern());
 }
