@@ -311,6 +311,10 @@ void SignOn::localDBFiles(file::Path& dataFile, file::Path& logFile) const
 {
     if (_type != LocalDB)
         throw e::Assertion("_type==LocalDB", __FILE__, __LINE__);
+    // The name becomes part of a file name: one with a folder separator could reach, and
+    // later delete, files outside the LocalDB folder.
+    if (_database.contains('/'))
+        checkLocalDBName(_database);
     file::Path folder;
     folder.specialLocalApplicationData();
     folder.createFolders();

@@ -297,6 +297,10 @@ TEST(OdbcIniChild, ConnectionStringTable)
     EXPECT_EQ(connectionOf(local, &display), server + " DATABASE=Vanto;" + user);
     EXPECT_EQ(display, server + " DATABASE=Vanto;" + user);
     EXPECT_THROW(sql->localDBFiles(data, log), e::Assertion);
+    for (const char* name : {"../../.bashrc", "a/b", "/etc/passwd"}) {
+        local->setDatabase(name);
+        EXPECT_THROW(local->localDBFiles(data, log), e::Failure) << name;
+    }
 
     SignOn* dsn = makeSignOn(SignOn::ODBC);
     dsn->setDataSource("fb");
