@@ -61,6 +61,11 @@ int toLower(int c);
 bool equalIgnoringCase(int a, int b);
 int hexValue(int c);
 char hexDigit(int v);
+// Writes the 2 x length lowercase hexadecimal digits of the bytes into dst (no NUL).
+void writeHex(char* dst, const void* bytes, int length);
+// Reads count bytes from the first 2 x count characters of src, two hexadecimal digits each;
+// the caller checks the digits.
+void readHex(void* bytes, const char* src, int count);
 
 // Temporary texts: NUL-terminated texts in the calling thread's rolling text pool,
 // valid until the pool comes round over them. Copy what must live longer.

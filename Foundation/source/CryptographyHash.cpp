@@ -34,8 +34,7 @@ CryptographySignature* CryptographySignature::fromHex(const com::String& text) {
         for (int i = 0; i < count; ++i)
             if (!com::isHexDigit(s[i])) throw e::Failure("Signature has non-hexadecimal chanracters");
         CryptographySignature* signature = create(count / 2);
-        for (int k = 0; k < count / 2; ++k)
-            signature->_bytes[k] = uint8_t(com::hexValue(s[2 * k]) * 16 + com::hexValue(s[2 * k + 1]));
+        com::readHex(signature->_bytes, s, count / 2);
         return signature;
     } catch (com::Exception& failure) {
         failure.beginContext();
@@ -45,12 +44,8 @@ CryptographySignature* CryptographySignature::fromHex(const com::String& text) {
 }
 
 void CryptographySignature::toHex(com::String& out) const {
-    std::string text;
-    text.reserve(size_t(2 * _length));
-    for (int i = 0; i < _length; ++i) {
-        text.push_back("0123456789abcdef"[_bytes[i] >> 4]);
-        text.push_back("0123456789abcdef"[_bytes[i] & 15]);
-    }
+    std::string text(size_t(2 * _length), '\0');
+    com::writeHex(text.data(), _bytes, _length);
     out.setCharacters(text.data(), int(text.size()));
 }
 

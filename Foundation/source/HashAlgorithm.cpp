@@ -147,7 +147,7 @@ void HashDigest::setHex(const com::String& text) {
             if (!com::isHexDigit(s[i])) throw e::Failure("Hash Digest has non-hexadecimal chanracters");
         int n = count / 2;
         if (n > MaximumBytes) throw e::Failure("Hash Digest is to long");
-        for (int k = 0; k < n; ++k) _bytes[k] = uint8_t(com::hexValue(s[2 * k]) * 16 + com::hexValue(s[2 * k + 1]));
+        com::readHex(_bytes, s, n);
         _length = n;
     } catch (com::Exception& failure) {
         failure.beginContext();
@@ -159,10 +159,7 @@ void HashDigest::setHex(const com::String& text) {
 
 void HashDigest::toHex(com::String& out) const {
     char text[2 * MaximumBytes];
-    for (int i = 0; i < _length; ++i) {
-        text[2 * i] = com::hexDigit(_bytes[i] >> 4);
-        text[2 * i + 1] = com::hexDigit(_bytes[i]);
-    }
+    com::writeHex(text, _bytes, _length);
     out.setCharacters(text, 2 * _length);
 }
 

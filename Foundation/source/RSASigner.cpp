@@ -16,10 +16,7 @@ void RSASignature::setLength(int length) {
 
 void RSASignature::toHex(com::String& text) const {
     char buffer[2 * MaximumBytes];
-    for (int i = 0; i < _length; ++i) {
-        buffer[2 * i] = "0123456789abcdef"[_bytes[i] >> 4];
-        buffer[2 * i + 1] = "0123456789abcdef"[_bytes[i] & 15];
-    }
+    com::writeHex(buffer, _bytes, _length);
     text.setCharacters(buffer, 2 * _length);
 }
 
@@ -32,7 +29,7 @@ void RSASignature::fromHex(const com::String& text) {
             if (!com::isHexDigit(s[i])) throw e::Failure("RSA Signature has non-hexadecimal chanracters");
         int n = count / 2;
         if (n > MaximumBytes) throw e::Failure("RSA Signature is to long");
-        for (int k = 0; k < n; ++k) _bytes[k] = uint8_t(com::hexValue(s[2 * k]) * 16 + com::hexValue(s[2 * k + 1]));
+        com::readHex(_bytes, s, n);
         _length = n;
     } catch (com::Exception& failure) {
         failure.beginContext();

@@ -37,10 +37,7 @@ constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, 
 
 void toHex(String& out, const uint8_t digest[MD5::DigestSize]) {
     char text[2 * MD5::DigestSize];
-    for (int i = 0; i < MD5::DigestSize; ++i) {
-        text[2 * i] = hexDigit(digest[i] >> 4);
-        text[2 * i + 1] = hexDigit(digest[i]);
-    }
+    writeHex(text, digest, MD5::DigestSize);
     out.setCharacters(text, int(sizeof(text)));
 }
 

@@ -499,6 +499,22 @@ char hexDigit(int v)
     return "0123456789abcdef"[v & 0xF];
 }
 
+void writeHex(char* dst, const void* bytes, int length)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(bytes);
+    for (int i = 0; i < length; ++i) {
+        *dst++ = hexDigit(p[i] >> 4);
+        *dst++ = hexDigit(p[i]);
+    }
+}
+
+void readHex(void* bytes, const char* src, int count)
+{
+    unsigned char* p = static_cast<unsigned char*>(bytes);
+    for (int k = 0; k < count; ++k)
+        p[k] = static_cast<unsigned char>(hexValue(src[2 * k]) * 16 + hexValue(src[2 * k + 1]));
+}
+
 // ---------------------------------------------------------------------------------------
 // Temporary texts
 
