@@ -473,6 +473,15 @@ const char* parseIsoDate(Calendar& out, const char* text)
     return p;
 }
 
+// An ISO date with its time after a 'T' when one follows; the rest of the text is the caller's.
+const char* parseIsoDateTime(Calendar& out, const char* text)
+{
+    const char* p = skipBlanks(parseIsoDate(out, text));
+    if (*p == 'T')
+        p = parseTime(out, p + 1);
+    return p;
+}
+
 void requireEnd(const char* p, const char* format, const char* text)
 {
     if (*skipBlanks(p) != 0)
@@ -593,9 +602,7 @@ void Calendar::setIsoDateTime(const char* text)
     if (isEmptyText(text))
         return clear();
     Calendar c;
-    const char* p = skipBlanks(parseIsoDate(c, text));
-    if (*p == 'T')
-        p = parseTime(c, p + 1);
+    const char* p = parseIsoDateTime(c, text);
     requireEnd(p, InvalidDate, text);
     *this = c;
 }
@@ -605,9 +612,7 @@ void Calendar::setIsoDateTimeMs(const char* text)
     if (isEmptyText(text))
         return clear();
     Calendar c;
-    const char* p = skipBlanks(parseIsoDate(c, text));
-    if (*p == 'T')
-        p = parseTime(c, p + 1);
+    const char* p = parseIsoDateTime(c, text);
     if (*p == '.') {
         const char* point = p;
         ++p;
@@ -627,9 +632,7 @@ void Calendar::setIsoTimestamp(const char* text)
     if (isEmptyText(text))
         return clear();
     Calendar c;
-    const char* p = skipBlanks(parseIsoDate(c, text));
-    if (*p == 'T')
-        p = parseTime(c, p + 1);
+    const char* p = parseIsoDateTime(c, text);
     if (*p == '.') {
         ++p;
         readDigits(p);
