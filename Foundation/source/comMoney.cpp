@@ -201,15 +201,11 @@ bool tryParseMoney(int32_t& out, const char* text)
 
 const char* formatMoney(int32_t cents)
 {
-    if (cents == 0)
-        return "$0.00";
     return formatHundredthsWith(cents, "-$", "$", "", "");
 }
 
 const char* formatMoneyAccounting(int32_t cents)
 {
-    if (cents == 0)
-        return "$0.00";
     return formatHundredthsWith(cents, "($", "$", ")", "");
 }
 
@@ -226,15 +222,11 @@ int32_t parsePercent(const char* text) { return readHundredths(text, true); }
 
 const char* formatHundredths(int32_t n)
 {
-    if (n == 0)
-        return "0.00";
     return formatHundredthsWith(n, "-", "", "", "");
 }
 
 const char* formatPercent(int32_t n)
 {
-    if (n == 0)
-        return "0.00%";
     return formatHundredthsWith(n, "-", "", "", "%");
 }
 
