@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "CryptoTestTools.h"
+#include "FailureText.h"
 #include "comException.h"
 
 namespace {
 
 using cryptotest::ByteSink;
-using cryptotest::assertionText;
+using testing_support::assertionText;
 
 std::string contentHex(ASN1Object* object) { return cryptotest::hex(object->content(), size_t(object->contentLength())); }
 

@@ -7,6 +7,7 @@
 
 #include "ASN1Object.h"
 #include "CryptoTestTools.h"
+#include "FailureText.h"
 #include "comCalendar.h"
 #include "comClock.h"
 #include "comMemoryStream.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using cryptotest::ByteSink;
-using cryptotest::assertionText;
+using testing_support::assertionText;
 
 std::string written(ASN1Writer& writer) {
     ByteSink sink;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "comException.h"
 #include "comStream.h"
 
 extern char** environ;
@@ -110,16 +109,5 @@ public:
     std::string bytes;
     int announced = -1;
 };
-
-// The expression text of the e::Assertion that action raises.
-template <class Action>
-std::string assertionText(Action action) {
-    try {
-        action();
-    } catch (const e::Assertion& failure) {
-        return failure.expression() != nullptr ? failure.expression() : "";
-    }
-    return "no failure";
-}
 
 }  // namespace cryptotest

@@ -14,6 +14,7 @@
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
 #include "RSATestSupport.h"
+#include "StreamTestSupport.h"
 #include "comException.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST(CryptographyContainerTest, KeyPairsPersistInPrivateFilesAndKeepTheirLength)
     EXPECT_NE(failure.find("Invalid key size"), std::string::npos) << failure;
 
     // A key file copied to another user's store cannot be read there.
-    std::string copied = rsatest::readFile(container->folder() + "/Exchange Key");
+    std::string copied = streamtest::readFile(container->folder() + "/Exchange Key");
     PrivateDataHome other;
     CryptographyContainer* stranger = CryptographyContainer::open(com::String("Test/../Container"));
     {
@@ -132,7 +133,7 @@ TEST(CryptographyContainerTest, BlobSizesAndExportsMatchOpenssl) {
     key->exportPublicKeyDER(der);
     cryptotest::TemporaryFile derFile("");
     rsatest::openssl({"rsa", "-pubin", "-in", publicFile.path(), "-outform", "DER", "-out", derFile.path()});
-    EXPECT_EQ(der.bytes, rsatest::readFile(derFile.path()));
+    EXPECT_EQ(der.bytes, streamtest::readFile(derFile.path()));
 }
 
 TEST(CryptographyContainerTest, CSourceTextOfKeyBlobs) {
@@ -206,7 +207,7 @@ TEST(CryptographyContainerTest, NonExportableKeysAndImports) {
 
     CryptographyKey::PublicKeyInfo empty;
     ASN1Writer writer;
-    EXPECT_EQ(cryptotest::assertionText([&] { empty.writeTo(writer); }), "_data");
+    EXPECT_EQ(testing_support::assertionText([&] { empty.writeTo(writer); }), "_data");
     CryptographyKey::PublicKeyInfo filled;
     filled.load(open);
     EXPECT_EQ(int(filled.size()), 84);
@@ -307,7 +308,7 @@ TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies) {
     EXPECT_EQ(second->key()->publicBlob(), publicBlob);
 
     for (int i = 2; i < 10; ++i) request->addSubject(ASN1Object::organizationName, com::String("o"));
-    EXPECT_EQ(cryptotest::assertionText([&] { request->addSubject(ASN1Object::commonName, com::String("z")); }),
+    EXPECT_EQ(testing_support::assertionText([&] { request->addSubject(ASN1Object::commonName, com::String("z")); }),
               "_subjectCount<sizeOfArray(_subject)");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CryptoTestTools.h"
+#include "FailureText.h"
 #include "comException.h"
 
 namespace {
@@ -188,13 +189,13 @@ TEST(HashAlgorithm, UnknownTypesFail) {
 TEST(HashAlgorithm, NegativeLengthsAndMissingBytesAreRefused) {
     com::AutoreleaseScope scope;
     HashAlgorithm* md5 = HashAlgorithm::create(HashAlgorithm::MD5);
-    EXPECT_EQ(cryptotest::assertionText([&] { md5->update("abc", -1); }), "length>=0");
-    EXPECT_EQ(cryptotest::assertionText([&] { md5->update(nullptr, 3); }), "data!=0");
+    EXPECT_EQ(testing_support::assertionText([&] { md5->update("abc", -1); }), "length>=0");
+    EXPECT_EQ(testing_support::assertionText([&] { md5->update(nullptr, 3); }), "data!=0");
     md5->update(nullptr, 0);
     md5->update("abc", 3);
     EXPECT_EQ(digestHex(md5), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(cryptotest::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, "key", -3); }), "length>=0");
-    EXPECT_EQ(cryptotest::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, nullptr, 3); }), "data!=0");
+    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, "key", -3); }), "length>=0");
+    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, nullptr, 3); }), "data!=0");
 }
 
 TEST(HashDigest, HexTextLimitsAndErrors) {

@@ -7,6 +7,7 @@
 #include "CalendarTestSupport.h"
 #include "CryptoTestTools.h"
 #include "RSATestSupport.h"
+#include "StreamTestSupport.h"
 #include "FailureText.h"
 #include "OutsideTool.h"
 #include "RSAPrivateKey.h"
@@ -134,7 +135,7 @@ TEST(RSACertificateTest, ReadsVersion3CertificatesMadeByOpenssl) {
                                   "-outform", "DER", "-out", certificateFile.path()},
                                  &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
-    std::string bytes = rsatest::readFile(certificateFile.path());
+    std::string bytes = streamtest::readFile(certificateFile.path());
     RSACertificate* read = RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
     EXPECT_EQ(names(read->subject), "AU,Hosted Data,db.example.com,ops@example.com");
     EXPECT_EQ(names(read->issuer), names(read->subject));
@@ -171,8 +172,8 @@ TEST(RSACertificateTest, FailuresCarryTheirContextLines) {
         failure = testing_support::failureText([&] { RSACertificate::fromBytes(bytes.data(), int(bytes.size())); });
         EXPECT_NE(failure.find("Could not read certificate (in ASN1 format)"), std::string::npos) << failure;
     }
-    EXPECT_EQ(cryptotest::assertionText([] { RSASignCertificate::create(nullptr); }), "privateKey");
-    EXPECT_EQ(cryptotest::assertionText([] { RSARequest::create(nullptr); }), "privateKey");
+    EXPECT_EQ(testing_support::assertionText([] { RSASignCertificate::create(nullptr); }), "privateKey");
+    EXPECT_EQ(testing_support::assertionText([] { RSARequest::create(nullptr); }), "privateKey");
 }
 
 TEST(RSACertificateTest, RequestVerifiesInOpenssl) {

@@ -6,6 +6,7 @@
 
 #include "CryptoTestTools.h"
 #include "RSATestSupport.h"
+#include "StreamTestSupport.h"
 #include "FailureText.h"
 #include "comMemoryStream.h"
 
@@ -100,7 +101,7 @@ TEST(RSAPrivateKeyTest, ReadsKeysMadeByOpenssl) {
     rsatest::openssl({"rsa", "-in", pem.path(), "-traditional", "-outform", "DER", "-out", der1.path()});
     rsatest::openssl({"pkcs8", "-topk8", "-nocrypt", "-in", pem.path(), "-outform", "DER", "-out", der8.path()});
     rsatest::openssl({"rsa", "-in", pem.path(), "-pubout", "-outform", "DER", "-out", spki.path()});
-    std::string bytes1 = rsatest::readFile(der1.path()), bytes8 = rsatest::readFile(der8.path()), bytesSpki = rsatest::readFile(spki.path());
+    std::string bytes1 = streamtest::readFile(der1.path()), bytes8 = streamtest::readFile(der8.path()), bytesSpki = streamtest::readFile(spki.path());
     ASSERT_FALSE(bytes1.empty());
 
     RSAPrivateKey* key = RSAPrivateKey::fromPKCS1(bytes1.data(), int(bytes1.size()));
@@ -192,6 +193,6 @@ TEST(RSAPrivateKeyTest, StreamAdapterPeeksOnlyOnSeekableStreams) {
     OneWay* stream = new OneWay();
     StreamToCryptoPP source(stream);
     CryptoPP::byte b = 0;
-    EXPECT_EQ(cryptotest::assertionText([&] { source.Peek(b); }), "_stream->streamCanSeek()");
+    EXPECT_EQ(testing_support::assertionText([&] { source.Peek(b); }), "_stream->streamCanSeek()");
     stream->release();
 }

@@ -121,8 +121,8 @@ TEST(RSASignerTest, WritesBitStringAndChecksArguments) {
     EXPECT_EQ(cryptotest::hex(sink.bytes.substr(0, 5)), "03 81 81 00 00");
     EXPECT_EQ(sink.bytes.substr(4), bytesOf(signature));
 
-    EXPECT_EQ(cryptotest::assertionText([] { RSASigner::create(nullptr); }), "privateKey");
-    EXPECT_EQ(cryptotest::assertionText([] { RSAVerifier::create(nullptr); }), "publicKey");
-    EXPECT_EQ(cryptotest::assertionText([] { RSASignerSink sink(nullptr); }), "_signer");
-    EXPECT_EQ(cryptotest::assertionText([] { RSAVerifierSink sink(nullptr); }), "_verifier");
+    EXPECT_EQ(testing_support::assertionText([] { RSASigner::create(nullptr); }), "privateKey");
+    EXPECT_EQ(testing_support::assertionText([] { RSAVerifier::create(nullptr); }), "publicKey");
+    EXPECT_EQ(testing_support::assertionText([] { RSASignerSink sink(nullptr); }), "_signer");
+    EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink sink(nullptr); }), "_verifier");
 }

@@ -1,7 +1,6 @@
 #pragma once
-// openssl and files for the RSA key, signature and certificate tests.
+// openssl for the RSA key, signature and certificate tests.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,17 +15,6 @@ inline std::string openssl(const std::vector<std::string>& arguments, int* exitC
     cryptotest::ToolResult result = cryptotest::runTool(command);
     if (exitCode != nullptr) *exitCode = result.exitCode;
     return result.output;
-}
-
-inline std::string readFile(const std::string& path) {
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0) bytes.append(buffer, n);
-        std::fclose(file);
-    }
-    return bytes;
 }
 
 }  // namespace rsatest

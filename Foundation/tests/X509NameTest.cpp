@@ -8,12 +8,13 @@
 
 #include "ASN1Writer.h"
 #include "CryptoTestTools.h"
+#include "FailureText.h"
 #include "comException.h"
 
 namespace {
 
 using cryptotest::ByteSink;
-using cryptotest::assertionText;
+using testing_support::assertionText;
 
 std::string der(const X509Name& name) {
     ASN1Writer writer;
