@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "comException.h"
 #include "comObject.h"
 #include "comStream.h"
 #include "comString.h"
@@ -127,6 +128,17 @@ private:
 // The C source text of a DER blob: heading, then up to twelve byte values a line.
 void writeRSASource(com::Sink& sink, const char* heading, int bits, const com::String& name, const void* data,
                     int length);
+// Runs work; a failure it raises gets line as the first line of a new context.
+template <class Work>
+void withContext(const char* line, Work work) {
+    try {
+        work();
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", line);
+        throw;
+    }
+}
 // The bytes a writer puts into a sink.
 std::string bytesWrittenBy(const std::function<void(com::Sink&)>& write);
 // Sets a string to the bytes a writer puts into a sink (through a memory stream).

@@ -54,17 +54,6 @@ void checkKeySize(int bits) {
     throw failure;
 }
 
-template <class Work>
-void withContext(const char* line, Work work) {
-    try {
-        work();
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        throw;
-    }
-}
-
 // Container names may hold any character; the folder name keeps letters, digits and a few
 // harmless marks and writes everything else as %XX, so no name can leave the store.
 std::string folderName(const com::String& name) {

@@ -41,7 +41,7 @@ const com::String& CryptographyRequest::subjectValue(int index) const {
 }
 
 void CryptographyRequest::exportDER(com::Sink& sink) {
-    try {
+    withContext("Could not export certificate request (in ASN.1 format)", [&] {
         if (!(_subjectCount > 0)) throw e::Assertion("_subjectCount>0", __FILE__, __LINE__);
         com::AutoreleaseScope scope;
         CryptographyKey* key = _kind == 1 ? _container->userSignatureKey(0, true) : _container->userExchangeKey(0, true);
@@ -80,11 +80,7 @@ void CryptographyRequest::exportDER(com::Sink& sink) {
         signature->writeTo(whole);
         whole.endSequence();
         whole.write(sink);
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not export certificate request (in ASN.1 format)");
-        throw;
-    }
+    });
 }
 
 void CryptographyRequest::exportDER(com::Stream* stream) {
@@ -100,14 +96,10 @@ void CryptographyRequest::exportBase64(com::Sink& sink) {
 }
 
 void CryptographyRequest::exportPEM(com::Sink& sink) {
-    try {
+    withContext("Could not export certificate request (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { exportDER(s); });
         writeRSAPem(sink, "CERTIFICATE REQUEST", der.data(), int(der.size()));
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not export certificate request (in PEM format)");
-        throw;
-    }
+    });
 }
 
 void CryptographyRequest::exportPEM(com::Stream* stream) {

@@ -20,17 +20,6 @@ void intoStream(com::Stream* stream, Write write) {
     write(sink);
 }
 
-template <class Write>
-void withContext(const char* line, Write write) {
-    try {
-        write();
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("%s", line);
-        throw;
-    }
-}
-
 RSAPrivateKeyThunk* readPrivate(CryptoPP::BufferedTransformation& source, bool pkcs8) {
     RSAPrivateKeyThunk* key = new RSAPrivateKeyThunk();
     try {

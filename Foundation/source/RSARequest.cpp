@@ -28,14 +28,10 @@ void RSARequest::writeBody(ASN1Writer& writer) {
 }
 
 void RSARequest::writeTo(com::Sink& sink) {
-    try {
+    withContext("Could not export certificate request (in ASN.1 format)", [&] {
         if (_subject.isEmpty()) throw e::Assertion("!_subject.isEmpty()", __FILE__, __LINE__);
         writeSignedWithSHA1(sink, _privateKey, [this](ASN1Writer& writer) { writeBody(writer); });
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not export certificate request (in ASN.1 format)");
-        throw;
-    }
+    });
 }
 
 void RSARequest::writeToStream(com::Stream* stream) {
@@ -50,14 +46,10 @@ void RSARequest::writeBase64(com::Sink& sink) {
 }
 
 void RSARequest::writePem(com::Sink& sink) {
-    try {
+    withContext("Could not write certificate request (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { writeTo(s); });
         writeRSAPem(sink, "CERTIFICATE REQUEST", der.data(), int(der.size()));
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not write certificate request (in PEM format)");
-        throw;
-    }
+    });
 }
 
 void RSARequest::writePemToStream(com::Stream* stream) {

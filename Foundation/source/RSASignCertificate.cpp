@@ -71,14 +71,10 @@ void RSASignCertificate::writeBody(ASN1Writer& writer) {
 }
 
 void RSASignCertificate::writeTo(com::Sink& sink) {
-    try {
+    withContext("Could not export certificate (in ASN.1 format)", [&] {
         if (_subject.isEmpty()) throw e::Assertion("!_subject.isEmpty()", __FILE__, __LINE__);
         writeSignedWithSHA1(sink, _privateKey, [this](ASN1Writer& writer) { writeBody(writer); });
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not export certificate (in ASN.1 format)");
-        throw;
-    }
+    });
 }
 
 void RSASignCertificate::writeToStream(com::Stream* stream) {
@@ -102,14 +98,10 @@ void RSASignCertificate::base64Text(com::String& text, int mode) {
 }
 
 void RSASignCertificate::writePem(com::Sink& sink) {
-    try {
+    withContext("Could not write certificate (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { writeTo(s); });
         writeRSAPem(sink, "CERTIFICATE", der.data(), int(der.size()));
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not write certificate (in PEM format)");
-        throw;
-    }
+    });
 }
 
 void RSASignCertificate::writePemToStream(com::Stream* stream) {
