@@ -5,6 +5,7 @@
 #include "comCalendar.h"
 #include "comException.h"
 #include "comStream.h"
+#include "comText.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ const Border Borders[] = {
 };
 
 bool isBorderStyle(int style) { return style >= 1 && style <= 5; }
-
-int lengthUpTo(const char* text, int max)
-{
-    if (!text || max <= 0)
-        return 0;
-    const void* end = std::memchr(text, 0, size_t(max));
-    return end ? int(static_cast<const char*>(end) - text) : max;
-}
 
 bool isLandscape(int page) { return page == RtfStyle::A4Landscape || page == RtfStyle::DlEnvelopeLandscape; }
 
@@ -134,7 +127,7 @@ void RtfPrinter::writeRawText(const char* text)
         writeRaw(text, int(std::strlen(text)));
 }
 
-void RtfPrinter::writeRawTextUpTo(const char* text, int max) { writeRaw(text, lengthUpTo(text, max)); }
+void RtfPrinter::writeRawTextUpTo(const char* text, int max) { writeRaw(text, com::textLengthLimited(text, max)); }
 
 void RtfPrinter::writeRawString(const com::String& text)
 {
@@ -272,7 +265,7 @@ void RtfPrinter::writeStringDirect(const com::String& text) { writeText(text.cSt
 
 void RtfPrinter::writeCText(const char* text) { writeText(text, text ? int(std::strlen(text)) : 0); }
 
-void RtfPrinter::writeCTextUpTo(const char* text, int max) { writeText(text, lengthUpTo(text, max)); }
+void RtfPrinter::writeCTextUpTo(const char* text, int max) { writeText(text, com::textLengthLimited(text, max)); }
 
 void RtfPrinter::writeFormat(const char* format, ...)
 {
@@ -343,7 +336,7 @@ void RtfPrinter::writeDoubledString(const com::String& text) { writeDoubled(text
 
 void RtfPrinter::writeDoubledCText(const char* text) { writeDoubled(text, text ? int(std::strlen(text)) : 0); }
 
-void RtfPrinter::writeDoubledCTextUpTo(const char* text, int max) { writeDoubled(text, lengthUpTo(text, max)); }
+void RtfPrinter::writeDoubledCTextUpTo(const char* text, int max) { writeDoubled(text, com::textLengthLimited(text, max)); }
 
 void RtfPrinter::writeDoubledFormat(const char* format, ...)
 {
