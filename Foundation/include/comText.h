@@ -61,6 +61,10 @@ int toLower(int c);
 bool equalIgnoringCase(int a, int b);
 int hexValue(int c);
 char hexDigit(int v);
+// The first character at or after p that is not a space (tabs and line ends are not skipped).
+const char* skipSpaces(const char* p);
+// The value of the n decimal digits at p; the caller checks the digits.
+int decimalValue(const char* p, int n);
 // Writes the 2 x length lowercase hexadecimal digits of the bytes into dst (no NUL).
 void writeHex(char* dst, const void* bytes, int length);
 // Reads count bytes from the first 2 x count characters of src, two hexadecimal digits each;

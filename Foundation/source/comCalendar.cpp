@@ -5,6 +5,7 @@
 #include "comReserve.h"
 #include "comString.h"
 #include "comTime.h"
+#include "comText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -282,15 +283,8 @@ const char* const WeekdayFormat = "Invalid date format in '%s'.Valid formats inc
     throw e::Failure(String::formatted(format, text));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' '; }
 bool endsHere(char c) { return c == 0 || c == ' '; }
-const char* skipBlanks(const char* p)
-{
-    while (*p == ' ')
-        ++p;
-    return p;
-}
 
 // A run of digits; the value saturates so that absurdly long runs stay out of every range.
 struct Digits {
@@ -308,14 +302,6 @@ Digits readDigits(const char*& p)
         ++p;
     }
     return d;
-}
-
-int valueOf(const char* p, int n)
-{
-    int v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v * 10 + (p[i] - '0');
-    return v;
 }
 
 int currentYear()
@@ -351,7 +337,7 @@ void storeDate(Calendar& c, int year, int month, int day)
 const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int defaultYear, bool allowTwoDigits)
 {
     const char* formatError = allowTwoDigits ? DayFirstFormatTwoDigits : DayFirstFormat;
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     const char* d1Start = p;
     Digits d1 = readDigits(p);
     if (d1.count == 0)
@@ -366,10 +352,10 @@ const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int
             year = defaultYear;
             yearGiven = false;
         } else if (d1.count == 6 || d1.count == 8) {
-            day = valueOf(d1Start, 2);
-            month = valueOf(d1Start + 2, 2);
+            day = decimalValue(d1Start, 2);
+            month = decimalValue(d1Start + 2, 2);
             yearDigits = d1.count - 4;
-            year = valueOf(d1Start + 4, yearDigits);
+            year = decimalValue(d1Start + 4, yearDigits);
         } else {
             fail(formatError, text);
         }
@@ -419,7 +405,7 @@ const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int
 // h:m:s, each part one or more digits. Messages name the text from where the part begins.
 const char* parseTime(Calendar& out, const char* part)
 {
-    const char* p = skipBlanks(part);
+    const char* p = skipSpaces(part);
     Digits h = readDigits(p);
     if (h.count == 0 || *p != ':')
         fail(TimeFormat, part);
@@ -447,12 +433,12 @@ const char* parseTime(Calendar& out, const char* part)
 
 const char* parseIsoDate(Calendar& out, const char* text)
 {
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     auto fixed = [&](int n) {
         for (int i = 0; i < n; ++i)
             if (!isDigit(p[i]))
                 fail(IsoFormat, text);
-        int v = valueOf(p, n);
+        int v = decimalValue(p, n);
         p += n;
         return v;
     };
@@ -476,7 +462,7 @@ const char* parseIsoDate(Calendar& out, const char* text)
 // An ISO date with its time after a 'T' when one follows; the rest of the text is the caller's.
 const char* parseIsoDateTime(Calendar& out, const char* text)
 {
-    const char* p = skipBlanks(parseIsoDate(out, text));
+    const char* p = skipSpaces(parseIsoDate(out, text));
     if (*p == 'T')
         p = parseTime(out, p + 1);
     return p;
@@ -484,7 +470,7 @@ const char* parseIsoDateTime(Calendar& out, const char* text)
 
 void requireEnd(const char* p, const char* format, const char* text)
 {
-    if (*skipBlanks(p) != 0)
+    if (*skipSpaces(p) != 0)
         fail(format, text);
 }
 
@@ -531,12 +517,12 @@ void Calendar::setCompactDate(const char* text)
 {
     if (isEmptyText(text))
         return clear();
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     const char* start = p;
     Digits d = readDigits(p);
     if (d.count != 8)
         fail("Invalid date format in '%s'.Valid formats include:\n    ddmmyyyy", text);
-    int day = valueOf(start, 2), month = valueOf(start + 2, 2), year = valueOf(start + 4, 4);
+    int day = decimalValue(start, 2), month = decimalValue(start + 2, 2), year = decimalValue(start + 4, 4);
     if (day < 1 || day > 31)
         fail(DayRange, text);
     if (month < 1 || month > 12)
@@ -554,7 +540,7 @@ void Calendar::setMonthNameDate(const char* text, bool allowTwoDigitYear)
     if (isEmptyText(text))
         return clear();
     const char* formatError = allowTwoDigitYear ? MonthNameFormat : MonthNameFormatFourDigits;
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     Digits d = readDigits(p);
     if (d.count == 0)
         fail(formatError, text);
@@ -620,7 +606,7 @@ void Calendar::setIsoDateTimeMs(const char* text)
         Digits ms = readDigits(p);
         if (ms.count < 1 || ms.count > 3)
             fail("Invalid milli-second format in '%s'.Valid formats include:\n    .MMM", point);
-        int v = valueOf(start, ms.count);
+        int v = decimalValue(start, ms.count);
         c.millisecond = uint16_t(ms.count == 1 ? v * 100 : ms.count == 2 ? v * 10 : v);
     }
     requireEnd(p, InvalidDate, text);
@@ -685,12 +671,12 @@ void Calendar::setAsn1UtcTime(const char* s, int c)
         COM_ASSERT(isdigit(s[i]));
     COM_ASSERT(s[12]=='Z');
     // RFC 5280: two-digit years of 50 and more are 19YY, the rest 20YY.
-    int yy = valueOf(s, 2);
+    int yy = decimalValue(s, 2);
     Calendar cal;
-    storeDate(cal, yy >= 50 ? 1900 + yy : 2000 + yy, valueOf(s + 2, 2), valueOf(s + 4, 2));
-    cal.hour = uint16_t(valueOf(s + 6, 2));
-    cal.minute = uint16_t(valueOf(s + 8, 2));
-    cal.second = uint16_t(valueOf(s + 10, 2));
+    storeDate(cal, yy >= 50 ? 1900 + yy : 2000 + yy, decimalValue(s + 2, 2), decimalValue(s + 4, 2));
+    cal.hour = uint16_t(decimalValue(s + 6, 2));
+    cal.minute = uint16_t(decimalValue(s + 8, 2));
+    cal.second = uint16_t(decimalValue(s + 10, 2));
     if (!cal.isValid())
         throw e::Failure(String::formatted("Invalid ASN.1 UTC Time, %.13s", s));
     *this = cal;
@@ -700,17 +686,17 @@ void Calendar::setRfc2822Text(const char* text)
 {
     if (isEmptyText(text))
         return clear();
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     if (!isDigit(*p)) {
         const char* comma = std::strchr(p, ',');
         if (comma == nullptr)
             fail(InvalidDate, text);
-        p = skipBlanks(comma + 1);
+        p = skipSpaces(comma + 1);
     }
     Digits d = readDigits(p);
     if (d.count == 0 || !isBlank(*p))
         fail(InvalidDate, text);
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     const char* word = p;
     while (std::isalpha(static_cast<unsigned char>(*p)))
         ++p;
@@ -721,7 +707,7 @@ void Calendar::setRfc2822Text(const char* text)
             month = m + 1;
     if (month == 0)
         fail(InvalidDate, text);
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     Digits y = readDigits(p);
     if (y.count == 0 || !isBlank(*p))
         fail(InvalidDate, text);
@@ -735,23 +721,23 @@ void Calendar::setRfc2822Text(const char* text)
         else if (year < now - 49)
             year += 100;
     }
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     Digits h = readDigits(p);
     if (h.count == 0 || *p++ != ':')
         fail(InvalidDate, text);
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     Digits mi = readDigits(p);
     if (mi.count == 0 || *p++ != ':')
         fail(InvalidDate, text);
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     Digits s = readDigits(p);
     if (s.count == 0 || !endsHere(*p))
         fail(InvalidDate, text);
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     int zone = 0;
     if ((p[0] == '+' || p[0] == '-') && isDigit(p[1]) && isDigit(p[2]) && isDigit(p[3]) && isDigit(p[4]) &&
         endsHere(p[5])) {
-        zone = valueOf(p + 1, 2) * 60 + valueOf(p + 3, 2);
+        zone = decimalValue(p + 1, 2) * 60 + decimalValue(p + 3, 2);
         if (p[0] == '-')
             zone = -zone;
     }
@@ -799,7 +785,7 @@ void Calendar::setWeekdayDateTimeText(const char* text)
     for (int i = 0; i < 4; ++i)
         if (!isDigit(p[i]))
             fail(WeekdayFormat, text);
-    int year = valueOf(p, 4);
+    int year = decimalValue(p, 4);
     p += 4;
     if (p[0] != ',' || p[1] != ' ' || !isDigit(p[2]))
         fail(WeekdayFormat, text);

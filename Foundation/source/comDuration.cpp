@@ -6,6 +6,7 @@
 #include "comReserve.h"
 #include "comString.h"
 #include "comTime.h"
+#include "comText.h"
 
 #include <climits>
 #include <string>
@@ -26,7 +27,6 @@ const char* const FormatError =
     throw e::Failure(String::formatted(format, text));
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool endsHere(char c) { return c == 0 || c == ' '; }
 
 // One number; false when there are no digits or it does not fit in 32 bits.

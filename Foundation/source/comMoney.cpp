@@ -3,6 +3,7 @@
 #include "comException.h"
 #include "comReserve.h"
 #include "comString.h"
+#include "comText.h"
 
 #include <climits>
 #include <cmath>
@@ -12,14 +13,7 @@ namespace com {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-const char* skipBlanks(const char* p)
-{
-    while (*p == ' ')
-        ++p;
-    return p;
-}
 
 // Whole digits where a ',' directly after a digit is skipped; false when the number outgrows
 // `limit` (a malformed amount rather than a wrapped one).
@@ -75,7 +69,7 @@ bool readMoney(const char* text, int32_t& out)
         out = 0;
         return true;
     }
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     bool negative = false, parenthesis = false;
     auto sign = [&](char c) {
         if (c == '-' || c == '(') {
@@ -99,7 +93,7 @@ bool readMoney(const char* text, int32_t& out)
     int64_t whole, hundredths;
     if (!readWhole(p, whole, WholeLimit) || !readFraction(p, hundredths))
         return false;
-    p = skipBlanks(p);
+    p = skipSpaces(p);
     if (parenthesis && *p == ')')
         ++p;
     if (*p != 0)
@@ -111,7 +105,7 @@ int32_t readHundredths(const char* text, bool percent)
 {
     if (text == nullptr || *text == 0)
         return 0;
-    const char* p = skipBlanks(text);
+    const char* p = skipSpaces(text);
     bool negative = *p == '-' || *p == '(';
     bool parenthesis = *p == '(';
     if (*p == '+' || negative)
@@ -120,12 +114,12 @@ int32_t readHundredths(const char* text, bool percent)
     int32_t result = 0;
     bool ok = isDigit(*p) && readWhole(p, whole, WholeLimit) && readFraction(p, hundredths);
     if (ok) {
-        p = skipBlanks(p);
+        p = skipSpaces(p);
         if (percent && *p == '%')
-            p = skipBlanks(p + 1);
+            p = skipSpaces(p + 1);
         if (parenthesis && *p == ')')
             ++p;
-        p = skipBlanks(p);
+        p = skipSpaces(p);
         ok = *p == 0 && combine(whole, hundredths, negative, result);
     }
     if (!ok)

@@ -499,6 +499,21 @@ char hexDigit(int v)
     return "0123456789abcdef"[v & 0xF];
 }
 
+const char* skipSpaces(const char* p)
+{
+    while (*p == ' ')
+        ++p;
+    return p;
+}
+
+int decimalValue(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
 void writeHex(char* dst, const void* bytes, int length)
 {
     const unsigned char* p = static_cast<const unsigned char*>(bytes);

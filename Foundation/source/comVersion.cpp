@@ -2,6 +2,7 @@
 
 #include "comException.h"
 #include "comUnicode.h"
+#include "comText.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,22 +21,8 @@ constexpr uint32_t ResourceTypeNotFound = 1813;
 constexpr uint32_t FileInvalid = 1006;
 constexpr uint32_t ArithmeticOverflow = 534;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-const char* skipBlanks(const char* p)
-{
-    while (*p == ' ')
-        ++p;
-    return p;
-}
 
-int digitsValue(const char* p, int n)
-{
-    int v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v * 10 + (p[i] - '0');
-    return v;
-}
 
 } // namespace
 
@@ -81,9 +68,9 @@ bool Version::tryParse(const char* text)
         }
         while (isDigit(*p))
             revision = (revision * 10 + unsigned(*p++ - '0')) & 0xFFFF;
-        if (*skipBlanks(p) != 0)
+        if (*skipSpaces(p) != 0)
             return false;
-        set(unsigned(digitsValue(text, 4)), unsigned(digitsValue(text + 4, 2)), unsigned(digitsValue(text + 6, 2)),
+        set(unsigned(decimalValue(text, 4)), unsigned(decimalValue(text + 4, 2)), unsigned(decimalValue(text + 6, 2)),
             revision);
         return true;
     }
@@ -97,7 +84,7 @@ bool Version::tryParse(const char* text)
             break;
         ++p;
     }
-    if (*skipBlanks(p) != 0)
+    if (*skipSpaces(p) != 0)
         return false;
     set(parts[0], parts[1], parts[2], parts[3]);
     return true;
