@@ -2,6 +2,7 @@
 
 #include "comCalendar.h"
 #include "comClock.h"
+#include "FailureText.h"
 #include "comException.h"
 
 #include <cstdlib>
@@ -68,18 +69,6 @@ inline std::string stamp(const com::Calendar& c)
     std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute,
                   c.second, c.millisecond);
     return b;
-}
-
-// The whole message of the exception that f throws, or "<none>".
-template <typename F>
-std::string failureOf(F f)
-{
-    try {
-        f();
-    } catch (com::Exception& ex) {
-        return ex.traceText().cString();
-    }
-    return "<none>";
 }
 
 }  // namespace testing_support

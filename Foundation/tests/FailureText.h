@@ -1,6 +1,6 @@
 #pragma once
 
-// The trace text of the exception an operation raises ("" when it raises none).
+// The texts of the exception an operation raises, in the forms the tests compare.
 
 #include <string>
 
@@ -8,6 +8,7 @@
 
 namespace testing_support {
 
+// The trace text of the exception an operation raises ("" when it raises none).
 template <class Operation>
 std::string failureText(Operation operation)
 {
@@ -18,6 +19,18 @@ std::string failureText(Operation operation)
         return text.isEmpty() ? std::string("(empty)") : std::string(text.cString());
     }
     return {};
+}
+
+// The trace text of the exception f raises, or "<none>" when it raises none.
+template <typename F>
+std::string failureOf(F f)
+{
+    try {
+        f();
+    } catch (com::Exception& ex) {
+        return ex.traceText().cString();
+    }
+    return "<none>";
 }
 
 // The " - Assertion: " line an operation's e::Assertion names ("" when it raises none).

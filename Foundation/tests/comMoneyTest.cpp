@@ -1,3 +1,4 @@
+#include "FailureText.h"
 #include "comException.h"
 #include "comMoney.h"
 
@@ -6,20 +7,7 @@
 #include <climits>
 #include <string>
 
-namespace {
-
-template <typename F>
-std::string failureOf(F f)
-{
-    try {
-        f();
-    } catch (com::Exception& ex) {
-        return ex.traceText().cString();
-    }
-    return "<none>";
-}
-
-} // namespace
+using testing_support::failureOf;
 
 TEST(MoneyTest, Formats)
 {

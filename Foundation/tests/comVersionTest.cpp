@@ -1,5 +1,6 @@
 #include "OutsideTool.h"
 
+#include "FailureText.h"
 #include "comException.h"
 #include "comObject.h"
 #include "comVersion.h"
@@ -16,17 +17,6 @@ using com::Version;
 using namespace testing_support;
 
 namespace {
-
-template <typename F>
-std::string failureOf(F f)
-{
-    try {
-        f();
-    } catch (com::Exception& ex) {
-        return ex.traceText().cString();
-    }
-    return "<none>";
-}
 
 // A private scratch folder, removed with its files.
 class Scratch {
