@@ -72,6 +72,11 @@ private:
     int _length;
 };
 
+// The number of bytes hexadecimal text holds (an odd last character is ignored), for digests
+// and signatures of at most maximum bytes. Raises e::Failure "<what> is empty", "<what> has
+// non-hexadecimal chanracters" or "<what> is to long".
+int hexByteCount(const com::String& text, const char* what, int maximum);
+
 // Feeds whatever is written to it into an algorithm, which the caller keeps alive.
 class HashAlgorithmSink : public com::Sink {
 public:

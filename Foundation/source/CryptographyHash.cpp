@@ -6,10 +6,12 @@
 #include <cryptopp/sha.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "ASN1Writer.h"
 #include "CryptographyContainer.h"
+#include "HashAlgorithm.h"
 #include "comException.h"
 #include "comText.h"
 
@@ -28,13 +30,9 @@ CryptographySignature::~CryptographySignature() { delete[] _bytes; }
 
 CryptographySignature* CryptographySignature::fromHex(const com::String& text) {
     try {
-        if (text.isEmpty()) throw e::Failure("Signature is empty");
-        const char* s = text.cString();
-        int count = text.length();
-        for (int i = 0; i < count; ++i)
-            if (!com::isHexDigit(s[i])) throw e::Failure("Signature has non-hexadecimal chanracters");
-        CryptographySignature* signature = create(count / 2);
-        com::readHex(signature->_bytes, s, count / 2);
+        int n = hexByteCount(text, "Signature", INT_MAX);
+        CryptographySignature* signature = create(n);
+        com::readHex(signature->_bytes, text.cString(), n);
         return signature;
     } catch (com::Exception& failure) {
         failure.beginContext();

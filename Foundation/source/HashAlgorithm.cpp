@@ -138,16 +138,20 @@ void HashDigest::setLength(int length) {
     _length = length;
 }
 
+int hexByteCount(const com::String& text, const char* what, int maximum) {
+    if (text.isEmpty()) throw e::Failure(com::String::formatted("%s is empty", what));
+    const char* s = text.cString();
+    int count = text.length();
+    for (int i = 0; i < count; ++i)
+        if (!com::isHexDigit(s[i])) throw e::Failure(com::String::formatted("%s has non-hexadecimal chanracters", what));
+    if (count / 2 > maximum) throw e::Failure(com::String::formatted("%s is to long", what));
+    return count / 2;
+}
+
 void HashDigest::setHex(const com::String& text) {
     try {
-        if (text.isEmpty()) throw e::Failure("Hash Digest is empty");
-        const char* s = text.cString();
-        int count = text.length();
-        for (int i = 0; i < count; ++i)
-            if (!com::isHexDigit(s[i])) throw e::Failure("Hash Digest has non-hexadecimal chanracters");
-        int n = count / 2;
-        if (n > MaximumBytes) throw e::Failure("Hash Digest is to long");
-        com::readHex(_bytes, s, n);
+        int n = hexByteCount(text, "Hash Digest", MaximumBytes);
+        com::readHex(_bytes, text.cString(), n);
         _length = n;
     } catch (com::Exception& failure) {
         failure.beginContext();

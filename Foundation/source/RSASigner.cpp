@@ -4,6 +4,7 @@
 
 #include "ASN1Writer.h"
 #include "Base64.h"
+#include "HashAlgorithm.h"
 #include "RSAPrivateKey.h"
 #include "comException.h"
 #include "comMemoryStream.h"
@@ -22,14 +23,8 @@ void RSASignature::toHex(com::String& text) const {
 
 void RSASignature::fromHex(const com::String& text) {
     try {
-        if (text.isEmpty()) throw e::Failure("RSA Signature is empty");
-        const char* s = text.cString();
-        int count = text.length();
-        for (int i = 0; i < count; ++i)
-            if (!com::isHexDigit(s[i])) throw e::Failure("RSA Signature has non-hexadecimal chanracters");
-        int n = count / 2;
-        if (n > MaximumBytes) throw e::Failure("RSA Signature is to long");
-        com::readHex(_bytes, s, n);
+        int n = hexByteCount(text, "RSA Signature", MaximumBytes);
+        com::readHex(_bytes, text.cString(), n);
         _length = n;
     } catch (com::Exception& failure) {
         failure.beginContext();
