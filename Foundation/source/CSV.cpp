@@ -511,102 +511,88 @@ void CSVReaderTest::fieldPart(int index, int part, const char* expect) {
   }
 }
 
+namespace {
+
+// One self-check record: its lines and what they must give. A field written with line feeds
+// is a field of several parts, one a line.
+struct SelfCheckCase {
+  const char* lines[3];
+  bool fails;
+  bool openQuote;
+  int fieldCount;
+  const char* fields[2];
+};
+
+constexpr SelfCheckCase strictCases[] = {
+    {{""}, false, false, 1, {""}},
+    {{","}, false, false, 2, {"", ""}},
+    {{"x"}, false, false, 1, {"x"}},
+    {{"x,"}, false, false, 2, {"x", ""}},
+    {{"x\""}, true, false, 0, {}},
+    {{"\""}, false, true, 1, {""}},
+    {{"\"\""}, false, false, 1, {""}},
+    {{"\"x"}, false, true, 1, {"x"}},
+    {{"\"x\""}, false, false, 1, {"x"}},
+    {{"\"x\","}, false, false, 2, {"x", ""}},
+    {{"\"x\"x"}, true, false, 0, {}},
+    {{"\",\""}, false, false, 1, {","}},
+    {{"\"x\"\""}, false, true, 1, {"x\""}},
+    {{"\"x\"\"\""}, false, false, 1, {"x\""}},
+    {{"\"x\"\"x"}, false, true, 1, {"x\"x"}},
+    {{"\"x\"\"x\""}, false, false, 1, {"x\"x"}},
+};
+
+constexpr SelfCheckCase lenientCases[] = {
+    {{"x\""}, false, false, 1, {"x\""}},
+    {{"x\"x"}, false, false, 1, {"x\"x"}},
+    {{"x\","}, false, false, 2, {"x\"", ""}},
+    {{"\"x\"x"}, false, false, 1, {"xx"}},
+};
+
+constexpr SelfCheckCase multiLineCases[] = {
+    {{"\"x", "y\",x"}, false, false, 2, {"x\ny", "x"}},
+    {{"\"x", "y", "z\",x"}, false, false, 2, {"x\ny\nz", "x"}},
+    {{"\"x", "y"}, false, true, 1, {"x\ny"}},
+};
+
+template <size_t N>
+void runSelfCheck(CSVReaderTest& t, const SelfCheckCase (&cases)[N]) {
+  for (const SelfCheckCase& c : cases) {
+    int lineCount = 0;
+    while (lineCount < 3 && c.lines[lineCount]) ++lineCount;
+    for (int l = 0; l < lineCount; ++l) t.input(c.lines[l], c.fails && l == lineCount - 1);
+    if (c.fails) continue;
+    if (c.openQuote) t.expectOpenQuote();
+    t.fieldCount(c.fieldCount);
+    for (int i = 0; i < c.fieldCount; ++i) {
+      const char* text = c.fields[i];
+      if (!strchr(text, '\n')) {
+        t.field(i, text);
+        continue;
+      }
+      int partCount = 1;
+      for (const char* p = text; (p = strchr(p, '\n')); ++p) ++partCount;
+      t.fieldPartCount(i, partCount);
+      for (int part = 0; part < partCount; ++part) {
+        const char* end = strchr(text, '\n');
+        com::String expect(text, end ? int(end - text) : int(strlen(text)));
+        t.fieldPart(i, part, expect.cString() ? expect.cString() : "");
+        text = end ? end + 1 : text;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void CSVReader::test() {
   if (selfCheckPassed.load()) return;
   CSVReaderTest t;
-
-  t.input("");
-  t.fieldCount(1);
-  t.field(0, "");
-  t.input(",");
-  t.fieldCount(2);
-  t.field(0, "");
-  t.field(1, "");
-  t.input("x");
-  t.fieldCount(1);
-  t.field(0, "x");
-  t.input("x,");
-  t.fieldCount(2);
-  t.field(0, "x");
-  t.field(1, "");
-  t.input("x\"", true);
-  t.input("\"");
-  t.expectOpenQuote();
-  t.fieldCount(1);
-  t.field(0, "");
-  t.input("\"\"");
-  t.fieldCount(1);
-  t.field(0, "");
-  t.input("\"x");
-  t.expectOpenQuote();
-  t.fieldCount(1);
-  t.field(0, "x");
-  t.input("\"x\"");
-  t.fieldCount(1);
-  t.field(0, "x");
-  t.input("\"x\",");
-  t.fieldCount(2);
-  t.field(0, "x");
-  t.field(1, "");
-  t.input("\"x\"x", true);
-  t.input("\",\"");
-  t.fieldCount(1);
-  t.field(0, ",");
-  t.input("\"x\"\"");
-  t.expectOpenQuote();
-  t.fieldCount(1);
-  t.field(0, "x\"");
-  t.input("\"x\"\"\"");
-  t.fieldCount(1);
-  t.field(0, "x\"");
-  t.input("\"x\"\"x");
-  t.expectOpenQuote();
-  t.fieldCount(1);
-  t.field(0, "x\"x");
-  t.input("\"x\"\"x\"");
-  t.fieldCount(1);
-  t.field(0, "x\"x");
-
+  runSelfCheck(t, strictCases);
   t._csv.setLenientQuotes(true);
-  t.input("x\"");
-  t.fieldCount(1);
-  t.field(0, "x\"");
-  t.input("x\"x");
-  t.fieldCount(1);
-  t.field(0, "x\"x");
-  t.input("x\",");
-  t.fieldCount(2);
-  t.field(0, "x\"");
-  t.field(1, "");
-  t.input("\"x\"x");
-  t.fieldCount(1);
-  t.field(0, "xx");
+  runSelfCheck(t, lenientCases);
   t._csv.setLenientQuotes(false);
-
   t._csv.setMultiLine(true);
-  t.input("\"x");
-  t.input("y\",x");
-  t.fieldCount(2);
-  t.fieldPartCount(0, 2);
-  t.fieldPart(0, 0, "x");
-  t.fieldPart(0, 1, "y");
-  t.field(1, "x");
-  t.input("\"x");
-  t.input("y");
-  t.input("z\",x");
-  t.fieldCount(2);
-  t.fieldPartCount(0, 3);
-  t.fieldPart(0, 0, "x");
-  t.fieldPart(0, 1, "y");
-  t.fieldPart(0, 2, "z");
-  t.field(1, "x");
-  t.input("\"x");
-  t.input("y");
-  t.expectOpenQuote();
-  t.fieldCount(1);
-  t.fieldPartCount(0, 2);
-  t.fieldPart(0, 0, "x");
-  t.fieldPart(0, 1, "y");
-
+  runSelfCheck(t, multiLineCases);
   selfCheckPassed.store(true);
 }
