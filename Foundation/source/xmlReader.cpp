@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "comFileStream.h"
+#include "comText.h"
 #include "comUnicode.h"
 #include "filePath.h"
 #include "xmlWriter.h"
@@ -211,15 +212,6 @@ int stateNumber(const char* name)
     throw e::Assertion("known state", __FILE__, __LINE__);
 }
 
-int hexValueOf(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return c - 'a' + 10;
-}
-
 bool isNameStart(int c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_';
@@ -250,7 +242,7 @@ bool inGroup(RuleKind kind, int c)
     case Digit:
         return c >= '0' && c <= '9';
     case HexDigit:
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+        return com::isHexDigit(c);
     case PublicId:
         return c < 128 && isPublicIdCharacter(c);
     default:
@@ -818,7 +810,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     case 6:
     case 7: {
-        const int digit = number == 6 ? code - '0' : hexValueOf(code);
+        const int digit = number == 6 ? code - '0' : com::hexValue(code);
         // Beyond the last code point the number stays out of range instead of overflowing.
         if (_referenceNumber <= 0x10FFFF)
             _referenceNumber = _referenceNumber * (number == 6 ? 10 : 16) + digit;

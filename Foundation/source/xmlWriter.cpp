@@ -7,6 +7,7 @@
 #include "comException.h"
 #include "comFileStream.h"
 #include "comStream.h"
+#include "comText.h"
 #include "comUnicode.h"
 #include "filePath.h"
 
@@ -59,7 +60,6 @@ Escape escapeClass(unsigned char byte)
 // none: "&name;", "&#digits;", "&#xhex;" (a capital X is no reference).
 int referenceLength(const char* text, int length)
 {
-    auto isHex = [](unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
     auto isLetter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_'; };
     int i = 1;
     if (i >= length)
@@ -70,7 +70,7 @@ int referenceLength(const char* text, int length)
         if (i < length && text[i] == 'x') {
             ++i;
             const int start = i;
-            while (i < length && isHex(static_cast<unsigned char>(text[i])))
+            while (i < length && com::isHexDigit(text[i]))
                 ++i;
             return i > start && i < length && text[i] == ';' ? i + 1 : 0;
         }
