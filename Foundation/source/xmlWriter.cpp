@@ -103,23 +103,6 @@ void buildEntityTable()
     });
 }
 
-bool hasEntity(char character)
-{
-    for (const Entity& entity : entities)
-        if (entity.character == character)
-            return true;
-    return false;
-}
-
-bool isEntityName(const com::Atom* name)
-{
-    buildEntityTable();
-    for (const Entity& entity : entities)
-        if (name && entity.atom == name)
-            return true;
-    return false;
-}
-
 bool entityCharacter(const com::Atom* name, char& character)
 {
     buildEntityTable();
@@ -140,6 +123,18 @@ bool entityName(char character, com::Atom*& name)
             return true;
         }
     return false;
+}
+
+bool hasEntity(char character)
+{
+    com::Atom* name;
+    return entityName(character, name);
+}
+
+bool isEntityName(const com::Atom* name)
+{
+    char character;
+    return entityCharacter(name, character);
 }
 
 void escapeAmpersands(com::String& string)

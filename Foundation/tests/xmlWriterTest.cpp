@@ -82,6 +82,21 @@ TEST(XmlWriter, EscapingTable)
     }
 }
 
+TEST(XmlWriter, EntityTableKnowsTheFiveNames)
+{
+    for (char c : {'&', '\'', '>', '<', '"'}) {
+        com::Atom* name = nullptr;
+        ASSERT_TRUE(xml::entityName(c, name)) << c;
+        char back = 0;
+        EXPECT_TRUE(xml::entityCharacter(name, back) && back == c) << c;
+        EXPECT_TRUE(xml::hasEntity(c)) << c;
+        EXPECT_TRUE(xml::isEntityName(name)) << c;
+    }
+    EXPECT_FALSE(xml::hasEntity('x'));
+    EXPECT_FALSE(xml::isEntityName(com::Atom::intern("nbsp")));
+    EXPECT_FALSE(xml::isEntityName(nullptr));
+}
+
 TEST(XmlWriter, ApostrophesKeptOnRequestAndLeadingLineEndsInIndentedText)
 {
     com::AutoreleaseScope scope;
