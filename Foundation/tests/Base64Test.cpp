@@ -12,31 +12,22 @@
 
 namespace {
 
-class StringSink : public com::Sink {
-public:
-  void prepareForSize(int32_t size) override { sizeHint = size; }
-  void write(const void* data, int32_t count, int32_t& taken) override {
-    text.append(static_cast<const char*>(data), count);
-    taken = count;
-  }
-  std::string text;
-  int32_t sizeHint = -1;
-};
+using formatstest::BytesSink;
 
 std::string encode(const std::string& bytes, int style) {
-  StringSink sink;
+  BytesSink sink;
   Base64Encoder encoder(style, sink);
   encoder.writeAll(bytes.data(), int(bytes.size()));
   encoder.finish();
-  return sink.text;
+  return sink.bytes;
 }
 
 std::string decode(const std::string& text) {
-  StringSink sink;
+  BytesSink sink;
   Base64Decoder decoder(sink);
   decoder.writeAll(text.data(), int(text.size()));
   decoder.finish();
-  return sink.text;
+  return sink.bytes;
 }
 
 std::string failureText(const std::string& text) {
@@ -99,7 +90,7 @@ TEST(Base64Test, LinesBreakWithCrLfAndAFullLastLineEndsWithOne) {
 
 TEST(Base64Test, SizeHintsCountTheLineBreaks) {
   auto hint = [](int style, int size) {
-    StringSink sink;
+    BytesSink sink;
     Base64Encoder encoder(style, sink);
     encoder.prepareForSize(size);
     return sink.sizeHint;
@@ -116,20 +107,20 @@ TEST(Base64Test, SizeHintsCountTheLineBreaks) {
 TEST(Base64Test, WritingInPiecesGivesTheSameText) {
   std::string bytes = randomBytes(1000, 2);
   for (int style : {0, 1, 2}) {
-    StringSink sink;
+    BytesSink sink;
     Base64Encoder encoder(style, sink);
     for (size_t i = 0; i < bytes.size(); i += (i % 5) + 1) {
       size_t n = std::min(bytes.size() - i, (i % 5) + 1);
       encoder.writeAll(bytes.data() + i, int(n));
     }
     encoder.finish();
-    EXPECT_EQ(sink.text, encode(bytes, style));
-    std::string text = sink.text;
-    StringSink bytesOut;
+    EXPECT_EQ(sink.bytes, encode(bytes, style));
+    std::string text = sink.bytes;
+    BytesSink bytesOut;
     Base64Decoder decoder(bytesOut);
     for (char c : text) decoder.writeAll(&c, 1);
     decoder.finish();
-    EXPECT_EQ(bytesOut.text, bytes);
+    EXPECT_EQ(bytesOut.bytes, bytes);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the text-format tests (JSON, CSV, Base64, MIME).
+// Helpers of the text-format tests (JSON, CSV, Base64, MIME, XML, HTTP).
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,19 @@ inline std::string temporaryFile(const char* stem)
         ::close(fd);
     return path;
 }
+
+// Keeps every byte written to it, and the size announced beforehand (-1 while none was).
+class BytesSink : public com::Sink {
+public:
+    void prepareForSize(int32_t size) override { sizeHint = size; }
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
+        bytes.append(static_cast<const char*>(data), size_t(count));
+        taken = count;
+    }
+    std::string bytes;
+    int32_t sizeHint = -1;
+};
 
 // A memory stream holding the bytes, positioned at its start (autoreleased).
 inline com::MemoryStream* streamOf(const std::string& bytes)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FormatsTestSupport.h"
 #include "comException.h"
 #include "comStream.h"
 #include "xmlItem.h"
@@ -31,15 +32,7 @@ private:
     int _block;
 };
 
-class BytesSink : public com::Sink {
-public:
-    void write(const void* data, int32_t count, int32_t& taken) override
-    {
-        bytes.append(static_cast<const char*>(data), size_t(count));
-        taken = count;
-    }
-    std::string bytes;
-};
+using formatstest::BytesSink;
 
 inline xml::Item* parse(const std::string& text, int whitespace = 1, bool lenient = false, int block = 16384,
                         xml::Charset charset = xml::Automatic, com::Atom* file = nullptr)

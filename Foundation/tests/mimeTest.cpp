@@ -49,16 +49,9 @@ std::string decodeFailure(const std::string& raw) {
 }
 
 std::string written(mime::Entity* entity, bool headers) {
-  class StringSink : public com::Sink {
-  public:
-    void write(const void* data, int32_t count, int32_t& taken) override {
-      text.append(static_cast<const char*>(data), count);
-      taken = count;
-    }
-    std::string text;
-  } sink;
+  formatstest::BytesSink sink;
   mime::Encoder(sink).encode(entity, headers);
-  return sink.text;
+  return sink.bytes;
 }
 
 class MimeTest : public ::testing::Test {
@@ -418,19 +411,9 @@ TEST_F(MimeTest, XopRootPartCarriesTheXmlDocument) {
   mime::Message* message = mime::Message::createXop(document);
   ASSERT_NE(document, nullptr);
   document->addElement("Envelope")->addElementWithText("Body", "caf\xE9");
-  std::string envelope;
-  {
-    class StringSink : public com::Sink {
-    public:
-      void write(const void* data, int32_t count, int32_t& taken) override {
-        text.append(static_cast<const char*>(data), count);
-        taken = count;
-      }
-      std::string text;
-    } sink;
-    document->writeDocument(sink);
-    envelope = sink.text;
-  }
+  formatstest::BytesSink sink;
+  document->writeDocument(sink);
+  std::string envelope = sink.bytes;
   std::string body = written(message, false);
   EXPECT_NE(body.find("\r\n\r\n" + envelope + "\r\n--"), std::string::npos) << body;
 
