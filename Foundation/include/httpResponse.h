@@ -66,6 +66,7 @@ public:
 }  // namespace e
 
 #include <string>
+#include <vector>
 
 #include "comStream.h"
 #include "mimeMessage.h"
@@ -119,6 +120,8 @@ public:
     mime::Message* message(com::Progress* progress);
     // The raw header block of the answer: the status line and each header line, CR LF ended.
     const std::string& rawHeaders() const { return _rawHeaders; }
+    // The values of the headers of that name (compared ignoring case), in the order received.
+    std::vector<std::string> headerValues(const char* name) const;
     // A header's value (the first one of that name, compared ignoring case).
     bool findHeader(const char* name, com::String& value) const;
 

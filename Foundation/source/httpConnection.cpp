@@ -131,30 +131,20 @@ size_t onBody(char* data, size_t size, size_t count, void* context)
     return size * count;
 }
 
-// The schemes a challenge offers, as WinHTTP numbers them.
-int offeredSchemes(const std::string& raw, const char* header)
+// The schemes the challenges of an answer offer, as WinHTTP numbers them.
+int offeredSchemes(const Response& response, const char* header)
 {
     int schemes = 0;
-    size_t nameLength = std::strlen(header);
-    size_t start = 0;
-    while (start < raw.size()) {
-        size_t end = raw.find('\n', start);
-        std::string line = raw.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (line.size() > nameLength && line[nameLength] == ':' && ::strncasecmp(line.c_str(), header, nameLength) == 0) {
-            size_t at = line.find_first_not_of(" \t", nameLength + 1);
-            std::string scheme = at == std::string::npos ? std::string() : line.substr(at, line.find_first_of(" \t\r,", at) - at);
-            if (::strcasecmp(scheme.c_str(), "Basic") == 0)
-                schemes |= Connection::Basic;
-            else if (::strcasecmp(scheme.c_str(), "NTLM") == 0)
-                schemes |= Connection::NTLM;
-            else if (::strcasecmp(scheme.c_str(), "Digest") == 0)
-                schemes |= Connection::Digest;
-            else if (::strcasecmp(scheme.c_str(), "Negotiate") == 0)
-                schemes |= Connection::Negotiate;
-        }
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
+    for (const std::string& challenge : response.headerValues(header)) {
+        std::string scheme = challenge.substr(0, challenge.find_first_of(" \t,"));
+        if (::strcasecmp(scheme.c_str(), "Basic") == 0)
+            schemes |= Connection::Basic;
+        else if (::strcasecmp(scheme.c_str(), "NTLM") == 0)
+            schemes |= Connection::NTLM;
+        else if (::strcasecmp(scheme.c_str(), "Digest") == 0)
+            schemes |= Connection::Digest;
+        else if (::strcasecmp(scheme.c_str(), "Negotiate") == 0)
+            schemes |= Connection::Negotiate;
     }
     return schemes;
 }
@@ -390,7 +380,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         if (status == 401) {
             if (!_hasCredentials || !_answer401)
                 break;
-            serverScheme = chooseScheme(offeredSchemes(response->rawHeaders(), "WWW-Authenticate"));
+            serverScheme = chooseScheme(offeredSchemes(*response, "WWW-Authenticate"));
             if (serverScheme == NoScheme)
                 break;
             lastStatus = 401;
@@ -400,7 +390,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
             Client* client = Client::registered();
             if (proxyRetried || !client || !client->proxyCredentials(proxyUser, proxyPassword))
                 break;
-            proxyScheme = chooseScheme(offeredSchemes(response->rawHeaders(), "Proxy-Authenticate"));
+            proxyScheme = chooseScheme(offeredSchemes(*response, "Proxy-Authenticate"));
             if (proxyScheme == NoScheme)
                 break;
             proxyRetried = true;

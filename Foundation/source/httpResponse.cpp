@@ -208,9 +208,11 @@ void Response::receiveHeaderLine(const char* data, size_t length)
     _rawHeaders.append(data, length);
 }
 
-bool Response::findHeader(const char* name, com::String& value) const
+std::vector<std::string> Response::headerValues(const char* name) const
 {
+    std::vector<std::string> values;
     size_t nameLength = std::strlen(name);
+    // The status line comes first and is no header.
     size_t at = _rawHeaders.find('\n');
     while (at != std::string::npos && at + 1 < _rawHeaders.size()) {
         size_t start = at + 1;
@@ -222,12 +224,20 @@ bool Response::findHeader(const char* name, com::String& value) const
             size_t v = nameLength + 1;
             while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
                 ++v;
-            value.setCharacters(line.data() + v, int(line.size() - v));
-            return true;
+            values.push_back(line.substr(v));
         }
         at = end;
     }
-    return false;
+    return values;
+}
+
+bool Response::findHeader(const char* name, com::String& value) const
+{
+    std::vector<std::string> values = headerValues(name);
+    if (values.empty())
+        return false;
+    value.setCharacters(values.front().data(), int(values.front().size()));
+    return true;
 }
 
 int Response::contentLength() const

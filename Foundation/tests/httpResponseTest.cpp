@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <curl/curl.h>
 #include <string>
+#include <vector>
 
 #include "httpResponse.h"
 
@@ -39,4 +41,22 @@ TEST(HttpWinHttpError, TextsComeFromTheWinHttpTable)
     EXPECT_FALSE(e::WinHttp(12175u).isConnectionFailure());
     std::string unknown = e::WinHttp(12999u, "x").traceText().cString();
     EXPECT_NE(unknown.find("Error message unavailable"), std::string::npos) << unknown;
+}
+
+TEST(HttpResponse, HeadersAreFoundByNameIgnoringCase)
+{
+    com::AutoreleaseScope scope;
+    http::Response* response = http::Response::create();
+    for (const char* line : {"HTTP/1.1 100 Continue\r\n", "WWW-Authenticate: Stale\r\n", "\r\n",
+                             "HTTP/1.1 401 Unauthorized\r\n", "WWW-Authenticate-Info: no\r\n",
+                             "www-authenticate:  \tNTLM\r\n", "Content-Length: 12\r\n",
+                             "WWW-Authenticate: Basic realm=\"x\"\r\n", "\r\n"})
+        response->receiveHeaderLine(line, std::strlen(line));
+    EXPECT_EQ(response->statusCode(), 401);
+    // Only the last answer's headers count; values lose their leading blanks and line end.
+    EXPECT_EQ(response->headerValues("WWW-Authenticate"), (std::vector<std::string>{"NTLM", "Basic realm=\"x\""}));
+    com::String value;
+    ASSERT_TRUE(response->findHeader("content-length", value));
+    EXPECT_STREQ(value.cString(), "12");
+    EXPECT_FALSE(response->findHeader("Content", value));
 }
