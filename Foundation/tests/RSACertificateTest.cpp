@@ -29,17 +29,9 @@ void fillSubject(X509Name& name) {
     name.add(ASN1Object::commonName, com::String("Accounts Link"));
 }
 
-std::string der(RSASignCertificate* certificate) {
-    cryptotest::ByteSink sink;
-    certificate->writeTo(sink);
-    return sink.bytes;
-}
+std::string der(RSASignCertificate* certificate) { return bytesWrittenBy([&](com::Sink& s) { certificate->writeTo(s); }); }
 
-std::string der(RSARequest* request) {
-    cryptotest::ByteSink sink;
-    request->writeTo(sink);
-    return sink.bytes;
-}
+std::string der(RSARequest* request) { return bytesWrittenBy([&](com::Sink& s) { request->writeTo(s); }); }
 
 std::string names(const X509Name& name) {
     std::string text;

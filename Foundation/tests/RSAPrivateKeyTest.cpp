@@ -12,23 +12,11 @@
 
 namespace {
 
-std::string pkcs1(RSAPrivateKey* key) {
-    cryptotest::ByteSink sink;
-    key->writePKCS1(sink);
-    return sink.bytes;
-}
+std::string pkcs1(RSAPrivateKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writePKCS1(s); }); }
 
-std::string pkcs8(RSAPrivateKey* key) {
-    cryptotest::ByteSink sink;
-    key->writePKCS8(sink);
-    return sink.bytes;
-}
+std::string pkcs8(RSAPrivateKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writePKCS8(s); }); }
 
-std::string x509(RSAPublicKey* key) {
-    cryptotest::ByteSink sink;
-    key->writeX509(sink);
-    return sink.bytes;
-}
+std::string x509(RSAPublicKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writeX509(s); }); }
 
 std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
 
