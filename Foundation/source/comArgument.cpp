@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "comException.h"
+#include "comText.h"
 #include "comUnicode.h"
 
 namespace com {
@@ -16,14 +17,9 @@ Argument* head = nullptr;
 Argument* tail = nullptr;
 int count = 0;
 
-bool isAsciiLetterOrDigit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 bool startsOption(const char* text, int length)
 {
-    return length >= 3 && text[0] == '-' && text[1] == '-' && isAsciiLetterOrDigit(text[2]);
+    return length >= 3 && text[0] == '-' && text[1] == '-' && isAlphaNumeric(text[2]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "comApplication.h"
 #include "comArgument.h"
+#include "comText.h"
 #include "comUnicode.h"
 #include "platform/MessageBox.h"
 
@@ -170,8 +171,7 @@ uint32_t registerMessage(const char* name)
     static std::map<std::string, uint32_t> numbers;
     std::string key(name ? name : "");
     for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
+        c = static_cast<char>(toLower(c));
     std::lock_guard<std::mutex> guard(lock);
     auto it = numbers.find(key);
     if (it != numbers.end())

@@ -6,21 +6,11 @@
 
 #include "comException.h"
 #include "comReserve.h"
+#include "comText.h"
 
 namespace com {
 
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Reads the 8-4-4-4-12 form into bytes; nothing more and nothing less.
 bool parse(const char* text, uint8_t bytes[16])
@@ -35,10 +25,9 @@ bool parse(const char* text, uint8_t bytes[16])
             ++i;
             continue;
         }
-        int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
+        if (!isHexDigit(text[i]) || !isHexDigit(text[i + 1]))
             return false;
-        bytes[out++] = static_cast<uint8_t>(high * 16 + low);
+        bytes[out++] = static_cast<uint8_t>(hexValue(text[i]) * 16 + hexValue(text[i + 1]));
         i += 2;
     }
     return true;
