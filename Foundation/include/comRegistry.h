@@ -95,6 +95,7 @@ public:
 
 private:
     bool position(Root root, const String& path, bool create, const char* failure, const char* keyLine);
+    bool positionBelow(Registry* parent, const String& path, bool create, const char* failure);
     platform::KeyFile& store() const;
     std::string keyPath() const;
     bool query(const String& name, platform::KeyValue& value, const char* queryFailure);

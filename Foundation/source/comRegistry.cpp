@@ -107,28 +107,26 @@ bool Registry::openClassesRoot(const String& path)
     return position(Root::ClassesRoot, path, false, "Cannot open Classes Root key", " - Key: %s");
 }
 
-bool Registry::createSubKey(Registry* parent, const String& path)
+bool Registry::positionBelow(Registry* parent, const String& path, bool create, const char* failure)
 {
     if (!parent)
         throw e::Assertion("parent!=0", __FILE__, __LINE__);
     try {
-        return position(parent->_root, joined(parent->_path, path), true, "Cannot create sub key", nullptr);
+        return position(parent->_root, joined(parent->_path, path), create, failure, nullptr);
     } catch (Exception& exception) {
         exception.add(" - Subkey: %s", cText(path));
         throw;
     }
 }
 
+bool Registry::createSubKey(Registry* parent, const String& path)
+{
+    return positionBelow(parent, path, true, "Cannot create sub key");
+}
+
 bool Registry::openSubKey(Registry* parent, const String& path)
 {
-    if (!parent)
-        throw e::Assertion("parent!=0", __FILE__, __LINE__);
-    try {
-        return position(parent->_root, joined(parent->_path, path), false, "Cannot open sub key", nullptr);
-    } catch (Exception& exception) {
-        exception.add(" - Subkey: %s", cText(path));
-        throw;
-    }
+    return positionBelow(parent, path, false, "Cannot open sub key");
 }
 
 // ---------------------------------------------------------------------------------------
