@@ -134,19 +134,6 @@ FileBlock* FileMapping::mapRange(int64_t offset, int64_t size) {
     return com::autorelease(block.take());
 }
 
-FileBlock* FileMapping::mapView(int64_t offset, int32_t size) {
-    try {
-        if (size > maximumSizeOfView) throw e::Assertion("size<=MAXIMUM_SIZE_OF_VIEW", __FILE__, __LINE__);
-        FileBlock* block = mapRange(offset, size);
-        if (block->_view) block->_size = size;
-        return block;
-    } catch (Exception& failure) {
-        failure.beginContext();
-        failure.add("Cannot map view of file");
-        throw;
-    }
-}
-
 FileBlock* FileMapping::mapViewWidened(int64_t offset, int32_t size) {
     try {
         if (size > maximumSizeOfView) throw e::Assertion("size<=MAXIMUM_SIZE_OF_VIEW", __FILE__, __LINE__);
@@ -156,6 +143,13 @@ FileBlock* FileMapping::mapViewWidened(int64_t offset, int32_t size) {
         failure.add("Cannot map view of file");
         throw;
     }
+}
+
+FileBlock* FileMapping::mapView(int64_t offset, int32_t size) {
+    // The widened view, cut back to what was asked for.
+    FileBlock* block = mapViewWidened(offset, size);
+    if (block->_view) block->_size = size;
+    return block;
 }
 
 FileBlock* FileMapping::mapViewUpTo(int64_t offset, int64_t size) {
