@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "ProcessTestSupport.h"
 #include "StreamTestSupport.h"
 #include "comProcess.h"
 #include "comThread.h"
@@ -16,15 +17,13 @@ using streamtest::win32Lines;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using processtest::Clock;
+using processtest::millisecondsSince;
+using processtest::pumpUntil;
 
 // Pipe names of this test process only, so that two test runs on one machine never meet.
 std::string pipeName(const char* base) {
     return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(getpid());
-}
-
-long long millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
 // A python3 client: connects, optionally waits, sends "ping", writes what it receives to a file.
@@ -138,15 +137,7 @@ TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient) {
     waiter->threadStart();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     waiter->terminate();
-    auto start = Clock::now();
-    platform::Message message;
-    while (!waiter->finished && millisecondsSince(start) < 5000) {
-        if (process.loop().peek(message))
-            process.loop().dispatch(message);
-        else
-            process.loop().wait(20);
-    }
-    ASSERT_TRUE(waiter->finished);
+    ASSERT_TRUE(pumpUntil(process, [&] { return waiter->finished.load(); }, 5000));
     EXPECT_EQ(waiter->text, "Server connection failed on named pipe\n - Pipe: " + pipeName("stop") + "\n" +
                                 win32Lines(995, "GetOverlappedResult"));
 }

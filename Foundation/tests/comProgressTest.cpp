@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTestSupport.h"
 #include "StreamTestSupport.h"
 #include "comFileStream.h"
 #include "comMemoryBlock.h"
@@ -63,19 +64,7 @@ protected:
         return progress;
     }
 
-    bool pumpUntil(const std::function<bool()>& done) {
-        auto start = std::chrono::steady_clock::now();
-        platform::Message message;
-        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
-            if (process.loop().peek(message)) {
-                process.loop().dispatch(message);
-                process.drainRootPool();
-            } else {
-                process.loop().wait(20);
-            }
-        }
-        return done();
-    }
+    bool pumpUntil(const std::function<bool()>& done) { return processtest::pumpUntil(process, done, 30000); }
 };
 
 class Worker : public com::Thread {

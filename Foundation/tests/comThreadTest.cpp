@@ -15,34 +15,16 @@
 #include <string>
 #include <thread>
 
+#include "ProcessTestSupport.h"
 #include "platform/MessageBox.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-long long millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// Runs the GUI thread's loop until the condition holds (at most 10 s).
-bool pumpUntil(com::Process& process, const std::function<bool()>& done)
-{
-    auto start = Clock::now();
-    platform::Message message;
-    while (!done() && millisecondsSince(start) < 10000) {
-        if (process.loop().peek(message)) {
-            process.loop().dispatch(message);
-            process.drainRootPool();
-        } else {
-            process.loop().wait(20);
-        }
-    }
-    return done();
-}
+using processtest::Clock;
+using processtest::millisecondsSince;
+using processtest::pumpUntil;
 
 std::string traceText(const e::Trace* trace)
 {
