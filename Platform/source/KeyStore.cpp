@@ -639,27 +639,14 @@ std::map<KeyStore::Root, std::unique_ptr<KeyFile>> stores;
 // Stores replaced by setPath stay alive: registry objects may still refer to them.
 std::vector<std::unique_ptr<KeyFile>> retiredStores;
 
-std::string environment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
 } // namespace
 
 std::string KeyStore::defaultPath(Root root)
 {
-    if (root == Root::LocalMachine) {
-        std::string dirs = environment("XDG_CONFIG_DIRS");
-        std::string first = dirs.substr(0, dirs.find(':'));
-        if (first.empty() || first[0] != '/')
-            first = "/etc/xdg";
-        return first + "/Tessaveron/LocalMachine.keys";
-    }
-    std::string config = environment("XDG_CONFIG_HOME");
-    if (config.empty() || config[0] != '/')
-        config = homeFolder() + "/.config";
-    return config + (root == Root::CurrentUser ? "/Tessaveron/CurrentUser.keys" : "/Tessaveron/ClassesRoot.keys");
+    if (root == Root::LocalMachine)
+        return xdgFirstFolder("XDG_CONFIG_DIRS", "/etc/xdg") + "/Tessaveron/LocalMachine.keys";
+    return xdgFolder("XDG_CONFIG_HOME", ".config") +
+           (root == Root::CurrentUser ? "/Tessaveron/CurrentUser.keys" : "/Tessaveron/ClassesRoot.keys");
 }
 
 KeyFile& KeyStore::root(Root root)

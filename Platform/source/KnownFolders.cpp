@@ -27,13 +27,6 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
-// An XDG variable counts only when it holds an absolute path.
-std::string xdgFolder(const char* variable, const char* fallbackBelowHome) {
-    std::string value = environment(variable);
-    if (!value.empty() && value[0] == '/') return withoutTrailingSlash(value);
-    return homeFolder() + "/" + fallbackBelowHome;
-}
-
 const char* const productFolder = "/Tessaveron/Vanto";
 
 // Reads XDG_<KEY>_DIR from the user-dirs.dirs file: lines of the form KEY="$HOME/Name" or
@@ -74,6 +67,20 @@ void removeTemporaryFolderIfEmpty() {
 
 }  // namespace
 
+// An XDG variable counts only when it holds an absolute path.
+std::string xdgFolder(const char* variable, const char* fallbackBelowHome) {
+    std::string value = environment(variable);
+    if (!value.empty() && value[0] == '/') return withoutTrailingSlash(value);
+    return homeFolder() + "/" + fallbackBelowHome;
+}
+
+std::string xdgFirstFolder(const char* variable, const char* fallback) {
+    std::string list = environment(variable);
+    std::string first = list.substr(0, list.find(':'));
+    if (first.empty() || first[0] != '/') first = fallback;
+    return withoutTrailingSlash(first);
+}
+
 std::string homeFolder() {
     std::string home = environment("HOME");
     if (!home.empty() && home[0] == '/') return withoutTrailingSlash(home);
@@ -90,12 +97,7 @@ std::string localApplicationDataFolder() { return xdgFolder("XDG_DATA_HOME", ".l
 
 std::string roamingApplicationDataFolder() { return xdgFolder("XDG_CONFIG_HOME", ".config") + productFolder; }
 
-std::string commonApplicationDataFolder() {
-    std::string dirs = environment("XDG_DATA_DIRS");
-    std::string first = dirs.substr(0, dirs.find(':'));
-    if (first.empty() || first[0] != '/') first = "/usr/local/share";
-    return withoutTrailingSlash(first) + productFolder;
-}
+std::string commonApplicationDataFolder() { return xdgFirstFolder("XDG_DATA_DIRS", "/usr/local/share") + productFolder; }
 
 std::string documentsFolder() { return userDirectoryOr("XDG_DOCUMENTS_DIR", "Documents"); }
 

@@ -20,6 +20,10 @@ std::string desktopFolder();
 std::string startMenuFolder();
 // The user's home folder ($HOME, else the password database).
 std::string homeFolder();
+// An XDG base folder: the variable when it holds an absolute path, else the folder below home.
+std::string xdgFolder(const char* variable, const char* fallbackBelowHome);
+// The first folder of an XDG search list when it is absolute, else the fallback.
+std::string xdgFirstFolder(const char* variable, const char* fallback);
 
 // $TMPDIR or /tmp.
 std::string temporaryRoot();
