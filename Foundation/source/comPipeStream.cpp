@@ -1,7 +1,6 @@
 #include "comPipeStream.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +14,7 @@
 #include "comException.h"
 #include "comThread.h"
 #include "comUnicode.h"
+#include "platform/Event.h"
 #include "platform/KnownFolders.h"
 #include "platform/Win32Error.h"
 
@@ -105,8 +105,7 @@ void NamedPipeServer::connect(int milliseconds) {
     try {
         if (_pipe >= 0) throw e::Win32(platform::win32::PipeConnected, "ConnectNamedPipe");
         if (_listener < 0) throw e::Win32(platform::win32::InvalidHandle, "ConnectNamedPipe");
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+        const platform::WaitDeadline deadline(milliseconds);
         for (;;) {
             int client = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (client >= 0) {
@@ -119,12 +118,7 @@ void NamedPipeServer::connect(int milliseconds) {
             }
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
                 throw e::Win32::fromErrno(errno, "ConnectNamedPipe");
-            int left = -1;
-            if (milliseconds >= 0) {
-                auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-                left = rest < 0 ? 0 : static_cast<int>(rest);
-            }
-            waitOrAbort(_listener, POLLIN, left);
+            waitOrAbort(_listener, POLLIN, deadline.left());
         }
         // One server serves one client: no further client can reach this socket.
         ::close(_listener);

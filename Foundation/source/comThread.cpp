@@ -1,6 +1,5 @@
 #include "comThread.h"
 
-#include <chrono>
 #include <cstring>
 #include <poll.h>
 #include <exception>
@@ -265,14 +264,9 @@ bool Thread::waitTerminated(int milliseconds)
 
 bool Thread::waitFor(const platform::Event& event, int milliseconds)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    const platform::WaitDeadline deadline(milliseconds);
     for (;;) {
-        int left = milliseconds;
-        if (milliseconds >= 0) {
-            auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            left = rest < 0 ? 0 : static_cast<int>(rest);
-        }
+        int left = deadline.left();
         if (waitForDescriptor(event.fd(), POLLIN, left))
             return true;  // stopped, or the time ran out
         if (event.wait(0))

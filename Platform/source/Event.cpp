@@ -61,19 +61,27 @@ bool Event::wait(int milliseconds) const
     }
 }
 
+WaitDeadline::WaitDeadline(int milliseconds)
+    : _limited(milliseconds >= 0),
+      _end(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds))
+{
+}
+
+int WaitDeadline::left() const
+{
+    if (!_limited)
+        return -1;
+    auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(_end - std::chrono::steady_clock::now()).count();
+    return rest < 0 ? 0 : static_cast<int>(rest);
+}
+
 namespace {
 
 int pollIndex(std::vector<pollfd>& set, int milliseconds)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    const WaitDeadline deadline(milliseconds);
     for (;;) {
-        int timeout = -1;
-        if (milliseconds >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            timeout = left < 0 ? 0 : static_cast<int>(left);
-        }
-        int n = ::poll(set.data(), set.size(), timeout);
+        int n = ::poll(set.data(), set.size(), deadline.left());
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -308,19 +308,15 @@ std::intptr_t MessageLoop::dispatch(const Message& message)
 
 bool MessageLoop::waitServing(int milliseconds, const std::function<bool()>& done)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+    const WaitDeadline deadline(milliseconds);
     for (;;) {
         _wake.reset();
         serveSent();
         if (done())
             return true;
-        int timeout = -1;
-        if (milliseconds >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                return done();
-            timeout = static_cast<int>(left);
-        }
+        int timeout = deadline.left();
+        if (timeout == 0)
+            return done();
         waitReadable({_wake.fd()}, timeout);
     }
 }

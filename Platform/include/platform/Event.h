@@ -3,6 +3,7 @@
 // descriptor can join a poll set, so one wait can cover an event, a socket and the
 // message loop's wake-up at once.
 
+#include <chrono>
 #include <initializer_list>
 
 namespace platform {
@@ -27,6 +28,20 @@ public:
 private:
     int _fd;
     bool _manualReset;
+};
+
+// The time left of a wait of `milliseconds` that begins at construction, for waits that go round
+// again (after an interruption, a stolen signal, a message served): -1 throughout for a negative
+// time (without limit), else the milliseconds left, never below 0.
+class WaitDeadline
+{
+public:
+    explicit WaitDeadline(int milliseconds);
+    int left() const;
+
+private:
+    bool _limited;
+    std::chrono::steady_clock::time_point _end;
 };
 
 // Waits until one of the descriptors is readable; returns its index in the list, or -1
