@@ -138,7 +138,6 @@ void Application::prepareTemporaryFolder()
         if (!platform::makeFolders(base))
             throw e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
         platform::ensurePrivateFolder(base);
-        folder.setText(ansiFromUtf8((base + "/").c_str()).c_str());
 
         // Folders of programs that have ended: their lock is free.
         if (DIR* dir = ::opendir(base.c_str())) {
