@@ -98,8 +98,10 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) throw win32For(errno, from, function);
     struct stat info;
-    if (::fstat(in, &info) != 0 || S_ISDIR(info.st_mode)) {
-        int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    bool statFailed = ::fstat(in, &info) != 0;
+    if (statFailed || S_ISDIR(info.st_mode)) {
+        // A failed fstat leaves `info` unset: its errno is the cause then.
+        int error = statFailed ? errno : EISDIR;
         ::close(in);
         throw e::Win32(platform::win32FromErrno(error), function);
     }
