@@ -47,16 +47,18 @@ bool Event::isSet() const
 
 bool Event::wait(int milliseconds) const
 {
+    // Another waiter may take an auto-reset signal first: the next round waits only for the
+    // time that is left, so the whole wait keeps its limit.
+    const WaitDeadline deadline(milliseconds);
     for (;;) {
-        if (waitReadable({_fd}, milliseconds) != 0)
+        if (waitReadable({_fd}, deadline.left()) != 0)
             return false;
         if (_manualReset)
             return true;
         std::uint64_t value;
         if (::read(_fd, &value, sizeof value) == sizeof value)
             return true;
-        // Another waiter took it first; wait again (without limit only when asked).
-        if (milliseconds == 0)
+        if (deadline.left() == 0)
             return false;
     }
 }

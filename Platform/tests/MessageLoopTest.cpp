@@ -45,6 +45,34 @@ TEST(PlatformEvent, ManualAndAutoReset)
     EXPECT_FALSE(automatic.wait(0)); // taken by the first wait
 }
 
+TEST(PlatformEvent, WaitersThatLoseAnAutoResetSignalStillEndAtTheirLimit)
+{
+    // One signal, four waiters: exactly one takes it, the others end when their second is up.
+    Event automatic(false, false);
+    constexpr int waiters = 4;
+    std::atomic<int> taken{0};
+    std::vector<long long> lostAfter(waiters, -1);
+    std::vector<std::thread> threads;
+    auto start = Clock::now();
+    for (int i = 0; i < waiters; ++i)
+        threads.emplace_back([&, i] {
+            if (automatic.wait(1000))
+                ++taken;
+            else
+                lostAfter[i] = millisecondsSince(start);
+        });
+    std::this_thread::sleep_for(600ms);
+    automatic.set();
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(taken.load(), 1);
+    for (long long after : lostAfter) {
+        if (after >= 0) {
+            EXPECT_LT(after, 1450);
+        }
+    }
+}
+
 TEST(PlatformEvent, WaitWakesFromAnotherThreadAndReportsWhichFired)
 {
     Event first, second;
