@@ -29,14 +29,14 @@ private:
 
 class SafeLock : public DisableCopying {
 public:
-    // Nothing is locked for a null handle.
-    explicit SafeLock(void* handle) : _handle(handle), _pointer(handle) {}
+    // Nothing is locked for a null handle. A block never moves here, so its lock is its address
+    // and there is nothing to unlock.
+    explicit SafeLock(void* handle) : _pointer(handle) {}
     ~SafeLock() override = default;
     void* pointer() const { return _pointer; }
     char* text() const { return static_cast<char*>(_pointer); }
 
 private:
-    void* _handle;
     void* _pointer;
 };
 
