@@ -191,6 +191,8 @@ private:
     void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
     void bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding, const char* name);
     void forgetParameterNames();
+    // Frees the statement handle, and first the names its parameters were given.
+    void freeHandle();
     // A pattern argument of a catalog call, escaped while names are to match exactly.
     const char* patternArgument(const char* name, com::String& escaped);
     Binding memoBinding(Memo& memo);

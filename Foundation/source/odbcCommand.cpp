@@ -1028,13 +1028,18 @@ void Command::dealloc()
         if (_connection)
             _connection->detach(this);
         _connection = nullptr;
-        if (_handle) {
-            forgetParameterNames();
-            SQLFreeHandle(SQL_HANDLE_STMT, _handle);
-            _handle = nullptr;
-        }
+        freeHandle();
     }
     com::Object::dealloc();
+}
+
+void Command::freeHandle()
+{
+    if (!_handle)
+        return;
+    forgetParameterNames();
+    SQLFreeHandle(SQL_HANDLE_STMT, _handle);
+    _handle = nullptr;
 }
 
 }  // namespace odbc

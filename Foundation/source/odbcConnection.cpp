@@ -133,10 +133,8 @@ void Connection::reconnect(Command* command)
     Database* database = _database;
     if (!database)
         throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
-    if (command && command->_handle) {
-        SQLFreeHandle(SQL_HANDLE_STMT, command->_handle);
-        command->_handle = nullptr;
-    }
+    if (command)
+        command->freeHandle();
     if (_handle) {
         SQLDisconnect(_handle);
         SQLFreeHandle(SQL_HANDLE_DBC, _handle);

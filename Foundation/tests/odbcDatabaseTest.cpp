@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sql.h>
+#include <sqlext.h>
 #include <stdlib.h>
 
 #include "OdbcIniFixture.h"
@@ -191,6 +193,25 @@ TEST_P(OdbcPoolServer, KilledSessionReconnectsOnTheNextCommand)
     odbc::Integer value;
     command->getInteger(1, value);
     EXPECT_EQ(42, value.value());
+}
+
+// The statement handle a lost connection replaces had named parameters: their names go with it
+// (some drivers free a name only when it is replaced, so the sanitizer's leak check judges this),
+// and the new statement takes names again.
+TEST_P(OdbcPoolServer, NamedParametersGoWithAReplacedStatement)
+{
+    run("create table [P] ([V] int)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    killSession(command);
+    odbc::Integer value(7);
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, value, "V");
+    EXPECT_THROW(command->execute("insert into [P] values (?)"), e::LostConnection);
+    command->reconnect();
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, value, "V");
+    command->execute("insert into [P] values (?)");
+    command->reset();
+    EXPECT_EQ("7\n", other("select " + quoted("V") + " from " + quoted("P")));
 }
 
 TEST_P(OdbcPoolServer, RejectedOpenShowsTheDisplayStringOnly)
