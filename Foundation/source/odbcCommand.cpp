@@ -19,11 +19,6 @@ namespace odbc {
 
 namespace {
 
-bool succeeded(SQLRETURN rc)
-{
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
 // The identity affix of the command's database, or the product's default.
 com::String affix(Connection* connection, bool prefix, const char* otherwise)
 {
@@ -70,19 +65,19 @@ void Command::reset()
 void Command::resetParameters()
 {
     forgetParameterNames();
-    if (!succeeded(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
         raiseFailure("SQLFreeStmt(param)");
 }
 
 void Command::unbindColumns()
 {
-    if (!succeeded(SQLFreeStmt(_handle, SQL_UNBIND)))
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_UNBIND)))
         raiseFailure("SQLFreeStmt(column)");
 }
 
 void Command::closeCursor()
 {
-    if (!succeeded(SQLFreeStmt(_handle, SQL_CLOSE)))
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
         raiseFailure("SQLFreeStmt(cursor)");
 }
 
@@ -152,10 +147,10 @@ void Command::executeDirect(const com::String& sql, bool& nothingChanged)
     SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
-    if (succeeded(rc)) {
+    if (SQL_SUCCEEDED(rc)) {
         if (isChangeStatement(text)) {
             SQLLEN count = 0;
-            if (!succeeded(SQLRowCount(_handle, &count)))
+            if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
                 raiseStatement(sql);
             if (count == 0)
                 nothingChanged = true;
@@ -219,7 +214,7 @@ void Command::executeLimited(com::String& sql, int limit, int skip)
 bool Command::fetch()
 {
     SQLRETURN rc = SQLFetch(_handle);
-    if (succeeded(rc))
+    if (SQL_SUCCEEDED(rc))
         return true;
     if (rc == SQL_NO_DATA)
         return false;
@@ -229,7 +224,7 @@ bool Command::fetch()
 bool Command::moreResults()
 {
     SQLRETURN rc = SQLMoreResults(_handle);
-    if (succeeded(rc))
+    if (SQL_SUCCEEDED(rc))
         return true;
     if (rc == SQL_NO_DATA)
         return false;
@@ -239,7 +234,7 @@ bool Command::moreResults()
 std::int16_t Command::columnCount()
 {
     SQLSMALLINT count = 0;
-    if (!succeeded(SQLNumResultCols(_handle, &count)))
+    if (!SQL_SUCCEEDED(SQLNumResultCols(_handle, &count)))
         raiseFailure("SQLNumResultCols()");
     return count;
 }
@@ -247,7 +242,7 @@ std::int16_t Command::columnCount()
 std::int32_t Command::rowCount()
 {
     SQLLEN count = 0;
-    if (!succeeded(SQLRowCount(_handle, &count)))
+    if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
         raiseFailure("SQLRowCount()");
     return std::int32_t(count);
 }
@@ -345,7 +340,7 @@ bool Command::nextIdentity(const com::String& table, Integer& identity)
 void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
                          Length* indicator)
 {
-    if (!succeeded(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
+    if (!SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
         raiseFailure("SQLBindCol(%d, %d)", column, cType);
 }
 
@@ -353,7 +348,7 @@ bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Le
                       Length* indicator)
 {
     SQLRETURN rc = SQLGetData(_handle, column, cType, buffer, bufferLength, indicator);
-    if (succeeded(rc))
+    if (SQL_SUCCEEDED(rc))
         return true;
     if (rc == SQL_NO_DATA)
         return false;
@@ -364,7 +359,7 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
                             std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
                             Length* indicator)
 {
-    if (!succeeded(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
+    if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
                                     bufferLength, indicator)))
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
 }
@@ -462,11 +457,11 @@ void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std:
 {
     bindParameter(number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator);
     SQLHDESC descriptor = nullptr;
-    if (!succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
         raiseFailure("SQLGetStmtAttr(implementation parameter descriptor)");
     // The driver keeps the diagnostics of descriptor calls on the descriptor itself.
     const char* text = name ? name : "";
-    if (!succeeded(SQLSetDescField(descriptor, number, SQL_DESC_NAME, (SQLPOINTER)text, SQL_NTS)))
+    if (!SQL_SUCCEEDED(SQLSetDescField(descriptor, number, SQL_DESC_NAME, (SQLPOINTER)text, SQL_NTS)))
         throw e::Odbc(com::String::formatted("SQLSetDescField(%d, name, '%s')", number, text), SQL_HANDLE_DESC,
                       descriptor);
     if (number > _namedParameters)
@@ -475,10 +470,10 @@ void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std:
     // value of its own (only SQL_UNNAMED may be set): HY091, or HY092 from some drivers. Other
     // drivers need the mark set.
     SQLSMALLINT unnamed = SQL_UNNAMED;
-    if (succeeded(SQLGetDescField(descriptor, number, SQL_DESC_UNNAMED, &unnamed, SQL_IS_SMALLINT, nullptr)) &&
+    if (SQL_SUCCEEDED(SQLGetDescField(descriptor, number, SQL_DESC_UNNAMED, &unnamed, SQL_IS_SMALLINT, nullptr)) &&
         unnamed == SQL_NAMED)
         return;
-    if (succeeded(SQLSetDescField(descriptor, number, SQL_DESC_UNNAMED, (SQLPOINTER)SQL_NAMED, 0)))
+    if (SQL_SUCCEEDED(SQLSetDescField(descriptor, number, SQL_DESC_UNNAMED, (SQLPOINTER)SQL_NAMED, 0)))
         return;
     Error* list = Error::read(SQL_HANDLE_DESC, descriptor);
     const char* state = list->record(0).state;
@@ -494,7 +489,7 @@ void Command::forgetParameterNames()
     // Some drivers free a name only when it is replaced, not with the statement, and a name
     // left behind would also name the next statement's parameter of that number.
     SQLHDESC descriptor = nullptr;
-    if (succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)) && descriptor)
+    if (SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)) && descriptor)
         for (std::uint16_t number = 1; number <= _namedParameters; ++number)
             SQLSetDescField(descriptor, number, SQL_DESC_NAME, nullptr, 0);
     _namedParameters = 0;
@@ -580,7 +575,7 @@ const char* shown(const char* text)
 
 void Command::getTypeInfo(std::int16_t sqlType)
 {
-    if (!succeeded(SQLGetTypeInfo(_handle, sqlType)))
+    if (!SQL_SUCCEEDED(SQLGetTypeInfo(_handle, sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
 }
 
@@ -590,7 +585,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
     const char* catalogPattern = patternArgument(catalog, c);
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
-    if (!succeeded(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
+    if (!SQL_SUCCEEDED(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
                              argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
                              argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
         raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
@@ -602,7 +597,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
     const char* columnPattern = patternArgument(column, c);
-    if (!succeeded(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+    if (!SQL_SUCCEEDED(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
                               argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
                               argument(columnPattern), argumentLength(columnPattern))))
         raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
@@ -610,7 +605,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
 
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
 {
-    if (!succeeded(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
+    if (!SQL_SUCCEEDED(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
                                   argumentLength(catalog), argument(schema), argumentLength(schema), argument(table),
                                   argumentLength(table))))
         raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
@@ -618,7 +613,7 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
 
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
 {
-    if (!succeeded(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+    if (!SQL_SUCCEEDED(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
                                  argumentLength(schema), argument(table), argumentLength(table),
                                  uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
         raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
@@ -627,7 +622,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
 {
-    if (!succeeded(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+    if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
                                   argumentLength(schema), argument(table), argumentLength(table))))
         raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
 }
@@ -637,7 +632,7 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
     com::String s, p;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
-    if (!succeeded(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+    if (!SQL_SUCCEEDED(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
                                  argumentLength(schemaPattern), argument(procedurePattern),
                                  argumentLength(procedurePattern))))
         raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
@@ -649,7 +644,7 @@ void Command::procedureColumns(const char* catalog, const char* schema, const ch
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
     const char* columnPattern = patternArgument(column, c);
-    if (!succeeded(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+    if (!SQL_SUCCEEDED(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
                                        argumentLength(schemaPattern), argument(procedurePattern),
                                        argumentLength(procedurePattern), argument(columnPattern),
                                        argumentLength(columnPattern))))
@@ -665,7 +660,7 @@ void Command::describeColumn(std::uint16_t column, ColumnDescription& descriptio
     SQLSMALLINT digits = 0;
     SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
     description.name[0] = 0;
-    if (!succeeded(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
+    if (!SQL_SUCCEEDED(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
                                   &sqlType, &size, &digits, &nullable)))
         raiseFailure("SQLDescribeCol(%d)", column);
     // The returned length is the whole name's, which may not have fitted.
@@ -682,7 +677,7 @@ void Command::describeColumn(std::uint16_t column, ColumnDescription& descriptio
 bool Command::catalogByPattern()
 {
     SQLULEN value = SQL_FALSE;
-    if (!succeeded(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
         raiseFailure("SQLGetConnectAttr(catalogByPattern)");
     return value == SQL_FALSE && !_exactNames;
 }
@@ -693,7 +688,7 @@ void Command::setCatalogByPattern(bool byPattern)
     // query, so every such call fails there; its pattern arguments, escaped, match exactly.
     bool emulate = dbmsKind() == MySql;
     SQLULEN value = byPattern || emulate ? SQL_FALSE : SQL_TRUE;
-    if (!succeeded(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
+    if (!SQL_SUCCEEDED(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
         raiseFailure("SQLSetConnectAttr(catalogByPattern, %s)", byPattern ? "true" : "false");
     _exactNames = emulate && !byPattern;
 }
@@ -901,7 +896,7 @@ void Command::getMemo(std::uint16_t column, Memo& memo)
         SQLRETURN rc = SQLGetData(_handle, column, SQL_C_CHAR, piece, Piece, &indicator);
         if (rc == SQL_NO_DATA || indicator == 0 || indicator == SQL_NULL_DATA)
             break;
-        if (!succeeded(rc))
+        if (!SQL_SUCCEEDED(rc))
             raiseFailure("SQLGetData(%d, %d)", column, SQL_C_CHAR);
         int n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
         piece[n] = 0;
@@ -919,7 +914,7 @@ void Command::getImage(std::uint16_t column, Image& image)
         image.setNull();
         return;
     }
-    if (!succeeded(rc))
+    if (!SQL_SUCCEEDED(rc))
         raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
     int n = Piece;
     if (indicator != SQL_NO_TOTAL) {
@@ -932,7 +927,7 @@ void Command::getImage(std::uint16_t column, Image& image)
         rc = SQLGetData(_handle, column, SQL_C_BINARY, piece, Piece, &indicator);
         if (rc == SQL_NO_DATA)
             break;
-        if (!succeeded(rc))
+        if (!SQL_SUCCEEDED(rc))
             raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
         n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
         image.append(piece, n);

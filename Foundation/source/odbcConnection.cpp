@@ -23,11 +23,6 @@ std::uint32_t steadyTicks()
     return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-bool succeeded(SQLRETURN rc)
-{
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
 }  // namespace
 
 std::uint32_t tickCount()
@@ -49,7 +44,7 @@ Connection::Connection(Database* database, com::Critical* critical, bool isAlter
 void Connection::allocate(void* environment)
 {
     SQLHDBC handle = SQL_NULL_HDBC;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, environment, &handle)))
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment, &handle)))
         throw e::Odbc("SQLAllocHandle(connection)", SQL_HANDLE_ENV, environment);
     _handle = handle;
 }
@@ -65,7 +60,7 @@ void Connection::connect(const com::String& connectionString, const com::String&
         SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)connectionString.cString(),
                                         SQLSMALLINT(connectionString.length()), output, sizeof output,
                                         &outputLength, SQL_DRIVER_NOPROMPT);
-        if (!succeeded(rc))
+        if (!SQL_SUCCEEDED(rc))
             throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
         com::String name;
         getInfoText(SQL_DBMS_NAME, name);
@@ -89,16 +84,16 @@ void Connection::stateClientEncoding()
     // whatever the data source or the driver would otherwise choose.
     static const char* const sql = "set client_encoding to 'WIN1252'";
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
         throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
-    if (!succeeded(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
+    if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
         e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
         SQLFreeHandle(SQL_HANDLE_STMT, statement);
         throw failure;
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     // Without auto-commit the setting opened a transaction, and a rollback would undo it.
-    if (_isAlter && !succeeded(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
+    if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
         throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
 }
 
@@ -111,7 +106,7 @@ Command* Connection::newCommand()
     command.adopt(new Command(_critical));
     SQLHSTMT statement = SQL_NULL_HSTMT;
     SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement);
-    if (!succeeded(rc)) {
+    if (!SQL_SUCCEEDED(rc)) {
         // A link that has gone already refuses the statement handle (MariaDB: 08003), so this
         // failure is translated like a statement's and can mark the connection lost.
         raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
@@ -141,7 +136,7 @@ void Connection::reconnect(Command* command)
         _handle = nullptr;
     }
     SQLHDBC handle = SQL_NULL_HDBC;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
         throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
     _handle = handle;
     com::String text, display;
@@ -149,7 +144,7 @@ void Connection::reconnect(Command* command)
     connect(text, display);
     if (command) {
         SQLHSTMT statement = SQL_NULL_HSTMT;
-        if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
             throw e::Odbc("SQLAllocHandle(re-statement)", SQL_HANDLE_DBC, _handle);
         command->_handle = statement;
     }
@@ -196,7 +191,7 @@ void Connection::commit(Transaction* transaction)
     if (_headOfTransactionList != transaction)
         throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
     if (!transaction->_outer && _isAlter) {
-        if (!succeeded(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
             throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
     }
     _headOfTransactionList = transaction->_outer;
@@ -214,7 +209,7 @@ void Connection::rollback(Transaction* transaction)
     transaction->_outer = nullptr;
     transaction->_connection.clear();
     if (!_headOfTransactionList && _isAlter) {
-        if (!succeeded(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
             throw e::Odbc("SQLEndTran(connection, rollback)", SQL_HANDLE_DBC, _handle);
     }
 }
@@ -234,14 +229,14 @@ void Connection::raiseError(Error* list, const com::String& function)
 void Connection::setAutoCommit(bool on)
 {
     SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
-    if (!succeeded(SQLSetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)value, SQL_IS_UINTEGER)))
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)value, SQL_IS_UINTEGER)))
         throw e::Odbc(com::String::formatted("SQLSetConnectAttr(autoCommit, %d)", int(value)), SQL_HANDLE_DBC,
                       _handle);
 }
 
 void Connection::setIsolation(std::int32_t isolation)
 {
-    if (!succeeded(SQLSetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, (SQLPOINTER)(SQLULEN)isolation,
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, (SQLPOINTER)(SQLULEN)isolation,
                                      SQL_IS_UINTEGER)))
         throw e::Odbc(com::String::formatted("SQLSetConnectAttr(isolation, %d)", isolation), SQL_HANDLE_DBC,
                       _handle);
@@ -249,7 +244,7 @@ void Connection::setIsolation(std::int32_t isolation)
 
 void Connection::setCursors(std::int32_t cursors)
 {
-    if (!succeeded(SQLSetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, (SQLPOINTER)(SQLULEN)cursors,
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, (SQLPOINTER)(SQLULEN)cursors,
                                      SQL_IS_UINTEGER)))
         throw e::Odbc(com::String::formatted("SQLSetConnectAttr(cursors, %d)", cursors), SQL_HANDLE_DBC, _handle);
 }
@@ -257,7 +252,7 @@ void Connection::setCursors(std::int32_t cursors)
 bool Connection::autoCommit()
 {
     SQLULEN value = 0;
-    if (!succeeded(SQLGetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, &value, SQL_IS_UINTEGER, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, &value, SQL_IS_UINTEGER, nullptr)))
         throw e::Odbc("SQLGetConnectAttr(autoCommit)", SQL_HANDLE_DBC, _handle);
     return value == SQL_AUTOCOMMIT_ON;
 }
@@ -265,7 +260,7 @@ bool Connection::autoCommit()
 std::int32_t Connection::isolation()
 {
     SQLULEN value = 0;
-    if (!succeeded(SQLGetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, &value, SQL_IS_UINTEGER, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, &value, SQL_IS_UINTEGER, nullptr)))
         throw e::Odbc("SQLGetConnectAttr(isolation)", SQL_HANDLE_DBC, _handle);
     return std::int32_t(value);
 }
@@ -273,7 +268,7 @@ std::int32_t Connection::isolation()
 std::int32_t Connection::cursors()
 {
     SQLULEN value = 0;
-    if (!succeeded(SQLGetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, &value, SQL_IS_UINTEGER, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, &value, SQL_IS_UINTEGER, nullptr)))
         throw e::Odbc("SQLGetConnectAttr(cursors)", SQL_HANDLE_DBC, _handle);
     return std::int32_t(value);
 }
@@ -282,7 +277,7 @@ void Connection::getInfoText(std::int16_t type, com::String& text)
 {
     char buffer[256];
     SQLSMALLINT length = 0;
-    if (!succeeded(SQLGetInfo(_handle, SQLUSMALLINT(type), buffer, sizeof buffer, &length)))
+    if (!SQL_SUCCEEDED(SQLGetInfo(_handle, SQLUSMALLINT(type), buffer, sizeof buffer, &length)))
         throw e::Odbc(com::String::formatted("SQLGetInfo(ascii, %d)", type), SQL_HANDLE_DBC, _handle);
     int n = length < 0 ? 0 : (length >= int(sizeof buffer) ? int(sizeof buffer) - 1 : length);
     n = int(strnlen(buffer, size_t(n)));
@@ -292,7 +287,7 @@ void Connection::getInfoText(std::int16_t type, com::String& text)
 std::uint32_t Connection::getInfoMask(std::int16_t type)
 {
     SQLUINTEGER value = 0;
-    if (!succeeded(SQLGetInfo(_handle, SQLUSMALLINT(type), &value, sizeof value, nullptr)))
+    if (!SQL_SUCCEEDED(SQLGetInfo(_handle, SQLUSMALLINT(type), &value, sizeof value, nullptr)))
         throw e::Odbc(com::String::formatted("SQLGetInfo(mask, %d)", type), SQL_HANDLE_DBC, _handle);
     return value;
 }
@@ -300,7 +295,7 @@ std::uint32_t Connection::getInfoMask(std::int16_t type)
 bool Connection::hasFunction(std::uint16_t function)
 {
     SQLUSMALLINT supported = 0;
-    if (!succeeded(SQLGetFunctions(_handle, function, &supported)))
+    if (!SQL_SUCCEEDED(SQLGetFunctions(_handle, function, &supported)))
         throw e::Odbc(com::String::formatted("SQLGetFunctions(%d)", function), SQL_HANDLE_DBC, _handle);
     return supported != 0;
 }

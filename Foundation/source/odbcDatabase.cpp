@@ -11,15 +11,6 @@
 
 namespace odbc {
 
-namespace {
-
-bool succeeded(SQLRETURN rc)
-{
-    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
-}
-
-}  // namespace
-
 Database::Database(com::Critical* critical, const com::String& connectionString, const com::String& displayString)
     : _connectionString(connectionString), _displayString(displayString), _critical(critical)
 {
@@ -121,10 +112,10 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
         database->_signOn = signOn;
     }
     SQLHENV environment = SQL_NULL_HENV;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
         throw e::Odbc("SQLAllocHandle(environment)");
     database->_environment = environment;
-    if (!succeeded(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0)))
+    if (!SQL_SUCCEEDED(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0)))
         throw e::Odbc("SQLSetEnvAttr(version, 3.0)", SQL_HANDLE_ENV, environment);
     if (database->_queryCount != 0)
         throw e::Assertion("_queryCount==0", __FILE__, __LINE__);
