@@ -376,7 +376,8 @@ bool Command::readBinding(std::uint16_t column, const Binding& b)
 
 void Command::bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& b)
 {
-    bindParameter(number, ioType, b.cType, b.sqlType, b.columnSize, 0, b.value, b.bufferLength, b.indicator);
+    bindParameter(number, ioType, b.cType, b.sqlType, b.columnSize, b.decimalDigits, b.value, b.bufferLength,
+                  b.indicator);
 }
 
 bool Command::getInteger(std::uint16_t column, Integer& value) { return readBinding(column, value.columnBinding()); }
@@ -497,8 +498,8 @@ void Command::forgetParameterNames()
 
 void Command::bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& b, const char* name)
 {
-    bindNamedParameter(number, ioType, b.cType, b.sqlType, b.columnSize, 0, b.value, b.bufferLength, b.indicator,
-                       name);
+    bindNamedParameter(number, ioType, b.cType, b.sqlType, b.columnSize, b.decimalDigits, b.value, b.bufferLength,
+                       b.indicator, name);
 }
 
 void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name)
