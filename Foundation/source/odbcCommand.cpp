@@ -877,8 +877,10 @@ void Command::getMemo(std::uint16_t column, Memo& memo)
 {
     constexpr int Piece = 4096;
     char piece[Piece + 1];
-    SQLLEN indicator = SQL_NULL_DATA;
-    SQLGetData(_handle, column, SQL_C_CHAR, piece, Piece, &indicator);
+    // A failed read raises: taken for NULL or for the end, it would lose the stored text at the
+    // record's next save.
+    Length indicator = SQL_NULL_DATA;
+    getData(column, SQL_C_CHAR, piece, Piece, &indicator);
     if (indicator == SQL_NULL_DATA) {
         memo.setNull();
         return;
@@ -894,11 +896,8 @@ void Command::getMemo(std::uint16_t column, Memo& memo)
         memo.setEmpty();
     for (;;) {
         indicator = SQL_NULL_DATA;
-        SQLRETURN rc = SQLGetData(_handle, column, SQL_C_CHAR, piece, Piece, &indicator);
-        if (rc == SQL_NO_DATA || indicator == 0 || indicator == SQL_NULL_DATA)
+        if (!getData(column, SQL_C_CHAR, piece, Piece, &indicator) || indicator == 0 || indicator == SQL_NULL_DATA)
             break;
-        if (!SQL_SUCCEEDED(rc))
-            raiseFailure("SQLGetData(%d, %d)", column, SQL_C_CHAR);
         int n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
         piece[n] = 0;
         memo.append(piece, n);
@@ -909,14 +908,11 @@ void Command::getImage(std::uint16_t column, Image& image)
 {
     constexpr int Piece = 4096;
     std::uint8_t piece[Piece];
-    SQLLEN indicator = SQL_NULL_DATA;
-    SQLRETURN rc = SQLGetData(_handle, column, SQL_C_BINARY, piece, Piece, &indicator);
-    if (rc == SQL_NO_DATA || indicator == SQL_NULL_DATA) {
+    Length indicator = SQL_NULL_DATA;
+    if (!getData(column, SQL_C_BINARY, piece, Piece, &indicator) || indicator == SQL_NULL_DATA) {
         image.setNull();
         return;
     }
-    if (!SQL_SUCCEEDED(rc))
-        raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
     int n = Piece;
     if (indicator != SQL_NO_TOTAL) {
         image.setEmpty();
@@ -925,11 +921,8 @@ void Command::getImage(std::uint16_t column, Image& image)
     }
     image.set(piece, n);
     while (n == Piece) {
-        rc = SQLGetData(_handle, column, SQL_C_BINARY, piece, Piece, &indicator);
-        if (rc == SQL_NO_DATA)
+        if (!getData(column, SQL_C_BINARY, piece, Piece, &indicator))
             break;
-        if (!SQL_SUCCEEDED(rc))
-            raiseFailure("SQLGetData(%d, %d)", column, SQL_C_BINARY);
         n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
         image.append(piece, n);
     }

@@ -12,6 +12,7 @@
 #include "OdbcServerFixture.h"
 #include "odbcConnection.h"
 #include "odbcException.h"
+#include "odbcLongData.h"
 
 namespace {
 
@@ -295,6 +296,27 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
         EXPECT_STREQ("select [V] from [N] order by [V]", sql.cString());
         EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50}), seen);
     }
+}
+
+// A long read the driver refuses (here a column the result does not have) raises instead of
+// handing back NULL, which the record would write back over the stored value.
+TEST_P(OdbcCommandServer, RefusedLongReadsRaise)
+{
+    if (isMariaDB())
+        GTEST_SKIP() << "MariaDB's driver does not refuse a column past the result";
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select 'kept'");
+    ASSERT_TRUE(command->fetch());
+    odbc::Memo memo;
+    memo.setText("kept", 4);
+    odbc::Image image;
+    std::string memoFailure = testing_support::failureText([&] { command->getMemo(9, memo); });
+    EXPECT_NE(std::string::npos, memoFailure.find("SQLGetData(9, 1)")) << memoFailure;
+    EXPECT_FALSE(memo.isNull());
+    std::string imageFailure = testing_support::failureText([&] { command->getImage(9, image); });
+    EXPECT_NE(std::string::npos, imageFailure.find("SQLGetData(9, -2)")) << imageFailure;
+    command->resetQuietly();
 }
 
 ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
