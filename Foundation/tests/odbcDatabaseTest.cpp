@@ -10,6 +10,7 @@
 #include <sqlext.h>
 #include <stdlib.h>
 
+#include "FailureText.h"
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "odbcConnection.h"
@@ -18,6 +19,8 @@
 #include "odbcTransaction.h"
 
 namespace {
+
+using testing_support::assertionText;
 
 std::uint32_t fakeNow = 0;
 std::uint32_t fakeTicks()
@@ -74,16 +77,6 @@ protected:
         odbc::setTickSource(nullptr);
     }
 };
-
-std::string assertionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const e::Assertion& assertion) {
-        return assertion.traceText().cString();
-    }
-    return "(no assertion)";
-}
 
 TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
 {
