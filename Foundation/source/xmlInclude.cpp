@@ -60,6 +60,22 @@ Item* elementFrom(Item* item)
     return item;
 }
 
+// The element a remove or update directive selects. An attribute it selects takes the
+// directive's value at once; then, as when nothing matches, there is no element to work on.
+Item* selectedElement(const Include::Point& point, Item* directive)
+{
+    Include::Selector selector;
+    selector.parse(directive, directive->first());
+    Item* target;
+    if (!selector.find(point, target))
+        return nullptr;
+    if (selector.form == 0) {
+        target->setValue(selector.value);
+        return nullptr;
+    }
+    return target;
+}
+
 }  // namespace
 
 Item* Include::container(const Point& point)
@@ -298,15 +314,9 @@ void Include::doInsert(Point& point, Item* directive)
 
 void Include::doRemove(Point& point, Item* directive)
 {
-    Selector selector;
-    selector.parse(directive, directive->first());
-    Item* target;
-    if (!selector.find(point, target))
+    Item* target = selectedElement(point, directive);
+    if (!target)
         return;
-    if (selector.form == 0) {
-        target->setValue(selector.value);
-        return;
-    }
     com::Retained<Item> hold(target);
     itemRemoved(&point, target);
     target->detach();
@@ -323,16 +333,8 @@ void Include::insertInside(Point& point, Item* target, Item* directive)
 
 void Include::doUpdate(Point& point, Item* directive)
 {
-    Selector selector;
-    selector.parse(directive, directive->first());
-    Item* target;
-    if (!selector.find(point, target))
-        return;
-    if (selector.form == 0) {
-        target->setValue(selector.value);
-        return;
-    }
-    insertInside(point, target, directive);
+    if (Item* target = selectedElement(point, directive))
+        insertInside(point, target, directive);
 }
 
 void Include::doAssign(Point& point, Item* directive)
