@@ -74,7 +74,10 @@ public:
     const char* keep();
     const char* keepAll() { return keep(); }
 
-    // Formats into the reservation, growing it when the result does not fit, and keeps it.
+    // Formats into the reservation, growing it when the result does not fit, without keeping
+    // it; returns the count of characters (negative on a format error).
+    int formatList(const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
+    // The same, and keeps it.
     const char* keepFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     const char* keepFormatList(const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
     // A formatted temporary text of the calling thread.

@@ -128,6 +128,12 @@ const char* Reserve::keepFormatList(const char* format, va_list arguments)
 {
     if (!format)
         return keep(0);
+    int n = formatList(format, arguments);
+    return keep(n < 0 ? 0 : n);
+}
+
+int Reserve::formatList(const char* format, va_list arguments)
+{
     va_list again;
     va_copy(again, arguments);
     int n = std::vsnprintf(_buffer, size_t(_size), format, arguments);
@@ -136,7 +142,7 @@ const char* Reserve::keepFormatList(const char* format, va_list arguments)
         std::vsnprintf(_buffer, size_t(_size), format, again);
     }
     va_end(again);
-    return keep(n < 0 ? 0 : n);
+    return n;
 }
 
 const char* Reserve::temporary(const char* format, ...)

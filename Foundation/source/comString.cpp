@@ -537,25 +537,6 @@ void String::appendWithLineEnds(const String& other)
 
 // Formatting -------------------------------------------------------------------------------------
 
-namespace {
-
-// Formats into the calling thread's temporary ring, growing the reservation as needed;
-// returns the count (negative on a format error).
-int formatInto(Reserve& reserve, const char* format, va_list arguments)
-{
-    va_list again;
-    va_copy(again, arguments);
-    int n = std::vsnprintf(reserve.buffer(), size_t(reserve.size()), format, arguments);
-    if (n >= reserve.size()) {
-        reserve.grow(n + 1);
-        std::vsnprintf(reserve.buffer(), size_t(reserve.size()), format, again);
-    }
-    va_end(again);
-    return n;
-}
-
-}  // namespace
-
 void String::format(const char* format, ...)
 {
     va_list arguments;
@@ -571,7 +552,7 @@ void String::formatList(const char* format, va_list arguments)
         return;
     }
     Reserve reserve;
-    int n = formatInto(reserve, format, arguments);
+    int n = reserve.formatList(format, arguments);
     setCharacters(reserve.buffer(), n);
 }
 
@@ -588,7 +569,7 @@ void String::appendFormatList(const char* format, va_list arguments)
     if (!format)
         return;
     Reserve reserve;
-    int n = formatInto(reserve, format, arguments);
+    int n = reserve.formatList(format, arguments);
     appendCharacters(reserve.buffer(), n);
 }
 
@@ -616,7 +597,7 @@ int compareWithFormatted(const String& string, bool ignoringCase, const char* fo
     if (!format)
         return 1;
     Reserve reserve;
-    if (formatInto(reserve, format, arguments) < 0)
+    if (reserve.formatList(format, arguments) < 0)
         reserve.buffer()[0] = 0;
     return compareTexts(string.isNull() ? "" : string.cString(), reserve.buffer(), ignoringCase);
 }

@@ -590,7 +590,8 @@ void debugOutput(const char* format, ...)
     va_list arguments;
     va_start(arguments, format);
     Reserve reserve;
-    std::vsnprintf(reserve.buffer(), size_t(reserve.size()), format, arguments);
+    if (reserve.formatList(format, arguments) < 0)
+        reserve.buffer()[0] = 0;
     va_end(arguments);
     std::fputs(reserve.buffer(), stderr);
 }

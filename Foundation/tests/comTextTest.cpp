@@ -285,6 +285,14 @@ TEST(TextTemporary, FormattedTextsAreNeverCut)
     EXPECT_STREQ(second, "second 2");
 }
 
+TEST(TextTemporary, DebugOutputIsNeverCut)
+{
+    const std::string large(10241, 'd');
+    testing::internal::CaptureStderr();
+    com::debugOutput("%s|%d", large.c_str(), 7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), large + "|7");
+}
+
 TEST(TextStringForms, PluralSpacedCapitalisedAndCollapsed)
 {
     com::AutoreleaseScope scope;
