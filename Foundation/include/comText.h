@@ -58,6 +58,9 @@ bool isHexDigit(int c);
 bool isPrintable(int c);
 int toUpper(int c);
 int toLower(int c);
+// The same on a char, inline for the loops over texts.
+inline char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+inline char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 bool equalIgnoringCase(int a, int b);
 int hexValue(int c);
 char hexDigit(int v);

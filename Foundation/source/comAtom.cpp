@@ -2,6 +2,7 @@
 
 #include "comCritical.h"
 #include "comException.h"
+#include "comText.h"
 
 #include <cstring>
 #include <string>
@@ -46,13 +47,11 @@ std::uint32_t hashText(char const* text, int length)
   return hash.value();
 }
 
-int foldCase(unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? ch + ('a' - 'A') : ch; }
-
 // _strcmpi in its default locale: ASCII letters fold to lower case, other bytes by value.
 int compareIgnoringCase(char const* a, char const* b)
 {
   for (;; ++a, ++b) {
-    int x = foldCase(static_cast<unsigned char>(*a)), y = foldCase(static_cast<unsigned char>(*b));
+    int x = static_cast<unsigned char>(lowerAscii(*a)), y = static_cast<unsigned char>(lowerAscii(*b));
     if (x != y || !x)
       return x - y;
   }

@@ -7,6 +7,7 @@
 
 #include "comException.h"
 #include "comReserve.h"
+#include "comText.h"
 
 namespace com {
 
@@ -14,11 +15,6 @@ namespace {
 
 // The room an allocation's header takes, as the capacity policy counts it.
 constexpr int64_t HeaderRoom = 45;
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 // strcmp / _strcmpi over NUL-terminated texts, bytes unsigned.
 int compareTexts(const char* a, const char* b, bool ignoringCase)
@@ -445,7 +441,7 @@ void String::setLowercase(const String& source)
 
 void String::setUppercase(const String& source)
 {
-    changeCase(*this, source, [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; });
+    changeCase(*this, source, upperAscii);
 }
 
 // Appending --------------------------------------------------------------------------------------

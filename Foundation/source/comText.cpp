@@ -39,14 +39,6 @@ inline int wordClass(char c)
     return Other;
 }
 
-inline char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-inline char upperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
 
 char* writeWords(char* dst, const char* src, int n, char separator, bool spaced)
 {
