@@ -401,60 +401,37 @@ int Atomi::insert(Atomi*& root, char const* text, int length, Atomi*& atom)
     atom = node;
     return 1;
   }
-  if (order < 0) {
-    if (insert(node->_greater, text, length, atom) != 2)
-      return 1;
-    switch (node->_balance) {
-    case 2:
-      node->_balance = 0;
-      return 1;
-    case 0:
-      node->_balance = 1;
-      return 2;
-    }
-    Atomi* child = node->_greater;
-    if (child->_balance == 1) {
-      node->_greater = child->_lesser;
-      child->_lesser = node;
-      node->_balance = child->_balance = 0;
-      root = child;
-    } else {
-      Atomi* grandchild = child->_lesser;
-      child->_lesser = grandchild->_greater;
-      grandchild->_greater = child;
-      node->_greater = grandchild->_lesser;
-      grandchild->_lesser = node;
-      node->_balance = grandchild->_balance == 1 ? 2 : 0;
-      child->_balance = grandchild->_balance == 2 ? 1 : 0;
-      grandchild->_balance = 0;
-      root = grandchild;
-    }
+  // The two sides mirror each other: the side the text goes to and the other one,
+  // with the balance marks that say each is the higher.
+  bool const greater = order < 0;
+  Atomi* Atomi::*const grown = greater ? &Atomi::_greater : &Atomi::_lesser;
+  Atomi* Atomi::*const other = greater ? &Atomi::_lesser : &Atomi::_greater;
+  int const grownHigher = greater ? 1 : 2;
+  int const otherHigher = greater ? 2 : 1;
+  if (insert(node->*grown, text, length, atom) != 2)
     return 1;
-  }
-  if (insert(node->_lesser, text, length, atom) != 2)
-    return 1;
-  switch (node->_balance) {
-  case 1:
+  if (node->_balance == otherHigher) {
     node->_balance = 0;
     return 1;
-  case 0:
-    node->_balance = 2;
+  }
+  if (node->_balance == 0) {
+    node->_balance = grownHigher;
     return 2;
   }
-  Atomi* child = node->_lesser;
-  if (child->_balance == 2) {
-    node->_lesser = child->_greater;
-    child->_greater = node;
+  Atomi* child = node->*grown;
+  if (child->_balance == grownHigher) {
+    node->*grown = child->*other;
+    child->*other = node;
     node->_balance = child->_balance = 0;
     root = child;
   } else {
-    Atomi* grandchild = child->_greater;
-    child->_greater = grandchild->_lesser;
-    grandchild->_lesser = child;
-    node->_lesser = grandchild->_greater;
-    grandchild->_greater = node;
-    node->_balance = grandchild->_balance == 2 ? 1 : 0;
-    child->_balance = grandchild->_balance == 1 ? 2 : 0;
+    Atomi* grandchild = child->*other;
+    child->*other = grandchild->*grown;
+    grandchild->*grown = child;
+    node->*grown = grandchild->*other;
+    grandchild->*other = node;
+    node->_balance = grandchild->_balance == grownHigher ? otherHigher : 0;
+    child->_balance = grandchild->_balance == otherHigher ? grownHigher : 0;
     grandchild->_balance = 0;
     root = grandchild;
   }

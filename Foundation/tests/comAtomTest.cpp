@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <strings.h>
 #include <thread>
@@ -243,6 +244,27 @@ TEST(Atom, StringsThroughAtoms)
 }
 
 // Threads interning the same texts at once get one atom per text.
+// Texts arriving in rising, then falling order turn the case-insensitive table's
+// tree both ways; every atom must still be found afterwards.
+TEST(Atom, CaseInsensitiveTableKeepsEveryTextThroughRotations)
+{
+  constexpr int textCount = 300;
+  auto text = [](char const* prefix, int i) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s%05d", prefix, i);
+    return std::string(buffer);
+  };
+  std::vector<Atomi*> rising, falling(textCount);
+  for (int i = 0; i < textCount; ++i)
+    rising.push_back(Atomi::intern(text("ContainersTestRising", i).c_str()));
+  for (int i = textCount - 1; i >= 0; --i)
+    falling[i] = Atomi::intern(text("ContainersTestFalling", i).c_str());
+  for (int i = 0; i < textCount; ++i) {
+    ASSERT_EQ(rising[i], Atomi::intern(text("CONTAINERSTESTRISING", i).c_str())) << i;
+    ASSERT_EQ(falling[i], Atomi::intern(text("containerstestfalling", i).c_str())) << i;
+  }
+}
+
 TEST(Atom, ConcurrentInterning)
 {
   constexpr int threadCount = 8, textCount = 400;
