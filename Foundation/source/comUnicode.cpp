@@ -1,6 +1,7 @@
 #include "comUnicode.h"
 
 #include "comException.h"
+#include "comText.h"
 
 namespace com {
 
@@ -13,8 +14,6 @@ const char16_t windows1252High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-const char hexDigits[] = "0123456789abcdef";
 
 bool isUndefined1252(char32_t codePoint)
 {
@@ -80,7 +79,7 @@ int writeReference(char* out, char32_t codePoint)
     char digits[8];
     int count = 0;
     for (char32_t value = codePoint; value; value >>= 4)
-        digits[count++] = hexDigits[value & 0xF];
+        digits[count++] = hexDigit(int(value & 0xF));
     if (count < 2)
         digits[count++] = '0';
     int n = 0;
@@ -128,6 +127,35 @@ int decodeWith(Reader read, char16_t* destination, int room, const char* source,
                 break;
             destination[written++] = char16_t(codePoint);
         }
+        i += used;
+    }
+    destination[written] = 0;
+    return written;
+}
+
+using Sizer = int (*)(char32_t);
+using Writer = int (*)(char*, char32_t);
+
+int encodedLengthWith(Sizer size, const char16_t* units, int count)
+{
+    int bytes = 0;
+    for (int i = 0; i < count && units[i];) {
+        int used = 1;
+        bytes += size(readUtf16Character(units + i, count - i, used));
+        i += used;
+    }
+    return bytes;
+}
+
+int encodeWith(Sizer size, Writer write, char* destination, int room, const char16_t* source, int count)
+{
+    int written = 0;
+    for (int i = 0; i < count && source[i];) {
+        int used = 1;
+        char32_t codePoint = readUtf16Character(source + i, count - i, used);
+        if (written + size(codePoint) > room)
+            break;
+        written += write(destination + written, codePoint);
         i += used;
     }
     destination[written] = 0;
@@ -257,16 +285,9 @@ char32_t readReferenceCharacter(const char* text, int available, int& used)
             bool overflow = false;
             for (; i < available; ++i) {
                 char c = text[i];
-                int digit;
-                if (c >= '0' && c <= '9')
-                    digit = c - '0';
-                else if (hex && c >= 'a' && c <= 'f')
-                    digit = c - 'a' + 10;
-                else if (hex && c >= 'A' && c <= 'F')
-                    digit = c - 'A' + 10;
-                else
+                if (!(hex ? isHexDigit(c) : isDigit(c)))
                     break;
-                value = value * (hex ? 16 : 10) + uint64_t(digit);
+                value = value * (hex ? 16 : 10) + uint64_t(hexValue(c));
                 if (value > 0xFFFFFFFFu)
                     overflow = true, value = 0xFFFFFFFFu + uint64_t(1);
                 ++digits;
@@ -359,25 +380,13 @@ int codePageEncodedLength(const char16_t*, int count)
 int utf8EncodedLength(const char16_t* units, int count)
 {
     checkSource(units);
-    int bytes = 0;
-    for (int i = 0; i < count && units[i];) {
-        int used = 1;
-        bytes += utf8Size(readUtf16Character(units + i, count - i, used));
-        i += used;
-    }
-    return bytes;
+    return encodedLengthWith(utf8Size, units, count);
 }
 
 int referencesEncodedLength(const char16_t* units, int count)
 {
     checkSource(units);
-    int bytes = 0;
-    for (int i = 0; i < count && units[i];) {
-        int used = 1;
-        bytes += referenceSize(readUtf16Character(units + i, count - i, used));
-        i += used;
-    }
-    return bytes;
+    return encodedLengthWith(referenceSize, units, count);
 }
 
 int asciiEncode(char* destination, int room, const char16_t* source, int count)
@@ -415,33 +424,13 @@ int codePageEncode(char* destination, int room, const char16_t* source, int coun
 int utf8Encode(char* destination, int room, const char16_t* source, int count)
 {
     checkBoth(destination, source);
-    int written = 0;
-    for (int i = 0; i < count && source[i];) {
-        int used = 1;
-        char32_t codePoint = readUtf16Character(source + i, count - i, used);
-        if (written + utf8Size(codePoint) > room)
-            break;
-        written += writeUtf8(destination + written, codePoint);
-        i += used;
-    }
-    destination[written] = 0;
-    return written;
+    return encodeWith(utf8Size, writeUtf8, destination, room, source, count);
 }
 
 int referencesEncode(char* destination, int room, const char16_t* source, int count)
 {
     checkBoth(destination, source);
-    int written = 0;
-    for (int i = 0; i < count && source[i];) {
-        int used = 1;
-        char32_t codePoint = readUtf16Character(source + i, count - i, used);
-        if (written + referenceSize(codePoint) > room)
-            break;
-        written += writeReference(destination + written, codePoint);
-        i += used;
-    }
-    destination[written] = 0;
-    return written;
+    return encodeWith(referenceSize, writeReference, destination, room, source, count);
 }
 
 // Dispatch -----------------------------------------------------------------------------------------
