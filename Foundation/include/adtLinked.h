@@ -11,6 +11,7 @@
 // walk may remove every element it meets.
 #pragma once
 
+#include "adtWord.h"
 #include "comObject.h"
 
 #include <cstdint>
@@ -36,9 +37,6 @@ public:
 
   int count() const;
   bool isEmpty() const { return _head.next == &_tail; }
-
-  static std::uintptr_t word(com::Object const* item) { return reinterpret_cast<std::uintptr_t>(item); }
-  static com::Object* object(std::uintptr_t word) { return reinterpret_cast<com::Object*>(word); }
 
   class Cursor_ : public com::DisableCopying {
   public:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "adtCompare.h"
+#include "adtWord.h"
 
 #include <cstdint>
 
@@ -137,9 +138,6 @@ protected:
       out = node->value;
     return node != nullptr;
   }
-
-  static std::uintptr_t word(com::Object const* object) { return reinterpret_cast<std::uintptr_t>(object); }
-  static com::Object* object(std::uintptr_t word) { return reinterpret_cast<com::Object*>(word); }
 
   ThreadedTree _tree;
 };

@@ -6,7 +6,15 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace com {
+class Object;
+}
+
 namespace adt {
+
+// Objects kept as words by their addresses.
+inline std::uintptr_t word(com::Object const* item) { return reinterpret_cast<std::uintptr_t>(item); }
+inline com::Object* object(std::uintptr_t word) { return reinterpret_cast<com::Object*>(word); }
 
 template <class V>
 std::uintptr_t toWord(V value)

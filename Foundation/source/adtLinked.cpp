@@ -80,16 +80,9 @@ bool Linked_::singleWord(std::uintptr_t& out) const
 
 namespace {
 
-bool toObject(bool found, std::uintptr_t const& word, com::Object*& out)
-{
-  if (found)
-    out = Linked_::object(word);
-  return found;
-}
-
 com::Object* autoreleased(std::uintptr_t word)
 {
-  com::Object* item = Linked_::object(word);
+  com::Object* item = object(word);
   if (item)
     item->autorelease();
   return item;
@@ -100,19 +93,19 @@ com::Object* autoreleased(std::uintptr_t word)
 bool Linked_::firstObject(com::Object*& out) const
 {
   std::uintptr_t item = 0;
-  return toObject(firstWord(item), item, out);
+  return wordOut(firstWord(item), item, out);
 }
 
 bool Linked_::lastObject(com::Object*& out) const
 {
   std::uintptr_t item = 0;
-  return toObject(lastWord(item), item, out);
+  return wordOut(lastWord(item), item, out);
 }
 
 bool Linked_::singleObject(com::Object*& out) const
 {
   std::uintptr_t item = 0;
-  return toObject(singleWord(item), item, out);
+  return wordOut(singleWord(item), item, out);
 }
 
 bool Linked_::takeFirstAutoreleased(com::Object*& out)
@@ -138,7 +131,7 @@ LinkNode* Linked_::linkAfter(LinkNode* previous, std::uintptr_t word)
   previous->next = node;
   next->previous = node;
   if (_counted && word)
-    reinterpret_cast<com::Object*>(word)->retain();
+    object(word)->retain();
   return node;
 }
 
@@ -157,7 +150,7 @@ LinkNode* Linked_::freeNode(LinkNode* node)
   std::uintptr_t word = takeNode(node);
   // Released last, when the chain is whole: the release may run clean-up code.
   if (_counted && word)
-    reinterpret_cast<com::Object*>(word)->release();
+    object(word)->release();
   return following;
 }
 
