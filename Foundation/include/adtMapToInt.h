@@ -1,4 +1,5 @@
-// A map from objects, by identity, to plain values; the map retains its keys.
+// Maps from objects to plain values; the map retains its keys. MapToInt keys them by
+// identity; the sorted one (adtSortedMapToInt.h) by a comparator.
 #pragma once
 
 #include "adtTree.h"
@@ -6,24 +7,21 @@
 
 namespace adt {
 
-class MapToInt : public TreeCore_ {
+// The common part of the maps from objects to plain values.
+class ObjectToIntMap_ : public TreeCore_ {
 public:
   using Value = std::uintptr_t;
 
-  MapToInt();
-
   bool insert(com::Object* key, Value value) { return _tree.insert(word(key), value, false); }
   bool put(com::Object* key, Value value) { return _tree.insert(word(key), value, true); }
-  bool change(com::Object const* key, Value value) { return _tree.change(word(key), value); }
+  // Out is left as it was on a miss.
   bool find(Value& out, com::Object const* key) const { return findValue(out, word(key)); }
   bool contains(com::Object const* key) const { return _tree.find(word(key)) != nullptr; }
   bool remove(com::Object const* key) { return _tree.remove(word(key)); }
-  void removeAll() { _tree.clear(); }
-  void validate() const { check(); }
 
   class Iterate_ : public Cursor_ {
   public:
-    explicit Iterate_(MapToInt const* map) : Cursor_(map) {}
+    explicit Iterate_(ObjectToIntMap_ const* map) : Cursor_(map) {}
     bool next(com::Object*& key, Value& value)
     {
       std::uintptr_t k;
@@ -33,6 +31,18 @@ public:
       return true;
     }
   };
+
+protected:
+  using TreeCore_::TreeCore_;
+};
+
+class MapToInt : public ObjectToIntMap_ {
+public:
+  MapToInt();
+
+  bool change(com::Object const* key, Value value) { return _tree.change(word(key), value); }
+  void removeAll() { _tree.clear(); }
+  void validate() const { check(); }
 };
 
 // Typed form over a core from objects to plain values (this one, or the sorted one).

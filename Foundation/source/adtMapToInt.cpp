@@ -2,6 +2,6 @@
 
 namespace adt {
 
-MapToInt::MapToInt() : TreeCore_(__FILE__, ThreadedTree::Order::Address, ThreadedTree::KeyObject) {}
+MapToInt::MapToInt() : ObjectToIntMap_(__FILE__, ThreadedTree::Order::Address, ThreadedTree::KeyObject) {}
 
 } // namespace adt

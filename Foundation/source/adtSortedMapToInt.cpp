@@ -5,7 +5,7 @@
 namespace adt {
 
 SortedMapToInt::SortedMapToInt(Comparator comparator)
-  : TreeCore_(__FILE__, ThreadedTree::Order::Comparator, ThreadedTree::KeyObject, comparator)
+  : ObjectToIntMap_(__FILE__, ThreadedTree::Order::Comparator, ThreadedTree::KeyObject, comparator)
 {
   if (comparator.isNull())
     throw e::Assertion("adt::SortedMapToInt<> must have a non-null comparator", __FILE__, __LINE__);
