@@ -66,12 +66,7 @@ public:
     check(child != nullptr, "child!=0", __LINE__);
     Item* item = child;
     check(item->_parent == nullptr, "item->_parent==0", __LINE__);
-    if (_last)
-      _last->_next = item;
-    else
-      _first = item;
-    item->_prev = _last;
-    _last = item;
+    insertAfterItem(item, _last);
     adopt(item);
   }
 
@@ -80,12 +75,7 @@ public:
     check(child != nullptr, "child!=0", __LINE__);
     Item* item = child;
     check(item->_parent == nullptr, "item->_parent==0", __LINE__);
-    if (_first)
-      _first->_prev = item;
-    else
-      _last = item;
-    item->_next = _first;
-    _first = item;
+    insertAfterItem(item, nullptr);
     adopt(item);
   }
 
@@ -116,14 +106,7 @@ public:
     while (prev && prev != afterItem)
       prev = prev->_next;
     check(prev == afterItem, "prev==afterItem", __LINE__);
-    if (Item* following = afterItem->_next) {
-      item->_next = following;
-      following->_prev = item;
-    } else {
-      _last = item;
-    }
-    item->_prev = afterItem;
-    afterItem->_next = item;
+    insertAfterItem(item, afterItem);
     adopt(item);
   }
 
@@ -135,18 +118,14 @@ public:
     Item* beforeItem = beforeChild;
     check(item->_parent == nullptr, "item->_parent==0", __LINE__);
     check(beforeItem->_parent == self(), "beforeItem->_parent==this", __LINE__);
-    Item** link = &_first;
     Item* before = nullptr;
-    while (*link && *link != beforeItem) {
-      before = *link;
-      link = &before->_next;
+    Item* next = _first;
+    while (next && next != beforeItem) {
+      before = next;
+      next = next->_next;
     }
-    Item* next = *link;
     check(next == beforeItem, "next==beforeItem", __LINE__);
-    item->_next = beforeItem;
-    beforeItem->_prev = item;
-    item->_prev = before;
-    *link = item;
+    insertAfterItem(item, before);
     adopt(item);
   }
 
@@ -177,25 +156,11 @@ public:
 
   void removeAll()
   {
-    if constexpr (counted) {
-      while (Item* item = _first) {
-        _first = item->_next;
-        if (_first)
-          _first->_prev = nullptr;
-        item->_next = item->_prev = nullptr;
-        item->_parent = nullptr;
+    while (Item* item = _first) {
+      unlink(item);
+      // Released when the relation no longer holds it: the release may destroy the child.
+      if constexpr (counted)
         child(item)->release();
-      }
-      _last = nullptr;
-    } else {
-      Item* item = _first;
-      while (item) {
-        Item* next = item->_next;
-        item->_next = item->_prev = nullptr;
-        item->_parent = nullptr;
-        item = next;
-      }
-      _first = _last = nullptr;
     }
   }
 
