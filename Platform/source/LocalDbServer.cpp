@@ -146,26 +146,31 @@ void stopProcess(pid_t pid, const LocalDbPlaces& places) {
     for (int i = 0; i < 200 && isServerOf(pid, places); ++i) sleepMilliseconds(50);
 }
 
+// Opens (making it when missing) a file of the runtime folder and takes the flock on it,
+// waiting for it; answers the descriptor that holds it.
+int openLocked(const std::string& path, int operation) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) fail(errno, "open " + path);
+    while (::flock(fd, operation) != 0) {
+        if (errno != EINTR) {
+            int error = errno;
+            ::close(fd);
+            fail(error, "flock " + path);
+        }
+    }
+    return fd;
+}
+
 // Holds the instance's lock file exclusively while alive.
 class FileLock {
 public:
-    explicit FileLock(const std::string& path) {
-        _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (_fd < 0) fail(errno, "open " + path);
-        while (::flock(_fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                int error = errno;
-                ::close(_fd);
-                fail(error, "flock " + path);
-            }
-        }
-    }
+    explicit FileLock(const std::string& path) : _fd(openLocked(path, LOCK_EX)) {}
     ~FileLock() { ::close(_fd); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int _fd = -1;
+    int _fd;
 };
 
 struct Use {
@@ -357,20 +362,10 @@ std::string LocalDbServer::ensureRunning(const std::string& instance) {
     FileLock lock(where.runtimeFolder + "/lock");
     bool joined = false;
     if (found == s.uses.end()) {
-        std::string usersPath = where.runtimeFolder + "/users";
-        int fd = ::open(usersPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) fail(errno, "open " + usersPath);
-        // Nobody holds it exclusively unless they hold the lock, which is ours now.
-        while (::flock(fd, LOCK_SH) != 0) {
-            if (errno != EINTR) {
-                int error = errno;
-                ::close(fd);
-                fail(error, "flock " + usersPath);
-            }
-        }
         Use use;
         use.instance = instance;
-        use.usersFd = fd;
+        // Nobody holds it exclusively unless they hold the lock, which is ours now.
+        use.usersFd = openLocked(where.runtimeFolder + "/users", LOCK_SH);
         found = s.uses.emplace(where.runtimeFolder, use).first;
         joined = true;
     }
