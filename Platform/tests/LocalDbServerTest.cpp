@@ -11,20 +11,18 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestDatabase.h"
 #include "platform/KnownFolders.h"
-
-extern char** environ;
+#include "platform/ProcessStart.h"
 
 using platform::LocalDbServer;
 
@@ -105,20 +103,16 @@ protected:
     pid_t startChild(const std::string& signals) {
         std::filesystem::remove_all(signals);
         std::filesystem::create_directories(signals);
-        std::string program = platform::executableFile();
-        std::string filter = "--gtest_filter=LocalDbServerChild.UsesTheServer";
-        std::vector<char*> argv = {program.data(), filter.data(), nullptr};
         ::setenv(ChildVariable, signals.c_str(), 1);
         pid_t pid = 0;
-        int rc = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+        try {
+            pid = platform::startProcess(platform::executableFile(),
+                                         {"--gtest_filter=LocalDbServerChild.UsesTheServer"}, std::string());
+        } catch (const std::system_error& failure) {
+            ADD_FAILURE() << failure.what();
+        }
         ::unsetenv(ChildVariable);
-        EXPECT_EQ(rc, 0);
         return pid;
-    }
-    static int waitChild(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     std::string query(const std::string& sql) {
         std::string output;
@@ -180,7 +174,7 @@ TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt) {
 
     // The second lets go and was the last: it stops the server although it did not start it.
     std::ofstream(signals + "/go").close();
-    EXPECT_EQ(waitChild(child), 0);
+    EXPECT_EQ(platform::waitForProcess(child), 0);
     EXPECT_FALSE(alive(server));
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
     EXPECT_FALSE(exists(places.pidFile));
@@ -193,7 +187,7 @@ TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt) {
     LocalDbServer::ensureRunning(Instance);
     EXPECT_EQ(readPid(places.pidFile), second);
     std::ofstream(signals + "/go").close();
-    EXPECT_EQ(waitChild(child), 0);
+    EXPECT_EQ(platform::waitForProcess(child), 0);
     EXPECT_TRUE(alive(second));
     EXPECT_TRUE(LocalDbServer::isAnswering(Instance));
     LocalDbServer::release(Instance);
