@@ -413,6 +413,23 @@ bool isPlainName(const std::string& name)
     return true;
 }
 
+// Why a LocalDB database name is refused; null when it is acceptable.
+const char* localDBNameProblem(const com::String& name)
+{
+    if (name.isEmpty() || !isLetter(name.cString()[0]))
+        return "Database name must start with a letter (A..Z or a..z)";
+    for (int i = 1; i < name.length(); ++i)
+        if (!isNameCharacter(name.cString()[i]))
+            return "Database name can only contain letters (A..Z or a..z), digits (0..9) or underscores (_)";
+    if (name.length() > 64)
+        return "Database name can be at most 64 characters long";
+    // The server's own databases can never be replaced through a data source.
+    for (const char* own : {"mysql", "information_schema", "performance_schema", "sys"})
+        if (name.compareIgnoringCase(own) == 0)
+            return "Database name is reserved by the LocalDB server";
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -424,29 +441,12 @@ const char* SignOn::localDBInstance()
 
 bool SignOn::isValidLocalDBName(const com::String& name)
 {
-    try {
-        checkLocalDBName(name);
-        return true;
-    } catch (e::Failure&) {
-        return false;
-    }
+    return localDBNameProblem(name) == nullptr;
 }
 
 void SignOn::checkLocalDBName(const com::String& name)
 {
-    const char* reason = nullptr;
-    if (name.isEmpty() || !isLetter(name.cString()[0]))
-        reason = "Database name must start with a letter (A..Z or a..z)";
-    for (int i = 1; !reason && i < name.length(); ++i)
-        if (!isNameCharacter(name.cString()[i]))
-            reason = "Database name can only contain letters (A..Z or a..z), digits (0..9) or underscores (_)";
-    if (!reason && name.length() > 64)
-        reason = "Database name can be at most 64 characters long";
-    // The server's own databases can never be replaced through a data source.
-    for (const char* own : {"mysql", "information_schema", "performance_schema", "sys"})
-        if (!reason && name.compareIgnoringCase(own) == 0)
-            reason = "Database name is reserved by the LocalDB server";
-    if (reason) {
+    if (const char* reason = localDBNameProblem(name)) {
         e::Failure failure(reason);
         failure.add(" - Database: %s", name.cString());
         throw failure;
