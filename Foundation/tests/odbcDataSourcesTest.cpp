@@ -4,22 +4,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "OdbcIniFixture.h"
+#include "StreamTestSupport.h"
 #include "TestDatabase.h"
 #include "odbcException.h"
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream out(path);
-    out << text;
-}
+using streamtest::writeFile;
 
 // Writes the driver and data source files and runs the OdbcIniChild tests against them.
 TEST(OdbcIniParent, RunsChildTests)

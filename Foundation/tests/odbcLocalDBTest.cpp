@@ -8,16 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "StreamTestSupport.h"
 #include "TestDatabase.h"
 #include "comApplication.h"
 #include "comCritical.h"
@@ -49,18 +48,8 @@ public:
     std::vector<std::string> captions;
 };
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using streamtest::readFile;
+using streamtest::writeFile;
 
 bool waitUntil(const std::function<bool()>& done)
 {
