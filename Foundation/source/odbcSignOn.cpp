@@ -563,30 +563,21 @@ void SignOn::connectionString(com::String& connection, com::String& display) con
         // connection string is the one place to state it.
         addFixed(connection, display, " CHARSET=latin1;");
         addPart(connection, display, "DATABASE", _database);
-        bool ssl = false;
-        if (!_sslKeyFile.isEmpty()) {
-            com::String part(" SSLKEY=");
-            appendBraced(part, _sslKeyFile);
+        // File paths always in braces.
+        auto addPath = [&](const char* name, const com::String& path) {
+            if (path.isEmpty())
+                return;
+            com::String part;
+            part.format(" %s=", name);
+            appendBraced(part, path);
             part.appendCharacter(';');
             addFixed(connection, display, part.cString());
-            ssl = true;
-        }
-        if (!_sslCertFile.isEmpty()) {
-            com::String part(" SSLCERT=");
-            appendBraced(part, _sslCertFile);
-            part.appendCharacter(';');
-            addFixed(connection, display, part.cString());
-            ssl = true;
-        }
+        };
+        addPath("SSLKEY", _sslKeyFile);
+        addPath("SSLCERT", _sslCertFile);
         // Over SSL the server's certificate is checked against the authorities of the setting.
-        if (ssl) {
-            com::String ca = sslCaFile();
-            if (!ca.isEmpty()) {
-                com::String part(" SSLCA=");
-                appendBraced(part, ca);
-                part.appendCharacter(';');
-                addFixed(connection, display, part.cString());
-            }
+        if (!_sslKeyFile.isEmpty() || !_sslCertFile.isEmpty()) {
+            addPath("SSLCA", sslCaFile());
             addFixed(connection, display, " SSLVERIFY=1;");
         }
         addUser("USER");
