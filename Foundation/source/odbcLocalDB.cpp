@@ -85,52 +85,51 @@ bool isNameCharacter(char c)
     return isLetter(c) || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Platform failures become the system's own.
-[[noreturn]] void raisePlatform(const std::exception& failure)
+// The lines of a text, without their line feeds.
+std::vector<std::string> linesOf(const std::string& text)
 {
-    if (auto* system = dynamic_cast<const std::system_error*>(&failure))
-        throw e::Win32::fromErrno(system->code().value(), system->what());
-    e::Failure raised("LocalDB server failure");
-    std::string text = failure.what();
+    std::vector<std::string> lines;
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos)
             end = text.size();
-        raised.add(" - %s", text.substr(at, end - at).c_str());
+        lines.push_back(text.substr(at, end - at));
         at = end + 1;
     }
-    throw raised;
+    return lines;
+}
+
+// Runs a call of the LocalDB server's; its failures become the system's own.
+template <class Call>
+auto platformCall(Call call) -> decltype(call())
+{
+    try {
+        return call();
+    } catch (const std::system_error& failure) {
+        throw e::Win32::fromErrno(failure.code().value(), failure.what());
+    } catch (const std::exception& failure) {
+        e::Failure raised("LocalDB server failure");
+        for (const std::string& line : linesOf(failure.what()))
+            raised.add(" - %s", line.c_str());
+        throw raised;
+    }
 }
 
 platform::LocalDbPlaces places()
 {
-    try {
-        return platform::LocalDbServer::places(SignOn::localDBInstance());
-    } catch (const std::exception& failure) {
-        raisePlatform(failure);
-    }
+    return platformCall([] { return platform::LocalDbServer::places(SignOn::localDBInstance()); });
 }
 
 std::string serverUser()
 {
-    try {
-        return platform::LocalDbServer::userName();
-    } catch (const std::exception& failure) {
-        raisePlatform(failure);
-    }
+    return platformCall(platform::LocalDbServer::userName);
 }
 
 // The lines of a program's messages as kept progress lines.
 void reportLines(com::Progress* progress, const std::string& text)
 {
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
+    for (std::string line : linesOf(text)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
             line.pop_back();
         if (line.empty())
@@ -143,11 +142,7 @@ void reportLines(com::Progress* progress, const std::string& text)
 platform::ToolRun runTool(const char* program, const std::vector<std::string>& arguments,
                           const std::string& input, const std::string& output)
 {
-    try {
-        return platform::LocalDbServer::runTool(program, arguments, input, output);
-    } catch (const std::exception& failure) {
-        raisePlatform(failure);
-    }
+    return platformCall([&] { return platform::LocalDbServer::runTool(program, arguments, input, output); });
 }
 
 std::vector<std::string> clientArguments(const char* database)
@@ -456,16 +451,12 @@ void SignOn::checkLocalDBName(const com::String& name)
 void SignOn::startLocalDB()
 {
     try {
-        platform::LocalDbServer::ensureRunning(localDBInstance());
-    } catch (const std::exception& failure) {
-        try {
-            raisePlatform(failure);
-        } catch (com::Exception& ex) {
-            ex.beginContext();
-            ex.add("Could not start the LocalDB server");
-            ex.add(" - Instance: %s", localDBInstance());
-            throw;
-        }
+        platformCall([] { return platform::LocalDbServer::ensureRunning(localDBInstance()); });
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("Could not start the LocalDB server");
+        ex.add(" - Instance: %s", localDBInstance());
+        throw;
     }
 }
 
