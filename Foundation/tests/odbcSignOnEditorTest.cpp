@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <string>
 
+#include "FailureText.h"
 #include "OutsideTool.h"
 #include "comException.h"
 #include "ProtectTestSupport.h"
@@ -30,16 +30,6 @@ protected:
         std::string path = _home.folder() + "/" + name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
-    }
-
-    std::string failureOf(const std::function<void()>& action)
-    {
-        try {
-            action();
-        } catch (com::Exception& ex) {
-            return ex.traceText().cString();
-        }
-        return "no failure";
     }
 
     PrivateDataHome _home;
@@ -82,7 +72,7 @@ TEST_F(OdbcSignOnEditorTest, EditsAPrivateCopyUntilSaved)
     com::Retained<SignOn> stranger;
     stranger.adopt(new SignOn(identity));
     stranger->setName("x");
-    EXPECT_NE(failureOf([&] { change.edit(set, stranger); }).find("set->has(signOn)"), std::string::npos);
+    EXPECT_NE(testing_support::failureText([&] { change.edit(set, stranger); }).find("set->has(signOn)"), std::string::npos);
     EXPECT_THROW(change.edit(set, stranger), e::Assertion);
 
     SignOnEditor temporary;
@@ -95,10 +85,10 @@ TEST_F(OdbcSignOnEditorTest, CertificateRulesFollowTheEditorsKind)
     SignOnSet* set = SignOnSet::createAt(KeyPath);
     SignOnEditor inSet;
     inSet.createInSet(set);
-    EXPECT_NE(failureOf([&] { inSet.setSslCertFile("/x.pem"); })
+    EXPECT_NE(testing_support::failureText([&] { inSet.setSslCertFile("/x.pem"); })
                   .find("Cannot only set SSL Cert file when not part of a Sign-on Set"),
               std::string::npos);
-    EXPECT_NE(failureOf([&] { inSet.setSslKeyFile("/x.pem"); })
+    EXPECT_NE(testing_support::failureText([&] { inSet.setSslKeyFile("/x.pem"); })
                   .find("Cannot only set SSL Key file when not part of a Sign-on Set"),
               std::string::npos);
     inSet.setSslCert("BODY");
@@ -106,14 +96,14 @@ TEST_F(OdbcSignOnEditorTest, CertificateRulesFollowTheEditorsKind)
 
     SignOnEditor outside;
     outside.createNew();
-    EXPECT_NE(failureOf([&] { outside.setSslCert("x"); })
+    EXPECT_NE(testing_support::failureText([&] { outside.setSslCert("x"); })
                   .find("Cannot only set SSL Cert (string) when part of a Sign-on Set"),
               std::string::npos);
-    EXPECT_NE(failureOf([&] { outside.setSslKey("x"); })
+    EXPECT_NE(testing_support::failureText([&] { outside.setSslKey("x"); })
                   .find("Cannot only set SSL Key (string) when part of a Sign-on Set"),
               std::string::npos);
     std::string path = write("c.pem", "-----BEGIN CERTIFICATE-----\nAB\n-----END CERTIFICATE-----\n");
-    std::string failure = failureOf([&] { outside.loadSslCert(path.c_str()); });
+    std::string failure = testing_support::failureText([&] { outside.loadSslCert(path.c_str()); });
     EXPECT_EQ(failure.find("Cannot extract SSL Certificate from file\n - File: " + path + "\n"), 0u) << failure;
     EXPECT_NE(failure.find("Cannot only set SSL Cert (by file) when part of a Sign-on Set"), std::string::npos);
     outside.setSslKeyFile("/keys/client.pem");
@@ -141,16 +131,16 @@ TEST_F(OdbcSignOnEditorTest, PemFiles)
     };
     for (const Case& c : cases) {
         std::string path = write("case.pem", c.text);
-        std::string failure = failureOf([&] { editor.loadSslCert(path.c_str()); });
+        std::string failure = testing_support::failureText([&] { editor.loadSslCert(path.c_str()); });
         if (c.body) {
-            EXPECT_EQ(failure, "no failure") << c.text;
+            EXPECT_EQ(failure, "") << c.text;
             EXPECT_EQ(editor.sslCert(), c.body) << c.text;
         } else {
             EXPECT_EQ(failure, "Cannot extract SSL Certificate from file\n - File: " + path + "\n" + c.failure) << c.text;
         }
     }
     std::string missing = _home.folder() + "/missing.pem";
-    EXPECT_EQ(failureOf([&] { editor.loadSslKey(missing.c_str()); })
+    EXPECT_EQ(testing_support::failureText([&] { editor.loadSslKey(missing.c_str()); })
                   .find("Cannot extract SSL Key from file\n - File: " + missing + "\n"),
               0u);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "FailureText.h"
 #include "OutsideTool.h"
 #include "RSACertificate.h"
+#include "StreamTestSupport.h"
 #include "ProtectTestSupport.h"
 #include "comException.h"
 #include "odbcSignOn.h"
@@ -28,14 +28,6 @@ protected:
         std::string file = path(name);
         std::ofstream(file, std::ios::binary) << text;
         return file;
-    }
-
-    static std::string contents(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     PrivateDataHome _home;
@@ -94,7 +86,7 @@ TEST_F(OdbcSignOnFileTest, ExportThenImportGivesTheDefinitionBackWithoutSecrets)
         std::string file = path("export.xml");
         source->exportFile(file.c_str());
 
-        std::string text = contents(file);
+        std::string text = streamtest::readFile(file);
         EXPECT_EQ(text.find("not-in-file"), std::string::npos) << text;
         EXPECT_EQ(text.find("keynotinfile"), std::string::npos) << text;
         EXPECT_EQ(text.find("shared-pass"), std::string::npos) << text;
@@ -144,7 +136,7 @@ TEST_F(OdbcSignOnFileTest, ExportedDocument)
     source->setSharedPassword(SharedPassword);
     std::string file = path("mysql.xml");
     source->exportFile(file.c_str());
-    EXPECT_EQ(contents(file),
+    EXPECT_EQ(streamtest::readFile(file),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
               "<!-- Sign-on export file -->\r\n"
               "<sign-on>\r\n"
@@ -241,7 +233,7 @@ TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
     SignOn* member = editor.save();
     std::string file = path("ssl.xml");
     member->exportFile(file.c_str());
-    std::string text = contents(file);
+    std::string text = streamtest::readFile(file);
     EXPECT_NE(text.find(member->sslCert().cString()), std::string::npos);
     EXPECT_EQ(text.find(member->sslKey().cString()), std::string::npos);
     EXPECT_EQ(text.find("PRIVATE"), std::string::npos);

@@ -4,13 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "ProtectTestSupport.h"
+#include "StreamTestSupport.h"
 #include "comException.h"
 #include "TestDatabase.h"
 #include "comRegistry.h"
@@ -73,13 +72,7 @@ protected:
         return value;
     }
 
-    std::string storeText()
-    {
-        std::ifstream in(_keys);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string storeText() { return streamtest::readFile(_keys); }
 
     std::string loadFailure()
     {
