@@ -1,5 +1,5 @@
 #include "BuildInfo.h"
-#include "comProcess.h"
+#include "system/comProcess.h"
 
 #include <cstdio>
 

@@ -1,0 +1,7 @@
+#include "containers/adtMapToInt.h"
+
+namespace adt {
+
+MapToInt::MapToInt() : ObjectToIntMap_(__FILE__, ThreadedTree::Order::Address, ThreadedTree::KeyObject) {}
+
+} // namespace adt

@@ -1,0 +1,127 @@
+// RSA signatures of PKCS #1 v1.5 with SHA-1 ("RSA-SHA1"): a signer over a private key, a
+// verifier over a public key, sinks that feed them and the signature bytes with their texts.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <cryptopp/osrng.h>
+#include <cryptopp/rsa.h>
+#include <cryptopp/sha.h>
+
+#include "core/comObject.h"
+#include "io/comStream.h"
+#include "core/comString.h"
+
+class ASN1Writer;
+class RSAPrivateKey;
+class RSAPublicKey;
+
+class RSASignature : public com::DisableCopying {
+public:
+    enum { MaximumBytes = 1024 };
+
+    const uint8_t* bytes() const { return _bytes; }
+    uint8_t* bytes() { return _bytes; }
+    int length() const { return _length; }
+    void setLength(int length);
+
+    void toHex(com::String& text) const;
+    void fromHex(const com::String& text);
+    void toBase64(com::String& text) const;
+    void fromBase64(const com::String& text);
+    // A BIT STRING with no unused bits.
+    void writeTo(ASN1Writer& writer) const;
+
+private:
+    uint8_t _bytes[MaximumBytes] = {};
+    int _length = 0;
+};
+
+class RSASigner : public com::Object {
+public:
+    static RSASigner* create(RSAPrivateKey* privateKey);
+
+    virtual void restart() = 0;
+    virtual void update(const void* data, int length) = 0;
+    virtual int signatureSize() = 0;
+    // Returns the signature's length and starts a new message.
+    virtual int sign(void* buffer) = 0;
+
+    void update(const com::String& text);
+    void update(const char* text, int maximum);
+    void sign(RSASignature& signature);
+};
+
+class RSASignerThunk : public RSASigner {
+public:
+    explicit RSASignerThunk(const CryptoPP::InvertibleRSAFunction& key);
+    void restart() override;
+    void update(const void* data, int length) override;
+    int signatureSize() override;
+    int sign(void* buffer) override;
+    using RSASigner::sign;
+    using RSASigner::update;
+
+    CryptoPP::RSASS<CryptoPP::PKCS1v15, CryptoPP::SHA1>::Signer _signer;
+    CryptoPP::NonblockingRng _rng;
+    std::unique_ptr<CryptoPP::PK_MessageAccumulator> _accumulator;
+};
+
+class RSAVerifier : public com::Object {
+public:
+    static RSAVerifier* create(RSAPublicKey* publicKey);
+
+    virtual void restart() = 0;
+    virtual void update(const void* data, int length) = 0;
+    virtual int signatureSize() = 0;
+    // Whether the signature matches what was fed since the last restart; starts a new message.
+    virtual bool verify(const void* signature, int length) = 0;
+
+    void update(const com::String& text);
+    void update(const char* text, int maximum);
+    bool verify(const RSASignature& signature);
+};
+
+class RSAVerifierThunk : public RSAVerifier {
+public:
+    explicit RSAVerifierThunk(const CryptoPP::RSAFunction& key);
+    void restart() override;
+    void update(const void* data, int length) override;
+    int signatureSize() override;
+    bool verify(const void* signature, int length) override;
+    using RSAVerifier::update;
+    using RSAVerifier::verify;
+
+    CryptoPP::RSASS<CryptoPP::PKCS1v15, CryptoPP::SHA1>::Verifier _verifier;
+    std::unique_ptr<CryptoPP::PK_MessageAccumulator> _accumulator;
+};
+
+// SEQUENCE { body, sha1WithRSAEncryption, BIT STRING signature of the body's DER } into the sink:
+// the signed form of certificates and certificate requests. The body is written twice, once to be
+// signed and once to be sent, so it must write the same both times.
+void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::function<void(ASN1Writer&)>& body);
+
+// Feeds every byte written to the signer (not retained).
+class RSASignerSink : public com::Sink {
+public:
+    explicit RSASignerSink(RSASigner* signer);
+    void prepareForSize(int32_t) override {}
+    void prepareForMore(int32_t) override {}
+    void write(const void* data, int32_t count, int32_t& taken) override;
+
+private:
+    RSASigner* _signer;
+};
+
+class RSAVerifierSink : public com::Sink {
+public:
+    explicit RSAVerifierSink(RSAVerifier* verifier);
+    void prepareForSize(int32_t) override {}
+    void prepareForMore(int32_t) override {}
+    void write(const void* data, int32_t count, int32_t& taken) override;
+
+private:
+    RSAVerifier* _verifier;
+};

@@ -1,0 +1,222 @@
+#include "crypto/comProtect.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cryptopp/aes.h>
+#include <cryptopp/gcm.h>
+#include <cryptopp/osrng.h>
+#include <cryptopp/sha.h>
+
+#include "core/comException.h"
+#include "platform/KeyStore.h"
+#include "platform/KnownFolders.h"
+
+namespace com {
+
+namespace {
+
+constexpr char Magic[4] = {'V', 'P', 'D', '1'};
+constexpr int KeySize = 32;
+constexpr int IdSize = 4;
+constexpr int NonceSize = 12;
+constexpr int TagSize = 16;
+constexpr int HeaderSize = 4 + IdSize + NonceSize;
+
+struct Key {
+    unsigned char bytes[KeySize];
+    unsigned char id[IdSize];
+};
+
+std::mutex keyLock;
+std::map<std::string, Key>& keys()
+{
+    static auto* cache = new std::map<std::string, Key>();
+    return *cache;
+}
+
+[[noreturn]] void keyFailure(const char* what, const std::string& path, int error)
+{
+    e::Win32 failure = e::Win32::fromErrno(error, what);
+    failure.add("Could not use the data protection key");
+    failure.add(" - File: %s", path.c_str());
+    throw failure;
+}
+
+bool readAll(int fd, unsigned char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::read(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Reads the user's key, refusing a file that others could read or that is not the user's.
+bool readKey(const std::string& path, Key& key)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        keyFailure("open", path, errno);
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        int error = errno;
+        ::close(fd);
+        keyFailure("fstat", path, error);
+    }
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
+        ::close(fd);
+        keyFailure("open", path, EACCES);
+    }
+    bool whole = info.st_size == KeySize && readAll(fd, key.bytes, KeySize);
+    ::close(fd);
+    if (!whole) {
+        e::Failure failure("Could not use the data protection key");
+        failure.add(" - File: %s", path.c_str());
+        failure.add(" - The key file is damaged");
+        throw failure;
+    }
+    return true;
+}
+
+void createKey(const std::string& path, Key& key)
+{
+    std::string folder = path.substr(0, path.rfind('/'));
+    if (!platform::makeFolders(folder))
+        keyFailure("mkdir", folder, errno ? errno : ENOTDIR);
+    CryptoPP::OS_GenerateRandomBlock(false, key.bytes, KeySize);
+    // Written under a temporary name and linked into place, so no process ever reads half a key
+    // and two processes that start at once agree on one key.
+    std::string temporary = path + ".new." + std::to_string(::getpid());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        keyFailure("open", temporary, errno);
+    bool written = ::write(fd, key.bytes, KeySize) == KeySize && ::fsync(fd) == 0;
+    int error = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        keyFailure("write", temporary, error);
+    }
+    int linked = ::link(temporary.c_str(), path.c_str());
+    error = errno;
+    ::unlink(temporary.c_str());
+    if (linked != 0) {
+        if (error == EEXIST && readKey(path, key))
+            return;
+        keyFailure("link", path, error);
+    }
+}
+
+Key userKey()
+{
+    std::string path = protectionKeyFile();
+    std::lock_guard<std::mutex> guard(keyLock);
+    auto found = keys().find(path);
+    if (found != keys().end())
+        return found->second;
+    Key key;
+    if (!readKey(path, key))
+        createKey(path, key);
+    unsigned char digest[CryptoPP::SHA256::DIGESTSIZE];
+    CryptoPP::SHA256().CalculateDigest(digest, key.bytes, KeySize);
+    std::memcpy(key.id, digest, IdSize);
+    keys()[path] = key;
+    return key;
+}
+
+[[noreturn]] void unprotectFailure(const char* reason)
+{
+    e::Failure failure("Could not unprotect data");
+    failure.add(" - %s", reason);
+    throw failure;
+}
+
+}  // namespace
+
+std::string protectionKeyFile()
+{
+    return platform::localApplicationDataFolder() + "/Data Protection.key";
+}
+
+std::string protect(const void* data, size_t size)
+{
+    if (size > 0 && !data)
+        throw e::Assertion("size==0 || data", __FILE__, __LINE__);
+    Key key = userKey();
+    std::string bytes(HeaderSize + size + TagSize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(&bytes[0]);
+    std::memcpy(out, Magic, 4);
+    std::memcpy(out + 4, key.id, IdSize);
+    CryptoPP::OS_GenerateRandomBlock(false, out + 4 + IdSize, NonceSize);
+    CryptoPP::GCM<CryptoPP::AES>::Encryption sealer;
+    sealer.SetKeyWithIV(key.bytes, KeySize, out + 4 + IdSize, NonceSize);
+    // The header is authenticated with the secret, so neither can be swapped alone.
+    sealer.EncryptAndAuthenticate(out + HeaderSize, out + HeaderSize + size, TagSize, out + 4 + IdSize, NonceSize,
+                                  out, HeaderSize, static_cast<const unsigned char*>(data), size);
+    std::memset(&key, 0, sizeof key);
+    return bytes;
+}
+
+std::string protect(const String& secret)
+{
+    return protect(secret.cString() ? secret.cString() : "", size_t(secret.length()));
+}
+
+bool isProtected(const void* blob, size_t size)
+{
+    return blob && size >= size_t(HeaderSize + TagSize) && std::memcmp(blob, Magic, 4) == 0;
+}
+
+std::string unprotect(const void* blob, size_t size)
+{
+    if (!isProtected(blob, size))
+        unprotectFailure("The data is not protected data");
+    const auto* in = static_cast<const unsigned char*>(blob);
+    Key key = userKey();
+    if (std::memcmp(in + 4, key.id, IdSize) != 0)
+        unprotectFailure("The data was protected with another key or for another user");
+    size_t length = size - HeaderSize - TagSize;
+    std::string plain(length, '\0');
+    CryptoPP::GCM<CryptoPP::AES>::Decryption opener;
+    opener.SetKeyWithIV(key.bytes, KeySize, in + 4 + IdSize, NonceSize);
+    bool verified = opener.DecryptAndVerify(reinterpret_cast<unsigned char*>(&plain[0]), in + HeaderSize + length,
+                                            TagSize, in + 4 + IdSize, NonceSize, in, HeaderSize, in + HeaderSize,
+                                            length);
+    std::memset(&key, 0, sizeof key);
+    if (!verified) {
+        std::memset(&plain[0], 0, plain.size());
+        unprotectFailure("The protected data was changed or damaged");
+    }
+    return plain;
+}
+
+std::string unprotect(const std::string& blob)
+{
+    return unprotect(blob.data(), blob.size());
+}
+
+String unprotectText(const void* blob, size_t size)
+{
+    std::string plain = unprotect(blob, size);
+    String text(plain.data(), int(plain.size()));
+    std::memset(&plain[0], 0, plain.size());
+    return text;
+}
+
+}  // namespace com

@@ -1,0 +1,112 @@
+#include "crypto/comProtect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "OutsideTool.h"
+#include "core/comException.h"
+#include "ProtectTestSupport.h"
+
+namespace {
+
+std::string failureOf(const std::string& blob)
+{
+    try {
+        com::unprotect(blob);
+    } catch (com::Exception& ex) {
+        return ex.traceText().cString();
+    }
+    return "no failure";
+}
+
+class ComProtectTest : public ::testing::Test {
+protected:
+    PrivateDataHome home;
+};
+
+TEST_F(ComProtectTest, RoundTripsAndMakesAPrivateKey)
+{
+    const std::string secrets[] = {"", "p", std::string("a\0b\xff;}", 6), std::string(5000, 'x')};
+    for (const std::string& secret : secrets) {
+        std::string blob = com::protect(secret.data(), secret.size());
+        EXPECT_EQ(blob.size(), secret.size() + 36);
+        EXPECT_TRUE(com::isProtected(blob.data(), blob.size()));
+        EXPECT_EQ(com::unprotect(blob), secret);
+        if (secret.size() > 4) {
+            EXPECT_EQ(blob.find(secret), std::string::npos);
+        }
+    }
+    // A fresh nonce each time.
+    EXPECT_NE(com::protect(com::String("same")), com::protect(com::String("same")));
+    std::string text = com::protect(com::String("Passwort"));
+    EXPECT_EQ(com::unprotectText(text.data(), text.size()), "Passwort");
+
+    struct stat info;
+    ASSERT_EQ(stat(com::protectionKeyFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(info.st_size, 32);
+}
+
+TEST_F(ComProtectTest, TamperingAndOtherKeysFailClearly)
+{
+    std::string blob = com::protect(com::String("secret"));
+    std::string bytes = blob;
+    for (size_t at : {size_t(8), size_t(20), size_t(22), bytes.size() - 1}) {
+        std::string changed = bytes;
+        changed[at] = char(changed[at] ^ 1);
+        EXPECT_EQ(failureOf(changed),
+                  "Could not unprotect data\n - The protected data was changed or damaged")
+            << at;
+    }
+    std::string cut = bytes.substr(0, bytes.size() - 1);
+    EXPECT_EQ(failureOf(cut),
+              "Could not unprotect data\n - The protected data was changed or damaged");
+    EXPECT_EQ(failureOf("secret"), "Could not unprotect data\n - The data is not protected data");
+
+    // Another user's key (another data folder) cannot open it.
+    {
+        PrivateDataHome other;
+        EXPECT_EQ(failureOf(blob), "Could not unprotect data\n - The data was protected with another key or for another user");
+    }
+    EXPECT_EQ(com::unprotect(blob), "secret");
+}
+
+TEST_F(ComProtectTest, KeyFileOpenToOthersIsRefused)
+{
+    com::protect(com::String("x"));
+    std::string key = com::protectionKeyFile();
+    {
+        PrivateDataHome other;
+        std::string path = com::protectionKeyFile();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(key, path);
+        chmod(path.c_str(), 0644);
+        EXPECT_THROW(com::protect(com::String("x")), e::Win32);
+    }
+}
+
+// Python's own AES-GCM opens our blob with the key file: the format is what it says.
+TEST_F(ComProtectTest, PythonCryptographyOpensTheBlob)
+{
+    std::string blob = com::protect(com::String("Geheimnis;}"));
+    std::string blobPath = home.folder() + "/blob.bin";
+    std::ofstream(blobPath, std::ios::binary).write(blob.data(), std::streamsize(blob.size()));
+    std::string out = testing_support::runPython(
+        "from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
+        "import hashlib\n"
+        "key = open('" + com::protectionKeyFile() + "', 'rb').read()\n"
+        "blob = open('" + blobPath + "', 'rb').read()\n"
+        "assert blob[:4] == b'VPD1'\n"
+        "assert blob[4:8] == hashlib.sha256(key).digest()[:4]\n"
+        "print(AESGCM(key).decrypt(blob[8:20], blob[20:], blob[:20]).decode(), end='')\n");
+    EXPECT_EQ(out, "Geheimnis;}");
+}
+
+}  // namespace

@@ -1,0 +1,956 @@
+// XML items: creating, linking, navigating and describing.
+#include "formats/xmlItem.h"
+
+#include "core/comException.h"
+
+namespace xml {
+
+namespace {
+
+// Assertion texts with a kind in them; atoms keep them alive for the exception's life.
+[[noreturn]] void raise(const char* text, int line)
+{
+    throw e::Assertion(text, __FILE__, line);
+}
+
+const char* permanent(const char* format, const char* a, const char* b = "")
+{
+    return com::Atom::format(format, a, b)->text();
+}
+
+com::Atom* atomOf(const char* text)
+{
+    return com::Atom::intern(text);
+}
+
+}  // namespace
+
+bool isWhitespace(int character)
+{
+    return character == '\t' || character == '\n' || character == '\r' || character == ' ';
+}
+
+const char* Item::kindName(int kind)
+{
+    switch (kind) {
+    case Document:
+        return "Document";
+    case Prolog:
+        return "Prolog";
+    case Comment:
+        return "Comment";
+    case Processing:
+        return "Processing";
+    case Text:
+        return "Text";
+    case Element:
+        return "Element";
+    case Attribute:
+        return "Attribute";
+    default:
+        return "";
+    }
+}
+
+// Creating ------------------------------------------------------------------------------------
+
+Item* Item::make(int kind, com::Atom* name)
+{
+    Item* item = new Item(kind);
+    item->_name = name;
+    return item;
+}
+
+Item* Item::createDocument()
+{
+    return com::autorelease(make(Document, nullptr));
+}
+
+Item* Item::createDocumentWithProlog(const char* version, const char* encoding)
+{
+    Item* document = createDocument();
+    document->addProlog(version, encoding);
+    return document;
+}
+
+Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const char* partOf,
+                     const char* emptyName, int allowedParents)
+{
+    if (!(_kind & allowedParents))
+        raise(permanent(partOf, kindName(_kind)), __LINE__);
+    if (emptyName && !name)
+        raise(emptyName, __LINE__);
+    Item* item = make(kind, name);
+    item->_value = value;
+    item->linkBetween(this, _last, nullptr);
+    return com::autorelease(item);
+}
+
+Item* Item::addProlog()
+{
+    return addChild(Prolog, atomOf("xml"), com::String(), "xml::Xml cannot be part of xml::%s!", nullptr, Document);
+}
+
+Item* Item::addProlog(const char* version, const char* encoding)
+{
+    Item* prolog = addProlog();
+    prolog->addAttribute("version", version ? version : "1.0");
+    prolog->addAttribute("encoding", encoding ? encoding : "utf-8");
+    return prolog;
+}
+
+Item* Item::addComment(const com::String& text)
+{
+    return addChild(Comment, nullptr, text, "xml::Comment cannot be part of xml::%s!", nullptr, Document | Element);
+}
+
+Item* Item::addProcessing(com::Atom* target, const com::String& text)
+{
+    return addChild(Processing, target, text, "xml::Processing cannot be part of xml::%s!",
+                    "xml::Processing cannot have an empty name!", Document | Element);
+}
+
+Item* Item::addProcessing(const char* target, const com::String& text)
+{
+    return addProcessing(atomOf(target), text);
+}
+
+Item* Item::addText(const com::String& text)
+{
+    return addChild(Text, nullptr, text, "xml::Text cannot be part of xml::%s!", nullptr, Document | Element);
+}
+
+Item* Item::addElement(com::Atom* name)
+{
+    return addChild(Element, name, com::String(), "xml::Element cannot be part of xml::%s!",
+                    "xml::Element cannot have an empty name!", Document | Element);
+}
+
+Item* Item::addElement(const char* name)
+{
+    return addElement(atomOf(name));
+}
+
+Item* Item::addElementWithText(com::Atom* name, const com::String& text)
+{
+    Item* element = addElement(name);
+    element->addText(text);
+    return element;
+}
+
+Item* Item::addElementWithText(const char* name, const com::String& text)
+{
+    return addElementWithText(atomOf(name), text);
+}
+
+Item* Item::addAttribute(com::Atom* name, const com::String& value)
+{
+    return addChild(Attribute, name, value, "xml::Attribute cannot be part of xml::%s!",
+                    "xml::Attribute cannot have an empty name!", Prolog | Element);
+}
+
+Item* Item::addAttribute(const char* name, const com::String& value)
+{
+    return addAttribute(atomOf(name), value);
+}
+
+Item* Item::addElementAtHead(com::Atom* name)
+{
+    if (!(_kind & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_kind)), __LINE__);
+    if (!name)
+        raise("xml::Element cannot have an empty name!", __LINE__);
+    Item* item = make(Element, name);
+    item->linkBetween(this, nullptr, _first);
+    return com::autorelease(item);
+}
+
+Item* Item::addElementAtHead(const char* name)
+{
+    return addElementAtHead(atomOf(name));
+}
+
+Item* Item::addElementAfter(com::Atom* name)
+{
+    if (!_parent)
+        raise("xml::Element cannot be inserted after an item with no parent", __LINE__);
+    if (!(_parent->_kind & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->_kind)), __LINE__);
+    if (!name)
+        raise("xml::Element cannot have an empty name!", __LINE__);
+    Item* item = make(Element, name);
+    item->linkBetween(_parent, this, _next);
+    return com::autorelease(item);
+}
+
+Item* Item::addElementAfter(const char* name)
+{
+    return addElementAfter(atomOf(name));
+}
+
+Item* Item::addElementBefore(com::Atom* name)
+{
+    if (!_parent)
+        raise("xml::Element cannot be inserted before an item with no parent", __LINE__);
+    if (!(_parent->_kind & (Document | Element)))
+        raise(permanent("xml::Element cannot be part of xml::%s!", kindName(_parent->_kind)), __LINE__);
+    if (!name)
+        raise("xml::Element cannot have an empty name!", __LINE__);
+    Item* item = make(Element, name);
+    item->linkBetween(_parent, _previous, this);
+    return com::autorelease(item);
+}
+
+Item* Item::addElementBefore(const char* name)
+{
+    return addElementBefore(atomOf(name));
+}
+
+Item* Item::findOrAddAttribute(com::Atom* name, const com::String& value)
+{
+    if (Item* found = findAttribute(name))
+        return found;
+    return addAttribute(name, value);
+}
+
+Item* Item::findOrAddAttribute(const char* name, const com::String& value)
+{
+    return findOrAddAttribute(atomOf(name), value);
+}
+
+// Navigation ----------------------------------------------------------------------------------
+
+namespace {
+
+inline bool answer(Item* item, Item*& out)
+{
+    if (!item)
+        return false;
+    out = item;
+    return true;
+}
+
+inline bool passes(const Item* item, int mask, com::Atom* name, bool byMask, bool byName)
+{
+    return (!byMask || (item->type() & mask)) && (!byName || item->name() == name);
+}
+
+}  // namespace
+
+bool Item::parent(Item*& out) const { return answer(_parent, out); }
+bool Item::firstChild(Item*& out) const { return answer(_first, out); }
+bool Item::lastChild(Item*& out) const { return answer(_last, out); }
+bool Item::nextSibling(Item*& out) const { return answer(_next, out); }
+bool Item::previousSibling(Item*& out) const { return answer(_previous, out); }
+
+bool Item::firstSibling(Item*& out) const
+{
+    out = _parent ? _parent->_first : const_cast<Item*>(this);
+    return true;
+}
+
+bool Item::lastSibling(Item*& out) const
+{
+    out = _parent ? _parent->_last : const_cast<Item*>(this);
+    return true;
+}
+
+#define XML_FIND_FORWARD(start, byMask, byName)                    \
+    for (Item* item = (start); item; item = item->_next)           \
+        if (passes(item, mask, name, byMask, byName))              \
+            return answer(item, out);                              \
+    return false
+
+#define XML_FIND_BACKWARD(byMask, byName)                          \
+    for (Item* item = _last; item; item = item->_previous)         \
+        if (passes(item, mask, name, byMask, byName))              \
+            return answer(item, out);                              \
+    return false
+
+bool Item::findChild(com::Atom* name, Item*& out) const
+{
+    const int mask = 0;
+    XML_FIND_FORWARD(_first, false, true);
+}
+
+bool Item::findChild(const char* name, Item*& out) const
+{
+    return findChild(atomOf(name), out);
+}
+
+bool Item::findChild(int mask, Item*& out) const
+{
+    com::Atom* name = nullptr;
+    XML_FIND_FORWARD(_first, true, false);
+}
+
+bool Item::findChild(int mask, com::Atom* name, Item*& out) const
+{
+    XML_FIND_FORWARD(_first, true, true);
+}
+
+bool Item::findChild(int mask, const char* name, Item*& out) const
+{
+    return findChild(mask, atomOf(name), out);
+}
+
+bool Item::findLastChild(com::Atom* name, Item*& out) const
+{
+    const int mask = 0;
+    XML_FIND_BACKWARD(false, true);
+}
+
+bool Item::findLastChild(int mask, Item*& out) const
+{
+    com::Atom* name = nullptr;
+    XML_FIND_BACKWARD(true, false);
+}
+
+bool Item::findLastChild(int mask, com::Atom* name, Item*& out) const
+{
+    XML_FIND_BACKWARD(true, true);
+}
+
+bool Item::findNextSibling(com::Atom* name, Item*& out) const
+{
+    const int mask = 0;
+    XML_FIND_FORWARD(_next, false, true);
+}
+
+bool Item::findNextSibling(int mask, Item*& out) const
+{
+    com::Atom* name = nullptr;
+    XML_FIND_FORWARD(_next, true, false);
+}
+
+bool Item::findNextSibling(int mask, com::Atom* name, Item*& out) const
+{
+    XML_FIND_FORWARD(_next, true, true);
+}
+
+#undef XML_FIND_FORWARD
+#undef XML_FIND_BACKWARD
+
+bool Item::hasChild(const Item* item) const
+{
+    return item && item->_parent == this;
+}
+
+bool Item::findRoot(Item*& out) const
+{
+    const Item* top = this;
+    while (top->_parent)
+        top = top->_parent;
+    if (top->_kind != Document)
+        return false;
+    out = const_cast<Item*>(top);
+    return true;
+}
+
+// Attributes and text -------------------------------------------------------------------------
+
+Item* Item::findAttribute(com::Atom* name) const
+{
+    for (Item* item = _first; item; item = item->_next)
+        if (item->_kind == Attribute && item->_name == name)
+            return item;
+    return nullptr;
+}
+
+bool Item::getAttribute(com::Atom* name, com::String& out) const
+{
+    Item* found = findAttribute(name);
+    if (!found)
+        return false;
+    out = found->_value;
+    return true;
+}
+
+bool Item::getAttribute(const char* name, com::String& out) const
+{
+    return getAttribute(atomOf(name), out);
+}
+
+com::String Item::attributeText(com::Atom* name) const
+{
+    Item* found = findAttribute(name);
+    return found ? found->_value : com::String();
+}
+
+com::String Item::attributeText(const char* name) const
+{
+    return attributeText(atomOf(name));
+}
+
+bool Item::hasAttribute(com::Atom* name) const
+{
+    return findAttribute(name) != nullptr;
+}
+
+bool Item::hasAttribute(const char* name) const
+{
+    return hasAttribute(atomOf(name));
+}
+
+bool Item::getText(com::String& out) const
+{
+    if (!_first) {
+        out = com::String();
+        return true;
+    }
+    if (_first->_kind == Text && !_first->_next) {
+        out = _first->_value;
+        return true;
+    }
+    return false;
+}
+
+void Item::setAttribute(com::Atom* name, const com::String& value)
+{
+    if (Item* found = findAttribute(name))
+        found->setValue(value);
+    else
+        addAttribute(name, value);
+}
+
+void Item::setAttribute(const char* name, const com::String& value)
+{
+    setAttribute(atomOf(name), value);
+}
+
+void Item::setAttributeIfPresent(com::Atom* name, const com::String& value)
+{
+    if (Item* found = findAttribute(name))
+        found->setValue(value);
+}
+
+void Item::setAttributeIfPresent(const char* name, const com::String& value)
+{
+    setAttributeIfPresent(atomOf(name), value);
+}
+
+void Item::setAttributeFrom(com::Atom* name, const Item* as)
+{
+    if (!as)
+        raise("as!=0", __LINE__);
+    if (as->_kind != Attribute)
+        raise("as->type()==xml::Attribute", __LINE__);
+    Item* target = findAttribute(name);
+    if (target)
+        target->setValue(as->_value);
+    else
+        target = addAttribute(name, as->_value);
+    target->setPosition(as->_line, as->_column, as->_file);
+}
+
+void Item::setAttributeFrom(const char* name, const Item* as)
+{
+    setAttributeFrom(atomOf(name), as);
+}
+
+void Item::copyAttributeIfPresent(com::Atom* name, const Item* as)
+{
+    if (!as)
+        raise("as!=0", __LINE__);
+    if (as->_kind != Attribute)
+        raise("as->type()==xml::Attribute", __LINE__);
+    if (Item* target = findAttribute(name)) {
+        target->setValue(as->_value);
+        target->setPosition(as->_line, as->_column, as->_file);
+    }
+}
+
+void Item::copyAttributeIfPresent(const char* name, const Item* as)
+{
+    copyAttributeIfPresent(atomOf(name), as);
+}
+
+void Item::removeAttribute(com::Atom* name)
+{
+    if (Item* found = findAttribute(name))
+        found->detach();
+}
+
+void Item::removeAttribute(const char* name)
+{
+    removeAttribute(atomOf(name));
+}
+
+void Item::setValue(const com::String& text)
+{
+    if (_kind & (Document | Prolog | Element))
+        raise(permanent("xml::%s cannot have a value!", kindName(_kind)), __LINE__);
+    _value = text;
+}
+
+void Item::setName(com::Atom* name)
+{
+    if (!(_kind & (Processing | Element | Attribute)))
+        raise(permanent("xml::%s cannot have a name!", kindName(_kind)), __LINE__);
+    if (!name)
+        raise(permanent("xml::%s cannot have an empty name!", kindName(_kind)), __LINE__);
+    _name = name;
+}
+
+void Item::setName(const char* name)
+{
+    setName(atomOf(name));
+}
+
+void Item::setPosition(int line, int column, com::Atom* file)
+{
+    _line = line;
+    _column = column;
+    _file = file;
+}
+
+void Item::setMark(int mark)
+{
+    _mark = mark;
+    for (Item* item = _first; item; item = item->_next)
+        item->setMark(mark);
+}
+
+// Linking -------------------------------------------------------------------------------------
+
+void Item::checkLink() const
+{
+    // A free item only; linking one that sits in a tree would corrupt both lists.
+    if (_parent)
+        raise("_parent==0", __LINE__);
+}
+
+void Item::linkBetween(Item* parent, Item* previous, Item* next)
+{
+    _parent = parent;
+    _previous = previous;
+    _next = next;
+    if (previous)
+        previous->_next = this;
+    else
+        parent->_first = this;
+    if (next)
+        next->_previous = this;
+    else
+        parent->_last = this;
+    retain();
+}
+
+void Item::linkAfter(Item* after)
+{
+    if (!after)
+        raise("after!=0", __LINE__);
+    if (!after->_parent)
+        raise("xml::Item cannot be attached after an item with no parent", __LINE__);
+    checkLink();
+    linkBetween(after->_parent, after, after->_next);
+}
+
+void Item::linkBefore(Item* before)
+{
+    if (!before)
+        raise("before!=0", __LINE__);
+    if (!before->_parent)
+        raise("xml::Item cannot be attached before an item with no parent", __LINE__);
+    checkLink();
+    linkBetween(before->_parent, before->_previous, before);
+}
+
+void Item::linkAsHead(Item* parent)
+{
+    if (!parent)
+        raise("parent!=0", __LINE__);
+    checkLink();
+    linkBetween(parent, nullptr, parent->_first);
+}
+
+void Item::linkAsTail(Item* parent)
+{
+    if (!parent)
+        raise("parent!=0", __LINE__);
+    checkLink();
+    linkBetween(parent, parent->_last, nullptr);
+}
+
+namespace {
+
+// A move next to the item itself or into its own subtree would tie the lists into a loop.
+bool isSelfOrAncestorOf(const Item* item, const Item* place)
+{
+    for (const Item* walk = place; walk; walk = walk->parentItem())
+        if (walk == item)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void Item::attachAfter(Item* after)
+{
+    if (!after)
+        raise("xml::Item cannot be attached after a null item", __LINE__);
+    if (!after->_parent)
+        raise("xml::Item cannot be attached after an item with no parent", __LINE__);
+    if (isSelfOrAncestorOf(this, after))
+        raise("xml::Item cannot be attached inside itself", __LINE__);
+    com::Retained<Item> hold(this);
+    detach();
+    linkBetween(after->_parent, after, after->_next);
+}
+
+void Item::attachBefore(Item* before)
+{
+    if (!before)
+        raise("xml::Item cannot be attached before a null item", __LINE__);
+    if (!before->_parent)
+        raise("xml::Item cannot be attached before an item with no parent", __LINE__);
+    if (isSelfOrAncestorOf(this, before))
+        raise("xml::Item cannot be attached inside itself", __LINE__);
+    com::Retained<Item> hold(this);
+    detach();
+    linkBetween(before->_parent, before->_previous, before);
+}
+
+void Item::attachAsHead(Item* parent)
+{
+    if (!parent)
+        raise("xml::Item cannot be attached as head of a null item", __LINE__);
+    if (isSelfOrAncestorOf(this, parent))
+        raise("xml::Item cannot be attached inside itself", __LINE__);
+    com::Retained<Item> hold(this);
+    detach();
+    linkBetween(parent, nullptr, parent->_first);
+}
+
+void Item::attachAsTail(Item* parent)
+{
+    if (!parent)
+        raise("xml::Item cannot be attached as tail of a null item", __LINE__);
+    if (isSelfOrAncestorOf(this, parent))
+        raise("xml::Item cannot be attached inside itself", __LINE__);
+    com::Retained<Item> hold(this);
+    detach();
+    linkBetween(parent, parent->_last, nullptr);
+}
+
+void Item::detach()
+{
+    Item* parent = _parent;
+    if (!parent)
+        return;
+    if (_previous)
+        _previous->_next = _next;
+    else
+        parent->_first = _next;
+    if (_next)
+        _next->_previous = _previous;
+    else
+        parent->_last = _previous;
+    _parent = _previous = _next = nullptr;
+    release();
+}
+
+void Item::dealloc()
+{
+    while (_first)
+        _first->detach();
+    com::Object::dealloc();
+}
+
+// Descriptions --------------------------------------------------------------------------------
+
+namespace {
+
+// The elements from the top down to the item (the item itself when it is one), and whether the
+// top is a Document.
+int chain(const Item* item, const Item** elements, int room, bool& rooted)
+{
+    int count = 0;
+    const Item* top = item;
+    for (const Item* walk = item; walk; walk = walk->parentItem()) {
+        top = walk;
+        if (walk->type() == Element)
+            ++count;
+    }
+    rooted = top->type() == Document;
+    int index = count;
+    for (const Item* walk = item; walk; walk = walk->parentItem())
+        if (walk->type() == Element && --index < room)
+            elements[index] = walk;
+    return count < room ? count : room;
+}
+
+}  // namespace
+
+void Item::path(com::String& out) const
+{
+    const Item* elements[256];
+    bool rooted;
+    const int count = chain(this, elements, 256, rooted);
+    out.clear();
+    if (!rooted)
+        out.appendCharacter('?');
+    for (int i = 0; i < count; ++i) {
+        if (!out.isEmpty())
+            out.appendCharacter('/');
+        out.appendText(elements[i]->nameText());
+    }
+}
+
+void Item::pathWithValues(com::String& path, com::String& values, com::Atom* attribute) const
+{
+    const Item* elements[256];
+    bool rooted;
+    const int count = chain(this, elements, 256, rooted);
+    path.clear();
+    values.clear();
+    bool first = true;
+    if (!rooted) {
+        path.appendCharacter('?');
+        values.appendCharacter('?');
+        first = false;
+    }
+    // The top element is the same for every item of a document: it says nothing about the item
+    // unless the item is that element.
+    const int start = rooted && count > 1 ? 1 : 0;
+    for (int i = start; i < count; ++i) {
+        if (!first) {
+            path.appendCharacter('/');
+            values.appendCharacter('/');
+        }
+        first = false;
+        path.appendText(elements[i]->nameText());
+        com::String value;
+        if (elements[i]->getAttribute(attribute, value))
+            values.append(value);
+    }
+}
+
+void Item::describeWith(com::String& out, const com::String& path, const com::String* values) const
+{
+    com::String prefix;
+    if (values)
+        prefix.format("<%s> [%s]", path.cString(), values->cString());
+    else
+        prefix.format("<%s>", path.cString());
+    switch (_kind) {
+    case Document:
+        out = "<>";
+        return;
+    case Prolog:
+        out.format("%s <?xml?>", prefix.cString());
+        return;
+    case Comment:
+        out.format("%s <!-- -->", prefix.cString());
+        return;
+    case Processing:
+        out.format("%s <?%s ?>", prefix.cString(), nameText());
+        return;
+    case Text: {
+        com::String shown;
+        if (_value.length() > 10) {
+            shown.setLeft(_value, 10);
+            shown.appendText("...");
+        } else {
+            shown = _value;
+        }
+        out.format("%s '%s'", prefix.cString(), shown.cString());
+        return;
+    }
+    case Element:
+        out = prefix;
+        return;
+    case Attribute:
+        out.format("%s %s=", prefix.cString(), nameText());
+        return;
+    default:
+        COM_SHOULD_NOT_GET_HERE();
+    }
+}
+
+void Item::describe(com::String& out) const
+{
+    com::String where;
+    path(where);
+    describeWith(out, where, nullptr);
+}
+
+void Item::describeWithValues(com::String& out, com::Atom* attribute) const
+{
+    com::String where, values;
+    pathWithValues(where, values, attribute);
+    describeWith(out, where, &values);
+}
+
+// Body ----------------------------------------------------------------------------------------
+
+Item* Item::body(com::Atom* expected) const
+{
+    try {
+        Item* root;
+        if (!findRoot(root))
+            throw e::Assertion("findRoot(item)", __FILE__, __LINE__);
+        Item* item = root->_first;
+        if (item && item->_kind == Prolog)
+            item = item->_next;
+        if (!item)
+            throw e::Failure("Xml document is empty");
+        Item* found = nullptr;
+        for (; item; item = item->_next) {
+            if (item->_kind == Comment)
+                continue;
+            if (item->_kind != Element)
+                throw e::Failure(com::String::formatted("Xml document contains unexpected item of type xml::%s",
+                                                        kindName(item->_kind)));
+            if (expected && item->_name != expected)
+                throw e::Failure(
+                    com::String::formatted("Xml document contains unexpected element <%s>", item->nameText()));
+            if (found)
+                throw e::Failure("Xml document contains more than one body");
+            found = item;
+        }
+        if (!found)
+            throw e::Failure("Xml document has no body");
+        return found;
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("Xml document is invalid");
+        if (expected)
+            ex.add("Looking for body element <%s>", expected->text());
+        throw;
+    }
+}
+
+Item* Item::body(const char* expected) const
+{
+    return body(expected ? atomOf(expected) : nullptr);
+}
+
+// Whitespace and counting ---------------------------------------------------------------------
+
+void Item::normaliseWhitespace(bool trim)
+{
+    bool seenText = false;
+    for (Item* child = _first; child; child = child->_next) {
+        if (child->_kind == Text) {
+            const bool dropLeading = trim && child == _first;
+            const bool dropTrailing = trim && !child->_next;
+            com::String result;
+            const char* text = child->_value.cString();
+            const int length = child->_value.length();
+            bool inRun = false;
+            bool atStart = true;
+            for (int i = 0; i < length && text[i]; ++i) {
+                if (isWhitespace(static_cast<unsigned char>(text[i]))) {
+                    inRun = true;
+                    continue;
+                }
+                if (inRun && !(atStart && dropLeading))
+                    result.appendCharacter(' ');
+                inRun = false;
+                atStart = false;
+                result.appendCharacter(text[i]);
+            }
+            if (inRun && !(atStart && dropLeading) && !dropTrailing)
+                result.appendCharacter(' ');
+            child->_value = result;
+            seenText = true;
+        } else if (child->_kind == Element) {
+            child->normaliseWhitespace(trim && !seenText);
+        }
+    }
+}
+
+int Item::countItems() const
+{
+    int count = 1;
+    for (Item* child = _first; child; child = child->_next)
+        count += child->countItems();
+    return count;
+}
+
+void Item::computeProgress()
+{
+    Item* root;
+    if (!findRoot(root))
+        return;
+    const int total = root->countItems();
+    int next = 0;
+    struct Walk {
+        static void run(Item* item, int& next, int total)
+        {
+            for (Item* child = item->_first; child; child = child->_next)
+                run(child, next, total);
+            item->_progress = static_cast<int>(static_cast<int64_t>(next) * 100 / total);
+            ++next;
+        }
+    };
+    Walk::run(root, next, total);
+}
+
+// Iterate -------------------------------------------------------------------------------------
+
+Item::Iterate::Iterate(const Item* item) : _mode(0)
+{
+    seek(item ? item->_first : nullptr);
+}
+
+Item::Iterate::Iterate(const Item* item, com::Atom* name) : _mode(1), _name(name)
+{
+    seek(item ? item->_first : nullptr);
+}
+
+Item::Iterate::Iterate(const Item* item, const char* name) : Iterate(item, atomOf(name)) {}
+
+Item::Iterate::Iterate(const Item* item, int mask) : _mode(2), _mask(mask)
+{
+    seek(item ? item->_first : nullptr);
+}
+
+Item::Iterate::Iterate(const Item* item, int mask, com::Atom* name) : _mode(3), _mask(mask), _name(name)
+{
+    seek(item ? item->_first : nullptr);
+}
+
+Item::Iterate::Iterate(const Item* item, int mask, const char* name) : Iterate(item, mask, atomOf(name)) {}
+
+Item::Iterate::~Iterate()
+{
+    com::release(_current);
+}
+
+bool Item::Iterate::matches(const Item* item) const
+{
+    switch (_mode) {
+    case 1:
+        return item->_name == _name;
+    case 2:
+        return (item->_kind & _mask) != 0;
+    case 3:
+        return (item->_kind & _mask) != 0 && item->_name == _name;
+    default:
+        return true;
+    }
+}
+
+void Item::Iterate::seek(Item* from)
+{
+    Item* found = from;
+    while (found && !matches(found))
+        found = found->_next;
+    _current = com::retain(found);
+}
+
+bool Item::Iterate::next(Item*& out)
+{
+    Item* held = _current;
+    if (!held)
+        return false;
+    out = held;
+    _current = nullptr;
+    seek(held->_next);
+    held->autorelease();
+    return true;
+}
+
+}  // namespace xml

@@ -1,0 +1,1125 @@
+// The XML reader: byte order marks, decoders, the state machine and its actions.
+#include "formats/xmlReader.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "io/comFileStream.h"
+#include "core/comText.h"
+#include "core/comUnicode.h"
+#include "io/filePath.h"
+#include "formats/xmlWriter.h"
+
+namespace e {
+
+void Xml::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Exception in XML file");
+    if (_file)
+        writeLine(list, " - File: %s", _file->text());
+    if (_row != 0)
+        writeLine(list, " - Row: %d", _row);
+    if (_column != 0)
+        writeLine(list, " - Col: %d", _column);
+}
+
+}  // namespace e
+
+namespace xml {
+
+namespace {
+
+// The state table -------------------------------------------------------------------------------
+
+enum RuleKind { Any, Whitespace, NameStart, NameChar, Digit, HexDigit, PublicId, Chars, Return };
+
+struct Rule {
+    RuleKind kind;
+    const char* characters;  // the exceptions of a group, or the characters themselves
+    const char* target;
+    int mode;                // for Return
+};
+
+struct StateRow {
+    const char* name;
+    int action;
+    int mode;  // 0 none, -1 push, else pop with that mode
+    const char* otherwise;
+    Rule rules[12];
+};
+
+// Transitions name their target states; they become numbers once, on first use.
+const StateRow rows[] = {
+    {"\"", 0, -1, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"\"_", 1, 0, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"\"_\"", 2, 60, nullptr, {}},
+    {"\"_&", 3, 0, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"&", 4, -1, "&error", {{Chars, "#", "&#", 0}, {NameStart, "", "name-start", 0}, {Return, "", "&name", 56}}},
+    {"&#", 5, 0, "&error", {{Digit, "", "&#0", 0}, {Chars, "x", "&#x", 0}}},
+    {"&#0", 6, 0, "&error", {{Digit, "", "&#0", 0}, {Chars, ";", "&ref;", 0}}},
+    {"&#x", 5, 0, "&error", {{HexDigit, "", "&#x0", 0}}},
+    {"&#x0", 7, 0, "&error", {{HexDigit, "", "&#x0", 0}, {Chars, ";", "&ref;", 0}}},
+    {"&error", 2, 58, nullptr, {}},
+    {"&name", 8, 0, "&error", {{Chars, ";", "&ref;", 0}}},
+    {"&ref;", 9, 58, nullptr, {}},
+    {"'", 0, -1, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'_", 1, 0, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'_&", 3, 0, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'_'", 2, 60, nullptr, {}},
+    {"<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "[", "<![", 0}}},
+    {"<!-", 10, 0, nullptr, {{Chars, "-", "<!--", 0}}},
+    {"<!--", 11, 0, nullptr, {{Any, "-", "<!--_", 0}, {Chars, "-", "<!--_-", 0}}},
+    {"<!--_", 12, 0, nullptr, {{Any, "-", "<!--_", 0}, {Chars, "-", "<!--_-", 0}}},
+    {"<!--_-", 12, 0, nullptr, {{Any, "-", "<!--_", 0}, {Chars, "-", "<!--_--", 0}}},
+    {"<!--_--", 13, 0, nullptr, {{Any, "->", "<!--_", 0}, {Chars, ">", "<!--_-->", 0}}},
+    {"<!--_-->", 14, 55, nullptr, {}},
+    {"<!D", 2, 0, nullptr, {{Chars, "O", "<!DO", 0}}},
+    {"<!DO", 2, 0, nullptr, {{Chars, "C", "<!DOC", 0}}},
+    {"<!DOC", 2, 0, nullptr, {{Chars, "T", "<!DOCT", 0}}},
+    {"<!DOCT", 2, 0, nullptr, {{Chars, "Y", "<!DOCTY", 0}}},
+    {"<!DOCTY", 2, 0, nullptr, {{Chars, "P", "<!DOCTYP", 0}}},
+    {"<!DOCTYP", 2, 0, nullptr, {{Chars, "E", "<!DOCTYPE", 0}}},
+    {"<!DOCTYPE", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_", 0}}},
+    {"<!DOCTYPE>", 2, 53, nullptr, {}},
+    {"<!DOCTYPE_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_", 0}, {NameStart, "", "name-start", 0}, {Return, "", "<!DOCTYPE_name", 56}}},
+    {"<!DOCTYPE_name", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_", 0}, {Chars, ">", "<!DOCTYPE>", 0}, {Chars, "P", "<!DOCTYPE_name_P", 0}, {Chars, "S", "<!DOCTYPE_name_S", 0}}},
+    {"<!DOCTYPE_name_P", 2, 0, nullptr, {{Chars, "U", "<!DOCTYPE_name_PU", 0}}},
+    {"<!DOCTYPE_name_PU", 2, 0, nullptr, {{Chars, "B", "<!DOCTYPE_name_PUB", 0}}},
+    {"<!DOCTYPE_name_PUB", 2, 0, nullptr, {{Chars, "L", "<!DOCTYPE_name_PUBL", 0}}},
+    {"<!DOCTYPE_name_PUBL", 2, 0, nullptr, {{Chars, "I", "<!DOCTYPE_name_PUBLI", 0}}},
+    {"<!DOCTYPE_name_PUBLI", 2, 0, nullptr, {{Chars, "C", "<!DOCTYPE_name_PUBLIC", 0}}},
+    {"<!DOCTYPE_name_PUBLIC", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_", 0}}},
+    {"<!DOCTYPE_name_PUBLIC_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_", 0}, {Chars, "\"", "public-id-\"", 0}, {Chars, "'", "public-id-'", 0}, {Return, "", "<!DOCTYPE_name_PUBLIC_id", 57}}},
+    {"<!DOCTYPE_name_PUBLIC_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_", 0}}},
+    {"<!DOCTYPE_name_PUBLIC_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_", 0}, {Chars, "\"", "system-id-\"", 0}, {Chars, "'", "system-id-'", 0}, {Return, "", "<!DOCTYPE_name_PUBLIC_id_id", 59}}},
+    {"<!DOCTYPE_name_PUBLIC_id_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_PUBLIC_id_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_S", 2, 0, nullptr, {{Chars, "Y", "<!DOCTYPE_name_SY", 0}}},
+    {"<!DOCTYPE_name_SY", 2, 0, nullptr, {{Chars, "S", "<!DOCTYPE_name_SYS", 0}}},
+    {"<!DOCTYPE_name_SYS", 2, 0, nullptr, {{Chars, "T", "<!DOCTYPE_name_SYST", 0}}},
+    {"<!DOCTYPE_name_SYST", 2, 0, nullptr, {{Chars, "E", "<!DOCTYPE_name_SYSTE", 0}}},
+    {"<!DOCTYPE_name_SYSTE", 2, 0, nullptr, {{Chars, "M", "<!DOCTYPE_name_SYSTEM", 0}}},
+    {"<!DOCTYPE_name_SYSTEM", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_", 0}}},
+    {"<!DOCTYPE_name_SYSTEM_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_", 0}, {Chars, "\"", "system-id-\"", 0}, {Chars, "'", "system-id-'", 0}, {Return, "", "<!DOCTYPE_name_SYSTEM_id", 59}}},
+    {"<!DOCTYPE_name_SYSTEM_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_SYSTEM_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<![", 2, 0, nullptr, {{Chars, "C", "<![C", 0}}},
+    {"<![C", 2, 0, nullptr, {{Chars, "D", "<![CD", 0}}},
+    {"<![CD", 2, 0, nullptr, {{Chars, "A", "<![CDA", 0}}},
+    {"<![CDA", 2, 0, nullptr, {{Chars, "T", "<![CDAT", 0}}},
+    {"<![CDAT", 2, 0, nullptr, {{Chars, "A", "<![CDATA", 0}}},
+    {"<![CDATA", 2, 0, nullptr, {{Chars, "[", "<![CDATA[", 0}}},
+    {"<![CDATA[", 15, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]", 0}}},
+    {"<![CDATA[_", 16, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]", 0}}},
+    {"<![CDATA[_]", 16, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]]", 0}}},
+    {"<![CDATA[_]]", 16, 0, nullptr, {{Any, ">]", "<![CDATA[_", 0}, {Chars, ">", "<![CDATA[_]]>", 0}, {Chars, "]", "<![CDATA[_]]", 0}}},
+    {"<![CDATA[_]]>", 17, 52, nullptr, {}},
+    {"</", 2, 0, nullptr, {{NameStart, "", "name-start", 0}, {Return, "", "</name", 56}}},
+    {"</name", 2, 0, nullptr, {{Whitespace, "", "</name", 0}, {Chars, ">", "</name>", 0}}},
+    {"</name>", 18, 54, nullptr, {}},
+    {"<?", 2, -1, nullptr, {{NameStart, "", "name-start", 0}, {Return, "", "<?name", 56}}},
+    {"<?nam", 19, 0, "<?name", {}},
+    {"<?name", 20, 0, nullptr, {{Whitespace, "", "<?name_", 0}, {Chars, "?", "<?name?", 0}}},
+    {"<?name?", 2, 0, nullptr, {{Chars, ">", "<?name?>", 0}}},
+    {"<?name?>", 14, 55, nullptr, {}},
+    {"<?name_", 21, 0, nullptr, {{Any, "?", "<?name__", 0}, {Chars, "?", "<?name_?", 0}}},
+    {"<?name_?", 22, 0, nullptr, {{Any, ">?", "<?name__", 0}, {Chars, ">", "<?name_?>", 0}, {Chars, "?", "<?name_?", 0}}},
+    {"<?name_?>", 23, 55, nullptr, {}},
+    {"<?name__", 22, 0, nullptr, {{Any, "?", "<?name__", 0}, {Chars, "?", "<?name_?", 0}}},
+    {"<?x", 24, 0, "<?nam", {{NameChar, "Mm", "name-started", 0}, {Chars, "Mm", "<?xm", 0}, {Return, "", "<?name", 56}}},
+    {"<?xm", 22, 0, "<?nam", {{NameChar, "Ll", "name-started", 0}, {Chars, "Ll", "<?xml", 0}, {Return, "", "<?name", 56}}},
+    {"<?xml", 22, 0, nullptr, {{Whitespace, "", "<?xml_", 0}, {NameChar, "", "name-started", 0}, {Chars, "?", "<?xml?", 0}, {Return, "", "<?name", 56}}},
+    {"<?xml?", 25, 0, nullptr, {{Chars, ">", "<?xml?>", 0}}},
+    {"<?xml?>", 2, 55, nullptr, {}},
+    {"<?xml_", 26, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?xml_?", 0}, {Return, "", "<?xml_name", 56}}},
+    {"<?xml_?", 27, 0, nullptr, {{Chars, ">", "<?xml?>", 0}}},
+    {"<?xml__", 2, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?xml_?", 0}, {Return, "", "<?xml_name", 56}}},
+    {"<?xml_name", 28, 0, nullptr, {{Whitespace, "", "<?xml_name_", 0}, {Chars, "=", "<?xml_name=", 0}}},
+    {"<?xml_name=", 2, 0, nullptr, {{Whitespace, "", "<?xml_name=", 0}, {Chars, "\"", "\"", 0}, {Chars, "'", "'", 0}, {Return, "", "<?xml_name=_", 60}}},
+    {"<?xml_name=_", 29, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {Chars, "?", "<?xml_?", 0}}},
+    {"<?xml_name_", 2, 0, nullptr, {{Whitespace, "", "<?xml_name_", 0}, {Chars, "=", "<?xml_name=", 0}}},
+    {"<name", 30, -1, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
+    {"<name/", 14, 0, nullptr, {{Chars, ">", "<name/>", 0}}},
+    {"<name/>", 2, 54, nullptr, {}},
+    {"<name_", 2, 0, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "/", "<name/", 0}, {NameStart, "", "name-start", 0}, {Chars, ">", "text-start", 0}, {Return, "", "<name_name", 56}}},
+    {"<name_name", 28, 0, nullptr, {{Whitespace, "", "<name_name_", 0}, {Chars, "=", "<name_name=", 0}}},
+    {"<name_name=", 2, 0, nullptr, {{Any, "\t\n\r \"&'<=>", "value-bad", 0}, {Whitespace, "", "<name_name=", 0}, {Chars, "\"", "\"", 0}, {Chars, "'", "'", 0}, {Chars, ">", "text-start", 0}, {Return, "", "<name_name=_", 60}}},
+    {"<name_name=_", 29, 0, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "\"'", "<name_name=_quote", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
+    {"<name_name=_quote", 31, 0, nullptr, {{Whitespace, "", "<name_name=_", 0}, {Chars, "\"'", "<name_name=_quote", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
+    {"<name_name_", 2, 0, nullptr, {{Whitespace, "", "<name_name_", 0}, {Chars, "=", "<name_name=", 0}}},
+    {"doc", 2, 0, nullptr, {{Whitespace, "", "doc", 0}, {Chars, "<", "doc-<", 0}}},
+    {"doc-<", 32, 0, nullptr, {{Chars, "!", "doc-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "head", 53}, {Return, "", "tail", 54}, {Return, "", "doc", 55}, {Return, "", "<name", 56}}},
+    {"doc-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "D", "<!D", 0}}},
+    {"head", 2, 0, nullptr, {{Whitespace, "", "head", 0}, {Chars, "<", "head-<", 0}}},
+    {"head-<", 32, 0, nullptr, {{Chars, "!", "head-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "tail", 54}, {Return, "", "head", 55}, {Return, "", "<name", 56}}},
+    {"head-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}}},
+    {"name", 19, 56, nullptr, {}},
+    {"name-next", 22, 0, "name", {{NameChar, "", "name-next", 0}}},
+    {"name-start", 24, -1, "name", {{NameChar, "", "name-next", 0}}},
+    {"name-started", 22, -1, "name", {{NameChar, "", "name-next", 0}}},
+    {"public-id", 2, 57, nullptr, {}},
+    {"public-id-\"", 11, -1, nullptr, {{PublicId, "", "public-id-\"_", 0}}},
+    {"public-id-\"_", 12, 0, nullptr, {{PublicId, "", "public-id-\"_", 0}, {Chars, "\"", "public-id", 0}}},
+    {"public-id-'", 11, -1, nullptr, {{PublicId, "'", "public-id-'_", 0}}},
+    {"public-id-'_", 12, 0, nullptr, {{PublicId, "'", "public-id-'_", 0}, {Chars, "'", "public-id", 0}}},
+    {"space", 33, 0, nullptr, {{Any, "\t\n\r &<", "text", 0}, {Whitespace, "", "space", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"system-id", 2, 59, nullptr, {}},
+    {"system-id-\"", 11, -1, nullptr, {{Any, "\"", "system-id-\"_", 0}}},
+    {"system-id-\"_", 12, 0, nullptr, {{Any, "\"", "system-id-\"_", 0}, {Chars, "\"", "system-id", 0}}},
+    {"system-id-'", 11, -1, nullptr, {{Any, "'", "system-id-'_", 0}}},
+    {"system-id-'_", 12, 0, nullptr, {{Any, "'", "system-id-'_", 0}, {Chars, "'", "system-id", 0}}},
+    {"tail", 2, 0, nullptr, {{Whitespace, "", "tail", 0}, {Chars, "<", "tail-<", 0}}},
+    {"tail-<", 32, 0, nullptr, {{Chars, "!", "tail-<!", 0}, {Chars, "?", "<?", 0}, {Return, "", "tail", 55}}},
+    {"tail-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}}},
+    {"text", 16, 0, nullptr, {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"text-start", 34, 0, nullptr, {{Any, "\t\n\r &<", "text", 0}, {Whitespace, "", "text?", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"text<", 35, 0, nullptr, {{Chars, "!", "<!", 0}, {Chars, "/", "</", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "text-start", 52}, {Return, "", "text-start", 54}, {Return, "", "text-start", 55}, {Return, "", "<name", 56}}},
+    {"text?", 36, 0, nullptr, {}},
+    {"textRef", 37, 0, nullptr, {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"value-bad", 38, -1, "value-bad__", {{Any, "\t\n\r \"&'<=>", "value-bad_", 0}}},
+    {"value-bad_", 1, 0, "value-bad__", {{Any, "\t\n\r \"&'<=>", "value-bad_", 0}}},
+    {"value-bad__", 2, 60, nullptr, {}},
+    {"xml", 2, 0, nullptr, {{Whitespace, "", "xml-space", 0}, {Chars, "<", "xml-<", 0}}},
+    {"xml-<", 32, 0, nullptr, {{Chars, "!", "xml-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "xml-<?", 0}, {Return, "", "head", 53}, {Return, "", "tail", 54}, {Return, "", "doc", 55}, {Return, "", "<name", 56}}},
+    {"xml-<!", 39, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "D", "<!D", 0}}},
+    {"xml-<?", 2, -1, nullptr, {{NameStart, "Xx", "name-start", 0}, {Chars, "Xx", "<?x", 0}, {Return, "", "<?name", 56}}},
+    {"xml-space", 39, 0, nullptr, {{Whitespace, "", "doc", 0}, {Chars, "<", "doc-<", 0}}},
+};
+
+constexpr int StateCount = sizeof(rows) / sizeof(rows[0]);
+constexpr int HighClass = 128;         // every character above 127
+constexpr int ModeBase = 129 - 52;     // column of mode 52 is 129
+constexpr int Columns = 129 + 9;
+
+struct Machine {
+    short next[StateCount][Columns];  // state number + 1; 0 for no transition
+    short otherwise[StateCount];      // state number + 1; 0 for none
+    int start;
+    int tail, space, textStart, text, valueBad;
+};
+
+Machine machine;
+std::once_flag machineBuilt;
+
+int stateNumber(const char* name)
+{
+    for (int i = 0; i < StateCount; ++i)
+        if (std::strcmp(rows[i].name, name) == 0)
+            return i;
+    throw e::Assertion("known state", __FILE__, __LINE__);
+}
+
+bool isNameStart(int c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_';
+}
+
+bool isNameCharacter(int c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+bool isPublicIdCharacter(int c)
+{
+    return isNameCharacter(c) || c == '\n' || c == '\r' || c == ' ' ||
+           (c != 0 && std::strchr("!#$%'()*+,/;=?@", c) != nullptr);
+}
+
+bool inGroup(RuleKind kind, int c)
+{
+    switch (kind) {
+    case Any:
+        return true;
+    case Whitespace:
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    case NameStart:
+        return c < 128 && isNameStart(c);
+    case NameChar:
+        return c < 128 && isNameCharacter(c);
+    case Digit:
+        return c >= '0' && c <= '9';
+    case HexDigit:
+        return com::isHexDigit(c);
+    case PublicId:
+        return c < 128 && isPublicIdCharacter(c);
+    default:
+        return false;
+    }
+}
+
+void buildMachine()
+{
+    for (int s = 0; s < StateCount; ++s) {
+        const StateRow& row = rows[s];
+        machine.otherwise[s] = row.otherwise ? short(stateNumber(row.otherwise) + 1) : 0;
+        for (const Rule& rule : row.rules) {
+            if (!rule.target)
+                break;
+            const short target = short(stateNumber(rule.target) + 1);
+            if (rule.kind == Return) {
+                machine.next[s][ModeBase + rule.mode] = target;
+                continue;
+            }
+            for (int c = 0; c <= HighClass; ++c) {
+                bool member;
+                if (rule.kind == Chars)
+                    member = c > 0 && c < 128 && std::strchr(rule.characters, c) != nullptr;
+                else
+                    member = inGroup(rule.kind, c) &&
+                             !(c > 0 && c < 128 && std::strchr(rule.characters, c) != nullptr);
+                if (member)
+                    machine.next[s][c] = target;
+            }
+        }
+    }
+    machine.start = stateNumber("xml");
+    machine.tail = stateNumber("tail");
+    machine.space = stateNumber("space");
+    machine.textStart = stateNumber("text-start");
+    machine.text = stateNumber("text");
+    machine.valueBad = stateNumber("value-bad");
+}
+
+const Machine& theMachine()
+{
+    std::call_once(machineBuilt, buildMachine);
+    return machine;
+}
+
+// Names that the lenient end-tag repair compares with.
+struct RepairNames {
+    com::Atom* div;
+    com::Atom* li;
+    com::Atom* p;
+    com::Atom* td;
+    com::Atom* tr;
+    com::Atom* ul;
+};
+
+const RepairNames& repairNames()
+{
+    static const RepairNames names{com::Atom::intern("div"), com::Atom::intern("li"), com::Atom::intern("p"),
+                                   com::Atom::intern("td"),  com::Atom::intern("tr"), com::Atom::intern("ul")};
+    return names;
+}
+
+}  // namespace
+
+// Reader ---------------------------------------------------------------------------------------
+
+Reader::Reader(Charset charset, com::Atom* file, int whitespace, bool lenient)
+    : _charset(charset), _whitespace(whitespace), _file(file), _state(theMachine().start), _lenient(lenient)
+{
+}
+
+Reader::~Reader() = default;
+
+const char* Reader::stateName(int state)
+{
+    return state >= 0 && state < StateCount ? rows[state].name : "";
+}
+
+e::Xml Reader::failure(int line, int column, const char* format, ...)
+{
+    e::Xml failure(line, column, _file);
+    com::String text;
+    va_list arguments;
+    va_start(arguments, format);
+    text.formatList(format, arguments);
+    va_end(arguments);
+    failure.addText(text);
+    return failure;
+}
+
+void Reader::addStack(e::Xml& failure)
+{
+    for (int i = _depth - 1; i >= 0; --i)
+        failure.add(" - Stack %d: %s", i, rows[_stack[i]].name);
+    for (Item* item = _current; item; item = item->parentItem()) {
+        if (item->type() == Attribute)
+            failure.add(" - Stack: %s=''", item->nameText());
+        else if (item->type() == Element)
+            failure.add(" - Stack: <%s>", item->nameText());
+        else
+            failure.add(" - Stack: xml::%s", Item::kindName(item->type()));
+    }
+}
+
+void Reader::fail(e::Xml& failure, bool withStack)
+{
+    if (withStack)
+        addStack(failure);
+    throw failure;
+}
+
+const char* Reader::describeCharacter(int code)
+{
+    if (code < 32 || code > 126)
+        std::snprintf(_description, sizeof _description, "U+%x", static_cast<unsigned>(code));
+    else
+        std::snprintf(_description, sizeof _description, "'%c'", code);
+    return _description;
+}
+
+Item* Reader::start(com::Well& well, com::Progress* progress)
+{
+    try {
+        buildEntityTable();
+        repairNames();
+        Item* document = Item::createDocument();
+        _document = document;
+        _current = document;
+        well.writeTo(*this, progress);
+        // Lenient input may stop in the middle of a text: keep what was read of it.
+        if (_lenient && !_text.isEmpty() && (_state == theMachine().text || _state == stateNumber("textRef")) &&
+            _current->type() == Element)
+            add(_current->addText(_text), _tokenLine, _tokenColumn);
+        // A document that stops inside an element is refused unless lenient: a truncated file
+        // must not pass for a whole one.
+        if (!(_state == theMachine().tail || _lenient || _current == document)) {
+            e::Xml ex = failure(_line, _column, "Document ends in state %s.", rows[_state].name);
+            fail(ex, true);
+        }
+        return document;
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("In xml::Reader::start()");
+        throw;
+    }
+}
+
+void Reader::write(const void* data, int32_t count, int32_t& taken)
+{
+    writeDirect(static_cast<const char*>(data), count, taken);
+}
+
+void Reader::writeDirect(const char* data, int32_t length, int32_t& taken)
+{
+    try {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
+        taken = length;
+        if (_atStart) {
+            _atStart = false;
+            Charset marked = Automatic;
+            int skip = 0;
+            if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+                marked = UTF8;
+                skip = 3;
+            } else if (length >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+                marked = UTF16BE;
+                skip = 2;
+            } else if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+                marked = UTF16LE;
+                skip = 2;
+            } else if (_charset == Automatic && length >= 2 && bytes[0] == '<' && bytes[1] == 0) {
+                // UTF-16 without a mark: its first "<" shows the byte order.
+                _charset = UTF16LE;
+            } else if (_charset == Automatic && length >= 2 && bytes[0] == 0 && bytes[1] == '<') {
+                _charset = UTF16BE;
+            }
+            if (marked != Automatic) {
+                if (_charset == Automatic)
+                    _charset = marked;
+                else if (_charset != marked) {
+                    if (marked == UTF8)
+                        throw e::Assertion("_charset==xml::UTF8", __FILE__, __LINE__);
+                    if (marked == UTF16BE)
+                        throw e::Assertion("_charset==xml::UTF16BE", __FILE__, __LINE__);
+                    throw e::Assertion("_charset==xml::UTF16LE", __FILE__, __LINE__);
+                }
+                bytes += skip;
+                length -= skip;
+            }
+        }
+        if (static_cast<unsigned>(_charset) > static_cast<unsigned>(Latin1)) {
+            e::Failure ex("Unknown xml::Charset in xml::Reader");
+            ex.add(" - Charset: %d", static_cast<int>(_charset));
+            throw ex;
+        }
+        decode(bytes, length);
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("In xml::Reader::writeDirect()");
+        throw;
+    }
+}
+
+void Reader::emit(int code, const char* text, int length)
+{
+    if (code == '\r') {
+        _carriageReturn = true;
+        step('\n', "\n", 1);
+        return;
+    }
+    if (code == '\n' && _carriageReturn) {
+        _carriageReturn = false;
+        return;
+    }
+    _carriageReturn = false;
+    step(code, text, length);
+}
+
+void Reader::emitCodePoint(int code)
+{
+    if (code < 0x80) {
+        const char byte = static_cast<char>(code);
+        emit(code, &byte, 1);
+        return;
+    }
+    const int ansi = com::unicodeToWindows1252(static_cast<char32_t>(code));
+    if (ansi >= 0) {
+        const char byte = static_cast<char>(ansi);
+        emit(code, &byte, 1);
+        return;
+    }
+    // Windows-1252 lacks the character: its reference keeps it for the writer.
+    char reference[16];
+    const int length = std::snprintf(reference, sizeof reference, "&#%d;", code);
+    emit(code, reference, length);
+}
+
+void Reader::decode(const unsigned char* bytes, int length)
+{
+    int i = 0;
+    while (i < length) {
+        switch (_charset) {
+        case Automatic:
+        case ASCII: {
+            const unsigned char byte = bytes[i];
+            if (byte >= 0x80) {
+                if (_charset == ASCII && _lenient) {
+                    const char text = static_cast<char>(byte);
+                    emit(byte, &text, 1);
+                    ++i;
+                    break;
+                }
+                e::Xml ex = failure(_line, _column + 1, "Character '\\x%02x' not expected in state %s.", byte,
+                                    rows[_state].name);
+                ex.add(" - Charset: %s", _charset == ASCII ? "ASCII" : "Automatic");
+                throw ex;
+            }
+            const char text = static_cast<char>(byte);
+            emit(byte, &text, 1);
+            ++i;
+            break;
+        }
+        case Latin1: {
+            const char text = static_cast<char>(bytes[i]);
+            emit(static_cast<int>(com::windows1252ToUnicode(bytes[i])), &text, 1);
+            ++i;
+            break;
+        }
+        case UTF8: {
+            const unsigned char byte = bytes[i++];
+            if (byte < 0x80 || (byte >= 0xC0 && byte <= 0xFD)) {
+                if (_sequenceLength > 0) {
+                    e::Xml ex = failure(_line, _column + 1,
+                                        "Not enough continuation bytes in UTF-8 sequence (of size %d)", _sequenceLength);
+                    ex.add(" - Bytes in sequence: %d", _bytesSeen);
+                    ex.add(" - Codepoint: U+%x (so far)", static_cast<unsigned>(_codePoint));
+                    ex.add(" - Next byte: 0x%02x", byte);
+                    throw ex;
+                }
+                if (byte < 0x80) {
+                    const char text = static_cast<char>(byte);
+                    emit(byte, &text, 1);
+                    break;
+                }
+                int size;
+                int bits;
+                if (byte <= 0xDF) {
+                    size = 2;
+                    bits = byte & 0x1F;
+                } else if (byte <= 0xEF) {
+                    size = 3;
+                    bits = byte & 0x0F;
+                } else if (byte <= 0xF7) {
+                    size = 4;
+                    bits = byte & 0x07;
+                } else if (byte <= 0xFB) {
+                    size = 5;
+                    bits = byte & 0x03;
+                } else {
+                    size = 6;
+                    bits = byte & 0x01;
+                }
+                _sequenceLength = size;
+                _bytesSeen = 1;
+                _sequence[0] = byte;
+                _codePoint = bits;
+                break;
+            }
+            if (byte >= 0xFE) {
+                e::Xml ex = failure(_line, _column + 1, "Invalid UTF-8 sequence (of size %d)", 1);
+                ex.add(" - Codepoint: U+%x", static_cast<unsigned>(byte));
+                throw ex;
+            }
+            if (_sequenceLength == 0) {
+                e::Xml ex = failure(_line, _column + 1, "Unexpected UTF-8 continuation byte");
+                ex.add(" - Byte: 0x%02x", byte);
+                throw ex;
+            }
+            _sequence[_bytesSeen++] = byte;
+            _codePoint = static_cast<int>((static_cast<unsigned>(_codePoint) << 6) | (byte & 0x3F));
+            if (_bytesSeen < _sequenceLength)
+                break;
+            const int size = _sequenceLength;
+            const unsigned code = static_cast<unsigned>(_codePoint);
+            _sequenceLength = 0;
+            _bytesSeen = 0;
+            const bool inRange = (size == 2 && code >= 0x80 && code <= 0x7FF) ||
+                                 (size == 3 && code >= 0x800 && code <= 0xFFFF) ||
+                                 (size == 4 && code >= 0x10000 && code <= 0x10FFFF);
+            if (!inRange) {
+                e::Xml ex = failure(_line, _column + 1, "Invalid UTF-8 sequence (of size %d)", size);
+                ex.add(" - Codepoint: U+%x", code);
+                throw ex;
+            }
+            if (code >= 0xD800 && code <= 0xDFFF) {
+                e::Xml ex = failure(_line, _column + 1, "Invalid UTF-8 sequence (is a UTF-16 surrogate)");
+                ex.add(" - Codepoint: U+%x", code);
+                throw ex;
+            }
+            emitCodePoint(static_cast<int>(code));
+            break;
+        }
+        case UTF16BE:
+        case UTF16LE: {
+            // A block may end between the two bytes of a unit: the first waits for the next block.
+            unsigned char pair[2];
+            if (_sequenceLength == 1) {
+                pair[0] = _sequence[0];
+                pair[1] = bytes[i++];
+                _sequenceLength = 0;
+            } else if (i + 1 < length) {
+                pair[0] = bytes[i];
+                pair[1] = bytes[i + 1];
+                i += 2;
+            } else {
+                _sequence[0] = bytes[i++];
+                _sequenceLength = 1;
+                break;
+            }
+            const unsigned unit = _charset == UTF16BE ? (pair[0] << 8 | pair[1]) : (pair[1] << 8 | pair[0]);
+            if (unit >= 0xD800 && unit <= 0xDBFF) {
+                if (_bytesSeen == 1) {
+                    e::Xml ex = failure(_line, _column + 1, "Expecting UTF-16 trailing surrogate");
+                    ex.add(" - Leading Surrogate: U+%x", unit);
+                    throw ex;
+                }
+                _bytesSeen = 1;
+                _codePoint = static_cast<int>(unit);
+            } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                if (_bytesSeen != 1) {
+                    e::Xml ex = failure(_line, _column + 1, "Unexpected UTF-16 trailing surrogate");
+                    ex.add(" - Trailing Surrogate: U+%x", unit);
+                    throw ex;
+                }
+                _bytesSeen = 0;
+                emitCodePoint(0x10000 + (_codePoint - 0xD800) * 0x400 + static_cast<int>(unit - 0xDC00));
+            } else {
+                if (_bytesSeen == 1) {
+                    e::Xml ex = failure(_line, _column + 1, "Expecting UTF-16 trailing surrogate");
+                    ex.add(" - Codepoint: U+%x", unit);
+                    throw ex;
+                }
+                emitCodePoint(static_cast<int>(unit));
+            }
+            break;
+        }
+        }
+    }
+}
+
+void Reader::step(int code, const char* text, int length)
+{
+    const Machine& m = theMachine();
+    for (;;) {
+        const int cls = code > 127 || code < 0 ? HighClass : code;
+        int next = m.next[_state][cls] - 1;
+        const bool consumed = next >= 0;
+        if (consumed) {
+            ++_column;
+        } else {
+            next = m.otherwise[_state] - 1;
+            if (next < 0) {
+                e::Xml ex = failure(_line, _column + 1, "Character %s not expected in state %s",
+                                    describeCharacter(code), rows[_state].name);
+                fail(ex, true);
+            }
+        }
+        int from = _state;
+        action(rows[next].action, next, code, text, length);
+        int mode = rows[next].mode;
+        while (mode > 0) {
+            if (_depth == 0) {
+                e::Xml ex = failure(_line, _column, "Stack unexpectedly empty.");
+                throw ex;
+            }
+            const int popped = _stack[--_depth];
+            _state = popped;
+            from = popped;
+            const int target = m.next[popped][ModeBase + mode] - 1;
+            if (target < 0) {
+                e::Xml ex = failure(_line, _column, "Cannot pop mode %d in state %s.", mode, rows[popped].name);
+                throw ex;
+            }
+            next = target;
+            action(rows[next].action, next, code, text, length);
+            mode = rows[next].mode;
+        }
+        if (mode == -1) {
+            if (_depth >= 128) {
+                e::Xml ex = failure(_line, _column, "Stack full");
+                throw ex;
+            }
+            _stack[_depth++] = from;
+        }
+        _state = next;
+        if (consumed) {
+            if (code == '\n') {
+                ++_line;
+                _column = 0;
+            }
+            return;
+        }
+    }
+}
+
+void Reader::add(Item* item, int line, int column)
+{
+    item->setPosition(line, column, _file);
+}
+
+void Reader::close(int next)
+{
+    Item* parent = _current->parentItem();
+    if (!parent) {
+        e::Xml ex = failure(_line, _column, "Item has no parent");
+        ex.add(" - State: %s", rows[_state].name);
+        ex.add(" - Next: %s", rows[next].name);
+        throw ex;
+    }
+    _current = parent;
+}
+
+void Reader::appendReference(com::String& target)
+{
+    if (!_referenceText.isEmpty()) {
+        target.append(_referenceText);
+        return;
+    }
+    if (!_nameAtom) {
+        target.appendCharacter(_decoded);
+        return;
+    }
+    char character;
+    if (entityCharacter(_nameAtom, character)) {
+        target.appendCharacter(character);
+        return;
+    }
+    target.appendFormat("&%s;", _nameAtom->text());
+}
+
+void Reader::checkEndTag()
+{
+    com::Atom* end = _nameAtom;
+    com::Atom* current = _current->name();
+    if (end == current)
+        return;
+    const RepairNames& names = repairNames();
+    auto mismatch = [&] {
+        e::Xml ex = failure(_line, _column, "Missmatched tags <%s></%s>.", com::Atom::text(current),
+                            com::Atom::text(end));
+        throw ex;
+    };
+    if (!_lenient)
+        mismatch();
+    if (end == names.ul && current == names.li) {
+        Item* parent = _current->parentItem();
+        if (parent && parent->name() == names.ul) {
+            _current = parent;
+            return;
+        }
+        mismatch();
+    }
+    if (end == names.p && current == names.div) {
+        Item* paragraph = _current->addElement(names.p);
+        add(paragraph, _tokenLine, _tokenColumn);
+        _current = paragraph;
+        return;
+    }
+    if (end == names.td && current == names.tr)
+        return;
+    bool matched = false;
+    for (Item* item = _current->parentItem(); item && item->type() != Document; item = item->parentItem())
+        if (item->name() == end) {
+            _current = item;
+            matched = true;
+        }
+    if (!matched) {
+        Item* element = _current->addElement(end);
+        add(element, _tokenLine, _tokenColumn);
+        _current = element;
+    }
+}
+
+void Reader::applyEncoding()
+{
+    if (_charset != Automatic)
+        return;
+    com::String encoding;
+    if (!_current->getAttribute("encoding", encoding))
+        return;
+    if (encoding.equalsIgnoringCase("utf-8")) {
+        _charset = UTF8;
+    } else if (encoding.equalsIgnoringCase("ISO-8859-1") || encoding.equalsIgnoringCase("windows-1252")) {
+        _charset = Latin1;
+    } else {
+        e::Xml ex = failure(_line, _column, "Unknown encoding whilst in automatic charset mode.");
+        ex.add(" - Encoding: %s", encoding.cString());
+        throw ex;
+    }
+}
+
+void Reader::action(int number, int& next, int code, const char* text, int length)
+{
+    switch (number) {
+    case 0:
+        _value.clear();
+        break;
+    case 1:
+        _value.appendCharacters(text, length);
+        break;
+    case 2:
+    case 33:
+        break;
+    case 3:
+        appendReference(_value);
+        break;
+    case 4:
+        _referenceNumber = 0;
+        _nameAtom = nullptr;
+        _referenceText = "&";
+        break;
+    case 5:
+        _referenceText.appendCharacters(text, length);
+        break;
+    case 6:
+    case 7: {
+        const int digit = number == 6 ? code - '0' : com::hexValue(code);
+        // Beyond the last code point the number stays out of range instead of overflowing.
+        if (_referenceNumber <= 0x10FFFF)
+            _referenceNumber = _referenceNumber * (number == 6 ? 10 : 16) + digit;
+        _referenceText.appendCharacters(text, length);
+        break;
+    }
+    case 8:
+        _referenceText.appendText(com::Atom::text(_nameAtom));
+        break;
+    case 9: {
+        _referenceText.appendCharacter(';');
+        if (_nameAtom) {
+            _referenceText.clear();
+            break;
+        }
+        // A numeric reference is decoded when Windows-1252 has the character; any other stays
+        // literal, which the writer passes on as the same reference.
+        const int n = _referenceNumber;
+        const int ansi = n >= 1 && n <= 0x10FFFF ? com::unicodeToWindows1252(static_cast<char32_t>(n)) : -1;
+        if (ansi > 0) {
+            _decoded = static_cast<char>(ansi);
+            _referenceText.clear();
+        }
+        break;
+    }
+    case 10: {
+        Item* comment = _current->addComment(com::String());
+        add(comment, _tokenLine, _tokenColumn);
+        _current = comment;
+        break;
+    }
+    case 11:
+        _markup.clear();
+        break;
+    case 12:
+        _markup.appendCharacters(text, length);
+        break;
+    case 13:
+        if (_markup.length() > 0)
+            _markup.setLeft(_markup, _markup.length() - 1);
+        _current->setValue(_markup);
+        break;
+    case 14:
+        close(next);
+        break;
+    case 15:
+        _tokenLine = _line;
+        _tokenColumn = _column + 1;
+        _text.clear();
+        break;
+    case 16:
+        _text.appendCharacters(text, length);
+        break;
+    case 17:
+        if (_text.length() > 2) {
+            com::String content;
+            content.setLeft(_text, _text.length() - 2);
+            add(_current->addText(content), _tokenLine, _tokenColumn);
+        }
+        _text.clear();
+        break;
+    case 18:
+        checkEndTag();
+        close(next);
+        break;
+    case 19:
+        _nameAtom = com::Atom::intern(_nameText.cString(), _nameText.length());
+        break;
+    case 20: {
+        if (_charset == Automatic)
+            _charset = ASCII;
+        Item* processing = _current->addProcessing(_nameAtom, com::String());
+        add(processing, _tokenLine, _tokenColumn);
+        _current = processing;
+        break;
+    }
+    case 21:
+        _nameText.setCharacters(text, length);
+        break;
+    case 22:
+        _nameText.appendCharacters(text, length);
+        break;
+    case 23:
+        if (_nameText.length() > 0)
+            _nameText.setLeft(_nameText, _nameText.length() - 1);
+        _current->setValue(_nameText);
+        close(next);
+        break;
+    case 24:
+        _nameText.setCharacters(text, length);
+        _attributeLine = _line;
+        _attributeColumn = _column;
+        break;
+    case 25:
+        if (_charset == Automatic)
+            _charset = ASCII;
+        add(_current->addProlog(), _tokenLine, _tokenColumn);
+        break;
+    case 26: {
+        Item* prolog = _current->addProlog();
+        add(prolog, _tokenLine, _tokenColumn);
+        _current = prolog;
+        break;
+    }
+    case 27:
+        applyEncoding();
+        close(next);
+        break;
+    case 28: {
+        Item* attribute = _current->addAttribute(_nameAtom, com::String());
+        add(attribute, _attributeLine, _attributeColumn);
+        _current = attribute;
+        break;
+    }
+    case 29:
+        _current->setValue(_value);
+        close(next);
+        break;
+    case 30: {
+        Item* element = _current->addElement(_nameAtom);
+        add(element, _tokenLine, _tokenColumn);
+        _current = element;
+        break;
+    }
+    case 31:
+        if (!_lenient) {
+            e::Xml ex = failure(_line, _column, "Character %s not expected in state %s (after value).",
+                                describeCharacter(code), rows[_state].name);
+            throw ex;
+        }
+        break;
+    case 32:
+        _tokenLine = _line;
+        _tokenColumn = _column;
+        break;
+    case 34:
+        if (_current->type() == Attribute) {
+            if (!_lenient) {
+                e::Xml ex = failure(_line, _column, "Attribute '%s' has no value in state %s.",
+                                    com::Atom::text(_nameAtom), "text-start");
+                throw ex;
+            }
+            close(next);
+        }
+        _tokenLine = _line;
+        _tokenColumn = _column + 1;
+        _text.clear();
+        break;
+    case 35:
+        if (!_text.isEmpty())
+            add(_current->addText(_text), _tokenLine, _tokenColumn);
+        _tokenLine = _line;
+        _tokenColumn = _column;
+        break;
+    case 36:
+        if (_whitespace == 1 && code == '\n') {
+            next = theMachine().space;
+        } else {
+            _text.appendCharacters(text, length);
+            next = theMachine().text;
+        }
+        break;
+    case 37:
+        appendReference(_text);
+        break;
+    case 38:
+        if (!_lenient) {
+            e::Xml ex = failure(_line, _column, "Un-quoted value starting with %s in state %s.",
+                                describeCharacter(code), "value-bad");
+            throw ex;
+        }
+        _value.setCharacters(text, length);
+        break;
+    case 39:
+        if (_charset == Automatic)
+            _charset = ASCII;
+        break;
+    default:
+        COM_SHOULD_NOT_GET_HERE();
+    }
+}
+
+// Item's reading operations --------------------------------------------------------------------
+
+Item* Item::read(com::Well& well, com::Progress* progress, com::Atom* file, int whitespace, bool lenient,
+                 Charset charset)
+{
+    Reader reader(charset, file, whitespace, lenient);
+    return reader.start(well, progress);
+}
+
+Item* Item::read(com::Well& well, com::Progress* progress, com::Atom* file, int whitespace, bool lenient)
+{
+    return read(well, progress, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Well& well, int whitespace, bool lenient)
+{
+    return read(well, nullptr, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Well& well, com::Progress* progress, int whitespace, bool lenient)
+{
+    return read(well, progress, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Well& well, com::Atom* file, int whitespace, bool lenient)
+{
+    return read(well, nullptr, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Stream* stream, com::Progress* progress, com::Atom* file, int whitespace, bool lenient,
+                 Charset charset)
+{
+    com::Stream::Well well(stream);
+    return read(well, progress, file, whitespace, lenient, charset);
+}
+
+Item* Item::read(com::Stream* stream, com::Progress* progress, com::Atom* file, int whitespace, bool lenient)
+{
+    return read(stream, progress, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Stream* stream, int whitespace, bool lenient)
+{
+    return read(stream, nullptr, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Stream* stream, com::Progress* progress, int whitespace, bool lenient)
+{
+    return read(stream, progress, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::read(com::Stream* stream, com::Atom* file, int whitespace, bool lenient)
+{
+    return read(stream, nullptr, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::readStrict(com::Stream* stream, com::Progress* progress, com::Atom* file)
+{
+    return read(stream, progress, file, 1, false, Automatic);
+}
+
+Item* Item::readLenient(com::Stream* stream, com::Progress* progress, com::Atom* file)
+{
+    return read(stream, progress, file, 1, true, Automatic);
+}
+
+Item* Item::read(com::Stream* stream, com::Progress* progress, int whitespace, bool lenient, Charset charset)
+{
+    return read(stream, progress, nullptr, whitespace, lenient, charset);
+}
+
+Item* Item::readStrict(com::Stream* stream, com::Progress* progress, com::Atom* file, Charset charset)
+{
+    return read(stream, progress, file, 1, false, charset);
+}
+
+Item* Item::readFile(const file::Path& path, com::Progress* progress, com::Atom* file, int whitespace, bool lenient,
+                     Charset charset)
+{
+    if (!file) {
+        // The source's name in messages is its last name; paths from other systems may use "\".
+        const char* text = path.cString() ? path.cString() : "";
+        const char* name = text;
+        for (const char* c = text; *c; ++c)
+            if (*c == '/' || *c == '\\')
+                name = c + 1;
+        file = com::Atom::intern(name);
+    }
+    com::Retained<com::FileStream> stream(com::FileStream::openForRead(path));
+    try {
+        Item* document = read(stream.get(), progress, file, whitespace, lenient, charset);
+        stream->close();
+        return document;
+    } catch (...) {
+        stream->close();
+        throw;
+    }
+}
+
+Item* Item::readFile(const file::Path& path, com::Progress* progress, com::Atom* file, int whitespace, bool lenient)
+{
+    return readFile(path, progress, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::readFile(const file::Path& path, com::Progress* progress, int whitespace, bool lenient)
+{
+    return readFile(path, progress, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::readFile(const file::Path& path, com::Atom* file, int whitespace, bool lenient)
+{
+    return readFile(path, nullptr, file, whitespace, lenient, Automatic);
+}
+
+Item* Item::readFile(const file::Path& path, int whitespace, bool lenient)
+{
+    return readFile(path, nullptr, nullptr, whitespace, lenient, Automatic);
+}
+
+Item* Item::readFileStrict(const file::Path& path, com::Progress* progress, com::Atom* file)
+{
+    return readFile(path, progress, file, 1, false, Automatic);
+}
+
+Item* Item::readFileLenient(const file::Path& path, com::Progress* progress, com::Atom* file)
+{
+    return readFile(path, progress, file, 1, true, Automatic);
+}
+
+}  // namespace xml

@@ -1,0 +1,247 @@
+// The XML reader: charsets and byte order marks, references, whitespace modes, positions, the
+// error texts with their rows, columns and stacks, and the lenient repairs.
+#include "formats/xmlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OutsideTool.h"
+#include "StreamTestSupport.h"
+#include "XmlTestSupport.h"
+
+using xmltest::parse;
+using xmltest::parseFailure;
+using xmltest::written;
+
+namespace {
+
+std::string value(const com::String& s)
+{
+    return s.cString() ? s.cString() : "";
+}
+
+// Text of the body's first child.
+std::string bodyText(xml::Item* document)
+{
+    com::String out;
+    EXPECT_TRUE(document->body()->getText(out));
+    return value(out);
+}
+
+TEST(XmlReader, EmptyInputGivesAnEmptyDocument)
+{
+    com::AutoreleaseScope scope;
+    xml::Item* document = parse("");
+    EXPECT_TRUE(document->isDocument());
+    EXPECT_TRUE(document->isEmpty());
+}
+
+TEST(XmlReader, References)
+{
+    struct Case {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"<a>Smith & Sons</a>", "Smith & Sons"},
+        {"<a>Smith &Sons</a>", "Smith &Sons"},
+        {"<a>x &amp; y</a>", "x & y"},
+        {"<a>&#65;&#x41;</a>", "AA"},
+        {"<a>&#0;&#300;</a>", "&#0;&#300;"},
+        {"<a>&unknown;</a>", "&unknown;"},
+        {"<a>&lt;&gt;&quot;&apos;</a>", "<>\"'"},
+        {"<a>&#233;&#8364;&#x20AC;</a>", "\xE9\x80\x80"},
+        {"<a>&#128;&#99999999999;</a>", "&#128;&#99999999999;"},
+    };
+    for (const Case& c : cases) {
+        com::AutoreleaseScope scope;
+        EXPECT_EQ(c.expected, bodyText(parse(c.input))) << c.input;
+    }
+    com::AutoreleaseScope scope;
+    com::String attribute;
+    ASSERT_TRUE(parse("<a v='1 &amp; 2 &#233;'/>")->body()->getAttribute("v", attribute));
+    EXPECT_EQ("1 & 2 \xE9", value(attribute));
+}
+
+TEST(XmlReader, EveryCharsetGivesTheSameTree)
+{
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r a=\"\xC3\xA9\">caf\xC3\xA9 \xE2\x82\xAC "
+                             "\xF0\x9F\x98\x80 \xE4\xB8\xAD<b/></r>";
+    auto utf16 = [&](bool big, bool mark) {
+        std::u16string units;
+        std::string rest = utf8;
+        int used = 0;
+        for (size_t i = 0; i < rest.size(); i += size_t(used)) {
+            char32_t code = com::readUtf8Character(rest.data() + i, int(rest.size() - i), used);
+            if (code >= 0x10000) {
+                code -= 0x10000;
+                units.push_back(char16_t(0xD800 + (code >> 10)));
+                units.push_back(char16_t(0xDC00 + (code & 0x3FF)));
+            } else {
+                units.push_back(char16_t(code));
+            }
+        }
+        std::string bytes;
+        if (mark)
+            bytes += big ? "\xFE\xFF" : "\xFF\xFE";
+        for (char16_t u : units) {
+            const char hi = char(u >> 8), lo = char(u & 0xFF);
+            bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        return bytes;
+    };
+    com::AutoreleaseScope scope;
+    const std::string expected = written(parse(utf8));
+    EXPECT_NE(std::string::npos, expected.find("caf&#233; &#8364; &#128512; &#20013;"));
+    EXPECT_NE(std::string::npos, expected.find("a=\"&#233;\""));
+    EXPECT_EQ(expected, written(parse("\xEF\xBB\xBF" + utf8)));
+    for (bool big : {false, true})
+        for (bool mark : {false, true})
+            for (int block : {2, 3, 16384}) {
+                com::AutoreleaseScope inner;
+                EXPECT_EQ(expected, written(parse(utf16(big, mark), 1, false, block))) << big << mark << block;
+            }
+    // UTF-8 cut inside its sequences.
+    EXPECT_EQ(expected, written(parse(utf8, 1, false, 1)));
+    // Declared ISO-8859-1 reads its bytes as such.
+    xml::Item* latin = parse("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>");
+    EXPECT_EQ("caf\xE9", bodyText(latin));
+    // The ASCII charset given by the caller.
+    EXPECT_EQ("abc", bodyText(parse("<r>abc</r>", 1, false, 16384, xml::ASCII)));
+}
+
+TEST(XmlReader, WhitespaceModes)
+{
+    com::AutoreleaseScope scope;
+    const std::string input = "<a>\n  <b> kept </b>\n  <c>\n    x</c>\n</a>\n";
+    xml::Item* skip = parse(input, 1);
+    xml::Item* a = skip->body();
+    EXPECT_EQ(2, a->countItems() - 1 - 2);
+    xml::Item* b = a->first();
+    EXPECT_STREQ("b", b->nameText());
+    EXPECT_EQ(" kept ", value(b->first()->value()));
+    EXPECT_EQ("x", value(b->next()->first()->value()));
+
+    xml::Item* keep = parse(input, 0);
+    xml::Item* first = keep->body()->first();
+    EXPECT_EQ(xml::Text, first->type());
+    EXPECT_EQ("\n  ", value(first->value()));
+    EXPECT_EQ("\n    x", value(keep->body()->first()->next()->next()->next()->first()->value()));
+}
+
+TEST(XmlReader, CdataCommentsProcessingAndDoctype)
+{
+    com::AutoreleaseScope scope;
+    xml::Item* document = parse("<!DOCTYPE r PUBLIC \"-//x//y\" 'sys.dtd'>\n<r><![CDATA[a<&amp;]]]><!-- c -->"
+                                "<?pi  some data?></r>");
+    xml::Item* r = document->body("r");
+    EXPECT_EQ(1, document->countItems() - r->countItems());
+    xml::Item* cdata = r->first();
+    EXPECT_EQ(xml::Text, cdata->type());
+    EXPECT_EQ("a<&amp;]", value(cdata->value()));
+    EXPECT_EQ(xml::Comment, cdata->next()->type());
+    EXPECT_EQ(" c ", value(cdata->next()->value()));
+    xml::Item* pi = cdata->next()->next();
+    EXPECT_STREQ("pi", pi->nameText());
+    EXPECT_EQ("  some data", value(pi->value()));
+    EXPECT_NE("", parseFailure("<!DOCTYPE r [ <!ENTITY x 'y'> ]><r/>"));
+    EXPECT_NE(std::string::npos, parseFailure("<!DOCTYPE r [ <!ENTITY x 'y'> ]><r/>").find("in state <!DOCTYPE_name_"));
+}
+
+TEST(XmlReader, PositionsCountLinesAndColumns)
+{
+    com::AutoreleaseScope scope;
+    xml::Item* document = parse("<a\n  x=\"1\"\n  y='2'>\n<b>t</b><!--c--></a>", 1, false, 16384, xml::Automatic,
+                                com::Atom::intern("f.xml"));
+    xml::Item* a = document->body();
+    EXPECT_EQ(1, a->line());
+    EXPECT_EQ(1, a->column());
+    EXPECT_EQ(2, a->first()->line());
+    EXPECT_EQ(3, a->first()->column());
+    EXPECT_EQ(3, a->first()->next()->line());
+    xml::Item* b;
+    ASSERT_TRUE(a->findChild(xml::Element, b));
+    EXPECT_EQ(4, b->line());
+    EXPECT_EQ(1, b->column());
+    EXPECT_EQ(4, b->first()->line());
+    EXPECT_EQ(4, b->first()->column());
+    EXPECT_EQ(9, b->next()->column());
+    EXPECT_STREQ("f.xml", com::Atom::text(b->file()));
+}
+
+TEST(XmlReader, ErrorTexts)
+{
+    struct Case {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"<a><b></a>", "Exception in XML file\n - Row: 1\n - Col: 10\nMissmatched tags <b></a>."},
+        {"<a x=\"<\"/>", "Exception in XML file\n - Row: 1\n - Col: 7\nCharacter '<' not expected in state \"\n"
+                         " - Stack 1: <name_name=\n - Stack 0: xml-<\n - Stack: x=''\n - Stack: <a>\n - Stack: xml::Document"},
+        {"<a x=1/>", "Exception in XML file\n - Row: 1\n - Col: 6\nUn-quoted value starting with '1' in state value-bad."},
+        {"<a x=\"1\"\"/>", "Exception in XML file\n - Row: 1\n - Col: 9\nCharacter '\"' not expected in state <name_name=_ (after value)."},
+        {"<a x=>", "Exception in XML file\n - Row: 1\n - Col: 6\nAttribute 'x' has no value in state text-start."},
+        {"<a/><b/>", "Exception in XML file\n - Row: 1\n - Col: 6\nCharacter 'b' not expected in state tail-<\n"
+                     " - Stack: xml::Document"},
+        {"text<a/>", "Exception in XML file\n - Row: 1\n - Col: 1\nCharacter 't' not expected in state xml\n - Stack: xml::Document"},
+        {"<?xml version=\"1.0\" encoding=\"koi8-r\"?><a/>",
+         "Exception in XML file\n - Row: 1\n - Col: 38\nUnknown encoding whilst in automatic charset mode.\n - Encoding: koi8-r"},
+        {"<a>\xC3\xA9</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nCharacter '\\xc3' not expected in state text-start.\n - Charset: Automatic"},
+        {"\xEF\xBB\xBF<a>\xC3</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nNot enough continuation bytes in UTF-8 sequence (of size 2)\n"
+                                    " - Bytes in sequence: 1\n - Codepoint: U+3 (so far)\n - Next byte: 0x3c"},
+        {"\xEF\xBB\xBF<a>\xA9</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-8 continuation byte\n - Byte: 0xa9"},
+        {"\xEF\xBB\xBF<a>\xC0\x80</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (of size 2)\n - Codepoint: U+0"},
+        {"\xEF\xBB\xBF<a>\xED\xA0\x80</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (is a UTF-16 surrogate)\n - Codepoint: U+d800"},
+        {"\xFF\xFE<\0a\0>\0\0\xDC", "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-16 trailing surrogate\n - Trailing Surrogate: U+dc00"},
+    };
+    for (const Case& c : cases) {
+        com::AutoreleaseScope scope;
+        std::string input = c.input;
+        if (input.rfind("\xFF\xFE", 0) == 0)
+            input = std::string("\xFF\xFE<\0a\0>\0\0\xDC", 10);
+        const std::string text = parseFailure(input);
+        EXPECT_NE(std::string::npos, text.find(c.expected)) << c.input << "\n" << text;
+        EXPECT_EQ(0u, text.find("In xml::Reader::start()")) << text;
+    }
+    com::AutoreleaseScope scope;
+    EXPECT_EQ("In xml::Reader::start()\nException in XML file\n - Row: 1\n - Col: 3\nDocument ends in state text-start.\n"
+              " - Stack 0: xml-<\n - Stack: <a>\n - Stack: xml::Document",
+              parseFailure("<a>"));
+    EXPECT_NE(std::string::npos, parseFailure("<a>\n").find("Document ends in state space."));
+    EXPECT_NE(std::string::npos, parseFailure("\xEF\xBB\xBF<a/>", 1, false, xml::UTF16LE).find("_charset==xml::UTF8"));
+}
+
+TEST(XmlReader, LenientRepairs)
+{
+    com::AutoreleaseScope scope;
+    xml::Item* document = parse("<html><ul><li>one</li><li>two</ul><div>x</p></div><table><tr><td>c</tr></table>"
+                                "<p a=b c='d' e=>t</i></p></html>",
+                                1, true);
+    EXPECT_EQ("<html><ul><li>one</li><li>two</li></ul><div>x<p/></div><table><tr><td>c</td></tr></table>"
+              "<p a=\"b\" c=\"d\" e=\"\">t<i/></p></html>",
+              written(document, 2));
+    EXPECT_NE(std::string::npos, parseFailure("<a><b></a>").find("Missmatched tags <b></a>."));
+    // Input that stops inside an element, and bytes beyond ASCII in ASCII input.
+    EXPECT_EQ("<a><b>x</b></a>", written(parse("<a><b>x", 1, true), 2));
+    EXPECT_EQ("caf\xE9", value(parse("<!-- x --><a>caf\xE9</a>", 1, true)->body()->first()->value()));
+}
+
+// What xmllint writes out in UTF-16 we read to the tree python sees.
+TEST(XmlReader, ReadsWhatOutsideToolsWrite)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string source = folder.native() + "in.xml";
+    streamtest::writeFile(source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><e k=\"\xC3\xA9\">\xE2\x82\xAC&amp;</e></r>\n");
+    const std::string wide = folder.native() + "wide.xml";
+    int status = 0;
+    testing_support::runCommand("xmllint --encode UTF-16 --output " + wide + " " + source + " 2>&1", &status);
+    ASSERT_EQ(0, status);
+    xml::Item* document = xml::Item::readFileStrict(file::Path::fromNative(wide));
+    xml::Item* e = document->body("r")->first();
+    EXPECT_EQ("\xE9", value(e->attributeText("k")));
+    EXPECT_EQ("\x80&", value(e->last()->value()));
+    EXPECT_EQ("wide.xml", std::string(com::Atom::text(e->file())));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// One web server (scheme, host, port) that requests are sent to.
+#pragma once
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "http/httpRequest.h"
+#include "http/httpResponse.h"
+
+namespace http {
+
+class Connection : public com::Object {
+public:
+    // Authentication schemes, as WinHTTP numbers them.
+    enum Scheme { NoScheme = 0, Basic = 1, NTLM = 2, Passport = 4, Digest = 8, Negotiate = 16 };
+
+    static Connection* open(const com::String& host, int port, bool secure);
+    static Connection* openSecure(const com::String& host, int port) { return open(host, port, true); }
+
+    void setCredentials(const com::String& userName, const com::String& password);
+    void useBasicAuthentication() { _scheme = Basic; }
+    void clearCredentials();
+    // Seconds for connecting and for each wait for data; 0 keeps the library's defaults.
+    void setTimeout(int seconds) { _timeout = seconds; }
+
+    const com::String& baseUrl() const { return _baseUrl; }
+    bool isSecure() const { return _secure; }
+    int scheme() const { return _scheme; }
+
+    Response* request(const com::String& path, Request* request, com::Progress* progress);
+    Response* requestNoBody(const com::String& path) { return request(path, nullptr, nullptr); }
+    Response* requestOk(const com::String& path, Request* request, com::Progress* progress);
+    Response* requestOkNoBody(const com::String& path) { return requestOk(path, nullptr, nullptr); }
+    com::Stream* getStream(const com::String& path) { return requestOk(path, nullptr, nullptr)->stream(); }
+    com::Stream* requestStream(const com::String& path, Request* r, com::Progress* progress)
+    {
+        return requestOk(path, r, progress)->stream();
+    }
+    Response* requestHeaders(const com::String& path);
+    Response* requestHeadersOk(const com::String& path);
+
+    Response* send(const com::String& path, int verb, Request* request, com::Progress* progress);
+
+    // Trust anchors that replace the system store (PEM file); empty restores the system store.
+    // Only tests that run their own server with its own certificate set this.
+    static void setTrustedCertificatesForTesting(const char* pemFile);
+
+private:
+    Connection() = default;
+    Response* requestWithVerb(const com::String& path, int verb, Request* request, com::Progress* progress,
+                              const char* context);
+
+    bool _hasCredentials = false;
+    com::String _password;
+    int _timeout = 0;
+    bool _answer401 = true;
+    int _scheme = NoScheme;
+    bool _secure = false;
+    com::String _baseUrl;
+    com::String _userName;
+};
+
+}  // namespace http

@@ -1,0 +1,406 @@
+#include "http/httpConnection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <curl/curl.h>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <strings.h>
+
+#include "system/comProgress.h"
+#include "io/comStream.h"
+#include "http/httpClient.h"
+
+namespace http {
+
+namespace {
+
+std::mutex trustLock;
+std::string trustFile;
+
+std::string trustedCertificates()
+{
+    std::lock_guard<std::mutex> guard(trustLock);
+    return trustFile;
+}
+
+void initialiseLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+const char* text(const com::String& s)
+{
+    return s.cString() ? s.cString() : "";
+}
+
+// The header lines of one request, in the transfer library's list.
+class CurlHeaders : public Headers {
+public:
+    ~CurlHeaders() override { curl_slist_free_all(_list); }
+
+    void addLines(const com::String& lines) override
+    {
+        std::string all(text(lines), size_t(lines.length()));
+        size_t start = 0;
+        while (start < all.size()) {
+            size_t end = all.find("\r\n", start);
+            std::string line = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (!line.empty())
+                addLine(line);
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+    }
+
+    void addLine(const std::string& line)
+    {
+        if (::strncasecmp(line.c_str(), "Content-Type:", 13) == 0)
+            _hasContentType = true;
+        _list = curl_slist_append(_list, line.c_str());
+    }
+
+    bool hasContentType() const { return _hasContentType; }
+    curl_slist* list() const { return _list; }
+
+private:
+    curl_slist* _list = nullptr;
+    bool _hasContentType = false;
+};
+
+class StringSink : public com::Sink {
+public:
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
+        taken = count > 0 ? count : 0;
+        if (taken > 0)
+            bytes.append(static_cast<const char*>(data), size_t(taken));
+    }
+    std::string bytes;
+};
+
+// The body of one send, handed to the transfer library as it asks for it, so the progress
+// follows the bytes that actually leave.
+struct Upload {
+    std::string bytes;
+    size_t sent = 0;
+    com::Progress* progress = nullptr;
+    std::exception_ptr failure;
+};
+
+size_t onRead(char* buffer, size_t size, size_t count, void* context)
+{
+    Upload& upload = *static_cast<Upload*>(context);
+    size_t n = std::min(size * count, upload.bytes.size() - upload.sent);
+    std::memcpy(buffer, upload.bytes.data() + upload.sent, n);
+    upload.sent += n;
+    if (upload.progress) {
+        // An exception must not cross the library; it is raised again once the call returns.
+        try {
+            upload.progress->setPercent(int32_t(upload.sent), int32_t(upload.bytes.size()));
+        } catch (...) {
+            upload.failure = std::current_exception();
+            return CURL_READFUNC_ABORT;
+        }
+    }
+    return n;
+}
+
+// A send that must start again (an authentication handshake inside the library) rewinds.
+int onSeek(void* context, curl_off_t offset, int origin)
+{
+    Upload& upload = *static_cast<Upload*>(context);
+    if (origin != SEEK_SET || offset < 0 || size_t(offset) > upload.bytes.size())
+        return CURL_SEEKFUNC_CANTSEEK;
+    upload.sent = size_t(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* context)
+{
+    static_cast<Response*>(context)->receiveHeaderLine(data, size * count);
+    return size * count;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* context)
+{
+    static_cast<Response*>(context)->receiveBody(data, size * count);
+    return size * count;
+}
+
+// The schemes the challenges of an answer offer, as WinHTTP numbers them.
+int offeredSchemes(const Response& response, const char* header)
+{
+    int schemes = 0;
+    for (const std::string& challenge : response.headerValues(header)) {
+        std::string scheme = challenge.substr(0, challenge.find_first_of(" \t,"));
+        if (::strcasecmp(scheme.c_str(), "Basic") == 0)
+            schemes |= Connection::Basic;
+        else if (::strcasecmp(scheme.c_str(), "NTLM") == 0)
+            schemes |= Connection::NTLM;
+        else if (::strcasecmp(scheme.c_str(), "Digest") == 0)
+            schemes |= Connection::Digest;
+        else if (::strcasecmp(scheme.c_str(), "Negotiate") == 0)
+            schemes |= Connection::Negotiate;
+    }
+    return schemes;
+}
+
+// The preferred scheme of those offered: NTLM, Negotiate, Passport, Digest, Basic.
+int chooseScheme(int offered)
+{
+    for (int scheme : {Connection::NTLM, Connection::Negotiate, Connection::Passport, Connection::Digest, Connection::Basic})
+        if (offered & scheme)
+            return scheme;
+    return Connection::NoScheme;
+}
+
+unsigned long curlAuth(int scheme)
+{
+    switch (scheme) {
+    case Connection::Basic: return CURLAUTH_BASIC;
+    case Connection::NTLM: return CURLAUTH_NTLM;
+    case Connection::Digest: return CURLAUTH_DIGEST;
+    case Connection::Negotiate: return CURLAUTH_NEGOTIATE;
+    }
+    return CURLAUTH_NONE;
+}
+
+class Easy {
+public:
+    Easy() : handle(curl_easy_init())
+    {
+        if (!handle)
+            throw e::WinHttp(uint32_t(e::WinHttp::InternalError), "WinHttpOpenRequest()");
+    }
+    ~Easy() { curl_easy_cleanup(handle); }
+    CURL* handle;
+};
+
+}  // namespace
+
+void Connection::setTrustedCertificatesForTesting(const char* pemFile)
+{
+    std::lock_guard<std::mutex> guard(trustLock);
+    trustFile = pemFile ? pemFile : "";
+}
+
+Connection* Connection::open(const com::String& host, int port, bool secure)
+{
+    com::String baseUrl;
+    baseUrl.format("%s://%s", secure ? "https" : "http", text(host));
+    if (port != 0)
+        baseUrl.appendFormat(":%d", port);
+    try {
+        Client::session();
+        initialiseLibrary();
+        Connection* connection = com::autorelease(new Connection());
+        connection->_secure = secure;
+        connection->_baseUrl = baseUrl;
+        return connection;
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("Could not connect to %s", text(baseUrl));
+        throw;
+    }
+}
+
+void Connection::setCredentials(const com::String& userName, const com::String& password)
+{
+    _hasCredentials = true;
+    _answer401 = true;
+    _scheme = NoScheme;
+    _userName = userName;
+    _password = password;
+}
+
+void Connection::clearCredentials()
+{
+    _hasCredentials = false;
+    _scheme = NoScheme;
+}
+
+Response* Connection::requestWithVerb(const com::String& given, int verb, Request* request, com::Progress* progress,
+                                      const char* context)
+{
+    com::String path(given);
+    bool slashAdded = given.characterAtIndex(0) != '/';
+    if (slashAdded)
+        path.format("/%s", text(given));
+    try {
+        return send(path, verb, request, progress);
+    } catch (com::Exception& ex) {
+        ex.beginContext();
+        ex.add("%s", context);
+        ex.add(" - %s%s%s", text(_baseUrl), slashAdded ? "/" : "", text(given));
+        throw;
+    }
+}
+
+Response* Connection::request(const com::String& path, Request* request, com::Progress* progress)
+{
+    return requestWithVerb(path, request ? request->verb() : Request::Get, request, progress, "Requesting HTTP page");
+}
+
+Response* Connection::requestOk(const com::String& path, Request* r, com::Progress* progress)
+{
+    Response* response = request(path, r, progress);
+    if (!response->isSuccess())
+        throw e::Http(response);
+    return response;
+}
+
+Response* Connection::requestHeaders(const com::String& path)
+{
+    return requestWithVerb(path, Request::Head, nullptr, nullptr, "Requesting HTTP headers");
+}
+
+Response* Connection::requestHeadersOk(const com::String& path)
+{
+    Response* response = requestHeaders(path);
+    if (!response->isSuccess())
+        throw e::Http(response);
+    return response;
+}
+
+Response* Connection::send(const com::String& path, int verb, Request* request, com::Progress* progress)
+{
+    Response* response = Response::create();
+    response->bind(this, path);
+    const char* verbText = Request::verbName(verb);
+
+    Easy easy;
+    CURL* curl = easy.handle;
+    std::string url = std::string(text(_baseUrl)) + text(path);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, response);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
+    // TLS 1.2 or later; the peer and its name are always verified.
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    std::string trust = trustedCertificates();
+    if (!trust.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, trust.c_str());
+    if (Client* client = Client::registered())
+        if (!client->agent().isEmpty())
+            curl_easy_setopt(curl, CURLOPT_USERAGENT, text(client->agent()));
+
+    if (_timeout != 0) {
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(_timeout));
+        // No byte for t seconds while sending or receiving ends the transfer as a time-out.
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(_timeout));
+    }
+
+    CurlHeaders headers;
+    if (request && request->hasHeaders())
+        request->writeHeaders(headers);
+    bool body = request && request->hasBody();
+    // The library adds nothing the request did not ask for.
+    headers.addLine("Accept:");
+    headers.addLine("Expect:");
+    if ((verb == Request::Post || verb == Request::Put) && !headers.hasContentType())
+        headers.addLine("Content-Type:");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list());
+
+    if (verb == Request::Head)
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    else if (verb == Request::Post || verb == Request::Put)
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    if (verb == Request::Put)
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verbText);
+
+    int lastStatus = 0, serverScheme = NoScheme, proxyScheme = NoScheme;
+    bool proxyRetried = false;
+    com::String proxyUser, proxyPassword;
+    Upload upload;
+    upload.progress = progress;
+    if (verb == Request::Post || verb == Request::Put) {
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, onRead);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+        curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, onSeek);
+        curl_easy_setopt(curl, CURLOPT_SEEKDATA, &upload);
+    }
+    for (;;) {
+        response->resetStatus();
+        if (proxyScheme != NoScheme) {
+            curl_easy_setopt(curl, CURLOPT_PROXYAUTH, curlAuth(proxyScheme));
+            curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, text(proxyUser));
+            curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, text(proxyPassword));
+        }
+        if (_scheme != NoScheme && serverScheme == NoScheme)
+            serverScheme = _scheme;
+        if (serverScheme != NoScheme) {
+            curl_easy_setopt(curl, CURLOPT_HTTPAUTH, curlAuth(serverScheme));
+            curl_easy_setopt(curl, CURLOPT_USERNAME, text(_userName));
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, text(_password));
+        }
+        // The body is written afresh for every send, from the start.
+        StringSink bodyBytes;
+        if (body) {
+            request->writeBody(bodyBytes, nullptr);
+            if (int(bodyBytes.bytes.size()) != request->contentLength())
+                throw e::Failure("Request body does not match its content length");
+        }
+        upload.bytes.swap(bodyBytes.bytes);
+        upload.sent = 0;
+        if (verb == Request::Post || verb == Request::Put)
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(upload.bytes.size()));
+
+        CURLcode result = curl_easy_perform(curl);
+        if (upload.failure)
+            std::rethrow_exception(upload.failure);
+        if (result != CURLE_OK) {
+            long verify = 0;
+            if (_secure)
+                curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &verify);
+            uint32_t flags = e::WinHttp::secureFailureFromCurl(result, verify);
+            response->setSecureFailure(flags);
+            e::WinHttp failure = e::WinHttp::fromCurl(result, "WinHttpSendRequest");
+            failure.add("Secure Failure: %08x", unsigned(flags));
+            throw failure;
+        }
+        long connectCode = 0;
+        curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+        if (connectCode == 407 && response->statusCode() != 407) {
+            // The proxy refused the tunnel; its answer is the one the caller sees.
+            response->receiveHeaderLine("HTTP/1.1 407 Proxy Authentication Required\r\n", 44);
+        }
+
+        int status = response->statusCode();
+        if (status == lastStatus)
+            break;
+        if (status == 401) {
+            if (!_hasCredentials || !_answer401)
+                break;
+            serverScheme = chooseScheme(offeredSchemes(*response, "WWW-Authenticate"));
+            if (serverScheme == NoScheme)
+                break;
+            lastStatus = 401;
+            continue;
+        }
+        if (status == 407) {
+            Client* client = Client::registered();
+            if (proxyRetried || !client || !client->proxyCredentials(proxyUser, proxyPassword))
+                break;
+            proxyScheme = chooseScheme(offeredSchemes(*response, "Proxy-Authenticate"));
+            if (proxyScheme == NoScheme)
+                break;
+            proxyRetried = true;
+            lastStatus = 407;
+            continue;
+        }
+        break;
+    }
+    _scheme = serverScheme;
+    return response;
+}
+
+}  // namespace http

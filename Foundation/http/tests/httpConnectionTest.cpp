@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FailureText.h"
+#include "HttpTestServer.h"
+#include "ProtectTestSupport.h"
+#include "crypto/comProtect.h"
+#include "system/comRegistry.h"
+#include "platform/KeyStore.h"
+#include "core/comObject.h"
+#include "http/httpClient.h"
+#include "http/httpConnection.h"
+#include "http/httpOAuth.h"
+
+namespace {
+
+std::string str(const com::String& s)
+{
+    return std::string(s.cString() ? s.cString() : "", size_t(s.length()));
+}
+
+std::string body(http::Response* response)
+{
+    com::Stream* stream = response->stream();
+    std::string all;
+    char buffer[1000];
+    int32_t read = 0;
+    do {
+        stream->read(buffer, sizeof buffer, read);
+        all.append(buffer, size_t(read));
+    } while (read > 0);
+    return all;
+}
+
+class HttpConnectionTest : public ::testing::Test {
+protected:
+    testing_support::HttpClientSetting setting;
+    http::Client& client = setting.client;
+    com::AutoreleaseScope scope;
+};
+
+}  // namespace
+
+TEST_F(HttpConnectionTest, PlainRequestsAndStatuses)
+{
+    testing_support::HttpTestServer server(false);
+    ASSERT_NE(server.port, 0);
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+
+    http::Response* ok = connection->requestNoBody("");
+    EXPECT_EQ(ok->statusCode(), 200);
+    EXPECT_EQ(str(ok->statusText()), "OK");
+    EXPECT_EQ(str(ok->path()), "/");
+    http::ResponseStream* stream = ok->stream();
+    EXPECT_EQ(body(ok), "hello");
+    EXPECT_EQ(stream->getSize(), 5);
+    EXPECT_EQ(stream->position(), 5);
+    EXPECT_EQ(server.request(1), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
+                                     "\r\nUser-Agent: VantoTest\r\n\r\n");
+
+    // No Content-Length: read to the end, no size.
+    http::Response* open = connection->requestNoBody("nolength");
+    EXPECT_EQ(body(open), std::string(5000, 'x'));
+    EXPECT_FALSE(open->stream()->streamHasSize());
+    EXPECT_EQ(open->stream()->position(), 5000);
+
+    http::Response* missing = connection->requestNoBody("missing");
+    EXPECT_EQ(missing->statusCode(), 404);
+    EXPECT_EQ(str(missing->statusText()), "Not Found");
+    std::string text = testing_support::failureText([&] { connection->requestOkNoBody("missing"); });
+    EXPECT_EQ(text, "Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(server.port) +
+                        "/missing\n - Response Code: 404\n - Response Text: Not Found")
+        << text;
+
+    http::Response* head = connection->requestHeaders("/ok");
+    EXPECT_EQ(head->statusCode(), 200);
+    EXPECT_EQ(server.request(server.requestCount()).substr(0, 16), "HEAD /ok HTTP/1.");
+}
+
+TEST_F(HttpConnectionTest, ServerChallengeIsAnsweredOnce)
+{
+    testing_support::HttpTestServer server(false);
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+    EXPECT_EQ(connection->requestNoBody("/auth")->statusCode(), 401);  // no credentials: no retry
+    EXPECT_EQ(server.requestCount(), 1);
+
+    connection->setCredentials("user", "secret");
+    http::Response* response = connection->requestNoBody("/auth");
+    EXPECT_EQ(response->statusCode(), 200);
+    EXPECT_EQ(server.requestCount(), 3);
+    EXPECT_EQ(server.request(2).find("Authorization"), std::string::npos);
+    EXPECT_NE(server.request(3).find("Authorization: Basic dXNlcjpzZWNyZXQ=\r\n"), std::string::npos);
+    // The scheme that worked is offered at once next time.
+    EXPECT_EQ(connection->scheme(), http::Connection::Basic);
+    EXPECT_EQ(connection->requestNoBody("/auth")->statusCode(), 200);
+    EXPECT_EQ(server.requestCount(), 4);
+
+    // Wrong credentials: one retry, then the 401 goes to the caller.
+    connection->setCredentials("user", "wrong");
+    EXPECT_EQ(connection->requestNoBody("/auth")->statusCode(), 401);
+    EXPECT_EQ(server.requestCount(), 6);
+}
+
+TEST_F(HttpConnectionTest, ConnectionFailuresMapToTheirKinds)
+{
+    // A port nobody listens on.
+    int port;
+    {
+        testing_support::HttpTestServer server(false);
+        port = server.port;
+    }
+    http::Connection* refused = http::Connection::open("127.0.0.1", port, false);
+    try {
+        refused->requestNoBody("x");
+        FAIL() << "no failure";
+    } catch (const e::WinHttp& failure) {
+        EXPECT_EQ(failure.code(), 12029u);
+        EXPECT_TRUE(failure.isConnectionFailure());
+        std::string text = str(failure.traceText());
+        EXPECT_EQ(text.rfind("Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(port) + "/x\n", 0), 0u) << text;
+        EXPECT_NE(text.find(" - A connection with the server could not be established"), std::string::npos) << text;
+    }
+
+    testing_support::HttpTestServer slow(false);
+    http::Connection* connection = http::Connection::open("127.0.0.1", slow.port, false);
+    connection->setTimeout(1);
+    try {
+        connection->requestNoBody("/slow");
+        FAIL() << "no failure";
+    } catch (const e::WinHttp& failure) {
+        EXPECT_EQ(failure.code(), 12002u);
+        EXPECT_TRUE(failure.isConnectionFailure());
+        std::string text = str(failure.traceText());
+        EXPECT_NE(text.find(" - The operation timed out"), std::string::npos) << text;
+        EXPECT_NE(text.find("Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(slow.port) + "/slow"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+TEST_F(HttpConnectionTest, PathsCannotCarryHeaderLines)
+{
+    testing_support::HttpTestServer server(false);
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+    for (const char* path : {"/x\r\nX-Injected: 1", "/x y"}) {
+        std::string text = testing_support::failureText([&] { connection->requestNoBody(path); });
+        EXPECT_NE(text.find("Win32 # 12005"), std::string::npos) << text;
+        EXPECT_NE(text.find("The URL is invalid"), std::string::npos) << text;
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
+{
+    testing_support::HttpTestServer server(true);
+    ASSERT_NE(server.port, 0);
+    http::Connection* connection = http::Connection::openSecure("127.0.0.1", server.port);
+    // Not in the system store: refused.
+    try {
+        connection->requestNoBody("/ok");
+        FAIL() << "no failure";
+    } catch (const e::WinHttp& failure) {
+        EXPECT_EQ(failure.code(), 12175u);
+        EXPECT_NE(str(failure.traceText()).find("Secure Failure: 00000008"), std::string::npos) << str(failure.traceText());
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+
+    http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str());
+    http::Response* response = connection->requestNoBody("/ok");
+    http::Connection::setTrustedCertificatesForTesting(nullptr);
+    EXPECT_EQ(response->statusCode(), 200);
+    EXPECT_EQ(body(response), "hello");
+    // The newest protocol is taken when the server offers it.
+    EXPECT_EQ(server.tlsVersion(1), "TLSv1.3");
+
+    // A trusted certificate for another name is refused as well.
+    testing_support::HttpTestServer other(true, "DNS:other.invalid");
+    http::Connection::setTrustedCertificatesForTesting(other.certificate().c_str());
+    std::string text = testing_support::failureText(
+        [&] { http::Connection::openSecure("127.0.0.1", other.port)->requestNoBody("/ok"); });
+    http::Connection::setTrustedCertificatesForTesting(nullptr);
+    EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
+    EXPECT_NE(text.find("Secure Failure: 00000010"), std::string::npos) << text;
+    EXPECT_EQ(other.requestCount(), 0);
+
+    // A server that never speaks TLS fails the channel itself.
+    testing_support::HttpTestServer plain(false);
+    text = testing_support::failureText([&] { http::Connection::openSecure("127.0.0.1", plain.port)->requestNoBody("/ok"); });
+    EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
+    EXPECT_NE(text.find("Secure Failure: 80000000"), std::string::npos) << text;
+}
+
+TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
+{
+    testing_support::HttpTestServer proxy(false);
+    std::string address = "http://127.0.0.1:" + std::to_string(proxy.port);
+    ::setenv("http_proxy", address.c_str(), 1);
+    ::unsetenv("no_proxy");
+    ::unsetenv("NO_PROXY");
+    http::Connection* connection = http::Connection::open("example.invalid", 0, false);
+    com::String user, password;
+    EXPECT_FALSE(client.proxyCredentials(user, password));
+    EXPECT_EQ(connection->requestNoBody("/x")->statusCode(), 407);
+    EXPECT_EQ(proxy.requestCount(), 1);
+    client.setProxyCredentials("proxy", "pass");
+    // Kept protected, never readable in the key store.
+    {
+        com::Registry* key = com::Registry::create();
+        ASSERT_TRUE(key->openCurrentUser("Software\\Tessaveron\\Proxy"));
+        std::string blob(4096, '\0');
+        int count = int(blob.size());
+        ASSERT_TRUE(key->getBinary(blob.data(), count, "Proxy"));
+        blob.resize(size_t(count));
+        EXPECT_TRUE(com::isProtected(blob.data(), blob.size()));
+        EXPECT_EQ(blob.find("pass"), std::string::npos);
+        EXPECT_EQ(com::unprotect(blob), std::string("proxy\0pass", 10));
+    }
+    EXPECT_TRUE(client.proxyCredentials(user, password));
+    EXPECT_EQ(str(user) + ":" + str(password), "proxy:pass");
+    http::Response* response = connection->requestNoBody("/x");
+    ::unsetenv("http_proxy");
+    EXPECT_EQ(response->statusCode(), 200);
+    EXPECT_EQ(body(response), "via proxy");
+    std::string last = proxy.request(proxy.requestCount());
+    EXPECT_EQ(last.rfind("GET http://example.invalid/x HTTP/1.1\r\n", 0), 0u) << last;
+    EXPECT_NE(last.find("Proxy-Authorization: Basic cHJveHk6cGFzcw==\r\n"), std::string::npos) << last;
+    EXPECT_EQ(proxy.request(proxy.requestCount() - 1).find("Proxy-Authorization"), std::string::npos);
+}
+
+TEST_F(HttpConnectionTest, ProxyCredentialRules)
+{
+    EXPECT_NE(testing_support::failureText([&] { client.setProxyCredentials("a b", "x"); }).find("Invalid username or password"),
+              std::string::npos);
+    EXPECT_NE(testing_support::failureText([&] { client.setProxyCredentials("ab", ""); }).find("Invalid username or password"),
+              std::string::npos);
+    EXPECT_NE(testing_support::failureText([] { http::Client second; }).find("Cannot have two http::Client objects!"),
+              std::string::npos);
+}
+
+TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
+{
+    testing_support::HttpTestServer server(false);
+    std::string key = testing_support::runCommand(
+        "openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 2>/dev/null | openssl pkcs8 -topk8 -nocrypt -outform DER");
+    ASSERT_FALSE(key.empty());
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+    http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
+    request->setConsumerKey("K");
+    request->setKey(RSAPrivateKey::fromPKCS8(key.data(), int(key.size())));
+    request->setPath("/auth");
+    request->addParameter("page", http::OAuthParameter::Query, "2");
+    // A refusal is the caller's to read, not an exception.
+    http::Response* response = request->request(connection);
+    EXPECT_EQ(response->statusCode(), 401);
+    std::string sent = server.request(1);
+    EXPECT_EQ(sent.rfind("GET /auth?page=2 HTTP/1.1\r\n", 0), 0u) << sent;
+    EXPECT_NE(sent.find("Authorization: " + str(request->authorization()) + "\r\n"), std::string::npos) << sent;
+}

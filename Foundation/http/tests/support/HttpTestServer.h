@@ -1,0 +1,177 @@
+#pragma once
+
+// A small HTTP(S) server on loopback, run by Debian's python3, that records each request it gets
+// (request line, header lines as received, blank line, body) in a file of its folder and answers
+// by path: /ok, /nolength, /missing (404), /auth (Basic user:secret), /slow (answers after 5 s),
+// /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
+// Basic proxy:pass). Over TLS it also records the protocol version of each request.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "OutsideTool.h"
+#include "ProtectTestSupport.h"
+#include "system/comRegistry.h"
+#include "http/httpClient.h"
+#include "platform/KeyStore.h"
+
+namespace testing_support {
+
+// The process's HTTP client (agent "VantoTest") over a private key store and data folder, so
+// stored proxy credentials stay inside the test.
+class HttpClientSetting {
+public:
+    HttpClientSetting()
+    {
+        client.open("VantoTest");
+        char pattern[] = "/tmp/vanto-httpkeys-XXXXXX";
+        if (::mkdtemp(pattern))
+            keys = pattern;
+        platform::KeyStore::setPath(com::Registry::Root::CurrentUser, keys + "/CurrentUser.keys");
+    }
+    ~HttpClientSetting()
+    {
+        platform::KeyStore::setPath(com::Registry::Root::CurrentUser, "");
+        if (!keys.empty())
+            runCommand("rm -rf '" + keys + "'");
+    }
+
+    PrivateDataHome dataHome;
+    std::string keys;
+    http::Client client;
+};
+
+class HttpTestServer {
+public:
+    // The certificate names the server by subjectAltName; a test that wants a name mismatch
+    // gives another.
+    explicit HttpTestServer(bool tls, const std::string& subjectAltName = "DNS:localhost,IP:127.0.0.1")
+    {
+        char dir[] = "/tmp/vanto-http-XXXXXX";
+        if (!::mkdtemp(dir))
+            return;
+        folder = dir;
+        if (tls)
+            runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
+                       "-addext subjectAltName=" + subjectAltName + " -keyout " + folder + "/key.pem -out " +
+                       folder + "/cert.pem 2>/dev/null");
+        std::ofstream(folder + "/server.py") << script();
+        std::string command = "exec /usr/bin/python3 " + folder + "/server.py " + folder + (tls ? " tls" : " plain");
+        _pipe = ::popen(command.c_str(), "r");
+        if (_pipe && std::fscanf(_pipe, "%d %d", &_pid, &port) != 2)
+            port = 0;
+    }
+
+    ~HttpTestServer()
+    {
+        if (_pid > 0)
+            ::kill(_pid, SIGTERM);
+        if (_pipe)
+            ::pclose(_pipe);
+        if (!folder.empty())
+            runCommand("rm -rf " + folder);
+    }
+
+    std::string certificate() const { return folder + "/cert.pem"; }
+
+    // The n-th request the server received (from 1), "" when there is none.
+    std::string request(int n) const
+    {
+        std::ifstream in(folder + "/request-" + std::to_string(n), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The TLS protocol version ("TLSv1.3") of the n-th request.
+    std::string tlsVersion(int n) const
+    {
+        std::ifstream in(folder + "/tls-" + std::to_string(n), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    int requestCount() const
+    {
+        int n = 0;
+        while (!request(n + 1).empty())
+            ++n;
+        return n;
+    }
+
+    std::string folder;
+    int port = 0;
+
+private:
+    static const char* script()
+    {
+        return R"PY(
+import base64, http.server, os, ssl, sys, threading, time
+folder, mode = sys.argv[1], sys.argv[2]
+count = [0]
+lock = threading.Lock()
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+    def log_message(self, *args): pass
+    def record(self):
+        length = int(self.headers.get('Content-Length', '0'))
+        body = self.rfile.read(length) if length else b''
+        text = self.requestline + '\r\n' + ''.join('%s: %s\r\n' % (k, v) for k, v in self.headers.items()) + '\r\n'
+        with lock:
+            count[0] += 1
+            if mode == 'tls':
+                with open(os.path.join(folder, 'tls-%d' % count[0]), 'w') as f:
+                    f.write(self.connection.version())
+            with open(os.path.join(folder, 'request-%d' % count[0]), 'wb') as f:
+                f.write(text.encode('latin-1') + body)
+    def answer(self, code, body, headers=(), length=True, reason=None):
+        self.send_response(code, reason)
+        for k, v in headers: self.send_header(k, v)
+        if length: self.send_header('Content-Length', str(len(body)))
+        else: self.send_header('Connection', 'close')
+        self.end_headers()
+        if self.command != 'HEAD': self.wfile.write(body)
+        if not length: self.close_connection = True
+    def handle_any(self):
+        self.record()
+        p = self.path
+        if p.startswith('http://'):
+            if self.headers.get('Proxy-Authorization') != 'Basic ' + base64.b64encode(b'proxy:pass').decode():
+                return self.answer(407, b'', [('Proxy-Authenticate', 'Basic realm="proxy"')])
+            return self.answer(200, b'via proxy')
+        p = p.split('?')[0]
+        if p == '/auth':
+            if self.headers.get('Authorization') != 'Basic ' + base64.b64encode(b'user:secret').decode():
+                return self.answer(401, b'no', [('WWW-Authenticate', 'Basic realm="test"')])
+            return self.answer(200, b'welcome')
+        if p == '/missing': return self.answer(404, b'gone')
+        if p == '/multipart':
+            body = (b'--XyZ\r\nContent-Type: text/plain\r\n\r\nfirst part\r\n'
+                    b'--XyZ\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n'
+                    + base64.encodebytes(bytes(range(256))).replace(b'\n', b'\r\n') + b'--XyZ--\r\n')
+            return self.answer(200, body, [('Content-Type', 'multipart/mixed; boundary="XyZ"')])
+        if p == '/nolength': return self.answer(200, b'x' * 5000, length=False)
+        if p == '/slow':
+            time.sleep(5)
+            return self.answer(200, b'late')
+        return self.answer(200, b'hello')
+    do_GET = do_HEAD = do_POST = do_PUT = handle_any
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, address): pass  # a client that gave up is no news
+server = Server(('127.0.0.1', 0), Handler)
+server.daemon_threads = True
+if mode == 'tls':
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+print(os.getpid(), server.server_address[1], flush=True)
+server.serve_forever()
+)PY";
+    }
+
+    FILE* _pipe = nullptr;
+    int _pid = 0;
+};
+
+}  // namespace testing_support

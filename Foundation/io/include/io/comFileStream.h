@@ -1,0 +1,156 @@
+// File streams over file descriptors, the standard handles as streams, and folder search.
+//
+// Opening follows the Windows open modes; share modes are not enforced on Linux and
+// delete-on-close removes the file when the stream closes. Positions and sizes are signed 32-bit;
+// a file position or size past that raises (EOVERFLOW) instead of wrapping.
+#pragma once
+
+#include <cstdint>
+#include <dirent.h>
+#include <string>
+
+#include "values/comClock.h"
+#include "io/comStream.h"
+#include "io/filePath.h"
+
+namespace com {
+
+class FileStream : public Stream {
+public:
+    // Access bits (GENERIC_READ, GENERIC_WRITE).
+    static constexpr uint32_t Read = 0x80000000u;
+    static constexpr uint32_t Write = 0x40000000u;
+    // Share bits (kept for the callers; not enforced on Linux).
+    static constexpr uint32_t ShareRead = 1, ShareWrite = 2, ShareDelete = 4;
+    // Dispositions.
+    static constexpr uint32_t CreateNew = 1, CreateAlways = 2, OpenExisting = 3, OpenAlways = 4,
+                              TruncateExisting = 5;
+    // Flags.
+    static constexpr uint32_t DeleteOnClose = 0x04000000u;
+
+    static FileStream* openForRead(const file::Path& path);
+    static FileStream* openForReadShared(const file::Path& path);
+    static FileStream* openForReadWrite(const file::Path& path);
+    static FileStream* openAlwaysReadWrite(const file::Path& path);
+    static FileStream* createNew(const file::Path& path);
+    static FileStream* openForAppend(const file::Path& path);
+    static FileStream* openForWrite(const file::Path& path);
+    static FileStream* createAlways(const file::Path& path);
+    static FileStream* createTemporary(const file::Path& path);
+    static FileStream* open(const file::Path& path, uint32_t access, uint32_t share, uint32_t disposition,
+                            uint32_t flags);
+
+    static FileStream* standardInput();
+    static FileStream* standardOutput();
+    static FileStream* standardError();
+
+    void dealloc() override;
+    Stream* clone() override;
+    int32_t position() override;
+    void read(void* data, int32_t count, int32_t& read) override;
+    int32_t seekFromBeginning(int32_t offset) override;
+    int32_t seekFromCurrent(int32_t offset) override;
+    int32_t seekFromEnd(int32_t offset) override;
+    void setSize(int32_t size) override;
+    int32_t getSize() override;
+    bool streamCanClone() override;
+    bool streamCanRead() override;
+    bool streamCanResize() override;
+    bool streamCanSeek() override;
+    bool streamCanWrite() override;
+    bool streamHasPosition() override;
+    bool streamHasSize() override;
+    void write(const void* data, int32_t count, int32_t& written) override;
+
+    // Sets the file's times; each a FILETIME value, null leaving it unchanged. Linux keeps no
+    // settable creation time: that one is ignored.
+    virtual void setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite);
+    // The file's last-write time (UTC), to the millisecond.
+    Clock lastWriteTime();
+    // Closes the descriptor (a delete-on-close file is removed); later operations fail.
+    void close();
+
+    uint32_t access() const { return _access; }
+    const String& path() const { return _path; }
+    int descriptor() const { return _handle; }
+
+private:
+    FileStream() = default;
+    static FileStream* standardStream(int fd, const char* name, const char* call, uint32_t access);
+    int32_t seek(int32_t offset, int whence, const char* line);
+
+    uint32_t _access = 0;
+    int _handle = -1;
+    String _path;
+    bool _deleteOnClose = false;
+    bool _standard = false;
+};
+
+}  // namespace com
+
+namespace file {
+
+// The record of one folder entry.
+struct FindData {
+    uint32_t attributes = 0;
+    int64_t creationTime = 0;    // FILETIME values
+    int64_t lastAccessTime = 0;
+    int64_t lastWriteTime = 0;
+    int64_t size = 0;
+    com::String name;
+};
+
+class Found : public com::DisableCopying {
+public:
+    static constexpr uint32_t AttributeReadOnly = 0x01;
+    static constexpr uint32_t AttributeHidden = 0x02;
+    static constexpr uint32_t AttributeDirectory = 0x10;
+    static constexpr uint32_t AttributeNormal = 0x80;
+
+    virtual bool more() = 0;
+    virtual void reset();
+
+    uint32_t attributes() const { return _data.attributes; }
+    bool isDirectory() const { return (_data.attributes & AttributeDirectory) != 0; }
+    bool isDots() const;
+    const com::String& name() const { return _data.name; }
+    // The size; past the signed 32-bit range it raises (use size64).
+    int32_t size() const;
+    int64_t size64() const { return _data.size; }
+    int64_t creationTime() const { return _data.creationTime; }
+    int64_t lastAccessTime() const { return _data.lastAccessTime; }
+    int64_t lastWriteTime() const { return _data.lastWriteTime; }
+    const FindData& data() const { return _data; }
+
+protected:
+    FindData _data;
+};
+
+// Enumerates the entries of a folder that match a pattern of "*" and "?" (compared without
+// regard to ASCII case, as Windows does); "." and ".." are never handed out.
+class Find : public Found {
+public:
+    Find() = default;
+    ~Find() override;
+
+    void open(com::String folder, com::String pattern);
+    void openPattern(const com::String& pattern) { open(com::String(), pattern); }
+    bool more() override;
+    void reset() override;
+    Path path() const;
+    const com::String& folder() const { return _folder; }
+
+    // Whether a name matches a pattern of "*" and "?", ignoring ASCII case.
+    static bool matches(const char* pattern, const char* name);
+
+private:
+    bool advance();
+
+    com::String _folder;
+    DIR* _search = nullptr;
+    bool _pending = false;
+    std::string _pattern;
+    std::string _nativeFolder;
+};
+
+}  // namespace file

@@ -1,0 +1,200 @@
+#include "io/filePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "StreamTestSupport.h"
+#include "io/comFileStream.h"
+
+using streamtest::failureText;
+
+using streamtest::win32Lines;
+
+TEST(FilePathBuild, JoinsAndExtensions) {
+    com::AutoreleaseScope scope;
+    file::Path path;
+    path.setFolderAndName("/data", "a.txt");
+    EXPECT_STREQ(path.cString(), "/data/a.txt");
+    path.setFolderAndName("/data/", "a.txt");
+    EXPECT_STREQ(path.cString(), "/data/a.txt");
+    path.setFolderAndName("", "a.txt");
+    EXPECT_STREQ(path.cString(), "/a.txt");
+    path.setFolderAndName("/d", "x", "y", "z");
+    EXPECT_STREQ(path.cString(), "/d/x/y/z");
+    path.appendName("w");
+    EXPECT_STREQ(path.cString(), "/d/x/y/z/w");
+
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* set;
+        const char* defaulted;
+    } cases[] = {
+        {"/x.y/report", "xls", "/x.y/report.xls", "/x.y/report.xls"},
+        {"report.txt", "xls", "report.xls", "report.txt"},
+        {"report.txt", ".", "report", "report.txt"},
+        {"report.txt", "", "report", "report.txt"},
+        {"a.csv", ".xml", "a.xml", "a.csv"},
+        {"a", ".xml", "a.xml", "a.xml"},
+    };
+    for (const Case& c : cases) {
+        file::Path set(c.path), defaulted(c.path);
+        set.setExtension(c.extension);
+        defaulted.addDefaultExtension(c.extension);
+        EXPECT_STREQ(set.cString(), c.set) << c.path << " " << c.extension;
+        EXPECT_STREQ(defaulted.cString(), c.defaulted) << c.path << " " << c.extension;
+    }
+
+    file::Path name("A/B: C?\x01\"<>|\\*\xE9");
+    name.makeValidFileName();
+    EXPECT_STREQ(name.cString(), "A_B_ C?______*_");
+}
+
+TEST(FilePathAsk, ExistenceAndSizes) {
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    streamtest::writeFile(folder.file("f.txt").native(), "12345");
+    int32_t size = 0;
+    EXPECT_TRUE(folder.file("f.txt").fileSize(size));
+    EXPECT_EQ(size, 5);
+    EXPECT_FALSE(folder.path().fileSize(size));
+    EXPECT_TRUE(folder.path().folderExists());
+    EXPECT_FALSE(folder.path().fileExists());
+    EXPECT_TRUE(folder.file("f.txt").fileExists());
+    EXPECT_FALSE(folder.file("no/such/thing").exists());  // a missing folder is no failure
+    EXPECT_FALSE(folder.file("f.txt/below").exists());
+
+    // A file name of UTF-8 on disk is Windows-1252 in the program.
+    file::Path accented = folder.file("caf\xE9.txt");
+    streamtest::writeFile(folder.native() + "caf\xC3\xA9.txt", "x");
+    EXPECT_TRUE(accented.fileExists());
+
+    std::string link = folder.native() + "link";
+    ASSERT_EQ(::symlink("f.txt", link.c_str()), 0);
+    EXPECT_TRUE(file::Path::fromNative(link).isShortcut());
+    EXPECT_FALSE(folder.file("f.txt").isShortcut());
+}
+
+TEST(FilePathChange, CreateAndDeleteFoldersAndFiles) {
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path deep = folder.file("a/b/c");
+    deep.createFolders();
+    EXPECT_TRUE(deep.folderExists());
+    deep.createFolders();  // existing folders are fine
+    deep.createFolder();
+
+    file::Path missing = folder.file("x/y");
+    EXPECT_EQ(failureText([&] { missing.createFolder(); }),
+              win32Lines(3, "file::Path::createFolder()") + "\n - Folder: " + missing.cString());
+
+    folder.file("gone.txt").deleteFile();   // missing: no failure
+    folder.file("gone").deleteFolder();
+    file::Path notEmpty = folder.file("a");
+    EXPECT_EQ(failureText([&] { notEmpty.deleteFolder(); }),
+              "Cannot delete folder\n - Folder: " + std::string(notEmpty.cString()) + "\n" +
+                  win32Lines(145, "RemoveDirectory"));
+    file::Path inMissing = folder.file("nowhere/f.txt");
+    EXPECT_EQ(failureText([&] { inMissing.deleteFile(); }),
+              "Cannot delete file\n - File: " + std::string(inMissing.cString()) + "\n" +
+                  win32Lines(3, "DeleteFile"));
+    streamtest::writeFile(folder.file("f.txt").native(), "x");
+    folder.file("f.txt").deleteFile();
+    EXPECT_FALSE(folder.file("f.txt").exists());
+}
+
+TEST(FilePathChange, CopyAndMoveNeverDestroyData) {
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path source = folder.file("source.txt");
+    file::Path target = folder.file("target.txt");
+    streamtest::writeFile(source.native(), "source data");
+    source.setModifiedTime(133000000000000000LL);
+    source.copyTo(target);
+    EXPECT_EQ(streamtest::readFile(target.native()), "source data");
+    struct stat info;
+    ASSERT_EQ(::stat(target.native().c_str(), &info), 0);
+    EXPECT_EQ(file::fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec), 133000000000000000LL);
+
+    streamtest::writeFile(target.native(), "old");
+    std::string refused = failureText([&] { source.copyTo(target, false); });
+    EXPECT_EQ(refused, "Could not copy file\n - From: " + std::string(source.cString()) + "\n - To: " +
+                           target.cString() + "\n" + win32Lines(80, "CopyFile"));
+    EXPECT_EQ(streamtest::readFile(target.native()), "old");
+
+    // Copying a file onto itself must not cut it to nothing.
+    EXPECT_THROW(source.copyTo(source), e::Win32);
+    EXPECT_EQ(streamtest::readFile(source.native()), "source data");
+
+    // Moving never replaces.
+    std::string moved = failureText([&] { source.moveTo(target); });
+    EXPECT_EQ(moved.substr(0, moved.find('\n')), "Could not move file");
+    EXPECT_EQ(streamtest::readFile(target.native()), "old");
+    file::Path renamed = folder.file("renamed.txt");
+    source.moveTo(renamed);
+    EXPECT_FALSE(source.exists());
+    EXPECT_EQ(streamtest::readFile(renamed.native()), "source data");
+}
+
+TEST(FilePathUnique, NamesAreCreatedExclusively) {
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::set<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        file::Path unique;
+        unique.uniqueName(folder.path(), "Temporary File (%04x).txt");
+        EXPECT_TRUE(unique.fileExists());
+        names.insert(unique.cString());
+    }
+    EXPECT_EQ(names.size(), 50u);
+}
+
+TEST(FilePathLocate, AbsoluteAndKnownFolders) {
+    com::AutoreleaseScope scope;
+    file::Path path("/a/./b/../c//d/");
+    path.absolutePath();
+    EXPECT_STREQ(path.cString(), "/a/c/d/");
+    file::Path relative("x/../y");
+    relative.absolutePath();
+    file::Path current;
+    current.currentFolder();
+    file::Path expected;
+    expected.setFolderAndName(current, "y");
+    EXPECT_STREQ(relative.cString(), expected.cString());
+
+    file::Path executable;
+    executable.executableFolder();
+    EXPECT_TRUE(executable.endsWithCharacter('/'));
+    file::Path temporary;
+    temporary.temporaryFolder();
+    EXPECT_TRUE(temporary.endsWithCharacter('/'));
+    EXPECT_TRUE(temporary.folderExists());
+
+    file::Path missing("/no/such/file");
+    EXPECT_EQ(failureText([&] { missing.longPath(); }),
+              "Could not get long path name of\n - Path: /no/such/file\n" + win32Lines(3, "file::longPath()"));
+}
+
+TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell) {
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::string out = folder.native() + "out.txt";
+    streamtest::writeFile(folder.native() + "args.sh",
+                          "#!/bin/sh\npwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" +
+                              out + "\"; done\nexit 4\n");
+    ::chmod((folder.native() + "args.sh").c_str(), 0700);
+    file::Path program = folder.file("args.sh");
+    EXPECT_EQ(program.runAndWait("one \"two three\" $(id) ;x", "/"), 4);
+    EXPECT_EQ(streamtest::readFile(out), "/\n[one]\n[two three]\n[$(id)]\n[;x]\n");
+
+    file::Path missing = folder.file("missing.sh");
+    std::string text = failureText([&] { missing.run("a"); });
+    EXPECT_NE(text.find("Could not run executable\n - File: " + std::string(missing.cString()) +
+                        "\n - Folder: \n - Paramater: a"),
+              std::string::npos)
+        << text;
+}

@@ -1,0 +1,248 @@
+// One ODBC statement handle on one connection: all SQL of the program runs through it.
+//
+// SQL text is written with [bracketed] names and ? parameters. Just before execution the
+// command rewrites the brackets into the quoting of its connection's product (back-quotes for
+// MySQL, double quotes for PostgreSQL and Firebird), leaving string literals alone; paging and
+// the identity of a new row follow the product's own forms. Failed statements are translated
+// by the connection into the typed exceptions of the database layer.
+//
+// Calling order: bind parameters; bind columns or plan typed reads; execute; fetch until false,
+// reading unbound columns in increasing order after each fetch; reset before the next statement.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comCritical.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "io/comStream.h"
+#include "odbc/odbcBuffer.h"
+
+namespace odbc {
+
+class Blob;
+class Connection;
+class Image;
+class Memo;
+
+// What odbc::Command::describeColumn tells of a result column.
+struct ColumnDescription {
+    char name[100];              // NUL-terminated, cut to 99 characters
+    std::int16_t sqlType;
+    std::uint32_t columnSize;    // the driver's size, at most 4294967295
+    std::int16_t decimalDigits;
+    bool nullable;               // the driver did not answer SQL_NO_NULLS
+};
+
+// The name of an SQL data type code as catalog results report it ("integer", "date/time");
+// "#%d" for a code without a name, as a temporary text.
+const char* sqlTypeName(std::int32_t code);
+
+class Command : public com::Object {
+public:
+    explicit Command(com::Critical* critical);
+
+    Connection* connection() const { return _connection; }
+    void* handle() const { return _handle; }
+    // The DBMS kind of the connection, 0 without one.
+    std::int32_t dbmsKind() const;
+
+    // A further command on the same connection, autoreleased.
+    Command* newCommand();
+    bool isAlter() const;
+    void reconnect();
+    void reset();
+    void resetParameters();
+    void unbindColumns();
+    void closeCursor();
+    void resetQuietly();
+    std::int16_t unbindColumnsQuietly();
+    std::int16_t resetParametersQuietly();
+
+    // Runs the text once; nothingChanged tells whether a change statement touched no row.
+    void executeDirect(const com::String& sql, bool& nothingChanged);
+    // The same, raising e::NothingChanged when a change statement touched no row.
+    void execute(const com::String& sql);
+    // Adds the product's paging to a select (the text is changed in place) and executes it.
+    void executeLimited(com::String& sql, int limit, int skip);
+    bool fetch();
+    bool moreResults();
+    std::int16_t columnCount();
+    std::int32_t rowCount();
+
+    void lastIdentity(const com::String& table, Integer& identity);
+    bool nextIdentity(const com::String& table, Integer& identity);
+    // The identity queries as text, for the product given (empty when none runs).
+    com::String lastIdentityQuery(std::int32_t dbmsKind, const com::String& table) const;
+    com::String nextIdentityQuery(std::int32_t dbmsKind, const com::String& table) const;
+    // The paged form of a select for the product given.
+    static com::String limitedText(std::int32_t dbmsKind, const com::String& sql, int limit, int skip);
+
+    void bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
+    bool getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator);
+    void bindParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                       std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                       Length* indicator);
+
+    bool getInteger(std::uint16_t column, Integer& value);
+    bool getDate(std::uint16_t column, Date& value);
+    bool getTime(std::uint16_t column, Time& value);
+    bool getChar(std::uint16_t column, CharT& value);
+    bool getBinary(std::uint16_t column, DataT& value);
+    void bindInteger(std::uint16_t column, Integer& value);
+    void bindDate(std::uint16_t column, Date& value);
+    void bindTime(std::uint16_t column, Time& value);
+    void bindChar(std::uint16_t column, CharT& value);
+    void bindData(std::uint16_t column, DataT& value);
+    void bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value);
+    void bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value);
+    void bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value);
+    void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value);
+    void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value);
+
+    bool getBit(std::uint16_t column, Bit& value);
+    bool getFloat(std::uint16_t column, Float& value);
+    bool getDouble(std::uint16_t column, Double& value);
+    bool getBytes8(std::uint16_t column, Bytes8& value);
+    bool getBytes16(std::uint16_t column, Bytes16& value);
+    void bindBit(std::uint16_t column, Bit& value);
+    void bindFloat(std::uint16_t column, Float& value);
+    void bindDouble(std::uint16_t column, Double& value);
+    void bindBytes8(std::uint16_t column, Bytes8& value);
+    void bindBytes16(std::uint16_t column, Bytes16& value);
+    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value);
+    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value);
+    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value);
+    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value);
+    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value);
+
+    // Named parameters: bound by number, then named in the implementation parameter
+    // descriptor (for drivers that match a procedure's parameters by name).
+    void bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                            std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                            Length* indicator, const char* name);
+    void bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name);
+    void bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name);
+    void bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name);
+    void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name);
+    void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name);
+    void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name);
+    void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name);
+    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name);
+    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name);
+    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name);
+    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name);
+    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name);
+
+    // Long columns: memos and images in pieces of 4096 bytes, blobs poured in pieces of 16384.
+    void getMemo(std::uint16_t column, Memo& memo);
+    void getImage(std::uint16_t column, Image& image);
+    // One read into a buffer of at least the length given: longer values are cut to the buffer.
+    void getMemoSized(std::uint16_t column, Memo& memo, int length);
+    void getImageSized(std::uint16_t column, Image& image, int length);
+    void getBlob(std::uint16_t column, Blob& blob);
+    void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo);
+    void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image);
+    // The blob's content is sent piece by piece while the statement runs.
+    void bindBlobParameter(std::uint16_t number, Blob& blob);
+
+    // Catalog functions: each opens a result set to fetch. A null argument means "any"; while
+    // catalogByPattern() holds, the name arguments the driver takes as patterns treat "_" and
+    // "%" as wild cards, so a name from elsewhere goes through escapePattern first.
+    void getTypeInfo(std::int16_t sqlType);
+    void tables(const char* catalog, const char* schema, const char* table, const char* tableType);
+    void columns(const char* catalog, const char* schema, const char* table, const char* column);
+    // The foreign keys of the referring table.
+    void foreignKeys(const char* catalog, const char* schema, const char* table);
+    void statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly);
+    void primaryKeys(const char* catalog, const char* schema, const char* table);
+    void procedures(const char* catalog, const char* schema, const char* procedure);
+    void procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column);
+    void describeColumn(std::uint16_t column, ColumnDescription& description);
+    // Whether catalog arguments are patterns (the statement's metadata-id attribute is off).
+    // Turned off, names match exactly; on MySQL connections, whose driver cannot take names as
+    // identifiers, the command escapes them as patterns instead.
+    bool catalogByPattern();
+    void setCatalogByPattern(bool byPattern);
+    // The name with the driver's search-pattern escape before every "_", "%" and escape
+    // character, so that as a pattern it matches only itself. Null gives the empty text.
+    com::String escapePattern(const char* name);
+    // The same with the escape character given (none: the name unchanged).
+    static com::String escapePattern(const char* name, const com::String& escape);
+
+    // The text as a product of the kind given receives it: brackets rewritten (into the buffer
+    // below) with the length, or the text itself with SQL_NTS.
+    const char* dialectText(std::int32_t kind, const char* text, int& length);
+    // Dialect rewriting into the command's buffer; valid until the next rewrite. Null gives null.
+    const char* bracketsForMySql(const char* text, int& length);
+    const char* bracketsForStandard(const char* text, int& length);
+    // Whether the statement is an insert, update or delete (after white space and comments).
+    static bool isChangeStatement(const char* text);
+
+    void dealloc() override;
+
+private:
+    friend class Connection;
+    const char* rewriteBrackets(const char* text, int& length, char quote);
+    [[noreturn]] void raiseStatement(const com::String& function);
+    [[noreturn]] void raiseFailure(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void bindBinding(std::uint16_t column, const Binding& binding);
+    bool readBinding(std::uint16_t column, const Binding& binding);
+    void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
+    void bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding, const char* name);
+    void forgetParameterNames();
+    // Frees the statement handle, and first the names its parameters were given.
+    void freeHandle();
+    // A pattern argument of a catalog call, escaped while names are to match exactly.
+    const char* patternArgument(const char* name, com::String& escaped);
+    Binding memoBinding(Memo& memo);
+    Binding imageBinding(Image& image);
+    // Sends the data of the data-at-execution parameters; the driver's answer after the last.
+    std::int16_t sendDataAtExecution();
+
+    com::Critical* _critical;
+    Connection* _connection = nullptr;
+    void* _handle = nullptr;
+    Command* _next = nullptr;
+    char* _rewrite = nullptr;
+    std::int32_t _rewriteCapacity = 0;
+    // The highest parameter number named since the parameters were last reset.
+    std::uint16_t _namedParameters = 0;
+    // Catalog names are to match exactly where the driver cannot take them as identifiers.
+    bool _exactNames = false;
+};
+
+// Sends each piece written into it to the server (SQLPutData) while a statement runs.
+class CommandSink : public com::Sink {
+public:
+    explicit CommandSink(Command* command) : _command(command) {}
+    void write(const void* data, std::int32_t count, std::int32_t& taken) override;
+    // Sends an empty value when nothing was written, so the value is empty rather than missing.
+    void finish();
+
+private:
+    Command* _command;
+    bool _nothingWritten = true;
+};
+
+// Pours a long result column from the driver in pieces of 16384 bytes.
+class CommandWell : public com::Well {
+public:
+    static constexpr int PieceSize = 16384;
+
+    CommandWell(Command* command, std::uint16_t column, std::int16_t cType)
+        : _command(command), _column(column), _cType(cType)
+    {
+    }
+    // Asks for the total length without taking data; true for NULL.
+    bool isNull();
+    void writeTo(com::Sink& sink, com::Progress* progress) override;
+
+private:
+    Command* _command;
+    std::uint16_t _column;
+    Length _indicator = NullData;
+    std::int16_t _cType;
+};
+
+}  // namespace odbc

@@ -1,0 +1,114 @@
+// One ODBC connection of a database's pool.
+//
+// A connection sets its attributes, connects without prompting, learns the database product
+// it talks to (which picks the SQL dialect of its commands and the rules that translate
+// diagnostics), makes the statement handles of commands, keeps the stack of open
+// transactions and re-establishes itself after its link to the server went.
+//
+// Connections are made and dropped only by their database; the rest of the program reaches a
+// connection through a command. The live-command list and the last-use tick change only under
+// the database's lock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/comCritical.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "odbc/odbcException.h"
+
+namespace odbc {
+
+class Command;
+class Database;
+class Transaction;
+
+// The millisecond tick count the pool's idle rule reads (a monotonic clock, wrapping at 2^32).
+std::uint32_t tickCount();
+// Replaces the tick source (tests); null restores the monotonic clock.
+using TickSource = std::uint32_t (*)();
+void setTickSource(TickSource source);
+
+class Connection : public com::Object {
+public:
+    // allowsBatches: the connection is made with the driver's option for several statements
+    // in one text (MySQL only, see Database::batchCommand).
+    Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches = false);
+
+    // Allocates the connection handle from the environment ("SQLAllocHandle(connection)").
+    void allocate(void* environment);
+    // Sets the attributes, connects and finds the DBMS kind; on PostgreSQL it states that text
+    // crosses as Windows-1252. Failures carry the display string, never the connection string.
+    void connect(const com::String& connectionString, const com::String& displayString);
+
+    // A new command on this connection, autoreleased.
+    Command* newCommand();
+    // Re-establishes a lost connection, renewing the statement handle of the command given.
+    void reconnect(Command* command);
+    // Tests a suspect connection with "select 0" on the command.
+    void ping(Command* command);
+    void detach(Command* command);
+
+    void begin(Transaction* transaction, Command* command);
+    void commit(Transaction* transaction);
+    void rollback(Transaction* transaction);
+
+    void markLost();
+    [[noreturn]] void raiseError(Error* list, const com::String& function);
+
+    void setAutoCommit(bool on);
+    void setIsolation(std::int32_t isolation);
+    void setCursors(std::int32_t cursors);
+    bool autoCommit();
+    std::int32_t isolation();
+    std::int32_t cursors();
+    void getInfoText(std::int16_t type, com::String& text);
+    std::uint32_t getInfoMask(std::int16_t type);
+    bool hasFunction(std::uint16_t function);
+    static const char* infoLabel(std::int32_t type);
+    static const char* maskLabel(std::int32_t type);
+
+    // The connection's database and whether it still has one.
+    bool database(Database*& database) const;
+    std::int32_t dbmsKind() const { return _dbmsKind; }
+    bool isAlter() const { return _isAlter; }
+    bool allowsBatches() const { return _allowsBatches; }
+    bool isLost() const { return _lost; }
+    bool isSuspect() const { return _suspect; }
+    bool isBusy() const { return _headOfCommandList != nullptr; }
+    std::uint32_t lastUse() const { return _lastUse; }
+    void* handle() const { return _handle; }
+
+    // Called by the database (under its lock).
+    void setSuspect() { _suspect = true; }
+    void dropDatabase() { _database = nullptr; }
+
+    void dealloc() override;
+
+private:
+    void stateClientEncoding();
+
+    com::Critical* _critical;
+    Database* _database;
+    std::int32_t _dbmsKind = 0;
+    void* _handle = nullptr;
+    Command* _headOfCommandList = nullptr;
+    Transaction* _headOfTransactionList = nullptr;
+    bool _isAlter;
+    bool _suspect = false;
+    bool _lost = false;
+    std::uint32_t _lastUse = 0;
+    bool _allowsBatches;
+};
+
+// How often a read is run again after its connection was lost.
+constexpr int LostConnectionRetries = 2;
+
+// Runs a read on the command; when the connection turns out lost, re-establishes it (a new
+// statement handle for the command: the attempt binds again) and runs the read again, at most
+// LostConnectionRetries times, so a statement that itself breaks the connection cannot loop.
+// On an alter connection the loss is raised at once: the open transaction is gone with it.
+void retryAfterLostConnection(Command* command, const std::function<void()>& attempt);
+
+}  // namespace odbc

@@ -1,0 +1,107 @@
+// One open ODBC data source: its environment, its connection string and a small pool of
+// connections that never waits.
+//
+// Alter connections (auto-commit off, at most 4) run every change inside transactions; query
+// connections (auto-commit on, at most 8) run reads. A connection is free when no command made
+// on it is alive. A request beyond the limit fails with an assertion. Extra connections close
+// again after an idle time that halves with their index (120 s for index 1 down to 1.875 s),
+// one per request and only the last of its array.
+//
+// Several statements in one text (a batch) run only on commands from batchCommand: on MySQL the
+// driver accepts batches only on connections made with its multi-statement option, and only the
+// query connections that send batches are made with it, so that no other statement text can
+// carry a second statement.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comCritical.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+
+namespace odbc {
+
+class Command;
+class Connection;
+class SignOn;
+
+class Database : public com::Object {
+public:
+    static constexpr int AlterLimit = 4;
+    static constexpr int QueryLimit = 8;
+
+    // Each returns a new database, autoreleased, with one working query connection.
+    static Database* open(com::Critical* critical, const com::String& connectionString,
+                          const com::String& displayString);
+    static Database* openSignOn(com::Critical* critical, SignOn* signOn);
+    static Database* openAccess(com::Critical* critical, const char* path, const char* user,
+                                const char* password);
+    // Through a temporary sign-on with the login given (a user name and password that may be
+    // empty): an ODBC data source by name, a Firebird database, a MySQL or SQL Server database.
+    static Database* openConnectionString(com::Critical* critical, const com::String& dataSource,
+                                          const com::String& user, const com::String& password);
+    static Database* openFirebird(com::Critical* critical, const com::String& database, const com::String& user,
+                                  const com::String& password);
+    static Database* openMySql(com::Critical* critical, const com::String& server, const com::String& database,
+                               const com::String& user, const com::String& password);
+    static Database* openSqlServer(com::Critical* critical, const com::String& server, const com::String& database,
+                                   const com::String& user, const com::String& password);
+
+    // The attribute a MySQL connection string gets on connections that may send batches.
+    static constexpr const char* MultiStatementOption = " OPTION=67108864;";
+
+    // Commands, autoreleased.
+    Command* alterCommand();
+    Command* queryCommand();
+    Command* command(bool alter) { return alter ? alterCommand() : queryCommand(); }
+    // A query command whose statement text may hold several statements separated by "; ".
+    Command* batchCommand();
+
+    void setIdentityAffixes(const com::String& prefix, const com::String& suffix);
+    void markSuspect();
+
+    void* environment() const { return _environment; }
+    const com::String& connectionString() const { return _connectionString; }
+    const com::String& displayString() const { return _displayString; }
+    // The texts a connection of the kind given connects with.
+    void connectionStrings(bool batches, com::String& connection, com::String& display) const;
+    com::Critical* critical() const { return _critical; }
+    bool hasIdentityAffixes() const { return _hasIdentityAffixes; }
+    const com::String& identityPrefix() const { return _identityPrefix; }
+    const com::String& identitySuffix() const { return _identitySuffix; }
+    SignOn* signOn() const { return _signOn; }
+    int alterCount() const { return _alterCount; }
+    int queryCount() const { return _queryCount; }
+    Connection* alterConnection(int index) const;
+    Connection* queryConnection(int index) const;
+
+    void dealloc() override;
+
+private:
+    Database(com::Critical* critical, const com::String& connectionString, const com::String& displayString);
+    static Database* openWith(com::Critical* critical, const com::String& connectionString,
+                              const com::String& displayString, SignOn* signOn);
+    static Database* openTemporary(com::Critical* critical, int type, const com::String& server,
+                                   const com::String& database, const com::String& user,
+                                   const com::String& password);
+    Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches);
+    void closeIdle(Connection** array, std::int32_t& count, int chosen);
+    Connection* makeConnection(bool alter, bool batches);
+
+    Connection* _alterArray[AlterLimit] = {};
+    std::int32_t _alterCount = 0;
+    com::String _connectionString;
+    com::String _displayString;
+    com::Critical* _critical;
+    void* _environment = nullptr;
+    com::String _identitySuffix;
+    com::String _identityPrefix;
+    bool _hasIdentityAffixes = false;
+    Connection* _queryArray[QueryLimit] = {};
+    std::int32_t _queryCount = 0;
+    SignOn* _signOn = nullptr;
+    // Whether batches need connections of their own (the product is MySQL).
+    bool _batchesApart = false;
+};
+
+}  // namespace odbc

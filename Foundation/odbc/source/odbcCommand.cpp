@@ -1,0 +1,1034 @@
+#include "odbc/odbcCommand.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "core/comReserve.h"
+
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcLongData.h"
+
+namespace odbc {
+
+namespace {
+
+// The identity affix of the command's database, or the product's default.
+com::String affix(Connection* connection, bool prefix, const char* otherwise)
+{
+    Database* database = nullptr;
+    if (connection && connection->database(database) && database->hasIdentityAffixes())
+        return prefix ? database->identityPrefix() : database->identitySuffix();
+    return otherwise;
+}
+
+}  // namespace
+
+Command::Command(com::Critical* critical) : _critical(critical) {}
+
+std::int32_t Command::dbmsKind() const
+{
+    return _connection ? _connection->dbmsKind() : 0;
+}
+
+Command* Command::newCommand()
+{
+    if (!_connection)
+        throw e::Assertion("_connection", __FILE__, __LINE__);
+    return _connection->newCommand();
+}
+
+bool Command::isAlter() const
+{
+    return _connection && _connection->isAlter();
+}
+
+void Command::reconnect()
+{
+    if (_connection)
+        _connection->reconnect(this);
+}
+
+void Command::reset()
+{
+    resetParameters();
+    unbindColumns();
+    closeCursor();
+}
+
+void Command::resetParameters()
+{
+    forgetParameterNames();
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
+        raiseFailure("SQLFreeStmt(param)");
+}
+
+void Command::unbindColumns()
+{
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_UNBIND)))
+        raiseFailure("SQLFreeStmt(column)");
+}
+
+void Command::closeCursor()
+{
+    if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
+        raiseFailure("SQLFreeStmt(cursor)");
+}
+
+void Command::resetQuietly()
+{
+    forgetParameterNames();
+    SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+    SQLFreeStmt(_handle, SQL_UNBIND);
+    SQLFreeStmt(_handle, SQL_CLOSE);
+}
+
+std::int16_t Command::unbindColumnsQuietly()
+{
+    return SQLFreeStmt(_handle, SQL_UNBIND);
+}
+
+std::int16_t Command::resetParametersQuietly()
+{
+    forgetParameterNames();
+    return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+}
+
+bool Command::isChangeStatement(const char* text)
+{
+    if (!text)
+        return false;
+    // Leading white space and comments would otherwise hide the statement's verb, and the
+    // update would lose its check that it touched a row.
+    const char* p = text;
+    for (;;) {
+        while (*p && std::isspace((unsigned char)*p))
+            ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return false;
+            p = end + 2;
+        } else {
+            break;
+        }
+    }
+    return strncasecmp(p, "upda", 4) == 0 || strncasecmp(p, "inse", 4) == 0 || strncasecmp(p, "dele", 4) == 0;
+}
+
+const char* Command::dialectText(std::int32_t kind, const char* text, int& length)
+{
+    length = SQL_NTS;
+    if (kind == PostgreSql || kind == Firebird)
+        return bracketsForStandard(text, length);
+    if (kind == MySql)
+        return bracketsForMySql(text, length);
+    return text;
+}
+
+void Command::executeDirect(const com::String& sql, bool& nothingChanged)
+{
+    int length = SQL_NTS;
+    const char* text = dialectText(dbmsKind(), sql.cString(), length);
+    if (!text) {
+        text = "";
+        length = 0;
+    }
+    nothingChanged = false;
+    SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    if (rc == SQL_NEED_DATA)
+        rc = sendDataAtExecution();
+    if (SQL_SUCCEEDED(rc)) {
+        if (isChangeStatement(text)) {
+            SQLLEN count = 0;
+            if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
+                raiseStatement(sql);
+            if (count == 0)
+                nothingChanged = true;
+        }
+        return;
+    }
+    if (rc == SQL_NO_DATA) {
+        nothingChanged = true;
+        return;
+    }
+    raiseStatement(sql);
+}
+
+void Command::execute(const com::String& sql)
+{
+    bool nothingChanged = false;
+    executeDirect(sql, nothingChanged);
+    if (nothingChanged)
+        throw e::NothingChanged();
+}
+
+com::String Command::limitedText(std::int32_t kind, const com::String& sql, int limit, int skip)
+{
+    if (limit <= 0)
+        return sql;
+    const char* text = sql.cString() ? sql.cString() : "";
+    int length = sql.length();
+    const char* rest = length >= 7 ? text + 7 : "";
+    switch (kind) {
+    case Firebird:
+        if (skip > 0)
+            return com::String::formatted("select first %d skip %d %s", limit, skip, rest);
+        return com::String::formatted("select first %d %s", limit, rest);
+    case MySql:
+        if (skip > 0)
+            return com::String::formatted("%s limit %d, %d", text, skip, limit);
+        return com::String::formatted("%s limit %d", text, limit);
+    case SqlServer:
+        return com::String::formatted("select top %d %s", limit + (skip > 0 ? skip : 0), rest);
+    default:
+        return sql;
+    }
+}
+
+void Command::executeLimited(com::String& sql, int limit, int skip)
+{
+    std::int32_t kind = dbmsKind();
+    if (!_connection || limit <= 0) {
+        execute(sql);
+        return;
+    }
+    sql = limitedText(kind, sql, limit, skip);
+    execute(sql);
+    if (kind == SqlServer) {
+        for (int i = 0; i < skip; ++i)
+            if (!fetch())
+                break;
+    }
+}
+
+bool Command::fetch()
+{
+    SQLRETURN rc = SQLFetch(_handle);
+    if (SQL_SUCCEEDED(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseStatement("SQLFetch()");
+}
+
+bool Command::moreResults()
+{
+    SQLRETURN rc = SQLMoreResults(_handle);
+    if (SQL_SUCCEEDED(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseFailure("SQLMoreResults()");
+}
+
+std::int16_t Command::columnCount()
+{
+    SQLSMALLINT count = 0;
+    if (!SQL_SUCCEEDED(SQLNumResultCols(_handle, &count)))
+        raiseFailure("SQLNumResultCols()");
+    return count;
+}
+
+std::int32_t Command::rowCount()
+{
+    SQLLEN count = 0;
+    if (!SQL_SUCCEEDED(SQLRowCount(_handle, &count)))
+        raiseFailure("SQLRowCount()");
+    return std::int32_t(count);
+}
+
+namespace {
+
+// The sequence or generator name as a double-quoted identifier's content: a quotation mark
+// inside the name is doubled, so the name cannot end the identifier early.
+std::string identifierText(const com::String& prefix, const com::String& table, const com::String& suffix)
+{
+    std::string name = std::string(prefix.cString() ?: "") + (table.cString() ?: "") + (suffix.cString() ?: "");
+    std::string text;
+    for (char c : name) {
+        text.push_back(c);
+        if (c == '"')
+            text.push_back('"');
+    }
+    return text;
+}
+
+// The same inside a single-quoted literal: apostrophes are doubled as well.
+std::string literalText(const std::string& text)
+{
+    std::string literal;
+    for (char c : text) {
+        literal.push_back(c);
+        if (c == '\'')
+            literal.push_back('\'');
+    }
+    return literal;
+}
+
+}  // namespace
+
+com::String Command::nextIdentityQuery(std::int32_t kind, const com::String& table) const
+{
+    if (kind != Firebird)
+        return com::String();
+    std::string name = identifierText(affix(_connection, true, ""), table, affix(_connection, false, "_"));
+    return com::String::formatted("select GEN_ID(\"%s\", 1) from RDB$DATABASE", name.c_str());
+}
+
+com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& table) const
+{
+    switch (kind) {
+    case Firebird:
+        return com::String();
+    case MySql:
+        return "select LAST_INSERT_ID()";
+    case PostgreSql: {
+        std::string name =
+            identifierText(affix(_connection, true, ""), table, affix(_connection, false, "___identities"));
+        return com::String::formatted("select currval('\"%s\"')", literalText(name).c_str());
+    }
+    default:
+        return "select @@identity";
+    }
+}
+
+namespace {
+
+void runIdentityQuery(Command& command, const com::String& query, Integer& identity)
+{
+    identity.setNull();
+    command.execute(query);
+    if (!command.fetch())
+        throw e::Failure("No record available whilst getting ODBC identity");
+    command.getInteger(1, identity);
+    command.reset();
+}
+
+}  // namespace
+
+void Command::lastIdentity(const com::String& table, Integer& identity)
+{
+    if (!_connection)
+        throw e::Failure("odbc::Command is not connected");
+    com::String query = lastIdentityQuery(dbmsKind(), table);
+    if (query.isEmpty())
+        return;
+    runIdentityQuery(*this, query, identity);
+}
+
+bool Command::nextIdentity(const com::String& table, Integer& identity)
+{
+    if (!_connection)
+        throw e::Failure("odbc::Command is not connected");
+    com::String query = nextIdentityQuery(dbmsKind(), table);
+    if (query.isEmpty())
+        return false;
+    runIdentityQuery(*this, query, identity);
+    return true;
+}
+
+void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
+                         Length* indicator)
+{
+    if (!SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
+        raiseFailure("SQLBindCol(%d, %d)", column, cType);
+}
+
+bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
+                      Length* indicator)
+{
+    SQLRETURN rc = SQLGetData(_handle, column, cType, buffer, bufferLength, indicator);
+    if (SQL_SUCCEEDED(rc))
+        return true;
+    if (rc == SQL_NO_DATA)
+        return false;
+    raiseFailure("SQLGetData(%d, %d)", column, cType);
+}
+
+void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                            std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                            Length* indicator)
+{
+    if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
+                                    bufferLength, indicator)))
+        raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
+}
+
+void Command::bindBinding(std::uint16_t column, const Binding& b)
+{
+    bindColumn(column, b.cType, b.value, b.bufferLength, b.indicator);
+}
+
+bool Command::readBinding(std::uint16_t column, const Binding& b)
+{
+    return getData(column, b.cType, b.value, b.bufferLength, b.indicator);
+}
+
+void Command::bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& b)
+{
+    bindParameter(number, ioType, b.cType, b.sqlType, b.columnSize, b.decimalDigits, b.value, b.bufferLength,
+                  b.indicator);
+}
+
+bool Command::getInteger(std::uint16_t column, Integer& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getDate(std::uint16_t column, Date& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getTime(std::uint16_t column, Time& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getChar(std::uint16_t column, CharT& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBinary(std::uint16_t column, DataT& value) { return readBinding(column, value.columnBinding()); }
+void Command::bindInteger(std::uint16_t column, Integer& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindDate(std::uint16_t column, Date& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindTime(std::uint16_t column, Time& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindChar(std::uint16_t column, CharT& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindData(std::uint16_t column, DataT& value) { bindBinding(column, value.columnBinding()); }
+
+void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+
+bool Command::getBit(std::uint16_t column, Bit& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getFloat(std::uint16_t column, Float& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getDouble(std::uint16_t column, Double& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBytes8(std::uint16_t column, Bytes8& value) { return readBinding(column, value.columnBinding()); }
+bool Command::getBytes16(std::uint16_t column, Bytes16& value) { return readBinding(column, value.columnBinding()); }
+void Command::bindBit(std::uint16_t column, Bit& value)
+{
+    Binding b = value.columnBinding();
+    // MariaDB's driver never fills a column bound as SQL_C_BIT (a typed read works); the
+    // unsigned one-byte integer has the same layout and is filled.
+    if (dbmsKind() == MySql)
+        b.cType = SQL_C_UTINYINT;
+    bindBinding(column, b);
+}
+void Command::bindFloat(std::uint16_t column, Float& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindDouble(std::uint16_t column, Double& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindBytes8(std::uint16_t column, Bytes8& value) { bindBinding(column, value.columnBinding()); }
+void Command::bindBytes16(std::uint16_t column, Bytes16& value) { bindBinding(column, value.columnBinding()); }
+
+void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value)
+{
+    bindParameterBinding(number, ioType, value.parameterBinding());
+}
+
+void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
+                                 std::uint64_t columnSize, std::int16_t decimalDigits, void* value,
+                                 Length bufferLength, Length* indicator, const char* name)
+{
+    bindParameter(number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator);
+    SQLHDESC descriptor = nullptr;
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
+        raiseFailure("SQLGetStmtAttr(implementation parameter descriptor)");
+    // The driver keeps the diagnostics of descriptor calls on the descriptor itself.
+    const char* text = name ? name : "";
+    if (!SQL_SUCCEEDED(SQLSetDescField(descriptor, number, SQL_DESC_NAME, (SQLPOINTER)text, SQL_NTS)))
+        throw e::Odbc(com::String::formatted("SQLSetDescField(%d, name, '%s')", number, text), SQL_HANDLE_DESC,
+                      descriptor);
+    if (number > _namedParameters)
+        _namedParameters = number;
+    // Naming a record marks it named on a standard driver, which then refuses SQL_NAMED as a
+    // value of its own (only SQL_UNNAMED may be set): HY091, or HY092 from some drivers. Other
+    // drivers need the mark set.
+    SQLSMALLINT unnamed = SQL_UNNAMED;
+    if (SQL_SUCCEEDED(SQLGetDescField(descriptor, number, SQL_DESC_UNNAMED, &unnamed, SQL_IS_SMALLINT, nullptr)) &&
+        unnamed == SQL_NAMED)
+        return;
+    if (SQL_SUCCEEDED(SQLSetDescField(descriptor, number, SQL_DESC_UNNAMED, (SQLPOINTER)SQL_NAMED, 0)))
+        return;
+    Error* list = Error::read(SQL_HANDLE_DESC, descriptor);
+    const char* state = list->record(0).state;
+    if (std::strcmp(state, "HY091") == 0 || std::strcmp(state, "HY092") == 0)
+        return;
+    throw e::Odbc(com::String::formatted("SQLSetDescField(%d, unname, false)", number), list);
+}
+
+void Command::forgetParameterNames()
+{
+    if (_namedParameters == 0 || !_handle)
+        return;
+    // Some drivers free a name only when it is replaced, not with the statement, and a name
+    // left behind would also name the next statement's parameter of that number.
+    SQLHDESC descriptor = nullptr;
+    if (SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)) && descriptor)
+        for (std::uint16_t number = 1; number <= _namedParameters; ++number)
+            SQLSetDescField(descriptor, number, SQL_DESC_NAME, nullptr, 0);
+    _namedParameters = 0;
+}
+
+void Command::bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& b, const char* name)
+{
+    bindNamedParameter(number, ioType, b.cType, b.sqlType, b.columnSize, b.decimalDigits, b.value, b.bufferLength,
+                       b.indicator, name);
+}
+
+void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name)
+{
+    bindNamedBinding(number, ioType, memoBinding(memo), name);
+}
+void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name)
+{
+    bindNamedBinding(number, ioType, imageBinding(image), name);
+}
+void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name)
+{
+    bindNamedBinding(number, ioType, value.parameterBinding(), name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalog functions
+
+namespace {
+
+SQLCHAR* argument(const char* text)
+{
+    return (SQLCHAR*)text;
+}
+
+SQLSMALLINT argumentLength(const char* text)
+{
+    return text ? SQL_NTS : 0;
+}
+
+// How a catalog argument appears in a failure text.
+const char* shown(const char* text)
+{
+    return text ? text : "(null)";
+}
+
+}  // namespace
+
+void Command::getTypeInfo(std::int16_t sqlType)
+{
+    if (!SQL_SUCCEEDED(SQLGetTypeInfo(_handle, sqlType)))
+        raiseFailure("SQLGetTypeInfo(%d)", sqlType);
+}
+
+void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
+{
+    com::String c, s, t;
+    const char* catalogPattern = patternArgument(catalog, c);
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* tablePattern = patternArgument(table, t);
+    if (!SQL_SUCCEEDED(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
+                             argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
+                             argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
+        raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
+}
+
+void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
+{
+    com::String s, t, c;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* tablePattern = patternArgument(table, t);
+    const char* columnPattern = patternArgument(column, c);
+    if (!SQL_SUCCEEDED(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                              argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
+                              argument(columnPattern), argumentLength(columnPattern))))
+        raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
+}
+
+void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
+{
+    if (!SQL_SUCCEEDED(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
+                                  argumentLength(catalog), argument(schema), argumentLength(schema), argument(table),
+                                  argumentLength(table))))
+        raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+}
+
+void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
+{
+    if (!SQL_SUCCEEDED(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                 argumentLength(schema), argument(table), argumentLength(table),
+                                 uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
+        raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
+                     uniqueOnly ? "true" : "false");
+}
+
+void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
+{
+    if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
+                                  argumentLength(schema), argument(table), argumentLength(table))))
+        raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
+}
+
+void Command::procedures(const char* catalog, const char* schema, const char* procedure)
+{
+    com::String s, p;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* procedurePattern = patternArgument(procedure, p);
+    if (!SQL_SUCCEEDED(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                                 argumentLength(schemaPattern), argument(procedurePattern),
+                                 argumentLength(procedurePattern))))
+        raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
+}
+
+void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
+{
+    com::String s, p, c;
+    const char* schemaPattern = patternArgument(schema, s);
+    const char* procedurePattern = patternArgument(procedure, p);
+    const char* columnPattern = patternArgument(column, c);
+    if (!SQL_SUCCEEDED(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
+                                       argumentLength(schemaPattern), argument(procedurePattern),
+                                       argumentLength(procedurePattern), argument(columnPattern),
+                                       argumentLength(columnPattern))))
+        raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
+                     shown(column));
+}
+
+void Command::describeColumn(std::uint16_t column, ColumnDescription& description)
+{
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT sqlType = 0;
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
+    description.name[0] = 0;
+    if (!SQL_SUCCEEDED(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
+                                  &sqlType, &size, &digits, &nullable)))
+        raiseFailure("SQLDescribeCol(%d)", column);
+    // The returned length is the whole name's, which may not have fitted.
+    int end = nameLength < 0 ? 0 : nameLength;
+    if (end >= int(sizeof description.name))
+        end = int(sizeof description.name) - 1;
+    description.name[end] = 0;
+    description.sqlType = sqlType;
+    description.columnSize = size > 0xFFFFFFFFu ? 0xFFFFFFFFu : std::uint32_t(size);
+    description.decimalDigits = digits;
+    description.nullable = nullable != SQL_NO_NULLS;
+}
+
+bool Command::catalogByPattern()
+{
+    SQLULEN value = SQL_FALSE;
+    if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
+        raiseFailure("SQLGetConnectAttr(catalogByPattern)");
+    return value == SQL_FALSE && !_exactNames;
+}
+
+void Command::setCatalogByPattern(bool byPattern)
+{
+    // MariaDB's driver takes identifier arguments as column references of its own catalog
+    // query, so every such call fails there; its pattern arguments, escaped, match exactly.
+    bool emulate = dbmsKind() == MySql;
+    SQLULEN value = byPattern || emulate ? SQL_FALSE : SQL_TRUE;
+    if (!SQL_SUCCEEDED(SQLSetStmtAttr(_handle, SQL_ATTR_METADATA_ID, (SQLPOINTER)value, 0)))
+        raiseFailure("SQLSetConnectAttr(catalogByPattern, %s)", byPattern ? "true" : "false");
+    _exactNames = emulate && !byPattern;
+}
+
+const char* Command::patternArgument(const char* name, com::String& escaped)
+{
+    if (!_exactNames || !name)
+        return name;
+    escaped = escapePattern(name);
+    return escaped.cString();
+}
+
+com::String Command::escapePattern(const char* name)
+{
+    if (!name)
+        return com::String();
+    com::String escape;
+    if (_connection)
+        _connection->getInfoText(SQL_SEARCH_PATTERN_ESCAPE, escape);
+    return escapePattern(name, escape);
+}
+
+com::String Command::escapePattern(const char* name, const com::String& escape)
+{
+    if (!name)
+        return com::String();
+    if (escape.isEmpty())
+        return com::String(name);
+    const char* e = escape.cString();
+    std::size_t escapeLength = std::strlen(e);
+    std::string text;
+    for (const char* p = name; *p;) {
+        if (*p == '_' || *p == '%') {
+            text.append(e, escapeLength);
+            text.push_back(*p++);
+        } else if (std::strncmp(p, e, escapeLength) == 0) {
+            text.append(e, escapeLength);
+            text.append(e, escapeLength);
+            p += escapeLength;
+        } else {
+            text.push_back(*p++);
+        }
+    }
+    return com::String(text.data(), int(text.size()));
+}
+
+const char* sqlTypeName(std::int32_t code)
+{
+    switch (code) {
+    case SQL_BIT: return "bit";
+    case SQL_LONGVARBINARY: return "long binary varying";
+    case SQL_VARBINARY: return "binary varying";
+    case SQL_BINARY: return "binary";
+    case SQL_LONGVARCHAR: return "long character varying";
+    case SQL_UNKNOWN_TYPE: return "none";
+    case SQL_CHAR: return "character";
+    case SQL_INTEGER: return "integer";
+    case SQL_FLOAT: return "float";
+    case SQL_REAL: return "real";
+    case SQL_DOUBLE: return "double";
+    case SQL_DATETIME: return "date/time group";
+    case SQL_INTERVAL: return "interval group";
+    case SQL_VARCHAR: return "character varying";
+    case SQL_TYPE_DATE: return "date";
+    case SQL_TYPE_TIME: return "time";
+    case SQL_TYPE_TIMESTAMP: return "date/time";
+    default: return com::Reserve::temporary("#%d", code);
+    }
+}
+
+std::int16_t Command::sendDataAtExecution()
+{
+    for (;;) {
+        SQLPOINTER token = nullptr;
+        SQLRETURN rc = SQLParamData(_handle, &token);
+        if (rc != SQL_NEED_DATA)
+            return rc;
+        Blob* blob = static_cast<Blob*>(token);
+        if (!blob || blob->isNull()) {
+            if (SQLPutData(_handle, nullptr, SQL_NULL_DATA) != SQL_SUCCESS)
+                raiseFailure("SQLPutData()");
+            continue;
+        }
+        CommandSink sink(this);
+        blob->writeTo(sink);
+        sink.finish();
+    }
+}
+
+void CommandSink::write(const void* data, std::int32_t count, std::int32_t& taken)
+{
+    taken = 0;
+    if (count <= 0)
+        return;
+    if (SQLPutData(_command->handle(), const_cast<void*>(data), count) != SQL_SUCCESS)
+        throw e::Odbc("SQLPutData()", SQL_HANDLE_STMT, _command->handle());
+    _nothingWritten = false;
+    taken = count;
+}
+
+void CommandSink::finish()
+{
+    if (!_nothingWritten)
+        return;
+    static char empty[1] = {0};
+    if (SQLPutData(_command->handle(), empty, 0) != SQL_SUCCESS)
+        throw e::Odbc("SQLPutData(EMPTY)", SQL_HANDLE_STMT, _command->handle());
+    _nothingWritten = false;
+}
+
+bool CommandWell::isNull()
+{
+    char probe[1];
+    _command->getData(_column, _cType, probe, 0, &_indicator);
+    return _indicator == SQL_NULL_DATA;
+}
+
+void CommandWell::writeTo(com::Sink& sink, com::Progress*)
+{
+    if (_indicator >= 0)
+        sink.prepareForSize(std::int32_t(_indicator));
+    char piece[PieceSize];
+    for (;;) {
+        if (!_command->getData(_column, _cType, piece, PieceSize, &_indicator))
+            break;
+        int full = _cType == SQL_C_CHAR ? PieceSize - 1 : PieceSize;
+        int n = _indicator == SQL_NO_TOTAL || _indicator >= PieceSize ? full : int(_indicator);
+        if (_indicator == SQL_NULL_DATA)
+            n = 0;
+        sink.writeAll(piece, n);
+    }
+}
+
+void Command::getBlob(std::uint16_t column, Blob& blob)
+{
+    CommandWell well(this, column, blob.kind() == Blob::TextKind ? SQL_C_CHAR : SQL_C_BINARY);
+    if (well.isNull())
+        blob.clear();
+    else
+        blob.readFrom(well);
+}
+
+void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
+{
+    bool text = blob.kind() == Blob::TextKind;
+    bindParameter(number, SQL_PARAM_INPUT, text ? SQL_C_CHAR : SQL_C_BINARY,
+                  text ? SQL_LONGVARCHAR : SQL_LONGVARBINARY, 1073741824, 0, &blob, 0, blob.indicatorPointer());
+}
+
+Binding Command::memoBinding(Memo& memo)
+{
+    Binding b;
+    b.cType = SQL_C_CHAR;
+    b.sqlType = SQL_LONGVARCHAR;
+    b.columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1;
+    b.value = memo.buffer();
+    b.bufferLength = 0;
+    b.indicator = memo.indicatorPointer();
+    return b;
+}
+
+Binding Command::imageBinding(Image& image)
+{
+    Binding b;
+    b.cType = SQL_C_BINARY;
+    b.sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
+    b.columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1;
+    b.value = image.buffer();
+    b.bufferLength = 0;
+    b.indicator = image.indicatorPointer();
+    return b;
+}
+
+void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo)
+{
+    bindParameterBinding(number, ioType, memoBinding(memo));
+}
+
+void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image)
+{
+    bindParameterBinding(number, ioType, imageBinding(image));
+}
+
+void Command::getMemo(std::uint16_t column, Memo& memo)
+{
+    constexpr int Piece = 4096;
+    char piece[Piece + 1];
+    // A failed read raises: taken for NULL or for the end, it would lose the stored text at the
+    // record's next save.
+    Length indicator = SQL_NULL_DATA;
+    getData(column, SQL_C_CHAR, piece, Piece, &indicator);
+    if (indicator == SQL_NULL_DATA) {
+        memo.setNull();
+        return;
+    }
+    if (indicator != SQL_NO_TOTAL) {
+        memo.setNull();
+        memo.reserve(int(indicator), false);
+        piece[indicator < Piece ? indicator : Piece] = 0;
+    }
+    piece[Piece] = 0;
+    memo.setText(piece, Piece);
+    if (indicator == 0)
+        memo.setEmpty();
+    for (;;) {
+        indicator = SQL_NULL_DATA;
+        if (!getData(column, SQL_C_CHAR, piece, Piece, &indicator) || indicator == 0 || indicator == SQL_NULL_DATA)
+            break;
+        int n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
+        piece[n] = 0;
+        memo.append(piece, n);
+    }
+}
+
+void Command::getImage(std::uint16_t column, Image& image)
+{
+    constexpr int Piece = 4096;
+    std::uint8_t piece[Piece];
+    Length indicator = SQL_NULL_DATA;
+    if (!getData(column, SQL_C_BINARY, piece, Piece, &indicator) || indicator == SQL_NULL_DATA) {
+        image.setNull();
+        return;
+    }
+    int n = Piece;
+    if (indicator != SQL_NO_TOTAL) {
+        image.setEmpty();
+        image.reserve(int(indicator), false);
+        n = indicator < Piece ? int(indicator) : Piece;
+    }
+    image.set(piece, n);
+    while (n == Piece) {
+        if (!getData(column, SQL_C_BINARY, piece, Piece, &indicator))
+            break;
+        n = indicator == SQL_NO_TOTAL || indicator > Piece ? Piece : int(indicator);
+        image.append(piece, n);
+    }
+}
+
+void Command::getMemoSized(std::uint16_t column, Memo& memo, int length)
+{
+    memo.reserve(length, false);
+    Length* indicator = memo.indicatorPointer();
+    if (!getData(column, SQL_C_CHAR, memo.buffer(), memo.capacity(), indicator)) {
+        memo.setNull();
+        return;
+    }
+    // The driver reports the whole value's length; the memo counts only what arrived.
+    Length received = memo.capacity() - 1;
+    if (*indicator == SQL_NO_TOTAL || *indicator > received)
+        *indicator = received;
+}
+
+void Command::getImageSized(std::uint16_t column, Image& image, int length)
+{
+    image.reserve(length, false);
+    Length* indicator = image.indicatorPointer();
+    if (!getData(column, SQL_C_BINARY, image.buffer(), image.capacity(), indicator)) {
+        image.setNull();
+        return;
+    }
+    if (*indicator == SQL_NO_TOTAL || *indicator > image.capacity())
+        *indicator = image.capacity();
+}
+
+const char* Command::bracketsForMySql(const char* text, int& length)
+{
+    return rewriteBrackets(text, length, '`');
+}
+
+const char* Command::bracketsForStandard(const char* text, int& length)
+{
+    return rewriteBrackets(text, length, '"');
+}
+
+const char* Command::rewriteBrackets(const char* text, int& length, char quote)
+{
+    if (!text) {
+        length = 0;
+        return nullptr;
+    }
+    int n = int(std::strlen(text));
+    if (n >= _rewriteCapacity) {
+        delete[] _rewrite;
+        _rewriteCapacity = (n + 64) / 64 * 64;
+        _rewrite = new char[size_t(_rewriteCapacity)];
+    }
+    std::memcpy(_rewrite, text, size_t(n) + 1);
+    bool inLiteral = false;
+    for (int i = 0; i < n; ++i) {
+        char c = _rewrite[i];
+        if (c == '\'')
+            inLiteral = !inLiteral;
+        else if (!inLiteral && (c == '[' || c == ']'))
+            _rewrite[i] = quote;
+    }
+    length = n;
+    return _rewrite;
+}
+
+void Command::raiseStatement(const com::String& function)
+{
+    Error* list = Error::read(SQL_HANDLE_STMT, _handle);
+    if (!_connection)
+        throw e::Odbc(function, list);
+    _connection->raiseError(list, function);
+}
+
+void Command::raiseFailure(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    com::String function;
+    function.formatList(format, arguments);
+    va_end(arguments);
+    throw e::Odbc(function, SQL_HANDLE_STMT, _handle);
+}
+
+void Command::dealloc()
+{
+    {
+        com::Critical::Enter enter(_critical);
+        delete[] _rewrite;
+        _rewrite = nullptr;
+        _rewriteCapacity = 0;
+        if (_connection)
+            _connection->detach(this);
+        _connection = nullptr;
+        freeHandle();
+    }
+    com::Object::dealloc();
+}
+
+void Command::freeHandle()
+{
+    if (!_handle)
+        return;
+    forgetParameterNames();
+    SQLFreeHandle(SQL_HANDLE_STMT, _handle);
+    _handle = nullptr;
+}
+
+}  // namespace odbc

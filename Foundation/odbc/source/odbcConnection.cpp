@@ -1,0 +1,372 @@
+#include "odbc/odbcConnection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+
+namespace odbc {
+
+namespace {
+
+std::atomic<TickSource> tickSource{nullptr};
+
+std::uint32_t steadyTicks()
+{
+    using namespace std::chrono;
+    return std::uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+std::uint32_t tickCount()
+{
+    TickSource source = tickSource.load();
+    return source ? source() : steadyTicks();
+}
+
+void setTickSource(TickSource source)
+{
+    tickSource.store(source);
+}
+
+Connection::Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches)
+    : _critical(critical), _database(database), _isAlter(isAlter), _allowsBatches(allowsBatches)
+{
+}
+
+void Connection::allocate(void* environment)
+{
+    SQLHDBC handle = SQL_NULL_HDBC;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, environment, &handle)))
+        throw e::Odbc("SQLAllocHandle(connection)", SQL_HANDLE_ENV, environment);
+    _handle = handle;
+}
+
+void Connection::connect(const com::String& connectionString, const com::String& displayString)
+{
+    try {
+        setAutoCommit(!_isAlter);
+        setIsolation(SQL_TXN_READ_COMMITTED);
+        setCursors(SQL_CUR_USE_DRIVER);
+        SQLCHAR output[1024];
+        SQLSMALLINT outputLength = 0;
+        SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)connectionString.cString(),
+                                        SQLSMALLINT(connectionString.length()), output, sizeof output,
+                                        &outputLength, SQL_DRIVER_NOPROMPT);
+        if (!SQL_SUCCEEDED(rc))
+            throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
+        com::String name;
+        getInfoText(SQL_DBMS_NAME, name);
+        std::int32_t kind = dbmsKindOfName(name.cString());
+        if (kind >= Access && kind <= MySql)
+            internErrorRules(kind);
+        if (kind == PostgreSql)
+            stateClientEncoding();
+        _dbmsKind = kind;
+    } catch (com::Exception& exception) {
+        exception.beginContext();
+        exception.add("Unable to connect to ODBC database");
+        exception.add(" - Connection: %s", displayString.cString());
+        throw;
+    }
+}
+
+void Connection::stateClientEncoding()
+{
+    // Text is Windows-1252 on this side; the server converts it, so stored text is exact
+    // whatever the data source or the driver would otherwise choose.
+    static const char* const sql = "set client_encoding to 'WIN1252'";
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        throw e::Odbc("SQLAllocHandle(statement)", SQL_HANDLE_DBC, _handle);
+    if (!SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql, SQL_NTS))) {
+        e::Odbc failure(sql, SQL_HANDLE_STMT, statement);
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        throw failure;
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    // Without auto-commit the setting opened a transaction, and a rollback would undo it.
+    if (_isAlter && !SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
+        throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
+}
+
+Command* Connection::newCommand()
+{
+    com::Critical::Enter enter(_critical);
+    _lastUse = tickCount();
+    reconnect(nullptr);
+    com::Retained<Command> command;
+    command.adopt(new Command(_critical));
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement);
+    if (!SQL_SUCCEEDED(rc)) {
+        // A link that has gone already refuses the statement handle (MariaDB: 08003), so this
+        // failure is translated like a statement's and can mark the connection lost.
+        raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
+    }
+    command->_handle = statement;
+    command->_connection = this;
+    command->_next = _headOfCommandList;
+    _headOfCommandList = command.get();
+    ping(command.get());
+    return com::autorelease(command.take());
+}
+
+void Connection::reconnect(Command* command)
+{
+    if (!_lost)
+        return;
+    // The database's environment and connection strings are gone with it: such a connection
+    // stays lost, and its handles stay as they are.
+    Database* database = _database;
+    if (!database)
+        throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
+    if (command)
+        command->freeHandle();
+    if (_handle) {
+        SQLDisconnect(_handle);
+        SQLFreeHandle(SQL_HANDLE_DBC, _handle);
+        _handle = nullptr;
+    }
+    SQLHDBC handle = SQL_NULL_HDBC;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, database->environment(), &handle)))
+        throw e::Odbc("SQLAllocHandle(re-connection)", SQL_HANDLE_ENV, database->environment());
+    _handle = handle;
+    com::String text, display;
+    database->connectionStrings(_allowsBatches, text, display);
+    connect(text, display);
+    if (command) {
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+            throw e::Odbc("SQLAllocHandle(re-statement)", SQL_HANDLE_DBC, _handle);
+        command->_handle = statement;
+    }
+    _suspect = false;
+    _lost = false;
+}
+
+void Connection::ping(Command* command)
+{
+    if (!_suspect)
+        return;
+    bool nothingChanged = false;
+    command->executeDirect("select 0", nothingChanged);
+    command->reset();
+    _suspect = false;
+}
+
+void Connection::detach(Command* command)
+{
+    if (!command)
+        return;
+    if (command->_connection != this)
+        throw e::Assertion("command->_connection==this", __FILE__, __LINE__);
+    for (Command** link = &_headOfCommandList; *link; link = &(*link)->_next) {
+        if (*link == command) {
+            *link = command->_next;
+            break;
+        }
+    }
+    command->_next = nullptr;
+    command->_connection = nullptr;
+}
+
+void Connection::begin(Transaction* transaction, Command* command)
+{
+    transaction->_outer = _headOfTransactionList;
+    _headOfTransactionList = transaction;
+    transaction->_connection = this;
+    transaction->_command = command;
+}
+
+void Connection::commit(Transaction* transaction)
+{
+    if (_headOfTransactionList != transaction)
+        throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
+    if (!transaction->_outer && _isAlter) {
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_COMMIT)))
+            throw e::Odbc("SQLEndTran(connection, commit)", SQL_HANDLE_DBC, _handle);
+    }
+    _headOfTransactionList = transaction->_outer;
+    transaction->_outer = nullptr;
+    transaction->_connection.clear();
+}
+
+void Connection::rollback(Transaction* transaction)
+{
+    if (_headOfTransactionList != transaction)
+        throw e::Assertion("_headOfTransactionList==transaction", __FILE__, __LINE__);
+    // Keep this connection alive while the transaction lets go of it.
+    com::Retained<Connection> self(this);
+    _headOfTransactionList = transaction->_outer;
+    transaction->_outer = nullptr;
+    transaction->_connection.clear();
+    if (!_headOfTransactionList && _isAlter) {
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, _handle, SQL_ROLLBACK)))
+            throw e::Odbc("SQLEndTran(connection, rollback)", SQL_HANDLE_DBC, _handle);
+    }
+}
+
+void Connection::markLost()
+{
+    _lost = true;
+    if (_database)
+        _database->markSuspect();
+}
+
+void Connection::raiseError(Error* list, const com::String& function)
+{
+    odbc::raiseError(_dbmsKind, list, function, [this] { markLost(); });
+}
+
+void Connection::setAutoCommit(bool on)
+{
+    SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)value, SQL_IS_UINTEGER)))
+        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(autoCommit, %d)", int(value)), SQL_HANDLE_DBC,
+                      _handle);
+}
+
+void Connection::setIsolation(std::int32_t isolation)
+{
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, (SQLPOINTER)(SQLULEN)isolation,
+                                     SQL_IS_UINTEGER)))
+        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(isolation, %d)", isolation), SQL_HANDLE_DBC,
+                      _handle);
+}
+
+void Connection::setCursors(std::int32_t cursors)
+{
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, (SQLPOINTER)(SQLULEN)cursors,
+                                     SQL_IS_UINTEGER)))
+        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(cursors, %d)", cursors), SQL_HANDLE_DBC, _handle);
+}
+
+bool Connection::autoCommit()
+{
+    SQLULEN value = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, &value, SQL_IS_UINTEGER, nullptr)))
+        throw e::Odbc("SQLGetConnectAttr(autoCommit)", SQL_HANDLE_DBC, _handle);
+    return value == SQL_AUTOCOMMIT_ON;
+}
+
+std::int32_t Connection::isolation()
+{
+    SQLULEN value = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, &value, SQL_IS_UINTEGER, nullptr)))
+        throw e::Odbc("SQLGetConnectAttr(isolation)", SQL_HANDLE_DBC, _handle);
+    return std::int32_t(value);
+}
+
+std::int32_t Connection::cursors()
+{
+    SQLULEN value = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, &value, SQL_IS_UINTEGER, nullptr)))
+        throw e::Odbc("SQLGetConnectAttr(cursors)", SQL_HANDLE_DBC, _handle);
+    return std::int32_t(value);
+}
+
+void Connection::getInfoText(std::int16_t type, com::String& text)
+{
+    char buffer[256];
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(_handle, SQLUSMALLINT(type), buffer, sizeof buffer, &length)))
+        throw e::Odbc(com::String::formatted("SQLGetInfo(ascii, %d)", type), SQL_HANDLE_DBC, _handle);
+    int n = length < 0 ? 0 : (length >= int(sizeof buffer) ? int(sizeof buffer) - 1 : length);
+    n = int(strnlen(buffer, size_t(n)));
+    text = com::String(buffer, n);
+}
+
+std::uint32_t Connection::getInfoMask(std::int16_t type)
+{
+    SQLUINTEGER value = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(_handle, SQLUSMALLINT(type), &value, sizeof value, nullptr)))
+        throw e::Odbc(com::String::formatted("SQLGetInfo(mask, %d)", type), SQL_HANDLE_DBC, _handle);
+    return value;
+}
+
+bool Connection::hasFunction(std::uint16_t function)
+{
+    SQLUSMALLINT supported = 0;
+    if (!SQL_SUCCEEDED(SQLGetFunctions(_handle, function, &supported)))
+        throw e::Odbc(com::String::formatted("SQLGetFunctions(%d)", function), SQL_HANDLE_DBC, _handle);
+    return supported != 0;
+}
+
+const char* Connection::infoLabel(std::int32_t type)
+{
+    switch (type) {
+    case 2: return "Data Source";
+    case 6: return "Driver";
+    case 7: return "Driver Version";
+    case 10: return "Driver Manager Conformance";
+    case 13: return "Server";
+    case 16: return "Catalog";
+    case 17: return "DBMS";
+    case 18: return "DBMS Version";
+    case 29: return "Identifier Quote Character";
+    case 39: return "Term for Schema";
+    case 40: return "Term for Procedure";
+    case 42: return "Term for Catalog";
+    case 45: return "Term for Table";
+    case 47: return "User";
+    case 77: return "Driver Conformance";
+    case 111: return "Need Long Data Length";
+    case 171: return "Driver Manager Version";
+    default: return nullptr;
+    }
+}
+
+const char* Connection::maskLabel(std::int32_t type)
+{
+    if (type == SQL_BATCH_ROW_COUNT)
+        return "Batch Row Count";
+    if (type == SQL_BATCH_SUPPORT)
+        return "Batch Support";
+    return nullptr;
+}
+
+bool Connection::database(Database*& database) const
+{
+    database = _database;
+    return _database != nullptr;
+}
+
+void retryAfterLostConnection(Command* command, const std::function<void()>& attempt)
+{
+    for (int retries = 0;; ++retries) {
+        try {
+            attempt();
+            return;
+        } catch (const e::LostConnection&) {
+            if (retries >= LostConnectionRetries || command->isAlter())
+                throw;
+        }
+        command->reconnect();
+    }
+}
+
+void Connection::dealloc()
+{
+    {
+        com::Critical::Enter enter(_critical);
+        while (_headOfCommandList)
+            detach(_headOfCommandList);
+        if (_handle) {
+            SQLDisconnect(_handle);
+            SQLFreeHandle(SQL_HANDLE_DBC, _handle);
+            _handle = nullptr;
+        }
+        _dbmsKind = 0;
+    }
+    com::Object::dealloc();
+}
+
+}  // namespace odbc

@@ -1,0 +1,260 @@
+#include "odbc/odbcDatabase.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
+
+namespace odbc {
+
+Database::Database(com::Critical* critical, const com::String& connectionString, const com::String& displayString)
+    : _connectionString(connectionString), _displayString(displayString), _critical(critical)
+{
+}
+
+Database* Database::open(com::Critical* critical, const com::String& connectionString,
+                         const com::String& displayString)
+{
+    return openWith(critical, connectionString, displayString, nullptr);
+}
+
+Database* Database::openSignOn(com::Critical* critical, SignOn* signOn)
+{
+    com::Object::assertValid(signOn, "signOn", __FILE__, __LINE__);
+    com::String connection;
+    com::String display;
+    signOn->connectionString(connection, display);
+    return openWith(critical, connection, display, signOn);
+}
+
+Database* Database::openAccess(com::Critical* critical, const char* path, const char* user, const char* password)
+{
+    // Values are written as the sign-ons write them (braced when they need it), so no value
+    // can add an attribute.
+    auto add = [](com::String& text, const char* format, const char* value) {
+        com::String part;
+        SignOn::appendValue(part, value);
+        text.appendFormat(format, part.cString() ? part.cString() : "");
+    };
+    com::String connection("DRIVER={Microsoft Access Driver (*.mdb)};");
+    if (path)
+        add(connection, " DBQ=%s;", path);
+    connection.appendFormat(" EXCLUSIVE=0;");
+    if (user)
+        add(connection, " UID=%s;", user);
+    com::String display(connection);
+    if (password) {
+        add(connection, " PWD=%s;", password);
+        display.appendFormat(" PWD=...;");
+    }
+    return open(critical, connection, display);
+}
+
+Database* Database::openTemporary(com::Critical* critical, int type, const com::String& server,
+                                  const com::String& database, const com::String& user, const com::String& password)
+{
+    SignOnEditor editor;
+    editor.createNew();
+    editor.setType(SignOn::Type(type));
+    switch (type) {
+    case SignOn::ODBC:
+        editor.setDataSource(server);
+        break;
+    case SignOn::Firebird:
+        editor.setDatabase(database);
+        break;
+    default:
+        editor.setServer(server);
+        editor.setDatabase(database);
+        break;
+    }
+    // The definition's defaults (server authentication, user name and password asked for) take
+    // the login given as typed.
+    return openSignOn(critical, editor.withCredentials(user, password));
+}
+
+Database* Database::openConnectionString(com::Critical* critical, const com::String& dataSource,
+                                         const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::ODBC, dataSource, com::String(), user, password);
+}
+
+Database* Database::openFirebird(com::Critical* critical, const com::String& database, const com::String& user,
+                                 const com::String& password)
+{
+    return openTemporary(critical, SignOn::Firebird, com::String(), database, user, password);
+}
+
+Database* Database::openMySql(com::Critical* critical, const com::String& server, const com::String& database,
+                              const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::MySQL, server, database, user, password);
+}
+
+Database* Database::openSqlServer(com::Critical* critical, const com::String& server, const com::String& database,
+                                  const com::String& user, const com::String& password)
+{
+    return openTemporary(critical, SignOn::SQLServer, server, database, user, password);
+}
+
+Database* Database::openWith(com::Critical* critical, const com::String& connectionString,
+                             const com::String& displayString, SignOn* signOn)
+{
+    com::Critical::Enter enter(critical);
+    com::Retained<Database> database;
+    database.adopt(new Database(critical, connectionString, displayString));
+    if (signOn) {
+        signOn->retain();
+        database->_signOn = signOn;
+    }
+    SQLHENV environment = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
+        throw e::Odbc("SQLAllocHandle(environment)");
+    database->_environment = environment;
+    if (!SQL_SUCCEEDED(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, (SQLPOINTER)SQL_OV_ODBC3, 0)))
+        throw e::Odbc("SQLSetEnvAttr(version, 3.0)", SQL_HANDLE_ENV, environment);
+    if (database->_queryCount != 0)
+        throw e::Assertion("_queryCount==0", __FILE__, __LINE__);
+    database->_queryArray[0] = database->makeConnection(false, false);
+    database->_queryCount = 1;
+    database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
+    return com::autorelease(database.take());
+}
+
+void Database::connectionStrings(bool batches, com::String& connection, com::String& display) const
+{
+    connection = _connectionString;
+    display = _displayString;
+    if (!batches || !_batchesApart)
+        return;
+    auto add = [](com::String& text) {
+        int n = text.length();
+        if (n > 0 && text.cString()[n - 1] != ';')
+            text.appendCharacter(';');
+        text.appendText(MultiStatementOption);
+    };
+    add(connection);
+    add(display);
+}
+
+Connection* Database::makeConnection(bool alter, bool batches)
+{
+    com::Retained<Connection> connection;
+    connection.adopt(new Connection(this, _critical, alter, batches && _batchesApart));
+    connection->allocate(_environment);
+    com::String text, display;
+    connectionStrings(connection->allowsBatches(), text, display);
+    connection->connect(text, display);
+    return connection.take();
+}
+
+Command* Database::alterCommand()
+{
+    return takeCommand(_alterArray, _alterCount, AlterLimit, true, false);
+}
+
+Command* Database::queryCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, false);
+}
+
+Command* Database::batchCommand()
+{
+    return takeCommand(_queryArray, _queryCount, QueryLimit, false, true);
+}
+
+Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches)
+{
+    com::Critical::Enter enter(_critical);
+    // Where batches need connections of their own, a request takes only a connection of its
+    // kind; otherwise no connection is made for batches and every one serves both.
+    bool forBatches = batches && _batchesApart;
+    for (int i = 0; i < count; ++i) {
+        if (!array[i]->isBusy() && array[i]->allowsBatches() == forBatches) {
+            closeIdle(array, count, i);
+            return array[i]->newCommand();
+        }
+    }
+    if (count >= limit) {
+        if (alter)
+            throw e::Assertion("_alterCount<sizeOfArray(_alterArray)", __FILE__, __LINE__);
+        throw e::Assertion("_queryCount<sizeOfArray(_queryArray)", __FILE__, __LINE__);
+    }
+    Connection* connection = makeConnection(alter, batches);
+    array[count++] = connection;
+    return connection->newCommand();
+}
+
+void Database::closeIdle(Connection** array, std::int32_t& count, int chosen)
+{
+    int last = count - 1;
+    if (last <= chosen)
+        return;
+    Connection* connection = array[last];
+    if (connection->isBusy())
+        return;
+    std::int32_t elapsed = std::int32_t(tickCount() - connection->lastUse());
+    if (elapsed <= (240000 >> last))
+        return;
+    connection->dropDatabase();
+    array[last] = nullptr;
+    count = last;
+    connection->release();
+}
+
+void Database::setIdentityAffixes(const com::String& prefix, const com::String& suffix)
+{
+    _identityPrefix = prefix;
+    _identitySuffix = suffix;
+    _hasIdentityAffixes = true;
+}
+
+void Database::markSuspect()
+{
+    com::Critical::Enter enter(_critical);
+    for (int i = 0; i < _alterCount; ++i)
+        if (!_alterArray[i]->isLost())
+            _alterArray[i]->setSuspect();
+    for (int i = 0; i < _queryCount; ++i)
+        if (!_queryArray[i]->isLost())
+            _queryArray[i]->setSuspect();
+}
+
+Connection* Database::alterConnection(int index) const
+{
+    return index >= 0 && index < _alterCount ? _alterArray[index] : nullptr;
+}
+
+Connection* Database::queryConnection(int index) const
+{
+    return index >= 0 && index < _queryCount ? _queryArray[index] : nullptr;
+}
+
+void Database::dealloc()
+{
+    for (int i = 0; i < _alterCount; ++i) {
+        _alterArray[i]->dropDatabase();
+        _alterArray[i]->release();
+        _alterArray[i] = nullptr;
+    }
+    _alterCount = 0;
+    for (int i = 0; i < _queryCount; ++i) {
+        _queryArray[i]->dropDatabase();
+        _queryArray[i]->release();
+        _queryArray[i] = nullptr;
+    }
+    _queryCount = 0;
+    if (_environment) {
+        SQLFreeHandle(SQL_HANDLE_ENV, _environment);
+        _environment = nullptr;
+    }
+    com::release(_signOn);
+    _signOn = nullptr;
+    com::Object::dealloc();
+}
+
+}  // namespace odbc

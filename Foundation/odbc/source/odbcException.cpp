@@ -1,0 +1,439 @@
+#include "odbc/odbcException.h"
+
+#include <cstring>
+#include <mutex>
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace odbc {
+
+namespace {
+
+const Error::Diagnostic EmptyDiagnostic = {{0}, 0, ""};
+
+using K = ErrorRule;
+
+ErrorRule AccessRules[] = {
+    {"23000", -1605, K::Duplicate, nullptr, nullptr},
+    {"HY000", -1612, K::StillReferenced, nullptr, nullptr},
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+ErrorRule SqlServerRules[] = {
+    {"23000", 2601, K::Duplicate, "Cannot insert duplicate key row in object '*' with unique index '$'", nullptr},
+    {"23000", 547, K::StillReferenced, "statement conflicted with COLUMN REFERENCE constraint '$'", nullptr},
+    {"23000", 547, K::StillReferenced, "statement conflicted with the REFERENCE constraint \"$\"", nullptr},
+    {"23000", 547, K::ReferenceMissing, "statement conflicted with COLUMN FOREIGN KEY constraint '$'", nullptr},
+    {"08S01", 0, K::LostConnection, nullptr, nullptr},
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+ErrorRule OpenRdaRules[] = {
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+// The first four rows are the older drivers' texts. psqlODBC 13 reports the server's own
+// SQLSTATEs with native error 1 and the texts of PostgreSQL 9 and later; a terminated
+// session answers 57P01 once and 08S01 after that.
+ErrorRule PostgreSqlRules[] = {
+    {"HY000", 7, K::Duplicate, "ERROR:  Cannot insert a duplicate key into unique index $", nullptr},
+    {"HY000", 7, K::Duplicate, "ERROR:  duplicate key violates unique constraint \"$\"", nullptr},
+    {"HY000", 7, K::StillReferenced, "ERROR:  $ referential integrity violation - key in * still referenced from ",
+     nullptr},
+    {"HY000", 7, K::ReferenceMissing,
+     "ERROR:  $ referential integrity violation - key referenced from * not found in ", nullptr},
+    {"23505", 0, K::Duplicate, "duplicate key value violates unique constraint \"$\"", nullptr},
+    {"23505", 0, K::Duplicate, nullptr, nullptr},
+    {"23503", 0, K::StillReferenced, "update or delete on table \"*\" violates foreign key constraint \"$\"", nullptr},
+    {"23503", 0, K::ReferenceMissing, "insert or update on table \"*\" violates foreign key constraint \"$\"",
+     nullptr},
+    {"57P01", 0, K::LostConnection, nullptr, nullptr},
+    {"08S01", 0, K::LostConnection, nullptr, nullptr},
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+ErrorRule FirebirdRules[] = {
+    {"23000", -803, K::Duplicate, "unique index \"$\"", nullptr},
+    {"23000", -803, K::Duplicate, "constraint \"$\"", nullptr},
+    {"23000", -530, K::ReferenceMissing, "constraint \"$\" on table \"*\"*Foreign key reference target does not exist",
+     nullptr},
+    {"23000", -530, K::StillReferenced, "constraint \"$\" on table \"*\"*Foreign key references are present for the record",
+     nullptr},
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+// MariaDB Connector/ODBC 3.1 reports 1451 and 1452 with SQLSTATE 23000, and a session killed
+// by the server with 2013 (08S01), or 5014 (HY000, "Write error") when the next statement is
+// written to the closed socket; once the driver has seen the link go, every later call on the
+// connection answers 08003 ("Connection not open").
+ErrorRule MySqlRules[] = {
+    {"23000", 1062, K::Duplicate, "Duplicate entry", nullptr},
+    {"HY000", 1452, K::ReferenceMissing, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},
+    {"HY000", 1451, K::StillReferenced, "CONSTRAINT \"$\" FOREIGN KEY", nullptr},
+    {"HY000", 1452, K::ReferenceMissing, "CONSTRAINT `$` FOREIGN KEY", nullptr},
+    {"HY000", 1451, K::StillReferenced, "CONSTRAINT `$` FOREIGN KEY", nullptr},
+    {"08S01", 2006, K::LostConnection, nullptr, nullptr},
+    {"08S01", 2013, K::LostConnection, nullptr, nullptr},
+    {"23000", 1452, K::ReferenceMissing, "CONSTRAINT `$` FOREIGN KEY", nullptr},
+    {"23000", 1451, K::StillReferenced, "CONSTRAINT `$` FOREIGN KEY", nullptr},
+    {"HY000", 2006, K::LostConnection, nullptr, nullptr},
+    {"HY000", 2013, K::LostConnection, nullptr, nullptr},
+    {"HY000", 5014, K::LostConnection, nullptr, nullptr},
+    {"HY018", 1927, K::LostConnection, nullptr, nullptr},
+    {"08003", 0, K::LostConnection, nullptr, nullptr},
+    {"-----", 0, K::End, nullptr, nullptr},
+};
+
+ErrorRule* rulesOf(int kind)
+{
+    switch (kind) {
+    case Access:
+        return AccessRules;
+    case SqlServer:
+        return SqlServerRules;
+    case OpenRdaDam:
+        return OpenRdaRules;
+    case PostgreSql:
+        return PostgreSqlRules;
+    case Firebird:
+        return FirebirdRules;
+    case MySql:
+        return MySqlRules;
+    default:
+        return nullptr;
+    }
+}
+
+std::once_flag internedRules[7];
+
+// Anchored match of the pattern at the message position.
+bool anchored(const char* pattern, const char* message, com::String& constraint);
+
+// The pattern's first character taken literally, tried at each of its occurrences.
+bool search(const char* pattern, const char* message, com::String& constraint)
+{
+    if (*pattern == 0)
+        return true;
+    for (const char* at = std::strchr(message, *pattern); at; at = std::strchr(at + 1, *pattern))
+        if (anchored(pattern + 1, at + 1, constraint))
+            return true;
+    return false;
+}
+
+bool anchored(const char* pattern, const char* message, com::String& constraint)
+{
+    for (;;) {
+        char p = *pattern;
+        if (p == 0)
+            return true;
+        if (p == '*')
+            return search(pattern + 1, message, constraint);
+        if (p == '$') {
+            char delimiter = pattern[1];
+            if (delimiter == 0) {
+                constraint = message;
+                return true;
+            }
+            for (const char* at = std::strchr(message, delimiter); at; at = std::strchr(at + 1, delimiter)) {
+                if (anchored(pattern + 2, at + 1, constraint)) {
+                    // Set after the rest matched, so the first "$" of the pattern wins.
+                    constraint.setCharacters(message, int(at - message));
+                    if (at == message)
+                        constraint.clear();
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (*message != p)
+            return false;
+        ++pattern;
+        ++message;
+    }
+}
+
+}  // namespace
+
+DbmsKind dbmsKindOfName(const char* name)
+{
+    if (!name)
+        return UnknownDbms;
+    static const struct {
+        const char* name;
+        DbmsKind kind;
+    } names[] = {
+        {"Access", Access},     {"Microsoft SQL Server", SqlServer}, {"OpenRDA DAM", OpenRdaDam},
+        {"PostgreSQL", PostgreSql}, {"Firebird", Firebird},          {"MySQL", MySql},
+        {"MariaDB", MySql},
+    };
+    com::String text(name);
+    for (const auto& n : names)
+        if (text.compareIgnoringCase(n.name) == 0)
+            return n.kind;
+    return UnknownDbms;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Error
+
+void Error::allocate(int count, int textSize)
+{
+    _records = new Diagnostic[size_t(count > 0 ? count : 1)];
+    _textSize = textSize > 0 ? textSize : 1;
+    _text = new char[size_t(_textSize)];
+    _text[0] = 0;
+}
+
+void Error::addRecord(const char* state, int32_t native, int messageLength)
+{
+    Diagnostic& d = _records[_count++];
+    std::memset(d.state, 0, sizeof d.state);
+    std::strncpy(d.state, state, 5);
+    d.native = native;
+    d.message = _text + _textLength;
+    int free = _textSize - _textLength;
+    int used = messageLength + 1;
+    _textLength += used < free ? used : free;
+}
+
+Error* Error::read(int16_t handleType, void* handle)
+{
+    auto* list = new Error();
+    com::autorelease(list);
+    SQLINTEGER count = 0;
+    if (SQLGetDiagField(handleType, handle, 0, SQL_DIAG_NUMBER, &count, 0, nullptr) != SQL_SUCCESS || count <= 0)
+        return list;
+
+    // First learn the length of every message.
+    long total = 0;
+    for (SQLINTEGER i = 1; i <= count; ++i) {
+        SQLCHAR scratch[200];
+        SQLSMALLINT length = 0;
+        SQLRETURN r = SQLGetDiagField(handleType, handle, SQLSMALLINT(i), SQL_DIAG_MESSAGE_TEXT, scratch,
+                                      sizeof scratch, &length);
+        if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO) {
+            count = i - 1;
+            break;
+        }
+        total += (length > 0 ? length : 0) + 1;
+    }
+    if (count <= 0)
+        return list;
+    long size = 2 * total;
+    if (size > 0x7fffffff)
+        size = 0x7fffffff;
+    list->allocate(count, int(size));
+
+    for (SQLINTEGER i = 1; i <= count; ++i) {
+        SQLCHAR state[6] = {0};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        int free = list->_textSize - list->_textLength;
+        SQLSMALLINT room = SQLSMALLINT(free > 32767 ? 32767 : free);
+        char* at = list->_text + list->_textLength;
+        SQLRETURN r = SQLGetDiagRec(handleType, handle, SQLSMALLINT(i), state, &native,
+                                    reinterpret_cast<SQLCHAR*>(at), room, &length);
+        if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
+            break;
+        int stored = length < 0 ? 0 : (length < room ? length : room - 1);
+        if (room > 0)
+            at[stored < 0 ? 0 : stored] = 0;
+        list->addRecord(reinterpret_cast<const char*>(state), native, stored);
+    }
+    return list;
+}
+
+Error* Error::create(const Diagnostic* records, int count)
+{
+    auto* list = new Error();
+    com::autorelease(list);
+    if (!records || count <= 0)
+        return list;
+    long total = 0;
+    for (int i = 0; i < count; ++i)
+        total += long(std::strlen(records[i].message ? records[i].message : "")) + 1;
+    list->allocate(count, int(total));
+    for (int i = 0; i < count; ++i) {
+        const char* message = records[i].message ? records[i].message : "";
+        int length = int(std::strlen(message));
+        std::memcpy(list->_text + list->_textLength, message, size_t(length) + 1);
+        list->addRecord(records[i].state, records[i].native, length);
+    }
+    return list;
+}
+
+const Error::Diagnostic& Error::record(int index) const
+{
+    if (index < 0 || index >= _count)
+        return EmptyDiagnostic;
+    return _records[index];
+}
+
+void Error::dealloc()
+{
+    delete[] _records;
+    _records = nullptr;
+    delete[] _text;
+    _text = nullptr;
+    _count = 0;
+    _textLength = 0;
+    com::Object::dealloc();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and translation
+
+const ErrorRule* errorRules(int dbmsKind)
+{
+    return rulesOf(dbmsKind);
+}
+
+void internErrorRules(int dbmsKind)
+{
+    ErrorRule* rules = rulesOf(dbmsKind);
+    if (!rules)
+        return;
+    std::call_once(internedRules[dbmsKind], [rules] {
+        for (ErrorRule* rule = rules; rule->kind != ErrorRule::End; ++rule)
+            rule->atom = com::Atom::intern(rule->state);
+    });
+}
+
+bool matchErrorPattern(const char* pattern, const char* message, com::String& constraint)
+{
+    if (!pattern)
+        return true;
+    if (!message)
+        return false;
+    return search(pattern, message, constraint);
+}
+
+int32_t translateErrors(int dbmsKind, const Error* list, com::String& constraint)
+{
+    constraint.clear();
+    const ErrorRule* rules = rulesOf(dbmsKind);
+    if (!rules || !list)
+        return ErrorRule::End;
+    internErrorRules(dbmsKind);
+    for (int i = 0; i < list->count(); ++i) {
+        const Error::Diagnostic& d = list->record(i);
+        com::Atom* state = com::Atom::intern(d.state);
+        for (const ErrorRule* rule = rules; rule->kind != ErrorRule::End; ++rule) {
+            if (rule->atom != state)
+                continue;
+            if (rule->native != 0 && rule->native != d.native)
+                continue;
+            if (rule->kind < ErrorRule::Duplicate || rule->kind > ErrorRule::LostConnection)
+                continue;
+            com::String name;
+            if (rule->pattern && (!d.message || !*d.message || !matchErrorPattern(rule->pattern, d.message, name)))
+                continue;
+            constraint = name;
+            return rule->kind;
+        }
+    }
+    return ErrorRule::End;
+}
+
+void raiseError(int dbmsKind, Error* list, const com::String& function, const std::function<void()>& markLost)
+{
+    e::Odbc error(function, list);
+    com::String constraint;
+    switch (translateErrors(dbmsKind, list, constraint)) {
+    case ErrorRule::Duplicate:
+        throw e::Duplicate(error.trace(), constraint);
+    case ErrorRule::StillReferenced:
+        throw e::StillReferenced(error.trace(), constraint);
+    case ErrorRule::ReferenceMissing:
+        throw e::ReferenceMissing(error.trace(), constraint);
+    case ErrorRule::LostConnection:
+        if (markLost)
+            markLost();
+        throw e::LostConnection(error);
+    default:
+        throw error;
+    }
+}
+
+}  // namespace odbc
+
+namespace e {
+
+Odbc::Odbc(const com::String& function, odbc::Error* errors) : _errors(errors), _function(function) {}
+
+Odbc::Odbc(const com::String& function, int16_t handleType, void* handle)
+    : _errors(odbc::Error::read(handleType, handle)), _function(function)
+{
+}
+
+Odbc::Odbc(const Odbc& other) : com::Exception(other), _errors(other._errors), _function(other._function) {}
+
+void Odbc::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Error accessing ODBC database");
+    if (!_function.isEmpty())
+        writeLine(list, " - Function: %s", _function.cString());
+    if (!_errors)
+        return;
+    if (_errors->count() == 0) {
+        writeLine(list, " - No further error information");
+        return;
+    }
+    for (int i = 0; i < _errors->count(); ++i) {
+        const odbc::Error::Diagnostic& d = _errors->record(i);
+        writeLine(list, " - %s #%d, %s", d.state, d.native, d.message);
+    }
+}
+
+void LostConnection::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Lost ODBC connection");
+    Odbc::describe(list);
+}
+
+void ConstraintFailure::describeWith(com::Retained<Trace>& list, const char* first) const
+{
+    writeLine(list, "%s", first);
+    if (!_constraint.isEmpty())
+        writeLine(list, " - Found by constraint: %s", _constraint.cString());
+}
+
+void Duplicate::describe(com::Retained<Trace>& list) const
+{
+    describeWith(list, "Cannot save record because it would create a duplicate");
+}
+
+void ReferenceMissing::describe(com::Retained<Trace>& list) const
+{
+    describeWith(list, "Cannot save record while it has a reference to another non-existant record");
+}
+
+void StillReferenced::describe(com::Retained<Trace>& list) const
+{
+    describeWith(list, "Cannot delete record while it is still referenced");
+}
+
+void AccessDenied::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Access Denied");
+    if (!_subject.isEmpty())
+        writeLine(list, " - Access denied to: %s", _subject.cString());
+}
+
+void RecordHasChanged::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Record Has Changed");
+}
+
+void RecordNotFound::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "Record Not Found");
+}
+
+void NothingChanged::describe(com::Retained<Trace>& list) const
+{
+    writeLine(list, "No records affected");
+}
+
+}  // namespace e

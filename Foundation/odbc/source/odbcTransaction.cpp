@@ -1,0 +1,152 @@
+#include "odbc/odbcTransaction.h"
+
+#include "core/comException.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+
+namespace odbc {
+
+InTransaction::~InTransaction()
+{
+    if (_transaction) {
+        try {
+            _transaction->remove(this);
+        } catch (...) {
+        }
+    }
+}
+
+Transaction::Transaction(Command* command)
+{
+    com::Object::assertValid(command, "command", __FILE__, __LINE__);
+    if (!command->connection())
+        throw e::Assertion("command->connection()", __FILE__, __LINE__);
+    begin(command);
+}
+
+Transaction::Transaction(Command& command)
+{
+    if (!command.connection())
+        throw e::Assertion("command.connection()", __FILE__, __LINE__);
+    begin(&command);
+}
+
+void Transaction::begin(Command* command)
+{
+    command->connection()->begin(this, command);
+}
+
+bool Transaction::add(InTransaction* participant)
+{
+    if (!participant)
+        throw e::Assertion("rollback", __FILE__, __LINE__);
+    if (participant->_transaction == this)
+        return false;
+    if (participant->_transaction)
+        throw e::Assertion("rollback->_transaction==0", __FILE__, __LINE__);
+    participant->_next = _headOfParticipantList;
+    participant->_transaction = this;
+    _headOfParticipantList = participant;
+    return true;
+}
+
+void Transaction::remove(InTransaction* participant)
+{
+    if (!participant)
+        return;
+    if (participant->_transaction != this)
+        throw e::Assertion("rollback->_transaction==this", __FILE__, __LINE__);
+    for (InTransaction** link = &_headOfParticipantList; *link; link = &(*link)->_next) {
+        if (*link == participant) {
+            *link = participant->_next;
+            break;
+        }
+    }
+    participant->_next = nullptr;
+    participant->_transaction = nullptr;
+}
+
+void Transaction::commit()
+{
+    if (!_connection)
+        return;
+    Transaction* outer = _outer;
+    com::Retained<Connection> connection(_connection);
+    connection->commit(this);
+    if (outer) {
+        // The server work of an inner transaction stays part of the outer one, so its
+        // participants must still be called back should the outer transaction roll back.
+        // They move oldest first, so that the outer list stays newest first.
+        InTransaction* oldestFirst = nullptr;
+        while (InTransaction* participant = _headOfParticipantList) {
+            _headOfParticipantList = participant->_next;
+            participant->_next = oldestFirst;
+            oldestFirst = participant;
+        }
+        while (InTransaction* participant = oldestFirst) {
+            oldestFirst = participant->_next;
+            participant->_next = nullptr;
+            participant->_transaction = nullptr;
+            outer->add(participant);
+        }
+        return;
+    }
+    releaseParticipants();
+}
+
+void Transaction::releaseParticipants()
+{
+    while (InTransaction* participant = _headOfParticipantList) {
+        _headOfParticipantList = participant->_next;
+        participant->_next = nullptr;
+        participant->_transaction = nullptr;
+    }
+}
+
+Command* Transaction::newCommand()
+{
+    if (!_connection)
+        throw e::Assertion("_connection", __FILE__, __LINE__);
+    return _connection->newCommand();
+}
+
+void Transaction::restart()
+{
+    if (!_command)
+        throw e::Assertion("_command", __FILE__, __LINE__);
+    if (_connection)
+        return;
+    if (!_command->connection())
+        throw e::Assertion("command->connection()", __FILE__, __LINE__);
+    begin(_command.get());
+}
+
+Transaction::~Transaction()
+{
+    bool callBack = true;
+    if (_connection) {
+        try {
+            _connection->rollback(this);
+        } catch (...) {
+            releaseParticipants();
+            callBack = false;
+        }
+    }
+    _command.clear();
+    if (!callBack)
+        return;
+    while (InTransaction* participant = _headOfParticipantList) {
+        try {
+            participant->rollback();
+        } catch (...) {
+        }
+        // The participant may have left during its call back.
+        if (_headOfParticipantList == participant) {
+            _headOfParticipantList = participant->_next;
+            participant->_next = nullptr;
+            participant->_transaction = nullptr;
+        }
+    }
+}
+
+}  // namespace odbc

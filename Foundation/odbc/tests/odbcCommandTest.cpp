@@ -1,0 +1,710 @@
+#include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FailureText.h"
+#include "OdbcServerFixture.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcLongData.h"
+
+namespace {
+
+TEST(OdbcCommandText, BracketsBecomeTheDialectsQuotesOutsideLiterals)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    struct Case {
+        const char* text;
+        const char* mysql;
+        const char* standard;
+    } cases[] = {
+        {"select [Name] from [Person] where [Name] = '[x]'", "select `Name` from `Person` where `Name` = '[x]'",
+         "select \"Name\" from \"Person\" where \"Name\" = '[x]'"},
+        {"select 'it''s [a]', [b]", "select 'it''s [a]', `b`", "select 'it''s [a]', \"b\""},
+        {"select [a] where x = 'open [b]", "select `a` where x = 'open [b]", "select \"a\" where x = 'open [b]"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        int length = -1;
+        EXPECT_STREQ(c.mysql, command->bracketsForMySql(c.text, length)) << c.text;
+        EXPECT_EQ(int(strlen(c.text)), length);
+        EXPECT_STREQ(c.standard, command->bracketsForStandard(c.text, length)) << c.text;
+    }
+    int length = 5;
+    EXPECT_EQ(nullptr, command->bracketsForMySql(nullptr, length));
+    // The buffer grows for long texts and keeps room for the terminating NUL.
+    std::string longText(64, '[');
+    EXPECT_EQ(std::string(64, '`'), command->bracketsForMySql(longText.c_str(), length));
+    std::string longer(200, ']');
+    EXPECT_EQ(std::string(200, '"'), command->bracketsForStandard(longer.c_str(), length));
+}
+
+TEST(OdbcCommandText, ChangeStatementsAreFoundAfterWhiteSpaceAndComments)
+{
+    struct Case {
+        const char* text;
+        bool change;
+    } cases[] = {
+        {"UPDATE [x] set a = 1", true},
+        {"insert into x values (1)", true},
+        {"Delete from x", true},
+        {" update x set a = 1", true},
+        {"\n\t-- note\n  delete from x", true},
+        {"/* why */ update x set a = 1", true},
+        {"select * from x", false},
+        {"/* unclosed update", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.change, odbc::Command::isChangeStatement(c.text)) << (c.text ? c.text : "(null)");
+}
+
+TEST(OdbcCommandText, PagingFollowsEachProduct)
+{
+    com::String select("select [a] from [b]");
+    struct Case {
+        int kind;
+        int limit;
+        int skip;
+        const char* expected;
+    } cases[] = {
+        {odbc::Firebird, 10, 20, "select first 10 skip 20 [a] from [b]"},
+        {odbc::Firebird, 10, 0, "select first 10 [a] from [b]"},
+        {odbc::MySql, 10, 20, "select [a] from [b] limit 20, 10"},
+        {odbc::MySql, 10, 0, "select [a] from [b] limit 10"},
+        {odbc::SqlServer, 10, 20, "select top 30 [a] from [b]"},
+        {odbc::SqlServer, 10, 0, "select top 10 [a] from [b]"},
+        {odbc::PostgreSql, 10, 20, "select [a] from [b]"},
+        {odbc::Access, 10, 20, "select [a] from [b]"},
+        {odbc::MySql, 0, 20, "select [a] from [b]"},
+        {odbc::SqlServer, -1, 0, "select [a] from [b]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.expected, odbc::Command::limitedText(c.kind, select, c.limit, c.skip).cString())
+            << c.kind << " " << c.limit << " " << c.skip;
+}
+
+TEST(OdbcCommandText, IdentityQueriesOfEachProduct)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    com::String table("Person");
+    EXPECT_STREQ("select GEN_ID(\"Person_\", 1) from RDB$DATABASE",
+                 command->nextIdentityQuery(odbc::Firebird, table).cString());
+    EXPECT_TRUE(command->nextIdentityQuery(odbc::SqlServer, table).isEmpty());
+    EXPECT_TRUE(command->nextIdentityQuery(odbc::MySql, table).isEmpty());
+    EXPECT_TRUE(command->lastIdentityQuery(odbc::Firebird, table).isEmpty());
+    EXPECT_STREQ("select LAST_INSERT_ID()", command->lastIdentityQuery(odbc::MySql, table).cString());
+    EXPECT_STREQ("select currval('\"Person___identities\"')",
+                 command->lastIdentityQuery(odbc::PostgreSql, table).cString());
+    EXPECT_STREQ("select @@identity", command->lastIdentityQuery(odbc::SqlServer, table).cString());
+    EXPECT_STREQ("select @@identity", command->lastIdentityQuery(odbc::UnknownDbms, table).cString());
+
+    odbc::Integer identity(5);
+    try {
+        command->lastIdentity(table, identity);
+        FAIL() << "no exception";
+    } catch (const e::Failure& failure) {
+        EXPECT_NE(nullptr, strstr(failure.traceText().cString(), "odbc::Command is not connected"));
+    }
+    EXPECT_EQ(5, identity.value());
+}
+
+TEST(OdbcCommandText, LabelsOfInformationTypes)
+{
+    EXPECT_STREQ("DBMS", odbc::Connection::infoLabel(17));
+    EXPECT_STREQ("Driver Manager Version", odbc::Connection::infoLabel(171));
+    EXPECT_EQ(nullptr, odbc::Connection::infoLabel(3));
+    EXPECT_STREQ("Batch Row Count", odbc::Connection::maskLabel(120));
+    EXPECT_STREQ("Batch Support", odbc::Connection::maskLabel(121));
+    EXPECT_EQ(nullptr, odbc::Connection::maskLabel(17));
+}
+
+TEST(OdbcCommandText, SqlTypeNames)
+{
+    struct Case {
+        int code;
+        const char* name;
+    } cases[] = {
+        {-7, "bit"}, {-4, "long binary varying"}, {-3, "binary varying"}, {-2, "binary"},
+        {-1, "long character varying"}, {0, "none"}, {1, "character"}, {4, "integer"}, {6, "float"},
+        {7, "real"}, {8, "double"}, {9, "date/time group"}, {10, "interval group"}, {12, "character varying"},
+        {91, "date"}, {92, "time"}, {93, "date/time"}, {2, "#2"}, {5, "#5"}, {-9, "#-9"}, {-5, "#-5"},
+        {-11, "#-11"}, {2147483647, "#2147483647"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.name, odbc::sqlTypeName(c.code)) << c.code;
+}
+
+TEST(OdbcCommandText, PatternEscapesMakeANameMatchOnlyItself)
+{
+    struct Case {
+        const char* name;
+        const char* escape;
+        const char* pattern;
+    } cases[] = {
+        {"Person", "\\", "Person"},
+        {"a_b", "\\", "a\\_b"},
+        {"100%_done", "\\", "100\\%\\_done"},
+        {"back\\slash", "\\", "back\\\\slash"},
+        {"a_b", "", "a_b"},
+        {"a_b!", "!", "a!_b!!"},
+        {"x__y", "~~", "x~~_~~_y"},
+        {"", "\\", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.pattern, odbc::Command::escapePattern(c.name, c.escape).cString()) << c.name;
+    EXPECT_TRUE(odbc::Command::escapePattern(nullptr, "\\").isEmpty());
+}
+
+TEST(OdbcCommandText, IdentityNamesCannotLeaveTheirQuotes)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    com::String table("a\"b'c");
+    EXPECT_STREQ("select GEN_ID(\"a\"\"b'c_\", 1) from RDB$DATABASE",
+                 command->nextIdentityQuery(odbc::Firebird, table).cString());
+    EXPECT_STREQ("select currval('\"a\"\"b''c___identities\"')",
+                 command->lastIdentityQuery(odbc::PostgreSql, table).cString());
+}
+
+using OdbcCommandServer = OdbcServerTest;
+
+TEST_P(OdbcCommandServer, BracketedNamesReachTheServerAndLiteralsStay)
+{
+    EXPECT_EQ(isMariaDB() ? odbc::MySql : odbc::PostgreSql, database->queryConnection(0)->dbmsKind());
+    run("create table [Person] ([Id] int primary key, [Name] varchar(40))");
+    run("insert into [Person] ([Id], [Name]) values (1, '[not a name]')");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select [Name] from [Person] where [Id] = 1");
+    ASSERT_TRUE(command->fetch());
+    odbc::Char<40> text;
+    ASSERT_TRUE(command->getChar(1, text));
+    EXPECT_STREQ("[not a name]", text.text());
+    EXPECT_FALSE(command->fetch());
+    command->reset();
+    // The case of the bracketed name survives the quoting.
+    std::string tables = other(isMariaDB() ? "show tables" : "select tablename from pg_tables where tablename = 'Person'");
+    EXPECT_NE(std::string::npos, tables.find("Person"));
+}
+
+TEST_P(OdbcCommandServer, UpdateOfNoRowReportsNothingChanged)
+{
+    run("create table [T] ([Id] int primary key, [V] int)");
+    run("insert into [T] values (1, 10)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    EXPECT_THROW(command->execute("UPDATE [T] set [V] = 2 where [Id] = 99"), e::NothingChanged);
+    EXPECT_THROW(command->execute("  /* check */ update [T] set [V] = 2 where [Id] = 99"), e::NothingChanged);
+    EXPECT_THROW(command->execute("delete from [T] where [Id] = 99"), e::NothingChanged);
+    bool nothingChanged = false;
+    command->executeDirect("update [T] set [V] = 2 where [Id] = 99", nothingChanged);
+    EXPECT_TRUE(nothingChanged);
+    command->execute("update [T] set [V] = 3 where [Id] = 1");
+    command->executeDirect("select [V] from [T]", nothingChanged);
+    EXPECT_FALSE(nothingChanged);
+    command->reset();
+    EXPECT_EQ("3\n", other("select " + quoted("V") + " from " + quoted("T")));
+}
+
+TEST_P(OdbcCommandServer, ParametersAndTypedReadsRoundTrip)
+{
+    run("create table [P] ([Id] int primary key, [Name] varchar(40), [Born] date)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer id(7);
+    odbc::Char<40> name;
+    name.set("Ann O'Neil; drop table P");
+    command->bindIntegerParameter(1, 1, id);
+    command->bindCharParameter(2, 1, name);
+    command->execute("insert into [P] ([Id], [Name]) values (?, ?)");
+    command->reset();
+    command->execute("select [Id], [Name], [Born] from [P]");
+    odbc::Integer readId;
+    odbc::Char<40> readName;
+    command->bindInteger(1, readId);
+    command->bindChar(2, readName);
+    ASSERT_TRUE(command->fetch());
+    EXPECT_EQ(7, readId.value());
+    EXPECT_STREQ("Ann O'Neil; drop table P", readName.text());
+    odbc::Date born;
+    born.setNull();
+    command->getDate(3, born);
+    EXPECT_TRUE(born.isNull());
+    command->reset();
+}
+
+TEST_P(OdbcCommandServer, ConstraintViolationsRaiseTheirKinds)
+{
+    run("create table [Parent] ([Id] int primary key)");
+    run("create table [Child] ([Id] int primary key, [ParentId] int, constraint [FK_Child_Parent] foreign key ([ParentId]) references [Parent] ([Id]))");
+    run("insert into [Parent] values (1)");
+    run("insert into [Child] values (1, 1)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    EXPECT_THROW(command->execute("insert into [Parent] values (1)"), e::Duplicate);
+    EXPECT_THROW(command->execute("insert into [Child] values (2, 5)"), e::ReferenceMissing);
+    EXPECT_THROW(command->execute("delete from [Parent] where [Id] = 1"), e::StillReferenced);
+    // The command stays usable after a failure.
+    command->reset();
+    command->execute("insert into [Parent] values (2)");
+}
+
+TEST_P(OdbcCommandServer, PagingAndLastIdentity)
+{
+    if (isMariaDB())
+        run("create table [N] ([Id] int auto_increment primary key, [V] int)");
+    else {
+        run("create sequence [N___identities]");
+        run("create table [N] ([Id] int primary key default nextval('\"N___identities\"'), [V] int)");
+    }
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer identity;
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(command->nextIdentity("N", identity));
+        command->execute(com::String::formatted("insert into [N] ([V]) values (%d)", i * 10));
+        command->reset();
+        command->lastIdentity("N", identity);
+        EXPECT_EQ(i, identity.value());
+    }
+    com::String sql("select [V] from [N] order by [V]");
+    command->executeLimited(sql, 2, 1);
+    std::vector<int> seen;
+    odbc::Integer value;
+    while (command->fetch()) {
+        command->getInteger(1, value);
+        seen.push_back(value.value());
+    }
+    command->reset();
+    if (isMariaDB()) {
+        EXPECT_STREQ("select [V] from [N] order by [V] limit 1, 2", sql.cString());
+        EXPECT_EQ((std::vector<int>{20, 30}), seen);
+    } else {
+        EXPECT_STREQ("select [V] from [N] order by [V]", sql.cString());
+        EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50}), seen);
+    }
+}
+
+// A long read the driver refuses (here a column the result does not have) raises instead of
+// handing back NULL, which the record would write back over the stored value.
+TEST_P(OdbcCommandServer, RefusedLongReadsRaise)
+{
+    if (isMariaDB())
+        GTEST_SKIP() << "MariaDB's driver does not refuse a column past the result";
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select 'kept'");
+    ASSERT_TRUE(command->fetch());
+    odbc::Memo memo;
+    memo.setText("kept", 4);
+    odbc::Image image;
+    std::string memoFailure = testing_support::failureText([&] { command->getMemo(9, memo); });
+    EXPECT_NE(std::string::npos, memoFailure.find("SQLGetData(9, 1)")) << memoFailure;
+    EXPECT_FALSE(memo.isNull());
+    std::string imageFailure = testing_support::failureText([&] { command->getImage(9, image); });
+    EXPECT_NE(std::string::npos, imageFailure.find("SQLGetData(9, -2)")) << imageFailure;
+    command->resetQuietly();
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
+
+namespace {
+
+// The columns given of every remaining row, as text ("NULL" for NULL), read in the order given
+// (which must be increasing); the command is reset afterwards.
+std::vector<std::vector<std::string>> rowsOf(odbc::Command* command, std::initializer_list<int> columns)
+{
+    std::vector<std::vector<std::string>> rows;
+    while (command->fetch()) {
+        std::vector<std::string> row;
+        for (int column : columns) {
+            odbc::Char<255> text;
+            command->getChar(std::uint16_t(column), text);
+            row.push_back(text.isNull() ? "NULL" : text.text());
+        }
+        rows.push_back(row);
+    }
+    command->reset();
+    return rows;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+}  // namespace
+
+using OdbcCatalogServer = OdbcServerTest;
+
+TEST_P(OdbcCatalogServer, TablesColumnsAndKeysAreThoseCreated)
+{
+    run("create table [Parent] ([Id] int primary key, [Code] varchar(10) not null)");
+    run("create unique index [UX_Parent_Code] on [Parent] ([Code])");
+    run("create table [Child] ([A] int not null, [B] int not null, [ParentId] int, [Note] varchar(40), "
+        "primary key ([A], [B]), constraint [FK_Child_Parent] foreign key ([ParentId]) references [Parent] ([Id]))");
+    run("create index [IX_Child_Note] on [Child] ([Note])");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+
+    // A null catalog stands for every catalog: MariaDB then lists the tables of every database.
+    command->tables(name.c_str(), nullptr, "%", "TABLE");
+    Rows tables = rowsOf(command, {3, 4});
+    EXPECT_EQ((Rows{{"Child", "TABLE"}, {"Parent", "TABLE"}}), tables);
+
+    // Name, data type, size and nullability, in the order of the table. MariaDB's Unicode
+    // driver lists character columns as wide ones.
+    std::string varchar = std::to_string(isMariaDB() ? SQL_WVARCHAR : SQL_VARCHAR);
+    command->columns(nullptr, nullptr, "Child", nullptr);
+    EXPECT_EQ((Rows{{"A", "4", "0"}, {"B", "4", "0"}, {"ParentId", "4", "1"}, {"Note", varchar, "1"}}),
+              rowsOf(command, {4, 5, 11}));
+    command->columns(nullptr, nullptr, "Parent", "Code");
+    EXPECT_EQ((Rows{{"Code", varchar, "10"}}), rowsOf(command, {4, 5, 7}));
+
+    command->primaryKeys(nullptr, nullptr, "Child");
+    EXPECT_EQ((Rows{{"Child", "A", "1"}, {"Child", "B", "2"}}), rowsOf(command, {3, 4, 5}));
+
+    command->foreignKeys(nullptr, nullptr, "Child");
+    EXPECT_EQ((Rows{{"Parent", "Id", "Child", "ParentId", "FK_Child_Parent"}}), rowsOf(command, {3, 4, 7, 8, 12}));
+    command->foreignKeys(nullptr, nullptr, "Parent");
+    EXPECT_TRUE(rowsOf(command, {3}).empty());
+
+    // Index rows only (type 0 rows describe the table itself), as non-unique flag, name, column.
+    auto indexes = [&](const char* table, bool uniqueOnly) {
+        command->statistics(nullptr, nullptr, table, uniqueOnly);
+        std::set<std::vector<std::string>> found;
+        for (auto& row : rowsOf(command, {4, 6, 7, 9}))
+            if (row[2] != "0")
+                found.insert({row[0], row[1], row[3]});
+        return found;
+    };
+    std::string parentKey = isMariaDB() ? "PRIMARY" : "Parent_pkey";
+    std::string childKey = isMariaDB() ? "PRIMARY" : "Child_pkey";
+    using Set = std::set<std::vector<std::string>>;
+    EXPECT_EQ((Set{{"0", parentKey, "Id"}, {"0", "UX_Parent_Code", "Code"}}), indexes("Parent", true));
+    EXPECT_EQ((Set{{"0", childKey, "A"}, {"0", childKey, "B"}}), indexes("Child", true));
+    Set all = indexes("Child", false);
+    EXPECT_TRUE(all.count({"1", "IX_Child_Note", "Note"})) << all.size();
+    // The foreign key's own index (MariaDB makes one) may be listed too.
+    EXPECT_GE(all.size(), 3u);
+}
+
+TEST_P(OdbcCatalogServer, ProceduresAndTheirParameters)
+{
+    if (isMariaDB())
+        run("create procedure [AddOne] (in [Value] int, out [Result] int) begin set [Result] = [Value] + 1; end");
+    else
+        run("create function [AddOne] (in [Value] int, out [Result] int) as 'select $1 + 1' language sql");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->procedures(nullptr, nullptr, "AddOne");
+    EXPECT_EQ((Rows{{"AddOne"}}), rowsOf(command, {3}));
+    command->procedureColumns(nullptr, nullptr, "AddOne", nullptr);
+    Rows parameters = rowsOf(command, {3, 4, 5, 6});
+    EXPECT_EQ((Rows{{"AddOne", "Value", std::to_string(SQL_PARAM_INPUT), "4"},
+                    {"AddOne", "Result", std::to_string(SQL_PARAM_OUTPUT), "4"}}),
+              parameters);
+    command->procedures(nullptr, nullptr, "NoSuchProcedure");
+    EXPECT_TRUE(rowsOf(command, {3}).empty());
+}
+
+TEST_P(OdbcCatalogServer, TypesAndResultColumnsAreDescribed)
+{
+    run("create table [P] ([Id] int primary key, [Name] varchar(40), [Born] date, [Seen] timestamp null)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->getTypeInfo(SQL_INTEGER);
+    Rows types = rowsOf(command, {1, 2});
+    ASSERT_FALSE(types.empty());
+    for (auto& row : types)
+        EXPECT_EQ("4", row[1]) << row[0];
+
+    std::string alias(150, 'x');
+    command->execute(("select [Id], [Name], [Born], [Seen], 1 as [" + alias + "] from [P]").c_str());
+    EXPECT_EQ(5, command->columnCount());
+    odbc::ColumnDescription d;
+    command->describeColumn(1, d);
+    EXPECT_STREQ("Id", d.name);
+    EXPECT_EQ(SQL_INTEGER, d.sqlType);
+    EXPECT_FALSE(d.nullable);
+    command->describeColumn(2, d);
+    EXPECT_STREQ("Name", d.name);
+    EXPECT_EQ(SQL_VARCHAR, d.sqlType);
+    EXPECT_EQ(40u, d.columnSize);
+    EXPECT_TRUE(d.nullable);
+    command->describeColumn(3, d);
+    EXPECT_STREQ("Born", d.name);
+    EXPECT_EQ(SQL_TYPE_DATE, d.sqlType);
+    command->describeColumn(4, d);
+    EXPECT_EQ(SQL_TYPE_TIMESTAMP, d.sqlType);
+    EXPECT_STREQ("date/time", odbc::sqlTypeName(d.sqlType));
+    // A name longer than the description holds is cut, not written past its end. PostgreSQL
+    // itself keeps 63 characters of a name.
+    command->describeColumn(5, d);
+    EXPECT_EQ(isMariaDB() ? std::string(99, 'x') : std::string(63, 'x'), d.name);
+    std::string failure = testing_support::failureText([&] { command->describeColumn(9, d); });
+    EXPECT_NE(std::string::npos, failure.find(" - Function: SQLDescribeCol(9)")) << failure;
+    command->reset();
+}
+
+TEST_P(OdbcCatalogServer, PatternArgumentsAndTheirEscapes)
+{
+    run("create table [a_b] ([x] int)");
+    run("create table [acb] ([y] int)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    EXPECT_TRUE(command->catalogByPattern());
+    // As a pattern the name also matches the other table; escaped it matches only itself.
+    command->columns(nullptr, nullptr, "a_b", nullptr);
+    Rows both = rowsOf(command, {3, 4});
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ((Rows{{"a_b", "x"}, {"acb", "y"}}), both);
+    com::String escaped = command->escapePattern("a_b");
+    EXPECT_STREQ("a\\_b", escaped.cString());
+    command->columns(nullptr, nullptr, escaped.cString(), nullptr);
+    EXPECT_EQ((Rows{{"a_b", "x"}}), rowsOf(command, {3, 4}));
+    command->tables(nullptr, nullptr, escaped.cString(), nullptr);
+    EXPECT_EQ((Rows{{"a_b"}}), rowsOf(command, {3}));
+
+    // Names from elsewhere stay names in either mode: no quote reaches the catalog query.
+    Rows none;
+    for (bool byPattern : {true, false}) {
+        command->setCatalogByPattern(byPattern);
+        for (const char* name : {"x' or '1'='1", "a_b' or 'x'='x", "a_b\\' or 1=1 -- ", "a` or 1=1 or `x"}) {
+            command->columns(nullptr, nullptr, name, nullptr);
+            EXPECT_EQ(none, rowsOf(command, {3})) << name;
+            command->primaryKeys(nullptr, nullptr, name);
+            EXPECT_EQ(none, rowsOf(command, {3})) << name;
+        }
+    }
+
+    // With patterns off a name matches only itself (MariaDB's driver cannot take names as
+    // identifiers, so there the command escapes them as patterns).
+    EXPECT_FALSE(command->catalogByPattern());
+    command->columns(nullptr, nullptr, "a_b", nullptr);
+    EXPECT_EQ((Rows{{"a_b", "x"}}), rowsOf(command, {3, 4}));
+    command->tables(nullptr, nullptr, "a_b", nullptr);
+    EXPECT_EQ((Rows{{"a_b"}}), rowsOf(command, {3}));
+    command->columns(nullptr, nullptr, "a_b", "x");
+    EXPECT_EQ((Rows{{"a_b", "x"}}), rowsOf(command, {3, 4}));
+    command->setCatalogByPattern(true);
+    EXPECT_TRUE(command->catalogByPattern());
+}
+
+TEST_P(OdbcCatalogServer, CatalogFailuresNameTheCallAndItsArguments)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    // A table name is required; the driver manager refuses a null one.
+    std::string failure = testing_support::failureText([&] { command->statistics(nullptr, nullptr, nullptr, true); });
+    EXPECT_NE(std::string::npos, failure.find(" - Function: SQLStatistics('(null)','(null)','(null)',true)"))
+        << failure;
+    failure = testing_support::failureText([&] { command->primaryKeys("", nullptr, nullptr); });
+    EXPECT_NE(std::string::npos, failure.find(" - Function: SQLPrimaryKeys('','(null)','(null)')")) << failure;
+    command->reset();
+}
+
+TEST_P(OdbcCatalogServer, FlagFloatDoubleAndBytesRoundTrip)
+{
+    if (isMariaDB())
+        run("create table [V] ([Id] int primary key, [F] bit(1), [R] float, [D] double, [B8] binary(8), "
+            "[B16] binary(16))");
+    else
+        run("create table [V] ([Id] int primary key, [F] boolean, [R] real, [D] double precision, [B8] bytea, "
+            "[B16] bytea)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer id;
+    odbc::Bit flag;
+    odbc::Float single;
+    odbc::Double twice;
+    odbc::Bytes8 eight;
+    odbc::Bytes16 sixteen;
+    const unsigned char bytes[16] = {0x00, 0xff, 0x10, 0x80, 0x7f, 0x01, 0x00, 0xfe,
+                                     0x9a, 0x27, 0x5c, 0x22, 0x00, 0x00, 0x0d, 0x0a};
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, id);
+    command->bindBitParameter(2, SQL_PARAM_INPUT, flag);
+    command->bindFloatParameter(3, SQL_PARAM_INPUT, single);
+    command->bindDoubleParameter(4, SQL_PARAM_INPUT, twice);
+    command->bindBytes8Parameter(5, SQL_PARAM_INPUT, eight);
+    command->bindBytes16Parameter(6, SQL_PARAM_INPUT, sixteen);
+    id.set(1);
+    flag.setBoolean(true);
+    single.set(1.5f);
+    twice.set(-1234567.890625);
+    eight.set(bytes);
+    sixteen.set(bytes);
+    command->execute("insert into [V] values (?, ?, ?, ?, ?, ?)");
+    // The same bindings carry the next row's values, NULLs included.
+    id.set(2);
+    flag.setBoolean(false);
+    single.setNull();
+    twice.set(0.1);
+    eight.setNull();
+    sixteen.set(bytes + 8, 8);
+    command->execute("insert into [V] values (?, ?, ?, ?, ?, ?)");
+    command->reset();
+
+    // The other session sees the values as stored.
+    std::string hex = isMariaDB() ? "hex" : "encode";
+    std::string form = isMariaDB() ? "" : ", 'hex'";
+    std::string seen = other("select " + quoted("Id") + ", " + (isMariaDB() ? "0+" : "") + quoted("F") + ", " +
+                             quoted("R") + ", " + quoted("D") + ", " + hex + "(" + quoted("B8") + form + "), " +
+                             hex + "(" + quoted("B16") + form + ") from " + quoted("V") + " order by 1");
+    std::string separator = isMariaDB() ? "\t" : "|";
+    std::string null = isMariaDB() ? "NULL" : "";
+    std::string flagOn = isMariaDB() ? "1" : "t";
+    std::string flagOff = isMariaDB() ? "0" : "f";
+    auto upper = [](std::string text) {
+        for (char& c : text)
+            c = char(toupper((unsigned char)c));
+        return text;
+    };
+    std::string expected = "1" + separator + flagOn + separator + "1.5" + separator + "-1234567.890625" + separator +
+                           "00FF10807F0100FE" + separator + "00FF10807F0100FE9A275C2200000D0A\n" + "2" + separator +
+                           flagOff + separator + null + separator + "0.1" + separator + null + separator +
+                           "9A275C2200000D0A" + (isMariaDB() ? "0000000000000000" : "") + "\n";
+    EXPECT_EQ(upper(expected), upper(seen));
+
+    // Read back through bound columns and through typed reads.
+    odbc::Double readTwice;
+    odbc::Bytes8 readEight;
+    odbc::Bytes16 readSixteen;
+    odbc::Bit readFlag;
+    odbc::Float readSingle;
+    command->execute("select [F], [R], [D], [B8], [B16] from [V] order by [Id]");
+    command->bindBit(1, readFlag);
+    command->bindFloat(2, readSingle);
+    command->bindDouble(3, readTwice);
+    command->bindBytes8(4, readEight);
+    ASSERT_TRUE(command->fetch());
+    ASSERT_TRUE(command->getBytes16(5, readSixteen));
+    EXPECT_TRUE(readFlag.isTrue());
+    EXPECT_EQ(1.5f, readSingle.value());
+    EXPECT_EQ(-1234567.890625, readTwice.value());
+    EXPECT_EQ(8, readEight.length());
+    EXPECT_EQ(0, memcmp(bytes, readEight.data(), 8));
+    EXPECT_EQ(16, readSixteen.length());
+    EXPECT_EQ(0, memcmp(bytes, readSixteen.data(), 16));
+    ASSERT_TRUE(command->fetch());
+    ASSERT_TRUE(command->getBytes16(5, readSixteen));
+    EXPECT_FALSE(readFlag.isTrue());
+    EXPECT_FALSE(readFlag.isNull());
+    EXPECT_TRUE(readSingle.isNull());
+    EXPECT_EQ(0.1, readTwice.value());
+    EXPECT_TRUE(readEight.isNull());
+    EXPECT_EQ(0, memcmp(bytes + 8, readSixteen.data(), 8));
+    EXPECT_FALSE(command->fetch());
+    command->reset();
+
+    command->execute("select [F], [R], [D], [B8] from [V] where [Id] = 1");
+    ASSERT_TRUE(command->fetch());
+    odbc::Bit f;
+    odbc::Float r;
+    odbc::Double d;
+    odbc::Bytes8 b;
+    EXPECT_TRUE(command->getBit(1, f) && command->getFloat(2, r) && command->getDouble(3, d) &&
+                command->getBytes8(4, b));
+    EXPECT_TRUE(f.isTrue());
+    EXPECT_EQ(1.5f, r.value());
+    EXPECT_EQ(-1234567.890625, d.value());
+    EXPECT_EQ(8, b.length());
+    EXPECT_EQ(0, memcmp(bytes, b.data(), 8));
+    command->reset();
+}
+
+TEST_P(OdbcCatalogServer, NamedParametersStillBindByNumber)
+{
+    run("create table [N] ([Id] int primary key, [Name] varchar(20), [Score] double precision)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer id(3);
+    odbc::Char<20> name;
+    name.set("Named");
+    odbc::Double score;
+    score.set(2.25);
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, id, "Id");
+    command->bindCharParameter(2, SQL_PARAM_INPUT, name, "Name");
+    command->bindDoubleParameter(3, SQL_PARAM_INPUT, score, "Score");
+    command->execute("insert into [N] values (?, ?, ?)");
+    command->reset();
+    // After the reset the next statement's parameters are plain numbered ones again.
+    id.set(4);
+    name.set("Plain");
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, id);
+    command->bindCharParameter(2, SQL_PARAM_INPUT, name);
+    command->bindDoubleParameter(3, SQL_PARAM_INPUT, score);
+    command->execute("insert into [N] values (?, ?, ?)");
+    command->reset();
+    std::string separator = isMariaDB() ? "\t" : "|";
+    EXPECT_EQ("3" + separator + "Named" + separator + "2.25\n4" + separator + "Plain" + separator + "2.25\n",
+              other("select * from " + quoted("N") + " order by 1"));
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcCatalogServer);
+
+
+
+}  // namespace
+
+namespace {
+
+using OdbcCharsetServer = OdbcServerTest;
+
+TEST_P(OdbcCharsetServer, WindowsTextIsStoredExactly)
+{
+    run("create table [C] ([Id] int primary key, [Name] varchar(40))");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Char<40> name;
+    name.set("Caf\xe9 \x80 na\xefve");
+    command->bindCharParameter(1, 1, name);
+    command->execute("insert into [C] values (1, ?)");
+    command->reset();
+    // The other session reads UTF-8.
+    EXPECT_EQ("Café € naïve\n", other("select " + quoted("Name") + " from " + quoted("C")));
+    command->execute("select [Name] from [C]");
+    ASSERT_TRUE(command->fetch());
+    odbc::Char<40> read;
+    command->getChar(1, read);
+    EXPECT_STREQ("Caf\xe9 \x80 na\xefve", read.text());
+    command->reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OdbcCharsetServer, ::testing::Values(testsupport::Server::MariaDB), serverParamName);
+
+}  // namespace
+
+namespace {
+
+using OdbcIdentityNameServer = OdbcServerTest;
+
+// A table name holding quotes reaches the sequence it names and no further.
+TEST_P(OdbcIdentityNameServer, AwkwardTableNamesFindTheirSequence)
+{
+    other("create sequence \"It's \"\"odd\"\"___identities\"");
+    other("create table \"It's \"\"odd\"\"\" (\"Id\" int primary key default nextval('\"It''s \"\"odd\"\"___identities\"'))");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("insert into \"It's \"\"odd\"\"\" default values");
+    command->execute("insert into \"It's \"\"odd\"\"\" default values");
+    command->reset();
+    odbc::Integer identity;
+    command->lastIdentity("It's \"odd\"", identity);
+    EXPECT_EQ(2, identity.value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OdbcIdentityNameServer, ::testing::Values(testsupport::Server::PostgreSQL),
+                         serverParamName);
+
+}  // namespace

@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <stdlib.h>
+
+#include "FailureText.h"
+#include "OdbcIniFixture.h"
+#include "OdbcServerFixture.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcTransaction.h"
+
+namespace {
+
+using testing_support::assertionText;
+
+std::uint32_t fakeNow = 0;
+std::uint32_t fakeTicks()
+{
+    return fakeNow;
+}
+
+class OdbcPoolServer : public OdbcServerTest {
+protected:
+    // Ends the session of the command's connection from the server's side.
+    void killSession(odbc::Command* command)
+    {
+        command->execute(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()");
+        ASSERT_TRUE(command->fetch());
+        odbc::Integer id;
+        command->getInteger(1, id);
+        command->reset();
+        std::string session = std::to_string(id.value());
+        other(isMariaDB() ? "KILL " + session : "select pg_terminate_backend(" + session + ")");
+    }
+    // Ends the session of query connection 0 from the server's side.
+    void killFirstSession()
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        ASSERT_EQ(database->queryConnection(0), command->connection());
+        killSession(command);
+    }
+    // The integers of the first column of every row, then of each further result.
+    static std::string results(odbc::Command* command)
+    {
+        std::string text;
+        odbc::Integer value;
+        do {
+            while (command->fetch()) {
+                command->getInteger(1, value);
+                text += std::to_string(value.value()) + ";";
+            }
+            text += "|";
+        } while (command->moreResults());
+        command->reset();
+        return text;
+    }
+
+    void SetUp() override
+    {
+        fakeNow = 1000;
+        odbc::setTickSource(fakeTicks);
+        OdbcServerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        OdbcServerTest::TearDown();
+        odbc::setTickSource(nullptr);
+    }
+};
+
+TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
+{
+    EXPECT_EQ(1, database->queryCount());
+    EXPECT_EQ(0, database->alterCount());
+    std::vector<com::Retained<odbc::Command>> alters;
+    for (int i = 0; i < 4; ++i)
+        alters.emplace_back(database->alterCommand());
+    EXPECT_EQ(4, database->alterCount());
+    EXPECT_FALSE(database->alterConnection(0)->autoCommit());
+    EXPECT_NE(std::string::npos,
+              assertionText([&] { database->alterCommand(); }).find("_alterCount<sizeOfArray(_alterArray)"));
+    std::vector<com::Retained<odbc::Command>> queries;
+    for (int i = 0; i < 8; ++i)
+        queries.emplace_back(database->queryCommand());
+    EXPECT_TRUE(database->queryConnection(7)->autoCommit());
+    EXPECT_NE(std::string::npos,
+              assertionText([&] { database->queryCommand(); }).find("_queryCount<sizeOfArray(_queryArray)"));
+    // A command made from a command shares its connection.
+    com::Retained<odbc::Command> further(alters[0]->newCommand());
+    EXPECT_EQ(alters[0]->connection(), further->connection());
+    EXPECT_TRUE(further->isAlter());
+    EXPECT_FALSE(queries[0]->isAlter());
+}
+
+// Takes n commands at once and lets them all go again.
+void take(odbc::Database* database, bool alter, int n)
+{
+    com::AutoreleaseScope scope;
+    for (int i = 0; i < n; ++i)
+        database->command(alter);
+}
+
+TEST_P(OdbcPoolServer, IdleLastConnectionClosesAfterItsTime)
+{
+    take(database.get(), true, 2);
+    EXPECT_EQ(2, database->alterCount());
+    // Entry 1 was last used at 1000: 120000 ms later it stays, a millisecond more closes it.
+    fakeNow = 1000 + 120000;
+    take(database.get(), true, 1);
+    EXPECT_EQ(2, database->alterCount());
+    fakeNow = 1000 + 120001 + 120000;  // entry 0 was used again at 121000
+    take(database.get(), true, 1);
+    EXPECT_EQ(1, database->alterCount());
+    // The free connection found is the last one: nothing closes.
+    fakeNow += 10000000;
+    take(database.get(), true, 1);
+    EXPECT_EQ(1, database->alterCount());
+
+    // Query connections: entry 2 closes after more than 60000 ms, entry 1 only later.
+    take(database.get(), false, 3);
+    EXPECT_EQ(3, database->queryCount());
+    fakeNow += 60000;
+    take(database.get(), false, 1);
+    EXPECT_EQ(3, database->queryCount());
+    fakeNow += 1;
+    take(database.get(), false, 1);
+    EXPECT_EQ(2, database->queryCount());
+    take(database.get(), false, 1);
+    EXPECT_EQ(2, database->queryCount());
+}
+
+TEST_P(OdbcPoolServer, KilledSessionGivesLostConnectionThenReconnects)
+{
+    run("create table [K] ([Id] int)");
+    take(database.get(), false, 2);
+    EXPECT_EQ(2, database->queryCount());
+    killFirstSession();
+    odbc::Connection* first = database->queryConnection(0);
+    {
+        // The driver may notice the end already when the statement handle is made.
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(database->queryCommand()->execute("insert into [K] values (1)"), e::LostConnection);
+    }
+    EXPECT_TRUE(first->isLost());
+    EXPECT_TRUE(database->queryConnection(1)->isSuspect());
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* a = database->queryCommand();
+        EXPECT_EQ(first, a->connection());
+        EXPECT_FALSE(first->isLost());
+        a->execute("insert into [K] values (2)");
+        // The sibling is tested once with "select 0" and is fine.
+        odbc::Command* b = database->queryCommand();
+        EXPECT_EQ(database->queryConnection(1), b->connection());
+        EXPECT_FALSE(database->queryConnection(1)->isSuspect());
+        b->execute("insert into [K] values (3)");
+        // Re-establishing a connection that is not lost changes nothing.
+        void* handle = b->handle();
+        b->reconnect();
+        EXPECT_EQ(handle, b->handle());
+    }
+    EXPECT_EQ("2\n3\n", other("select " + quoted("Id") + " from " + quoted("K") + " order by " + quoted("Id")));
+}
+
+TEST_P(OdbcPoolServer, KilledSessionReconnectsOnTheNextCommand)
+{
+    killFirstSession();
+    {
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(database->queryCommand()->execute("select 1"), e::LostConnection);
+    }
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select 42");
+    ASSERT_TRUE(command->fetch());
+    odbc::Integer value;
+    command->getInteger(1, value);
+    EXPECT_EQ(42, value.value());
+}
+
+// The statement handle a lost connection replaces had named parameters: their names go with it
+// (some drivers free a name only when it is replaced, so the sanitizer's leak check judges this),
+// and the new statement takes names again.
+TEST_P(OdbcPoolServer, NamedParametersGoWithAReplacedStatement)
+{
+    run("create table [P] ([V] int)");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    killSession(command);
+    odbc::Integer value(7);
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, value, "V");
+    EXPECT_THROW(command->execute("insert into [P] values (?)"), e::LostConnection);
+    command->reconnect();
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, value, "V");
+    command->execute("insert into [P] values (?)");
+    command->reset();
+    EXPECT_EQ("7\n", other("select " + quoted("V") + " from " + quoted("P")));
+}
+
+TEST_P(OdbcPoolServer, RejectedOpenShowsTheDisplayStringOnly)
+{
+    std::string text = testsupport::connectionString(server(), "no_such_database_here") + "PWD=secret;";
+    try {
+        odbc::Database::open(&critical, text.c_str(), "shown PWD=...");
+        FAIL() << "opened";
+    } catch (const e::Odbc& failure) {
+        std::string message = failure.traceText().cString();
+        EXPECT_NE(std::string::npos, message.find("Unable to connect to ODBC database")) << message;
+        EXPECT_NE(std::string::npos, message.find(" - Connection: shown PWD=...")) << message;
+        EXPECT_EQ(std::string::npos, message.find("secret")) << message;
+    }
+}
+
+TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
+{
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* batch = database->batchCommand();
+        batch->execute("select 1; select 2");
+        EXPECT_EQ("1;|2;|", results(batch));
+        if (!isMariaDB()) {
+            // No option is needed: the one connection serves both.
+            EXPECT_EQ(database->queryConnection(0), batch->connection());
+            return;
+        }
+        // MariaDB: the batch went over a connection of its own, and an ordinary query refuses
+        // a second statement.
+        EXPECT_EQ(database->queryConnection(1), batch->connection());
+        EXPECT_TRUE(batch->connection()->allowsBatches());
+        odbc::Command* query = database->queryCommand();
+        EXPECT_EQ(database->queryConnection(0), query->connection());
+        EXPECT_FALSE(query->connection()->allowsBatches());
+        EXPECT_THROW(query->execute("select 1; select 2"), e::Odbc);
+        query->reset();
+    }
+    com::AutoreleaseScope scope;
+    // While the batch connection is free, a query that finds the others busy still gets one
+    // without the option.
+    database->queryCommand();
+    odbc::Command* second = database->queryCommand();
+    EXPECT_EQ(database->queryConnection(2), second->connection());
+    EXPECT_FALSE(second->connection()->allowsBatches());
+    // Re-established after a loss, the batch connection still takes batches.
+    odbc::Command* again = database->batchCommand();
+    ASSERT_EQ(database->queryConnection(1), again->connection());
+    killSession(again);
+    EXPECT_THROW(again->execute("select 3"), e::LostConnection);
+    again->reconnect();
+    again->execute("select 3; select 4");
+    EXPECT_EQ("3;|4;|", results(again));
+}
+
+TEST_P(OdbcPoolServer, LostConnectionRetryIsBounded)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    // A read whose every run loses the connection is given up after the retries.
+    int attempts = 0;
+    auto losing = [&] {
+        ++attempts;
+        killSession(command);
+        command->execute("select 1");
+    };
+    EXPECT_THROW(odbc::retryAfterLostConnection(command, losing), e::LostConnection);
+    EXPECT_EQ(1 + odbc::LostConnectionRetries, attempts);
+    // A read that loses it once runs again on the re-established connection.
+    attempts = 0;
+    odbc::retryAfterLostConnection(command, [&] {
+        if (++attempts == 1)
+            killSession(command);
+        command->execute("select 42");
+        ASSERT_TRUE(command->fetch());
+        odbc::Integer value;
+        command->getInteger(1, value);
+        EXPECT_EQ(42, value.value());
+        command->reset();
+    });
+    EXPECT_EQ(2, attempts);
+    // On an alter connection the transaction is gone with the session: no retry.
+    odbc::Command* alter = database->alterCommand();
+    attempts = 0;
+    EXPECT_THROW(odbc::retryAfterLostConnection(alter, [&] {
+                     ++attempts;
+                     killSession(alter);
+                     alter->execute("select 1");
+                 }),
+                 e::LostConnection);
+    EXPECT_EQ(1, attempts);
+    // Other failures pass at once.
+    attempts = 0;
+    EXPECT_THROW(odbc::retryAfterLostConnection(command, [&] {
+                     ++attempts;
+                     command->execute("select [no such column]");
+                 }),
+                 e::Odbc);
+    EXPECT_EQ(1, attempts);
+}
+
+TEST_P(OdbcPoolServer, WindowsTextSurvivesRollbackAndReconnect)
+{
+    run("create table [C] ([Id] int primary key, [Name] varchar(40))");
+    const char* text = "Caf\xe9 \x80 na\xefve \x92";
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        {
+            // A rollback first: it must not undo what the connection stated when it connected.
+            odbc::Transaction transaction(command);
+            command->execute("insert into [C] values (9, 'x')");
+        }
+        odbc::Transaction transaction(command);
+        odbc::Char<40> name;
+        name.set(text);
+        command->bindCharParameter(1, 1, name);
+        command->execute("insert into [C] values (1, ?)");
+        command->reset();
+        transaction.commit();
+    }
+    // The other session reads UTF-8.
+    EXPECT_EQ("Café € naïve ’\n", other("select " + quoted("Name") + " from " + quoted("C")));
+    // Stated again when the connection is re-established.
+    killFirstSession();
+    {
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(database->queryCommand()->execute("select 1"), e::LostConnection);
+    }
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute("select [Name] from [C] where [Name] = 'Caf\xe9 \x80 na\xefve \x92'");
+    ASSERT_TRUE(command->fetch());
+    odbc::Char<40> read;
+    command->getChar(1, read);
+    EXPECT_STREQ(text, read.text());
+    command->reset();
+}
+
+TEST_P(OdbcPoolServer, ConnectionOfAClosedDatabaseCannotBeReestablished)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->alterCommand();
+    odbc::Transaction transaction(command);
+    killSession(command);
+    // The open transaction keeps the connection after its database went.
+    database.clear();
+    EXPECT_THROW(command->execute("select 1"), e::LostConnection);
+    void* handle = command->handle();
+    try {
+        command->reconnect();
+        FAIL() << "reconnected";
+    } catch (const e::Odbc& failure) {
+        EXPECT_NE(std::string::npos,
+                  std::string(failure.traceText().cString()).find("the database of this connection is closed"));
+    }
+    EXPECT_EQ(handle, command->handle());
+    EXPECT_THROW(transaction.newCommand(), e::Odbc);
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcPoolServer);
+
+TEST(OdbcDialectText, EachProductReceivesItsQuoting)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    const char* sql = "select [Name] from [Person] where [Note] = '[x]'";
+    struct Case {
+        int kind;
+        const char* sent;  // null: the text itself, with SQL_NTS
+    } cases[] = {
+        {odbc::UnknownDbms, nullptr},
+        {odbc::Access, nullptr},
+        {odbc::SqlServer, nullptr},
+        {odbc::OpenRdaDam, nullptr},
+        {odbc::PostgreSql, "select \"Name\" from \"Person\" where \"Note\" = '[x]'"},
+        {odbc::Firebird, "select \"Name\" from \"Person\" where \"Note\" = '[x]'"},
+        {odbc::MySql, "select `Name` from `Person` where `Note` = '[x]'"},
+    };
+    for (const Case& c : cases) {
+        int length = 0;
+        const char* sent = command->dialectText(c.kind, sql, length);
+        if (!c.sent) {
+            EXPECT_EQ(sql, sent) << c.kind;
+            EXPECT_EQ(-3, length) << c.kind;  // SQL_NTS
+        } else {
+            EXPECT_STREQ(c.sent, sent) << c.kind;
+            EXPECT_EQ(int(strlen(sql)), length) << c.kind;
+        }
+    }
+    // Kinds come from the driver's product name, ignoring case.
+    EXPECT_EQ(odbc::SqlServer, odbc::dbmsKindOfName("microsoft sql server"));
+    EXPECT_EQ(odbc::UnknownDbms, odbc::dbmsKindOfName("SQL Server"));
+    EXPECT_EQ(odbc::Firebird, odbc::dbmsKindOfName("FIREBIRD"));
+}
+
+// Firebird has no ODBC driver here; its own client, running the engine embedded, judges the texts
+// a Firebird connection would be sent: quoting, paging and the generator's identity.
+TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
+{
+    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folderTemplate));
+    std::string folder = folderTemplate;
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    auto add = [&](const com::String& sql) {
+        int length = 0;
+        script += std::string(command->dialectText(odbc::Firebird, sql.cString(), length)) + ";\n";
+    };
+    add("create table [Person] ([Id] int not null primary key, [Name] varchar(40))");
+    add("create generator [Person_]");
+    add("insert into [Person] ([Id], [Name]) values (1, 'a [1]')");
+    add("insert into [Person] ([Id], [Name]) values (2, 'b')");
+    add("insert into [Person] ([Id], [Name]) values (3, 'c')");
+    add(odbc::Command::limitedText(odbc::Firebird, "select [Name] from [Person] order by [Id]", 2, 1));
+    add(odbc::Command::limitedText(odbc::Firebird, "select [Name] from [Person] order by [Id]", 1, 0));
+    add(command->nextIdentityQuery(odbc::Firebird, "Person"));
+    add(command->nextIdentityQuery(odbc::Firebird, "Person"));
+    {
+        std::ofstream out(folder + "/script.sql");
+        out << script;
+    }
+    std::string output;
+    int rc = testsupport::runProgram({"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i",
+                                      folder + "/script.sql"},
+                                     &output);
+    EXPECT_EQ(0, rc) << output << script;
+    // In list form every value is a line of its column's name and the value.
+    std::string values;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            values += line.substr(line.find_last_of(' ') + 1) + ";";
+    EXPECT_EQ("b;c;[1];1;2;", values) << output;
+    std::filesystem::remove_all(folder);
+}
+
+// The openers through temporary sign-ons, with the drivers and data sources of
+// odbcDataSourcesTest.cpp (data source "maria" reaches the test server).
+TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
+{
+    ODBC_INI_CHILD_ONLY();
+    com::Critical critical;
+    com::AutoreleaseScope scope;
+    {
+        com::Retained<odbc::Database> database(
+            odbc::Database::openConnectionString(&critical, "maria", "vanto_odbc1", "a;b}c{d=e"));
+        ASSERT_NE(nullptr, database->signOn());
+        EXPECT_EQ(odbc::SignOn::ODBC, database->signOn()->type());
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD={a;b}}c{d=e};", database->connectionString().cString());
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD=...;", database->displayString().cString());
+        EXPECT_EQ(odbc::MySql, database->queryConnection(0)->dbmsKind());
+        com::AutoreleaseScope inner;
+        database->queryCommand()->execute("select 1");
+        // Batch connections add the driver's option to the same texts.
+        com::String text, display;
+        database->connectionStrings(true, text, display);
+        EXPECT_STREQ("DSN=maria; UID=vanto_odbc1; PWD=...; OPTION=67108864;", display.cString());
+        odbc::Command* batch = database->batchCommand();
+        batch->execute("select 1; select 2");
+        batch->reset();
+    }
+    struct Case {
+        std::function<odbc::Database*()> open;
+        const char* shown;
+    } cases[] = {
+        {[&] { return odbc::Database::openMySql(&critical, "localhost:1", "vanto", "ann", "secret"); },
+         "DRIVER={MariaDB Unicode}; SERVER=localhost; PORT=1; NO_SSPS=1; CHARSET=latin1; DATABASE=vanto;"
+         " USER=ann; PASSWORD=...;"},
+        {[&] { return odbc::Database::openSqlServer(&critical, "srv\\SQLEXPRESS", "Vanto", "ann", "secret"); },
+         "DRIVER={ODBC Driver 11 for SQL Server}; SERVER=srv\\SQLEXPRESS; DATABASE=Vanto; UID=ann; PWD=...;"},
+        {[&] { return odbc::Database::openFirebird(&critical, "/var/db/v.fdb", "SYSDBA", "secret"); },
+         "DRIVER={Firebird/InterBase(r) driver}; DATABASE=/var/db/v.fdb; CHARSET=ISO8859_1; SENSITIVE=Y;"
+         " UID=SYSDBA; PWD=...;"},
+        {[&] { return odbc::Database::openAccess(&critical, "/data/old.mdb", nullptr, nullptr); },
+         "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ=/data/old.mdb; EXCLUSIVE=0;"},
+        {[&] { return odbc::Database::openAccess(&critical, "/data/a;b.mdb", "ann", "secret"); },
+         "DRIVER={Microsoft Access Driver (*.mdb)}; DBQ={/data/a;b.mdb}; EXCLUSIVE=0; UID=ann; PWD=...;"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.open();
+            ADD_FAILURE() << "opened " << c.shown;
+        } catch (const e::Odbc& failure) {
+            std::string message = failure.traceText().cString();
+            EXPECT_NE(std::string::npos, message.find("Unable to connect to ODBC database")) << message;
+            std::string line = std::string(" - Connection: ") + c.shown;
+            size_t at = message.find(line);
+            ASSERT_NE(std::string::npos, at) << message;
+            at += line.size();
+            EXPECT_TRUE(at == message.size() || message[at] == '\n') << message;
+            EXPECT_EQ(std::string::npos, message.find("secret")) << message;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// LocalDB databases on a real private MariaDB server, in a home of the test's own whose path
+// holds an apostrophe.
+#include "odbc/odbcSignOn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "StreamTestSupport.h"
+#include "TestDatabase.h"
+#include "system/comApplication.h"
+#include "core/comCritical.h"
+#include "core/comException.h"
+#include "crypto/comMD5.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "platform/LocalDbServer.h"
+
+namespace {
+
+using odbc::SignOn;
+
+// Keeps every caption the steps show, in order.
+class CaptionDisplay : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        com::ProgressChange change;
+        while (takeChange(change))
+            if (change.kind != com::ProgressChange::Removed && change.kind != com::ProgressChange::PercentOnly &&
+                change.caption.cString() && *change.caption.cString() &&
+                (captions.empty() || captions.back() != change.caption.cString()))
+                captions.push_back(change.caption.cString());
+    }
+    std::vector<std::string> captions;
+};
+
+using streamtest::readFile;
+using streamtest::writeFile;
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 200 && !done(); ++i)
+        ::usleep(50000);
+    return done();
+}
+
+// Runs a part of a test, showing the whole message of a failure of the system's own.
+#define SHOWING_FAILURES(...)                                                                       \
+    try {                                                                                            \
+        __VA_ARGS__                                                                                  \
+    } catch (com::Exception & failure) {                                                             \
+        FAIL() << failure.traceText().cString();                                                     \
+    }
+
+// Whether the texts appear in this order (others may come between).
+::testing::AssertionResult inOrder(const std::vector<std::string>& seen, const std::vector<std::string>& wanted)
+{
+    size_t at = 0;
+    for (const std::string& one : seen)
+        if (at < wanted.size() && one == wanted[at])
+            ++at;
+    if (at == wanted.size())
+        return ::testing::AssertionSuccess();
+    std::string all;
+    for (const std::string& one : seen)
+        all += "\n  " + one;
+    return ::testing::AssertionFailure() << "missing \"" << wanted[at] << "\" in:" << all;
+}
+
+class LocalDBTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        char pattern[] = "/tmp/O'Brien-localdb.XXXXXX";
+        root = ::mkdtemp(pattern);
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR",
+                                 "PATH"}) {
+            const char* value = std::getenv(name);
+            if (value)
+                saved[name] = value;
+        }
+        std::filesystem::create_directories(root + "/home/Documents");
+        std::filesystem::create_directories(root + "/bin");
+        ::mkdir((root + "/run").c_str(), 0700);
+        ::setenv("HOME", (root + "/home").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (root + "/home/.local/share").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+        ::setenv("XDG_DOCUMENTS_DIR", (root + "/home/Documents").c_str(), 1);
+        // The desktop's opener only notes what it was asked to show.
+        writeFile(root + "/bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/../explored\"\n");
+        ::chmod((root + "/bin/xdg-open").c_str(), 0700);
+        ::setenv("PATH", (root + "/bin:" + saved["PATH"]).c_str(), 1);
+    }
+    static void TearDownTestSuite()
+    {
+        platform::LocalDbServer::releaseAll();
+        for (auto& one : saved)
+            ::setenv(one.first.c_str(), one.second.c_str(), 1);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR"})
+            if (!saved.count(name))
+                ::unsetenv(name);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    SignOn* localSignOn(const char* database)
+    {
+        com::UUID identity;
+        identity.generate();
+        auto* signOn = com::autorelease(new SignOn(identity));
+        signOn->setType(SignOn::LocalDB);
+        signOn->setMode(SignOn::SingleSignOn);
+        signOn->setPrompt(SignOn::Nothing);
+        signOn->setName("Local");
+        signOn->setDatabase(database);
+        return signOn;
+    }
+    // A progress of this thread with a display that keeps its captions.
+    com::Progress* progress(CaptionDisplay*& display)
+    {
+        display = com::autorelease(new CaptionDisplay());
+        com::Progress* root = display->rootProgress();
+        root->start();
+        return root;
+    }
+    std::string query(const std::string& sql)
+    {
+        std::string output;
+        int rc = testsupport::runProgram({"mariadb", "--no-defaults", "-S",
+                                          platform::LocalDbServer::places("v11.0").socket, "-u",
+                                          platform::LocalDbServer::userName(), "-N", "-B", "-e", sql},
+                                         &output);
+        EXPECT_EQ(rc, 0) << output;
+        return output;
+    }
+    std::vector<std::string> backups()
+    {
+        std::vector<std::string> found;
+        std::string folder = root + "/home/Documents/" + com::Application::name() + " backups";
+        if (std::filesystem::exists(folder))
+            for (auto& entry : std::filesystem::directory_iterator(folder))
+                found.push_back(entry.path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::string backUp(SignOn* signOn)
+    {
+        std::vector<std::string> before = backups();
+        CaptionDisplay* display;
+        signOn->backupLocalDB(progress(display));
+        EXPECT_TRUE(inOrder(display->captions, {"Connect to LocalDB", "Backup database"}));
+        std::vector<std::string> after = backups();
+        EXPECT_EQ(after.size(), before.size() + 1);
+        for (const std::string& one : after)
+            if (std::find(before.begin(), before.end(), one) == before.end())
+                return one;
+        return std::string();
+    }
+    std::string rows(SignOn* signOn)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        odbc::Command* command = database->queryCommand();
+        command->execute("select [id], [name] from [people] order by [id]");
+        std::string text;
+        odbc::Integer id;
+        odbc::Char<40> name;
+        command->bindInteger(1, id);
+        command->bindChar(2, name);
+        while (command->fetch())
+            text += std::to_string(id.value()) + "=" + (name.text() ? name.text() : "(null)") + ";";
+        return text;
+    }
+
+    com::Process process;
+    com::AutoreleaseRoot autorelease;
+    com::Critical critical;
+    static std::string root;
+    static std::map<std::string, std::string> saved;
+};
+
+std::string LocalDBTest::root;
+std::map<std::string, std::string> LocalDBTest::saved;
+
+TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack)
+{
+SHOWING_FAILURES({
+    SignOn* signOn = localSignOn("Vanto");
+    file::Path dataFile, logFile;
+    signOn->localDBFiles(dataFile, logFile);
+    ASSERT_FALSE(dataFile.fileExists());
+
+    // From nothing: the instance is made and the server started on the way.
+    CaptionDisplay* display;
+    signOn->ensureLocalDB(progress(display));
+    EXPECT_TRUE(inOrder(display->captions, {"Connect to LocalDB", "Detach database", "Create database"}));
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_NE(readFile(dataFile.native()).find("Database: Vanto\n"), std::string::npos);
+    EXPECT_NE(readFile(logFile.native()).find("Created: "), std::string::npos);
+    EXPECT_EQ(query("show databases like 'Vanto'"), "Vanto\n");
+
+    {
+        com::AutoreleaseScope scope;
+        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        odbc::Command* command = database->queryCommand();
+        command->execute("create table [people] ([id] int primary key, [name] varchar(40))");
+        command->reset();
+        // Batches run where the program sends them, as on any MariaDB server.
+        database->batchCommand()->execute(
+            "insert into [people] values (1, 'Ann'); insert into [people] values (2, 'O''Brien'), (3, 'Caf\xe9 \x80')");
+    }
+    const std::string written = "1=Ann;2=O'Brien;3=Caf\xe9 \x80;";
+    ASSERT_EQ(rows(signOn), written);
+
+    // The backup lies in the documents folder under the application's name, and the folder is shown.
+    std::string backup = backUp(signOn);
+    std::string folder = root + "/home/Documents/" + com::Application::name() + " backups";
+    EXPECT_EQ(backup.rfind(folder + "/" + com::Application::name() + " backup at ", 0), 0u) << backup;
+    EXPECT_EQ(backup.substr(backup.size() - 4), ".bak");
+    EXPECT_TRUE(waitUntil([&] { return readFile(root + "/explored") == folder + "\n"; }))
+        << readFile(root + "/explored");
+    std::string text = readFile(backup);
+    EXPECT_EQ(text.rfind("-- LocalDB backup, format 1\n-- Backup set: 1\n", 0), 0u) << text.substr(0, 400);
+    EXPECT_NE(text.find("\n-- Database name: Vanto\n"), std::string::npos);
+    struct stat info;
+    ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // Gone from the server; the restore brings it back from the file.
+    query("drop database Vanto");
+    EXPECT_EQ(query("show databases like 'Vanto'"), "");
+    signOn->restoreLocalDB(progress(display), backup.c_str());
+    EXPECT_TRUE(inOrder(display->captions, {"Connect to LocalDB", "Restore headers", "Restore files",
+                                            "Restore database"}));
+    EXPECT_EQ(rows(signOn), written);
+    EXPECT_NE(readFile(logFile.native()).find("Restored from " + backup), std::string::npos);
+
+    // A database of another name gets its name into the backup's; restored under a third name.
+    SignOn* other = localSignOn("Other_1");
+    other->ensureLocalDB(progress(display));
+    std::string otherBackup = backUp(other);
+    EXPECT_NE(otherBackup.find(std::string(com::Application::name()) + " backup (Other_1) at "), std::string::npos);
+    SignOn* third = localSignOn("third");
+    third->restoreLocalDB(progress(display), backup.c_str());
+    EXPECT_EQ(rows(third), written);
+
+    // With its data file there, making sure it exists does nothing, not even start the server.
+    platform::LocalDbServer::releaseAll();
+    ASSERT_FALSE(platform::LocalDbServer::isAnswering("v11.0"));
+    signOn->ensureLocalDB(progress(display));
+    EXPECT_EQ(display->captions, std::vector<std::string>{"Database exist?"});
+    EXPECT_FALSE(platform::LocalDbServer::isAnswering("v11.0"));
+
+    // Deleting its data file and creating it again gives a new, empty database.
+    dataFile.deleteFile();
+    signOn->ensureLocalDB(progress(display));
+    EXPECT_EQ(query("select count(*) from information_schema.tables where table_schema = 'Vanto'"), "0\n");
+})
+}
+
+TEST_F(LocalDBTest, BadNamesAndDamagedBackupsChangeNothing)
+{
+SHOWING_FAILURES({
+    CaptionDisplay* display;
+    SignOn* signOn = localSignOn("Kept");
+    signOn->ensureLocalDB(progress(display));
+    {
+        com::AutoreleaseScope scope;
+        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        database->queryCommand()->execute(
+            "create table [people] ([id] int primary key, [name] varchar(40)) as select 1 as [id], 'Kim' as [name]");
+    }
+    const std::string kept = "1=Kim;";
+    ASSERT_EQ(rows(signOn), kept);
+    std::string databases = query("show databases");
+
+    struct NameCase {
+        const char* name;
+        const char* message;
+    };
+    const NameCase names[] = {
+        {"", "Database name must start with a letter (A..Z or a..z)"},
+        {"1abc", "Database name must start with a letter (A..Z or a..z)"},
+        {"a-b", "Database name can only contain letters (A..Z or a..z), digits (0..9) or underscores (_)"},
+        {"Kept`; drop database Kept; --", "Database name can only contain letters"},
+        {"x]]; drop database Kept", "Database name can only contain letters"},
+        {"mysql", "Database name is reserved by the LocalDB server"},
+        {"Performance_Schema", "Database name is reserved by the LocalDB server"},
+    };
+    std::string good = backUp(signOn);
+    for (const NameCase& one : names) {
+        SignOn* bad = localSignOn(one.name);
+        for (int operation = 0; operation < 2; ++operation) {
+            try {
+                if (operation == 0)
+                    bad->ensureLocalDB(progress(display));
+                else
+                    bad->restoreLocalDB(progress(display), good.c_str());
+                ADD_FAILURE() << one.name;
+            } catch (e::Failure& failure) {
+                std::string text = failure.traceText().cString();
+                EXPECT_EQ(text.rfind(one.message, 0), 0u) << text;
+                EXPECT_NE(text.find(std::string("\n - Database: ") + one.name), std::string::npos) << text;
+            }
+        }
+        EXPECT_FALSE(SignOn::isValidLocalDBName(one.name)) << one.name;
+    }
+    EXPECT_TRUE(SignOn::isValidLocalDBName("a_1"));
+    EXPECT_EQ(query("show databases"), databases);
+
+    // Backup files: each damage is found before anything changes.
+    std::string text = readFile(good);
+    size_t split = text.find("\n-- End of header\n") + std::strlen("\n-- End of header\n");
+    std::string header = text.substr(0, split);
+    std::string body = text.substr(split);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string changed = header;
+        size_t at = changed.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return changed.replace(at, from.size(), to) + body;
+    };
+    std::string flipped = text;
+    flipped[split + body.size() / 2] ^= 0x20;
+    struct FileCase {
+        std::string content;
+        std::string message;
+    };
+    const FileCase files[] = {
+        {text.substr(0, text.size() - 20), "Backup file is damaged!\n - The dump is not as long as the header says"},
+        {flipped, "Backup file is damaged!\n - The dump does not match its digest"},
+        {header.substr(0, header.size() - 10), "Backup file is damaged!\n - The header has no end"},
+        {body, "Backup file does not contain any backup sets!"},
+        {"", "Backup file does not contain any backup sets!"},
+        {replaced("-- Backup set: 1\n", ""), "Backup file is damaged!\n - The header names a value outside"},
+        {replaced("-- File: D", "-- Backup set: 2\n-- File: D"), "Backup file contains more than one backup set!"},
+        {replaced("-- Backup type: 1", "-- Backup type: 5"),
+         "Backup set has unexpected type!\n - Found: 5\n - Expected: 1"},
+        {replaced("-- Backup set: 1", "-- Backup set: 2"),
+         "Backup set has unexpected set number!\n - Found: 2\n - Expected: 1"},
+        {replaced("-- Device type: 2", "-- Device type: 5"),
+         "Backup set has unexpected device type!\n - Found: 5\n - Expected: 2"},
+        {replaced("-- File: L LocalDB_log", "-- File: L LocalDB_log\n-- File: F LocalDB_ft"),
+         "Backup set has unexpected file type!\n - Found: F"},
+        {replaced("-- File: L LocalDB_log", "-- File: L"), "Backup set contains a file with null or empty logical name!"},
+        {replaced("-- File: L LocalDB_log", "-- File: D Second"), "Backup set has more than one data file!"},
+        {replaced("-- File: L LocalDB_log", "-- File: L LocalDB_log\n-- File: L Again"),
+         "Backup set has more than one log file!"},
+        {replaced("-- File: L LocalDB_log", "-- File: L x'y"),
+         "Backup set contains a file with an invalid logical name!\n - Found: x'y"},
+        {replaced("-- Body MD5: ", "-- Body MD5: 0"), "Backup file is damaged!\n - The header gives no length"},
+    };
+    std::string damaged = root + "/home/damaged 'file'.bak";
+    for (const FileCase& one : files) {
+        writeFile(damaged, one.content);
+        try {
+            signOn->restoreLocalDB(progress(display), damaged.c_str());
+            ADD_FAILURE() << one.message;
+        } catch (e::Failure& failure) {
+            std::string message = failure.traceText().cString();
+            EXPECT_EQ(message.rfind(one.message, 0), 0u) << message;
+        }
+        EXPECT_EQ(rows(signOn), kept) << one.message;
+    }
+    file::Path dataFile, logFile;
+    signOn->localDBFiles(dataFile, logFile);
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_EQ(query("show databases"), databases);
+})
+}
+
+TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)
+{
+SHOWING_FAILURES({
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"[ma-3.1.20][10.11.19-MariaDB]Unknown table 'x'", "Unknown table 'x'"},
+        {"[one]", ""},
+        {"[not closed", ""},
+        {"plain [text]", "plain [text]"},
+        {"", ""},
+    };
+    for (const Case& one : cases)
+        EXPECT_EQ(SignOn::withoutBracketedPrefixes(one.message), one.shown) << one.message;
+
+    // The driver reports no notes of the server: a statement gives no lines.
+    SignOn* signOn = localSignOn("Notes");
+    CaptionDisplay* display;
+    signOn->ensureLocalDB(progress(display));
+    com::AutoreleaseScope scope;
+    odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+    odbc::Command* command = database->queryCommand();
+    command->execute("select 1");
+    com::Progress* top = progress(display);
+    com::Progress* step = top->beginStep("Statement");
+    SignOn::reportServerMessages(step, command);
+    EXPECT_EQ(step->firstChild(), nullptr);
+    EXPECT_FALSE(command->moreResults());
+
+    // A client's messages become kept lines under the step, without their prefixes: a backup whose
+    // dump the server refuses (the header matches it) fails to load with the client's error.
+    std::string body = "create table [t] (n int);\n[oops]\n";
+    com::String digest;
+    com::MD5::hexDigest(digest, com::String(body.c_str()));
+    std::string broken = root + "/home/broken.bak";
+    writeFile(broken, std::string("-- LocalDB backup, format 1\n-- Backup set: 1\n-- Backup type: 1\n"
+                                  "-- Device type: 2\n-- File: D LocalDB_data\n-- File: L LocalDB_log\n"
+                                  "-- Body length: ") + std::to_string(body.size()) + "\n-- Body MD5: " +
+                          digest.cString() + "\n-- End of header\n" + body);
+    com::Progress* restoring = progress(display);
+    try {
+        signOn->restoreLocalDB(restoring, broken.c_str());
+        ADD_FAILURE();
+    } catch (e::Failure& failure) {
+        EXPECT_EQ(std::string(failure.traceText().cString()).rfind("The backup could not be loaded into the database", 0),
+                  0u) << failure.traceText().cString();
+    }
+    com::Progress* last = restoring->firstChild();
+    while (last && last->nextSibling())
+        last = last->nextSibling();
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(last->caption().cString(), "Restore database");
+    ASSERT_NE(last->firstChild(), nullptr);
+    std::string line = last->firstChild()->caption().cString();
+    EXPECT_EQ(line.rfind("ERROR 1064 (42000) at line ", 0), 0u) << line;
+})
+}
+
+}  // namespace

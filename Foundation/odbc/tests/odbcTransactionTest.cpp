@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OdbcServerFixture.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+
+namespace {
+
+// A participant that records the order of its call backs.
+struct Record : odbc::InTransaction {
+    Record(std::vector<std::string>& log, std::string name, bool throws = false)
+        : log(log), name(std::move(name)), throws(throws)
+    {
+    }
+    void rollback() override
+    {
+        log.push_back(name);
+        if (throws)
+            throw e::Failure("participant failed");
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    bool throws;
+};
+
+using OdbcTransactionServer = OdbcServerTest;
+
+TEST_P(OdbcTransactionServer, CommitReachesTheServerOnceAndCallsNobody)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Record a(log, "a");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction outer(command);
+        EXPECT_TRUE(outer.add(&a));
+        EXPECT_FALSE(outer.add(&a));
+        {
+            odbc::Transaction inner(command);
+            command->execute("insert into [T] values (1)");
+            inner.commit();
+        }
+        // The inner commit made no server commit: another session sees nothing yet.
+        EXPECT_EQ("", other("select " + quoted("Id") + " from " + quoted("T")));
+        outer.commit();
+        outer.commit();
+    }
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(nullptr, a.transaction());
+}
+
+TEST_P(OdbcTransactionServer, RollbackCallsParticipantsNewestFirstIncludingCommittedInnerOnes)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Record a(log, "a"), b(log, "b", true), c(log, "c"), d(log, "d");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction outer(*command);
+        outer.add(&a);
+        {
+            odbc::Transaction inner(outer.newCommand());
+            inner.add(&b);
+            inner.add(&c);
+            command->execute("insert into [T] values (1)");
+            inner.commit();
+        }
+        EXPECT_EQ(&outer, b.transaction());
+        {
+            Record gone(log, "gone");
+            outer.add(&gone);
+        }
+        outer.add(&d);
+    }
+    // b throws, yet every participant is called once, newest first.
+    EXPECT_EQ((std::vector<std::string>{"d", "c", "b", "a"}), log);
+    EXPECT_EQ("", other("select " + quoted("Id") + " from " + quoted("T")));
+    EXPECT_EQ(nullptr, b.transaction());
+}
+
+TEST_P(OdbcTransactionServer, MisuseIsAnAssertion)
+{
+    std::vector<std::string> log;
+    Record a(log, "a");
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->alterCommand();
+    odbc::Transaction outer(command);
+    odbc::Transaction inner(command);
+    try {
+        outer.commit();
+        FAIL() << "committed";
+    } catch (const e::Assertion& failure) {
+        EXPECT_NE(nullptr, strstr(failure.traceText().cString(), "_headOfTransactionList==transaction"));
+    }
+    inner.add(&a);
+    EXPECT_THROW(outer.add(&a), e::Assertion);
+    EXPECT_THROW(outer.remove(&a), e::Assertion);
+    EXPECT_THROW(outer.add(nullptr), e::Assertion);
+    inner.remove(&a);
+    inner.commit();
+    outer.commit();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_P(OdbcTransactionServer, QueryCommandTransactionsCallParticipantsWithoutTheServer)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Record a(log, "a");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        odbc::Transaction transaction(command);
+        transaction.add(&a);
+        command->execute("insert into [T] values (1)");
+    }
+    // Auto-commit: the row stays, the participant is called back.
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    EXPECT_EQ((std::vector<std::string>{"a"}), log);
+}
+
+TEST_P(OdbcTransactionServer, RestartOpensACommittedTransactionAgain)
+{
+    run("create table [T] ([Id] int primary key)");
+    std::vector<std::string> log;
+    Record a(log, "a");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->alterCommand();
+        odbc::Transaction transaction(command);
+        command->execute("insert into [T] values (1)");
+        transaction.restart();  // open: nothing happens
+        transaction.commit();
+        EXPECT_FALSE(transaction.isOpen());
+        transaction.restart();
+        EXPECT_TRUE(transaction.isOpen());
+        transaction.add(&a);
+        transaction.newCommand()->execute("insert into [T] values (2)");
+    }
+    // The first part was committed; the restarted one rolled back with its participant.
+    EXPECT_EQ("1\n", other("select " + quoted("Id") + " from " + quoted("T")));
+    EXPECT_EQ((std::vector<std::string>{"a"}), log);
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcTransactionServer);
+
+}  // namespace

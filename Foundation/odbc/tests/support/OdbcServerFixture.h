@@ -1,0 +1,59 @@
+#pragma once
+// A database of its own on each real server, opened through the database layer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestDatabase.h"
+#include "core/comCritical.h"
+#include "core/comObject.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+
+class OdbcServerTest : public ::testing::TestWithParam<testsupport::Server> {
+protected:
+    void SetUp() override
+    {
+        name = testsupport::uniqueDatabaseName("vanto_odbc2");
+        testsupport::createDatabase(server(), name);
+        std::string text = testsupport::connectionString(server(), name);
+        // Opened in a scope of its own, so that only the fixture holds it.
+        com::AutoreleaseScope opening;
+        database = odbc::Database::open(&critical, text.c_str(), "shown");
+    }
+    void TearDown() override
+    {
+        database.clear();
+        testsupport::dropDatabase(server(), name);
+    }
+    testsupport::Server server() const { return GetParam(); }
+    bool isMariaDB() const { return server() == testsupport::Server::MariaDB; }
+    // Runs SQL (brackets allowed) on a query command of its own.
+    void run(const char* sql)
+    {
+        com::AutoreleaseScope scope;
+        database->queryCommand()->execute(sql);
+    }
+    std::string other(const std::string& sql) { return testsupport::runSql(server(), name, sql); }
+    // A table name quoted for the other session's own client.
+    std::string quoted(const char* table) const
+    {
+        return isMariaDB() ? std::string("`") + table + "`" : std::string("\"") + table + "\"";
+    }
+
+    com::Critical critical;
+    com::AutoreleaseScope scope;
+    std::string name;
+    com::Retained<odbc::Database> database;
+};
+
+inline std::string serverParamName(const ::testing::TestParamInfo<testsupport::Server>& info)
+{
+    return testsupport::serverName(info.param);
+}
+
+#define ODBC_ON_BOTH_SERVERS(suite)                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Servers, suite,                                                         \
+                             ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL), \
+                             serverParamName)

@@ -1,7 +1,0 @@
-#include "adtMap.h"
-
-namespace adt {
-
-Map_::Map_() : PairMap_(__FILE__, ThreadedTree::Order::Address, ThreadedTree::KeyObject | ThreadedTree::ValueObject) {}
-
-} // namespace adt

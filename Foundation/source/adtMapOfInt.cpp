@@ -1,7 +1,0 @@
-#include "adtMapOfInt.h"
-
-namespace adt {
-
-MapOfInt::MapOfInt() : TreeCore_(__FILE__, ThreadedTree::Order::Signed, ThreadedTree::ValueObject) {}
-
-} // namespace adt

@@ -1,0 +1,81 @@
+// The application singleton: the one application object of the process, made by static
+// initialisation before the process main runs. It gives the rest of the system the
+// application's names, its registry paths under the maker's key, the application lock, a
+// private temporary folder with temporary file and folder names, and the virtual main that
+// the process main calls.
+#pragma once
+
+#include "core/comCritical.h"
+#include "core/comException.h"
+#include "core/comString.h"
+
+namespace qv {
+class Page;
+}
+
+namespace com {
+
+class ApplicationSingletonException : public Exception {
+public:
+    void describe(Retained<e::Trace>& list) const override;
+};
+
+class Application : public DisableCopying {
+public:
+    // The names are not copied. A null registry name is the name; a null data-key name is
+    // the registry name as chosen. A second application object raises
+    // com::ApplicationSingletonException.
+    Application(const char* name, const char* registryName = nullptr, const char* dataKeyName = nullptr);
+    // The maker's word "Tessaveron" for every name.
+    Application();
+    ~Application() override;
+
+    virtual void showAbout(qv::Page* page);
+    virtual void showHelp(qv::Page* page);
+    virtual int main() = 0;
+
+    static Application* singleton();
+    Critical& critical() { return _lock; }
+    // The singleton's name, or "Application" when there is none.
+    static const char* name();
+    const char* registryName() const { return _registryName; }
+    const char* dataKeyName() const { return _dataKeyName; }
+    // The singleton's main, or 0 when there is none.
+    static int runMain();
+
+    // "Software\Tessaveron\<registry name>[\<sub key>[\<second>]]"
+    String registryKey() const;
+    String registryKey(const char* subKey) const;
+    String registryKey(const char* subKey, const char* second) const;
+    // "Software\Tessaveron\<data-key name>[\<sub key>]"
+    String dataKey() const;
+    String dataKey(const char* subKey) const;
+
+    // The process's own temporary folder (ending in "/"), made on first use below the
+    // user's local application data: <data>/Tessaveron/<registry name>/Temporary/<process>/.
+    // Preparing it also clears the folders of programs that have ended: files older than two
+    // hours go, and folders left empty. The folder of a running program is never touched.
+    void prepareTemporaryFolder();
+    const String& temporaryFolder() const { return _temporaryFolder; }
+    // Clears files older than two hours from a folder, recursively; true when it is empty now.
+    static bool clearTemporaryFolder(const String& folder);
+    // The same against a reference time (seconds since 1970, UTC).
+    static bool clearOldFiles(const String& folder, int64_t referenceSeconds);
+    // A new empty file "Temporary File (xxxx).<extension>" in the temporary folder, created
+    // exclusively (the caller writes it, truncating); "tmp" for a null, empty or "." extension.
+    String temporaryFileName(const char* extension);
+    // A new folder "0001/" to "9999/" in the temporary folder.
+    String temporaryOutputFolder();
+
+private:
+    void registerSingleton();
+
+    Critical _lock;
+    const char* _registryName;
+    const char* _dataKeyName;
+    const char* _name;
+    String _temporaryFolder;
+    int _temporaryLock = -1;  // held for the process's life: marks the folder as in use
+};
+
+}  // namespace com

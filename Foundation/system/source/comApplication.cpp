@@ -1,0 +1,301 @@
+#include "system/comApplication.h"
+
+#include <cerrno>
+#include <chrono>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/comUnicode.h"
+#include "platform/KeyStore.h"
+#include "platform/KnownFolders.h"
+
+namespace com {
+
+namespace {
+
+Application* singletonObject = nullptr;
+
+constexpr int64_t TwoHours = 2 * 3600;
+const char* const lockName = ".lock";
+
+std::string onDisk(const String& path)
+{
+    return utf8FromAnsi(path.cString() ? path.cString() : "");
+}
+
+int64_t nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Whole hours between a file's last write and the reference time, as the clean-up counts them.
+int64_t wholeHoursSince(const struct stat& info, int64_t referenceSeconds)
+{
+    int64_t difference = referenceSeconds - static_cast<int64_t>(info.st_mtim.tv_sec);
+    if (difference < 0)
+        difference = -difference;
+    return difference / 3600;
+}
+
+}  // namespace
+
+void ApplicationSingletonException::describe(Retained<e::Trace>& list) const
+{
+    writeLine(list, "Cannot have two Application objects!");
+}
+
+Application::Application(const char* name, const char* registryName, const char* dataKeyName)
+    : _registryName(registryName ? registryName : name),
+      _dataKeyName(dataKeyName ? dataKeyName : (registryName ? registryName : name)),
+      _name(name)
+{
+    registerSingleton();
+}
+
+Application::Application() : _registryName("Tessaveron"), _dataKeyName("Tessaveron"), _name("Tessaveron")
+{
+    registerSingleton();
+}
+
+void Application::registerSingleton()
+{
+    if (singletonObject)
+        throw ApplicationSingletonException();
+    singletonObject = this;
+}
+
+Application::~Application()
+{
+    if (_temporaryLock >= 0)
+        ::close(_temporaryLock);
+}
+
+void Application::showAbout(qv::Page*) {}
+
+void Application::showHelp(qv::Page*) {}
+
+Application* Application::singleton()
+{
+    return singletonObject;
+}
+
+const char* Application::name()
+{
+    return singletonObject ? singletonObject->_name : "Application";
+}
+
+int Application::runMain()
+{
+    return singletonObject ? singletonObject->main() : 0;
+}
+
+String Application::registryKey() const
+{
+    return String::formatted("Software\\Tessaveron\\%s", _registryName);
+}
+
+String Application::registryKey(const char* subKey) const
+{
+    return String::formatted("Software\\Tessaveron\\%s\\%s", _registryName, subKey);
+}
+
+String Application::registryKey(const char* subKey, const char* second) const
+{
+    return String::formatted("Software\\Tessaveron\\%s\\%s\\%s", _registryName, subKey, second);
+}
+
+String Application::dataKey() const
+{
+    return String::formatted("Software\\Tessaveron\\%s", _dataKeyName);
+}
+
+String Application::dataKey(const char* subKey) const
+{
+    return String::formatted("Software\\Tessaveron\\%s\\%s", _dataKeyName, subKey);
+}
+
+// ---------------------------------------------------------------------------------------
+// The temporary folder
+
+void Application::prepareTemporaryFolder()
+{
+    Critical::Enter enter(_lock);
+    if (!_temporaryFolder.isEmpty())
+        return;
+    String folder;
+    try {
+        // <local application data>/Tessaveron/<registry name>/Temporary/
+        std::string base = platform::localApplicationDataFolder();
+        base = base.substr(0, base.find_last_of('/') + 1) + utf8FromAnsi(_registryName);
+        base += "/Temporary";
+        folder.setText(ansiFromUtf8((base + "/").c_str()).c_str());
+        if (!platform::makeFolders(base))
+            throw e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
+        platform::ensurePrivateFolder(base);
+
+        // Folders of programs that have ended: their lock is free.
+        if (DIR* dir = ::opendir(base.c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                std::string name = entry->d_name;
+                if (name == "." || name == "..")
+                    continue;
+                std::string path = base + "/" + name;
+                struct stat info;
+                if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+                    continue;
+                // A folder changed in the last two hours may be one that is being made.
+                if (nowSeconds() - static_cast<int64_t>(info.st_mtim.tv_sec) <= TwoHours)
+                    continue;
+                int lock = ::open((path + "/" + lockName).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+                if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+                    ::close(lock);  // its program still runs
+                    continue;
+                }
+                String stale(ansiFromUtf8((path + "/").c_str()).c_str());
+                if (clearTemporaryFolder(stale))
+                    ::rmdir(path.c_str());
+                if (lock >= 0)
+                    ::close(lock);
+            }
+            ::closedir(dir);
+        }
+
+        // This process's own folder, marked as in use by the lock it holds until it ends.
+        std::string own = base + "/" + std::to_string(::getpid()) + "-XXXXXX";
+        if (!::mkdtemp(own.data()))
+            throw e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
+        int lock = ::open((own + "/" + lockName).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            int error = errno;
+            if (lock >= 0)
+                ::close(lock);
+            throw e::Win32::fromErrno(error, String("flock"));
+        }
+        _temporaryLock = lock;
+        _temporaryFolder.setText(ansiFromUtf8((own + "/").c_str()).c_str());
+    } catch (Exception& exception) {
+        exception.beginContext();
+        exception.add("Unable to create temporary folder");
+        exception.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        throw;
+    } catch (const std::system_error& error) {
+        e::Win32 failure = e::Win32::fromErrno(error.code().value(), String("file::Path::createFolder()"));
+        failure.beginContext();
+        failure.add("Unable to create temporary folder");
+        failure.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        throw failure;
+    }
+}
+
+bool Application::clearTemporaryFolder(const String& folder)
+{
+    return clearOldFiles(folder, nowSeconds());
+}
+
+bool Application::clearOldFiles(const String& folder, int64_t referenceSeconds)
+{
+    std::string path = onDisk(folder);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) {
+        e::Win32 failure = e::Win32::fromErrno(errno, String("file::Find::open()"));
+        failure.beginContext();
+        failure.add("Unable to clear temporary folder");
+        failure.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        throw failure;
+    }
+    bool empty = true;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::string child = path + "/" + name;
+        struct stat info;
+        if (::lstat(child.c_str(), &info) != 0) {
+            empty = false;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            bool cleared = false;
+            try {
+                cleared = clearOldFiles(String(ansiFromUtf8(child.c_str()).c_str()), referenceSeconds);
+            } catch (const Exception&) {
+                cleared = false;
+            }
+            if (!cleared || ::rmdir(child.c_str()) != 0)
+                empty = false;
+        } else if (wholeHoursSince(info, referenceSeconds) <= 2 || ::unlink(child.c_str()) != 0) {
+            empty = false;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
+
+String Application::temporaryFileName(const char* extension)
+{
+    try {
+        prepareTemporaryFolder();
+        const char* suffix = extension && *extension ? extension : "tmp";
+        if (*suffix == '.')
+            ++suffix;
+        if (!*suffix)
+            suffix = "tmp";
+        static thread_local std::minstd_rand random(static_cast<unsigned>(nowSeconds() ^ ::getpid()));
+        unsigned value = static_cast<unsigned>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+        // Created exclusively, so that no two callers get the same name; bounded tries.
+        for (int attempt = 0; attempt < 256; ++attempt) {
+            String path = String::formatted("%sTemporary File (%04x).%s", _temporaryFolder.cString(),
+                                            value & 0xFFFF, suffix);
+            int fd = ::open(onDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                return path;
+            }
+            if (errno != EEXIST)
+                throw e::Win32::fromErrno(errno, String("CreateFile"));
+            value = static_cast<unsigned>(random());
+        }
+        throw e::Failure("Could not find a free temporary file name");
+    } catch (Exception& exception) {
+        exception.beginContext();
+        exception.add("Unable to prepare temporary file name");
+        exception.add(" - Extension: %s", extension ? extension : "");
+        throw;
+    }
+}
+
+String Application::temporaryOutputFolder()
+{
+    try {
+        prepareTemporaryFolder();
+        for (int n = 1; n <= 9999; ++n) {
+            String path = String::formatted("%s%04d/", _temporaryFolder.cString(), n);
+            std::string onDiskPath = onDisk(path);
+            onDiskPath.pop_back();
+            if (::mkdir(onDiskPath.c_str(), 0700) == 0)
+                return path;
+            if (errno != EEXIST) {
+                e::Win32 failure = e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
+                failure.add(" - Folder: %s", path.cString());
+                throw failure;
+            }
+        }
+        throw e::Failure("Reached limit of output folders");
+    } catch (Exception& exception) {
+        exception.beginContext();
+        exception.add("Unable to prepare temporary output folder");
+        throw;
+    }
+}
+
+}  // namespace com
