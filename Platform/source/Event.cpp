@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
-#include <cstring>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <vector>
@@ -20,10 +20,7 @@ Event::Event(bool signalled, bool manualReset) : _manualReset(manualReset)
         throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
 }
 
-Event::~Event()
-{
-    ::close(_fd);
-}
+Event::~Event() { ::close(_fd); }
 
 void Event::set()
 {
@@ -40,10 +37,7 @@ void Event::reset()
     }
 }
 
-bool Event::isSet() const
-{
-    return wait(0);
-}
+bool Event::isSet() const { return wait(0); }
 
 bool Event::wait(int milliseconds) const
 {
@@ -66,8 +60,7 @@ bool Event::wait(int milliseconds) const
 WaitDeadline::WaitDeadline(int milliseconds)
     : _limited(milliseconds >= 0),
       _end(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds))
-{
-}
+{}
 
 int WaitDeadline::left() const
 {
@@ -97,7 +90,7 @@ int pollIndex(std::vector<pollfd>& set, int milliseconds)
     }
 }
 
-} // namespace
+}  // namespace
 
 int waitAny(int fd, short events, std::initializer_list<int> others, int milliseconds)
 {
@@ -118,4 +111,4 @@ int waitReadable(std::initializer_list<int> fds, int milliseconds)
     return pollIndex(set, milliseconds);
 }
 
-} // namespace platform
+}  // namespace platform

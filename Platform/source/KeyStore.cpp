@@ -157,7 +157,7 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-} // namespace
+}  // namespace
 
 bool makeFolders(const std::string& folder)
 {
@@ -172,10 +172,9 @@ bool makeFolders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-struct KeyFile::Node
-{
+struct KeyFile::Node {
     std::string name;
-    std::map<std::string, std::unique_ptr<Node>> keys; // by folded name
+    std::map<std::string, std::unique_ptr<Node>> keys;  // by folded name
     std::vector<KeyValue> values;
 
     Node* find(const std::vector<std::string>& names)
@@ -189,10 +188,7 @@ struct KeyFile::Node
         }
         return node;
     }
-    const Node* find(const std::vector<std::string>& names) const
-    {
-        return const_cast<Node*>(this)->find(names);
-    }
+    const Node* find(const std::vector<std::string>& names) const { return const_cast<Node*>(this)->find(names); }
     KeyValue* value(const std::string& name)
     {
         std::string folded = fold(name);
@@ -293,19 +289,15 @@ bool parse(const std::string& text, KeyFile::Node& root)
     return !first || text.empty();
 }
 
-} // namespace
+}  // namespace
 
 KeyFile::KeyFile(std::string path, bool writable)
     : _path(std::move(path)), _writable(writable), _root(std::make_unique<Node>())
-{
-}
+{}
 
 KeyFile::~KeyFile() = default;
 
-KeyFile::ReplaceHook KeyFile::setReplaceHook(ReplaceHook hook)
-{
-    return replaceHook.exchange(hook);
-}
+KeyFile::ReplaceHook KeyFile::setReplaceHook(ReplaceHook hook) { return replaceHook.exchange(hook); }
 
 // Brings the tree up to the file on disk; called under the mutex.
 std::uint32_t KeyFile::refresh()
@@ -393,8 +385,7 @@ std::uint32_t KeyFile::change(const std::function<std::uint32_t(Node&, bool&)>& 
         }
     }
     // From here the lock file's descriptor holds the lock; closing it releases it.
-    struct Unlock
-    {
+    struct Unlock {
         int fd;
         ~Unlock() { ::close(fd); }
     } unlock{lockFd};
@@ -639,14 +630,14 @@ std::map<KeyStore::Root, std::unique_ptr<KeyFile>> stores;
 // Stores replaced by setPath stay alive: registry objects may still refer to them.
 std::vector<std::unique_ptr<KeyFile>> retiredStores;
 
-} // namespace
+}  // namespace
 
 std::string KeyStore::defaultPath(Root root)
 {
     if (root == Root::LocalMachine)
         return xdgFirstFolder("XDG_CONFIG_DIRS", "/etc/xdg") + "/Tessaveron/LocalMachine.keys";
     return xdgFolder("XDG_CONFIG_HOME", ".config") +
-           (root == Root::CurrentUser ? "/Tessaveron/CurrentUser.keys" : "/Tessaveron/ClassesRoot.keys");
+        (root == Root::CurrentUser ? "/Tessaveron/CurrentUser.keys" : "/Tessaveron/ClassesRoot.keys");
 }
 
 KeyFile& KeyStore::root(Root root)
@@ -674,4 +665,4 @@ void KeyStore::setPath(Root root, const std::string& path)
     }
 }
 
-} // namespace platform
+}  // namespace platform

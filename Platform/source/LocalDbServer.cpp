@@ -38,24 +38,31 @@ constexpr int StartSeconds = 60;
 constexpr int StopSeconds = 60;
 constexpr int InstallMilliseconds = 300000;
 
-[[noreturn]] void fail(int code, const std::string& what) {
+[[noreturn]] void fail(int code, const std::string& what)
+{
     throw std::system_error(code, std::generic_category(), what);
 }
 
-bool exists(const std::string& path) {
+bool exists(const std::string& path)
+{
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-void removeFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(errno, "unlink " + path);
+void removeFile(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        fail(errno, "unlink " + path);
 }
 
-void makeFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) fail(errno, "mkdir " + path);
+void makeFolder(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        fail(errno, "mkdir " + path);
 }
 
-std::string hexHash(const std::string& text) {
+std::string hexHash(const std::string& text)
+{
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : text) {
         hash ^= c;
@@ -67,9 +74,11 @@ std::string hexHash(const std::string& text) {
 }
 
 // The last lines of a log, for a failure text.
-std::string logTail(const std::string& path) {
+std::string logTail(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string();
+    if (!in)
+        return std::string();
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();
     std::streamoff from = size > 2000 ? size - 2000 : 0;
@@ -79,16 +88,20 @@ std::string logTail(const std::string& path) {
         size_t line = text.find('\n');
         text = line == std::string::npos ? std::string() : text.substr(line + 1);
     }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
     return text;
 }
 
 // Whether something accepts connections on the socket.
-bool answers(const std::string& socketPath) {
+bool answers(const std::string& socketPath)
+{
     sockaddr_un address{};
-    if (socketPath.size() >= sizeof address.sun_path) return false;
+    if (socketPath.size() >= sizeof address.sun_path)
+        return false;
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) fail(errno, "socket");
+    if (fd < 0)
+        fail(errno, "socket");
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     int rc;
@@ -99,27 +112,35 @@ bool answers(const std::string& socketPath) {
     return rc == 0;
 }
 
-pid_t readPid(const std::string& path) {
+pid_t readPid(const std::string& path)
+{
     std::ifstream in(path);
     long value = 0;
-    if (!(in >> value) || value <= 0 || value > 0x7fffffff) return 0;
+    if (!(in >> value) || value <= 0 || value > 0x7fffffff)
+        return 0;
     return static_cast<pid_t>(value);
 }
 
 // Whether the process is a live server of this data folder (a zombie has no command line).
-bool isServerOf(pid_t pid, const LocalDbPlaces& places) {
-    if (pid <= 0) return false;
+bool isServerOf(pid_t pid, const LocalDbPlaces& places)
+{
+    if (pid <= 0)
+        return false;
     // Read plainly: a process that ends meanwhile fails the read (ESRCH), which means "gone".
     std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     std::string all;
     char buffer[4096];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) all.clear();
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            all.clear();
+        if (n <= 0)
+            break;
         all.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
@@ -127,8 +148,10 @@ bool isServerOf(pid_t pid, const LocalDbPlaces& places) {
     size_t at = 0;
     while (at < all.size()) {
         size_t end = all.find('\0', at);
-        if (end == std::string::npos) end = all.size();
-        if (all.compare(at, end - at, wanted) == 0) return true;
+        if (end == std::string::npos)
+            end = all.size();
+        if (all.compare(at, end - at, wanted) == 0)
+            return true;
         at = end + 1;
     }
     return false;
@@ -137,20 +160,27 @@ bool isServerOf(pid_t pid, const LocalDbPlaces& places) {
 void sleepMilliseconds(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 // Asks the server to shut down, and kills it when it has not gone after the time limit.
-void stopProcess(pid_t pid, const LocalDbPlaces& places) {
-    if (!isServerOf(pid, places)) return;
+void stopProcess(pid_t pid, const LocalDbPlaces& places)
+{
+    if (!isServerOf(pid, places))
+        return;
     ::kill(pid, SIGTERM);
-    for (int i = 0; i < StopSeconds * 20 && isServerOf(pid, places); ++i) sleepMilliseconds(50);
-    if (!isServerOf(pid, places)) return;
+    for (int i = 0; i < StopSeconds * 20 && isServerOf(pid, places); ++i)
+        sleepMilliseconds(50);
+    if (!isServerOf(pid, places))
+        return;
     ::kill(pid, SIGKILL);
-    for (int i = 0; i < 200 && isServerOf(pid, places); ++i) sleepMilliseconds(50);
+    for (int i = 0; i < 200 && isServerOf(pid, places); ++i)
+        sleepMilliseconds(50);
 }
 
 // Opens (making it when missing) a file of the runtime folder and takes the flock on it,
 // waiting for it; answers the descriptor that holds it.
-int openLocked(const std::string& path, int operation) {
+int openLocked(const std::string& path, int operation)
+{
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) fail(errno, "open " + path);
+    if (fd < 0)
+        fail(errno, "open " + path);
     while (::flock(fd, operation) != 0) {
         if (errno != EINTR) {
             int error = errno;
@@ -183,12 +213,14 @@ struct State {
     std::map<std::string, Use> uses;  // by runtime folder
 };
 
-State& state() {
+State& state()
+{
     static State* s = new State();
     return *s;
 }
 
-void releaseAtExit() {
+void releaseAtExit()
+{
     try {
         LocalDbServer::releaseAll();
     } catch (...) {
@@ -197,7 +229,8 @@ void releaseAtExit() {
 
 // Puts a new data folder in place: initialised beside it and renamed when complete, so a failed
 // or interrupted initialisation never leaves a half-made data folder behind.
-void initialise(const LocalDbPlaces& places) {
+void initialise(const LocalDbPlaces& places)
+{
     std::string installer = LocalDbServer::findProgram("mariadb-install-db");
     if (installer.empty())
         throw std::runtime_error("mariadb-install-db was not found (install the package mariadb-server-core)");
@@ -214,20 +247,23 @@ void initialise(const LocalDbPlaces& places) {
                                     log, InstallMilliseconds);
     if (run.timedOut || run.exitCode != 0 || !exists(side + "/mysql")) {
         std::filesystem::remove_all(side, ignored);
-        throw std::runtime_error("The LocalDB data folder could not be initialised (" + places.dataFolder +
-                                 "):\n" + logTail(log));
+        throw std::runtime_error("The LocalDB data folder could not be initialised (" + places.dataFolder + "):\n" +
+                                 logTail(log));
     }
-    if (::rename(side.c_str(), places.dataFolder.c_str()) != 0) fail(errno, "rename " + side);
+    if (::rename(side.c_str(), places.dataFolder.c_str()) != 0)
+        fail(errno, "rename " + side);
 }
 
 // Clears what a server that is gone left behind. Answers true when the instance's server
 // answers after all (a slow start of a server found running).
-bool recoverStale(const LocalDbPlaces& places) {
+bool recoverStale(const LocalDbPlaces& places)
+{
     pid_t pid = readPid(places.pidFile);
     if (isServerOf(pid, places)) {
         // A server of this data folder that does not answer: still starting, or hung.
         for (int i = 0; i < 10 * 20 && isServerOf(pid, places); ++i) {
-            if (answers(places.socket)) return true;
+            if (answers(places.socket))
+                return true;
             sleepMilliseconds(50);
         }
         stopProcess(pid, places);
@@ -238,13 +274,16 @@ bool recoverStale(const LocalDbPlaces& places) {
     return false;
 }
 
-void startServer(const LocalDbPlaces& places) {
-    if (recoverStale(places)) return;
+void startServer(const LocalDbPlaces& places)
+{
+    if (recoverStale(places))
+        return;
     std::string server = LocalDbServer::findProgram("mariadbd");
     if (server.empty())
         throw std::runtime_error("mariadbd was not found (install the package mariadb-server-core)");
     std::filesystem::create_directories(places.instanceFolder);
-    if (!exists(places.dataFolder + "/mysql")) initialise(places);
+    if (!exists(places.dataFolder + "/mysql"))
+        initialise(places);
     makeFolder(places.filesFolder);
     makeFolder(places.temporaryFolder);
 
@@ -263,7 +302,8 @@ void startServer(const LocalDbPlaces& places) {
         "--innodb-buffer-pool-size=64M",
     };
     // The server refuses to run as root unless told so (a root user's own server).
-    if (::geteuid() == 0) arguments.push_back("--user=root");
+    if (::geteuid() == 0)
+        arguments.push_back("--user=root");
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -276,13 +316,15 @@ void startServer(const LocalDbPlaces& places) {
     // server that other programs share.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     std::vector<char*> argv;
-    for (std::string& one : arguments) argv.push_back(one.data());
+    for (std::string& one : arguments)
+        argv.push_back(one.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     int code = ::posix_spawn(&pid, server.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    if (code != 0) fail(code, "posix_spawn " + server);
+    if (code != 0)
+        fail(code, "posix_spawn " + server);
     {
         std::ofstream marker(places.runtimeFolder + "/started", std::ios::trunc);
         marker << pid << "\n";
@@ -290,7 +332,8 @@ void startServer(const LocalDbPlaces& places) {
 
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(StartSeconds);
     for (;;) {
-        if (answers(places.socket)) break;
+        if (answers(places.socket))
+            break;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) {
             removeFile(places.runtimeFolder + "/started");
@@ -311,8 +354,10 @@ void startServer(const LocalDbPlaces& places) {
 
 }  // namespace
 
-bool LocalDbServer::isValidInstanceName(const std::string& instance) {
-    if (instance.empty() || instance.size() > 64 || instance[0] == '.' || instance[0] == '-') return false;
+bool LocalDbServer::isValidInstanceName(const std::string& instance)
+{
+    if (instance.empty() || instance.size() > 64 || instance[0] == '.' || instance[0] == '-')
+        return false;
     for (char c : instance)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
               c == '-'))
@@ -320,8 +365,10 @@ bool LocalDbServer::isValidInstanceName(const std::string& instance) {
     return true;
 }
 
-LocalDbPlaces LocalDbServer::places(const std::string& instance) {
-    if (!isValidInstanceName(instance)) throw std::runtime_error("Not a valid LocalDB instance name: " + instance);
+LocalDbPlaces LocalDbServer::places(const std::string& instance)
+{
+    if (!isValidInstanceName(instance))
+        throw std::runtime_error("Not a valid LocalDB instance name: " + instance);
     LocalDbPlaces places;
     places.instanceFolder = localApplicationDataFolder() + "/LocalDB/" + instance;
     places.dataFolder = places.instanceFolder + "/data";
@@ -337,24 +384,29 @@ LocalDbPlaces LocalDbServer::places(const std::string& instance) {
     return places;
 }
 
-std::string LocalDbServer::userName() {
+std::string LocalDbServer::userName()
+{
     struct passwd record;
     struct passwd* found = nullptr;
     std::vector<char> buffer(16384);
     int code = ::getpwuid_r(::geteuid(), &record, buffer.data(), buffer.size(), &found);
-    if (code != 0) fail(code, "getpwuid_r");
-    if (!found || !found->pw_name) fail(ENOENT, "getpwuid_r");
+    if (code != 0)
+        fail(code, "getpwuid_r");
+    if (!found || !found->pw_name)
+        fail(ENOENT, "getpwuid_r");
     return found->pw_name;
 }
 
 bool LocalDbServer::isAnswering(const std::string& instance) { return answers(places(instance).socket); }
 
-std::string LocalDbServer::ensureRunning(const std::string& instance) {
+std::string LocalDbServer::ensureRunning(const std::string& instance)
+{
     LocalDbPlaces where = places(instance);
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     auto found = s.uses.find(where.runtimeFolder);
-    if (found != s.uses.end() && answers(where.socket)) return where.socket;
+    if (found != s.uses.end() && answers(where.socket))
+        return where.socket;
 
     static std::once_flag registered;
     std::call_once(registered, [] { std::atexit(releaseAtExit); });
@@ -370,7 +422,8 @@ std::string LocalDbServer::ensureRunning(const std::string& instance) {
         joined = true;
     }
     try {
-        if (!answers(where.socket)) startServer(where);
+        if (!answers(where.socket))
+            startServer(where);
     } catch (...) {
         if (joined) {
             ::close(found->second.usersFd);
@@ -381,12 +434,14 @@ std::string LocalDbServer::ensureRunning(const std::string& instance) {
     return where.socket;
 }
 
-void LocalDbServer::release(const std::string& instance) {
+void LocalDbServer::release(const std::string& instance)
+{
     LocalDbPlaces where = places(instance);
     State& s = state();
     std::lock_guard<std::mutex> guard(s.lock);
     auto found = s.uses.find(where.runtimeFolder);
-    if (found == s.uses.end()) return;
+    if (found == s.uses.end())
+        return;
     int fd = found->second.usersFd;
     s.uses.erase(found);
     FileLock lock(where.runtimeFolder + "/lock");
@@ -394,7 +449,8 @@ void LocalDbServer::release(const std::string& instance) {
     bool last = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     if (last && exists(where.runtimeFolder + "/started")) {
         pid_t pid = readPid(where.pidFile);
-        if (!isServerOf(pid, where)) pid = readPid(where.runtimeFolder + "/started");
+        if (!isServerOf(pid, where))
+            pid = readPid(where.runtimeFolder + "/started");
         stopProcess(pid, where);
         if (!isServerOf(pid, where)) {
             removeFile(where.runtimeFolder + "/started");
@@ -408,29 +464,37 @@ void LocalDbServer::release(const std::string& instance) {
     ::close(fd);
 }
 
-void LocalDbServer::releaseAll() {
+void LocalDbServer::releaseAll()
+{
     std::vector<std::string> instances;
     {
         State& s = state();
         std::lock_guard<std::mutex> guard(s.lock);
-        for (auto& one : s.uses) instances.push_back(one.second.instance);
+        for (auto& one : s.uses)
+            instances.push_back(one.second.instance);
     }
-    for (const std::string& instance : instances) release(instance);
+    for (const std::string& instance : instances)
+        release(instance);
 }
 
-std::string LocalDbServer::findProgram(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos) return std::string();
+std::string LocalDbServer::findProgram(const std::string& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos)
+        return std::string();
     std::vector<std::string> folders;
     const char* path = std::getenv("PATH");
     std::string list = path ? path : "/usr/local/bin:/usr/bin:/bin";
     size_t at = 0;
     while (at <= list.size()) {
         size_t end = list.find(':', at);
-        if (end == std::string::npos) end = list.size();
-        if (end > at && list[at] == '/') folders.push_back(list.substr(at, end - at));
+        if (end == std::string::npos)
+            end = list.size();
+        if (end > at && list[at] == '/')
+            folders.push_back(list.substr(at, end - at));
         at = end + 1;
     }
-    for (const char* system : {"/usr/local/sbin", "/usr/sbin", "/sbin"}) folders.push_back(system);
+    for (const char* system : {"/usr/local/sbin", "/usr/sbin", "/sbin"})
+        folders.push_back(system);
     for (const std::string& folder : folders) {
         std::string candidate = folder + "/" + name;
         struct stat info;
@@ -441,11 +505,14 @@ std::string LocalDbServer::findProgram(const std::string& name) {
 }
 
 ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::string& inputFile, const std::string& outputFile) {
+                               const std::string& inputFile, const std::string& outputFile)
+{
     std::string path = findProgram(program);
-    if (path.empty()) throw std::runtime_error(program + " was not found (install the package mariadb-client)");
+    if (path.empty())
+        throw std::runtime_error(program + " was not found (install the package mariadb-client)");
     int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) fail(errno, "pipe2");
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        fail(errno, "pipe2");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY, 0);
@@ -458,7 +525,8 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
     all.push_back(path);
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& one : all) argv.push_back(one.data());
+    for (std::string& one : all)
+        argv.push_back(one.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     int code = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
@@ -476,7 +544,8 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
             run.errorOutput.append(buffer, static_cast<size_t>(n));
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         break;
     }
     ::close(pipeFds[0]);

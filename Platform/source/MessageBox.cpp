@@ -16,12 +16,9 @@ int standardErrorBox(const std::string& caption, const std::string& text, unsign
 
 std::atomic<MessageBoxHandler> handler{nullptr};
 
-} // namespace
+}  // namespace
 
-MessageBoxHandler setMessageBoxHandler(MessageBoxHandler newHandler)
-{
-    return handler.exchange(newHandler);
-}
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler newHandler) { return handler.exchange(newHandler); }
 
 int messageBox(const std::string& caption, const std::string& text, unsigned flags)
 {
@@ -29,4 +26,4 @@ int messageBox(const std::string& caption, const std::string& text, unsigned fla
     return current ? current(caption, text, flags) : standardErrorBox(caption, text, flags);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -12,17 +12,11 @@ thread_local MessageLoop* currentLoop = nullptr;
 
 using Clock = std::chrono::steady_clock;
 
-bool laterDue(const auto& a, const auto& b)
-{
-    return a.due > b.due;
-}
+bool laterDue(const auto& a, const auto& b) { return a.due > b.due; }
 
-} // namespace
+}  // namespace
 
-MessageLoop::MessageLoop() : _owner(std::this_thread::get_id()), _previous(currentLoop)
-{
-    currentLoop = this;
-}
+MessageLoop::MessageLoop() : _owner(std::this_thread::get_id()), _previous(currentLoop) { currentLoop = this; }
 
 MessageLoop::~MessageLoop()
 {
@@ -31,10 +25,7 @@ MessageLoop::~MessageLoop()
         currentLoop = _previous;
 }
 
-MessageLoop* MessageLoop::current()
-{
-    return currentLoop;
-}
+MessageLoop* MessageLoop::current() { return currentLoop; }
 
 WindowHandle MessageLoop::createWindow(WindowProcedure procedure)
 {
@@ -144,8 +135,8 @@ int MessageLoop::serveSent()
             continue;
         }
         try {
-            value = (*procedure)(sent->message.window, sent->message.message, sent->message.wParam,
-                                 sent->message.lParam);
+            value =
+                (*procedure)(sent->message.window, sent->message.message, sent->message.wParam, sent->message.lParam);
         } catch (...) {
             // The sender is released before the failure unwinds the owner thread.
             finish(true);
@@ -164,7 +155,7 @@ bool MessageLoop::takeDueTimer(Message& message, bool remove)
         Timer timer = _timers.back();
         auto it = _timerGenerations.find({timer.window, timer.id});
         if (it == _timerGenerations.end() || it->second != timer.generation) {
-            _timers.pop_back(); // killed or restarted since
+            _timers.pop_back();  // killed or restarted since
             continue;
         }
         if (timer.due > now) {
@@ -198,7 +189,8 @@ void MessageLoop::setTimer(WindowHandle window, std::uintptr_t id, unsigned mill
         std::lock_guard<std::mutex> guard(_lock);
         std::uint64_t generation = _nextGeneration++;
         _timerGenerations[{window, id}] = generation;
-        _timers.push_back({Clock::now() + std::chrono::milliseconds(milliseconds), window, id, milliseconds, generation});
+        _timers.push_back(
+            {Clock::now() + std::chrono::milliseconds(milliseconds), window, id, milliseconds, generation});
         std::push_heap(_timers.begin(), _timers.end(), laterDue<Timer, Timer>);
     }
     _wake.set();
@@ -229,7 +221,7 @@ void MessageLoop::pollSources(int timeout)
         set.push_back({source->fd(), POLLIN, 0});
     int n = ::poll(set.data(), set.size(), timeout);
     if (n <= 0)
-        return; // time-out, or a signal: the caller looks again
+        return;  // time-out, or a signal: the caller looks again
     // Copy: a source's dispatch may add or remove sources.
     std::vector<LoopSource*> ready;
     for (std::size_t i = 1; i < set.size(); ++i)
@@ -339,4 +331,4 @@ bool MessageLoop::isClosed() const
     return _closed;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -67,10 +67,7 @@ uint32_t win32FromErrno(int error, uint32_t existsCode)
     return win32::CustomerBit | uint32_t(error);
 }
 
-uint32_t lastWin32Error(uint32_t existsCode)
-{
-    return win32FromErrno(errno, existsCode);
-}
+uint32_t lastWin32Error(uint32_t existsCode) { return win32FromErrno(errno, existsCode); }
 
 int errnoFromWin32(uint32_t code)
 {
@@ -98,9 +95,6 @@ std::string errnoMessage(int error)
     return text;
 }
 
-std::string win32Message(uint32_t code)
-{
-    return errnoMessage(errnoFromWin32(code));
-}
+std::string win32Message(uint32_t code) { return errnoMessage(errnoFromWin32(code)); }
 
 }  // namespace platform

@@ -15,8 +15,7 @@ using namespace platform;
 
 namespace {
 
-class KeyStoreTest : public ::testing::Test
-{
+class KeyStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -53,7 +52,7 @@ protected:
     std::string path;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(KeyStoreTest, ValuesOfEveryKindRoundTripThroughAnotherProcess)
 {
@@ -102,7 +101,7 @@ TEST_F(KeyStoreTest, MissingKeysAndValuesAndTheirDeletion)
     KeyFile store(path, true);
     KeyValue value;
     EXPECT_EQ(store.openKey("Software\\Missing"), KeyFile::NotFound);
-    EXPECT_EQ(store.openKey(""), KeyFile::Success); // the root always exists
+    EXPECT_EQ(store.openKey(""), KeyFile::Success);  // the root always exists
     EXPECT_EQ(store.queryValue("Software\\Missing", "x", &value), KeyFile::KeyDeleted);
 
     bool created = true;
@@ -131,7 +130,7 @@ TEST_F(KeyStoreTest, EnumerationOrderAndInfo)
         ASSERT_EQ(store.createKey(std::string("Root\\") + name), KeyFile::Success);
     for (const char* name : {"second", "First", "third"})
         ASSERT_EQ(store.setValue("Root", name, REG_SZ, std::string(name) + '\0'), KeyFile::Success);
-    ASSERT_EQ(store.setValue("Root", "FIRST", REG_SZ, "again"), KeyFile::Success); // replaces, keeps place
+    ASSERT_EQ(store.setValue("Root", "FIRST", REG_SZ, "again"), KeyFile::Success);  // replaces, keeps place
 
     std::vector<std::string> keys;
     std::string name;
@@ -144,8 +143,9 @@ TEST_F(KeyStoreTest, EnumerationOrderAndInfo)
     KeyValue value;
     for (std::uint32_t i = 0; store.enumValue("Root", i, &value) == KeyFile::Success; ++i)
         values.push_back(value.name + "=" + value.data);
-    EXPECT_EQ(values, (std::vector<std::string>{std::string("second=second\0", 14), "First=again",
-                                                 std::string("third=third\0", 12)}));
+    EXPECT_EQ(values,
+              (std::vector<std::string>{std::string("second=second\0", 14), "First=again",
+                                        std::string("third=third\0", 12)}));
     std::size_t subKeys = 0, longest = 0, count = 0, longestValue = 0;
     ASSERT_EQ(store.queryInfo("Root", &subKeys, &longest, &count, &longestValue), KeyFile::Success);
     EXPECT_EQ(subKeys, 3u);
@@ -164,7 +164,7 @@ TEST_F(KeyStoreTest, AReadOnlyStoreRefusesChangesButReadsWhatExists)
                   KeyFile::Success);
     }
     KeyFile machine(path, false);
-    EXPECT_EQ(machine.createKey("Software\\Tessaveron\\Vanto"), KeyFile::Success); // exists: opens
+    EXPECT_EQ(machine.createKey("Software\\Tessaveron\\Vanto"), KeyFile::Success);  // exists: opens
     EXPECT_EQ(machine.createKey("Software\\Other"), KeyFile::AccessDenied);
     EXPECT_EQ(machine.setValue("Software\\Tessaveron\\Vanto", "x", REG_SZ, "y"), KeyFile::AccessDenied);
     KeyValue value;

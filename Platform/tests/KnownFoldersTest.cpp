@@ -13,7 +13,8 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class Environment {
 public:
-    void set(const char* name, const char* value) {
+    void set(const char* name, const char* value)
+    {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
         if (value)
@@ -21,7 +22,8 @@ public:
         else
             ::unsetenv(name);
     }
-    ~Environment() {
+    ~Environment()
+    {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second)
                 ::setenv(it->first.c_str(), it->second->c_str(), 1);
@@ -36,7 +38,8 @@ private:
 
 }  // namespace
 
-TEST(PlatformKnownFolders, FollowXdgVariablesAndDefaults) {
+TEST(PlatformKnownFolders, FollowXdgVariablesAndDefaults)
+{
     Environment environment;
     environment.set("HOME", "/home/someone");
     environment.set("XDG_DATA_HOME", nullptr);
@@ -53,7 +56,8 @@ TEST(PlatformKnownFolders, FollowXdgVariablesAndDefaults) {
     EXPECT_EQ(platform::localApplicationDataFolder(), "/data/Tessaveron/Vanto");
 }
 
-TEST(PlatformKnownFolders, ReadUserDirsFile) {
+TEST(PlatformKnownFolders, ReadUserDirsFile)
+{
     std::string config = platform::privateTemporaryFolder() + "/config";
     ::mkdir(config.c_str(), 0700);
     std::ofstream(config + "/user-dirs.dirs") << "# comment\nXDG_DESKTOP_DIR=\"$HOME/\"\n"
@@ -69,7 +73,8 @@ TEST(PlatformKnownFolders, ReadUserDirsFile) {
     ::rmdir(config.c_str());
 }
 
-TEST(PlatformKnownFolders, PrivateFoldersArePrivate) {
+TEST(PlatformKnownFolders, PrivateFoldersArePrivate)
+{
     std::string temporary = platform::privateTemporaryFolder();
     EXPECT_EQ(platform::privateTemporaryFolder(), temporary);
     struct stat info;
@@ -87,7 +92,8 @@ TEST(PlatformKnownFolders, PrivateFoldersArePrivate) {
     ::rmdir(open.c_str());
 }
 
-TEST(PlatformKnownFolders, ExecutableFileIsThisProgram) {
+TEST(PlatformKnownFolders, ExecutableFileIsThisProgram)
+{
     std::string file = platform::executableFile();
     EXPECT_EQ(file.substr(file.rfind('/') + 1), "platform_tests");
     EXPECT_EQ(platform::currentFolder()[0], '/');

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstring>
-#include <functional>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <system_error>
@@ -31,33 +31,39 @@ namespace {
 const char* const Instance = "v11.0";
 const char* const ChildVariable = "VANTO_LOCALDB_CHILD";
 
-bool exists(const std::string& path) {
+bool exists(const std::string& path)
+{
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool waitFor(const std::function<bool()>& done, int seconds = 60) {
+bool waitFor(const std::function<bool()>& done, int seconds = 60)
+{
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }
 
-pid_t readPid(const std::string& path) {
+pid_t readPid(const std::string& path)
+{
     std::ifstream in(path);
     long pid = 0;
     in >> pid;
     return pid_t(pid);
 }
 
-bool alive(pid_t pid) {
+bool alive(pid_t pid)
+{
     // A zombie counts as gone: its command line is empty (and a process ending meanwhile fails
     // the read).
     std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
     int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     char buffer[64];
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
@@ -67,13 +73,16 @@ bool alive(pid_t pid) {
 // A home of its own for the suite: the data folder is made once, servers come and go.
 class LocalDbServerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (std::getenv(ChildVariable)) return;
+    static void SetUpTestSuite()
+    {
+        if (std::getenv(ChildVariable))
+            return;
         char pattern[] = "/tmp/vanto-localdb.XXXXXX";
         root = ::mkdtemp(pattern);
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
             const char* value = std::getenv(name);
-            if (value) saved[name] = value;
+            if (value)
+                saved[name] = value;
         }
         std::filesystem::create_directories(root + "/home");
         ::mkdir((root + "/run").c_str(), 0700);
@@ -82,12 +91,15 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
     }
-    static void TearDownTestSuite() {
-        if (std::getenv(ChildVariable)) return;
+    static void TearDownTestSuite()
+    {
+        if (std::getenv(ChildVariable))
+            return;
         LocalDbServer::releaseAll();
         platform::LocalDbPlaces places = LocalDbServer::places(Instance);
         pid_t pid = readPid(places.pidFile);
-        if (pid > 0 && alive(pid)) ::kill(pid, SIGKILL);
+        if (pid > 0 && alive(pid))
+            ::kill(pid, SIGKILL);
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
             if (saved.count(name))
                 ::setenv(name, saved[name].c_str(), 1);
@@ -100,7 +112,8 @@ protected:
 
     // Another program using the instance: this test program again, running the child test below
     // with the folder it signals through.
-    pid_t startChild(const std::string& signals) {
+    pid_t startChild(const std::string& signals)
+    {
         std::filesystem::remove_all(signals);
         std::filesystem::create_directories(signals);
         ::setenv(ChildVariable, signals.c_str(), 1);
@@ -114,7 +127,8 @@ protected:
         ::unsetenv(ChildVariable);
         return pid;
     }
-    std::string query(const std::string& sql) {
+    std::string query(const std::string& sql)
+    {
         std::string output;
         int rc = testsupport::runProgram({"mariadb", "--no-defaults", "-S", LocalDbServer::places(Instance).socket,
                                           "-u", LocalDbServer::userName(), "-N", "-B", "-e", sql},
@@ -133,9 +147,11 @@ std::map<std::string, std::string> LocalDbServerTest::saved;
 }  // namespace
 
 // The second program: joins the instance, says which server it found, releases it when told.
-TEST(LocalDbServerChild, UsesTheServer) {
+TEST(LocalDbServerChild, UsesTheServer)
+{
     const char* signals = std::getenv(ChildVariable);
-    if (!signals) GTEST_SKIP() << "runs as the second program of LocalDbServerTest only";
+    if (!signals)
+        GTEST_SKIP() << "runs as the second program of LocalDbServerTest only";
     std::string folder = signals;
     LocalDbServer::ensureRunning(Instance);
     {
@@ -147,7 +163,8 @@ TEST(LocalDbServerChild, UsesTheServer) {
     LocalDbServer::release(Instance);
 }
 
-TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt) {
+TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt)
+{
     platform::LocalDbPlaces places = LocalDbServer::places(Instance);
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
     EXPECT_EQ(places.socket.rfind(root + "/run/Tessaveron/LocalDB-v11.0-", 0), 0u) << places.socket;
@@ -195,7 +212,8 @@ TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt) {
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
 }
 
-TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft) {
+TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft)
+{
     platform::LocalDbPlaces places = LocalDbServer::places(Instance);
     LocalDbServer::ensureRunning(Instance);
     query("create database if not exists kept; create table if not exists kept.t (n int); "
@@ -235,8 +253,10 @@ TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft) {
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
 }
 
-TEST(LocalDbServerNames, InstanceNamesAreChecked) {
-    for (const char* good : {"v11.0", "A_b-1", "x"}) EXPECT_TRUE(LocalDbServer::isValidInstanceName(good)) << good;
+TEST(LocalDbServerNames, InstanceNamesAreChecked)
+{
+    for (const char* good : {"v11.0", "A_b-1", "x"})
+        EXPECT_TRUE(LocalDbServer::isValidInstanceName(good)) << good;
     const std::string bads[] = {"", ".x", "-x", "a/b", "../x", "a b", "a;b", "a\nb", std::string(65, 'a')};
     for (const std::string& bad : bads) {
         EXPECT_FALSE(LocalDbServer::isValidInstanceName(bad)) << bad;

@@ -1,14 +1,14 @@
+#include "platform/MessageLoop.h"
 #include "platform/Event.h"
 #include "platform/MessageBox.h"
-#include "platform/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <poll.h>
 #include <stdexcept>
 #include <thread>
-#include <poll.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,7 +24,7 @@ long long millisecondsSince(Clock::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-} // namespace
+}  // namespace
 
 TEST(PlatformEvent, ManualAndAutoReset)
 {
@@ -32,7 +32,7 @@ TEST(PlatformEvent, ManualAndAutoReset)
     EXPECT_FALSE(manual.isSet());
     manual.set();
     EXPECT_TRUE(manual.wait(0));
-    EXPECT_TRUE(manual.wait(0)); // stays signalled
+    EXPECT_TRUE(manual.wait(0));  // stays signalled
     manual.reset();
     EXPECT_FALSE(manual.wait(10));
 
@@ -42,7 +42,7 @@ TEST(PlatformEvent, ManualAndAutoReset)
     Event automatic(false, false);
     automatic.set();
     EXPECT_TRUE(automatic.wait(0));
-    EXPECT_FALSE(automatic.wait(0)); // taken by the first wait
+    EXPECT_FALSE(automatic.wait(0));  // taken by the first wait
 }
 
 TEST(PlatformEvent, WaitersThatLoseAnAutoResetSignalStillEndAtTheirLimit)
@@ -99,10 +99,11 @@ TEST(PlatformMessageLoop, PostedMessagesArriveInOrderAndQuitComesLast)
     MessageLoop loop;
     EXPECT_EQ(MessageLoop::current(), &loop);
     std::vector<std::uint32_t> seen;
-    WindowHandle window = loop.createWindow([&](WindowHandle, std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
-        seen.push_back(message);
-        return static_cast<std::intptr_t>(wParam * 2);
-    });
+    WindowHandle window =
+        loop.createWindow([&](WindowHandle, std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
+            seen.push_back(message);
+            return static_cast<std::intptr_t>(wParam * 2);
+        });
     loop.post(window, WM_USER + 5);
     loop.postQuit(7);
     loop.post(window, WM_USER + 6);
@@ -177,7 +178,7 @@ TEST(PlatformMessageLoop, WaitServingServesSendsButNotPostsAndEndsWhenDone)
     EXPECT_TRUE(loop.waitServing(5000, [&] { return sent.load(); }));
     EXPECT_LT(millisecondsSince(start), 4000);
     worker.join();
-    EXPECT_EQ(handled, 1); // the posted message waits for the loop
+    EXPECT_EQ(handled, 1);  // the posted message waits for the loop
 
     start = Clock::now();
     EXPECT_FALSE(loop.waitServing(50, [] { return false; }));
@@ -187,7 +188,8 @@ TEST(PlatformMessageLoop, WaitServingServesSendsButNotPostsAndEndsWhenDone)
 TEST(PlatformMessageLoop, ClosingReleasesWaitingSenders)
 {
     auto loop = std::make_unique<MessageLoop>();
-    WindowHandle window = loop->createWindow([](WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) { return 1; });
+    WindowHandle window =
+        loop->createWindow([](WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) { return 1; });
     std::atomic<int> answer{-1};
     std::thread worker([&] {
         std::intptr_t result = 5;
@@ -202,9 +204,8 @@ TEST(PlatformMessageLoop, ClosingReleasesWaitingSenders)
 TEST(PlatformMessageLoop, AFailingProcedureStillReleasesItsSender)
 {
     MessageLoop loop;
-    WindowHandle window = loop.createWindow([](WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) -> std::intptr_t {
-        throw std::runtime_error("boom");
-    });
+    WindowHandle window = loop.createWindow([](WindowHandle, std::uint32_t, std::uintptr_t,
+                                               std::intptr_t) -> std::intptr_t { throw std::runtime_error("boom"); });
     std::atomic<bool> returned{false};
     std::thread worker([&] {
         loop.send(window, WM_USER + 1);
@@ -217,7 +218,7 @@ TEST(PlatformMessageLoop, AFailingProcedureStillReleasesItsSender)
             loop.serveSent();
             loop.wait(100);
         } catch (const std::runtime_error&) {
-            thrown = true; // the failure unwinds the owner, after the sender was let go
+            thrown = true;  // the failure unwinds the owner, after the sender was let go
         }
     }
     worker.join();
@@ -229,11 +230,12 @@ TEST(PlatformMessageLoop, TimersFireRepeatedlyUntilKilled)
 {
     MessageLoop loop;
     int ticks = 0;
-    WindowHandle window = loop.createWindow([&](WindowHandle, std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
-        if (message == WM_TIMER && wParam == 3 && ++ticks == 3)
-            loop.postQuit(0);
-        return 0;
-    });
+    WindowHandle window =
+        loop.createWindow([&](WindowHandle, std::uint32_t message, std::uintptr_t wParam, std::intptr_t) {
+            if (message == WM_TIMER && wParam == 3 && ++ticks == 3)
+                loop.postQuit(0);
+            return 0;
+        });
     auto start = Clock::now();  // before the timers are set: they count from then
     loop.setTimer(window, 3, 20);
     loop.setTimer(window, 4, 10);
@@ -253,8 +255,7 @@ TEST(PlatformMessageLoop, TimersFireRepeatedlyUntilKilled)
 
 TEST(PlatformMessageLoop, ASourceIsDispatchedWhenItsDescriptorIsReadable)
 {
-    struct PipeSource : LoopSource
-    {
+    struct PipeSource : LoopSource {
         int fds[2];
         int reads = 0;
         MessageLoop* loop = nullptr;

@@ -11,21 +11,24 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
+std::string readAll(const std::string& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-void writeScript(const std::string& path, const std::string& body) {
+void writeScript(const std::string& path, const std::string& body)
+{
     std::ofstream(path) << "#!/bin/sh\n" << body;
     ::chmod(path.c_str(), 0700);
 }
 
 }  // namespace
 
-TEST(PlatformSplitCommandLine, FollowsWindowsRules) {
+TEST(PlatformSplitCommandLine, FollowsWindowsRules)
+{
     struct Case {
         const char* text;
         std::vector<std::string> expected;
@@ -33,21 +36,25 @@ TEST(PlatformSplitCommandLine, FollowsWindowsRules) {
         {"", {}},
         {"  a  b\tc ", {"a", "b", "c"}},
         {"\"a b\" c", {"a b", "c"}},
-        {"a\\\\b", {"a\\\\b"}},                  // backslashes not before a quote stay
-        {"\"a\\\"b\"", {"a\"b"}},                // \" is a literal quote
-        {"a\\\\\"b c\"", {"a\\b c"}},            // \\" is one backslash and a quote toggle
-        {"\"\"", {""}},                          // an empty quoted argument
-        {"\"a\"\"b\"", {"a\"b"}},                // "" inside quotes
+        {"a\\\\b", {"a\\\\b"}},  // backslashes not before a quote stay
+        {"\"a\\\"b\"", {"a\"b"}},  // \" is a literal quote
+        {"a\\\\\"b c\"", {"a\\b c"}},  // \\" is one backslash and a quote toggle
+        {"\"\"", {""}},  // an empty quoted argument
+        {"\"a\"\"b\"", {"a\"b"}},  // "" inside quotes
         {"x;rm -rf $HOME", {"x;rm", "-rf", "$HOME"}},  // nothing is a shell character
     };
-    for (const Case& c : cases) EXPECT_EQ(platform::splitCommandLine(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::splitCommandLine(c.text), c.expected) << c.text;
 }
 
-TEST(PlatformStartProcess, PassesArgumentsAndFolderWithoutShell) {
+TEST(PlatformStartProcess, PassesArgumentsAndFolderWithoutShell)
+{
     std::string folder = platform::privateTemporaryFolder();
     std::string script = folder + "/record.sh";
     std::string out = folder + "/out.txt";
-    writeScript(script, "pwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" + out + "\"; done\nexit 3\n");
+    writeScript(script,
+                "pwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" + out +
+                    "\"; done\nexit 3\n");
     pid_t pid = platform::startProcess(script, {"a b", "$(touch x)", "; echo hi"}, "/");
     EXPECT_EQ(platform::waitForProcess(pid), 3);
     EXPECT_EQ(readAll(out), "/\n[a b]\n[$(touch x)]\n[; echo hi]\n");
@@ -55,7 +62,8 @@ TEST(PlatformStartProcess, PassesArgumentsAndFolderWithoutShell) {
     ::unlink(script.c_str());
 }
 
-TEST(PlatformStartProcess, MissingProgramFailsWithErrno) {
+TEST(PlatformStartProcess, MissingProgramFailsWithErrno)
+{
     try {
         platform::startProcess("/nonexistent/program", {}, "");
         FAIL() << "no failure";
@@ -64,7 +72,8 @@ TEST(PlatformStartProcess, MissingProgramFailsWithErrno) {
     }
 }
 
-TEST(PlatformOpenWithDesktop, CallsXdgOpenWithOneArgument) {
+TEST(PlatformOpenWithDesktop, CallsXdgOpenWithOneArgument)
+{
     std::string folder = platform::privateTemporaryFolder() + "/bin";
     ::mkdir(folder.c_str(), 0700);
     std::string out = folder + "/args.txt";

@@ -18,8 +18,7 @@ TEST_P(TestServers, AnswerAndKeepDatabasesApart)
     EXPECT_EQ(testsupport::runSql(server, name, "SELECT a FROM t"), "42\n");
     testsupport::dropDatabase(server, name);
     EXPECT_THROW(testsupport::runSql(server, name, "SELECT 1"), std::runtime_error);
-    EXPECT_NE(testsupport::connectionString(server, name).find(testsupport::serverAddress(server)),
-              std::string::npos);
+    EXPECT_NE(testsupport::connectionString(server, name).find(testsupport::serverAddress(server)), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),

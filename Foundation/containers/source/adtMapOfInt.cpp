@@ -4,4 +4,4 @@ namespace adt {
 
 MapOfInt::MapOfInt() : TreeCore_(__FILE__, ThreadedTree::Order::Signed, ThreadedTree::ValueObject) {}
 
-} // namespace adt
+}  // namespace adt

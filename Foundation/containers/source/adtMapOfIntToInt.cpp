@@ -4,4 +4,4 @@ namespace adt {
 
 MapOfIntToInt::MapOfIntToInt() : TreeCore_(__FILE__, ThreadedTree::Order::Signed, ThreadedTree::NoObjects) {}
 
-} // namespace adt
+}  // namespace adt

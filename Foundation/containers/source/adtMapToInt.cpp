@@ -4,4 +4,4 @@ namespace adt {
 
 MapToInt::MapToInt() : ObjectToIntMap_(__FILE__, ThreadedTree::Order::Address, ThreadedTree::KeyObject) {}
 
-} // namespace adt
+}  // namespace adt

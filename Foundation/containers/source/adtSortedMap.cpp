@@ -5,10 +5,11 @@
 namespace adt {
 
 SortedMap_::SortedMap_(Comparator comparator)
-  : PairMap_(__FILE__, ThreadedTree::Order::Comparator, ThreadedTree::KeyObject | ThreadedTree::ValueObject, comparator)
+    : PairMap_(__FILE__, ThreadedTree::Order::Comparator, ThreadedTree::KeyObject | ThreadedTree::ValueObject,
+               comparator)
 {
-  if (comparator.isNull())
-    throw e::Assertion("adt::SortedMap_<> must have a non-null comparator", __FILE__, __LINE__);
+    if (comparator.isNull())
+        throw e::Assertion("adt::SortedMap_<> must have a non-null comparator", __FILE__, __LINE__);
 }
 
-} // namespace adt
+}  // namespace adt

@@ -14,15 +14,9 @@ Trace::Trace(const com::String& text) : _text(text) {}
 
 Trace::Trace(const com::String& text, Trace* next) : _text(text), _next(next) {}
 
-Trace* Trace::create(const com::String& text)
-{
-    return com::autorelease(new Trace(text));
-}
+Trace* Trace::create(const com::String& text) { return com::autorelease(new Trace(text)); }
 
-Trace* Trace::createWithNext(const com::String& text, Trace* next)
-{
-    return com::autorelease(new Trace(text, next));
-}
+Trace* Trace::createWithNext(const com::String& text, Trace* next) { return com::autorelease(new Trace(text, next)); }
 
 void Trace::dealloc()
 {
@@ -213,10 +207,7 @@ e::Trace* Exception::trace() const
     return com::autorelease(list.take());
 }
 
-e::Trace* Exception::trace(const Exception* exception)
-{
-    return exception ? exception->trace() : nullptr;
-}
+e::Trace* Exception::trace(const Exception* exception) { return exception ? exception->trace() : nullptr; }
 
 String Exception::traceText() const
 {
@@ -248,10 +239,7 @@ Dll::Dll(const char* name, int length, MessageLookup lookup) : _lookup(lookup)
     _name[sizeof _name - 1] = 0;
 }
 
-Dll::~Dll()
-{
-    _name[0] = 0;
-}
+Dll::~Dll() { _name[0] = 0; }
 
 void AutoreleaseAllocException::describe(Retained<e::Trace>& list) const
 {
@@ -264,7 +252,6 @@ namespace e {
 
 // ---------------------------------------------------------------------------------------------
 // The e:: classes
-
 
 }  // namespace e
 
@@ -305,13 +292,11 @@ Assertion::Assertion(const char* file, int line) : _file(file), _line(line) {}
 
 Assertion::Assertion(const char* expression, const char* file, int line)
     : _expression(expression), _file(file), _line(line)
-{
-}
+{}
 
 Assertion::Assertion(const char* message, const char* name, const char* file, int line)
     : _expression(name), _file(file), _message(message), _line(line)
-{
-}
+{}
 
 void Assertion::describe(com::Retained<Trace>& list) const
 {
@@ -347,22 +332,18 @@ Win32::Win32(uint32_t code) : _code(code), _systemText(formatError(code)) {}
 
 Win32::Win32(uint32_t code, const com::String& function)
     : _code(code), _function(function), _systemText(formatError(code))
-{
-}
+{}
 
 Win32::Win32(const com::Dll& module) : Win32(module, platform::lastWin32Error(), com::String()) {}
 
-Win32::Win32(const com::Dll& module, const com::String& function)
-    : Win32(module, platform::lastWin32Error(), function)
-{
-}
+Win32::Win32(const com::Dll& module, const com::String& function) : Win32(module, platform::lastWin32Error(), function)
+{}
 
 Win32::Win32(const com::Dll& module, uint32_t code) : Win32(module, code, com::String()) {}
 
 Win32::Win32(const com::Dll& module, uint32_t code, const com::String& function)
     : _code(code), _function(function), _systemText(formatError(code, &module))
-{
-}
+{}
 
 Win32 Win32::fromErrno(int error, const com::String& function)
 {
@@ -413,36 +394,61 @@ struct DialogText {
 };
 
 const DialogText dialogTexts[] = {
-    {0xFFFF, "The dialog box could not be created. The common dialog box function's call to the DialogBox function failed. For example, this error occurs if the common dialog box call specifies an invalid window handle."},
-    {0x0001, "The lStructSize member of the initialization structure for the corresponding common dialog box is invalid."},
-    {0x0002, "The common dialog box function failed during initialization. This error often occurs when sufficient memory is not available."},
-    {0x0003, "The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but you failed to provide a corresponding template."},
-    {0x0004, "The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but you failed to provide a corresponding instance handle."},
+    {0xFFFF,
+     "The dialog box could not be created. The common dialog box function's call to the DialogBox function failed. For "
+     "example, this error occurs if the common dialog box call specifies an invalid window handle."},
+    {0x0001,
+     "The lStructSize member of the initialization structure for the corresponding common dialog box is invalid."},
+    {0x0002,
+     "The common dialog box function failed during initialization. This error often occurs when sufficient memory is "
+     "not available."},
+    {0x0003,
+     "The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common "
+     "dialog box, but you failed to provide a corresponding template."},
+    {0x0004,
+     "The ENABLETEMPLATE flag was set in the Flags member of the initialization structure for the corresponding common "
+     "dialog box, but you failed to provide a corresponding instance handle."},
     {0x0005, "The common dialog box function failed to load a specified string."},
     {0x0006, "The common dialog box function failed to find a specified resource."},
     {0x0007, "The common dialog box function failed to load a specified resource."},
     {0x0008, "The common dialog box function failed to lock a specified resource."},
     {0x0009, "The common dialog box function was unable to allocate memory for internal structures."},
     {0x000A, "The common dialog box function was unable to lock the memory associated with a handle."},
-    {0x000B, "The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common dialog box, but you failed to provide a pointer to a corresponding hook procedure."},
-    {0x000C, "The RegisterWindowMessage function returned an error code when it was called by the common dialog box function."},
+    {0x000B,
+     "The ENABLEHOOK flag was set in the Flags member of the initialization structure for the corresponding common "
+     "dialog box, but you failed to provide a pointer to a corresponding hook procedure."},
+    {0x000C,
+     "The RegisterWindowMessage function returned an error code when it was called by the common dialog box function."},
     {0x1001, "The PrintDlg function failed to load the required resources."},
     {0x1002, "The PrintDlg function failed to parse the strings in the [devices] section of the WIN.INI file."},
-    {0x1003, "The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or hDevNames member was not NULL."},
+    {0x1003,
+     "The PD_RETURNDEFAULT flag was specified in the Flags member of the PRINTDLG structure, but the hDevMode or "
+     "hDevNames member was not NULL."},
     {0x1004, "The PrintDlg function failed to load the device driver for the specified printer."},
     {0x1005, "The printer driver failed to initialize a DEVMODE structure."},
-    {0x1006, "The PrintDlg function failed during initialization, and there is no more specific extended error code to describe the failure. This is the generic default error code for the function."},
+    {0x1006,
+     "The PrintDlg function failed during initialization, and there is no more specific extended error code to "
+     "describe the failure. This is the generic default error code for the function."},
     {0x1007, "No printer drivers were found."},
     {0x1008, "A default printer does not exist."},
     {0x1009, "The data in the DEVMODE and DEVNAMES structures describes two different printers."},
     {0x100A, "The PrintDlg function failed when it attempted to create an information context."},
     {0x100B, "The [devices] section of the WIN.INI file did not contain an entry for the requested printer."},
-    {0x100C, "You called the PrintDlg function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES structure, but the printer described by the other structure members did not match the current default printer. This error occurs when you store the DEVNAMES structure, and the user changes the default printer by using the Control Panel."},
+    {0x100C,
+     "You called the PrintDlg function with the DN_DEFAULTPRN flag specified in the wDefault member of the DEVNAMES "
+     "structure, but the printer described by the other structure members did not match the current default printer. "
+     "This error occurs when you store the DEVNAMES structure, and the user changes the default printer by using the "
+     "Control Panel."},
     {0x2001, "No fonts exist."},
-    {0x2002, "The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the nSizeMin member."},
+    {0x2002,
+     "The size specified in the nSizeMax member of the CHOOSEFONT structure is less than the size specified in the "
+     "nSizeMin member."},
     {0x3001, "An attempt to subclass a list box failed because sufficient memory was not available."},
     {0x3002, "A filename is invalid."},
-    {0x3003, "The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the file name specified by the user. The first two bytes of the lpstrFile buffer contain an integer value specifying the size required to receive the full name, in characters."},
+    {0x3003,
+     "The buffer pointed to by the lpstrFile member of the OPENFILENAME structure is too small for the file name "
+     "specified by the user. The first two bytes of the lpstrFile buffer contain an integer value specifying the size "
+     "required to receive the full name, in characters."},
     {0x4001, "A member of the FINDREPLACE structure points to an invalid buffer."},
 };
 
@@ -452,15 +458,9 @@ CommDlg::CommDlg() : _code(lastCommonDialogError) {}
 
 CommDlg::CommDlg(uint32_t code) : _code(code) {}
 
-void CommDlg::setLastError(uint32_t code)
-{
-    lastCommonDialogError = code;
-}
+void CommDlg::setLastError(uint32_t code) { lastCommonDialogError = code; }
 
-uint32_t CommDlg::lastError()
-{
-    return lastCommonDialogError;
-}
+uint32_t CommDlg::lastError() { return lastCommonDialogError; }
 
 const char* CommDlg::text(uint32_t code)
 {
@@ -508,9 +508,6 @@ void ShouldNotGetHere::describe(com::Retained<Trace>& list) const
     writeLine(list, " - File: %s, Line:%d", _file ? _file : "", _line);
 }
 
-void ThreadTerminated::describe(com::Retained<Trace>& list) const
-{
-    writeLine(list, "Thread has been terminated!");
-}
+void ThreadTerminated::describe(com::Retained<Trace>& list) const { writeLine(list, "Thread has been terminated!"); }
 
 }  // namespace e

@@ -73,15 +73,9 @@ Integer strictValue(const char* text)
 
 }  // namespace
 
-bool parseInteger(const char* text, int& value, bool& empty)
-{
-    return parse(text, value, empty);
-}
+bool parseInteger(const char* text, int& value, bool& empty) { return parse(text, value, empty); }
 
-bool parseInteger64(const char* text, int64_t& value, bool& empty)
-{
-    return parse(text, value, empty);
-}
+bool parseInteger64(const char* text, int64_t& value, bool& empty) { return parse(text, value, empty); }
 
 int integerOrZero(const char* text)
 {
@@ -91,25 +85,13 @@ int integerOrZero(const char* text)
     return value;
 }
 
-int integerOf(const char* text)
-{
-    return strictValue<int>(text);
-}
+int integerOf(const char* text) { return strictValue<int>(text); }
 
-int64_t integer64Of(const char* text)
-{
-    return strictValue<int64_t>(text);
-}
+int64_t integer64Of(const char* text) { return strictValue<int64_t>(text); }
 
-int optionalIntegerOf(const char* text, bool& empty)
-{
-    return optionalValue<int>(text, empty);
-}
+int optionalIntegerOf(const char* text, bool& empty) { return optionalValue<int>(text, empty); }
 
-int64_t optionalInteger64Of(const char* text, bool& empty)
-{
-    return optionalValue<int64_t>(text, empty);
-}
+int64_t optionalInteger64Of(const char* text, bool& empty) { return optionalValue<int64_t>(text, empty); }
 
 const char* integerText(int value)
 {

@@ -172,10 +172,7 @@ ThreadPoolsOwner::~ThreadPoolsOwner()
 
 }  // namespace
 
-ThreadPools::~ThreadPools()
-{
-    freeAutoreleaseBlocks();
-}
+ThreadPools::~ThreadPools() { freeAutoreleaseBlocks(); }
 
 ThreadPools& ThreadPools::current()
 {
@@ -188,10 +185,7 @@ ThreadPools& ThreadPools::current()
     return *currentPools;
 }
 
-ThreadPools* ThreadPools::installed()
-{
-    return currentPools;
-}
+ThreadPools* ThreadPools::installed() { return currentPools; }
 
 ThreadPools* ThreadPools::install(ThreadPools* pools)
 {
@@ -369,10 +363,7 @@ void releaseOwnedPool(AutoreleasePool*& field)
 
 AutoreleaseScope::AutoreleaseScope() : _pool(AutoreleasePool::create()) {}
 
-AutoreleaseScope::~AutoreleaseScope()
-{
-    releaseOwnedPool(_pool);
-}
+AutoreleaseScope::~AutoreleaseScope() { releaseOwnedPool(_pool); }
 
 AutoreleaseRoot::AutoreleaseRoot() : _pool(AutoreleasePool::createRoot())
 {
@@ -382,9 +373,6 @@ AutoreleaseRoot::AutoreleaseRoot() : _pool(AutoreleasePool::createRoot())
         pools.rootPool = _pool;
 }
 
-AutoreleaseRoot::~AutoreleaseRoot()
-{
-    releaseOwnedPool(_pool);
-}
+AutoreleaseRoot::~AutoreleaseRoot() { releaseOwnedPool(_pool); }
 
 }  // namespace com

@@ -10,10 +10,7 @@ namespace {
 
 // A failure of the operating system's source reaches callers as the system's own exception,
 // with the dependency's message.
-[[noreturn]] void randomSourceFailed(const CryptoPP::Exception& failure)
-{
-    throw e::Failure(failure.what());
-}
+[[noreturn]] void randomSourceFailed(const CryptoPP::Exception& failure) { throw e::Failure(failure.what()); }
 
 }  // namespace
 

@@ -48,10 +48,7 @@ Reserve::Reserve(int size) : _pool(ReservePool::current())
     _buffer[0] = 0;
 }
 
-Reserve::~Reserve()
-{
-    _pool._openEnd = _savedOpenEnd;
-}
+Reserve::~Reserve() { _pool._openEnd = _savedOpenEnd; }
 
 void Reserve::open(int size)
 {
@@ -110,10 +107,7 @@ const char* Reserve::keep(int length)
     return text;
 }
 
-const char* Reserve::keep()
-{
-    return keep(ReservePool::RingSize);
-}
+const char* Reserve::keep() { return keep(ReservePool::RingSize); }
 
 const char* Reserve::keepFormat(const char* format, ...)
 {
@@ -179,10 +173,7 @@ WideReserve::WideReserve(int units) : _pool(ReservePool::current())
     _pool._openEnd = start + size;
 }
 
-WideReserve::~WideReserve()
-{
-    _pool._openEnd = _savedOpenEnd;
-}
+WideReserve::~WideReserve() { _pool._openEnd = _savedOpenEnd; }
 
 const char16_t* WideReserve::keep(int count)
 {
@@ -201,9 +192,6 @@ const char16_t* WideReserve::keep(int count)
     return text;
 }
 
-const char16_t* WideReserve::keepAll()
-{
-    return keep(ReservePool::RingSize);
-}
+const char16_t* WideReserve::keepAll() { return keep(ReservePool::RingSize); }
 
 }  // namespace com

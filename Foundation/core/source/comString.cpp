@@ -106,10 +106,7 @@ void String::Ref::setLength(int length)
     characters()[length] = 0;
 }
 
-void String::Ref::hash(Hash& hash) const
-{
-    hash.addText(characters(), _length);
-}
+void String::Ref::hash(Hash& hash) const { hash.addText(characters(), _length); }
 
 // Lifetime ---------------------------------------------------------------------------------------
 
@@ -132,22 +129,13 @@ const String& String::empty()
 
 String::String() : _ref(emptyRef()) {}
 
-String::String(const char* text) : _ref(emptyRef())
-{
-    setText(text);
-}
+String::String(const char* text) : _ref(emptyRef()) { setText(text); }
 
-String::String(const char* data, int n) : _ref(emptyRef())
-{
-    setCharacters(data, n);
-}
+String::String(const char* data, int n) : _ref(emptyRef()) { setCharacters(data, n); }
 
 String::String(const String& other) : _ref(other._ref) {}
 
-String::String(String&& other) noexcept : _ref(std::move(other._ref))
-{
-    other._ref.assign(emptyRef());
-}
+String::String(String&& other) noexcept : _ref(std::move(other._ref)) { other._ref.assign(emptyRef()); }
 
 String::String(Ref* ref)
 {
@@ -188,10 +176,7 @@ String& String::operator=(const char* text)
     return *this;
 }
 
-void String::assign(const String& other)
-{
-    _ref.assign(other._ref.get());
-}
+void String::assign(const String& other) { _ref.assign(other._ref.get()); }
 
 void String::setEmpty()
 {
@@ -199,10 +184,7 @@ void String::setEmpty()
         _ref.assign(emptyRef());
 }
 
-bool String::uniqueWithRoom(int n) const
-{
-    return _ref && _ref->_capacity >= n && _ref->isUnique();
-}
+bool String::uniqueWithRoom(int n) const { return _ref && _ref->_capacity >= n && _ref->isUnique(); }
 
 void String::clear()
 {
@@ -274,10 +256,7 @@ void String::setText(const char* text)
     setCharacters(text, int(std::strlen(text)));
 }
 
-void String::setTextUpTo(const char* text, int max)
-{
-    setCharacters(text, textLengthUpTo(text, max));
-}
+void String::setTextUpTo(const char* text, int max) { setCharacters(text, textLengthUpTo(text, max)); }
 
 void String::setCharacter(char ch)
 {
@@ -434,15 +413,9 @@ void changeCase(String& target, const String& source, Change change)
 
 }  // namespace
 
-void String::setLowercase(const String& source)
-{
-    changeCase(*this, source, lowerAscii);
-}
+void String::setLowercase(const String& source) { changeCase(*this, source, lowerAscii); }
 
-void String::setUppercase(const String& source)
-{
-    changeCase(*this, source, upperAscii);
-}
+void String::setUppercase(const String& source) { changeCase(*this, source, upperAscii); }
 
 // Appending --------------------------------------------------------------------------------------
 
@@ -486,10 +459,7 @@ void String::appendText(const char* text)
         appendCharacters(text, int(std::strlen(text)));
 }
 
-void String::appendTextUpTo(const char* text, int max)
-{
-    appendCharacters(text, textLengthUpTo(text, max));
-}
+void String::appendTextUpTo(const char* text, int max) { appendCharacters(text, textLengthUpTo(text, max)); }
 
 void String::appendCharacter(char ch)
 {
@@ -658,15 +628,9 @@ int String::compareWith(const char* text, bool ignoringCase) const
     return compareTexts(isNull() ? "" : cString(), text, ignoringCase);
 }
 
-int String::compare(const char* text) const
-{
-    return compareWith(text, false);
-}
+int String::compare(const char* text) const { return compareWith(text, false); }
 
-int String::compareIgnoringCase(const char* text) const
-{
-    return compareWith(text, true);
-}
+int String::compareIgnoringCase(const char* text) const { return compareWith(text, true); }
 
 int String::compareTo(const String& other) const
 {
@@ -704,10 +668,7 @@ int String::compareCharactersIgnoringCase(const char* data, int n) const
     return length() > n ? 1 : 0;
 }
 
-bool String::equals(const String& other) const
-{
-    return !other.isNull() && compareTo(other) == 0;
-}
+bool String::equals(const String& other) const { return !other.isNull() && compareTo(other) == 0; }
 
 bool String::equalsIgnoringCase(const String& other) const
 {
@@ -729,10 +690,7 @@ bool suffixOf(const String& string, const char* text, int n, bool ignoringCase)
 
 }  // namespace
 
-bool String::hasPrefix(const char* text) const
-{
-    return text && prefixOf(*this, text, int(std::strlen(text)), false);
-}
+bool String::hasPrefix(const char* text) const { return text && prefixOf(*this, text, int(std::strlen(text)), false); }
 
 bool String::hasPrefix(const String& other) const
 {
@@ -749,10 +707,7 @@ bool String::hasPrefixIgnoringCase(const String& other) const
     return !other.isNull() && prefixOf(*this, other.cString(), other.length(), true);
 }
 
-bool String::hasSuffix(const char* text) const
-{
-    return text && suffixOf(*this, text, int(std::strlen(text)), false);
-}
+bool String::hasSuffix(const char* text) const { return text && suffixOf(*this, text, int(std::strlen(text)), false); }
 
 bool String::hasSuffix(const String& other) const
 {
@@ -814,10 +769,7 @@ void checkText(const char* text)
 
 }  // namespace
 
-bool String::find(char ch, int& index) const
-{
-    return findFrom(-1, ch, index);
-}
+bool String::find(char ch, int& index) const { return findFrom(-1, ch, index); }
 
 bool String::findFrom(int after, char ch, int& index) const
 {
@@ -833,10 +785,7 @@ bool String::findFrom(int after, char ch, int& index) const
     return true;
 }
 
-bool String::findLast(char ch, int& index) const
-{
-    return findLastAfter(-1, ch, index);
-}
+bool String::findLast(char ch, int& index) const { return findLastAfter(-1, ch, index); }
 
 bool String::findLastAfter(int after, char ch, int& index) const
 {
@@ -880,10 +829,7 @@ bool String::findText(const char* text, int& index) const
     return findTextIn(0, text, int(std::strlen(text)), false, index);
 }
 
-bool String::findText(const char* data, int n, int& index) const
-{
-    return findTextIn(0, data, n, false, index);
-}
+bool String::findText(const char* data, int n, int& index) const { return findTextIn(0, data, n, false, index); }
 
 bool String::findTextUpTo(const char* text, int max, int& index) const
 {

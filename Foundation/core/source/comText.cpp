@@ -23,11 +23,8 @@ struct Step {
 // [state][class]: state 0 start, 1 after a non-capital, 2 after one capital,
 // 3 after two or more capitals, 4 after a digit.
 const Step wordTable[5][3] = {
-    {{0, 1}, {1, 2}, {1, 4}},
-    {{1, 1}, {6, 2}, {6, 4}},
-    {{2, 1}, {1, 3}, {3, 4}},
-    {{4, 1}, {1, 3}, {6, 4}},
-    {{5, 2}, {6, 2}, {1, 4}},
+    {{0, 1}, {1, 2}, {1, 4}}, {{1, 1}, {6, 2}, {6, 4}}, {{2, 1}, {1, 3}, {3, 4}},
+    {{4, 1}, {1, 3}, {6, 4}}, {{5, 2}, {6, 2}, {1, 4}},
 };
 
 inline int wordClass(char c)
@@ -38,7 +35,6 @@ inline int wordClass(char c)
         return Digit;
     return Other;
 }
-
 
 char* writeWords(char* dst, const char* src, int n, char separator, bool spaced)
 {
@@ -52,12 +48,8 @@ char* writeWords(char* dst, const char* src, int n, char separator, bool spaced)
             const Step step = wordTable[state][wordClass(c)];
             state = step.next;
             switch (step.action) {
-            case 0:
-                *out++ = spaced ? upperAscii(c) : c;
-                break;
-            case 1:
-                *out++ = c;
-                break;
+            case 0: *out++ = spaced ? upperAscii(c) : c; break;
+            case 1: *out++ = c; break;
             case 2:
                 if (!spaced)
                     out[-1] = lowerAscii(out[-1]);
@@ -113,30 +105,12 @@ bool measureWords(const char* src, int n, int& count, bool spaced)
 
 }  // namespace
 
-char* writeHyphenated(char* dst, const char* src, int n)
-{
-    return writeWords(dst, src, n, '-', false);
-}
-bool measureHyphenated(const char* src, int n, int& count)
-{
-    return measureWords(src, n, count, false);
-}
-char* writeUnderscored(char* dst, const char* src, int n)
-{
-    return writeWords(dst, src, n, '_', false);
-}
-bool measureUnderscored(const char* src, int n, int& count)
-{
-    return measureWords(src, n, count, false);
-}
-char* writeSpacedWords(char* dst, const char* src, int n)
-{
-    return writeWords(dst, src, n, ' ', true);
-}
-bool measureSpacedWords(const char* src, int n, int& count)
-{
-    return measureWords(src, n, count, true);
-}
+char* writeHyphenated(char* dst, const char* src, int n) { return writeWords(dst, src, n, '-', false); }
+bool measureHyphenated(const char* src, int n, int& count) { return measureWords(src, n, count, false); }
+char* writeUnderscored(char* dst, const char* src, int n) { return writeWords(dst, src, n, '_', false); }
+bool measureUnderscored(const char* src, int n, int& count) { return measureWords(src, n, count, false); }
+char* writeSpacedWords(char* dst, const char* src, int n) { return writeWords(dst, src, n, ' ', true); }
+bool measureSpacedWords(const char* src, int n, int& count) { return measureWords(src, n, count, true); }
 
 // ---------------------------------------------------------------------------------------
 // Plurals
@@ -149,27 +123,13 @@ struct Irregular {
 };
 
 const Irregular irregulars[] = {
-    {"man", "men"},
-    {"woman", "women"},
-    {"deer", "deer"},
-    {"cactus", "cacti"},
-    {"roof", "roofs"},
-    {"crisis", "crises"},
-    {"child", "children"},
-    {"fungus", "fungi"},
-    {"dwarf", "dwarfs"},
-    {"person", "people"},
-    {"focus", "foci"},
-    {"thesis", "theses"},
-    {"goose", "geese"},
-    {"nucleus", "nuclei"},
-    {"index", "indices"},
-    {"barracks", "barracks"},
-    {"mouse", "mice"},
-    {"appendix", "appendices"},
-    {"syllabus", "syllabi"},
-    {"criterion", "criteria"},
-    {"phenomenon", "phenomena"},
+    {"man", "men"},           {"woman", "women"},        {"deer", "deer"},
+    {"cactus", "cacti"},      {"roof", "roofs"},         {"crisis", "crises"},
+    {"child", "children"},    {"fungus", "fungi"},       {"dwarf", "dwarfs"},
+    {"person", "people"},     {"focus", "foci"},         {"thesis", "theses"},
+    {"goose", "geese"},       {"nucleus", "nuclei"},     {"index", "indices"},
+    {"barracks", "barracks"}, {"mouse", "mice"},         {"appendix", "appendices"},
+    {"syllabus", "syllabi"},  {"criterion", "criteria"}, {"phenomenon", "phenomena"},
 };
 
 // Pluralises the phrase in text (length characters, NUL-terminated) in place and
@@ -205,9 +165,9 @@ char* pluralInPlace(char* text, int length)
                     break;
                 }
             }
-            if (!done && std::strcmp(word, "study") == 0 && start >= 4 + 3 && text[start - 1] == ' '
-                && text[start - 2] == 'f' && (text[start - 3] == 'o' || text[start - 3] == 'O')
-                && text[start - 4] == ' ') {
+            if (!done && std::strcmp(word, "study") == 0 && start >= 4 + 3 && text[start - 1] == ' ' &&
+                text[start - 2] == 'f' && (text[start - 3] == 'o' || text[start - 3] == 'O') &&
+                text[start - 4] == ' ') {
                 // "course of study": the plural goes to the words before " of ".
                 char tail[4 + 5 + 1];
                 copyText(tail, text + start - 4);
@@ -221,28 +181,14 @@ char* pluralInPlace(char* text, int length)
                 const char last = word[wordLength - 1];
                 const char before = word[wordLength - 2];
                 switch (last) {
-                case 'y':
-                    end = copyText(word + wordLength - 1, "ies");
-                    break;
-                case 'o':
-                    end = copyText(end, std::strchr("aeilmou", before) ? "s" : "es");
-                    break;
+                case 'y': end = copyText(word + wordLength - 1, "ies"); break;
+                case 'o': end = copyText(end, std::strchr("aeilmou", before) ? "s" : "es"); break;
                 case 's':
-                case 'x':
-                    end = copyText(end, "es");
-                    break;
-                case 'h':
-                    end = copyText(end, before == 'c' ? "es" : "s");
-                    break;
-                case 'f':
-                    end = before == 'f' ? copyText(end, "s") : copyText(word + wordLength - 1, "ves");
-                    break;
-                case 'e':
-                    end = before == 'f' ? copyText(word + wordLength - 2, "ves") : copyText(end, "s");
-                    break;
-                default:
-                    end = copyText(end, "s");
-                    break;
+                case 'x': end = copyText(end, "es"); break;
+                case 'h': end = copyText(end, before == 'c' ? "es" : "s"); break;
+                case 'f': end = before == 'f' ? copyText(end, "s") : copyText(word + wordLength - 1, "ves"); break;
+                case 'e': end = before == 'f' ? copyText(word + wordLength - 2, "ves") : copyText(end, "s"); break;
+                default: end = copyText(end, "s"); break;
                 }
             }
             if (capital)
@@ -275,10 +221,7 @@ char* writePlural(char* dst, const char* src, int n)
     return pluralInPlace(dst, length);
 }
 
-char* writePlural(char* dst, const char* src)
-{
-    return writePlural(dst, src, 10000000);
-}
+char* writePlural(char* dst, const char* src) { return writePlural(dst, src, 10000000); }
 
 // ---------------------------------------------------------------------------------------
 // Capitalising and blank collapsing
@@ -305,10 +248,7 @@ char* writeCapitalised(char* dst, const char* src, int n)
     return out;
 }
 
-char* writeCapitalised(char* dst, const char* src)
-{
-    return writeCapitalised(dst, src, 10000000);
-}
+char* writeCapitalised(char* dst, const char* src) { return writeCapitalised(dst, src, 10000000); }
 
 char* writeCollapsedBlanks(char* dst, const char* src, int n, bool dropLeading, bool dropTrailing)
 {
@@ -357,10 +297,7 @@ char* copyTextLimited(char* dst, const char* src, int n)
     return dst;
 }
 
-int textLength(const char* text)
-{
-    return text ? int(std::strlen(text)) : 0;
-}
+int textLength(const char* text) { return text ? int(std::strlen(text)) : 0; }
 
 int textLengthLimited(const char* text, int n)
 {
@@ -384,22 +321,10 @@ void copyMapped(char* dst, const char* src, int n, char (*map)(char))
 
 }  // namespace
 
-void copyLowercase(char* dst, const char* src)
-{
-    copyMapped(dst, src, 0x7FFFFFFF, lowerAscii);
-}
-void copyLowercaseLimited(char* dst, const char* src, int n)
-{
-    copyMapped(dst, src, n, lowerAscii);
-}
-void copyUppercase(char* dst, const char* src)
-{
-    copyMapped(dst, src, 0x7FFFFFFF, upperAscii);
-}
-void copyUppercaseLimited(char* dst, const char* src, int n)
-{
-    copyMapped(dst, src, n, upperAscii);
-}
+void copyLowercase(char* dst, const char* src) { copyMapped(dst, src, 0x7FFFFFFF, lowerAscii); }
+void copyLowercaseLimited(char* dst, const char* src, int n) { copyMapped(dst, src, n, lowerAscii); }
+void copyUppercase(char* dst, const char* src) { copyMapped(dst, src, 0x7FFFFFFF, upperAscii); }
+void copyUppercaseLimited(char* dst, const char* src, int n) { copyMapped(dst, src, n, upperAscii); }
 
 int copyReversedLimited(char* dst, const char* src, int n)
 {
@@ -412,10 +337,7 @@ int copyReversedLimited(char* dst, const char* src, int n)
     return length;
 }
 
-int copyReversed(char* dst, const char* src)
-{
-    return copyReversedLimited(dst, src, 0x7FFFFFFF);
-}
+int copyReversed(char* dst, const char* src) { return copyReversedLimited(dst, src, 0x7FFFFFFF); }
 
 void toUpperCase(char* text)
 {
@@ -438,19 +360,13 @@ bool isLower(int c)
     c &= 0xFF;
     return c >= 'a' && c <= 'z';
 }
-bool isAlpha(int c)
-{
-    return isUpper(c) || isLower(c);
-}
+bool isAlpha(int c) { return isUpper(c) || isLower(c); }
 bool isDigit(int c)
 {
     c &= 0xFF;
     return c >= '0' && c <= '9';
 }
-bool isAlphaNumeric(int c)
-{
-    return isAlpha(c) || isDigit(c);
-}
+bool isAlphaNumeric(int c) { return isAlpha(c) || isDigit(c); }
 bool isHexDigit(int c)
 {
     c &= 0xFF;
@@ -461,18 +377,9 @@ bool isPrintable(int c)
     c &= 0xFF;
     return c >= 32 && c <= 126;
 }
-int toUpper(int c)
-{
-    return isLower(c) ? (c & 0xFF) - 'a' + 'A' : c;
-}
-int toLower(int c)
-{
-    return isUpper(c) ? (c & 0xFF) - 'A' + 'a' : c;
-}
-bool equalIgnoringCase(int a, int b)
-{
-    return toLower(a & 0xFF) == toLower(b & 0xFF);
-}
+int toUpper(int c) { return isLower(c) ? (c & 0xFF) - 'a' + 'A' : c; }
+int toLower(int c) { return isUpper(c) ? (c & 0xFF) - 'A' + 'a' : c; }
+bool equalIgnoringCase(int a, int b) { return toLower(a & 0xFF) == toLower(b & 0xFF); }
 
 int hexValue(int c)
 {
@@ -486,10 +393,7 @@ int hexValue(int c)
     return 0;
 }
 
-char hexDigit(int v)
-{
-    return "0123456789abcdef"[v & 0xF];
-}
+char hexDigit(int v) { return "0123456789abcdef"[v & 0xF]; }
 
 const char* skipSpaces(const char* p)
 {
@@ -588,7 +492,6 @@ void debugOutput(const char* format, ...)
     std::fputs(reserve.buffer(), stderr);
 }
 
-
 // ---------------------------------------------------------------------------------------
 // Word forms of strings
 
@@ -651,8 +554,8 @@ void String::collapseBlanks(bool dropLeading, bool dropTrailing)
         return;
     if (uniqueWithRoom(length())) {
         // The result is never longer, so it can be written over its own source.
-        char* end = writeCollapsedBlanks(
-            _ref->characters(), _ref->characters(), _ref->_length, dropLeading, dropTrailing);
+        char* end =
+            writeCollapsedBlanks(_ref->characters(), _ref->characters(), _ref->_length, dropLeading, dropTrailing);
         _ref->setLength(int(end - _ref->characters()));
         if (_ref->_length == 0)
             clear();

@@ -9,10 +9,9 @@ namespace {
 
 // Bytes 0x80 to 0x9F of Windows-1252; the undefined ones map to the same code point.
 const char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 bool isUndefined1252(char32_t codePoint)
@@ -305,15 +304,9 @@ char32_t readReferenceCharacter(const char* text, int available, int& used)
 
 // Reading ------------------------------------------------------------------------------------------
 
-int asciiDecodedLength(const char*, int length)
-{
-    return length;
-}
+int asciiDecodedLength(const char*, int length) { return length; }
 
-int codePageDecodedLength(const char*, int length)
-{
-    return length;
-}
+int codePageDecodedLength(const char*, int length) { return length; }
 
 int utf8DecodedLength(const char* bytes, int length)
 {
@@ -367,15 +360,9 @@ int referencesDecode(char16_t* destination, int room, const char* source, int le
 
 // Writing ------------------------------------------------------------------------------------------
 
-int asciiEncodedLength(const char16_t*, int count)
-{
-    return count;
-}
+int asciiEncodedLength(const char16_t*, int count) { return count; }
 
-int codePageEncodedLength(const char16_t*, int count)
-{
-    return count;
-}
+int codePageEncodedLength(const char16_t*, int count) { return count; }
 
 int utf8EncodedLength(const char16_t* units, int count)
 {

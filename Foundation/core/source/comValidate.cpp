@@ -17,15 +17,9 @@ constexpr char PhoneMessage[] =
 
 constexpr char UsiAlphabet[] = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 
-[[noreturn]] void fail(const char* message)
-{
-    throw e::Failure(message);
-}
+[[noreturn]] void fail(const char* message) { throw e::Failure(message); }
 
-int digitValue(char c)
-{
-    return c - '0';
-}
+int digitValue(char c) { return c - '0'; }
 
 // The digits of a number typed with any separators. Leading blanks are skipped; blanks only,
 // or more than `maximum` digits, are invalid with the kind's length message. Gathering stops
@@ -124,17 +118,28 @@ Email classify(char c)
     if (isAlphaNumeric(static_cast<unsigned char>(c)))
         return Email::Letter;
     switch (c) {
-    case '@':
-        return Email::At;
-    case '.':
-        return Email::Dot;
-    case '-':
-        return Email::Hyphen;
-    case '!': case '#': case '$': case '%': case '&': case '\'': case '*': case '+': case '/':
-    case '=': case '?': case '^': case '_': case '`': case '{': case '}': case '|': case '~':
-        return Email::Symbol;
-    default:
-        return Email::Invalid;
+    case '@': return Email::At;
+    case '.': return Email::Dot;
+    case '-': return Email::Hyphen;
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '*':
+    case '+':
+    case '/':
+    case '=':
+    case '?':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '}':
+    case '|':
+    case '~': return Email::Symbol;
+    default: return Email::Invalid;
     }
 }
 
@@ -146,35 +151,24 @@ bool isEmailAddress(const char* p, int n)
         const Email c = classify(p[i]);
         const bool alnum = c == Email::Letter;
         switch (state) {
-        case AtStart:
-            state = (alnum || c == Email::Hyphen || c == Email::Symbol) ? InLocal : Failed;
-            break;
+        case AtStart: state = (alnum || c == Email::Hyphen || c == Email::Symbol) ? InLocal : Failed; break;
         case InLocal:
             if (alnum || c == Email::Hyphen || c == Email::Symbol)
                 state = InLocal;
             else
                 state = c == Email::At ? AfterAt : c == Email::Dot ? AtStart : Failed;
             break;
-        case AfterAt:
-            state = alnum ? InLabel : Failed;
-            break;
+        case AfterAt: state = alnum ? InLabel : Failed; break;
         case InLabel:
             state = alnum ? InLabel : c == Email::Dot ? AfterDot : c == Email::Hyphen ? AfterLabelHyphen : Failed;
             break;
-        case AfterLabelHyphen:
-            state = alnum ? InLabel : c == Email::Hyphen ? AfterLabelHyphen : Failed;
-            break;
-        case AfterDot:
-            state = alnum ? InHost : Failed;
-            break;
+        case AfterLabelHyphen: state = alnum ? InLabel : c == Email::Hyphen ? AfterLabelHyphen : Failed; break;
+        case AfterDot: state = alnum ? InHost : Failed; break;
         case InHost:
             state = alnum ? InHost : c == Email::Dot ? AfterDot : c == Email::Hyphen ? AfterHostHyphen : Failed;
             break;
-        case AfterHostHyphen:
-            state = alnum ? InHost : c == Email::Hyphen ? AfterHostHyphen : Failed;
-            break;
-        case Failed:
-            break;
+        case AfterHostHyphen: state = alnum ? InHost : c == Email::Hyphen ? AfterHostHyphen : Failed; break;
+        case Failed: break;
         }
     }
     return state == InHost;
@@ -316,12 +310,8 @@ bool String::formatPhoneNumber(int areaCode)
     const char* d = digits.digit;
     const char* layout = nullptr;
     switch (digits.count) {
-    case 3:
-        layout = "###";
-        break;
-    case 4:
-        layout = "####";
-        break;
+    case 3: layout = "###"; break;
+    case 4: layout = "####"; break;
     case 6:
         if (d[0] == '1' && d[1] == '3' && d[2] != '0')
             layout = "### ###";
@@ -346,8 +336,7 @@ bool String::formatPhoneNumber(int areaCode)
                 layout = "(##) #### ####";
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (!layout)
         fail(PhoneMessage);

@@ -16,15 +16,9 @@ namespace com {
 
 namespace {
 
-inline char16_t fold(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
-}
+inline char16_t fold(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; }
 
-inline int sign(int difference)
-{
-    return (difference > 0) - (difference < 0);
-}
+inline int sign(int difference) { return (difference > 0) - (difference < 0); }
 
 // wcscmp and _wcsicmp on 16-bit units (ASCII letters folded to lower case in the second).
 int compareUnits(const char16_t* a, const char16_t* b, bool ignoreCase)
@@ -69,19 +63,11 @@ const char16_t emptyUnits[1] = {0};
 // ---------------------------------------------------------------------------------------
 // Buffers
 
-WideString::Ref::Ref(int capacity)
-    : _capacity(capacity)
-    , _length(0)
-{
-    characters()[0] = 0;
-}
+WideString::Ref::Ref(int capacity) : _capacity(capacity), _length(0) { characters()[0] = 0; }
 
-void WideString::Ref::dealloc() { }
+void WideString::Ref::dealloc() {}
 
-void WideString::Ref::operator delete(void* block)
-{
-    ::operator delete(block);
-}
+void WideString::Ref::operator delete(void* block) { ::operator delete(block); }
 
 WideString::Ref* WideString::Ref::create(int capacity)
 {
@@ -132,18 +118,12 @@ bool WideString::Ref::removeLeading(int i)
     return true;
 }
 
-void WideString::Ref::hash(Hash& hash) const
-{
-    hash.addWideCharacters(characters(), _length);
-}
+void WideString::Ref::hash(Hash& hash) const { hash.addWideCharacters(characters(), _length); }
 
 // Its one zero unit lies right after the record, in the storage of emptyRef().
 class WideString::EmptyRef : public WideString::Ref {
 public:
-    EmptyRef()
-        : Ref(0)
-    {
-    }
+    EmptyRef() : Ref(0) {}
 };
 
 WideString::Ref* WideString::emptyRef()
@@ -162,30 +142,21 @@ WideString::Ref* WideString::emptyRef()
 // ---------------------------------------------------------------------------------------
 // Holding
 
-WideString::WideString(const WideString& other)
-    : _(other._)
+WideString::WideString(const WideString& other) : _(other._)
 {
     if (_)
         _->retain();
 }
 
-WideString::WideString(WideString&& other) noexcept
-    : _(other._)
-{
-    other._ = nullptr;
-}
+WideString::WideString(WideString&& other) noexcept : _(other._) { other._ = nullptr; }
 
-WideString::WideString(Ref* ref)
-    : _(ref)
+WideString::WideString(Ref* ref) : _(ref)
 {
     if (_)
         _->retain();
 }
 
-WideString::WideString(const char16_t* text)
-{
-    setText(text);
-}
+WideString::WideString(const char16_t* text) { setText(text); }
 
 WideString::~WideString()
 {
@@ -221,10 +192,7 @@ void WideString::hold(Ref* ref)
         old->release();
 }
 
-void WideString::assign(const WideString& other)
-{
-    assign(other._);
-}
+void WideString::assign(const WideString& other) { assign(other._); }
 
 void WideString::assign(Ref* ref)
 {
@@ -233,15 +201,9 @@ void WideString::assign(Ref* ref)
     hold(ref);
 }
 
-bool WideString::isUniqueRef() const
-{
-    return _ && _ != emptyRef() && _->isUnique();
-}
+bool WideString::isUniqueRef() const { return _ && _ != emptyRef() && _->isUnique(); }
 
-WideString::Ref* WideString::uniqueWithRoom(int n) const
-{
-    return isUniqueRef() && _->_capacity >= n ? _ : nullptr;
-}
+WideString::Ref* WideString::uniqueWithRoom(int n) const { return isUniqueRef() && _->_capacity >= n ? _ : nullptr; }
 
 void WideString::clear()
 {
@@ -320,10 +282,7 @@ void WideString::setTextUpTo(const char16_t* text, int n)
     setCharacters(text, wideLengthUpTo(text, n));
 }
 
-WideString::Ref* WideString::createWithText(const char16_t* text)
-{
-    return createWithTextUpTo(text, 0x7FFFFFFF);
-}
+WideString::Ref* WideString::createWithText(const char16_t* text) { return createWithTextUpTo(text, 0x7FFFFFFF); }
 
 WideString::Ref* WideString::createWithTextUpTo(const char16_t* text, int n)
 {
@@ -611,15 +570,9 @@ bool WideString::equalsIgnoringCase(const WideString& other) const
     return compareUnits(_ ? _->characters() : emptyUnits, other._->characters(), true) == 0;
 }
 
-int WideString::compareTo(const WideString& other) const
-{
-    return compare(other.cString());
-}
+int WideString::compareTo(const WideString& other) const { return compare(other.cString()); }
 
-int WideString::compareToIgnoringCase(const WideString& other) const
-{
-    return compareIgnoringCase(other.cString());
-}
+int WideString::compareToIgnoringCase(const WideString& other) const { return compareIgnoringCase(other.cString()); }
 
 int WideString::compare(const char16_t* text) const
 {
@@ -669,10 +622,7 @@ int WideString::compareCharactersIgnoringCase(const char16_t* text, int n) const
     return compareCharactersOf(*this, text, n, true);
 }
 
-int WideString::compareStrings(const WideString* a, const WideString* b)
-{
-    return compareStringsOf(a, b, false);
-}
+int WideString::compareStrings(const WideString* a, const WideString* b) { return compareStringsOf(a, b, false); }
 
 int WideString::compareStringsIgnoringCase(const WideString* a, const WideString* b)
 {
@@ -682,10 +632,7 @@ int WideString::compareStringsIgnoringCase(const WideString* a, const WideString
 // ---------------------------------------------------------------------------------------
 // Searching
 
-bool WideString::find(char16_t c, int& index) const
-{
-    return findAfter(-1, c, index);
-}
+bool WideString::find(char16_t c, int& index) const { return findAfter(-1, c, index); }
 
 bool WideString::findAfter(int after, char16_t c, int& index) const
 {
@@ -701,10 +648,7 @@ bool WideString::findAfter(int after, char16_t c, int& index) const
     return false;
 }
 
-bool WideString::findLast(char16_t c, int& index) const
-{
-    return findLastAfter(-1, c, index);
-}
+bool WideString::findLast(char16_t c, int& index) const { return findLastAfter(-1, c, index); }
 
 bool WideString::findLastAfter(int after, char16_t c, int& index) const
 {
@@ -774,8 +718,7 @@ bool prefix(const WideString& s, const char16_t* units, int n, bool ignoreCase)
 
 bool suffix(const WideString& s, const char16_t* units, int n, bool ignoreCase)
 {
-    return n <= s.length()
-        && sameUnits(s.isNull() ? emptyUnits : s.cString() + s.length() - n, units, n, ignoreCase);
+    return n <= s.length() && sameUnits(s.isNull() ? emptyUnits : s.cString() + s.length() - n, units, n, ignoreCase);
 }
 
 int common(const WideString& s, const char16_t* units, int n, bool ignoreCase)
@@ -791,27 +734,26 @@ int common(const WideString& s, const char16_t* units, int n, bool ignoreCase)
 
 // Each test in its five forms: another string or buffer and a terminated text (null: no
 // match), a text up to n (null counts as empty), and units with an exact count.
-#define COM_WIDE_AFFIX(Result, Name, test, ignoreCase)                                              \
-    Result WideString::Name(const WideString& other) const                                          \
-    {                                                                                               \
-        return other.ref() ? test(*this, other.cString(), other.length(), ignoreCase) : Result();   \
-    }                                                                                               \
-    Result WideString::Name(const Ref* other) const                                                 \
-    {                                                                                               \
-        return other ? test(*this, other->characters(), other->length(), ignoreCase) : Result();    \
-    }                                                                                               \
-    Result WideString::Name(const char16_t* text) const                                             \
-    {                                                                                               \
-        return text ? test(*this, text, wideLength(text), ignoreCase) : Result();                   \
-    }                                                                                               \
-    Result WideString::Name##UpTo(const char16_t* text, int n) const                                \
-    {                                                                                               \
-        return test(*this, text ? text : emptyUnits, wideLengthUpTo(text, n), ignoreCase);          \
-    }                                                                                               \
-    Result WideString::Name(const char16_t* units, int n) const                                     \
-    {                                                                                               \
-        return units || n <= 0 ? test(*this, units ? units : emptyUnits, n > 0 ? n : 0, ignoreCase) \
-                               : Result();                                                          \
+#define COM_WIDE_AFFIX(Result, Name, test, ignoreCase)                                                                 \
+    Result WideString::Name(const WideString& other) const                                                             \
+    {                                                                                                                  \
+        return other.ref() ? test(*this, other.cString(), other.length(), ignoreCase) : Result();                      \
+    }                                                                                                                  \
+    Result WideString::Name(const Ref* other) const                                                                    \
+    {                                                                                                                  \
+        return other ? test(*this, other->characters(), other->length(), ignoreCase) : Result();                       \
+    }                                                                                                                  \
+    Result WideString::Name(const char16_t* text) const                                                                \
+    {                                                                                                                  \
+        return text ? test(*this, text, wideLength(text), ignoreCase) : Result();                                      \
+    }                                                                                                                  \
+    Result WideString::Name##UpTo(const char16_t* text, int n) const                                                   \
+    {                                                                                                                  \
+        return test(*this, text ? text : emptyUnits, wideLengthUpTo(text, n), ignoreCase);                             \
+    }                                                                                                                  \
+    Result WideString::Name(const char16_t* units, int n) const                                                        \
+    {                                                                                                                  \
+        return units || n <= 0 ? test(*this, units ? units : emptyUnits, n > 0 ? n : 0, ignoreCase) : Result();        \
     }
 
 COM_WIDE_AFFIX(bool, hasPrefix, prefix, false)
@@ -848,10 +790,7 @@ struct WideOutput {
 };
 
 // An 8-bit character of an %hs or %hc argument as a UTF-16 unit (Windows-1252).
-char16_t widen(char c)
-{
-    return windows1252ToUnicode(static_cast<unsigned char>(c));
-}
+char16_t widen(char c) { return windows1252ToUnicode(static_cast<unsigned char>(c)); }
 
 void putPadded(WideOutput& out, int length, int width, bool left, const auto& emit)
 {
@@ -919,19 +858,7 @@ void formatWide(WideOutput& out, const char16_t* format, va_list arguments)
             }
         }
         // size
-        enum Size {
-            Default,
-            Char,
-            Short,
-            Long,
-            LongLong,
-            SizeT,
-            IntMax,
-            PtrDiff,
-            LongDouble,
-            Wide
-        } size
-            = Default;
+        enum Size { Default, Char, Short, Long, LongLong, SizeT, IntMax, PtrDiff, LongDouble, Wide } size = Default;
         if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
             size = LongLong;
             p += 3;
@@ -1003,28 +930,14 @@ void formatWide(WideOutput& out, const char16_t* format, va_list arguments)
         case u'd':
         case u'i':
             switch (size) {
-            case Char:
-                number("hh", 'd', (signed char)va_arg(arguments, int));
-                break;
-            case Short:
-                number("h", 'd', (short)va_arg(arguments, int));
-                break;
-            case Long:
-                number("l", 'd', va_arg(arguments, long));
-                break;
-            case LongLong:
-                number("ll", 'd', va_arg(arguments, long long));
-                break;
+            case Char: number("hh", 'd', (signed char)va_arg(arguments, int)); break;
+            case Short: number("h", 'd', (short)va_arg(arguments, int)); break;
+            case Long: number("l", 'd', va_arg(arguments, long)); break;
+            case LongLong: number("ll", 'd', va_arg(arguments, long long)); break;
             case SizeT:
-            case PtrDiff:
-                number("t", 'd', va_arg(arguments, ptrdiff_t));
-                break;
-            case IntMax:
-                number("j", 'd', va_arg(arguments, intmax_t));
-                break;
-            default:
-                number("", 'd', va_arg(arguments, int));
-                break;
+            case PtrDiff: number("t", 'd', va_arg(arguments, ptrdiff_t)); break;
+            case IntMax: number("j", 'd', va_arg(arguments, intmax_t)); break;
+            default: number("", 'd', va_arg(arguments, int)); break;
             }
             break;
         case u'u':
@@ -1033,28 +946,14 @@ void formatWide(WideOutput& out, const char16_t* format, va_list arguments)
         case u'X': {
             const char kind = char(conversion);
             switch (size) {
-            case Char:
-                number("hh", kind, (unsigned char)va_arg(arguments, unsigned));
-                break;
-            case Short:
-                number("h", kind, (unsigned short)va_arg(arguments, unsigned));
-                break;
-            case Long:
-                number("l", kind, va_arg(arguments, unsigned long));
-                break;
-            case LongLong:
-                number("ll", kind, va_arg(arguments, unsigned long long));
-                break;
+            case Char: number("hh", kind, (unsigned char)va_arg(arguments, unsigned)); break;
+            case Short: number("h", kind, (unsigned short)va_arg(arguments, unsigned)); break;
+            case Long: number("l", kind, va_arg(arguments, unsigned long)); break;
+            case LongLong: number("ll", kind, va_arg(arguments, unsigned long long)); break;
             case SizeT:
-            case PtrDiff:
-                number("z", kind, va_arg(arguments, size_t));
-                break;
-            case IntMax:
-                number("j", kind, va_arg(arguments, uintmax_t));
-                break;
-            default:
-                number("", kind, va_arg(arguments, unsigned));
-                break;
+            case PtrDiff: number("z", kind, va_arg(arguments, size_t)); break;
+            case IntMax: number("j", kind, va_arg(arguments, uintmax_t)); break;
+            default: number("", kind, va_arg(arguments, unsigned)); break;
             }
             break;
         }
@@ -1138,14 +1037,14 @@ public:
         va_list again;
         va_copy(again, arguments);
         WideReserve reserve;
-        WideOutput out {reserve.buffer(), reserve.units()};
+        WideOutput out{reserve.buffer(), reserve.units()};
         formatWide(out, format, arguments);
         if (out.count < reserve.units()) {
             _length = out.count;
             _units = reserve.keep(out.count);
         } else {
             _own = Ref::create(out.count);
-            WideOutput second {_own->characters(), _own->capacity()};
+            WideOutput second{_own->characters(), _own->capacity()};
             formatWide(second, format, again);
             _own->setLength(out.count);
             _units = _own->characters();

@@ -8,10 +8,7 @@
 
 namespace {
 
-std::string text(const com::Exception& failure)
-{
-    return failure.traceText().cString();
-}
+std::string text(const com::Exception& failure) { return failure.traceText().cString(); }
 
 }  // namespace
 
@@ -123,7 +120,8 @@ TEST(ComException, AssertionForms)
     e::Assertion expression("count>0", "Foundation/source/x.cpp", 12);
     EXPECT_EQ(text(expression), "Assertion failed\n - Assertion: count>0\n - File: Foundation/source/x.cpp, Line:12");
     e::Assertion message("Null pointer", "stream", "f.cpp", 3);
-    EXPECT_EQ(text(message), "Assertion failed\n - Assertion: stream\n - Failure: Null pointer\n - File: f.cpp, Line:3");
+    EXPECT_EQ(text(message),
+              "Assertion failed\n - Assertion: stream\n - Failure: Null pointer\n - File: f.cpp, Line:3");
     e::Assertion bare("f.cpp", 4);
     EXPECT_EQ(text(bare), "Assertion failed\n - File: f.cpp, Line:4");
     try {
@@ -138,8 +136,8 @@ TEST(ComException, AssertionForms)
 TEST(ComException, Win32Lines)
 {
     e::Win32 withName(2, "CreateFileA");
-    EXPECT_EQ(text(withName), "Win32 error\n - " + std::string(std::strerror(ENOENT)) +
-                                  "\n - Win32 # 2\n - Function: CreateFileA");
+    EXPECT_EQ(text(withName),
+              "Win32 error\n - " + std::string(std::strerror(ENOENT)) + "\n - Win32 # 2\n - Function: CreateFileA");
     e::Win32 withoutName(3u);
     EXPECT_EQ(text(withoutName).substr(text(withoutName).rfind('\n')), "\n - Function: ");
     e::Win32 unknown(0x1234u);
@@ -160,7 +158,8 @@ TEST(ComException, Win32Lines)
         return true;
     });
     e::Win32 fromModule(module, 12002u, "WinHttpSendRequest");
-    EXPECT_EQ(text(fromModule), "Win32 error\n - The operation timed out\n - Win32 # 12002\n - Function: WinHttpSendRequest");
+    EXPECT_EQ(text(fromModule),
+              "Win32 error\n - The operation timed out\n - Win32 # 12002\n - Function: WinHttpSendRequest");
 }
 
 TEST(ComException, ClassLines)

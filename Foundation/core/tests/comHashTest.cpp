@@ -12,7 +12,7 @@ namespace {
 uint32_t pythonFnv(const std::string& hexBytes)
 {
     std::string output = testing_support::runPython("h = 2166136261\nfor b in bytes.fromhex('" + hexBytes +
-                                   "'):\n    h = ((h ^ b) * 16777619) & 0xffffffff\nprint(h)\n");
+                                                    "'):\n    h = ((h ^ b) * 16777619) & 0xffffffff\nprint(h)\n");
     return uint32_t(std::stoul(output));
 }
 

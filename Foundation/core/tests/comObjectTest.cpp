@@ -25,7 +25,7 @@ std::string assertionText(Action action)
 std::string objectFailure(const char* name, const char* message)
 {
     return std::string("Assertion failed\n - Assertion: ") + name + "\n - Failure: " + message +
-           "\n - File: Foundation/core/source/comObject.cpp, Line:";
+        "\n - File: Foundation/core/source/comObject.cpp, Line:";
 }
 
 // Records the hooks and the order of deallocation.
@@ -164,7 +164,9 @@ TEST(ComObject, DrainingTheRootDrainsThePoolsAboveIt)
 TEST(ComObject, ReleaseAutoreleasedNeedsAPoolEntry)
 {
     auto* object = new Probe();
-    EXPECT_EQ(assertionText([&] { object->releaseAutoreleased(); }).rfind(objectFailure("this", "Autorelease count is zero"), 0),
+    EXPECT_EQ(assertionText([&] {
+                  object->releaseAutoreleased();
+              }).rfind(objectFailure("this", "Autorelease count is zero"), 0),
               0u);
     object->release();
 }
@@ -184,8 +186,9 @@ TEST(ComObject, PointerChecks)
     for (const Case& c : cases) {
         auto* pointer = reinterpret_cast<const com::Object*>(c.address);
         std::string text = assertionText([&] { com::Object::assertValid(pointer, "stream", "file.cpp", 7); });
-        EXPECT_EQ(text, std::string("Assertion failed\n - Assertion: stream\n - Failure: ") + c.failure +
-                            "\n - File: file.cpp, Line:7");
+        EXPECT_EQ(text,
+                  std::string("Assertion failed\n - Assertion: stream\n - Failure: ") + c.failure +
+                      "\n - File: file.cpp, Line:7");
         EXPECT_FALSE(com::Object::isValid(pointer));
     }
     // A heap pointer above 0x80000000 is valid here.
@@ -306,7 +309,10 @@ TEST(ComObject, DynamicHolder)
 
     Stranger stranger;
     std::string text = assertionText([&] { holder = &stranger; });
-    EXPECT_EQ(text.rfind("Assertion failed\n - Assertion: object!=0\n - File: Foundation/core/include/core/comDynamic.h, Line:", 0), 0u)
+    EXPECT_EQ(
+        text.rfind(
+            "Assertion failed\n - Assertion: object!=0\n - File: Foundation/core/include/core/comDynamic.h, Line:", 0),
+        0u)
         << text;
     EXPECT_EQ(holder.get(), static_cast<Interface*>(object));
     EXPECT_EQ(object->retainCount(), 2);

@@ -26,7 +26,9 @@ TEST(ComReserve, KeepMovesTheRing)
     }
     {
         int start = pool.offset();
-        { com::Reserve dropped; }
+        {
+            com::Reserve dropped;
+        }
         EXPECT_EQ(pool.offset(), start);
     }
     com::Reserve big(500000);

@@ -9,10 +9,7 @@ using com::String;
 
 namespace {
 
-std::string str(const String& s)
-{
-    return std::string(s.cString(), size_t(s.length()));
-}
+std::string str(const String& s) { return std::string(s.cString(), size_t(s.length())); }
 
 template <class Action>
 std::string assertionExpression(Action action)

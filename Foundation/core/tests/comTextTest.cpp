@@ -57,8 +57,7 @@ TEST(TextWordForms, HyphenatedUnderscoredAndSpacedForms)
             if (ch == '-')
                 ch = '_';
         }
-        EXPECT_EQ(wordForm(com::writeUnderscored, com::measureUnderscored, c.source), underscored)
-            << c.source;
+        EXPECT_EQ(wordForm(com::writeUnderscored, com::measureUnderscored, c.source), underscored) << c.source;
         EXPECT_EQ(wordForm(com::writeSpacedWords, com::measureSpacedWords, c.source), c.spaced) << c.source;
     }
 }

@@ -176,9 +176,12 @@ TEST(ComUnicode, NullBuffersAreAssertions)
 // python3's codecs judge the conversions of valid text.
 TEST(ComUnicode, AgreesWithPythonCodecs)
 {
-    std::vector<std::u16string> samples = {
-        u"plain ASCII", u"Caf\u00e9 na\u00efve", utf16({0x1F600, 'x', 0x10FFFF}), u"\u20ac\u2019\u0178\u02dc",
-        u"\u0800\u07ff\uffee", utf16({0x10000, 0xE000, 0x7F, 0x80})};
+    std::vector<std::u16string> samples = {u"plain ASCII",
+                                           u"Caf\u00e9 na\u00efve",
+                                           utf16({0x1F600, 'x', 0x10FFFF}),
+                                           u"\u20ac\u2019\u0178\u02dc",
+                                           u"\u0800\u07ff\uffee",
+                                           utf16({0x10000, 0xE000, 0x7F, 0x80})};
     // Every code point of the Basic Multilingual Plane up to U+2200, for the code page.
     std::u16string range;
     // (Python has no byte for the five code points that Windows-1252 leaves undefined.)

@@ -290,17 +290,24 @@ TEST(Validate, PhoneNumbers)
 TEST(Validate, EmailAddresses)
 {
     const char* const valid[] = {
-        "a@b.co", "-x@example.com", "first.last@sub.example.com.au", "o'neil+tag@ex-ample.org",
-        "a{b}|c~d`e@x.y", "x@a--b.c", "x@ab.c--d", "1@2.3", "_@a.b",
+        "a@b.co",
+        "-x@example.com",
+        "first.last@sub.example.com.au",
+        "o'neil+tag@ex-ample.org",
+        "a{b}|c~d`e@x.y",
+        "x@a--b.c",
+        "x@ab.c--d",
+        "1@2.3",
+        "_@a.b",
     };
     for (const char* text : valid) {
         com::String address(text);
         EXPECT_EQ(failureText([&] { address.validateEmail(); }), "") << text;
     }
     const char* const invalid[] = {
-        "a..b@x.com", "a.@x.com", ".a@x.com", "a@localhost", "a@x-.com", "a@x.com-", "a@b@c.com",
-        "a b@x.com", "a@x.com.", "@x.com", "a@", "a@.x.com", "a@-x.com", "\"a\"@x.com", "a(b)@x.com",
-        "a,b@x.com", "a@x..com", "a\xe9@x.com", "a@x.c\xe9", "a\t@x.com", "a@x_y.com",
+        "a..b@x.com", "a.@x.com",  ".a@x.com", "a@localhost", "a@x-.com",  "a@x.com-",  "a@b@c.com",
+        "a b@x.com",  "a@x.com.",  "@x.com",   "a@",          "a@.x.com",  "a@-x.com",  "\"a\"@x.com",
+        "a(b)@x.com", "a,b@x.com", "a@x..com", "a\xe9@x.com", "a@x.c\xe9", "a\t@x.com", "a@x_y.com",
     };
     for (const char* text : invalid) {
         com::String address(text);

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "OutsideTool.h"
 #include "core/comException.h"
 #include "core/comHash.h"
 #include "core/comString.h"
-#include "OutsideTool.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST(WideStringBuffers, CapacityAndAppendGrowth)
     EXPECT_GE(cleared.capacity(), 50);
 
     EXPECT_NE(failureOf<e::Assertion>([] { WideString::Ref::create(0); }).find(" - Assertion: capacity>0"),
-        std::string::npos);
+              std::string::npos);
 }
 
 TEST(WideStringSetting, TextsAndCreation)
@@ -151,8 +151,7 @@ TEST(WideStringDecode, EncodingsAndReplacement)
 {
     com::AutoreleaseScope scope;
     WideString s;
-    for (Encoding encoding :
-        {Encoding::Ascii, Encoding::CodePage, Encoding::Utf8, Encoding::Utf8WithReferences}) {
+    for (Encoding encoding : {Encoding::Ascii, Encoding::CodePage, Encoding::Utf8, Encoding::Utf8WithReferences}) {
         s.setText(u"old");
         s.decode(com::String(""), encoding);
         EXPECT_TRUE(s.isEmpty());
@@ -186,27 +185,26 @@ TEST(WideStringDecode, EncodingsAndReplacement)
     EXPECT_EQ(units(sharer), u"in place");
 
     EXPECT_EQ(failureOf<e::Failure>([&] { s.decode(com::String("x"), Encoding(4)); }),
-        "Invalid encoding in WideString::decode()");
+              "Invalid encoding in WideString::decode()");
     EXPECT_EQ(failureOf<e::Failure>([&] { s.decodeInPlace(com::String("x"), Encoding(-1)); }),
-        "Invalid encoding in WideString::decodeInPlace()");
+              "Invalid encoding in WideString::decodeInPlace()");
 }
 
 // Python's codecs are the outside reference: it prints each sample's UTF-8 bytes and its
 // UTF-16 units, and the Windows-1252 unit of every byte.
 TEST(WideStringDecode, AgreesWithPythonCodecs)
 {
-    const char* script
-        = "import sys\n"
-          "samples = [\"plain\", \"Caf\\u00e9\", \"\\u20ac 5\", \"\\U0001F600 ok\", \"\\u4e2d\\u6587\", "
-          "\"\\U0010FFFF\\u0800\\u07ff\\u0080\"]\n"
-          "for s in samples:\n"
-          "    u = s.encode(\"utf-16-le\")\n"
-          "    print(\"U\", s.encode(\"utf-8\").hex(), \" \".join(\"%04x\" % int.from_bytes(u[i:i+2], "
-          "\"little\") for i in range(0, len(u), 2)))\n"
-          "for b in range(1, 256):\n"
-          "    try: c = bytes([b]).decode(\"cp1252\")\n"
-          "    except UnicodeDecodeError: c = chr(b)\n"
-          "    print(\"C\", \"%02x\" % b, \"%04x\" % ord(c))\n";
+    const char* script = "import sys\n"
+                         "samples = [\"plain\", \"Caf\\u00e9\", \"\\u20ac 5\", \"\\U0001F600 ok\", \"\\u4e2d\\u6587\", "
+                         "\"\\U0010FFFF\\u0800\\u07ff\\u0080\"]\n"
+                         "for s in samples:\n"
+                         "    u = s.encode(\"utf-16-le\")\n"
+                         "    print(\"U\", s.encode(\"utf-8\").hex(), \" \".join(\"%04x\" % int.from_bytes(u[i:i+2], "
+                         "\"little\") for i in range(0, len(u), 2)))\n"
+                         "for b in range(1, 256):\n"
+                         "    try: c = bytes([b]).decode(\"cp1252\")\n"
+                         "    except UnicodeDecodeError: c = chr(b)\n"
+                         "    print(\"C\", \"%02x\" % b, \"%04x\" % ord(c))\n";
     const std::string output = testing_support::runPython(script);
     ASSERT_FALSE(output.empty());
 
@@ -226,8 +224,7 @@ TEST(WideStringDecode, AgreesWithPythonCodecs)
         while (fields >> unit)
             expected += char16_t(std::stoi(unit, nullptr, 16));
         WideString decoded;
-        decoded.decode(
-            com::String(bytes.data(), int(bytes.size())), kind == "U" ? Encoding::Utf8 : Encoding::CodePage);
+        decoded.decode(com::String(bytes.data(), int(bytes.size())), kind == "U" ? Encoding::Utf8 : Encoding::CodePage);
         EXPECT_EQ(units(decoded), expected) << line;
         ++checked;
     }
@@ -308,14 +305,14 @@ TEST(WideStringDerived, SetCharacterAtIndex)
     EXPECT_EQ(c.ref(), b.ref());
 
     EXPECT_EQ(failureOf<e::OutOfBounds>([&] { c.setCharacterAtIndex(-1, u'x'); }),
-        "Out of bounds\n - Domain: com::WideString::setCharacterAtIndex()");
+              "Out of bounds\n - Domain: com::WideString::setCharacterAtIndex()");
     EXPECT_EQ(failureOf<e::OutOfBounds>([&] { c.setCharacterAtIndex(3, u'x'); }),
-        "Out of bounds\n - Domain: com::WideString::setCharacterAtIndex()");
+              "Out of bounds\n - Domain: com::WideString::setCharacterAtIndex()");
     WideString null;
     EXPECT_NE(failureOf<e::Assertion>([&] { null.setCharacterAtIndex(0, u'x'); }).find(" - Assertion: _!=0"),
-        std::string::npos);
+              std::string::npos);
     EXPECT_NE(failureOf<e::Assertion>([&] { c.setCharacterAtIndex(0, 0); }).find(" - Assertion: as!=0"),
-        std::string::npos);
+              std::string::npos);
 }
 
 TEST(WideStringAppend, AppendingAndSeparators)
@@ -419,12 +416,10 @@ TEST(WideStringSearch, UnitsAndTexts)
     WideString a(u"A");
     EXPECT_FALSE(a.findTextIgnoringCase(u"\u0141", 1, index));
 
-    EXPECT_NE(failureOf<e::Assertion>([&] { s.find(0, index); }).find(" - Assertion: character!=0"),
-        std::string::npos);
-    EXPECT_NE(failureOf<e::Assertion>([&] { s.contains(0); }).find(" - Assertion: character!=0"),
-        std::string::npos);
+    EXPECT_NE(failureOf<e::Assertion>([&] { s.find(0, index); }).find(" - Assertion: character!=0"), std::string::npos);
+    EXPECT_NE(failureOf<e::Assertion>([&] { s.contains(0); }).find(" - Assertion: character!=0"), std::string::npos);
     EXPECT_NE(failureOf<e::Assertion>([&] { s.findText(nullptr, 1, index); }).find(" - Assertion: string!=0"),
-        std::string::npos);
+              std::string::npos);
 }
 
 TEST(WideStringSearch, PrefixesSuffixesAndCommonPrefixes)
@@ -469,8 +464,7 @@ TEST(WideStringFormat, WindowsWideRules)
     EXPECT_EQ(units(s), u"caf\u00e9 and \u20ac");
     s.format(u"%c%c%hc", u'\u00e9', 0x20AC, 'x');
     EXPECT_EQ(units(s), u"\u00e9\u20acx");
-    s.format(
-        u"%I64d %lld %u %05.1f %x %X %%", (long long)-9000000000LL, 123LL, 4000000000u, 3.14159, 255, 255);
+    s.format(u"%I64d %lld %u %05.1f %x %X %%", (long long)-9000000000LL, 123LL, 4000000000u, 3.14159, 255, 255);
     EXPECT_EQ(units(s), u"-9000000000 123 4000000000 003.1 ff FF %");
     s.format(u"%*d|%-*d|%.*s", 4, 7, 3, 8, 2, u"abc");
     EXPECT_EQ(units(s), u"   7|8  |ab");

@@ -9,21 +9,25 @@
 // GUI thread may look identifiers up, so every lookup and insertion takes the lock.
 class ASN1ObjectTable {
 public:
-    static ASN1ObjectTable& shared() {
+    static ASN1ObjectTable& shared()
+    {
         // Never destroyed: holders keep plain pointers to interned objects until exit.
         static ASN1ObjectTable* table = new ASN1ObjectTable;
         return *table;
     }
 
     ASN1Object* intern(const uint32_t* components, int count, const char* name, const char* longName,
-                       const char* shortName) {
+                       const char* shortName)
+    {
         com::Hash hash;
-        for (int i = 0; i < count; ++i) hash.addUnsigned(components[i]);
+        for (int i = 0; i < count; ++i)
+            hash.addUnsigned(components[i]);
         uint32_t value = hash.value();
         ASN1Object*& head = _bucket[value % kBuckets];
         std::lock_guard<std::mutex> lock(_mutex);
         for (ASN1Object* object = head; object != nullptr; object = object->_next)
-            if (object->_hash == value && object->equals(components, count)) return object;
+            if (object->_hash == value && object->equals(components, count))
+                return object;
         ASN1Object* object = new ASN1Object(components, count, value, name, longName, shortName);
         object->_next = head;
         head = object;
@@ -40,33 +44,40 @@ namespace {
 
 constexpr int kMaximumArcs = 16;
 
-void appendBase128(std::vector<uint8_t>& out, uint32_t value) {
+void appendBase128(std::vector<uint8_t>& out, uint32_t value)
+{
     uint8_t group[5];
     int n = 0;
     do {
         group[n++] = uint8_t(value & 0x7F);
         value >>= 7;
     } while (value != 0);
-    while (n > 1) out.push_back(uint8_t(group[--n] | 0x80));
+    while (n > 1)
+        out.push_back(uint8_t(group[--n] | 0x80));
     out.push_back(group[0]);
 }
 
-void check(bool condition, const char* expression, int line) {
-    if (!condition) throw e::Assertion(expression, __FILE__, line);
+void check(bool condition, const char* expression, int line)
+{
+    if (!condition)
+        throw e::Assertion(expression, __FILE__, line);
 }
 
 }  // namespace
 
 ASN1Object::ASN1Object(const uint32_t* components, int componentCount, uint32_t hash, const char* name,
                        const char* longName, const char* shortName)
-    : _component(components, components + componentCount), _hash(hash) {
+    : _component(components, components + componentCount), _hash(hash)
+{
     appendBase128(_content, components[0] * 40 + components[1]);
-    for (int i = 2; i < componentCount; ++i) appendBase128(_content, components[i]);
+    for (int i = 2; i < componentCount; ++i)
+        appendBase128(_content, components[i]);
     if (name != nullptr) {
         _name = name;
     } else {
         for (int i = 0; i < componentCount; ++i) {
-            if (i > 0) _name += '.';
+            if (i > 0)
+                _name += '.';
             _name += std::to_string(components[i]);
         }
     }
@@ -74,30 +85,35 @@ ASN1Object::ASN1Object(const uint32_t* components, int componentCount, uint32_t 
     _shortName = shortName != nullptr ? shortName : _name;
 }
 
-ASN1Object* ASN1Object::create(const uint32_t* components, int componentCount, const char* name,
-                               const char* longName, const char* shortName) {
+ASN1Object* ASN1Object::create(const uint32_t* components, int componentCount, const char* name, const char* longName,
+                               const char* shortName)
+{
     check(components != nullptr, "component", __LINE__);
     check(componentCount >= 2, "componentCount>=2", __LINE__);
     check(components[0] < 3, "component[0]<3", __LINE__);
     // 64-bit so that a huge second arc cannot wrap below the limit
     check(uint64_t(components[0]) * 40 + components[1] < 256, "((component[0]*40)+component[1])<256", __LINE__);
-    for (int i = 2; i < componentCount; ++i) check(components[i] < 0x10000000, "component[i]<0x10000000", __LINE__);
+    for (int i = 2; i < componentCount; ++i)
+        check(components[i] < 0x10000000, "component[i]<0x10000000", __LINE__);
     return ASN1ObjectTable::shared().intern(components, componentCount, name, longName, shortName);
 }
 
 ASN1Object* ASN1Object::create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, const char* name,
-                               const char* longName, const char* shortName) {
+                               const char* longName, const char* shortName)
+{
     const uint32_t components[] = {c0, c1, c2, c3};
     return create(components, 4, name, longName, shortName);
 }
 
 ASN1Object* ASN1Object::create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, uint32_t c5,
-                               uint32_t c6, const char* name, const char* longName, const char* shortName) {
+                               uint32_t c6, const char* name, const char* longName, const char* shortName)
+{
     const uint32_t components[] = {c0, c1, c2, c3, c4, c5, c6};
     return create(components, 7, name, longName, shortName);
 }
 
-ASN1Object* ASN1Object::fromContent(const uint8_t* content, int contentLength) {
+ASN1Object* ASN1Object::fromContent(const uint8_t* content, int contentLength)
+{
     check(content != nullptr, "content", __LINE__);
     check(contentLength > 0, "contentLength>0", __LINE__);
     uint32_t component[kMaximumArcs];
@@ -126,15 +142,20 @@ ASN1Object* ASN1Object::fromContent(const uint8_t* content, int contentLength) {
     return create(component, componentCount);
 }
 
-uint32_t ASN1Object::component(int index) const {
-    if (index < 0 || index >= componentCount()) throw e::OutOfBounds("ASN1Object::component");
+uint32_t ASN1Object::component(int index) const
+{
+    if (index < 0 || index >= componentCount())
+        throw e::OutOfBounds("ASN1Object::component");
     return _component[size_t(index)];
 }
 
-bool ASN1Object::equals(const uint32_t* components, int componentCount) const {
-    if (components == nullptr || componentCount != this->componentCount()) return false;
+bool ASN1Object::equals(const uint32_t* components, int componentCount) const
+{
+    if (components == nullptr || componentCount != this->componentCount())
+        return false;
     for (int i = 0; i < componentCount; ++i)
-        if (_component[size_t(i)] != components[i]) return false;
+        if (_component[size_t(i)] != components[i])
+            return false;
     return true;
 }
 

@@ -2,28 +2,32 @@
 
 #include <cstring>
 
+#include "core/comException.h"
+#include "core/comUnicode.h"
+#include "io/comMemoryBlock.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
-#include "core/comException.h"
-#include "io/comMemoryBlock.h"
-#include "core/comUnicode.h"
 
 namespace {
 
 constexpr int kMaximumContent = 0x1000000;
 
-void check(bool condition, const char* expression, int line) {
-    if (!condition) throw e::Assertion(expression, __FILE__, line);
+void check(bool condition, const char* expression, int line)
+{
+    if (!condition)
+        throw e::Assertion(expression, __FILE__, line);
 }
 
-int lengthOctets(int contentLength) {
+int lengthOctets(int contentLength)
+{
     check(contentLength >= 0 && contentLength < kMaximumContent, "contentLength<0x1000000", __LINE__);
     return contentLength < 0x80 ? 1 : contentLength < 0x100 ? 2 : contentLength < 0x10000 ? 3 : 4;
 }
 
 int elementSize(int contentLength) { return 1 + lengthOctets(contentLength) + contentLength; }
 
-void writeHeader(com::Sink& sink, uint8_t tag, int contentLength) {
+void writeHeader(com::Sink& sink, uint8_t tag, int contentLength)
+{
     uint8_t header[5];
     int n = 0;
     header[n++] = tag;
@@ -53,9 +57,11 @@ class ASN1Writer_Bytes : public ASN1Writer::Item {
 public:
     ASN1Writer_Bytes(uint8_t tag, std::vector<uint8_t> content) : _tag(tag), _content(std::move(content)) {}
     int encodedSize() override { return elementSize(int(_content.size())); }
-    void write(com::Sink& sink) override {
+    void write(com::Sink& sink) override
+    {
         writeHeader(sink, _tag, int(_content.size()));
-        if (!_content.empty()) sink.writeAll(_content.data(), int(_content.size()));
+        if (!_content.empty())
+            sink.writeAll(_content.data(), int(_content.size()));
     }
 
 private:
@@ -73,7 +79,8 @@ class ASN1Writer_Tagged : public ASN1Writer::Container {
 public:
     explicit ASN1Writer_Tagged(uint8_t tag) : _tag(tag) {}
     int encodedSize() override { return elementSize(_contentLength = itemsSize()); }
-    void write(com::Sink& sink) override {
+    void write(com::Sink& sink) override
+    {
         writeHeader(sink, _tag, _contentLength);
         writeItems(sink);
     }
@@ -99,7 +106,8 @@ class ASN1Writer_Bit_Container : public ASN1Writer::Container {
 public:
     bool isBit() const override { return true; }
     int encodedSize() override { return elementSize(1 + (_contentLength = itemsSize())); }
-    void write(com::Sink& sink) override {
+    void write(com::Sink& sink) override
+    {
         writeHeader(sink, 0x03, 1 + _contentLength);
         static const uint8_t noUnusedBits = 0;
         sink.writeAll(&noUnusedBits, 1);
@@ -111,12 +119,15 @@ class ASN1Writer_ASN1 : public ASN1Writer::Item {
 public:
     explicit ASN1Writer_ASN1(com::MemoryBlock* block) : _block(block) { _block->retain(); }
     int encodedSize() override { return int(_block->size()); }
-    void write(com::Sink& sink) override {
-        if (_block->size() > 0) sink.writeAll(_block->data(), _block->size());
+    void write(com::Sink& sink) override
+    {
+        if (_block->size() > 0)
+            sink.writeAll(_block->data(), _block->size());
     }
 
 protected:
-    void dealloc() override {
+    void dealloc() override
+    {
         com::MemoryBlock* block = _block;
         _block = nullptr;
         block->release();
@@ -126,7 +137,8 @@ private:
     com::MemoryBlock* _block;
 };
 
-std::vector<uint8_t> integerContent(const uint8_t* data, int length, bool reversed) {
+std::vector<uint8_t> integerContent(const uint8_t* data, int length, bool reversed)
+{
     check(length >= 0, "length>=0", __LINE__);
     check(length == 0 || data != nullptr, "data", __LINE__);
     std::vector<uint8_t> content;
@@ -136,36 +148,46 @@ std::vector<uint8_t> integerContent(const uint8_t* data, int length, bool revers
     }
     content.reserve(size_t(length) + 1);
     uint8_t first = reversed ? data[length - 1] : data[0];
-    if (first & 0x80) content.push_back(0);
-    for (int i = 0; i < length; ++i) content.push_back(reversed ? data[length - 1 - i] : data[i]);
+    if (first & 0x80)
+        content.push_back(0);
+    for (int i = 0; i < length; ++i)
+        content.push_back(reversed ? data[length - 1 - i] : data[i]);
     return content;
 }
 
-std::vector<uint8_t> bitContent(const uint8_t* data, int length, bool reversed) {
+std::vector<uint8_t> bitContent(const uint8_t* data, int length, bool reversed)
+{
     check(length >= 0, "length>=0", __LINE__);
     check(length == 0 || data != nullptr, "data", __LINE__);
     std::vector<uint8_t> content;
     content.reserve(size_t(length) + 1);
     content.push_back(0);
-    for (int i = 0; i < length; ++i) content.push_back(reversed ? data[length - 1 - i] : data[i]);
+    for (int i = 0; i < length; ++i)
+        content.push_back(reversed ? data[length - 1 - i] : data[i]);
     return content;
 }
 
 // The characters of PrintableString (X.680).
-bool isPrintableStringCharacter(char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+bool isPrintableStringCharacter(char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
     return std::strchr(" '()+,-./:=?", c) != nullptr && c != 0;
 }
 
-std::vector<uint8_t> textBytes(const com::String& text) {
-    if (text.isEmpty()) return {};
+std::vector<uint8_t> textBytes(const com::String& text)
+{
+    if (text.isEmpty())
+        return {};
     const char* s = text.cString();
     return std::vector<uint8_t>(s, s + text.length());
 }
 
 // UTF8String content of a Windows-1252 text.
-std::vector<uint8_t> utf8Bytes(const com::String& text) {
-    if (text.isEmpty()) return {};
+std::vector<uint8_t> utf8Bytes(const com::String& text)
+{
+    if (text.isEmpty())
+        return {};
     std::string utf8 = com::utf8FromAnsi(text.cString(), text.length());
     return std::vector<uint8_t>(utf8.begin(), utf8.end());
 }
@@ -176,35 +198,44 @@ std::vector<uint8_t> utf8Bytes(const com::String& text) {
 
 ASN1Writer::Container::~Container() = default;
 
-void ASN1Writer::Container::dealloc() {
+void ASN1Writer::Container::dealloc()
+{
     std::vector<Item*> items;
     items.swap(_items);
-    for (Item* item : items) item->release();
+    for (Item* item : items)
+        item->release();
     Item::dealloc();
 }
 
-void ASN1Writer::Container::add(Item* item) {
+void ASN1Writer::Container::add(Item* item)
+{
     check(item != nullptr, "item", __LINE__);
     _items.push_back(item);
 }
 
-int ASN1Writer::Container::itemsSize() {
+int ASN1Writer::Container::itemsSize()
+{
     int64_t total = 0;
-    for (Item* item : _items) total += item->encodedSize();
+    for (Item* item : _items)
+        total += item->encodedSize();
     check(total < kMaximumContent, "contentLength<0x1000000", __LINE__);
     return int(total);
 }
 
-void ASN1Writer::Container::writeItems(com::Sink& sink) {
-    for (Item* item : _items) item->write(sink);
+void ASN1Writer::Container::writeItems(com::Sink& sink)
+{
+    for (Item* item : _items)
+        item->write(sink);
 }
 
 // ---- Writer
 
 ASN1Writer::ASN1Writer() = default;
 
-ASN1Writer::~ASN1Writer() {
-    for (Container* container : _stack) container->release();
+ASN1Writer::~ASN1Writer()
+{
+    for (Container* container : _stack)
+        container->release();
     _stack.clear();
     _current = nullptr;
     if (_base != nullptr) {
@@ -214,7 +245,8 @@ ASN1Writer::~ASN1Writer() {
     }
 }
 
-void ASN1Writer::add(Item* item) {
+void ASN1Writer::add(Item* item)
+{
     if (_base == nullptr) {
         _base = new ASN1Writer_Base;
         _current = _base;
@@ -223,17 +255,20 @@ void ASN1Writer::add(Item* item) {
     _current->add(item);
 }
 
-void ASN1Writer::begin(Container* container) {
+void ASN1Writer::begin(Container* container)
+{
     add(container);
     _current->retain();
     _stack.push_back(_current);
     _current = container;
 }
 
-void ASN1Writer::end(bool (Item::*isKind)() const, const char* expression, int line) {
+void ASN1Writer::end(bool (Item::*isKind)() const, const char* expression, int line)
+{
     check(_current != nullptr, "_current", __LINE__);
     check((_current->*isKind)(), expression, line);
-    if (_stack.empty()) return;
+    if (_stack.empty())
+        return;
     Container* popped = _stack.back();
     _stack.pop_back();
     _current = popped;
@@ -247,62 +282,81 @@ void ASN1Writer::endSet() { end(&Item::isSet, "_current->isSet()", __LINE__); }
 void ASN1Writer::beginBit() { begin(new ASN1Writer_Bit_Container); }
 void ASN1Writer::endBit() { end(&Item::isBit, "_current->isBit()", __LINE__); }
 
-void ASN1Writer::addInteger(int32_t value) {
-    int n = (value >= -128 && value <= 127)             ? 1
-            : (value >= -32768 && value <= 32767)       ? 2
-            : (value >= -8388608 && value <= 8388607)   ? 3
-                                                        : 4;
+void ASN1Writer::addInteger(int32_t value)
+{
+    int n = (value >= -128 && value <= 127)       ? 1
+        : (value >= -32768 && value <= 32767)     ? 2
+        : (value >= -8388608 && value <= 8388607) ? 3
+                                                  : 4;
     std::vector<uint8_t> content;
     uint32_t bits = uint32_t(value);
-    for (int i = n - 1; i >= 0; --i) content.push_back(uint8_t(bits >> (8 * i)));
+    for (int i = n - 1; i >= 0; --i)
+        content.push_back(uint8_t(bits >> (8 * i)));
     add(new ASN1Writer_Bytes(0x02, std::move(content)));
 }
 
-void ASN1Writer::addUnsigned(uint32_t value) {
+void ASN1Writer::addUnsigned(uint32_t value)
+{
     int n = value < 0x80 ? 1 : value < 0x8000 ? 2 : value <= 0x7FFFFF ? 3 : value < 0x80000000u ? 4 : 5;
     std::vector<uint8_t> content;
-    for (int i = n - 1; i >= 0; --i) content.push_back(i >= 4 ? 0 : uint8_t(value >> (8 * i)));
+    for (int i = n - 1; i >= 0; --i)
+        content.push_back(i >= 4 ? 0 : uint8_t(value >> (8 * i)));
     add(new ASN1Writer_Bytes(0x02, std::move(content)));
 }
 
-void ASN1Writer::addIntegerBytes(const void* data, int length) {
+void ASN1Writer::addIntegerBytes(const void* data, int length)
+{
     add(new ASN1Writer_Bytes(0x02, integerContent(static_cast<const uint8_t*>(data), length, false)));
 }
 
-void ASN1Writer::addIntegerBytesReversed(const void* data, int length) {
+void ASN1Writer::addIntegerBytesReversed(const void* data, int length)
+{
     add(new ASN1Writer_Bytes(0x02, integerContent(static_cast<const uint8_t*>(data), length, true)));
 }
 
-void ASN1Writer::addBits(const void* data, int length) {
+void ASN1Writer::addBits(const void* data, int length)
+{
     add(new ASN1Writer_Bytes(0x03, bitContent(static_cast<const uint8_t*>(data), length, false)));
 }
 
-void ASN1Writer::addBitsReversed(const void* data, int length) {
+void ASN1Writer::addBitsReversed(const void* data, int length)
+{
     add(new ASN1Writer_Bytes(0x03, bitContent(static_cast<const uint8_t*>(data), length, true)));
 }
 
 void ASN1Writer::addNull() { add(new ASN1Writer_Bytes(0x05, {})); }
 
-void ASN1Writer::addObject(ASN1Object* object) {
+void ASN1Writer::addObject(ASN1Object* object)
+{
     check(object != nullptr, "object", __LINE__);
-    add(new ASN1Writer_Bytes(0x06, std::vector<uint8_t>(object->content(), object->content() + object->contentLength())));
+    add(new ASN1Writer_Bytes(0x06,
+                             std::vector<uint8_t>(object->content(), object->content() + object->contentLength())));
 }
 
-void ASN1Writer::addString(const com::String& text) {
+void ASN1Writer::addString(const com::String& text)
+{
     bool printable = true;
-    for (int i = 0; printable && i < text.length(); ++i) printable = isPrintableStringCharacter(text.characterAtIndex(i));
-    if (printable) add(new ASN1Writer_Bytes(0x13, textBytes(text)));
-    else add(new ASN1Writer_Bytes(0x0C, utf8Bytes(text)));
+    for (int i = 0; printable && i < text.length(); ++i)
+        printable = isPrintableStringCharacter(text.characterAtIndex(i));
+    if (printable)
+        add(new ASN1Writer_Bytes(0x13, textBytes(text)));
+    else
+        add(new ASN1Writer_Bytes(0x0C, utf8Bytes(text)));
 }
 
-void ASN1Writer::addIA5String(const com::String& text) {
+void ASN1Writer::addIA5String(const com::String& text)
+{
     bool ascii = true;
-    for (int i = 0; ascii && i < text.length(); ++i) ascii = (uint8_t(text.characterAtIndex(i)) & 0x80) == 0;
-    if (ascii) add(new ASN1Writer_Bytes(0x16, textBytes(text)));
-    else add(new ASN1Writer_Bytes(0x0C, utf8Bytes(text)));
+    for (int i = 0; ascii && i < text.length(); ++i)
+        ascii = (uint8_t(text.characterAtIndex(i)) & 0x80) == 0;
+    if (ascii)
+        add(new ASN1Writer_Bytes(0x16, textBytes(text)));
+    else
+        add(new ASN1Writer_Bytes(0x0C, utf8Bytes(text)));
 }
 
-void ASN1Writer::addUTCTime(const com::Clock& clock) {
+void ASN1Writer::addUTCTime(const com::Clock& clock)
+{
     com::Calendar calendar;
     calendar.setClock(clock);
     const char* text = calendar.asn1UtcTimeText();
@@ -311,12 +365,14 @@ void ASN1Writer::addUTCTime(const com::Clock& clock) {
 
 void ASN1Writer::addUnknown() { add(new ASN1Writer_Bytes(0xA0, {})); }
 
-void ASN1Writer::addEncoded(com::MemoryBlock* block) {
+void ASN1Writer::addEncoded(com::MemoryBlock* block)
+{
     com::Object::assertValid(block, "block", __FILE__, __LINE__);
     add(new ASN1Writer_ASN1(block));
 }
 
-void ASN1Writer::write(com::Sink& sink) {
+void ASN1Writer::write(com::Sink& sink)
+{
     check(_current != nullptr, "_current", __LINE__);
     while (!_stack.empty()) {
         _current = _stack.back();

@@ -9,14 +9,14 @@
 
 #include <cryptopp/osrng.h>
 
+#include "core/comException.h"
 #include "crypto/ASN1Writer.h"
-#include "formats/Base64.h"
 #include "crypto/CryptographyHash.h"
 #include "crypto/CryptographyRequest.h"
 #include "crypto/RSAPrivateKey.h"
-#include "core/comException.h"
-#include "io/comMemoryStream.h"
 #include "crypto/comProtect.h"
+#include "formats/Base64.h"
+#include "io/comMemoryStream.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 
@@ -28,27 +28,36 @@ constexpr uint8_t PublicKeyBlobType = 0x06;
 constexpr uint8_t PrivateKeyBlobType = 0x07;
 constexpr uint32_t Rsa1 = 0x31415352;  // "RSA1"
 constexpr uint32_t Rsa2 = 0x32415352;  // "RSA2"
-constexpr int BlobHeaderSize = 20;     // BLOBHEADER and RSAPUBKEY
+constexpr int BlobHeaderSize = 20;  // BLOBHEADER and RSAPUBKEY
 
-void put32(std::string& out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+void put32(std::string& out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
-uint32_t get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t get32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 // A number least significant byte first in exactly `size` bytes.
-void putNumber(std::string& out, const CryptoPP::Integer& value, int size) {
+void putNumber(std::string& out, const CryptoPP::Integer& value, int size)
+{
     std::string bytes(size_t(size), '\0');
     value.Encode(reinterpret_cast<CryptoPP::byte*>(&bytes[0]), size_t(size), CryptoPP::Integer::UNSIGNED);
     out.append(bytes.rbegin(), bytes.rend());
 }
 
-CryptoPP::Integer getNumber(const uint8_t* p, int size) {
+CryptoPP::Integer getNumber(const uint8_t* p, int size)
+{
     return CryptoPP::Integer(p, size_t(size), CryptoPP::Integer::UNSIGNED, CryptoPP::LITTLE_ENDIAN_ORDER);
 }
 
-void checkKeySize(int bits) {
-    if (bits == 0 || bits == 512 || bits == 1024 || bits == 2048 || bits == 4096) return;
+void checkKeySize(int bits)
+{
+    if (bits == 0 || bits == 512 || bits == 1024 || bits == 2048 || bits == 4096)
+        return;
     e::Failure failure("Invalid key size");
     failure.add(" - Size: %d bits", bits);
     throw failure;
@@ -56,13 +65,14 @@ void checkKeySize(int bits) {
 
 // Container names may hold any character; the folder name keeps letters, digits and a few
 // harmless marks and writes everything else as %XX, so no name can leave the store.
-std::string folderName(const com::String& name) {
+std::string folderName(const com::String& name)
+{
     std::string out;
     const char* s = name.cString();
     for (int i = 0; i < name.length(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                     c == '-' || c == '_' || c == ',' || c == '(' || c == ')' || (c == '.' && i > 0);
+            c == '-' || c == '_' || c == ',' || c == '(' || c == ')' || (c == '.' && i > 0);
         if (plain) {
             out.push_back(char(c));
         } else {
@@ -74,7 +84,8 @@ std::string folderName(const com::String& name) {
     return out;
 }
 
-bool readWholeFile(const std::string& path, std::string& bytes, int& error) {
+bool readWholeFile(const std::string& path, std::string& bytes, int& error)
+{
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         error = errno;
@@ -82,7 +93,8 @@ bool readWholeFile(const std::string& path, std::string& bytes, int& error) {
     }
     char buffer[4096];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof(buffer))) > 0) bytes.append(buffer, size_t(n));
+    while ((n = ::read(fd, buffer, sizeof(buffer))) > 0)
+        bytes.append(buffer, size_t(n));
     error = n < 0 ? errno : 0;
     ::close(fd);
     return n == 0;
@@ -90,19 +102,22 @@ bool readWholeFile(const std::string& path, std::string& bytes, int& error) {
 
 // Writes the file under a temporary name, then moves it into place: replacing an existing file,
 // or (exclusive) only when there is none, answering false when another process was first.
-bool writeKeyFile(const std::string& path, const std::string& bytes, bool exclusive) {
+bool writeKeyFile(const std::string& path, const std::string& bytes, bool exclusive)
+{
     std::string temporary = path + ".new." + std::to_string(::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) throw e::Win32(crypto::NTE_FAIL, com::String("CryptGenKey()"));
-    bool good = ::fchmod(fd, 0600) == 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) &&
-                ::fsync(fd) == 0;
+    if (fd < 0)
+        throw e::Win32(crypto::NTE_FAIL, com::String("CryptGenKey()"));
+    bool good =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
     ::close(fd);
     if (good) {
         if (exclusive) {
             int linked = ::link(temporary.c_str(), path.c_str());
             int error = errno;
             ::unlink(temporary.c_str());
-            if (linked != 0 && error == EEXIST) return false;
+            if (linked != 0 && error == EEXIST)
+                return false;
             good = linked == 0;
         } else {
             good = ::rename(temporary.c_str(), path.c_str()) == 0;
@@ -121,15 +136,18 @@ bool writeKeyFile(const std::string& path, const std::string& bytes, bool exclus
 
 std::string CryptographyContainer::storeFolder() { return platform::localApplicationDataFolder() + "/Key Containers"; }
 
-CryptographyContainer* CryptographyContainer::open(const com::String& name) {
+CryptographyContainer* CryptographyContainer::open(const com::String& name)
+{
     CryptographyContainer* container = new CryptographyContainer();
     try {
-        if (name.isEmpty()) throw e::Win32(crypto::NTE_BAD_KEYSET, com::String("CryptAcquireContext(Open)"));
+        if (name.isEmpty())
+            throw e::Win32(crypto::NTE_BAD_KEYSET, com::String("CryptAcquireContext(Open)"));
         container->_name = name;
         std::string folder = storeFolder() + "/" + folderName(name);
         struct stat info;
         if (::stat(folder.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode)) throw e::Win32(crypto::NTE_FAIL, com::String("CryptAcquireContext(Open)"));
+            if (!S_ISDIR(info.st_mode))
+                throw e::Win32(crypto::NTE_FAIL, com::String("CryptAcquireContext(Open)"));
         } else if (errno != ENOENT) {
             throw e::Win32(crypto::NTE_FAIL, com::String("CryptAcquireContext(Open)"));
         } else if (!platform::makeFolders(folder)) {
@@ -150,8 +168,10 @@ CryptographyContainer* CryptographyContainer::open(const com::String& name) {
 
 CryptographyContainer* CryptographyContainer::openDefault() { return open(com::String("Tessaveron Pty Ltd")); }
 
-void CryptographyContainer::generateRandom(void* buffer, int length) {
-    if (length < 0 || (length > 0 && buffer == nullptr)) throw e::Win32(crypto::NTE_BAD_LEN, com::String("CryptGenRandom"));
+void CryptographyContainer::generateRandom(void* buffer, int length)
+{
+    if (length < 0 || (length > 0 && buffer == nullptr))
+        throw e::Win32(crypto::NTE_BAD_LEN, com::String("CryptGenRandom"));
     try {
         CryptoPP::OS_GenerateRandomBlock(false, static_cast<CryptoPP::byte*>(buffer), size_t(length));
     } catch (const CryptoPP::Exception&) {
@@ -165,13 +185,15 @@ CryptographyRequest* CryptographyContainer::newSignatureRequest() { return Crypt
 
 CryptographyHash* CryptographyContainer::newHash(int type) { return CryptographyHash::create(this, type); }
 
-std::string CryptographyContainer::keyFile(uint32_t kind) const {
+std::string CryptographyContainer::keyFile(uint32_t kind) const
+{
     return _folder + (kind == crypto::AT_SIGNATURE ? "/Signature Key" : "/Exchange Key");
 }
 
 namespace {
 
-std::string sealedKey(CryptographyKey* key) {
+std::string sealedKey(CryptographyKey* key)
+{
     std::string content(KeyFileMagic, 4);
     put32(content, key->isExportable() ? 0 : NonExportableFlag);
     content += key->privateBlob();
@@ -179,11 +201,13 @@ std::string sealedKey(CryptographyKey* key) {
 }
 
 // The key pair of a key file; false when the file does not exist.
-bool loadKey(const std::string& path, CryptographyKey* key, bool& exportable) {
+bool loadKey(const std::string& path, CryptographyKey* key, bool& exportable)
+{
     std::string sealed;
     int error = 0;
     if (!readWholeFile(path, sealed, error)) {
-        if (error == ENOENT) return false;
+        if (error == ENOENT)
+            return false;
         throw e::Win32(crypto::NTE_FAIL, com::String("CryptGetUserKey()"));
     }
     std::string content;
@@ -204,7 +228,8 @@ bool loadKey(const std::string& path, CryptographyKey* key, bool& exportable) {
 
 }  // namespace
 
-CryptographyKey* CryptographyContainer::generate(uint32_t kind, int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::generate(uint32_t kind, int bits, bool nonExportable)
+{
     CryptographyKey* key = new CryptographyKey(this);
     try {
         key->_algorithm = kind == crypto::AT_SIGNATURE ? crypto::CALG_RSA_SIGN : crypto::CALG_RSA_KEYX;
@@ -224,7 +249,8 @@ CryptographyKey* CryptographyContainer::generate(uint32_t kind, int bits, bool n
     return key;
 }
 
-CryptographyKey* CryptographyContainer::createExchangeKey(int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::createExchangeKey(int bits, bool nonExportable)
+{
     CryptographyKey* key = nullptr;
     withContext("Could not create a exchange key", [&] {
         checkKeySize(bits);
@@ -235,7 +261,8 @@ CryptographyKey* CryptographyContainer::createExchangeKey(int bits, bool nonExpo
     return key;
 }
 
-CryptographyKey* CryptographyContainer::createSignatureKey(int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::createSignatureKey(int bits, bool nonExportable)
+{
     CryptographyKey* key = nullptr;
     withContext("Could not create a signature key", [&] {
         checkKeySize(bits);
@@ -245,9 +272,13 @@ CryptographyKey* CryptographyContainer::createSignatureKey(int bits, bool nonExp
     return key;
 }
 
-CryptographyKey* CryptographyContainer::importKey(const CryptographyBlob& blob) { return importKey(blob.data, blob.size); }
+CryptographyKey* CryptographyContainer::importKey(const CryptographyBlob& blob)
+{
+    return importKey(blob.data, blob.size);
+}
 
-CryptographyKey* CryptographyContainer::importKey(const void* data, int size) {
+CryptographyKey* CryptographyContainer::importKey(const void* data, int size)
+{
     CryptographyKey* key = new CryptographyKey(this);
     try {
         if (data == nullptr || size <= 0 || !key->readBlob(data, size))
@@ -255,8 +286,9 @@ CryptographyKey* CryptographyContainer::importKey(const void* data, int size) {
         // Imported without the exportable flag: a private key cannot leave again.
         key->_exportable = false;
         if (key->_hasPrivate)
-            writeKeyFile(keyFile(key->_algorithm == crypto::CALG_RSA_SIGN ? crypto::AT_SIGNATURE : crypto::AT_KEYEXCHANGE),
-                         sealedKey(key), false);
+            writeKeyFile(
+                keyFile(key->_algorithm == crypto::CALG_RSA_SIGN ? crypto::AT_SIGNATURE : crypto::AT_KEYEXCHANGE),
+                sealedKey(key), false);
     } catch (com::Exception& failure) {
         key->release();
         failure.beginContext();
@@ -267,7 +299,8 @@ CryptographyKey* CryptographyContainer::importKey(const void* data, int size) {
     return key;
 }
 
-CryptographyKey* CryptographyContainer::userKey(uint32_t kind, int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::userKey(uint32_t kind, int bits, bool nonExportable)
+{
     checkKeySize(bits);
     CryptographyKey* key = new CryptographyKey(this);
     key->autorelease();
@@ -282,29 +315,35 @@ CryptographyKey* CryptographyContainer::userKey(uint32_t kind, int bits, bool no
         return key;
     }
     CryptographyKey* made = generate(kind, bits, nonExportable);
-    if (writeKeyFile(keyFile(kind), sealedKey(made), true)) return made;
+    if (writeKeyFile(keyFile(kind), sealedKey(made), true))
+        return made;
     // Another process made the pair first: use that one.
-    if (!loadKey(keyFile(kind), key, exportable)) throw e::Win32(crypto::NTE_FAIL, com::String("CryptGetUserKey()"));
+    if (!loadKey(keyFile(kind), key, exportable))
+        throw e::Win32(crypto::NTE_FAIL, com::String("CryptGetUserKey()"));
     key->_exportable = exportable;
     return key;
 }
 
-CryptographyKey* CryptographyContainer::existingKey(uint32_t kind, const char* function) {
+CryptographyKey* CryptographyContainer::existingKey(uint32_t kind, const char* function)
+{
     CryptographyKey* key = new CryptographyKey(this);
     key->autorelease();
     bool exportable = false;
-    if (!loadKey(keyFile(kind), key, exportable)) throw e::Win32(crypto::NTE_NO_KEY, com::String(function));
+    if (!loadKey(keyFile(kind), key, exportable))
+        throw e::Win32(crypto::NTE_NO_KEY, com::String(function));
     key->_exportable = exportable;
     return key;
 }
 
-CryptographyKey* CryptographyContainer::userExchangeKey(int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::userExchangeKey(int bits, bool nonExportable)
+{
     CryptographyKey* key = nullptr;
     withContext("Could not get user exchange key", [&] { key = userKey(crypto::AT_KEYEXCHANGE, bits, nonExportable); });
     return key;
 }
 
-CryptographyKey* CryptographyContainer::userSignatureKey(int bits, bool nonExportable) {
+CryptographyKey* CryptographyContainer::userSignatureKey(int bits, bool nonExportable)
+{
     CryptographyKey* key = nullptr;
     withContext("Could not get user signature key", [&] { key = userKey(crypto::AT_SIGNATURE, bits, nonExportable); });
     return key;
@@ -318,7 +357,8 @@ CryptographyKey::~CryptographyKey() { com::release(_container); }
 
 int CryptographyKey::bits() const { return int(_public.GetModulus().BitCount()); }
 
-std::string CryptographyKey::publicBlob() const {
+std::string CryptographyKey::publicBlob() const
+{
     int bitLength = bits();
     std::string blob;
     blob.push_back(char(PublicKeyBlobType));
@@ -332,7 +372,8 @@ std::string CryptographyKey::publicBlob() const {
     return blob;
 }
 
-std::string CryptographyKey::privateBlob() const {
+std::string CryptographyKey::privateBlob() const
+{
     int bitLength = bits();
     int modulusBytes = (bitLength + 7) / 8, primeBytes = (bitLength + 15) / 16;
     std::string blob;
@@ -353,22 +394,28 @@ std::string CryptographyKey::privateBlob() const {
     return blob;
 }
 
-bool CryptographyKey::readBlob(const void* data, int size) {
+bool CryptographyKey::readBlob(const void* data, int size)
+{
     const uint8_t* p = static_cast<const uint8_t*>(data);
-    if (size < BlobHeaderSize || p[1] != 2) return false;
+    if (size < BlobHeaderSize || p[1] != 2)
+        return false;
     uint32_t algorithm = get32(p + 4), magic = get32(p + 8), bitLength = get32(p + 12), exponent = get32(p + 16);
-    if (algorithm != crypto::CALG_RSA_KEYX && algorithm != crypto::CALG_RSA_SIGN) return false;
-    if (bitLength < 256 || bitLength > 16384 || exponent < 3 || (exponent & 1) == 0) return false;
+    if (algorithm != crypto::CALG_RSA_KEYX && algorithm != crypto::CALG_RSA_SIGN)
+        return false;
+    if (bitLength < 256 || bitLength > 16384 || exponent < 3 || (exponent & 1) == 0)
+        return false;
     int modulusBytes = int(bitLength + 7) / 8, primeBytes = int(bitLength + 15) / 16;
     const uint8_t* numbers = p + BlobHeaderSize;
     try {
         if (p[0] == PublicKeyBlobType && magic == Rsa1 && size == BlobHeaderSize + modulusBytes) {
             _public.Initialize(getNumber(numbers, modulusBytes), CryptoPP::Integer(CryptoPP::word(exponent)));
             _hasPrivate = false;
-        } else if (p[0] == PrivateKeyBlobType && magic == Rsa2 && size == BlobHeaderSize + 2 * modulusBytes + 5 * primeBytes) {
+        } else if (p[0] == PrivateKeyBlobType && magic == Rsa2 &&
+                   size == BlobHeaderSize + 2 * modulusBytes + 5 * primeBytes) {
             CryptoPP::Integer n = getNumber(numbers, modulusBytes);
             numbers += modulusBytes;
-            CryptoPP::Integer prime1 = getNumber(numbers, primeBytes), prime2 = getNumber(numbers + primeBytes, primeBytes),
+            CryptoPP::Integer prime1 = getNumber(numbers, primeBytes),
+                              prime2 = getNumber(numbers + primeBytes, primeBytes),
                               dp = getNumber(numbers + 2 * primeBytes, primeBytes),
                               dq = getNumber(numbers + 3 * primeBytes, primeBytes),
                               u = getNumber(numbers + 4 * primeBytes, primeBytes),
@@ -376,7 +423,8 @@ bool CryptographyKey::readBlob(const void* data, int size) {
             _private.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)), d, prime1, prime2, dp, dq, u);
             // A blob whose numbers do not form one key would sign wrongly; refuse it here.
             CryptoPP::AutoSeededRandomPool rng;
-            if (!_private.Validate(rng, 1)) return false;
+            if (!_private.Validate(rng, 1))
+                return false;
             _public.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)));
             _hasPrivate = true;
         } else {
@@ -385,15 +433,19 @@ bool CryptographyKey::readBlob(const void* data, int size) {
     } catch (const CryptoPP::Exception&) {
         return false;
     }
-    if (int(_public.GetModulus().BitCount()) != int(bitLength)) return false;
+    if (int(_public.GetModulus().BitCount()) != int(bitLength))
+        return false;
     _algorithm = algorithm;
     return true;
 }
 
-std::string CryptographyKey::exportBlob(bool privateKey, const char* function) const {
+std::string CryptographyKey::exportBlob(bool privateKey, const char* function) const
+{
     if (privateKey) {
-        if (!_hasPrivate) throw e::Win32(crypto::NTE_BAD_KEY, com::String(function));
-        if (!_exportable) throw e::Win32(crypto::NTE_BAD_KEY_STATE, com::String(function));
+        if (!_hasPrivate)
+            throw e::Win32(crypto::NTE_BAD_KEY, com::String(function));
+        if (!_exportable)
+            throw e::Win32(crypto::NTE_BAD_KEY_STATE, com::String(function));
         return privateBlob();
     }
     return publicBlob();
@@ -409,36 +461,43 @@ const char* const PublicSizeChecks[] = {"size==sizeof(answer->_512)", "size==siz
                                         "size==sizeof(answer->_2048)", "size==sizeof(answer->_4096)"};
 const char* const PrivateSizeChecks[] = {"blob_size==sizeof(blob._512)", "blob_size==sizeof(blob._1024)",
                                          "blob_size==sizeof(blob._2048)", "blob_size==sizeof(blob._4096)"};
-const char* const ArraySizeChecks[] = {"size==sizeof(blob._512)", "size==sizeof(blob._1024)", "size==sizeof(blob._2048)",
-                                       "size==sizeof(blob._4096)"};
+const char* const ArraySizeChecks[] = {"size==sizeof(blob._512)", "size==sizeof(blob._1024)",
+                                       "size==sizeof(blob._2048)", "size==sizeof(blob._4096)"};
 
 // The table row of a bit length, or -1.
-int tableRow(int bits) {
+int tableRow(int bits)
+{
     for (int i = 0; i < 4; ++i)
-        if (TableSizes[i].bits == bits) return i;
+        if (TableSizes[i].bits == bits)
+            return i;
     return -1;
 }
 
-void checkSize(int row, int size, bool privateKey, const char* const* checks) {
+void checkSize(int row, int size, bool privateKey, const char* const* checks)
+{
     if (row >= 0 && size != (privateKey ? TableSizes[row].privateSize : TableSizes[row].publicSize))
         throw e::Assertion(checks[row], __FILE__, __LINE__);
 }
 
-void writeCArray(com::String& out, const com::String& name, const std::string& blob, bool privateKey) {
+void writeCArray(com::String& out, const com::String& name, const std::string& blob, bool privateKey)
+{
     int size = int(blob.size());
     out.clearWithCapacity(7 * size);
     out.format("static BYTE %s_data[%d]=\n  {\n ", name.cString(), size);
     for (int i = 0; i < size; ++i) {
         out.appendFormat(" 0x%02x,", static_cast<unsigned char>(blob[size_t(i)]));
-        if (i % 12 == 11) out.appendText("\n ");
+        if (i % 12 == 11)
+            out.appendText("\n ");
     }
-    if (size % 12 != 0) out.appendText("\n ");
+    if (size % 12 != 0)
+        out.appendText("\n ");
     out.appendFormat(privateKey ? "  };\nstatic CryptographyBlob %s={%s_data, %d};\n"
                                 : " };\nstatic CryptographyBlob %s={%s_data, %d};\n",
                      name.cString(), name.cString(), size);
 }
 
-void writeBase64Lines(com::Sink& sink, const std::string& der) {
+void writeBase64Lines(com::Sink& sink, const std::string& der)
+{
     Base64Encoder encoder(Base64Encoder::Lines64, sink);
     encoder.writeAll(der.data(), int(der.size()));
     encoder.finish();
@@ -446,9 +505,11 @@ void writeBase64Lines(com::Sink& sink, const std::string& der) {
 
 }  // namespace
 
-void CryptographyKey::exportPublicKeyInfo(PublicKeyInfo& info) {
+void CryptographyKey::exportPublicKeyInfo(PublicKeyInfo& info)
+{
     withContext("Could not export public key info", [&] {
-        if (info._data != nullptr) throw e::Assertion("as._data==0", __FILE__, __LINE__);
+        if (info._data != nullptr)
+            throw e::Assertion("as._data==0", __FILE__, __LINE__);
         std::string blob = exportBlob(false, "CryptExportKey(PUBLICKEYBLOB)");
         const uint8_t* p = reinterpret_cast<const uint8_t*>(blob.data());
         if ((get32(p + 4) & 0xE00) != 0x400)
@@ -460,7 +521,8 @@ void CryptographyKey::exportPublicKeyInfo(PublicKeyInfo& info) {
     });
 }
 
-void CryptographyKey::exportPublicKeyDER(com::Sink& sink) {
+void CryptographyKey::exportPublicKeyDER(com::Sink& sink)
+{
     withContext("Could not export public key (in ASN.1 format)", [&] {
         PublicKeyInfo info;
         info.load(this);
@@ -470,32 +532,38 @@ void CryptographyKey::exportPublicKeyDER(com::Sink& sink) {
     });
 }
 
-void CryptographyKey::exportPublicKeyDER(com::Stream* stream) {
+void CryptographyKey::exportPublicKeyDER(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     exportPublicKeyDER(sink);
 }
 
-void CryptographyKey::exportPublicKeyBase64(com::Sink& sink) {
+void CryptographyKey::exportPublicKeyBase64(com::Sink& sink)
+{
     writeBase64Lines(sink, bytesWrittenBy([&](com::Sink& s) { exportPublicKeyDER(s); }));
 }
 
-void CryptographyKey::exportPublicKeyPEM(com::Sink& sink) {
+void CryptographyKey::exportPublicKeyPEM(com::Sink& sink)
+{
     withContext("Could not export public key (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { exportPublicKeyDER(s); });
         writeRSAPem(sink, "PUBLIC KEY", der.data(), int(der.size()));
     });
 }
 
-void CryptographyKey::exportPublicKeyPEM(com::Stream* stream) {
+void CryptographyKey::exportPublicKeyPEM(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     exportPublicKeyPEM(sink);
 }
 
-void CryptographyKey::exportPublicKeyPEM(com::String& text) {
+void CryptographyKey::exportPublicKeyPEM(com::String& text)
+{
     writeIntoString(text, [&](com::Sink& sink) { exportPublicKeyPEM(sink); });
 }
 
-void CryptographyKey::exportPrivateKeyDER(com::Sink& sink) {
+void CryptographyKey::exportPrivateKeyDER(com::Sink& sink)
+{
     withContext("Could not export public/private key (in ASN.1 format)", [&] {
         std::string blob = exportBlob(true, "CryptExportKey(PRIVATEKEYBLOB)");
         const uint8_t* p = reinterpret_cast<const uint8_t*>(blob.data());
@@ -514,39 +582,46 @@ void CryptographyKey::exportPrivateKeyDER(com::Sink& sink) {
             writer.addUnsigned(get32(p + 16));
             const uint8_t* primes = at + modulusBytes;
             writer.addIntegerBytesReversed(primes + 5 * primeBytes, modulusBytes);  // private exponent
-            for (int i = 0; i < 5; ++i) writer.addIntegerBytesReversed(primes + i * primeBytes, primeBytes);
+            for (int i = 0; i < 5; ++i)
+                writer.addIntegerBytesReversed(primes + i * primeBytes, primeBytes);
             writer.endSequence();
         }
         writer.write(sink);
     });
 }
 
-void CryptographyKey::exportPrivateKeyDER(com::Stream* stream) {
+void CryptographyKey::exportPrivateKeyDER(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     exportPrivateKeyDER(sink);
 }
 
-void CryptographyKey::exportPrivateKeyBase64(com::Sink& sink) {
+void CryptographyKey::exportPrivateKeyBase64(com::Sink& sink)
+{
     writeBase64Lines(sink, bytesWrittenBy([&](com::Sink& s) { exportPrivateKeyDER(s); }));
 }
 
-void CryptographyKey::exportPrivateKeyPEM(com::Sink& sink) {
+void CryptographyKey::exportPrivateKeyPEM(com::Sink& sink)
+{
     withContext("Could not export public/private key (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { exportPrivateKeyDER(s); });
         writeRSAPem(sink, "RSA PRIVATE KEY", der.data(), int(der.size()));
     });
 }
 
-void CryptographyKey::exportPrivateKeyPEM(com::Stream* stream) {
+void CryptographyKey::exportPrivateKeyPEM(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     exportPrivateKeyPEM(sink);
 }
 
-void CryptographyKey::exportPrivateKeyPEM(com::String& text) {
+void CryptographyKey::exportPrivateKeyPEM(com::String& text)
+{
     writeIntoString(text, [&](com::Sink& sink) { exportPrivateKeyPEM(sink); });
 }
 
-void CryptographyKey::exportPrivateKeyCArray(com::String& out, const com::String& name) {
+void CryptographyKey::exportPrivateKeyCArray(com::String& out, const com::String& name)
+{
     withContext("Could not export a public/private key", [&] {
         std::string blob = exportBlob(true, "CryptExportKey(PRIVATEKEYBLOB)");
         checkSize(tableRow(bits()), int(blob.size()), true, ArraySizeChecks);
@@ -554,7 +629,8 @@ void CryptographyKey::exportPrivateKeyCArray(com::String& out, const com::String
     });
 }
 
-void CryptographyKey::exportPublicKeyCArray(com::String& out, const com::String& name) {
+void CryptographyKey::exportPublicKeyCArray(com::String& out, const com::String& name)
+{
     withContext("Could not export a public key", [&] {
         std::string blob = exportBlob(false, "CryptExportKey(PUBLICKEYBLOB)");
         checkSize(tableRow(bits()), int(blob.size()), false, ArraySizeChecks);
@@ -564,13 +640,16 @@ void CryptographyKey::exportPublicKeyCArray(com::String& out, const com::String&
 
 CryptographyKey::PublicKeyInfo::~PublicKeyInfo() { delete[] _data; }
 
-void CryptographyKey::PublicKeyInfo::load(CryptographyKey* key) {
+void CryptographyKey::PublicKeyInfo::load(CryptographyKey* key)
+{
     com::Object::assertValid(key, "key", __FILE__, __LINE__);
     key->exportPublicKeyInfo(*this);
 }
 
-void CryptographyKey::PublicKeyInfo::writeTo(ASN1Writer& writer) const {
-    if (_data == nullptr) throw e::Assertion("_data", __FILE__, __LINE__);
+void CryptographyKey::PublicKeyInfo::writeTo(ASN1Writer& writer) const
+{
+    if (_data == nullptr)
+        throw e::Assertion("_data", __FILE__, __LINE__);
     int bitLength = int(get32(_data + 12));
     writer.beginSequence();
     writer.beginSequence();

@@ -13,9 +13,12 @@
 namespace {
 
 // Crypto++ takes lengths as size_t: a negative int would read far past the caller's bytes.
-void checkInput(const void* data, int length) {
-    if (length < 0) throw e::Assertion("length>=0", __FILE__, __LINE__);
-    if (length > 0 && data == nullptr) throw e::Assertion("data!=0", __FILE__, __LINE__);
+void checkInput(const void* data, int length)
+{
+    if (length < 0)
+        throw e::Assertion("length>=0", __FILE__, __LINE__);
+    if (length > 0 && data == nullptr)
+        throw e::Assertion("data!=0", __FILE__, __LINE__);
 }
 
 template <class Hash>
@@ -23,9 +26,11 @@ class HashAlgorithmOf : public HashAlgorithm {
 public:
     explicit HashAlgorithmOf(Type type) : HashAlgorithm(type) {}
     void restart() override { _hash.Restart(); }
-    void update(const void* data, int length) override {
+    void update(const void* data, int length) override
+    {
         checkInput(data, length);
-        if (length > 0) _hash.Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
+        if (length > 0)
+            _hash.Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
     }
     int digestSize() override { return int(_hash.DigestSize()); }
     void final(uint8_t* bytes) override { _hash.Final(bytes); }
@@ -39,11 +44,14 @@ template <class Hash>
 class HMACAlgorithmOf : public HMACAlgorithm {
 public:
     HMACAlgorithmOf(Type type, const void* key, int keyLength)
-        : HMACAlgorithm(type), _hmac(static_cast<const CryptoPP::byte*>(key), size_t(keyLength)) {}
+        : HMACAlgorithm(type), _hmac(static_cast<const CryptoPP::byte*>(key), size_t(keyLength))
+    {}
     void restart() override { _hmac.Restart(); }
-    void update(const void* data, int length) override {
+    void update(const void* data, int length) override
+    {
         checkInput(data, length);
-        if (length > 0) _hmac.Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
+        if (length > 0)
+            _hmac.Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
     }
     int digestSize() override { return int(_hmac.DigestSize()); }
     void final(uint8_t* bytes) override { _hmac.TruncatedFinal(bytes, _hmac.DigestSize()); }
@@ -66,7 +74,8 @@ using HMACAlgorithm_SHA256 = HMACAlgorithmOf<CryptoPP::SHA256>;
 using HMACAlgorithm_SHA384 = HMACAlgorithmOf<CryptoPP::SHA384>;
 using HMACAlgorithm_SHA512 = HMACAlgorithmOf<CryptoPP::SHA512>;
 
-[[noreturn]] void throwUnknownType(const char* line, int type) {
+[[noreturn]] void throwUnknownType(const char* line, int type)
+{
     e::Failure failure(line);
     failure.add(" - Type: %d", type);
     throw failure;
@@ -74,7 +83,8 @@ using HMACAlgorithm_SHA512 = HMACAlgorithmOf<CryptoPP::SHA512>;
 
 }  // namespace
 
-HashAlgorithm* HashAlgorithm::create(Type type) {
+HashAlgorithm* HashAlgorithm::create(Type type)
+{
     HashAlgorithm* algorithm;
     switch (type) {
     case MD5: algorithm = new HashAlgorithm_MD5(type); break;
@@ -89,10 +99,12 @@ HashAlgorithm* HashAlgorithm::create(Type type) {
     return algorithm;
 }
 
-HMACAlgorithm* HMACAlgorithm::create(Type type, const void* key, int keyLength) {
+HMACAlgorithm* HMACAlgorithm::create(Type type, const void* key, int keyLength)
+{
     checkInput(key, keyLength);
     static const CryptoPP::byte noKey = 0;
-    if (keyLength == 0) key = &noKey;
+    if (keyLength == 0)
+        key = &noKey;
     HMACAlgorithm* algorithm;
     switch (type) {
     case MD5: algorithm = new HMACAlgorithm_MD5(type, key, keyLength); break;
@@ -107,48 +119,65 @@ HMACAlgorithm* HMACAlgorithm::create(Type type, const void* key, int keyLength) 
     return algorithm;
 }
 
-void HashAlgorithm::update(const com::String& text) {
-    if (text.isEmpty()) return;
+void HashAlgorithm::update(const com::String& text)
+{
+    if (text.isEmpty())
+        return;
     update(text.cString(), text.length());
 }
 
-void HashAlgorithm::updateText(const char* text, int maxLength) {
-    if (text == nullptr || maxLength <= 0) return;
+void HashAlgorithm::updateText(const char* text, int maxLength)
+{
+    if (text == nullptr || maxLength <= 0)
+        return;
     int n = 0;
-    while (n < maxLength && text[n] != 0) ++n;
-    if (n > 0) update(text, n);
+    while (n < maxLength && text[n] != 0)
+        ++n;
+    if (n > 0)
+        update(text, n);
 }
 
-void HashAlgorithm::final(HashDigest& digest) {
+void HashAlgorithm::final(HashDigest& digest)
+{
     int size = digestSize();
-    if (size > HashDigest::MaximumBytes) throw e::Assertion("digestSize()<=HashDigest::MaximumBytes", __FILE__, __LINE__);
+    if (size > HashDigest::MaximumBytes)
+        throw e::Assertion("digestSize()<=HashDigest::MaximumBytes", __FILE__, __LINE__);
     final(digest.bytes());
     digest.setLength(size);
 }
 
-bool HashAlgorithm::verify(const HashDigest& digest) {
-    if (digest.length() != digestSize()) return false;
+bool HashAlgorithm::verify(const HashDigest& digest)
+{
+    if (digest.length() != digestSize())
+        return false;
     return verify(digest.bytes());
 }
 
 HashDigest::HashDigest() : _bytes{}, _length(0) {}
 
-void HashDigest::setLength(int length) {
-    if (length < 0 || length > MaximumBytes) throw e::Assertion("length>=0 && length<=MaximumBytes", __FILE__, __LINE__);
+void HashDigest::setLength(int length)
+{
+    if (length < 0 || length > MaximumBytes)
+        throw e::Assertion("length>=0 && length<=MaximumBytes", __FILE__, __LINE__);
     _length = length;
 }
 
-int hexByteCount(const com::String& text, const char* what, int maximum) {
-    if (text.isEmpty()) throw e::Failure(com::String::formatted("%s is empty", what));
+int hexByteCount(const com::String& text, const char* what, int maximum)
+{
+    if (text.isEmpty())
+        throw e::Failure(com::String::formatted("%s is empty", what));
     const char* s = text.cString();
     int count = text.length();
     for (int i = 0; i < count; ++i)
-        if (!com::isHexDigit(s[i])) throw e::Failure(com::String::formatted("%s has non-hexadecimal chanracters", what));
-    if (count / 2 > maximum) throw e::Failure(com::String::formatted("%s is to long", what));
+        if (!com::isHexDigit(s[i]))
+            throw e::Failure(com::String::formatted("%s has non-hexadecimal chanracters", what));
+    if (count / 2 > maximum)
+        throw e::Failure(com::String::formatted("%s is to long", what));
     return count / 2;
 }
 
-void HashDigest::setHex(const com::String& text) {
+void HashDigest::setHex(const com::String& text)
+{
     try {
         int n = hexByteCount(text, "Hash Digest", MaximumBytes);
         com::readHex(_bytes, text.cString(), n);
@@ -161,19 +190,23 @@ void HashDigest::setHex(const com::String& text) {
     }
 }
 
-void HashDigest::toHex(com::String& out) const {
+void HashDigest::toHex(com::String& out) const
+{
     char text[2 * MaximumBytes];
     com::writeHex(text, _bytes, _length);
     out.setCharacters(text, 2 * _length);
 }
 
-HashAlgorithmSink::HashAlgorithmSink(HashAlgorithm* algorithm) : _algorithm(algorithm) {
-    if (_algorithm == nullptr) throw e::Assertion("_algorithm", __FILE__, __LINE__);
+HashAlgorithmSink::HashAlgorithmSink(HashAlgorithm* algorithm) : _algorithm(algorithm)
+{
+    if (_algorithm == nullptr)
+        throw e::Assertion("_algorithm", __FILE__, __LINE__);
 }
 
 HashAlgorithmSink::~HashAlgorithmSink() { _algorithm = nullptr; }
 
-void HashAlgorithmSink::write(const void* data, int count, int& taken) {
+void HashAlgorithmSink::write(const void* data, int count, int& taken)
+{
     taken = 0;
     _algorithm->update(data, count);
     taken = count;

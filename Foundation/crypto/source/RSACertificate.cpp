@@ -5,26 +5,30 @@
 
 #include <cctype>
 
-#include "crypto/RSAPrivateKey.h"
-#include "values/comCalendar.h"
 #include "core/comException.h"
+#include "crypto/RSAPrivateKey.h"
 #include "io/comMemoryStream.h"
+#include "values/comCalendar.h"
 
 namespace {
 
-int digits(const char* s, int n) {
+int digits(const char* s, int n)
+{
     int value = 0;
-    for (int i = 0; i < n; ++i) value = value * 10 + (s[i] - '0');
+    for (int i = 0; i < n; ++i)
+        value = value * 10 + (s[i] - '0');
     return value;
 }
 
 // UTCTime (YYMMDDHHMMSSZ) or, for years outside 1950 to 2049, GeneralizedTime (YYYYMMDDHHMMSSZ).
-void readTime(CryptoPP::BufferedTransformation& from, com::Clock& clock) {
+void readTime(CryptoPP::BufferedTransformation& from, com::Clock& clock)
+{
     CryptoPP::byte b = 0;
     if (!(from.Get(b) && (b == CryptoPP::UTC_TIME || b == CryptoPP::GENERALIZED_TIME)))
         throw e::Assertion("from.Get(b) && b==CryptoPP::UTC_TIME", __FILE__, __LINE__);
     size_t len = 0;
-    if (!CryptoPP::BERLengthDecode(from, len)) throw e::Assertion("CryptoPP::BERLengthDecode(from, len)", __FILE__, __LINE__);
+    if (!CryptoPP::BERLengthDecode(from, len))
+        throw e::Assertion("CryptoPP::BERLengthDecode(from, len)", __FILE__, __LINE__);
     char temp[32];
     if (len > sizeof(temp) - 1 || len != from.Get(reinterpret_cast<CryptoPP::byte*>(temp), len))
         throw e::Assertion("len==from.Get(temp, len)", __FILE__, __LINE__);
@@ -34,7 +38,8 @@ void readTime(CryptoPP::BufferedTransformation& from, com::Clock& clock) {
         return;
     }
     bool good = len == 15 && temp[14] == 'Z';
-    for (int i = 0; good && i < 14; ++i) good = std::isdigit(static_cast<unsigned char>(temp[i])) != 0;
+    for (int i = 0; good && i < 14; ++i)
+        good = std::isdigit(static_cast<unsigned char>(temp[i])) != 0;
     com::Calendar calendar;
     if (good) {
         calendar.year = uint16_t(digits(temp, 4));
@@ -45,11 +50,13 @@ void readTime(CryptoPP::BufferedTransformation& from, com::Clock& clock) {
         calendar.second = uint16_t(digits(temp + 12, 2));
         good = calendar.isValid();
     }
-    if (!good) throw e::Failure(com::String::formatted("Invalid ASN.1 Generalized Time, %s", temp));
+    if (!good)
+        throw e::Failure(com::String::formatted("Invalid ASN.1 Generalized Time, %s", temp));
     clock.setCalendar(calendar);
 }
 
-RSACertificate* read(CryptoPP::BufferedTransformation& source) {
+RSACertificate* read(CryptoPP::BufferedTransformation& source)
+{
     RSACertificate* certificate = new RSACertificateThunk();
     try {
         CryptoPP::BERSequenceDecoder whole(source);
@@ -97,14 +104,17 @@ RSACertificate* read(CryptoPP::BufferedTransformation& source) {
 
 }  // namespace
 
-RSACertificate* RSACertificate::fromStream(com::MemoryStream* stream) {
+RSACertificate* RSACertificate::fromStream(com::MemoryStream* stream)
+{
     com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
     StreamToCryptoPP source(stream);
     return read(source);
 }
 
-RSACertificate* RSACertificate::fromBytes(const void* data, int length) {
-    if (length < 0 || (length > 0 && data == nullptr)) throw e::Failure("Could not read certificate (in ASN1 format)");
+RSACertificate* RSACertificate::fromBytes(const void* data, int length)
+{
+    if (length < 0 || (length > 0 && data == nullptr))
+        throw e::Failure("Could not read certificate (in ASN1 format)");
     CryptoPP::StringSource source(static_cast<const CryptoPP::byte*>(data), size_t(length), true);
     return read(source);
 }

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "core/comException.h"
 #include "crypto/ASN1Writer.h"
-#include "formats/Base64.h"
 #include "crypto/RSAPrivateKey.h"
 #include "crypto/RSASigner.h"
-#include "values/comCalendar.h"
-#include "core/comException.h"
+#include "formats/Base64.h"
 #include "io/comMemoryStream.h"
+#include "values/comCalendar.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ uint8_t bcd(int value) { return uint8_t(16 * (value / 10 % 10) + value % 10); }
 
 }  // namespace
 
-void addCertificateTime(ASN1Writer& writer, const com::Clock& clock) {
+void addCertificateTime(ASN1Writer& writer, const com::Clock& clock)
+{
     com::Calendar calendar;
     calendar.setClock(clock);
     char text[32];
@@ -38,7 +39,8 @@ void addCertificateTime(ASN1Writer& writer, const com::Clock& clock) {
     writer.addEncoded(element->takeBlock());
 }
 
-RSASignCertificate* RSASignCertificate::create(RSAPrivateKey* privateKey) {
+RSASignCertificate* RSASignCertificate::create(RSAPrivateKey* privateKey)
+{
     com::Object::assertValid(privateKey, "privateKey", __FILE__, __LINE__);
     RSASignCertificate* certificate = new RSASignCertificate(privateKey);
     certificate->autorelease();
@@ -49,10 +51,11 @@ RSASignCertificate::RSASignCertificate(RSAPrivateKey* privateKey) : _privateKey(
 
 RSASignCertificate::~RSASignCertificate() { com::release(_privateKey); }
 
-void RSASignCertificate::writeBody(ASN1Writer& writer) {
+void RSASignCertificate::writeBody(ASN1Writer& writer)
+{
     com::Calendar start;
     start.setClock(notBefore);
-    uint8_t serial[7] = {bcd(start.year / 100), bcd(start.year), bcd(start.month), bcd(start.day),
+    uint8_t serial[7] = {bcd(start.year / 100), bcd(start.year),   bcd(start.month), bcd(start.day),
                          bcd(start.hour),       bcd(start.minute), bcd(start.second)};
     writer.beginSequence();
     writer.addIntegerBytes(serial, 7);
@@ -70,45 +73,54 @@ void RSASignCertificate::writeBody(ASN1Writer& writer) {
     writer.endSequence();
 }
 
-void RSASignCertificate::writeTo(com::Sink& sink) {
+void RSASignCertificate::writeTo(com::Sink& sink)
+{
     withContext("Could not export certificate (in ASN.1 format)", [&] {
-        if (_subject.isEmpty()) throw e::Assertion("!_subject.isEmpty()", __FILE__, __LINE__);
+        if (_subject.isEmpty())
+            throw e::Assertion("!_subject.isEmpty()", __FILE__, __LINE__);
         writeSignedWithSHA1(sink, _privateKey, [this](ASN1Writer& writer) { writeBody(writer); });
     });
 }
 
-void RSASignCertificate::writeToStream(com::Stream* stream) {
+void RSASignCertificate::writeToStream(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     writeTo(sink);
 }
 
-void RSASignCertificate::writeBase64(com::Sink& sink, int mode) {
+void RSASignCertificate::writeBase64(com::Sink& sink, int mode)
+{
     Base64Encoder encoder(mode, sink);
     writeTo(encoder);
     encoder.finish();
 }
 
-void RSASignCertificate::writeBase64ToStream(com::Stream* stream, int mode) {
+void RSASignCertificate::writeBase64ToStream(com::Stream* stream, int mode)
+{
     com::Stream::Sink sink(stream);
     writeBase64(sink, mode);
 }
 
-void RSASignCertificate::base64Text(com::String& text, int mode) {
+void RSASignCertificate::base64Text(com::String& text, int mode)
+{
     writeIntoString(text, [&](com::Sink& sink) { writeBase64(sink, mode); });
 }
 
-void RSASignCertificate::writePem(com::Sink& sink) {
+void RSASignCertificate::writePem(com::Sink& sink)
+{
     withContext("Could not write certificate (in PEM format)", [&] {
         std::string der = bytesWrittenBy([&](com::Sink& s) { writeTo(s); });
         writeRSAPem(sink, "CERTIFICATE", der.data(), int(der.size()));
     });
 }
 
-void RSASignCertificate::writePemToStream(com::Stream* stream) {
+void RSASignCertificate::writePemToStream(com::Stream* stream)
+{
     com::Stream::Sink sink(stream);
     writePem(sink);
 }
 
-void RSASignCertificate::pemText(com::String& text) {
+void RSASignCertificate::pemText(com::String& text)
+{
     writeIntoString(text, [&](com::Sink& sink) { writePem(sink); });
 }

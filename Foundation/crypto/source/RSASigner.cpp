@@ -2,26 +2,30 @@
 
 #include <algorithm>
 
+#include "core/comException.h"
+#include "core/comText.h"
 #include "crypto/ASN1Writer.h"
-#include "formats/Base64.h"
 #include "crypto/HashAlgorithm.h"
 #include "crypto/RSAPrivateKey.h"
-#include "core/comException.h"
+#include "formats/Base64.h"
 #include "io/comMemoryStream.h"
-#include "core/comText.h"
 
-void RSASignature::setLength(int length) {
-    if (length < 0 || length > MaximumBytes) throw e::Assertion("length>=0 && length<=MaximumBytes", __FILE__, __LINE__);
+void RSASignature::setLength(int length)
+{
+    if (length < 0 || length > MaximumBytes)
+        throw e::Assertion("length>=0 && length<=MaximumBytes", __FILE__, __LINE__);
     _length = length;
 }
 
-void RSASignature::toHex(com::String& text) const {
+void RSASignature::toHex(com::String& text) const
+{
     char buffer[2 * MaximumBytes];
     com::writeHex(buffer, _bytes, _length);
     text.setCharacters(buffer, 2 * _length);
 }
 
-void RSASignature::fromHex(const com::String& text) {
+void RSASignature::fromHex(const com::String& text)
+{
     try {
         int n = hexByteCount(text, "RSA Signature", MaximumBytes);
         com::readHex(_bytes, text.cString(), n);
@@ -34,17 +38,21 @@ void RSASignature::fromHex(const com::String& text) {
     }
 }
 
-void RSASignature::toBase64(com::String& text) const {
+void RSASignature::toBase64(com::String& text) const
+{
     Base64::encodeToString(text, Base64Encoder::SingleLine, _bytes, _length);
 }
 
-void RSASignature::fromBase64(const com::String& text) {
+void RSASignature::fromBase64(const com::String& text)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(text.length());
     Base64::decodeStringToStream(stream, text);
     int size = stream->size();
-    if (size <= 0) throw e::Failure("RSA Signature is empty");
-    if (size > MaximumBytes) throw e::Failure("RSA Signature is to large");
+    if (size <= 0)
+        throw e::Failure("RSA Signature is empty");
+    if (size > MaximumBytes)
+        throw e::Failure("RSA Signature is to large");
     std::copy(stream->bytes(), stream->bytes() + size, _bytes);
     _length = size;
 }
@@ -53,10 +61,13 @@ void RSASignature::writeTo(ASN1Writer& writer) const { writer.addBits(_bytes, _l
 
 // ---- signer
 
-RSASigner* RSASigner::create(RSAPrivateKey* privateKey) {
-    if (privateKey == nullptr) throw e::Assertion("privateKey", __FILE__, __LINE__);
+RSASigner* RSASigner::create(RSAPrivateKey* privateKey)
+{
+    if (privateKey == nullptr)
+        throw e::Assertion("privateKey", __FILE__, __LINE__);
     RSAPrivateKeyThunk* thunk = dynamic_cast<RSAPrivateKeyThunk*>(privateKey);
-    if (thunk == nullptr) throw e::Assertion("privateKeyThunk", __FILE__, __LINE__);
+    if (thunk == nullptr)
+        throw e::Assertion("privateKeyThunk", __FILE__, __LINE__);
     RSASigner* signer = new RSASignerThunk(thunk->_key);
     signer->autorelease();
     return signer;
@@ -64,29 +75,38 @@ RSASigner* RSASigner::create(RSAPrivateKey* privateKey) {
 
 void RSASigner::update(const com::String& text) { update(static_cast<const void*>(text.cString()), text.length()); }
 
-void RSASigner::update(const char* text, int maximum) { update(static_cast<const void*>(text), com::textLengthLimited(text, maximum)); }
+void RSASigner::update(const char* text, int maximum)
+{
+    update(static_cast<const void*>(text), com::textLengthLimited(text, maximum));
+}
 
-void RSASigner::sign(RSASignature& signature) {
+void RSASigner::sign(RSASignature& signature)
+{
     if (signatureSize() > RSASignature::MaximumBytes)
         throw e::Assertion("signatureSize()<=RSASignature::MaximumBytes", __FILE__, __LINE__);
     signature.setLength(sign(signature.bytes()));
 }
 
-RSASignerThunk::RSASignerThunk(const CryptoPP::InvertibleRSAFunction& key) {
+RSASignerThunk::RSASignerThunk(const CryptoPP::InvertibleRSAFunction& key)
+{
     _signer.AccessKey().AssignFrom(key);
     _accumulator.reset(_signer.NewSignatureAccumulator(_rng));
 }
 
 void RSASignerThunk::restart() { _accumulator.reset(_signer.NewSignatureAccumulator(_rng)); }
 
-void RSASignerThunk::update(const void* data, int length) {
-    if (length < 0) throw e::Assertion("length>=0", __FILE__, __LINE__);
-    if (length > 0) _accumulator->Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
+void RSASignerThunk::update(const void* data, int length)
+{
+    if (length < 0)
+        throw e::Assertion("length>=0", __FILE__, __LINE__);
+    if (length > 0)
+        _accumulator->Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
 }
 
 int RSASignerThunk::signatureSize() { return int(_signer.SignatureLength()); }
 
-int RSASignerThunk::sign(void* buffer) {
+int RSASignerThunk::sign(void* buffer)
+{
     if (signatureSize() > RSASignature::MaximumBytes)
         throw e::Assertion("signatureSize()<=RSASignature::MaximumBytes", __FILE__, __LINE__);
     return int(_signer.SignAndRestart(_rng, *_accumulator, static_cast<CryptoPP::byte*>(buffer), true));
@@ -94,10 +114,13 @@ int RSASignerThunk::sign(void* buffer) {
 
 // ---- verifier
 
-RSAVerifier* RSAVerifier::create(RSAPublicKey* publicKey) {
-    if (publicKey == nullptr) throw e::Assertion("publicKey", __FILE__, __LINE__);
+RSAVerifier* RSAVerifier::create(RSAPublicKey* publicKey)
+{
+    if (publicKey == nullptr)
+        throw e::Assertion("publicKey", __FILE__, __LINE__);
     RSAPublicKeyThunk* thunk = dynamic_cast<RSAPublicKeyThunk*>(publicKey);
-    if (thunk == nullptr) throw e::Assertion("publicKeyThunk", __FILE__, __LINE__);
+    if (thunk == nullptr)
+        throw e::Assertion("publicKeyThunk", __FILE__, __LINE__);
     RSAVerifier* verifier = new RSAVerifierThunk(thunk->_key);
     verifier->autorelease();
     return verifier;
@@ -105,25 +128,33 @@ RSAVerifier* RSAVerifier::create(RSAPublicKey* publicKey) {
 
 void RSAVerifier::update(const com::String& text) { update(static_cast<const void*>(text.cString()), text.length()); }
 
-void RSAVerifier::update(const char* text, int maximum) { update(static_cast<const void*>(text), com::textLengthLimited(text, maximum)); }
+void RSAVerifier::update(const char* text, int maximum)
+{
+    update(static_cast<const void*>(text), com::textLengthLimited(text, maximum));
+}
 
 bool RSAVerifier::verify(const RSASignature& signature) { return verify(signature.bytes(), signature.length()); }
 
-RSAVerifierThunk::RSAVerifierThunk(const CryptoPP::RSAFunction& key) {
+RSAVerifierThunk::RSAVerifierThunk(const CryptoPP::RSAFunction& key)
+{
     _verifier.AccessKey().AssignFrom(key);
     _accumulator.reset(_verifier.NewVerificationAccumulator());
 }
 
 void RSAVerifierThunk::restart() { _accumulator.reset(_verifier.NewVerificationAccumulator()); }
 
-void RSAVerifierThunk::update(const void* data, int length) {
-    if (length < 0) throw e::Assertion("length>=0", __FILE__, __LINE__);
-    if (length > 0) _accumulator->Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
+void RSAVerifierThunk::update(const void* data, int length)
+{
+    if (length < 0)
+        throw e::Assertion("length>=0", __FILE__, __LINE__);
+    if (length > 0)
+        _accumulator->Update(static_cast<const CryptoPP::byte*>(data), size_t(length));
 }
 
 int RSAVerifierThunk::signatureSize() { return int(_verifier.SignatureLength()); }
 
-bool RSAVerifierThunk::verify(const void* signature, int length) {
+bool RSAVerifierThunk::verify(const void* signature, int length)
+{
     if (signatureSize() > RSASignature::MaximumBytes)
         throw e::Assertion("signatureSize()<=RSASignature::MaximumBytes", __FILE__, __LINE__);
     if (signature == nullptr || length != signatureSize()) {
@@ -135,7 +166,8 @@ bool RSAVerifierThunk::verify(const void* signature, int length) {
     return _verifier.VerifyAndRestart(*_accumulator);
 }
 
-void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::function<void(ASN1Writer&)>& body) {
+void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::function<void(ASN1Writer&)>& body)
+{
     com::AutoreleaseScope scope;
     RSASigner* signer = RSASigner::create(privateKey);
     RSASignature signature;
@@ -160,20 +192,26 @@ void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::
 
 // ---- sinks
 
-RSASignerSink::RSASignerSink(RSASigner* signer) : _signer(signer) {
-    if (_signer == nullptr) throw e::Assertion("_signer", __FILE__, __LINE__);
+RSASignerSink::RSASignerSink(RSASigner* signer) : _signer(signer)
+{
+    if (_signer == nullptr)
+        throw e::Assertion("_signer", __FILE__, __LINE__);
 }
 
-void RSASignerSink::write(const void* data, int32_t count, int32_t& taken) {
+void RSASignerSink::write(const void* data, int32_t count, int32_t& taken)
+{
     _signer->update(data, count);
     taken = count;
 }
 
-RSAVerifierSink::RSAVerifierSink(RSAVerifier* verifier) : _verifier(verifier) {
-    if (_verifier == nullptr) throw e::Assertion("_verifier", __FILE__, __LINE__);
+RSAVerifierSink::RSAVerifierSink(RSAVerifier* verifier) : _verifier(verifier)
+{
+    if (_verifier == nullptr)
+        throw e::Assertion("_verifier", __FILE__, __LINE__);
 }
 
-void RSAVerifierSink::write(const void* data, int32_t count, int32_t& taken) {
+void RSAVerifierSink::write(const void* data, int32_t count, int32_t& taken)
+{
     _verifier->update(data, count);
     taken = count;
 }

@@ -3,9 +3,9 @@
 #include <cryptopp/asn.h>
 #include <cryptopp/secblock.h>
 
-#include "crypto/ASN1Writer.h"
 #include "core/comException.h"
 #include "core/comUnicode.h"
+#include "crypto/ASN1Writer.h"
 
 namespace {
 
@@ -16,31 +16,39 @@ constexpr CryptoPP::byte kIA5String = 0x16;
 
 // Reads one definite length and exactly that many bytes; the length is bounded by what the
 // enclosing element still holds, so a forged length cannot ask for a huge buffer.
-void readContent(CryptoPP::BufferedTransformation& pair, CryptoPP::SecByteBlock& bytes, const char* expression) {
+void readContent(CryptoPP::BufferedTransformation& pair, CryptoPP::SecByteBlock& bytes, const char* expression)
+{
     size_t len = 0;
     if (!CryptoPP::BERLengthDecode(pair, len))
         throw e::Assertion("CryptoPP::BERLengthDecode(pair, len)", __FILE__, __LINE__);
-    if (len > pair.MaxRetrievable()) throw e::Assertion(expression, __FILE__, __LINE__);
+    if (len > pair.MaxRetrievable())
+        throw e::Assertion(expression, __FILE__, __LINE__);
     bytes.New(len);
-    if (len != pair.Get(bytes, len)) throw e::Assertion(expression, __FILE__, __LINE__);
+    if (len != pair.Get(bytes, len))
+        throw e::Assertion(expression, __FILE__, __LINE__);
 }
 
 }  // namespace
 
-void X509Name::add(ASN1Object* type, const com::String& value) {
-    if (_count >= MaximumCount) throw e::Assertion("_count<sizeOfArray(_item)", __FILE__, __LINE__);
+void X509Name::add(ASN1Object* type, const com::String& value)
+{
+    if (_count >= MaximumCount)
+        throw e::Assertion("_count<sizeOfArray(_item)", __FILE__, __LINE__);
     X509RelativeName& item = _item[_count];
     item._type = type;
     item._value = value;
     ++_count;
 }
 
-const X509RelativeName& X509Name::at(int index) const {
-    if (index < 0 || index >= _count) throw e::OutOfBounds("X509::at");
+const X509RelativeName& X509Name::at(int index) const
+{
+    if (index < 0 || index >= _count)
+        throw e::OutOfBounds("X509::at");
     return _item[index];
 }
 
-void X509Name::writeTo(ASN1Writer& writer) const {
+void X509Name::writeTo(ASN1Writer& writer) const
+{
     writer.beginSequence();
     for (int i = 0; i < _count; ++i) {
         const X509RelativeName& item = _item[i];
@@ -58,7 +66,8 @@ void X509Name::writeTo(ASN1Writer& writer) const {
     writer.endSequence();
 }
 
-void X509Name::readFrom(CryptoPP::BufferedTransformation& source) {
+void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
+{
     clear();
     CryptoPP::BERSequenceDecoder name(source);
     while (!name.EndReached()) {
@@ -72,7 +81,8 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source) {
             readContent(pair, object, "len==pair.Get(object, len)");
             ASN1Object* type = ASN1Object::fromContent(object.data(), int(object.size()));
 
-            if (!pair.Get(b)) throw e::Assertion("pair.Get(b)", __FILE__, __LINE__);
+            if (!pair.Get(b))
+                throw e::Assertion("pair.Get(b)", __FILE__, __LINE__);
             if (b != kUtf8String && b != kPrintableString && b != kTeletexString && b != kIA5String) {
                 e::Assertion failure("Expecting string type for AttributeValue", __FILE__, __LINE__);
                 failure.add(" - ASN.1 Tag: %02x", b);
@@ -83,7 +93,8 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source) {
             CryptoPP::SecByteBlock string;
             readContent(pair, string, "len==pair.Get(string, len)");
             size_t length = 0;
-            while (length < string.size() && string[length] != 0) ++length;
+            while (length < string.size() && string[length] != 0)
+                ++length;
             com::String value;
             if (b == kUtf8String) {
                 // Our texts are Windows-1252; characters it lacks become "?".

@@ -149,10 +149,7 @@ Key userKey()
 
 }  // namespace
 
-std::string protectionKeyFile()
-{
-    return platform::localApplicationDataFolder() + "/Data Protection.key";
-}
+std::string protectionKeyFile() { return platform::localApplicationDataFolder() + "/Data Protection.key"; }
 
 std::string protect(const void* data, size_t size)
 {
@@ -167,8 +164,8 @@ std::string protect(const void* data, size_t size)
     CryptoPP::GCM<CryptoPP::AES>::Encryption sealer;
     sealer.SetKeyWithIV(key.bytes, KeySize, out + 4 + IdSize, NonceSize);
     // The header is authenticated with the secret, so neither can be swapped alone.
-    sealer.EncryptAndAuthenticate(out + HeaderSize, out + HeaderSize + size, TagSize, out + 4 + IdSize, NonceSize,
-                                  out, HeaderSize, static_cast<const unsigned char*>(data), size);
+    sealer.EncryptAndAuthenticate(out + HeaderSize, out + HeaderSize + size, TagSize, out + 4 + IdSize, NonceSize, out,
+                                  HeaderSize, static_cast<const unsigned char*>(data), size);
     std::memset(&key, 0, sizeof key);
     return bytes;
 }
@@ -195,9 +192,9 @@ std::string unprotect(const void* blob, size_t size)
     std::string plain(length, '\0');
     CryptoPP::GCM<CryptoPP::AES>::Decryption opener;
     opener.SetKeyWithIV(key.bytes, KeySize, in + 4 + IdSize, NonceSize);
-    bool verified = opener.DecryptAndVerify(reinterpret_cast<unsigned char*>(&plain[0]), in + HeaderSize + length,
-                                            TagSize, in + 4 + IdSize, NonceSize, in, HeaderSize, in + HeaderSize,
-                                            length);
+    bool verified =
+        opener.DecryptAndVerify(reinterpret_cast<unsigned char*>(&plain[0]), in + HeaderSize + length, TagSize,
+                                in + 4 + IdSize, NonceSize, in, HeaderSize, in + HeaderSize, length);
     std::memset(&key, 0, sizeof key);
     if (!verified) {
         std::memset(&plain[0], 0, plain.size());
@@ -206,10 +203,7 @@ std::string unprotect(const void* blob, size_t size)
     return plain;
 }
 
-std::string unprotect(const std::string& blob)
-{
-    return unprotect(blob.data(), blob.size());
-}
+std::string unprotect(const std::string& blob) { return unprotect(blob.data(), blob.size()); }
 
 String unprotectText(const void* blob, size_t size)
 {

@@ -15,11 +15,15 @@ namespace {
 using cryptotest::ByteSink;
 using testing_support::assertionText;
 
-std::string contentHex(ASN1Object* object) { return cryptotest::hex(object->content(), size_t(object->contentLength())); }
+std::string contentHex(ASN1Object* object)
+{
+    return cryptotest::hex(object->content(), size_t(object->contentLength()));
+}
 
 }  // namespace
 
-TEST(ASN1Object, PredefinedIdentifiersAndInterning) {
+TEST(ASN1Object, PredefinedIdentifiersAndInterning)
+{
     const uint32_t cn[] = {2, 5, 4, 3};
     EXPECT_EQ(ASN1Object::create(cn, 4, "other", "Other", "O"), ASN1Object::commonName);
     EXPECT_STREQ(ASN1Object::commonName->name(), "commonName");
@@ -43,7 +47,8 @@ TEST(ASN1Object, PredefinedIdentifiersAndInterning) {
     EXPECT_EQ(contentHex(ASN1Object::create(big, 7)), "2A FF FF FF 7F FF 7F 81 80 00 7F 81 00");
 }
 
-TEST(ASN1Object, CreateChecksItsArcs) {
+TEST(ASN1Object, CreateChecksItsArcs)
+{
     const uint32_t one[] = {1};
     const uint32_t three[] = {3, 1};
     const uint32_t wide[] = {2, 176};
@@ -57,7 +62,8 @@ TEST(ASN1Object, CreateChecksItsArcs) {
     EXPECT_EQ(assertionText([&] { ASN1Object::create(huge, 3); }), "component[i]<0x10000000");
 }
 
-TEST(ASN1Object, FromContent) {
+TEST(ASN1Object, FromContent)
+{
     const uint8_t cn[] = {0x55, 0x04, 0x03};
     EXPECT_EQ(ASN1Object::fromContent(cn, 3), ASN1Object::commonName);
 
@@ -80,7 +86,8 @@ TEST(ASN1Object, FromContent) {
     const uint8_t overflow[] = {0x2A, 0x90, 0x80, 0x80, 0x80, 0x00};
     const uint8_t tooLarge[] = {0x2A, 0x81, 0x80, 0x80, 0x80, 0x00};  // 2^28 fits 32 bits, not create
     uint8_t seventeen[16];
-    for (uint8_t& b : seventeen) b = 0x01;  // 1 byte for the first two arcs, 15 more
+    for (uint8_t& b : seventeen)
+        b = 0x01;  // 1 byte for the first two arcs, 15 more
     EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(open, 2); }), "!open");
     EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(overflow, 6); }), "!(value>>(8*sizeof(value)-7))");
     EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(tooLarge, 6); }), "component[i]<0x10000000");
@@ -90,7 +97,8 @@ TEST(ASN1Object, FromContent) {
     EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(cn, 0); }), "contentLength>0");
 }
 
-TEST(ASN1Object, InterningIsSafeAcrossThreads) {
+TEST(ASN1Object, InterningIsSafeAcrossThreads)
+{
     std::vector<std::thread> threads;
     std::vector<ASN1Object*> found(8 * 200);
     for (int t = 0; t < 8; ++t) {
@@ -101,7 +109,9 @@ TEST(ASN1Object, InterningIsSafeAcrossThreads) {
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     for (int i = 0; i < 200; ++i)
-        for (int t = 1; t < 8; ++t) ASSERT_EQ(found[size_t(t * 200 + i)], found[size_t(i)]) << i;
+        for (int t = 1; t < 8; ++t)
+            ASSERT_EQ(found[size_t(t * 200 + i)], found[size_t(i)]) << i;
 }

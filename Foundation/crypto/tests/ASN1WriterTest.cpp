@@ -5,43 +5,53 @@
 #include <string>
 #include <vector>
 
-#include "crypto/ASN1Object.h"
 #include "CryptoTestTools.h"
 #include "FailureText.h"
+#include "core/comException.h"
+#include "crypto/ASN1Object.h"
+#include "io/comMemoryStream.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
-#include "io/comMemoryStream.h"
-#include "core/comException.h"
 
 namespace {
 
 using cryptotest::ByteSink;
 using testing_support::assertionText;
 
-std::string written(ASN1Writer& writer) {
+std::string written(ASN1Writer& writer)
+{
     ByteSink sink;
     writer.write(sink);
     EXPECT_EQ(sink.announced, int(sink.bytes.size()));
     return cryptotest::hex(sink.bytes);
 }
 
-std::string asn1parse(const std::string& der) {
+std::string asn1parse(const std::string& der)
+{
     cryptotest::TemporaryFile file(der);
-    cryptotest::ToolResult tool = cryptotest::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
+    cryptotest::ToolResult tool =
+        cryptotest::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
     EXPECT_EQ(tool.exitCode, 0) << tool.output;
     return tool.output;
 }
 
 }  // namespace
 
-TEST(ASN1Writer, Integers) {
+TEST(ASN1Writer, Integers)
+{
     const struct {
         int32_t value;
         const char* der;
     } signedCases[] = {
-        {0, "02 01 00"},           {127, "02 01 7F"},           {-128, "02 01 80"},
-        {128, "02 02 00 80"},      {-129, "02 02 FF 7F"},       {32767, "02 02 7F FF"},
-        {-32769, "02 03 FF 7F FF"}, {8388608, "02 04 00 80 00 00"}, {INT32_MIN, "02 04 80 00 00 00"},
+        {0, "02 01 00"},
+        {127, "02 01 7F"},
+        {-128, "02 01 80"},
+        {128, "02 02 00 80"},
+        {-129, "02 02 FF 7F"},
+        {32767, "02 02 7F FF"},
+        {-32769, "02 03 FF 7F FF"},
+        {8388608, "02 04 00 80 00 00"},
+        {INT32_MIN, "02 04 80 00 00 00"},
     };
     for (const auto& c : signedCases) {
         ASN1Writer writer;
@@ -52,9 +62,16 @@ TEST(ASN1Writer, Integers) {
         uint32_t value;
         const char* der;
     } unsignedCases[] = {
-        {0, "02 01 00"}, {0x7F, "02 01 7F"}, {0x80, "02 02 00 80"}, {0x7FFF, "02 02 7F FF"},
-        {0x8000, "02 03 00 80 00"}, {0x7FFFFF, "02 03 7F FF FF"}, {0x800000, "02 04 00 80 00 00"},
-        {0x7FFFFFFF, "02 04 7F FF FF FF"}, {0x80000000, "02 05 00 80 00 00 00"}, {0xFFFFFFFF, "02 05 00 FF FF FF FF"},
+        {0, "02 01 00"},
+        {0x7F, "02 01 7F"},
+        {0x80, "02 02 00 80"},
+        {0x7FFF, "02 02 7F FF"},
+        {0x8000, "02 03 00 80 00"},
+        {0x7FFFFF, "02 03 7F FF FF"},
+        {0x800000, "02 04 00 80 00 00"},
+        {0x7FFFFFFF, "02 04 7F FF FF FF"},
+        {0x80000000, "02 05 00 80 00 00 00"},
+        {0xFFFFFFFF, "02 05 00 FF FF FF FF"},
     };
     for (const auto& c : unsignedCases) {
         ASN1Writer writer;
@@ -74,7 +91,8 @@ TEST(ASN1Writer, Integers) {
     EXPECT_EQ(assertionText([&] { writer.addBits(nullptr, 2); }), "data");
 }
 
-TEST(ASN1Writer, SimpleItemsAndBits) {
+TEST(ASN1Writer, SimpleItemsAndBits)
+{
     const uint8_t bytes[] = {0x01, 0x02, 0x03};
     ASN1Writer writer;
     writer.addNull();
@@ -86,15 +104,18 @@ TEST(ASN1Writer, SimpleItemsAndBits) {
     writer.addBitsReversed(bytes, 3);
     writer.addBits(bytes, 0);
     writer.addObject(ASN1Object::commonName);
-    EXPECT_EQ(written(writer), "05 00 A0 00 03 03 00 05 00 03 04 00 01 02 03 03 04 00 03 02 01 03 01 00 06 03 55 04 03");
+    EXPECT_EQ(written(writer),
+              "05 00 A0 00 03 03 00 05 00 03 04 00 01 02 03 03 04 00 03 02 01 03 01 00 06 03 55 04 03");
 }
 
-TEST(ASN1Writer, LengthForms) {
+TEST(ASN1Writer, LengthForms)
+{
     const struct {
         int content;
         const char* header;
-    } cases[] = {{0, "30 00"}, {127, "30 7F"}, {128, "30 81 80"}, {200, "30 81 C8"}, {255, "30 81 FF"},
-                 {256, "30 82 01 00"}, {300, "30 82 01 2C"}, {65535, "30 82 FF FF"}, {65536, "30 83 01 00 00"}};
+    } cases[] = {{0, "30 00"},         {127, "30 7F"},         {128, "30 81 80"},
+                 {200, "30 81 C8"},    {255, "30 81 FF"},      {256, "30 82 01 00"},
+                 {300, "30 82 01 2C"}, {65535, "30 82 FF FF"}, {65536, "30 83 01 00 00"}};
     for (const auto& c : cases) {
         // NULLs take 2 bytes each, a small INTEGER 3
         ASN1Writer writer;
@@ -104,7 +125,8 @@ TEST(ASN1Writer, LengthForms) {
             writer.addInteger(0);
             left -= 3;
         }
-        for (; left > 0; left -= 2) writer.addNull();
+        for (; left > 0; left -= 2)
+            writer.addNull();
         writer.endSequence();
         ByteSink sink;
         writer.write(sink);
@@ -123,14 +145,15 @@ TEST(ASN1Writer, LengthForms) {
               "contentLength<0x1000000");
 }
 
-TEST(ASN1Writer, Strings) {
+TEST(ASN1Writer, Strings)
+{
     ASN1Writer writer;
     writer.beginSequence();
     writer.addString(com::String("Test Co (AU) Pty. Ltd."));
-    writer.addString(com::String("a@b"));          // "@" is not printable
-    writer.addString(com::String("Caf\xe9"));      // Windows-1252 text becomes UTF-8
+    writer.addString(com::String("a@b"));  // "@" is not printable
+    writer.addString(com::String("Caf\xe9"));  // Windows-1252 text becomes UTF-8
     writer.addIA5String(com::String("x@y.au"));
-    writer.addIA5String(com::String("\x80"));     // the euro sign
+    writer.addIA5String(com::String("\x80"));  // the euro sign
     writer.addString(com::String());
     writer.endSequence();
     ByteSink sink;
@@ -145,7 +168,8 @@ TEST(ASN1Writer, Strings) {
     EXPECT_NE(parsed.find("IA5STRING         :x@y.au"), std::string::npos) << parsed;
 }
 
-TEST(ASN1Writer, NestingAndClosing) {
+TEST(ASN1Writer, NestingAndClosing)
+{
     ASN1Writer empty;
     EXPECT_EQ(assertionText([&] {
                   ByteSink sink;
@@ -177,7 +201,8 @@ TEST(ASN1Writer, NestingAndClosing) {
     EXPECT_EQ(written(siblings), "31 06 02 01 02 02 01 01 30 00");
 }
 
-TEST(ASN1Writer, UTCTimeOfAClock) {
+TEST(ASN1Writer, UTCTimeOfAClock)
+{
     com::Calendar calendar;
     calendar.setYear(2026);
     calendar.setMonth(12);
@@ -190,7 +215,8 @@ TEST(ASN1Writer, UTCTimeOfAClock) {
     EXPECT_EQ(written(writer), "17 0D 32 36 31 32 31 36 30 39 30 35 30 37 5A");  // "261216090507Z"
 }
 
-TEST(ASN1Writer, EncodedElementsGoOutAsTheyAre) {
+TEST(ASN1Writer, EncodedElementsGoOutAsTheyAre)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(16);
     stream->writeAll("\x02\x01\x05", 3);
@@ -203,7 +229,8 @@ TEST(ASN1Writer, EncodedElementsGoOutAsTheyAre) {
 }
 
 // A certificate-like structure that openssl reads element by element.
-TEST(ASN1Writer, OpensslParsesNestedOutput) {
+TEST(ASN1Writer, OpensslParsesNestedOutput)
+{
     const uint8_t modulus[] = {0xC0, 0x01, 0x02, 0x03};
     ASN1Writer writer;
     writer.beginSequence();

@@ -6,49 +6,56 @@
 #include <filesystem>
 #include <string>
 
-#include "crypto/ASN1Writer.h"
 #include "CryptoTestTools.h"
-#include "crypto/CryptographyHash.h"
-#include "crypto/CryptographyRequest.h"
 #include "FailureText.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
 #include "RSATestSupport.h"
 #include "StreamTestSupport.h"
 #include "core/comException.h"
+#include "crypto/ASN1Writer.h"
+#include "crypto/CryptographyHash.h"
+#include "crypto/CryptographyRequest.h"
 
 namespace {
 
 std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
 
-std::string win32Function(const std::function<void()>& action, uint32_t* code = nullptr) {
+std::string win32Function(const std::function<void()>& action, uint32_t* code = nullptr)
+{
     try {
         action();
     } catch (const e::Win32& failure) {
-        if (code != nullptr) *code = failure.code();
+        if (code != nullptr)
+            *code = failure.code();
         return failure.function().cString();
     }
     return "no failure";
 }
 
-int fileMode(const std::string& path) {
+int fileMode(const std::string& path)
+{
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
-bool endsWith(const std::string& s, const std::string& end) {
+bool endsWith(const std::string& s, const std::string& end)
+{
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-int count(const std::string& s, const std::string& part) {
+int count(const std::string& s, const std::string& part)
+{
     int n = 0;
-    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    for (size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
+        ++n;
     return n;
 }
 
 }  // namespace
 
-TEST(CryptographyContainerTest, KeyPairsPersistInPrivateFilesAndKeepTheirLength) {
+TEST(CryptographyContainerTest, KeyPairsPersistInPrivateFilesAndKeepTheirLength)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::open(com::String("Test/../Container"));
     EXPECT_EQ(container->folder(), CryptographyContainer::storeFolder() + "/Test%2F..%2FContainer");
@@ -95,7 +102,8 @@ TEST(CryptographyContainerTest, KeyPairsPersistInPrivateFilesAndKeepTheirLength)
     EXPECT_NE(std::string(reinterpret_cast<char*>(first), 32), std::string(reinterpret_cast<char*>(second), 32));
 }
 
-TEST(CryptographyContainerTest, BlobSizesAndExportsMatchOpenssl) {
+TEST(CryptographyContainerTest, BlobSizesAndExportsMatchOpenssl)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::openDefault();
     EXPECT_STREQ(container->name().cString(), "Tessaveron Pty Ltd");
@@ -113,7 +121,9 @@ TEST(CryptographyContainerTest, BlobSizesAndExportsMatchOpenssl) {
     key->exportPrivateKeyPEM(pem);
     std::string s = text(pem);
     EXPECT_EQ(s.rfind("-----BEGIN RSA PRIVATE KEY-----\n", 0), 0u);
-    EXPECT_TRUE(endsWith(s, "==\r\n-----END RSA PRIVATE KEY-----\n") || endsWith(s, "\n-----END RSA PRIVATE KEY-----\n")) << s;
+    EXPECT_TRUE(endsWith(s, "==\r\n-----END RSA PRIVATE KEY-----\n") ||
+                endsWith(s, "\n-----END RSA PRIVATE KEY-----\n"))
+        << s;
     EXPECT_NE(s.find("\r\n"), std::string::npos);
     cryptotest::TemporaryFile privateFile(s);
     int exitCode = -1;
@@ -136,7 +146,8 @@ TEST(CryptographyContainerTest, BlobSizesAndExportsMatchOpenssl) {
     EXPECT_EQ(der.bytes, streamtest::readFile(derFile.path()));
 }
 
-TEST(CryptographyContainerTest, CSourceTextOfKeyBlobs) {
+TEST(CryptographyContainerTest, CSourceTextOfKeyBlobs)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::open(com::String("arrays"));
     com::String out;
@@ -160,16 +171,18 @@ TEST(CryptographyContainerTest, CSourceTextOfKeyBlobs) {
     EXPECT_TRUE(endsWith(s, ",\n   };\nstatic CryptographyBlob p={p_data, 308};\n")) << s;
 }
 
-TEST(CryptographyContainerTest, NonExportableKeysAndImports) {
+TEST(CryptographyContainerTest, NonExportableKeysAndImports)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::open(com::String("locked"));
     CryptographyKey* locked = container->createSignatureKey(512, true);
     uint32_t code = 0;
-    EXPECT_EQ(win32Function([&] {
-                  cryptotest::ByteSink sink;
-                  locked->exportPrivateKeyDER(sink);
-              },
-                            &code),
+    EXPECT_EQ(win32Function(
+                  [&] {
+                      cryptotest::ByteSink sink;
+                      locked->exportPrivateKeyDER(sink);
+                  },
+                  &code),
               "CryptExportKey(PRIVATEKEYBLOB)");
     EXPECT_EQ(code, crypto::NTE_BAD_KEY_STATE);
     std::string failure = testing_support::failureText([&] {
@@ -215,7 +228,8 @@ TEST(CryptographyContainerTest, NonExportableKeysAndImports) {
     EXPECT_NE(failure.find("as._data==0"), std::string::npos) << failure;
 }
 
-TEST(CryptographyContainerTest, HashesSignAndVerify) {
+TEST(CryptographyContainerTest, HashesSignAndVerify)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::open(com::String("hashes"));
     CryptographyHash* hash = container->newHash(1);
@@ -252,13 +266,15 @@ TEST(CryptographyContainerTest, HashesSignAndVerify) {
     EXPECT_STREQ(hex.cString(), "0aff");
     for (const char* bad : {"", "0a ff"}) {
         failure = testing_support::failureText([&] { CryptographySignature::fromHex(com::String(bad)); });
-        EXPECT_NE(failure.find(*bad ? "Signature has non-hexadecimal chanracters" : "Signature is empty"), std::string::npos)
+        EXPECT_NE(failure.find(*bad ? "Signature has non-hexadecimal chanracters" : "Signature is empty"),
+                  std::string::npos)
             << failure;
         EXPECT_NE(failure.find("Could not decode signature"), std::string::npos) << failure;
     }
 }
 
-TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies) {
+TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies)
+{
     PrivateDataHome home;
     CryptographyContainer* container = CryptographyContainer::open(com::String("requests"));
     CryptographyRequest* request = container->newExchangeRequest();
@@ -298,7 +314,8 @@ TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies) {
     hash->writeAll(info.data(), int(info.size()));
     CryptographySignature* signature = hash->signWithExchangeKey();
     std::string expected(reinterpret_cast<const char*>(signature->bytes()), size_t(signature->length()));
-    EXPECT_EQ(der.bytes.substr(der.bytes.size() - 129), std::string(1, '\0') + std::string(expected.rbegin(), expected.rend()));
+    EXPECT_EQ(der.bytes.substr(der.bytes.size() - 129),
+              std::string(1, '\0') + std::string(expected.rbegin(), expected.rend()));
 
     // A second request finds the pair the first one made.
     CryptographyRequest* second = container->newExchangeRequest();
@@ -307,14 +324,16 @@ TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies) {
     second->exportDER(ignored);
     EXPECT_EQ(second->key()->publicBlob(), publicBlob);
 
-    for (int i = 2; i < 10; ++i) request->addSubject(ASN1Object::organizationName, com::String("o"));
+    for (int i = 2; i < 10; ++i)
+        request->addSubject(ASN1Object::organizationName, com::String("o"));
     EXPECT_EQ(testing_support::assertionText([&] { request->addSubject(ASN1Object::commonName, com::String("z")); }),
               "_subjectCount<sizeOfArray(_subject)");
 }
 
 namespace {
 
-std::string hexOf(const std::string& bytes) {
+std::string hexOf(const std::string& bytes)
+{
     std::string out;
     for (unsigned char c : bytes) {
         out.push_back("0123456789abcdef"[c >> 4]);
@@ -325,7 +344,8 @@ std::string hexOf(const std::string& bytes) {
 
 }  // namespace
 
-TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair) {
+TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair)
+{
     PrivateDataHome home;
     CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->userExchangeKey(512, true);
     char self[4096] = {};
@@ -337,9 +357,12 @@ TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair) {
 }
 
 // Run by the test above in a process of its own, with the same data folder.
-TEST(CryptographyContainerChild, PrintsTheStoredExchangeKey) {
-    if (std::getenv("VANTO_CONTAINER_CHILD") == nullptr) GTEST_SKIP();
-    CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->existingKey(crypto::AT_KEYEXCHANGE, "test");
+TEST(CryptographyContainerChild, PrintsTheStoredExchangeKey)
+{
+    if (std::getenv("VANTO_CONTAINER_CHILD") == nullptr)
+        GTEST_SKIP();
+    CryptographyKey* key =
+        CryptographyContainer::open(com::String("shared"))->existingKey(crypto::AT_KEYEXCHANGE, "test");
     std::printf("KEY:%s:%d\n", hexOf(key->publicBlob()).c_str(), key->isExportable() ? 1 : 0);
     std::fflush(stdout);
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string digestHex(HashAlgorithm* algorithm) {
+std::string digestHex(HashAlgorithm* algorithm)
+{
     HashDigest digest;
     algorithm->final(digest);
     com::String text;
@@ -18,19 +19,22 @@ std::string digestHex(HashAlgorithm* algorithm) {
     return text.cString();
 }
 
-std::string hashHex(HashAlgorithm::Type type, const std::string& message) {
+std::string hashHex(HashAlgorithm::Type type, const std::string& message)
+{
     HashAlgorithm* algorithm = HashAlgorithm::create(type);
     algorithm->update(message.data(), int(message.size()));
     return digestHex(algorithm);
 }
 
-std::string hmacHex(HashAlgorithm::Type type, const std::string& key, const std::string& message) {
+std::string hmacHex(HashAlgorithm::Type type, const std::string& key, const std::string& message)
+{
     HMACAlgorithm* algorithm = HMACAlgorithm::create(type, key.data(), int(key.size()));
     algorithm->update(message.data(), int(message.size()));
     return digestHex(algorithm);
 }
 
-std::string setHexFailure(const std::string& text) {
+std::string setHexFailure(const std::string& text)
+{
     HashDigest digest;
     try {
         digest.setHex(com::String(text.c_str()));
@@ -42,9 +46,11 @@ std::string setHexFailure(const std::string& text) {
 
 std::string bytes(int count, int value) { return std::string(size_t(count), char(value)); }
 
-std::string counting(int from, int to) {
+std::string counting(int from, int to)
+{
     std::string text;
-    for (int i = from; i <= to; ++i) text += char(i);
+    for (int i = from; i <= to; ++i)
+        text += char(i);
     return text;
 }
 
@@ -55,7 +61,8 @@ const std::string kTwoLongBlocks =
 }  // namespace
 
 // RFC 1321 and FIPS 180-4 examples.
-TEST(HashAlgorithm, PublishedDigests) {
+TEST(HashAlgorithm, PublishedDigests)
+{
     com::AutoreleaseScope scope;
     const struct {
         HashAlgorithm::Type type;
@@ -75,9 +82,11 @@ TEST(HashAlgorithm, PublishedDigests) {
         {HashAlgorithm::SHA384, kTwoLongBlocks,
          "09330c33f71147e83d192fc782cd1b4753111b173b3b05d22fa08086e3b0f712fcc7c71a557e2db966c3e9fa91746039"},
         {HashAlgorithm::SHA512, "abc",
-         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+         "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce"
+         "80e2a9ac94fa54ca49f"},
         {HashAlgorithm::SHA512, kTwoLongBlocks,
-         "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909"},
+         "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd2"
+         "6545e96e55b874be909"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(hashHex(c.type, c.message), c.digest) << c.type << " " << c.message;
@@ -86,7 +95,8 @@ TEST(HashAlgorithm, PublishedDigests) {
 }
 
 // RFC 2202 (HMAC-MD5, HMAC-SHA1) and RFC 4231 (HMAC-SHA2) test cases.
-TEST(HashAlgorithm, PublishedHmacs) {
+TEST(HashAlgorithm, PublishedHmacs)
+{
     com::AutoreleaseScope scope;
     const struct {
         HashAlgorithm::Type type;
@@ -105,13 +115,15 @@ TEST(HashAlgorithm, PublishedHmacs) {
         {HashAlgorithm::SHA1, bytes(80, 0xaa),
          "Test Using Larger Than Block-Size Key and Larger Than One Block-Size Data",
          "e8e99d0f45237d786d6bbaa7965c7808bbff1a91"},
-        {HashAlgorithm::SHA224, bytes(20, 0x0b), "Hi There", "896fb1128abbdf196832107cd49df33f47b4b1169912ba4f53684b22"},
+        {HashAlgorithm::SHA224, bytes(20, 0x0b), "Hi There",
+         "896fb1128abbdf196832107cd49df33f47b4b1169912ba4f53684b22"},
         {HashAlgorithm::SHA256, bytes(20, 0x0b), "Hi There",
          "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
         {HashAlgorithm::SHA384, bytes(20, 0x0b), "Hi There",
          "afd03944d84895626b0825f4ab46907f15f9dadbe4101ec682aa034c7cebc59cfaea9ea9076ede7f4af152e8b2fa9cb6"},
         {HashAlgorithm::SHA512, bytes(20, 0x0b), "Hi There",
-         "87aa7cdea5ef619d4ff0b4241a1d6cb02379f4e2ce4ec2787ad0b30545e17cdedaa833b7d6b8a702038b274eaea3f4e4be9d914eeb61f1702e696c203a126854"},
+         "87aa7cdea5ef619d4ff0b4241a1d6cb02379f4e2ce4ec2787ad0b30545e17cdedaa833b7d6b8a702038b274eaea3f4e4be9d914eeb61f"
+         "1702e696c203a126854"},
         {HashAlgorithm::SHA224, "Jefe", "what do ya want for nothing?",
          "a30e01098bc6dbbf45690f3a7e9e6d0f8bbea2a39e6148008fd05e44"},
         {HashAlgorithm::SHA256, "Jefe", "what do ya want for nothing?",
@@ -119,18 +131,22 @@ TEST(HashAlgorithm, PublishedHmacs) {
         {HashAlgorithm::SHA384, "Jefe", "what do ya want for nothing?",
          "af45d2e376484031617f78d2b58a6b1b9c7ef464f5a01b47e42ec3736322445e8e2240ca5e69e2c78b3239ecfab21649"},
         {HashAlgorithm::SHA512, "Jefe", "what do ya want for nothing?",
-         "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737"},
+         "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea2505549758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6"
+         "b4b636e070a38bce737"},
         {HashAlgorithm::SHA256, bytes(131, 0xaa),
          "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
          "hashed before being used by the HMAC algorithm.",
          "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
         {HashAlgorithm::SHA512, bytes(131, 0xaa), "Test Using Larger Than Block-Size Key - Hash Key First",
-         "80b24263c7c1a3ebb71493c1dd7be8b49b46d1f41b4aeec1121b013783f8f3526b56d037e05f2598bd0fd2215d6a1e5295e64f73f63f0aec8b915a985d786598"},
+         "80b24263c7c1a3ebb71493c1dd7be8b49b46d1f41b4aeec1121b013783f8f3526b56d037e05f2598bd0fd2215d6a1e5295e64f73f63f0"
+         "aec8b915a985d786598"},
     };
-    for (const auto& c : cases) EXPECT_EQ(hmacHex(c.type, c.key, c.message), c.digest) << c.type << " " << c.message;
+    for (const auto& c : cases)
+        EXPECT_EQ(hmacHex(c.type, c.key, c.message), c.digest) << c.type << " " << c.message;
 }
 
-TEST(HashAlgorithm, EmptyKeyAgreesWithPython) {
+TEST(HashAlgorithm, EmptyKeyAgreesWithPython)
+{
     com::AutoreleaseScope scope;
     cryptotest::ToolResult tool = cryptotest::runTool(
         {"/usr/bin/python3", "-c", "import hmac; print(hmac.new(b'', b'message', 'sha256').hexdigest())"});
@@ -138,7 +154,8 @@ TEST(HashAlgorithm, EmptyKeyAgreesWithPython) {
     EXPECT_EQ(hmacHex(HashAlgorithm::SHA256, "", "message"), tool.output.substr(0, 64));
 }
 
-TEST(HashAlgorithm, FinalRestartsAndHmacKeepsItsKey) {
+TEST(HashAlgorithm, FinalRestartsAndHmacKeepsItsKey)
+{
     com::AutoreleaseScope scope;
     HMACAlgorithm* hmac = HMACAlgorithm::create(HashAlgorithm::MD5, "Jefe", 4);
     for (int round = 0; round < 2; ++round) {
@@ -154,7 +171,8 @@ TEST(HashAlgorithm, FinalRestartsAndHmacKeepsItsKey) {
     }
 }
 
-TEST(HashAlgorithm, VerifyOfAnotherLengthLeavesTheHashRunning) {
+TEST(HashAlgorithm, VerifyOfAnotherLengthLeavesTheHashRunning)
+{
     com::AutoreleaseScope scope;
     HashAlgorithm* sha256 = HashAlgorithm::create(HashAlgorithm::SHA256);
     HashDigest expected;
@@ -169,7 +187,8 @@ TEST(HashAlgorithm, VerifyOfAnotherLengthLeavesTheHashRunning) {
     EXPECT_FALSE(sha256->verify(expected));
 }
 
-TEST(HashAlgorithm, UnknownTypesFail) {
+TEST(HashAlgorithm, UnknownTypesFail)
+{
     com::AutoreleaseScope scope;
     try {
         HashAlgorithm::create(HashAlgorithm::Type(6));
@@ -186,7 +205,8 @@ TEST(HashAlgorithm, UnknownTypesFail) {
 }
 
 // Crypto++ takes lengths as size_t: a negative one must not reach it.
-TEST(HashAlgorithm, NegativeLengthsAndMissingBytesAreRefused) {
+TEST(HashAlgorithm, NegativeLengthsAndMissingBytesAreRefused)
+{
     com::AutoreleaseScope scope;
     HashAlgorithm* md5 = HashAlgorithm::create(HashAlgorithm::MD5);
     EXPECT_EQ(testing_support::assertionText([&] { md5->update("abc", -1); }), "length>=0");
@@ -194,11 +214,14 @@ TEST(HashAlgorithm, NegativeLengthsAndMissingBytesAreRefused) {
     md5->update(nullptr, 0);
     md5->update("abc", 3);
     EXPECT_EQ(digestHex(md5), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, "key", -3); }), "length>=0");
-    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, nullptr, 3); }), "data!=0");
+    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, "key", -3); }),
+              "length>=0");
+    EXPECT_EQ(testing_support::assertionText([] { HMACAlgorithm::create(HashAlgorithm::SHA1, nullptr, 3); }),
+              "data!=0");
 }
 
-TEST(HashDigest, HexTextLimitsAndErrors) {
+TEST(HashDigest, HexTextLimitsAndErrors)
+{
     HashDigest digest;
     digest.setHex(com::String(std::string(128, 'f').c_str()));
     EXPECT_EQ(digest.length(), 64);
@@ -231,7 +254,8 @@ TEST(HashDigest, HexTextLimitsAndErrors) {
     EXPECT_TRUE(text.isEmpty());
 }
 
-TEST(HashAlgorithmSink, FeedsItsAlgorithm) {
+TEST(HashAlgorithmSink, FeedsItsAlgorithm)
+{
     com::AutoreleaseScope scope;
     HashAlgorithm* sha1 = HashAlgorithm::create(HashAlgorithm::SHA1);
     HashAlgorithmSink sink(sha1);

@@ -6,45 +6,55 @@
 
 #include "CalendarTestSupport.h"
 #include "CryptoTestTools.h"
-#include "RSATestSupport.h"
-#include "StreamTestSupport.h"
 #include "FailureText.h"
 #include "OutsideTool.h"
+#include "RSATestSupport.h"
+#include "StreamTestSupport.h"
 #include "crypto/RSAPrivateKey.h"
 #include "crypto/RSARequest.h"
 #include "crypto/RSASignCertificate.h"
-#include "values/comCalendar.h"
 #include "io/comMemoryStream.h"
+#include "values/comCalendar.h"
 
 namespace {
 
-com::Clock clockOf(int year, int month, int day, int hour, int minute, int second) {
+com::Clock clockOf(int year, int month, int day, int hour, int minute, int second)
+{
     return com::Clock(testing_support::makeCalendar(year, month, day, hour, minute, second));
 }
 
-void fillSubject(X509Name& name) {
+void fillSubject(X509Name& name)
+{
     name.add(ASN1Object::country, com::String("AU"));
     name.add(ASN1Object::stateOrProvinceName, com::String("Victoria"));
     name.add(ASN1Object::organizationName, com::String("Example Training"));
     name.add(ASN1Object::commonName, com::String("Accounts Link"));
 }
 
-std::string der(RSASignCertificate* certificate) { return bytesWrittenBy([&](com::Sink& s) { certificate->writeTo(s); }); }
+std::string der(RSASignCertificate* certificate)
+{
+    return bytesWrittenBy([&](com::Sink& s) { certificate->writeTo(s); });
+}
 
-std::string der(RSARequest* request) { return bytesWrittenBy([&](com::Sink& s) { request->writeTo(s); }); }
+std::string der(RSARequest* request)
+{
+    return bytesWrittenBy([&](com::Sink& s) { request->writeTo(s); });
+}
 
-std::string names(const X509Name& name) {
+std::string names(const X509Name& name)
+{
     std::string text;
     for (int i = 0; i < name.count(); ++i) {
-        if (i > 0) text += ",";
+        if (i > 0)
+            text += ",";
         text += name.at(i).value().cString();
     }
     return text;
 }
 
-
 // python3-cryptography checks the self-signature and prints the fields it parsed.
-std::string pythonReadsCertificate(const std::string& bytes) {
+std::string pythonReadsCertificate(const std::string& bytes)
+{
     return testing_support::runPythonWithInput(
         "import sys\n"
         "from cryptography import x509\n"
@@ -59,7 +69,8 @@ std::string pythonReadsCertificate(const std::string& bytes) {
 
 }  // namespace
 
-TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample) {
+TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(1024);
     RSASignCertificate* certificate = RSASignCertificate::create(key);
     fillSubject(certificate->_subject);
@@ -68,8 +79,12 @@ TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample) {
     std::string bytes = der(certificate);
 
     EXPECT_NE(bytes.find(std::string("\x02\x07\x20\x24\x03\x05\x07\x08\x09", 9)), std::string::npos);
-    EXPECT_NE(bytes.find("\x17\x0d" "240305070809Z"), std::string::npos);
-    EXPECT_NE(bytes.find("\x17\x0d" "290304070809Z"), std::string::npos);
+    EXPECT_NE(bytes.find("\x17\x0d"
+                         "240305070809Z"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\x17\x0d"
+                         "290304070809Z"),
+              std::string::npos);
     EXPECT_EQ(pythonReadsCertificate(bytes),
               "v1 0x20240305070809 True CN=Accounts Link,O=Example Training,ST=Victoria,C=AU "
               "2024-03-05T07:08:09 2029-03-04T07:08:09\n");
@@ -78,7 +93,8 @@ TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample) {
     certificate->pemText(pem);
     cryptotest::TemporaryFile file(pem.cString());
     int exitCode = -1;
-    std::string output = rsatest::openssl({"verify", "-auth_level", "0", "-CAfile", file.path(), file.path()}, &exitCode);
+    std::string output =
+        rsatest::openssl({"verify", "-auth_level", "0", "-CAfile", file.path(), file.path()}, &exitCode);
     EXPECT_EQ(exitCode, 0) << output;
 
     RSACertificate* read = RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
@@ -97,35 +113,44 @@ TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample) {
     EXPECT_EQ(std::string(base64.cString()).find('\n'), std::string::npos);
 }
 
-TEST(RSACertificateTest, TimesOutsideUtcTimeUseGeneralizedTime) {
+TEST(RSACertificateTest, TimesOutsideUtcTimeUseGeneralizedTime)
+{
     // A clock never set is 1601-01-01; UTCTime would read it back as 2001, so GeneralizedTime says it.
     RSAPrivateKey* key = RSAPrivateKey::generate(512);
     RSASignCertificate* certificate = RSASignCertificate::create(key);
     certificate->_subject.add(ASN1Object::commonName, com::String("x"));
     std::string bytes = der(certificate);
     EXPECT_NE(bytes.find(std::string("\x02\x07\x16\x01\x01\x01\x00\x00\x00", 9)), std::string::npos);
-    EXPECT_NE(bytes.find("\x18\x0f" "16010101000000Z"), std::string::npos);
+    EXPECT_NE(bytes.find("\x18\x0f"
+                         "16010101000000Z"),
+              std::string::npos);
     RSACertificate* read = RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
     EXPECT_EQ(read->notBefore.value(), 0);
 
     certificate->notBefore = clockOf(2049, 12, 31, 23, 59, 59);
     certificate->notAfter = clockOf(2060, 1, 2, 3, 4, 5);
     bytes = der(certificate);
-    EXPECT_NE(bytes.find("\x17\x0d" "491231235959Z"), std::string::npos);
-    EXPECT_NE(bytes.find("\x18\x0f" "20600102030405Z"), std::string::npos);
+    EXPECT_NE(bytes.find("\x17\x0d"
+                         "491231235959Z"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\x18\x0f"
+                         "20600102030405Z"),
+              std::string::npos);
     EXPECT_EQ(pythonReadsCertificate(bytes).substr(0, 2), "v1");
     read = RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
     EXPECT_EQ(read->notBefore.value(), certificate->notBefore.value());
     EXPECT_EQ(read->notAfter.value(), certificate->notAfter.value());
 }
 
-TEST(RSACertificateTest, ReadsVersion3CertificatesMadeByOpenssl) {
+TEST(RSACertificateTest, ReadsVersion3CertificatesMadeByOpenssl)
+{
     cryptotest::TemporaryFile keyFile(""), certificateFile("");
     int exitCode = -1;
-    std::string output = rsatest::openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyFile.path(), "-subj",
-                                  "/C=AU/O=Hosted Data/CN=db.example.com/emailAddress=ops@example.com", "-days", "20000",
-                                  "-outform", "DER", "-out", certificateFile.path()},
-                                 &exitCode);
+    std::string output =
+        rsatest::openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyFile.path(), "-subj",
+                          "/C=AU/O=Hosted Data/CN=db.example.com/emailAddress=ops@example.com", "-days", "20000",
+                          "-outform", "DER", "-out", certificateFile.path()},
+                         &exitCode);
     ASSERT_EQ(exitCode, 0) << output;
     std::string bytes = streamtest::readFile(certificateFile.path());
     RSACertificate* read = RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
@@ -137,7 +162,8 @@ TEST(RSACertificateTest, ReadsVersion3CertificatesMadeByOpenssl) {
     EXPECT_LT(read->notBefore.value(), read->notAfter.value());
 }
 
-TEST(RSACertificateTest, FailuresCarryTheirContextLines) {
+TEST(RSACertificateTest, FailuresCarryTheirContextLines)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(512);
     RSASignCertificate* certificate = RSASignCertificate::create(key);
     std::string failure = testing_support::failureText([&] { der(certificate); });
@@ -168,7 +194,8 @@ TEST(RSACertificateTest, FailuresCarryTheirContextLines) {
     EXPECT_EQ(testing_support::assertionText([] { RSARequest::create(nullptr); }), "privateKey");
 }
 
-TEST(RSACertificateTest, RequestVerifiesInOpenssl) {
+TEST(RSACertificateTest, RequestVerifiesInOpenssl)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(2048);
     RSARequest* request = RSARequest::create(key);
     request->_subject.add(ASN1Object::emailAddress, com::String("admin@example.com"));

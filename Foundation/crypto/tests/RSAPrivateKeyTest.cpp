@@ -5,25 +5,34 @@
 #include <string>
 
 #include "CryptoTestTools.h"
+#include "FailureText.h"
 #include "RSATestSupport.h"
 #include "StreamTestSupport.h"
-#include "FailureText.h"
 #include "io/comMemoryStream.h"
 
 namespace {
 
-std::string pkcs1(RSAPrivateKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writePKCS1(s); }); }
+std::string pkcs1(RSAPrivateKey* key)
+{
+    return bytesWrittenBy([&](com::Sink& s) { key->writePKCS1(s); });
+}
 
-std::string pkcs8(RSAPrivateKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writePKCS8(s); }); }
+std::string pkcs8(RSAPrivateKey* key)
+{
+    return bytesWrittenBy([&](com::Sink& s) { key->writePKCS8(s); });
+}
 
-std::string x509(RSAPublicKey* key) { return bytesWrittenBy([&](com::Sink& s) { key->writeX509(s); }); }
+std::string x509(RSAPublicKey* key)
+{
+    return bytesWrittenBy([&](com::Sink& s) { key->writeX509(s); });
+}
 
 std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
 
-
 }  // namespace
 
-TEST(RSAPrivateKeyTest, GeneratedKeyHasExponent17AndPassesOpensslCheck) {
+TEST(RSAPrivateKeyTest, GeneratedKeyHasExponent17AndPassesOpensslCheck)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(1024);
     EXPECT_EQ(key->bits(), 1024);
     RSAPublicKey* publicKey = key->publicKey();
@@ -54,7 +63,8 @@ TEST(RSAPrivateKeyTest, GeneratedKeyHasExponent17AndPassesOpensslCheck) {
     EXPECT_EQ(rsatest::openssl({"rsa", "-noout", "-modulus", "-in", file8.path()}), fromPair);
 }
 
-TEST(RSAPrivateKeyTest, DerFormsRoundTrip) {
+TEST(RSAPrivateKeyTest, DerFormsRoundTrip)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(1024);
     std::string der1 = pkcs1(key), der8 = pkcs8(key);
     EXPECT_EQ(pkcs1(RSAPrivateKey::fromPKCS1(der1.data(), int(der1.size()))), der1);
@@ -80,7 +90,8 @@ TEST(RSAPrivateKeyTest, DerFormsRoundTrip) {
     EXPECT_EQ(x509(RSAPublicKey::fromX509Stream(publicStream)), spki);
 }
 
-TEST(RSAPrivateKeyTest, ReadsKeysMadeByOpenssl) {
+TEST(RSAPrivateKeyTest, ReadsKeysMadeByOpenssl)
+{
     cryptotest::TemporaryFile pem("");
     int exitCode = -1;
     rsatest::openssl({"genrsa", "-out", pem.path(), "2048"}, &exitCode);
@@ -89,7 +100,8 @@ TEST(RSAPrivateKeyTest, ReadsKeysMadeByOpenssl) {
     rsatest::openssl({"rsa", "-in", pem.path(), "-traditional", "-outform", "DER", "-out", der1.path()});
     rsatest::openssl({"pkcs8", "-topk8", "-nocrypt", "-in", pem.path(), "-outform", "DER", "-out", der8.path()});
     rsatest::openssl({"rsa", "-in", pem.path(), "-pubout", "-outform", "DER", "-out", spki.path()});
-    std::string bytes1 = streamtest::readFile(der1.path()), bytes8 = streamtest::readFile(der8.path()), bytesSpki = streamtest::readFile(spki.path());
+    std::string bytes1 = streamtest::readFile(der1.path()), bytes8 = streamtest::readFile(der8.path()),
+                bytesSpki = streamtest::readFile(spki.path());
     ASSERT_FALSE(bytes1.empty());
 
     RSAPrivateKey* key = RSAPrivateKey::fromPKCS1(bytes1.data(), int(bytes1.size()));
@@ -100,15 +112,18 @@ TEST(RSAPrivateKeyTest, ReadsKeysMadeByOpenssl) {
     EXPECT_EQ(x509(RSAPublicKey::fromX509(bytesSpki.data(), int(bytesSpki.size()))), bytesSpki);
 }
 
-TEST(RSAPrivateKeyTest, UnreadableKeysFailWithOneLine) {
+TEST(RSAPrivateKeyTest, UnreadableKeysFailWithOneLine)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(512);
     std::string der8 = pkcs8(key);
     std::string noise = "\x30\x82\x01\x00 random bytes that are no key";
-    EXPECT_NE(testing_support::failureText([&] { RSAPrivateKey::fromPKCS1(der8.data(), int(der8.size())); })
-                  .find("Could not read private key (in ASN1 format)"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  RSAPrivateKey::fromPKCS1(der8.data(), int(der8.size()));
+              }).find("Could not read private key (in ASN1 format)"),
               std::string::npos);
     for (const std::string& bytes : {noise, std::string()}) {
-        std::string failure = testing_support::failureText([&] { RSAPrivateKey::fromPKCS1(bytes.data(), int(bytes.size())); });
+        std::string failure =
+            testing_support::failureText([&] { RSAPrivateKey::fromPKCS1(bytes.data(), int(bytes.size())); });
         EXPECT_NE(failure.find("Could not read private key (in ASN1 format)"), std::string::npos) << failure;
         failure = testing_support::failureText([&] { RSAPrivateKey::fromPKCS8(bytes.data(), int(bytes.size())); });
         EXPECT_NE(failure.find("Could not read private key (in ASN1 format)"), std::string::npos) << failure;
@@ -117,9 +132,11 @@ TEST(RSAPrivateKeyTest, UnreadableKeysFailWithOneLine) {
     }
 }
 
-TEST(RSAPrivateKeyTest, SourceTextLayout) {
+TEST(RSAPrivateKeyTest, SourceTextLayout)
+{
     unsigned char blob[24];
-    for (int i = 0; i < 24; ++i) blob[i] = static_cast<unsigned char>(i * 11);
+    for (int i = 0; i < 24; ++i)
+        blob[i] = static_cast<unsigned char>(i * 11);
     cryptotest::ByteSink sink;
     writeRSASource(sink, "// %d-bit RSA Public Key\n", 512, com::String("k"), blob, 24);
     EXPECT_EQ(sink.bytes,
@@ -139,7 +156,8 @@ TEST(RSAPrivateKeyTest, SourceTextLayout) {
     EXPECT_EQ(text(source).rfind("// 512-bit PKCS#1 (RSA) Private Key\nstatic Byte key[", 0), 0u);
 }
 
-TEST(RSAPrivateKeyTest, PemLinesAre64CharactersJoinedByCrLf) {
+TEST(RSAPrivateKeyTest, PemLinesAre64CharactersJoinedByCrLf)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(1024);
     com::String pem;
     key->writePKCS8Pem(pem);
@@ -164,7 +182,8 @@ TEST(RSAPrivateKeyTest, PemLinesAre64CharactersJoinedByCrLf) {
     }
 }
 
-TEST(RSAPrivateKeyTest, PemOfWholeLinesHasNoEmptyLine) {
+TEST(RSAPrivateKeyTest, PemOfWholeLinesHasNoEmptyLine)
+{
     // 48 bytes fill exactly one 64-character line; the footer must follow it directly.
     std::string bytes(48, '\xff');
     cryptotest::ByteSink sink;
@@ -172,7 +191,8 @@ TEST(RSAPrivateKeyTest, PemOfWholeLinesHasNoEmptyLine) {
     EXPECT_EQ(sink.bytes, "-----BEGIN X-----\n" + std::string(64, '/') + "\n-----END X-----\n");
 }
 
-TEST(RSAPrivateKeyTest, StreamAdapterPeeksOnlyOnSeekableStreams) {
+TEST(RSAPrivateKeyTest, StreamAdapterPeeksOnlyOnSeekableStreams)
+{
     struct OneWay : com::Stream {
         bool streamCanSeek() override { return false; }
         int32_t getSize() override { return 10; }

@@ -4,26 +4,29 @@
 
 #include <string>
 
-#include "crypto/ASN1Writer.h"
-#include "formats/Base64.h"
 #include "CryptoTestTools.h"
 #include "FailureText.h"
+#include "crypto/ASN1Writer.h"
 #include "crypto/RSAPrivateKey.h"
+#include "formats/Base64.h"
 
 namespace {
 
-std::string bytesOf(const RSASignature& signature) {
+std::string bytesOf(const RSASignature& signature)
+{
     return std::string(reinterpret_cast<const char*>(signature.bytes()), size_t(signature.length()));
 }
 
-std::string fromHexFailure(const std::string& text) {
+std::string fromHexFailure(const std::string& text)
+{
     RSASignature signature;
     return testing_support::failureText([&] { signature.fromHex(com::String(text.c_str())); });
 }
 
 }  // namespace
 
-TEST(RSASignerTest, SignaturesAreDeterministicAndVerify) {
+TEST(RSASignerTest, SignaturesAreDeterministicAndVerify)
+{
     RSAPrivateKey* key = RSAPrivateKey::generate(1024);
     RSASigner* signer = RSASigner::create(key);
     EXPECT_EQ(signer->signatureSize(), 128);
@@ -63,13 +66,15 @@ TEST(RSASignerTest, SignaturesAreDeterministicAndVerify) {
     cryptotest::TemporaryFile publicFile(publicPem.cString());
     cryptotest::TemporaryFile data("GET&http%3A%2F%2Fexample&oauth");
     cryptotest::TemporaryFile signatureFile(bytesOf(first));
-    cryptotest::ToolResult result = cryptotest::runTool({"/usr/bin/openssl", "dgst", "-sha1", "-verify", publicFile.path(),
-                                                         "-signature", signatureFile.path(), data.path()});
+    cryptotest::ToolResult result =
+        cryptotest::runTool({"/usr/bin/openssl", "dgst", "-sha1", "-verify", publicFile.path(), "-signature",
+                             signatureFile.path(), data.path()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Verified OK"), std::string::npos) << result.output;
 }
 
-TEST(RSASignerTest, HexAndBase64Texts) {
+TEST(RSASignerTest, HexAndBase64Texts)
+{
     RSASignature signature;
     signature.fromHex(com::String("0aFF"));
     EXPECT_EQ(cryptotest::hex(bytesOf(signature)), "0A FF");
@@ -109,9 +114,11 @@ TEST(RSASignerTest, HexAndBase64Texts) {
               std::string::npos);
 }
 
-TEST(RSASignerTest, WritesBitStringAndChecksArguments) {
+TEST(RSASignerTest, WritesBitStringAndChecksArguments)
+{
     RSASignature signature;
-    for (int i = 0; i < 128; ++i) signature.bytes()[i] = uint8_t(i);
+    for (int i = 0; i < 128; ++i)
+        signature.bytes()[i] = uint8_t(i);
     signature.setLength(128);
     ASN1Writer writer;
     signature.writeTo(writer);

@@ -6,17 +6,18 @@
 
 #include <string>
 
-#include "crypto/ASN1Writer.h"
 #include "CryptoTestTools.h"
 #include "FailureText.h"
 #include "core/comException.h"
+#include "crypto/ASN1Writer.h"
 
 namespace {
 
 using cryptotest::ByteSink;
 using testing_support::assertionText;
 
-std::string der(const X509Name& name) {
+std::string der(const X509Name& name)
+{
     ASN1Writer writer;
     name.writeTo(writer);
     ByteSink sink;
@@ -24,25 +25,30 @@ std::string der(const X509Name& name) {
     return sink.bytes;
 }
 
-void read(X509Name& name, const std::string& bytes) {
+void read(X509Name& name, const std::string& bytes)
+{
     CryptoPP::StringSource source(bytes, true);
     name.readFrom(source);
 }
 
-std::string fromHex(const std::string& text) {
+std::string fromHex(const std::string& text)
+{
     std::string bytes;
-    for (size_t i = 0; i + 1 < text.size(); i += 2) bytes += char(std::stoi(text.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes += char(std::stoi(text.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
 // One attribute: SET { SEQUENCE { OID 2.5.4.3, <tag> <value> } }
-std::string attribute(uint8_t tag, const std::string& value) {
+std::string attribute(uint8_t tag, const std::string& value)
+{
     std::string pair = std::string("\x06\x03\x55\x04\x03", 5) + char(tag) + char(value.size()) + value;
     std::string sequence = std::string("\x30", 1) + char(pair.size()) + pair;
     return std::string("\x31", 1) + char(sequence.size()) + sequence;
 }
 
-std::string nameOf(const std::string& attributes) {
+std::string nameOf(const std::string& attributes)
+{
     std::string length = attributes.size() < 128 ? std::string(1, char(attributes.size()))
                                                  : std::string("\x81", 1) + char(attributes.size());
     return std::string("\x30", 1) + length + attributes;
@@ -50,7 +56,8 @@ std::string nameOf(const std::string& attributes) {
 
 }  // namespace
 
-TEST(X509Name, WritesTheDerOfItsAttributes) {
+TEST(X509Name, WritesTheDerOfItsAttributes)
+{
     X509Name name;
     EXPECT_EQ(cryptotest::hex(der(name)), "30 00");
     name.add(ASN1Object::country, com::String("AU"));
@@ -69,7 +76,8 @@ TEST(X509Name, WritesTheDerOfItsAttributes) {
 
 // E-mail addresses as IA5String, texts PrintableString cannot hold as UTF8String: openssl
 // reads them as such, and they come back as the same Windows-1252 text.
-TEST(X509Name, ConformingStringTypesRoundTrip) {
+TEST(X509Name, ConformingStringTypesRoundTrip)
+{
     X509Name name;
     name.add(ASN1Object::country, com::String("AU"));
     name.add(ASN1Object::organizationName, com::String("Caf\xe9 & Co"));
@@ -100,7 +108,8 @@ TEST(X509Name, ConformingStringTypesRoundTrip) {
 }
 
 // A name written by python3-cryptography (UTF8String, IA5String, an identifier we do not name).
-TEST(X509Name, ReadsANameWrittenElsewhere) {
+TEST(X509Name, ReadsANameWrittenElsewhere)
+{
     std::string bytes = fromHex(
         "3045310b300906035504061302415531123010060355040a0c09436166c3a9205074793115301306092a864886f70d0109011606"
         "6140622e6175310b3009060355040513023432");
@@ -113,7 +122,8 @@ TEST(X509Name, ReadsANameWrittenElsewhere) {
     EXPECT_STREQ(name.at(3).value().cString(), "42");
 }
 
-TEST(X509Name, ValuesAreCutAtANul) {
+TEST(X509Name, ValuesAreCutAtANul)
+{
     X509Name name;
     read(name, nameOf(attribute(0x13, std::string("ab\0cd", 5))));
     ASSERT_EQ(name.count(), 1);
@@ -121,7 +131,8 @@ TEST(X509Name, ValuesAreCutAtANul) {
     EXPECT_STREQ(name.at(0).value().cString(), "ab");
 }
 
-TEST(X509Name, OtherStringTypesAreRefused) {
+TEST(X509Name, OtherStringTypesAreRefused)
+{
     X509Name name;
     try {
         read(name, nameOf(attribute(0x1E, std::string("\0A", 2))));  // BMPString
@@ -129,13 +140,15 @@ TEST(X509Name, OtherStringTypesAreRefused) {
     } catch (const e::Assertion& failure) {
         std::string text = failure.traceText().cString();
         EXPECT_NE(text.find(" - Assertion: Expecting string type for AttributeValue\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("\n - ASN.1 Tag: 1e\n - Expecting: 13 (Printable String)\n - Expecting: 14 (Teletex String)"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("\n - ASN.1 Tag: 1e\n - Expecting: 13 (Printable String)\n - Expecting: 14 (Teletex String)"),
+            std::string::npos)
             << text;
     }
 }
 
-TEST(X509Name, MalformedNamesFail) {
+TEST(X509Name, MalformedNamesFail)
+{
     X509Name name;
     // the type is not an OBJECT IDENTIFIER
     std::string badType = nameOf(std::string("\x31\x07\x30\x05\x02\x01\x01\x13\x00", 9));
@@ -147,7 +160,8 @@ TEST(X509Name, MalformedNamesFail) {
     EXPECT_THROW(read(name, std::string("\x30\x10\x31", 3)), CryptoPP::Exception);
 }
 
-TEST(X509Name, MultiValuedRelativeNamesKeepTheirFirstAttribute) {
+TEST(X509Name, MultiValuedRelativeNamesKeepTheirFirstAttribute)
+{
     std::string first = attribute(0x13, "One");
     std::string second = attribute(0x13, "Two");
     // one SET holding both SEQUENCEs
@@ -160,7 +174,8 @@ TEST(X509Name, MultiValuedRelativeNamesKeepTheirFirstAttribute) {
     EXPECT_STREQ(name.at(1).value().cString(), "Three");
 }
 
-TEST(X509Name, CountLimitAndBounds) {
+TEST(X509Name, CountLimitAndBounds)
+{
     X509Name name;
     EXPECT_TRUE(name.isEmpty());
     try {
@@ -169,7 +184,8 @@ TEST(X509Name, CountLimitAndBounds) {
     } catch (const e::OutOfBounds& failure) {
         EXPECT_STREQ(failure.traceText().cString(), "Out of bounds\n - Domain: X509::at");
     }
-    for (int i = 0; i < 10; ++i) name.add(ASN1Object::organizationalUnitName, com::String("Unit"));
+    for (int i = 0; i < 10; ++i)
+        name.add(ASN1Object::organizationalUnitName, com::String("Unit"));
     EXPECT_EQ(name.count(), 10);
     try {
         name.add(ASN1Object::commonName, com::String("Eleven"));
@@ -178,7 +194,8 @@ TEST(X509Name, CountLimitAndBounds) {
         EXPECT_STREQ(failure.expression(), "_count<sizeOfArray(_item)");
     }
     std::string eleven;
-    for (int i = 0; i < 11; ++i) eleven += attribute(0x13, "x");
+    for (int i = 0; i < 11; ++i)
+        eleven += attribute(0x13, "x");
     X509Name readName;
     EXPECT_THROW(read(readName, nameOf(eleven)), e::Assertion);
     name.clear();

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::string hexOf(const std::string& bytes) {
+std::string hexOf(const std::string& bytes)
+{
     com::String text;
     com::MD5::hexDigest(text, com::String(bytes.data(), int(bytes.size())));
     return text.cString();
@@ -22,7 +23,8 @@ std::string failureText(const com::Exception& failure) { return failure.traceTex
 
 }  // namespace
 
-TEST(ComMD5, Rfc1321Vectors) {
+TEST(ComMD5, Rfc1321Vectors)
+{
     const struct {
         const char* input;
         const char* digest;
@@ -36,16 +38,20 @@ TEST(ComMD5, Rfc1321Vectors) {
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(hexOf(c.input), c.digest) << c.input;
+    for (const auto& c : cases)
+        EXPECT_EQ(hexOf(c.input), c.digest) << c.input;
 }
 
 // Padding boundaries, split feeding and the whole-block path, judged by Crypto++'s MD5.
-TEST(ComMD5, AgreesWithCryptoPPForEveryLengthAndSplit) {
+TEST(ComMD5, AgreesWithCryptoPPForEveryLengthAndSplit)
+{
     std::string data;
-    for (int i = 0; i < 300; ++i) data += char((i * 37 + 11) & 0xFF);
+    for (int i = 0; i < 300; ++i)
+        data += char((i * 37 + 11) & 0xFF);
     for (int length : {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128, 129, 300}) {
         uint8_t expected[16];
-        CryptoPP::Weak::MD5().CalculateDigest(expected, reinterpret_cast<const CryptoPP::byte*>(data.data()), size_t(length));
+        CryptoPP::Weak::MD5().CalculateDigest(expected, reinterpret_cast<const CryptoPP::byte*>(data.data()),
+                                              size_t(length));
 
         uint8_t whole[16];
         com::MD5::digest(whole, data.data(), length);
@@ -53,7 +59,8 @@ TEST(ComMD5, AgreesWithCryptoPPForEveryLengthAndSplit) {
 
         com::MD5 md5;
         md5.reset();
-        for (int i = 0; i < length; ++i) md5.update(data.data() + i, 1);
+        for (int i = 0; i < length; ++i)
+            md5.update(data.data() + i, 1);
         uint8_t bytewise[16];
         md5.final(bytewise);
         EXPECT_TRUE(com::MD5::isEqual(whole, bytewise)) << length;
@@ -68,9 +75,11 @@ TEST(ComMD5, AgreesWithCryptoPPForEveryLengthAndSplit) {
     }
 }
 
-TEST(ComMD5, AgreesWithMd5sumOnAFile) {
+TEST(ComMD5, AgreesWithMd5sumOnAFile)
+{
     std::string data(100000, 'x');
-    for (size_t i = 0; i < data.size(); ++i) data[i] = char(i * 7);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7);
     cryptotest::TemporaryFile file(data);
     cryptotest::ToolResult tool = cryptotest::runTool({"/usr/bin/md5sum", file.path()});
     ASSERT_EQ(tool.exitCode, 0) << tool.output;
@@ -82,7 +91,8 @@ TEST(ComMD5, AgreesWithMd5sumOnAFile) {
     EXPECT_EQ(std::string(text.cString()), tool.output.substr(0, 32));
 }
 
-TEST(ComMD5, InputFailuresLeaveTheRunningDigestIntact) {
+TEST(ComMD5, InputFailuresLeaveTheRunningDigestIntact)
+{
     com::MD5 md5;
     md5.reset();
     md5.update("ab");
@@ -107,7 +117,8 @@ TEST(ComMD5, InputFailuresLeaveTheRunningDigestIntact) {
     EXPECT_STREQ(text.cString(), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-TEST(ComMD5, StringsAreFedForTheirLengthNulsIncluded) {
+TEST(ComMD5, StringsAreFedForTheirLengthNulsIncluded)
+{
     com::String withNul("ab");
     withNul.appendCharacters("\0", 1);  // length 3, the last character NUL
     ASSERT_EQ(withNul.length(), 3);
@@ -119,7 +130,8 @@ TEST(ComMD5, StringsAreFedForTheirLengthNulsIncluded) {
     EXPECT_FALSE(com::MD5::isEqual(viaString, shorter));
 }
 
-TEST(ComMD5, IsEqualComparesAllSixteenBytes) {
+TEST(ComMD5, IsEqualComparesAllSixteenBytes)
+{
     uint8_t a[16] = {}, b[16] = {};
     EXPECT_TRUE(com::MD5::isEqual(a, b));
     b[15] = 1;
@@ -129,7 +141,8 @@ TEST(ComMD5, IsEqualComparesAllSixteenBytes) {
     EXPECT_FALSE(com::MD5::isEqual(a, b));
 }
 
-TEST(ComMD5, SinkTakesWholeBlocks) {
+TEST(ComMD5, SinkTakesWholeBlocks)
+{
     com::MD5Sink sink;
     for (char c : std::string("abc")) {
         int taken = -1;

@@ -12,13 +12,16 @@ namespace {
 
 const char kAlphabet[] = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-std::string md5crypt(const std::string& salt, const std::string& password) {
+std::string md5crypt(const std::string& salt, const std::string& password)
+{
     com::String out;
-    com::Pass::crypt(out, com::String(salt.data(), int(salt.size())), com::String(password.data(), int(password.size())));
+    com::Pass::crypt(out, com::String(salt.data(), int(salt.size())),
+                     com::String(password.data(), int(password.size())));
     return out.cString();
 }
 
-std::string cryptFailure(const std::string& salt) {
+std::string cryptFailure(const std::string& salt)
+{
     try {
         md5crypt(salt, "secret");
     } catch (const e::Failure& failure) {
@@ -31,13 +34,20 @@ std::string cryptFailure(const std::string& salt) {
 
 // Salts of 0 to 8 characters against passwords around the 16-byte block of step 6,
 // one with Windows-1252 bytes, each judged by OpenSSL's md5crypt.
-TEST(ComPass, AgreesWithOpensslPasswd) {
+TEST(ComPass, AgreesWithOpensslPasswd)
+{
     const char* salts[] = {"", "a", "./", "xyz", "Ab9.", "saltA", "123456", "q/W.e9Z", "abcdefgh", "zzzzzzzz"};
-    const std::string passwords[] = {"", "a", "password", "0123456789abcdef", "0123456789abcdefg",
-                                     "a long pass phrase of more than thirty-two bytes", "caf\xe9 \x80"};
+    const std::string passwords[] = {"",
+                                     "a",
+                                     "password",
+                                     "0123456789abcdef",
+                                     "0123456789abcdefg",
+                                     "a long pass phrase of more than thirty-two bytes",
+                                     "caf\xe9 \x80"};
     for (const char* salt : salts) {
         for (const std::string& password : passwords) {
-            cryptotest::ToolResult tool = cryptotest::runTool({"/usr/bin/openssl", "passwd", "-1", "-salt", salt, password});
+            cryptotest::ToolResult tool =
+                cryptotest::runTool({"/usr/bin/openssl", "passwd", "-1", "-salt", salt, password});
             ASSERT_EQ(tool.exitCode, 0) << tool.output;
             std::string expected = tool.output.substr(0, tool.output.find('\n'));
             std::string actual = md5crypt(std::string("$1$") + salt + "$", password);
@@ -47,7 +57,8 @@ TEST(ComPass, AgreesWithOpensslPasswd) {
     }
 }
 
-TEST(ComPass, StoredHashServesAsItsOwnSalt) {
+TEST(ComPass, StoredHashServesAsItsOwnSalt)
+{
     std::string stored = md5crypt("$1$abcdefgh$", "password");
     EXPECT_EQ(stored, "$1$abcdefgh$G//4keteveJp0qb8z2DxG/");
     EXPECT_EQ(md5crypt(stored, "password"), stored);
@@ -59,7 +70,8 @@ TEST(ComPass, StoredHashServesAsItsOwnSalt) {
     EXPECT_FALSE(com::Pass::check(com::String(otherCase.c_str()), com::String("password")));
 }
 
-TEST(ComPass, SaltErrorsGiveTheirTexts) {
+TEST(ComPass, SaltErrorsGiveTheirTexts)
+{
     const char* context = "Could not MD5 secret from salt and password\n";
     EXPECT_EQ(cryptFailure(""), std::string(context) + "Salt has unknown prefix");
     EXPECT_EQ(cryptFailure("$0$"), std::string(context) + "Salt has unknown prefix");
@@ -74,13 +86,15 @@ TEST(ComPass, SaltErrorsGiveTheirTexts) {
     EXPECT_THROW(com::Pass::check(com::String("$0$"), com::String("x")), e::Failure);
 }
 
-TEST(ComPass, NewHashesHaveFreshSalts) {
+TEST(ComPass, NewHashesHaveFreshSalts)
+{
     com::String salt;
     com::Pass::makeSalt(salt);
     ASSERT_EQ(salt.length(), 12);
     EXPECT_TRUE(salt.hasPrefix("$1$"));
     EXPECT_EQ(salt.characterAtIndex(11), '$');
-    for (int i = 3; i < 11; ++i) EXPECT_NE(std::strchr(kAlphabet, salt.characterAtIndex(i)), nullptr);
+    for (int i = 3; i < 11; ++i)
+        EXPECT_NE(std::strchr(kAlphabet, salt.characterAtIndex(i)), nullptr);
 
     com::String first, second;
     com::Pass::hash(first, com::String("secret"));

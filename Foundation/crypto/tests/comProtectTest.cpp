@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "OutsideTool.h"
-#include "core/comException.h"
 #include "ProtectTestSupport.h"
+#include "core/comException.h"
 
 namespace {
 
@@ -61,19 +61,17 @@ TEST_F(ComProtectTest, TamperingAndOtherKeysFailClearly)
     for (size_t at : {size_t(8), size_t(20), size_t(22), bytes.size() - 1}) {
         std::string changed = bytes;
         changed[at] = char(changed[at] ^ 1);
-        EXPECT_EQ(failureOf(changed),
-                  "Could not unprotect data\n - The protected data was changed or damaged")
-            << at;
+        EXPECT_EQ(failureOf(changed), "Could not unprotect data\n - The protected data was changed or damaged") << at;
     }
     std::string cut = bytes.substr(0, bytes.size() - 1);
-    EXPECT_EQ(failureOf(cut),
-              "Could not unprotect data\n - The protected data was changed or damaged");
+    EXPECT_EQ(failureOf(cut), "Could not unprotect data\n - The protected data was changed or damaged");
     EXPECT_EQ(failureOf("secret"), "Could not unprotect data\n - The data is not protected data");
 
     // Another user's key (another data folder) cannot open it.
     {
         PrivateDataHome other;
-        EXPECT_EQ(failureOf(blob), "Could not unprotect data\n - The data was protected with another key or for another user");
+        EXPECT_EQ(failureOf(blob),
+                  "Could not unprotect data\n - The data was protected with another key or for another user");
     }
     EXPECT_EQ(com::unprotect(blob), "secret");
 }
@@ -98,14 +96,18 @@ TEST_F(ComProtectTest, PythonCryptographyOpensTheBlob)
     std::string blob = com::protect(com::String("Geheimnis;}"));
     std::string blobPath = home.folder() + "/blob.bin";
     std::ofstream(blobPath, std::ios::binary).write(blob.data(), std::streamsize(blob.size()));
-    std::string out = testing_support::runPython(
-        "from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
-        "import hashlib\n"
-        "key = open('" + com::protectionKeyFile() + "', 'rb').read()\n"
-        "blob = open('" + blobPath + "', 'rb').read()\n"
-        "assert blob[:4] == b'VPD1'\n"
-        "assert blob[4:8] == hashlib.sha256(key).digest()[:4]\n"
-        "print(AESGCM(key).decrypt(blob[8:20], blob[20:], blob[:20]).decode(), end='')\n");
+    std::string out =
+        testing_support::runPython("from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
+                                   "import hashlib\n"
+                                   "key = open('" +
+                                   com::protectionKeyFile() +
+                                   "', 'rb').read()\n"
+                                   "blob = open('" +
+                                   blobPath +
+                                   "', 'rb').read()\n"
+                                   "assert blob[:4] == b'VPD1'\n"
+                                   "assert blob[4:8] == hashlib.sha256(key).digest()[:4]\n"
+                                   "print(AESGCM(key).decrypt(blob[8:20], blob[20:], blob[:20]).decode(), end='')\n");
     EXPECT_EQ(out, "Geheimnis;}");
 }
 

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "formats/COMException.h"
 #include "core/comException.h"
+#include "formats/COMException.h"
 #include "io/filePath.h"
 #include "platform/KnownFolders.h"
 #include "platform/TimedProcess.h"
@@ -48,8 +48,8 @@ std::string fileUrl(const std::string& path)
     static const char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (unsigned char c : path) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+            c == '-' || c == '_' || c == '.' || c == '~';
         if (plain) {
             url += char(c);
         } else {
@@ -107,12 +107,11 @@ void convert(const file::Path& source, const file::Path& target)
     int seconds = COMWordApplication::timeLimit();
     platform::TimedRun run;
     try {
-        run = platform::runWithTimeLimit(
-            file::Path(program).native(),
-            {"--headless", "--invisible", "--nologo", "--norestore", "--nolockcheck", "--nodefault",
-             "-env:UserInstallation=" + fileUrl(profile), "--convert-to", "pdf", "--outdir", output,
-             sourcePath.string()},
-            log, seconds * 1000);
+        run = platform::runWithTimeLimit(file::Path(program).native(),
+                                         {"--headless", "--invisible", "--nologo", "--norestore", "--nolockcheck",
+                                          "--nodefault", "-env:UserInstallation=" + fileUrl(profile), "--convert-to",
+                                          "pdf", "--outdir", output, sourcePath.string()},
+                                         log, seconds * 1000);
     } catch (const std::system_error& failed) {
         e::Win32 failure = e::Win32::fromErrno(failed.code().value(), "posix_spawn");
         failure.beginContext();
@@ -124,9 +123,9 @@ void convert(const file::Path& source, const file::Path& target)
 
     fs::path produced = fs::path(output) / sourcePath.filename().replace_extension(".pdf");
     if (run.timedOut || run.exitCode != 0 || !fs::is_regular_file(produced, error)) {
-        e::Failure failure(run.timedOut ? com::String::formatted(
-                                              "The document converter did not finish within %d seconds", seconds)
-                                        : com::String("The document converter could not convert the document"));
+        e::Failure failure(
+            run.timedOut ? com::String::formatted("The document converter did not finish within %d seconds", seconds)
+                         : com::String("The document converter could not convert the document"));
         failure.add(" - Exit code: %d", run.exitCode);
         std::string tail = logTail(log);
         if (!tail.empty())

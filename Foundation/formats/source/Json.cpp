@@ -2,12 +2,12 @@
 
 #include <mutex>
 
-#include "formats/JsonReader.h"
 #include "core/comException.h"
-#include "io/comFileStream.h"
-#include "io/comMemoryStream.h"
 #include "core/comText.h"
 #include "core/comUnicode.h"
+#include "formats/JsonReader.h"
+#include "io/comFileStream.h"
+#include "io/comMemoryStream.h"
 #include "io/filePath.h"
 
 namespace {
@@ -20,40 +20,44 @@ JsonTrue trueInstance;
 
 // For each byte: 0 when it is written unchanged, else the letter of its escape
 // ('u' for the \u form). Built completely before the first writer uses it.
-const char* escapeTable() {
-  static char table[256];
-  static std::once_flag built;
-  std::call_once(built, [] {
-    for (int i = 0; i < 256; ++i) table[i] = (i < 0x20 || i >= 0x7F) ? 'u' : 0;
-    table[0x08] = 'b';
-    table[0x09] = 't';
-    table[0x0A] = 'n';
-    table[0x0C] = 'f';
-    table[0x0D] = 'r';
-    table['"'] = '"';
-    table['\\'] = '\\';
-  });
-  return table;
+const char* escapeTable()
+{
+    static char table[256];
+    static std::once_flag built;
+    std::call_once(built, [] {
+        for (int i = 0; i < 256; ++i)
+            table[i] = (i < 0x20 || i >= 0x7F) ? 'u' : 0;
+        table[0x08] = 'b';
+        table[0x09] = 't';
+        table[0x0A] = 'n';
+        table[0x0C] = 'f';
+        table[0x0D] = 'r';
+        table['"'] = '"';
+        table['\\'] = '\\';
+    });
+    return table;
 }
 
-const char spaces[] =
-    "                                                                ";  // 64
+const char spaces[] = "                                                                ";  // 64
 
-void writeIndentation(com::Sink& sink, int level) {
-  int remaining = level;
-  while (remaining > 32) {
-    sink.writeAll(spaces, 64);
-    remaining -= 32;
-  }
-  if (remaining > 0) sink.writeAll(spaces, 2 * remaining);
+void writeIndentation(com::Sink& sink, int level)
+{
+    int remaining = level;
+    while (remaining > 32) {
+        sink.writeAll(spaces, 64);
+        remaining -= 32;
+    }
+    if (remaining > 0)
+        sink.writeAll(spaces, 2 * remaining);
 }
 
 const char lineEnd[] = "\r\n";
 
-void writeQuoted(com::Sink& sink, const char* text, int length) {
-  sink.writeAll("\"", 1);
-  Json::writeEscaped(sink, text, length);
-  sink.writeAll("\"", 1);
+void writeQuoted(com::Sink& sink, const char* text, int length)
+{
+    sink.writeAll("\"", 1);
+    Json::writeEscaped(sink, text, length);
+    sink.writeAll("\"", 1);
 }
 
 com::Atom* atomOf(const char* key) { return com::Atom::intern(key); }
@@ -77,11 +81,13 @@ bool Json::isTrue() const { return false; }
 
 void Json::writeIndented(int, com::Sink& sink) const { write(sink); }
 
-bool Json::getNumber(int64_t& value) const {
-  int32_t number;
-  if (!getNumber(number)) return false;
-  value = number;
-  return true;
+bool Json::getNumber(int64_t& value) const
+{
+    int32_t number;
+    if (!getNumber(number))
+        return false;
+    value = number;
+    return true;
 }
 
 Json* Json::trueValue() { return &trueInstance; }
@@ -89,89 +95,106 @@ Json* Json::falseValue() { return &falseInstance; }
 Json* Json::nullValue() { return &nullInstance; }
 Json* Json::booleanValue(bool value) { return value ? trueValue() : falseValue(); }
 
-void Json::writeEscaped(com::Sink& sink, const char* text, int length) {
-  const char* table = escapeTable();
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
-  int run = 0;
-  for (int i = 0; i < length; ++i) {
-    char escape = table[bytes[i]];
-    if (!escape) continue;
-    if (i > run) sink.writeAll(text + run, i - run);
-    run = i + 1;
-    if (escape != 'u') {
-      char pair[2] = {'\\', escape};
-      sink.writeAll(pair, 2);
-      continue;
+void Json::writeEscaped(com::Sink& sink, const char* text, int length)
+{
+    const char* table = escapeTable();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+    int run = 0;
+    for (int i = 0; i < length; ++i) {
+        char escape = table[bytes[i]];
+        if (!escape)
+            continue;
+        if (i > run)
+            sink.writeAll(text + run, i - run);
+        run = i + 1;
+        if (escape != 'u') {
+            char pair[2] = {'\\', escape};
+            sink.writeAll(pair, 2);
+            continue;
+        }
+        // Bytes from 0x80 are Windows-1252: the euro sign, curly quotes and
+        // dashes leave as their own characters, not as C1 controls.
+        unsigned code = com::windows1252ToUnicode(bytes[i]);
+        char form[6] = {'\\',
+                        'u',
+                        com::hexDigit(code >> 12),
+                        com::hexDigit(code >> 8),
+                        com::hexDigit(code >> 4),
+                        com::hexDigit(code)};
+        sink.writeAll(form, 6);
     }
-    // Bytes from 0x80 are Windows-1252: the euro sign, curly quotes and
-    // dashes leave as their own characters, not as C1 controls.
-    unsigned code = com::windows1252ToUnicode(bytes[i]);
-    char form[6] = {'\\', 'u', com::hexDigit(code >> 12), com::hexDigit(code >> 8), com::hexDigit(code >> 4),
-                    com::hexDigit(code)};
-    sink.writeAll(form, 6);
-  }
-  if (length > run) sink.writeAll(text + run, length - run);
+    if (length > run)
+        sink.writeAll(text + run, length - run);
 }
 
-void Json::writeText(com::Sink& sink, bool indented) const {
-  if (indented)
-    writeIndentedText(sink);
-  else
-    write(sink);
+void Json::writeText(com::Sink& sink, bool indented) const
+{
+    if (indented)
+        writeIndentedText(sink);
+    else
+        write(sink);
 }
 
-void Json::writeIndentedText(com::Sink& sink) const {
-  writeIndented(0, sink);
-  sink.writeAll(lineEnd, 2);
+void Json::writeIndentedText(com::Sink& sink) const
+{
+    writeIndented(0, sink);
+    sink.writeAll(lineEnd, 2);
 }
 
-void Json::writeToStream(com::Stream* stream, bool indented) const {
-  com::Stream::Sink sink(stream);
-  writeText(sink, indented);
+void Json::writeToStream(com::Stream* stream, bool indented) const
+{
+    com::Stream::Sink sink(stream);
+    writeText(sink, indented);
 }
 
 void Json::writeIndentedToStream(com::Stream* stream) const { writeToStream(stream, true); }
 
-void Json::writeToString(com::String& text, bool indented) const {
-  com::AutoreleaseScope scope;
-  com::MemoryStream* memory = com::MemoryStream::create(0);
-  writeToStream(memory, indented);
-  memory->copyTo(text);
+void Json::writeToString(com::String& text, bool indented) const
+{
+    com::AutoreleaseScope scope;
+    com::MemoryStream* memory = com::MemoryStream::create(0);
+    writeToStream(memory, indented);
+    memory->copyTo(text);
 }
 
 void Json::writeIndentedToString(com::String& text) const { writeToString(text, true); }
 
-void Json::writeToFile(const file::Path& path, bool indented) const {
-  com::AutoreleaseScope scope;
-  com::FileStream* file = com::FileStream::createAlways(path);
-  writeToStream(file, indented);
-  file->close();
+void Json::writeToFile(const file::Path& path, bool indented) const
+{
+    com::AutoreleaseScope scope;
+    com::FileStream* file = com::FileStream::createAlways(path);
+    writeToStream(file, indented);
+    file->close();
 }
 
-void Json::writeToNewFile(const file::Path& path, bool indented) const {
-  com::AutoreleaseScope scope;
-  com::FileStream* file = com::FileStream::createNew(path);
-  writeToStream(file, indented);
-  file->close();
+void Json::writeToNewFile(const file::Path& path, bool indented) const
+{
+    com::AutoreleaseScope scope;
+    com::FileStream* file = com::FileStream::createNew(path);
+    writeToStream(file, indented);
+    file->close();
 }
 
-Json* Json::parse(com::Well& well, com::Progress* progress) {
-  JsonReader reader;
-  return reader.start(well, progress);
+Json* Json::parse(com::Well& well, com::Progress* progress)
+{
+    JsonReader reader;
+    return reader.start(well, progress);
 }
 
 Json* Json::parse(com::Well& well) { return parse(well, nullptr); }
 
 Json* Json::parse(com::Stream* stream) { return parse(stream, nullptr); }
 
-Json* Json::parse(com::Stream* stream, com::Progress* progress) {
-  com::Stream::Well well(stream);
-  return parse(well, progress);
+Json* Json::parse(com::Stream* stream, com::Progress* progress)
+{
+    com::Stream::Well well(stream);
+    return parse(well, progress);
 }
 
-Json* Json::parse(const com::String& text) {
-  JsonReader reader;
-  return reader.start(text);
+Json* Json::parse(const com::String& text)
+{
+    JsonReader reader;
+    return reader.start(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -179,82 +202,98 @@ Json* Json::parse(const com::String& text) {
 
 JsonArray::JsonArray() : Json(KindArray), _items(new adt::List<Json>()) {}
 
-JsonArray* JsonArray::create() {
-  auto* array = new JsonArray();
-  array->autorelease();
-  return array;
+JsonArray* JsonArray::create()
+{
+    auto* array = new JsonArray();
+    array->autorelease();
+    return array;
 }
 
-void JsonArray::dealloc() {
-  adt::List<Json>* items = _items;
-  _items = nullptr;
-  if (items) items->release();
-  Json::dealloc();
+void JsonArray::dealloc()
+{
+    adt::List<Json>* items = _items;
+    _items = nullptr;
+    if (items)
+        items->release();
+    Json::dealloc();
 }
 
-Json* JsonArray::clone() const {
-  JsonArray* copy = create();
-  IterateConst items(this);
-  const Json* item;
-  while (items.next(item)) copy->append(item->clone());
-  return copy;
+Json* JsonArray::clone() const
+{
+    JsonArray* copy = create();
+    IterateConst items(this);
+    const Json* item;
+    while (items.next(item))
+        copy->append(item->clone());
+    return copy;
 }
 
-bool JsonArray::equals(const Json* other) const {
-  const JsonArray* array;
-  if (!other->getArray(array)) return false;
-  IterateConst mine(this), theirs(array);
-  for (;;) {
-    const Json* a;
-    const Json* b;
-    bool more = mine.next(a);
-    if (more != theirs.next(b)) return false;
-    if (!more) return true;
-    if (!a->equals(b)) return false;
-  }
+bool JsonArray::equals(const Json* other) const
+{
+    const JsonArray* array;
+    if (!other->getArray(array))
+        return false;
+    IterateConst mine(this), theirs(array);
+    for (;;) {
+        const Json* a;
+        const Json* b;
+        bool more = mine.next(a);
+        if (more != theirs.next(b))
+            return false;
+        if (!more)
+            return true;
+        if (!a->equals(b))
+            return false;
+    }
 }
 
-bool JsonArray::getArray(JsonArray*& array) {
-  array = this;
-  return true;
+bool JsonArray::getArray(JsonArray*& array)
+{
+    array = this;
+    return true;
 }
 
-bool JsonArray::getArray(const JsonArray*& array) const {
-  array = this;
-  return true;
+bool JsonArray::getArray(const JsonArray*& array) const
+{
+    array = this;
+    return true;
 }
 
-void JsonArray::write(com::Sink& sink) const {
-  sink.writeAll("[", 1);
-  IterateConst items(this);
-  const Json* item;
-  bool first = true;
-  while (items.next(item)) {
-    if (!first) sink.writeAll(",", 1);
-    first = false;
-    item->write(sink);
-  }
-  sink.writeAll("]", 1);
+void JsonArray::write(com::Sink& sink) const
+{
+    sink.writeAll("[", 1);
+    IterateConst items(this);
+    const Json* item;
+    bool first = true;
+    while (items.next(item)) {
+        if (!first)
+            sink.writeAll(",", 1);
+        first = false;
+        item->write(sink);
+    }
+    sink.writeAll("]", 1);
 }
 
-void JsonArray::writeIndented(int level, com::Sink& sink) const {
-  if (isEmpty()) {
-    sink.writeAll("[]", 2);
-    return;
-  }
-  sink.writeAll("[\r\n", 3);
-  IterateConst items(this);
-  const Json* item;
-  bool first = true;
-  while (items.next(item)) {
-    if (!first) sink.writeAll(",\r\n", 3);
-    first = false;
-    writeIndentation(sink, level + 1);
-    item->writeIndented(level + 1, sink);
-  }
-  sink.writeAll(lineEnd, 2);
-  writeIndentation(sink, level);
-  sink.writeAll("]", 1);
+void JsonArray::writeIndented(int level, com::Sink& sink) const
+{
+    if (isEmpty()) {
+        sink.writeAll("[]", 2);
+        return;
+    }
+    sink.writeAll("[\r\n", 3);
+    IterateConst items(this);
+    const Json* item;
+    bool first = true;
+    while (items.next(item)) {
+        if (!first)
+            sink.writeAll(",\r\n", 3);
+        first = false;
+        writeIndentation(sink, level + 1);
+        item->writeIndented(level + 1, sink);
+    }
+    sink.writeAll(lineEnd, 2);
+    writeIndentation(sink, level);
+    sink.writeAll("]", 1);
 }
 
 bool JsonArray::append(Json* value) { return _items->append(value); }
@@ -273,32 +312,41 @@ bool JsonArray::prependTrue() { return prepend(trueValue()); }
 bool JsonArray::prependNumber(int32_t value) { return prepend(JsonNumber::create(value)); }
 bool JsonArray::prependString(const com::String& text) { return prepend(JsonString::create(text)); }
 
-bool JsonArray::insertAfter(Json* value, const Json* anchor) {
-  return _items->insertAfter(value, const_cast<Json*>(anchor));
+bool JsonArray::insertAfter(Json* value, const Json* anchor)
+{
+    return _items->insertAfter(value, const_cast<Json*>(anchor));
 }
 bool JsonArray::insertAfterBoolean(bool value, const Json* anchor) { return insertAfter(booleanValue(value), anchor); }
 bool JsonArray::insertAfterFalse(const Json* anchor) { return insertAfter(falseValue(), anchor); }
 bool JsonArray::insertAfterNull(const Json* anchor) { return insertAfter(nullValue(), anchor); }
 bool JsonArray::insertAfterTrue(const Json* anchor) { return insertAfter(trueValue(), anchor); }
-bool JsonArray::insertAfterNumber(int32_t value, const Json* anchor) {
-  return insertAfter(JsonNumber::create(value), anchor);
+bool JsonArray::insertAfterNumber(int32_t value, const Json* anchor)
+{
+    return insertAfter(JsonNumber::create(value), anchor);
 }
-bool JsonArray::insertAfterString(const com::String& text, const Json* anchor) {
-  return insertAfter(JsonString::create(text), anchor);
+bool JsonArray::insertAfterString(const com::String& text, const Json* anchor)
+{
+    return insertAfter(JsonString::create(text), anchor);
 }
 
-bool JsonArray::insertBefore(Json* value, const Json* anchor) {
-  return _items->insertBefore(value, const_cast<Json*>(anchor));
+bool JsonArray::insertBefore(Json* value, const Json* anchor)
+{
+    return _items->insertBefore(value, const_cast<Json*>(anchor));
 }
-bool JsonArray::insertBeforeBoolean(bool value, const Json* anchor) { return insertBefore(booleanValue(value), anchor); }
+bool JsonArray::insertBeforeBoolean(bool value, const Json* anchor)
+{
+    return insertBefore(booleanValue(value), anchor);
+}
 bool JsonArray::insertBeforeFalse(const Json* anchor) { return insertBefore(falseValue(), anchor); }
 bool JsonArray::insertBeforeNull(const Json* anchor) { return insertBefore(nullValue(), anchor); }
 bool JsonArray::insertBeforeTrue(const Json* anchor) { return insertBefore(trueValue(), anchor); }
-bool JsonArray::insertBeforeNumber(int32_t value, const Json* anchor) {
-  return insertBefore(JsonNumber::create(value), anchor);
+bool JsonArray::insertBeforeNumber(int32_t value, const Json* anchor)
+{
+    return insertBefore(JsonNumber::create(value), anchor);
 }
-bool JsonArray::insertBeforeString(const com::String& text, const Json* anchor) {
-  return insertBefore(JsonString::create(text), anchor);
+bool JsonArray::insertBeforeString(const com::String& text, const Json* anchor)
+{
+    return insertBefore(JsonString::create(text), anchor);
 }
 
 bool JsonArray::remove(const Json* item) { return _items->remove(const_cast<Json*>(item)); }
@@ -306,36 +354,44 @@ void JsonArray::removeAll() { _items->clear(); }
 int32_t JsonArray::count() const { return _items->count(); }
 bool JsonArray::isEmpty() const { return _items->isEmpty(); }
 bool JsonArray::first(Json*& item) { return _items->first(item); }
-bool JsonArray::first(const Json*& item) const {
-  Json* found;
-  if (!_items->first(found)) return false;
-  item = found;
-  return true;
+bool JsonArray::first(const Json*& item) const
+{
+    Json* found;
+    if (!_items->first(found))
+        return false;
+    item = found;
+    return true;
 }
 bool JsonArray::last(Json*& item) { return _items->last(item); }
-bool JsonArray::last(const Json*& item) const {
-  Json* found;
-  if (!_items->last(found)) return false;
-  item = found;
-  return true;
+bool JsonArray::last(const Json*& item) const
+{
+    Json* found;
+    if (!_items->last(found))
+        return false;
+    item = found;
+    return true;
 }
 bool JsonArray::isSingle(Json*& item) { return _items->single(item); }
-bool JsonArray::isSingle(const Json*& item) const {
-  Json* found;
-  if (!_items->single(found)) return false;
-  item = found;
-  return true;
+bool JsonArray::isSingle(const Json*& item) const
+{
+    Json* found;
+    if (!_items->single(found))
+        return false;
+    item = found;
+    return true;
 }
 
 JsonArray::Iterate::Iterate(JsonArray* array) : _cursor(array ? array->_items : nullptr) {}
 bool JsonArray::Iterate::next(Json*& item) { return _cursor.next(item); }
 
 JsonArray::IterateConst::IterateConst(const JsonArray* array) : _cursor(array ? array->_items : nullptr) {}
-bool JsonArray::IterateConst::next(const Json*& item) {
-  Json* found;
-  if (!_cursor.next(found)) return false;
-  item = found;
-  return true;
+bool JsonArray::IterateConst::next(const Json*& item)
+{
+    Json* found;
+    if (!_cursor.next(found))
+        return false;
+    item = found;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -343,160 +399,182 @@ bool JsonArray::IterateConst::next(const Json*& item) {
 
 JsonObject::JsonObject() : Json(KindObject), _members(new adt::Map<com::Atom, Json>()) {}
 
-JsonObject* JsonObject::create() {
-  auto* object = new JsonObject();
-  object->autorelease();
-  return object;
+JsonObject* JsonObject::create()
+{
+    auto* object = new JsonObject();
+    object->autorelease();
+    return object;
 }
 
-void JsonObject::dealloc() {
-  adt::Map<com::Atom, Json>* members = _members;
-  _members = nullptr;
-  if (members) members->release();
-  Json::dealloc();
+void JsonObject::dealloc()
+{
+    adt::Map<com::Atom, Json>* members = _members;
+    _members = nullptr;
+    if (members)
+        members->release();
+    Json::dealloc();
 }
 
-Json* JsonObject::clone() const {
-  JsonObject* copy = create();
-  IterateConst members(this);
-  com::Atom* key;
-  const Json* value;
-  while (members.next(key, value)) copy->add(key, value->clone());
-  return copy;
+Json* JsonObject::clone() const
+{
+    JsonObject* copy = create();
+    IterateConst members(this);
+    com::Atom* key;
+    const Json* value;
+    while (members.next(key, value))
+        copy->add(key, value->clone());
+    return copy;
 }
 
-bool JsonObject::equals(const Json* other) const {
-  const JsonObject* object;
-  if (!other->isObject(object)) return false;
-  IterateConst mine(this), theirs(object);
-  for (;;) {
-    com::Atom *keyA, *keyB;
-    const Json *a, *b;
-    bool more = mine.next(keyA, a);
-    if (more != theirs.next(keyB, b)) return false;
-    if (!more) return true;
-    if (keyA != keyB || !a->equals(b)) return false;
-  }
+bool JsonObject::equals(const Json* other) const
+{
+    const JsonObject* object;
+    if (!other->isObject(object))
+        return false;
+    IterateConst mine(this), theirs(object);
+    for (;;) {
+        com::Atom *keyA, *keyB;
+        const Json *a, *b;
+        bool more = mine.next(keyA, a);
+        if (more != theirs.next(keyB, b))
+            return false;
+        if (!more)
+            return true;
+        if (keyA != keyB || !a->equals(b))
+            return false;
+    }
 }
 
-bool JsonObject::isObject(JsonObject*& object) {
-  object = this;
-  return true;
+bool JsonObject::isObject(JsonObject*& object)
+{
+    object = this;
+    return true;
 }
 
-bool JsonObject::isObject(const JsonObject*& object) const {
-  object = this;
-  return true;
+bool JsonObject::isObject(const JsonObject*& object) const
+{
+    object = this;
+    return true;
 }
 
-void JsonObject::write(com::Sink& sink) const {
-  sink.writeAll("{", 1);
-  IterateConst members(this);
-  com::Atom* key;
-  const Json* value;
-  bool first = true;
-  while (members.next(key, value)) {
-    if (!first) sink.writeAll(",", 1);
-    first = false;
-    writeQuoted(sink, com::Atom::text(key), com::Atom::length(key));
-    sink.writeAll(":", 1);
-    value->write(sink);
-  }
-  sink.writeAll("}", 1);
+void JsonObject::write(com::Sink& sink) const
+{
+    sink.writeAll("{", 1);
+    IterateConst members(this);
+    com::Atom* key;
+    const Json* value;
+    bool first = true;
+    while (members.next(key, value)) {
+        if (!first)
+            sink.writeAll(",", 1);
+        first = false;
+        writeQuoted(sink, com::Atom::text(key), com::Atom::length(key));
+        sink.writeAll(":", 1);
+        value->write(sink);
+    }
+    sink.writeAll("}", 1);
 }
 
-void JsonObject::writeIndented(int level, com::Sink& sink) const {
-  if (isEmpty()) {
-    sink.writeAll("{}", 2);
-    return;
-  }
-  sink.writeAll("{\r\n", 3);
-  IterateConst members(this);
-  com::Atom* key;
-  const Json* value;
-  bool first = true;
-  while (members.next(key, value)) {
-    if (!first) sink.writeAll(",\r\n", 3);
-    first = false;
-    writeIndentation(sink, level + 1);
-    sink.writeAll("\"", 1);
-    writeEscaped(sink, com::Atom::text(key), com::Atom::length(key));
-    sink.writeAll("\": ", 3);
-    value->writeIndented(level + 1, sink);
-  }
-  sink.writeAll(lineEnd, 2);
-  writeIndentation(sink, level);
-  sink.writeAll("}", 1);
+void JsonObject::writeIndented(int level, com::Sink& sink) const
+{
+    if (isEmpty()) {
+        sink.writeAll("{}", 2);
+        return;
+    }
+    sink.writeAll("{\r\n", 3);
+    IterateConst members(this);
+    com::Atom* key;
+    const Json* value;
+    bool first = true;
+    while (members.next(key, value)) {
+        if (!first)
+            sink.writeAll(",\r\n", 3);
+        first = false;
+        writeIndentation(sink, level + 1);
+        sink.writeAll("\"", 1);
+        writeEscaped(sink, com::Atom::text(key), com::Atom::length(key));
+        sink.writeAll("\": ", 3);
+        value->writeIndented(level + 1, sink);
+    }
+    sink.writeAll(lineEnd, 2);
+    writeIndentation(sink, level);
+    sink.writeAll("}", 1);
 }
 
 // The C-text and com::String key forms intern their key and go on as the atom form.
-#define JSON_KEY_FORMS(result, name, constness, parameters, arguments) \
-  result JsonObject::name(parameters, const char* key) constness {     \
-    return name(arguments, atomOf(key));                              \
-  }                                                                    \
-  result JsonObject::name(parameters, const com::String& key) constness { \
-    return name(arguments, atomOf(key));                              \
-  }
-#define JSON_KEY_FORMS_ONLY(result, name, constness)                                          \
-  result JsonObject::name(const char* key) constness { return name(atomOf(key)); }            \
-  result JsonObject::name(const com::String& key) constness { return name(atomOf(key)); }
-#define JSON_KEY_FORMS_FIRST(result, name, parameters, arguments)                                         \
-  result JsonObject::name(const char* key, parameters) { return name(atomOf(key), arguments); }          \
-  result JsonObject::name(const com::String& key, parameters) { return name(atomOf(key), arguments); }
+#define JSON_KEY_FORMS(result, name, constness, parameters, arguments)                                                 \
+    result JsonObject::name(parameters, const char* key) constness { return name(arguments, atomOf(key)); }            \
+    result JsonObject::name(parameters, const com::String& key) constness { return name(arguments, atomOf(key)); }
+#define JSON_KEY_FORMS_ONLY(result, name, constness)                                                                   \
+    result JsonObject::name(const char* key) constness { return name(atomOf(key)); }                                   \
+    result JsonObject::name(const com::String& key) constness { return name(atomOf(key)); }
+#define JSON_KEY_FORMS_FIRST(result, name, parameters, arguments)                                                      \
+    result JsonObject::name(const char* key, parameters) { return name(atomOf(key), arguments); }                      \
+    result JsonObject::name(const com::String& key, parameters) { return name(atomOf(key), arguments); }
 
 bool JsonObject::find(Json*& value, com::Atom* key) { return _members->find(value, key); }
-bool JsonObject::find(const Json*& value, com::Atom* key) const {
-  Json* found;
-  if (!_members->find(found, key)) return false;
-  value = found;
-  return true;
+bool JsonObject::find(const Json*& value, com::Atom* key) const
+{
+    Json* found;
+    if (!_members->find(found, key))
+        return false;
+    value = found;
+    return true;
 }
 JSON_KEY_FORMS(bool, find, , Json*& value, value)
 JSON_KEY_FORMS(bool, find, const, const Json*& value, value)
 
-bool JsonObject::findArray(JsonArray*& value, com::Atom* key) {
-  Json* found;
-  return find(found, key) && found->getArray(value);
+bool JsonObject::findArray(JsonArray*& value, com::Atom* key)
+{
+    Json* found;
+    return find(found, key) && found->getArray(value);
 }
-bool JsonObject::findArray(const JsonArray*& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->getArray(value);
+bool JsonObject::findArray(const JsonArray*& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->getArray(value);
 }
 JSON_KEY_FORMS(bool, findArray, , JsonArray*& value, value)
 JSON_KEY_FORMS(bool, findArray, const, const JsonArray*& value, value)
 
-bool JsonObject::findBoolean(bool& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->getBoolean(value);
+bool JsonObject::findBoolean(bool& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->getBoolean(value);
 }
 JSON_KEY_FORMS(bool, findBoolean, const, bool& value, value)
 
-bool JsonObject::findNumber(int32_t& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->getNumber(value);
+bool JsonObject::findNumber(int32_t& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->getNumber(value);
 }
 JSON_KEY_FORMS(bool, findNumber, const, int32_t& value, value)
 
-bool JsonObject::findNumber(int64_t& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->getNumber(value);
+bool JsonObject::findNumber(int64_t& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->getNumber(value);
 }
 JSON_KEY_FORMS(bool, findNumber, const, int64_t& value, value)
 
-bool JsonObject::findObject(JsonObject*& value, com::Atom* key) {
-  Json* found;
-  return find(found, key) && found->isObject(value);
+bool JsonObject::findObject(JsonObject*& value, com::Atom* key)
+{
+    Json* found;
+    return find(found, key) && found->isObject(value);
 }
-bool JsonObject::findObject(const JsonObject*& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->isObject(value);
+bool JsonObject::findObject(const JsonObject*& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->isObject(value);
 }
 JSON_KEY_FORMS(bool, findObject, , JsonObject*& value, value)
 JSON_KEY_FORMS(bool, findObject, const, const JsonObject*& value, value)
 
-bool JsonObject::findString(com::String& value, com::Atom* key) const {
-  const Json* found;
-  return find(found, key) && found->getString(value);
+bool JsonObject::findString(com::String& value, com::Atom* key) const
+{
+    const Json* found;
+    return find(found, key) && found->getString(value);
 }
 JSON_KEY_FORMS(bool, findString, const, com::String& value, value)
 
@@ -524,8 +602,9 @@ bool JsonObject::replaceFalse(com::Atom* key) { return replace(key, falseValue()
 bool JsonObject::replaceNull(com::Atom* key) { return replace(key, nullValue()); }
 bool JsonObject::replaceTrue(com::Atom* key) { return replace(key, trueValue()); }
 bool JsonObject::replaceNumber(com::Atom* key, int32_t value) { return replace(key, JsonNumber::create(value)); }
-bool JsonObject::replaceString(com::Atom* key, const com::String& value) {
-  return replace(key, JsonString::create(value));
+bool JsonObject::replaceString(com::Atom* key, const com::String& value)
+{
+    return replace(key, JsonString::create(value));
 }
 JSON_KEY_FORMS_FIRST(bool, replace, Json* value, value)
 JSON_KEY_FORMS_FIRST(bool, replaceBoolean, bool value, value)
@@ -546,11 +625,13 @@ JsonObject::Iterate::Iterate(JsonObject* object) : _cursor(object ? object->_mem
 bool JsonObject::Iterate::next(com::Atom*& key, Json*& value) { return _cursor.next(key, value); }
 
 JsonObject::IterateConst::IterateConst(const JsonObject* object) : _cursor(object ? object->_members : nullptr) {}
-bool JsonObject::IterateConst::next(com::Atom*& key, const Json*& value) {
-  Json* found;
-  if (!_cursor.next(key, found)) return false;
-  value = found;
-  return true;
+bool JsonObject::IterateConst::next(com::Atom*& key, const Json*& value)
+{
+    Json* found;
+    if (!_cursor.next(key, found))
+        return false;
+    value = found;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -558,50 +639,57 @@ bool JsonObject::IterateConst::next(com::Atom*& key, const Json*& value) {
 
 JsonString::JsonString(const com::String& text) : Json(KindString), _text(text) {}
 
-JsonString* JsonString::create(const com::String& text) {
-  auto* string = new JsonString(text);
-  string->autorelease();
-  return string;
+JsonString* JsonString::create(const com::String& text)
+{
+    auto* string = new JsonString(text);
+    string->autorelease();
+    return string;
 }
 
 Json* JsonString::clone() const { return create(_text); }
 
-bool JsonString::equals(const Json* other) const {
-  com::String text;
-  return other->getString(text) && _text.equals(text);
+bool JsonString::equals(const Json* other) const
+{
+    com::String text;
+    return other->getString(text) && _text.equals(text);
 }
 
-bool JsonString::getString(com::String& text) const {
-  text = _text;
-  return true;
+bool JsonString::getString(com::String& text) const
+{
+    text = _text;
+    return true;
 }
 
 void JsonString::write(com::Sink& sink) const { writeQuoted(sink, _text.cString(), _text.length()); }
 
 JsonNumber::JsonNumber(int32_t value) : Json(KindNumber), _value(value) {}
 
-JsonNumber* JsonNumber::create(int32_t value) {
-  auto* number = new JsonNumber(value);
-  number->autorelease();
-  return number;
+JsonNumber* JsonNumber::create(int32_t value)
+{
+    auto* number = new JsonNumber(value);
+    number->autorelease();
+    return number;
 }
 
 Json* JsonNumber::clone() const { return create(_value); }
 
-bool JsonNumber::equals(const Json* other) const {
-  int32_t value;
-  return other->getNumber(value) && value == _value;
+bool JsonNumber::equals(const Json* other) const
+{
+    int32_t value;
+    return other->getNumber(value) && value == _value;
 }
 
-bool JsonNumber::getNumber(int32_t& value) const {
-  value = _value;
-  return true;
+bool JsonNumber::getNumber(int32_t& value) const
+{
+    value = _value;
+    return true;
 }
 
-void JsonNumber::write(com::Sink& sink) const {
-  char text[16];
-  int length = snprintf(text, sizeof text, "%d", _value);
-  sink.writeAll(text, length);
+void JsonNumber::write(com::Sink& sink) const
+{
+    char text[16];
+    int length = snprintf(text, sizeof text, "%d", _value);
+    sink.writeAll(text, length);
 }
 
 // ---------------------------------------------------------------------------
@@ -611,9 +699,10 @@ JsonTrue::JsonTrue() : Json(KindTrue) {}
 void JsonTrue::dealloc() { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
 Json* JsonTrue::clone() const { return trueValue(); }
 bool JsonTrue::equals(const Json* other) const { return other->isTrue(); }
-bool JsonTrue::getBoolean(bool& value) const {
-  value = true;
-  return true;
+bool JsonTrue::getBoolean(bool& value) const
+{
+    value = true;
+    return true;
 }
 bool JsonTrue::isTrue() const { return true; }
 void JsonTrue::write(com::Sink& sink) const { sink.writeAll("true", 4); }
@@ -622,9 +711,10 @@ JsonFalse::JsonFalse() : Json(KindFalse) {}
 void JsonFalse::dealloc() { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
 Json* JsonFalse::clone() const { return falseValue(); }
 bool JsonFalse::equals(const Json* other) const { return other->isFalse(); }
-bool JsonFalse::getBoolean(bool& value) const {
-  value = false;
-  return true;
+bool JsonFalse::getBoolean(bool& value) const
+{
+    value = false;
+    return true;
 }
 bool JsonFalse::isFalse() const { return true; }
 void JsonFalse::write(com::Sink& sink) const { sink.writeAll("false", 5); }

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "values/comCalendar.h"
 #include "core/comException.h"
-#include "io/comStream.h"
 #include "core/comText.h"
+#include "io/comStream.h"
+#include "values/comCalendar.h"
 
 namespace {
 
@@ -336,7 +336,10 @@ void RtfPrinter::writeDoubledString(const com::String& text) { writeDoubled(text
 
 void RtfPrinter::writeDoubledCText(const char* text) { writeDoubled(text, text ? int(std::strlen(text)) : 0); }
 
-void RtfPrinter::writeDoubledCTextUpTo(const char* text, int max) { writeDoubled(text, com::textLengthLimited(text, max)); }
+void RtfPrinter::writeDoubledCTextUpTo(const char* text, int max)
+{
+    writeDoubled(text, com::textLengthLimited(text, max));
+}
 
 void RtfPrinter::writeDoubledFormat(const char* format, ...)
 {
@@ -415,8 +418,8 @@ void RtfPrinter::beginSection(const RtfStyle& style)
         writeRawLine("\\lndscpsxn");
     writeRawFormatDirect("\\pgwsxn%d\\pghsxn%d", _paperWidth, _paperHeight);
     writeLineBreak();
-    writeRawFormatDirect("\\marglsxn%d\\margrsxn%d\\margtsxn%d\\margbsxn%d", _style.leftMargin,
-                         _style.rightMargin, _style.topMargin, _style.bottomMargin);
+    writeRawFormatDirect("\\marglsxn%d\\margrsxn%d\\margtsxn%d\\margbsxn%d", _style.leftMargin, _style.rightMargin,
+                         _style.topMargin, _style.bottomMargin);
     writeLineBreak();
 }
 
@@ -728,7 +731,10 @@ void RtfPrinter::writeRowDefinition(int bottomBorder, bool header, bool rightAli
     _newColumnTable = true;
 }
 
-void RtfPrinter::beginRow(int bottomBorder, bool rightAligned) { writeRowDefinition(bottomBorder, false, rightAligned); }
+void RtfPrinter::beginRow(int bottomBorder, bool rightAligned)
+{
+    writeRowDefinition(bottomBorder, false, rightAligned);
+}
 
 void RtfPrinter::beginHeaderRow(int bottomBorder, bool rightAligned)
 {

@@ -7,223 +7,257 @@
 
 namespace mime {
 
-Context::~Context() {
-  if (stream && stream->_top == this) stream->_top = next;
+Context::~Context()
+{
+    if (stream && stream->_top == this)
+        stream->_top = next;
 }
 
 Stream::Stream() {}
 
-void Stream::dealloc() {
-  com::Progress* progress = _progress;
-  com::Stream* raw = _raw;
-  _progress = nullptr;
-  _raw = nullptr;
-  com::release(progress);
-  com::release(raw);
-  com::Object::dealloc();
+void Stream::dealloc()
+{
+    com::Progress* progress = _progress;
+    com::Stream* raw = _raw;
+    _progress = nullptr;
+    _raw = nullptr;
+    com::release(progress);
+    com::release(raw);
+    com::Object::dealloc();
 }
 
-void Stream::setSource(com::Stream* raw, com::Progress* progress) {
-  com::retain(raw);
-  com::retain(progress);
-  com::release(_raw);
-  com::release(_progress);
-  _raw = raw;
-  _progress = progress;
+void Stream::setSource(com::Stream* raw, com::Progress* progress)
+{
+    com::retain(raw);
+    com::retain(progress);
+    com::release(_raw);
+    com::release(_progress);
+    _raw = raw;
+    _progress = progress;
 }
 
-void Stream::reportProgress() {
-  if (_progress && _raw->streamHasPosition() && _raw->streamHasSize())
-    _progress->setPercent(_raw->position(), _raw->getSize());
+void Stream::reportProgress()
+{
+    if (_progress && _raw->streamHasPosition() && _raw->streamHasSize())
+        _progress->setPercent(_raw->position(), _raw->getSize());
 }
 
-bool Stream::fill() {
-  if (_position < _length) return true;
-  _position = _length = Room;
-  if (!_atEnd) {
-    int count = 0;
-    _raw->readPart(_buffer + Room, Block, count);
-    if (count == 0)
-      _atEnd = true;
-    else
-      _length += count;
-    reportProgress();
-  }
-  return _position < _length;
+bool Stream::fill()
+{
+    if (_position < _length)
+        return true;
+    _position = _length = Room;
+    if (!_atEnd) {
+        int count = 0;
+        _raw->readPart(_buffer + Room, Block, count);
+        if (count == 0)
+            _atEnd = true;
+        else
+            _length += count;
+        reportProgress();
+    }
+    return _position < _length;
 }
 
 bool Stream::exhausted() { return !fill(); }
 
 // Delimiter tests look up to 79 bytes past the current byte: unread bytes at
 // index 80 or beyond move down to end just before it, and more is read after them.
-void Stream::keepLookahead() {
-  if (_atEnd || _length - _position > Lookahead) return;
-  if (_position >= Room) {
-    int n = _length - _position;
-    memmove(_buffer + Room - n, _buffer + _position, n);
-    _position = Room - n;
-    _length = Room;
-  }
-  while (!_atEnd && _length - _position <= Lookahead && _length < Room + Block) {
-    int count = 0;
-    _raw->readPart(_buffer + _length, Room + Block - _length, count);
-    if (count == 0)
-      _atEnd = true;
-    else
-      _length += count;
-    reportProgress();
-  }
+void Stream::keepLookahead()
+{
+    if (_atEnd || _length - _position > Lookahead)
+        return;
+    if (_position >= Room) {
+        int n = _length - _position;
+        memmove(_buffer + Room - n, _buffer + _position, n);
+        _position = Room - n;
+        _length = Room;
+    }
+    while (!_atEnd && _length - _position <= Lookahead && _length < Room + Block) {
+        int count = 0;
+        _raw->readPart(_buffer + _length, Room + Block - _length, count);
+        if (count == 0)
+            _atEnd = true;
+        else
+            _length += count;
+        reportProgress();
+    }
 }
 
 // The buffer holds "--" at `at`: is it a delimiter or close delimiter of an
 // open level, innermost first?
-Stream::Delimiter Stream::recognise(int at) {
-  for (Context* context = _top; context; context = context->next) {
-    int n = context->boundary.length();
-    int end = at + 2 + n;
-    if (end + 2 > _length) continue;
-    if (memcmp(_buffer + at + 2, context->boundary.cString(), n) != 0) continue;
-    Delimiter kind = NoDelimiter;
-    if (end + 2 < _length) {
-      if (_buffer[end] == '\r')
-        kind = PlainDelimiter;
-      else if (_buffer[end] == '-' && _buffer[end + 1] == '-' && _buffer[end + 2] == '\r')
-        kind = CloseDelimiter;
-    } else if (_atEnd && _buffer[end] == '-' && _buffer[end + 1] == '-') {
-      // A close delimiter that ends the input without a line end.
-      kind = CloseDelimiter;
+Stream::Delimiter Stream::recognise(int at)
+{
+    for (Context* context = _top; context; context = context->next) {
+        int n = context->boundary.length();
+        int end = at + 2 + n;
+        if (end + 2 > _length)
+            continue;
+        if (memcmp(_buffer + at + 2, context->boundary.cString(), n) != 0)
+            continue;
+        Delimiter kind = NoDelimiter;
+        if (end + 2 < _length) {
+            if (_buffer[end] == '\r')
+                kind = PlainDelimiter;
+            else if (_buffer[end] == '-' && _buffer[end + 1] == '-' && _buffer[end + 2] == '\r')
+                kind = CloseDelimiter;
+        } else if (_atEnd && _buffer[end] == '-' && _buffer[end + 1] == '-') {
+            // A close delimiter that ends the input without a line end.
+            kind = CloseDelimiter;
+        }
+        if (kind != NoDelimiter) {
+            _matched = context;
+            _delimiterEnd = end;
+            return kind;
+        }
     }
-    if (kind != NoDelimiter) {
-      _matched = context;
-      _delimiterEnd = end;
-      return kind;
+    return NoDelimiter;
+}
+
+void Stream::consume(Delimiter kind)
+{
+    while (_top != _matched) {
+        if (!_top)
+            throw e::Assertion("_stack", __FILE__, __LINE__);
+        _top = _top->next;
     }
-  }
-  return NoDelimiter;
-}
-
-void Stream::consume(Delimiter kind) {
-  while (_top != _matched) {
-    if (!_top) throw e::Assertion("_stack", __FILE__, __LINE__);
-    _top = _top->next;
-  }
-  if (kind == CloseDelimiter) {
-    _top = _matched->next;
-    _position = _delimiterEnd + 3 < _length ? _delimiterEnd + 3 : _length;
-  } else {
-    _position = _delimiterEnd + 1;
-  }
-  _matched = nullptr;
-  if (fill() && _buffer[_position] == '\n') ++_position;
-  if (kind == CloseDelimiter) skipToDelimiter();
-}
-
-int Stream::runBeforeCr() const {
-  const void* cr = memchr(_buffer + _position, '\r', _length - _position);
-  return cr ? int(static_cast<const unsigned char*>(cr) - (_buffer + _position)) : _length - _position;
-}
-
-Stream::Delimiter Stream::delimiterAtCr() {
-  keepLookahead();
-  int at = _position;
-  if (_length - at >= 6 && _buffer[at + 1] == '\n' && _buffer[at + 2] == '-' && _buffer[at + 3] == '-')
-    return recognise(at + 2);
-  return NoDelimiter;
-}
-
-void Stream::skipToDelimiter() {
-  keepLookahead();
-  // A delimiter at the very start of the data has no line end before it.
-  if (_length - _position >= 4 && _buffer[_position] == '-' && _buffer[_position + 1] == '-') {
-    Delimiter kind = recognise(_position);
-    if (kind != NoDelimiter) {
-      consume(kind);
-      return;
+    if (kind == CloseDelimiter) {
+        _top = _matched->next;
+        _position = _delimiterEnd + 3 < _length ? _delimiterEnd + 3 : _length;
+    } else {
+        _position = _delimiterEnd + 1;
     }
-  }
-  for (;;) {
-    if (!fill()) return;
-    _position += runBeforeCr();
-    if (_position == _length) continue;
-    Delimiter kind = delimiterAtCr();
-    if (kind != NoDelimiter) {
-      consume(kind);
-      return;
-    }
-    ++_position;
-  }
+    _matched = nullptr;
+    if (fill() && _buffer[_position] == '\n')
+        ++_position;
+    if (kind == CloseDelimiter)
+        skipToDelimiter();
 }
 
-void Stream::push(Context& context, const com::String& boundary) {
-  context.boundary = boundary;
-  context.stream = this;
-  context.next = _top;
-  _top = &context;
-  skipToDelimiter();
-  _partEnded = false;
+int Stream::runBeforeCr() const
+{
+    const void* cr = memchr(_buffer + _position, '\r', _length - _position);
+    return cr ? int(static_cast<const unsigned char*>(cr) - (_buffer + _position)) : _length - _position;
 }
 
-bool Stream::readLine(const Context* context, com::String& line) {
-  line.clear();
-  if (!isTop(context) || _partEnded) return false;
-  bool any = false;
-  for (;;) {
-    if (!fill()) return any;
-    any = true;
-    unsigned char* start = _buffer + _position;
-    int available = _length - _position;
-    int i = 0;
-    while (i < available && start[i] != '\r' && start[i] != '\n') ++i;
-    line.appendCharacters(reinterpret_cast<const char*>(start), i);
-    _position += i;
-    if (i == available) continue;
-    if (start[i] == '\n') {
-      ++_position;
-      return true;
-    }
-    ++_position;  // CR; a CR alone ends the line too
-    if (!fill() || _buffer[_position] != '\n') return true;
-    ++_position;
+Stream::Delimiter Stream::delimiterAtCr()
+{
     keepLookahead();
-    if (_length - _position >= 5 && _buffer[_position] == '-' && _buffer[_position + 1] == '-') {
-      Delimiter kind = recognise(_position);
-      if (kind != NoDelimiter) {
-        consume(kind);
-        _partEnded = true;
-      }
-    }
-    return true;
-  }
+    int at = _position;
+    if (_length - at >= 6 && _buffer[at + 1] == '\n' && _buffer[at + 2] == '-' && _buffer[at + 3] == '-')
+        return recognise(at + 2);
+    return NoDelimiter;
 }
 
-void Stream::copyPart(const Context* context, com::Stream* target) {
-  if (!isTop(context) || _partEnded) return;
-  if (!context) {
-    if (_position < _length) target->writeAll(_buffer + _position, _length - _position);
-    _position = _length;
-    if (!_atEnd) {
-      com::Stream::Sink sink(target);
-      _raw->writeTo(sink, _progress);
-      _atEnd = true;
+void Stream::skipToDelimiter()
+{
+    keepLookahead();
+    // A delimiter at the very start of the data has no line end before it.
+    if (_length - _position >= 4 && _buffer[_position] == '-' && _buffer[_position + 1] == '-') {
+        Delimiter kind = recognise(_position);
+        if (kind != NoDelimiter) {
+            consume(kind);
+            return;
+        }
     }
-    return;
-  }
-  for (;;) {
-    if (!fill()) return;
-    int run = runBeforeCr();
-    if (run > 0) target->writeAll(_buffer + _position, run);
-    _position += run;
-    if (_position == _length) continue;
-    // The CR LF before a delimiter belongs to the delimiter, not to the part.
-    Delimiter kind = delimiterAtCr();
-    if (kind != NoDelimiter) {
-      consume(kind);
-      _partEnded = true;
-      return;
+    for (;;) {
+        if (!fill())
+            return;
+        _position += runBeforeCr();
+        if (_position == _length)
+            continue;
+        Delimiter kind = delimiterAtCr();
+        if (kind != NoDelimiter) {
+            consume(kind);
+            return;
+        }
+        ++_position;
     }
-    target->writeAll(_buffer + _position, 1);
-    ++_position;
-  }
+}
+
+void Stream::push(Context& context, const com::String& boundary)
+{
+    context.boundary = boundary;
+    context.stream = this;
+    context.next = _top;
+    _top = &context;
+    skipToDelimiter();
+    _partEnded = false;
+}
+
+bool Stream::readLine(const Context* context, com::String& line)
+{
+    line.clear();
+    if (!isTop(context) || _partEnded)
+        return false;
+    bool any = false;
+    for (;;) {
+        if (!fill())
+            return any;
+        any = true;
+        unsigned char* start = _buffer + _position;
+        int available = _length - _position;
+        int i = 0;
+        while (i < available && start[i] != '\r' && start[i] != '\n')
+            ++i;
+        line.appendCharacters(reinterpret_cast<const char*>(start), i);
+        _position += i;
+        if (i == available)
+            continue;
+        if (start[i] == '\n') {
+            ++_position;
+            return true;
+        }
+        ++_position;  // CR; a CR alone ends the line too
+        if (!fill() || _buffer[_position] != '\n')
+            return true;
+        ++_position;
+        keepLookahead();
+        if (_length - _position >= 5 && _buffer[_position] == '-' && _buffer[_position + 1] == '-') {
+            Delimiter kind = recognise(_position);
+            if (kind != NoDelimiter) {
+                consume(kind);
+                _partEnded = true;
+            }
+        }
+        return true;
+    }
+}
+
+void Stream::copyPart(const Context* context, com::Stream* target)
+{
+    if (!isTop(context) || _partEnded)
+        return;
+    if (!context) {
+        if (_position < _length)
+            target->writeAll(_buffer + _position, _length - _position);
+        _position = _length;
+        if (!_atEnd) {
+            com::Stream::Sink sink(target);
+            _raw->writeTo(sink, _progress);
+            _atEnd = true;
+        }
+        return;
+    }
+    for (;;) {
+        if (!fill())
+            return;
+        int run = runBeforeCr();
+        if (run > 0)
+            target->writeAll(_buffer + _position, run);
+        _position += run;
+        if (_position == _length)
+            continue;
+        // The CR LF before a delimiter belongs to the delimiter, not to the part.
+        Delimiter kind = delimiterAtCr();
+        if (kind != NoDelimiter) {
+            consume(kind);
+            _partEnded = true;
+            return;
+        }
+        target->writeAll(_buffer + _position, 1);
+        ++_position;
+    }
 }
 
 }  // namespace mime

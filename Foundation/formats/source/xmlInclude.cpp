@@ -274,16 +274,12 @@ void Include::place(Point& point, Item* item)
         point.mode = Point::After;
         point.item = item;
         break;
-    case Point::Before:
-        item->attachBefore(point.item);
-        break;
+    case Point::Before: item->attachBefore(point.item); break;
     case Point::After:
         item->attachAfter(point.item);
         point.item = item;
         break;
-    default:
-        item->attachAsTail(point.item);
-        break;
+    default: item->attachAsTail(point.item); break;
     }
     item->setOwnMark(1);
 }
@@ -364,16 +360,12 @@ void Include::doAssign(Point& point, Item* directive)
             point.mode = Point::After;
             point.item = target;
             break;
-        case Point::Before:
-            target = point.item->addElementBefore(selector.name);
-            break;
+        case Point::Before: target = point.item->addElementBefore(selector.name); break;
         case Point::After:
             target = point.item->addElementAfter(selector.name);
             point.item = target;
             break;
-        default:
-            target = point.item->addElement(selector.name);
-            break;
+        default: target = point.item->addElement(selector.name); break;
         }
         for (int i = 0; i < selector.testCount; ++i)
             target->addAttribute(selector.testNames[i], selector.testValues[i]);

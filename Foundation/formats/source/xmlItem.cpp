@@ -8,20 +8,14 @@ namespace xml {
 namespace {
 
 // Assertion texts with a kind in them; atoms keep them alive for the exception's life.
-[[noreturn]] void raise(const char* text, int line)
-{
-    throw e::Assertion(text, __FILE__, line);
-}
+[[noreturn]] void raise(const char* text, int line) { throw e::Assertion(text, __FILE__, line); }
 
 const char* permanent(const char* format, const char* a, const char* b = "")
 {
     return com::Atom::format(format, a, b)->text();
 }
 
-com::Atom* atomOf(const char* text)
-{
-    return com::Atom::intern(text);
-}
+com::Atom* atomOf(const char* text) { return com::Atom::intern(text); }
 
 }  // namespace
 
@@ -33,22 +27,14 @@ bool isWhitespace(int character)
 const char* Item::kindName(int kind)
 {
     switch (kind) {
-    case Document:
-        return "Document";
-    case Prolog:
-        return "Prolog";
-    case Comment:
-        return "Comment";
-    case Processing:
-        return "Processing";
-    case Text:
-        return "Text";
-    case Element:
-        return "Element";
-    case Attribute:
-        return "Attribute";
-    default:
-        return "";
+    case Document: return "Document";
+    case Prolog: return "Prolog";
+    case Comment: return "Comment";
+    case Processing: return "Processing";
+    case Text: return "Text";
+    case Element: return "Element";
+    case Attribute: return "Attribute";
+    default: return "";
     }
 }
 
@@ -61,10 +47,7 @@ Item* Item::make(int kind, com::Atom* name)
     return item;
 }
 
-Item* Item::createDocument()
-{
-    return com::autorelease(make(Document, nullptr));
-}
+Item* Item::createDocument() { return com::autorelease(make(Document, nullptr)); }
 
 Item* Item::createDocumentWithProlog(const char* version, const char* encoding)
 {
@@ -73,8 +56,8 @@ Item* Item::createDocumentWithProlog(const char* version, const char* encoding)
     return document;
 }
 
-Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const char* partOf,
-                     const char* emptyName, int allowedParents)
+Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const char* partOf, const char* emptyName,
+                     int allowedParents)
 {
     if (!(_kind & allowedParents))
         raise(permanent(partOf, kindName(_kind)), __LINE__);
@@ -110,10 +93,7 @@ Item* Item::addProcessing(com::Atom* target, const com::String& text)
                     "xml::Processing cannot have an empty name!", Document | Element);
 }
 
-Item* Item::addProcessing(const char* target, const com::String& text)
-{
-    return addProcessing(atomOf(target), text);
-}
+Item* Item::addProcessing(const char* target, const com::String& text) { return addProcessing(atomOf(target), text); }
 
 Item* Item::addText(const com::String& text)
 {
@@ -126,10 +106,7 @@ Item* Item::addElement(com::Atom* name)
                     "xml::Element cannot have an empty name!", Document | Element);
 }
 
-Item* Item::addElement(const char* name)
-{
-    return addElement(atomOf(name));
-}
+Item* Item::addElement(const char* name) { return addElement(atomOf(name)); }
 
 Item* Item::addElementWithText(com::Atom* name, const com::String& text)
 {
@@ -149,10 +126,7 @@ Item* Item::addAttribute(com::Atom* name, const com::String& value)
                     "xml::Attribute cannot have an empty name!", Prolog | Element);
 }
 
-Item* Item::addAttribute(const char* name, const com::String& value)
-{
-    return addAttribute(atomOf(name), value);
-}
+Item* Item::addAttribute(const char* name, const com::String& value) { return addAttribute(atomOf(name), value); }
 
 Item* Item::addElementAtHead(com::Atom* name)
 {
@@ -165,10 +139,7 @@ Item* Item::addElementAtHead(com::Atom* name)
     return com::autorelease(item);
 }
 
-Item* Item::addElementAtHead(const char* name)
-{
-    return addElementAtHead(atomOf(name));
-}
+Item* Item::addElementAtHead(const char* name) { return addElementAtHead(atomOf(name)); }
 
 Item* Item::addElementAfter(com::Atom* name)
 {
@@ -183,10 +154,7 @@ Item* Item::addElementAfter(com::Atom* name)
     return com::autorelease(item);
 }
 
-Item* Item::addElementAfter(const char* name)
-{
-    return addElementAfter(atomOf(name));
-}
+Item* Item::addElementAfter(const char* name) { return addElementAfter(atomOf(name)); }
 
 Item* Item::addElementBefore(com::Atom* name)
 {
@@ -201,10 +169,7 @@ Item* Item::addElementBefore(com::Atom* name)
     return com::autorelease(item);
 }
 
-Item* Item::addElementBefore(const char* name)
-{
-    return addElementBefore(atomOf(name));
-}
+Item* Item::addElementBefore(const char* name) { return addElementBefore(atomOf(name)); }
 
 Item* Item::findOrAddAttribute(com::Atom* name, const com::String& value)
 {
@@ -255,16 +220,16 @@ bool Item::lastSibling(Item*& out) const
     return true;
 }
 
-#define XML_FIND_FORWARD(start, byMask, byName)                    \
-    for (Item* item = (start); item; item = item->_next)           \
-        if (passes(item, mask, name, byMask, byName))              \
-            return answer(item, out);                              \
+#define XML_FIND_FORWARD(start, byMask, byName)                                                                        \
+    for (Item* item = (start); item; item = item->_next)                                                               \
+        if (passes(item, mask, name, byMask, byName))                                                                  \
+            return answer(item, out);                                                                                  \
     return false
 
-#define XML_FIND_BACKWARD(byMask, byName)                          \
-    for (Item* item = _last; item; item = item->_previous)         \
-        if (passes(item, mask, name, byMask, byName))              \
-            return answer(item, out);                              \
+#define XML_FIND_BACKWARD(byMask, byName)                                                                              \
+    for (Item* item = _last; item; item = item->_previous)                                                             \
+        if (passes(item, mask, name, byMask, byName))                                                                  \
+            return answer(item, out);                                                                                  \
     return false
 
 bool Item::findChild(com::Atom* name, Item*& out) const
@@ -273,10 +238,7 @@ bool Item::findChild(com::Atom* name, Item*& out) const
     XML_FIND_FORWARD(_first, false, true);
 }
 
-bool Item::findChild(const char* name, Item*& out) const
-{
-    return findChild(atomOf(name), out);
-}
+bool Item::findChild(const char* name, Item*& out) const { return findChild(atomOf(name), out); }
 
 bool Item::findChild(int mask, Item*& out) const
 {
@@ -284,15 +246,9 @@ bool Item::findChild(int mask, Item*& out) const
     XML_FIND_FORWARD(_first, true, false);
 }
 
-bool Item::findChild(int mask, com::Atom* name, Item*& out) const
-{
-    XML_FIND_FORWARD(_first, true, true);
-}
+bool Item::findChild(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(_first, true, true); }
 
-bool Item::findChild(int mask, const char* name, Item*& out) const
-{
-    return findChild(mask, atomOf(name), out);
-}
+bool Item::findChild(int mask, const char* name, Item*& out) const { return findChild(mask, atomOf(name), out); }
 
 bool Item::findLastChild(com::Atom* name, Item*& out) const
 {
@@ -306,10 +262,7 @@ bool Item::findLastChild(int mask, Item*& out) const
     XML_FIND_BACKWARD(true, false);
 }
 
-bool Item::findLastChild(int mask, com::Atom* name, Item*& out) const
-{
-    XML_FIND_BACKWARD(true, true);
-}
+bool Item::findLastChild(int mask, com::Atom* name, Item*& out) const { XML_FIND_BACKWARD(true, true); }
 
 bool Item::findNextSibling(com::Atom* name, Item*& out) const
 {
@@ -323,18 +276,12 @@ bool Item::findNextSibling(int mask, Item*& out) const
     XML_FIND_FORWARD(_next, true, false);
 }
 
-bool Item::findNextSibling(int mask, com::Atom* name, Item*& out) const
-{
-    XML_FIND_FORWARD(_next, true, true);
-}
+bool Item::findNextSibling(int mask, com::Atom* name, Item*& out) const { XML_FIND_FORWARD(_next, true, true); }
 
 #undef XML_FIND_FORWARD
 #undef XML_FIND_BACKWARD
 
-bool Item::hasChild(const Item* item) const
-{
-    return item && item->_parent == this;
-}
+bool Item::hasChild(const Item* item) const { return item && item->_parent == this; }
 
 bool Item::findRoot(Item*& out) const
 {
@@ -366,10 +313,7 @@ bool Item::getAttribute(com::Atom* name, com::String& out) const
     return true;
 }
 
-bool Item::getAttribute(const char* name, com::String& out) const
-{
-    return getAttribute(atomOf(name), out);
-}
+bool Item::getAttribute(const char* name, com::String& out) const { return getAttribute(atomOf(name), out); }
 
 com::String Item::attributeText(com::Atom* name) const
 {
@@ -377,20 +321,11 @@ com::String Item::attributeText(com::Atom* name) const
     return found ? found->_value : com::String();
 }
 
-com::String Item::attributeText(const char* name) const
-{
-    return attributeText(atomOf(name));
-}
+com::String Item::attributeText(const char* name) const { return attributeText(atomOf(name)); }
 
-bool Item::hasAttribute(com::Atom* name) const
-{
-    return findAttribute(name) != nullptr;
-}
+bool Item::hasAttribute(com::Atom* name) const { return findAttribute(name) != nullptr; }
 
-bool Item::hasAttribute(const char* name) const
-{
-    return hasAttribute(atomOf(name));
-}
+bool Item::hasAttribute(const char* name) const { return hasAttribute(atomOf(name)); }
 
 bool Item::getText(com::String& out) const
 {
@@ -413,10 +348,7 @@ void Item::setAttribute(com::Atom* name, const com::String& value)
         addAttribute(name, value);
 }
 
-void Item::setAttribute(const char* name, const com::String& value)
-{
-    setAttribute(atomOf(name), value);
-}
+void Item::setAttribute(const char* name, const com::String& value) { setAttribute(atomOf(name), value); }
 
 void Item::setAttributeIfPresent(com::Atom* name, const com::String& value)
 {
@@ -443,10 +375,7 @@ void Item::setAttributeFrom(com::Atom* name, const Item* as)
     target->setPosition(as->_line, as->_column, as->_file);
 }
 
-void Item::setAttributeFrom(const char* name, const Item* as)
-{
-    setAttributeFrom(atomOf(name), as);
-}
+void Item::setAttributeFrom(const char* name, const Item* as) { setAttributeFrom(atomOf(name), as); }
 
 void Item::copyAttributeIfPresent(com::Atom* name, const Item* as)
 {
@@ -460,10 +389,7 @@ void Item::copyAttributeIfPresent(com::Atom* name, const Item* as)
     }
 }
 
-void Item::copyAttributeIfPresent(const char* name, const Item* as)
-{
-    copyAttributeIfPresent(atomOf(name), as);
-}
+void Item::copyAttributeIfPresent(const char* name, const Item* as) { copyAttributeIfPresent(atomOf(name), as); }
 
 void Item::removeAttribute(com::Atom* name)
 {
@@ -471,10 +397,7 @@ void Item::removeAttribute(com::Atom* name)
         found->detach();
 }
 
-void Item::removeAttribute(const char* name)
-{
-    removeAttribute(atomOf(name));
-}
+void Item::removeAttribute(const char* name) { removeAttribute(atomOf(name)); }
 
 void Item::setValue(const com::String& text)
 {
@@ -492,10 +415,7 @@ void Item::setName(com::Atom* name)
     _name = name;
 }
 
-void Item::setName(const char* name)
-{
-    setName(atomOf(name));
-}
+void Item::setName(const char* name) { setName(atomOf(name)); }
 
 void Item::setPosition(int line, int column, com::Atom* file)
 {
@@ -734,18 +654,10 @@ void Item::describeWith(com::String& out, const com::String& path, const com::St
     else
         prefix.format("<%s>", path.cString());
     switch (_kind) {
-    case Document:
-        out = "<>";
-        return;
-    case Prolog:
-        out.format("%s <?xml?>", prefix.cString());
-        return;
-    case Comment:
-        out.format("%s <!-- -->", prefix.cString());
-        return;
-    case Processing:
-        out.format("%s <?%s ?>", prefix.cString(), nameText());
-        return;
+    case Document: out = "<>"; return;
+    case Prolog: out.format("%s <?xml?>", prefix.cString()); return;
+    case Comment: out.format("%s <!-- -->", prefix.cString()); return;
+    case Processing: out.format("%s <?%s ?>", prefix.cString(), nameText()); return;
     case Text: {
         com::String shown;
         if (_value.length() > 10) {
@@ -757,14 +669,9 @@ void Item::describeWith(com::String& out, const com::String& path, const com::St
         out.format("%s '%s'", prefix.cString(), shown.cString());
         return;
     }
-    case Element:
-        out = prefix;
-        return;
-    case Attribute:
-        out.format("%s %s=", prefix.cString(), nameText());
-        return;
-    default:
-        COM_SHOULD_NOT_GET_HERE();
+    case Element: out = prefix; return;
+    case Attribute: out.format("%s %s=", prefix.cString(), nameText()); return;
+    default: COM_SHOULD_NOT_GET_HERE();
     }
 }
 
@@ -821,10 +728,7 @@ Item* Item::body(com::Atom* expected) const
     }
 }
 
-Item* Item::body(const char* expected) const
-{
-    return body(expected ? atomOf(expected) : nullptr);
-}
+Item* Item::body(const char* expected) const { return body(expected ? atomOf(expected) : nullptr); }
 
 // Whitespace and counting ---------------------------------------------------------------------
 
@@ -890,10 +794,7 @@ void Item::computeProgress()
 
 // Iterate -------------------------------------------------------------------------------------
 
-Item::Iterate::Iterate(const Item* item) : _mode(0)
-{
-    seek(item ? item->_first : nullptr);
-}
+Item::Iterate::Iterate(const Item* item) : _mode(0) { seek(item ? item->_first : nullptr); }
 
 Item::Iterate::Iterate(const Item* item, com::Atom* name) : _mode(1), _name(name)
 {
@@ -902,10 +803,7 @@ Item::Iterate::Iterate(const Item* item, com::Atom* name) : _mode(1), _name(name
 
 Item::Iterate::Iterate(const Item* item, const char* name) : Iterate(item, atomOf(name)) {}
 
-Item::Iterate::Iterate(const Item* item, int mask) : _mode(2), _mask(mask)
-{
-    seek(item ? item->_first : nullptr);
-}
+Item::Iterate::Iterate(const Item* item, int mask) : _mode(2), _mask(mask) { seek(item ? item->_first : nullptr); }
 
 Item::Iterate::Iterate(const Item* item, int mask, com::Atom* name) : _mode(3), _mask(mask), _name(name)
 {
@@ -914,22 +812,15 @@ Item::Iterate::Iterate(const Item* item, int mask, com::Atom* name) : _mode(3), 
 
 Item::Iterate::Iterate(const Item* item, int mask, const char* name) : Iterate(item, mask, atomOf(name)) {}
 
-Item::Iterate::~Iterate()
-{
-    com::release(_current);
-}
+Item::Iterate::~Iterate() { com::release(_current); }
 
 bool Item::Iterate::matches(const Item* item) const
 {
     switch (_mode) {
-    case 1:
-        return item->_name == _name;
-    case 2:
-        return (item->_kind & _mask) != 0;
-    case 3:
-        return (item->_kind & _mask) != 0 && item->_name == _name;
-    default:
-        return true;
+    case 1: return item->_name == _name;
+    case 2: return (item->_kind & _mask) != 0;
+    case 3: return (item->_kind & _mask) != 0 && item->_name == _name;
+    default: return true;
     }
 }
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <mutex>
 
-#include "io/comFileStream.h"
 #include "core/comText.h"
 #include "core/comUnicode.h"
-#include "io/filePath.h"
 #include "formats/xmlWriter.h"
+#include "io/comFileStream.h"
+#include "io/filePath.h"
 
 namespace e {
 
@@ -39,7 +39,7 @@ struct Rule {
     RuleKind kind;
     const char* characters;  // the exceptions of a group, or the characters themselves
     const char* target;
-    int mode;                // for Return
+    int mode;  // for Return
 };
 
 struct StateRow {
@@ -52,10 +52,22 @@ struct StateRow {
 
 // Transitions name their target states; they become numbers once, on first use.
 const StateRow rows[] = {
-    {"\"", 0, -1, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
-    {"\"_", 1, 0, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"\"",
+     0,
+     -1,
+     nullptr,
+     {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"\"_",
+     1,
+     0,
+     nullptr,
+     {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
     {"\"_\"", 2, 60, nullptr, {}},
-    {"\"_&", 3, 0, nullptr, {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
+    {"\"_&",
+     3,
+     0,
+     nullptr,
+     {{Any, "\"&<", "\"_", 0}, {Chars, "\"", "\"_\"", 0}, {Chars, "&", "&", 0}, {Return, "", "\"_&", 58}}},
     {"&", 4, -1, "&error", {{Chars, "#", "&#", 0}, {NameStart, "", "name-start", 0}, {Return, "", "&name", 56}}},
     {"&#", 5, 0, "&error", {{Digit, "", "&#0", 0}, {Chars, "x", "&#x", 0}}},
     {"&#0", 6, 0, "&error", {{Digit, "", "&#0", 0}, {Chars, ";", "&ref;", 0}}},
@@ -64,9 +76,21 @@ const StateRow rows[] = {
     {"&error", 2, 58, nullptr, {}},
     {"&name", 8, 0, "&error", {{Chars, ";", "&ref;", 0}}},
     {"&ref;", 9, 58, nullptr, {}},
-    {"'", 0, -1, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
-    {"'_", 1, 0, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
-    {"'_&", 3, 0, nullptr, {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'",
+     0,
+     -1,
+     nullptr,
+     {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'_",
+     1,
+     0,
+     nullptr,
+     {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
+    {"'_&",
+     3,
+     0,
+     nullptr,
+     {{Any, "&'<", "'_", 0}, {Chars, "&", "&", 0}, {Chars, "'", "'_'", 0}, {Return, "", "'_&", 58}}},
     {"'_'", 2, 60, nullptr, {}},
     {"<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "[", "<![", 0}}},
     {"<!-", 10, 0, nullptr, {{Chars, "-", "<!--", 0}}},
@@ -83,29 +107,77 @@ const StateRow rows[] = {
     {"<!DOCTYP", 2, 0, nullptr, {{Chars, "E", "<!DOCTYPE", 0}}},
     {"<!DOCTYPE", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_", 0}}},
     {"<!DOCTYPE>", 2, 53, nullptr, {}},
-    {"<!DOCTYPE_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_", 0}, {NameStart, "", "name-start", 0}, {Return, "", "<!DOCTYPE_name", 56}}},
+    {"<!DOCTYPE_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_", 0}, {NameStart, "", "name-start", 0}, {Return, "", "<!DOCTYPE_name", 56}}},
     {"<!DOCTYPE_name", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
-    {"<!DOCTYPE_name_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_", 0}, {Chars, ">", "<!DOCTYPE>", 0}, {Chars, "P", "<!DOCTYPE_name_P", 0}, {Chars, "S", "<!DOCTYPE_name_S", 0}}},
+    {"<!DOCTYPE_name_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_", 0},
+      {Chars, ">", "<!DOCTYPE>", 0},
+      {Chars, "P", "<!DOCTYPE_name_P", 0},
+      {Chars, "S", "<!DOCTYPE_name_S", 0}}},
     {"<!DOCTYPE_name_P", 2, 0, nullptr, {{Chars, "U", "<!DOCTYPE_name_PU", 0}}},
     {"<!DOCTYPE_name_PU", 2, 0, nullptr, {{Chars, "B", "<!DOCTYPE_name_PUB", 0}}},
     {"<!DOCTYPE_name_PUB", 2, 0, nullptr, {{Chars, "L", "<!DOCTYPE_name_PUBL", 0}}},
     {"<!DOCTYPE_name_PUBL", 2, 0, nullptr, {{Chars, "I", "<!DOCTYPE_name_PUBLI", 0}}},
     {"<!DOCTYPE_name_PUBLI", 2, 0, nullptr, {{Chars, "C", "<!DOCTYPE_name_PUBLIC", 0}}},
     {"<!DOCTYPE_name_PUBLIC", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_", 0}}},
-    {"<!DOCTYPE_name_PUBLIC_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_", 0}, {Chars, "\"", "public-id-\"", 0}, {Chars, "'", "public-id-'", 0}, {Return, "", "<!DOCTYPE_name_PUBLIC_id", 57}}},
+    {"<!DOCTYPE_name_PUBLIC_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_", 0},
+      {Chars, "\"", "public-id-\"", 0},
+      {Chars, "'", "public-id-'", 0},
+      {Return, "", "<!DOCTYPE_name_PUBLIC_id", 57}}},
     {"<!DOCTYPE_name_PUBLIC_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_", 0}}},
-    {"<!DOCTYPE_name_PUBLIC_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_", 0}, {Chars, "\"", "system-id-\"", 0}, {Chars, "'", "system-id-'", 0}, {Return, "", "<!DOCTYPE_name_PUBLIC_id_id", 59}}},
-    {"<!DOCTYPE_name_PUBLIC_id_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
-    {"<!DOCTYPE_name_PUBLIC_id_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_PUBLIC_id_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_", 0},
+      {Chars, "\"", "system-id-\"", 0},
+      {Chars, "'", "system-id-'", 0},
+      {Return, "", "<!DOCTYPE_name_PUBLIC_id_id", 59}}},
+    {"<!DOCTYPE_name_PUBLIC_id_id",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_PUBLIC_id_id_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_PUBLIC_id_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
     {"<!DOCTYPE_name_S", 2, 0, nullptr, {{Chars, "Y", "<!DOCTYPE_name_SY", 0}}},
     {"<!DOCTYPE_name_SY", 2, 0, nullptr, {{Chars, "S", "<!DOCTYPE_name_SYS", 0}}},
     {"<!DOCTYPE_name_SYS", 2, 0, nullptr, {{Chars, "T", "<!DOCTYPE_name_SYST", 0}}},
     {"<!DOCTYPE_name_SYST", 2, 0, nullptr, {{Chars, "E", "<!DOCTYPE_name_SYSTE", 0}}},
     {"<!DOCTYPE_name_SYSTE", 2, 0, nullptr, {{Chars, "M", "<!DOCTYPE_name_SYSTEM", 0}}},
     {"<!DOCTYPE_name_SYSTEM", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_", 0}}},
-    {"<!DOCTYPE_name_SYSTEM_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_", 0}, {Chars, "\"", "system-id-\"", 0}, {Chars, "'", "system-id-'", 0}, {Return, "", "<!DOCTYPE_name_SYSTEM_id", 59}}},
-    {"<!DOCTYPE_name_SYSTEM_id", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
-    {"<!DOCTYPE_name_SYSTEM_id_", 2, 0, nullptr, {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_SYSTEM_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_", 0},
+      {Chars, "\"", "system-id-\"", 0},
+      {Chars, "'", "system-id-'", 0},
+      {Return, "", "<!DOCTYPE_name_SYSTEM_id", 59}}},
+    {"<!DOCTYPE_name_SYSTEM_id",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
+    {"<!DOCTYPE_name_SYSTEM_id_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<!DOCTYPE_name_SYSTEM_id_", 0}, {Chars, ">", "<!DOCTYPE>", 0}}},
     {"<![", 2, 0, nullptr, {{Chars, "C", "<![C", 0}}},
     {"<![C", 2, 0, nullptr, {{Chars, "D", "<![CD", 0}}},
     {"<![CD", 2, 0, nullptr, {{Chars, "A", "<![CDA", 0}}},
@@ -115,7 +187,11 @@ const StateRow rows[] = {
     {"<![CDATA[", 15, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]", 0}}},
     {"<![CDATA[_", 16, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]", 0}}},
     {"<![CDATA[_]", 16, 0, nullptr, {{Any, "]", "<![CDATA[_", 0}, {Chars, "]", "<![CDATA[_]]", 0}}},
-    {"<![CDATA[_]]", 16, 0, nullptr, {{Any, ">]", "<![CDATA[_", 0}, {Chars, ">", "<![CDATA[_]]>", 0}, {Chars, "]", "<![CDATA[_]]", 0}}},
+    {"<![CDATA[_]]",
+     16,
+     0,
+     nullptr,
+     {{Any, ">]", "<![CDATA[_", 0}, {Chars, ">", "<![CDATA[_]]>", 0}, {Chars, "]", "<![CDATA[_]]", 0}}},
     {"<![CDATA[_]]>", 17, 52, nullptr, {}},
     {"</", 2, 0, nullptr, {{NameStart, "", "name-start", 0}, {Return, "", "</name", 56}}},
     {"</name", 2, 0, nullptr, {{Whitespace, "", "</name", 0}, {Chars, ">", "</name>", 0}}},
@@ -126,35 +202,129 @@ const StateRow rows[] = {
     {"<?name?", 2, 0, nullptr, {{Chars, ">", "<?name?>", 0}}},
     {"<?name?>", 14, 55, nullptr, {}},
     {"<?name_", 21, 0, nullptr, {{Any, "?", "<?name__", 0}, {Chars, "?", "<?name_?", 0}}},
-    {"<?name_?", 22, 0, nullptr, {{Any, ">?", "<?name__", 0}, {Chars, ">", "<?name_?>", 0}, {Chars, "?", "<?name_?", 0}}},
+    {"<?name_?",
+     22,
+     0,
+     nullptr,
+     {{Any, ">?", "<?name__", 0}, {Chars, ">", "<?name_?>", 0}, {Chars, "?", "<?name_?", 0}}},
     {"<?name_?>", 23, 55, nullptr, {}},
     {"<?name__", 22, 0, nullptr, {{Any, "?", "<?name__", 0}, {Chars, "?", "<?name_?", 0}}},
-    {"<?x", 24, 0, "<?nam", {{NameChar, "Mm", "name-started", 0}, {Chars, "Mm", "<?xm", 0}, {Return, "", "<?name", 56}}},
-    {"<?xm", 22, 0, "<?nam", {{NameChar, "Ll", "name-started", 0}, {Chars, "Ll", "<?xml", 0}, {Return, "", "<?name", 56}}},
-    {"<?xml", 22, 0, nullptr, {{Whitespace, "", "<?xml_", 0}, {NameChar, "", "name-started", 0}, {Chars, "?", "<?xml?", 0}, {Return, "", "<?name", 56}}},
+    {"<?x",
+     24,
+     0,
+     "<?nam",
+     {{NameChar, "Mm", "name-started", 0}, {Chars, "Mm", "<?xm", 0}, {Return, "", "<?name", 56}}},
+    {"<?xm",
+     22,
+     0,
+     "<?nam",
+     {{NameChar, "Ll", "name-started", 0}, {Chars, "Ll", "<?xml", 0}, {Return, "", "<?name", 56}}},
+    {"<?xml",
+     22,
+     0,
+     nullptr,
+     {{Whitespace, "", "<?xml_", 0},
+      {NameChar, "", "name-started", 0},
+      {Chars, "?", "<?xml?", 0},
+      {Return, "", "<?name", 56}}},
     {"<?xml?", 25, 0, nullptr, {{Chars, ">", "<?xml?>", 0}}},
     {"<?xml?>", 2, 55, nullptr, {}},
-    {"<?xml_", 26, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?xml_?", 0}, {Return, "", "<?xml_name", 56}}},
+    {"<?xml_",
+     26,
+     0,
+     nullptr,
+     {{Whitespace, "", "<?xml__", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "<?xml_?", 0},
+      {Return, "", "<?xml_name", 56}}},
     {"<?xml_?", 27, 0, nullptr, {{Chars, ">", "<?xml?>", 0}}},
-    {"<?xml__", 2, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?xml_?", 0}, {Return, "", "<?xml_name", 56}}},
+    {"<?xml__",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<?xml__", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "<?xml_?", 0},
+      {Return, "", "<?xml_name", 56}}},
     {"<?xml_name", 28, 0, nullptr, {{Whitespace, "", "<?xml_name_", 0}, {Chars, "=", "<?xml_name=", 0}}},
-    {"<?xml_name=", 2, 0, nullptr, {{Whitespace, "", "<?xml_name=", 0}, {Chars, "\"", "\"", 0}, {Chars, "'", "'", 0}, {Return, "", "<?xml_name=_", 60}}},
+    {"<?xml_name=",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<?xml_name=", 0},
+      {Chars, "\"", "\"", 0},
+      {Chars, "'", "'", 0},
+      {Return, "", "<?xml_name=_", 60}}},
     {"<?xml_name=_", 29, 0, nullptr, {{Whitespace, "", "<?xml__", 0}, {Chars, "?", "<?xml_?", 0}}},
     {"<?xml_name_", 2, 0, nullptr, {{Whitespace, "", "<?xml_name_", 0}, {Chars, "=", "<?xml_name=", 0}}},
-    {"<name", 30, -1, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
+    {"<name",
+     30,
+     -1,
+     nullptr,
+     {{Whitespace, "", "<name_", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
     {"<name/", 14, 0, nullptr, {{Chars, ">", "<name/>", 0}}},
     {"<name/>", 2, 54, nullptr, {}},
-    {"<name_", 2, 0, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "/", "<name/", 0}, {NameStart, "", "name-start", 0}, {Chars, ">", "text-start", 0}, {Return, "", "<name_name", 56}}},
+    {"<name_",
+     2,
+     0,
+     nullptr,
+     {{Whitespace, "", "<name_", 0},
+      {Chars, "/", "<name/", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, ">", "text-start", 0},
+      {Return, "", "<name_name", 56}}},
     {"<name_name", 28, 0, nullptr, {{Whitespace, "", "<name_name_", 0}, {Chars, "=", "<name_name=", 0}}},
-    {"<name_name=", 2, 0, nullptr, {{Any, "\t\n\r \"&'<=>", "value-bad", 0}, {Whitespace, "", "<name_name=", 0}, {Chars, "\"", "\"", 0}, {Chars, "'", "'", 0}, {Chars, ">", "text-start", 0}, {Return, "", "<name_name=_", 60}}},
-    {"<name_name=_", 29, 0, nullptr, {{Whitespace, "", "<name_", 0}, {Chars, "\"'", "<name_name=_quote", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
-    {"<name_name=_quote", 31, 0, nullptr, {{Whitespace, "", "<name_name=_", 0}, {Chars, "\"'", "<name_name=_quote", 0}, {Chars, "/", "<name/", 0}, {Chars, ">", "text-start", 0}}},
+    {"<name_name=",
+     2,
+     0,
+     nullptr,
+     {{Any, "\t\n\r \"&'<=>", "value-bad", 0},
+      {Whitespace, "", "<name_name=", 0},
+      {Chars, "\"", "\"", 0},
+      {Chars, "'", "'", 0},
+      {Chars, ">", "text-start", 0},
+      {Return, "", "<name_name=_", 60}}},
+    {"<name_name=_",
+     29,
+     0,
+     nullptr,
+     {{Whitespace, "", "<name_", 0},
+      {Chars, "\"'", "<name_name=_quote", 0},
+      {Chars, "/", "<name/", 0},
+      {Chars, ">", "text-start", 0}}},
+    {"<name_name=_quote",
+     31,
+     0,
+     nullptr,
+     {{Whitespace, "", "<name_name=_", 0},
+      {Chars, "\"'", "<name_name=_quote", 0},
+      {Chars, "/", "<name/", 0},
+      {Chars, ">", "text-start", 0}}},
     {"<name_name_", 2, 0, nullptr, {{Whitespace, "", "<name_name_", 0}, {Chars, "=", "<name_name=", 0}}},
     {"doc", 2, 0, nullptr, {{Whitespace, "", "doc", 0}, {Chars, "<", "doc-<", 0}}},
-    {"doc-<", 32, 0, nullptr, {{Chars, "!", "doc-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "head", 53}, {Return, "", "tail", 54}, {Return, "", "doc", 55}, {Return, "", "<name", 56}}},
+    {"doc-<",
+     32,
+     0,
+     nullptr,
+     {{Chars, "!", "doc-<!", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "<?", 0},
+      {Return, "", "head", 53},
+      {Return, "", "tail", 54},
+      {Return, "", "doc", 55},
+      {Return, "", "<name", 56}}},
     {"doc-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "D", "<!D", 0}}},
     {"head", 2, 0, nullptr, {{Whitespace, "", "head", 0}, {Chars, "<", "head-<", 0}}},
-    {"head-<", 32, 0, nullptr, {{Chars, "!", "head-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "tail", 54}, {Return, "", "head", 55}, {Return, "", "<name", 56}}},
+    {"head-<",
+     32,
+     0,
+     nullptr,
+     {{Chars, "!", "head-<!", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "<?", 0},
+      {Return, "", "tail", 54},
+      {Return, "", "head", 55},
+      {Return, "", "<name", 56}}},
     {"head-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}}},
     {"name", 19, 56, nullptr, {}},
     {"name-next", 22, 0, "name", {{NameChar, "", "name-next", 0}}},
@@ -165,7 +335,15 @@ const StateRow rows[] = {
     {"public-id-\"_", 12, 0, nullptr, {{PublicId, "", "public-id-\"_", 0}, {Chars, "\"", "public-id", 0}}},
     {"public-id-'", 11, -1, nullptr, {{PublicId, "'", "public-id-'_", 0}}},
     {"public-id-'_", 12, 0, nullptr, {{PublicId, "'", "public-id-'_", 0}, {Chars, "'", "public-id", 0}}},
-    {"space", 33, 0, nullptr, {{Any, "\t\n\r &<", "text", 0}, {Whitespace, "", "space", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"space",
+     33,
+     0,
+     nullptr,
+     {{Any, "\t\n\r &<", "text", 0},
+      {Whitespace, "", "space", 0},
+      {Chars, "&", "&", 0},
+      {Chars, "<", "text<", 0},
+      {Return, "", "textRef", 58}}},
     {"system-id", 2, 59, nullptr, {}},
     {"system-id-\"", 11, -1, nullptr, {{Any, "\"", "system-id-\"_", 0}}},
     {"system-id-\"_", 12, 0, nullptr, {{Any, "\"", "system-id-\"_", 0}, {Chars, "\"", "system-id", 0}}},
@@ -174,29 +352,70 @@ const StateRow rows[] = {
     {"tail", 2, 0, nullptr, {{Whitespace, "", "tail", 0}, {Chars, "<", "tail-<", 0}}},
     {"tail-<", 32, 0, nullptr, {{Chars, "!", "tail-<!", 0}, {Chars, "?", "<?", 0}, {Return, "", "tail", 55}}},
     {"tail-<!", 2, -1, nullptr, {{Chars, "-", "<!-", 0}}},
-    {"text", 16, 0, nullptr, {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
-    {"text-start", 34, 0, nullptr, {{Any, "\t\n\r &<", "text", 0}, {Whitespace, "", "text?", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
-    {"text<", 35, 0, nullptr, {{Chars, "!", "<!", 0}, {Chars, "/", "</", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "<?", 0}, {Return, "", "text-start", 52}, {Return, "", "text-start", 54}, {Return, "", "text-start", 55}, {Return, "", "<name", 56}}},
+    {"text",
+     16,
+     0,
+     nullptr,
+     {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"text-start",
+     34,
+     0,
+     nullptr,
+     {{Any, "\t\n\r &<", "text", 0},
+      {Whitespace, "", "text?", 0},
+      {Chars, "&", "&", 0},
+      {Chars, "<", "text<", 0},
+      {Return, "", "textRef", 58}}},
+    {"text<",
+     35,
+     0,
+     nullptr,
+     {{Chars, "!", "<!", 0},
+      {Chars, "/", "</", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "<?", 0},
+      {Return, "", "text-start", 52},
+      {Return, "", "text-start", 54},
+      {Return, "", "text-start", 55},
+      {Return, "", "<name", 56}}},
     {"text?", 36, 0, nullptr, {}},
-    {"textRef", 37, 0, nullptr, {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
+    {"textRef",
+     37,
+     0,
+     nullptr,
+     {{Any, "&<", "text", 0}, {Chars, "&", "&", 0}, {Chars, "<", "text<", 0}, {Return, "", "textRef", 58}}},
     {"value-bad", 38, -1, "value-bad__", {{Any, "\t\n\r \"&'<=>", "value-bad_", 0}}},
     {"value-bad_", 1, 0, "value-bad__", {{Any, "\t\n\r \"&'<=>", "value-bad_", 0}}},
     {"value-bad__", 2, 60, nullptr, {}},
     {"xml", 2, 0, nullptr, {{Whitespace, "", "xml-space", 0}, {Chars, "<", "xml-<", 0}}},
-    {"xml-<", 32, 0, nullptr, {{Chars, "!", "xml-<!", 0}, {NameStart, "", "name-start", 0}, {Chars, "?", "xml-<?", 0}, {Return, "", "head", 53}, {Return, "", "tail", 54}, {Return, "", "doc", 55}, {Return, "", "<name", 56}}},
+    {"xml-<",
+     32,
+     0,
+     nullptr,
+     {{Chars, "!", "xml-<!", 0},
+      {NameStart, "", "name-start", 0},
+      {Chars, "?", "xml-<?", 0},
+      {Return, "", "head", 53},
+      {Return, "", "tail", 54},
+      {Return, "", "doc", 55},
+      {Return, "", "<name", 56}}},
     {"xml-<!", 39, -1, nullptr, {{Chars, "-", "<!-", 0}, {Chars, "D", "<!D", 0}}},
-    {"xml-<?", 2, -1, nullptr, {{NameStart, "Xx", "name-start", 0}, {Chars, "Xx", "<?x", 0}, {Return, "", "<?name", 56}}},
+    {"xml-<?",
+     2,
+     -1,
+     nullptr,
+     {{NameStart, "Xx", "name-start", 0}, {Chars, "Xx", "<?x", 0}, {Return, "", "<?name", 56}}},
     {"xml-space", 39, 0, nullptr, {{Whitespace, "", "doc", 0}, {Chars, "<", "doc-<", 0}}},
 };
 
 constexpr int StateCount = sizeof(rows) / sizeof(rows[0]);
-constexpr int HighClass = 128;         // every character above 127
-constexpr int ModeBase = 129 - 52;     // column of mode 52 is 129
+constexpr int HighClass = 128;  // every character above 127
+constexpr int ModeBase = 129 - 52;  // column of mode 52 is 129
 constexpr int Columns = 129 + 9;
 
 struct Machine {
     short next[StateCount][Columns];  // state number + 1; 0 for no transition
-    short otherwise[StateCount];      // state number + 1; 0 for none
+    short otherwise[StateCount];  // state number + 1; 0 for none
     int start;
     int tail, space, textStart, text, valueBad;
 };
@@ -212,41 +431,27 @@ int stateNumber(const char* name)
     throw e::Assertion("known state", __FILE__, __LINE__);
 }
 
-bool isNameStart(int c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_';
-}
+bool isNameStart(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_'; }
 
-bool isNameCharacter(int c)
-{
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
+bool isNameCharacter(int c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 bool isPublicIdCharacter(int c)
 {
     return isNameCharacter(c) || c == '\n' || c == '\r' || c == ' ' ||
-           (c != 0 && std::strchr("!#$%'()*+,/;=?@", c) != nullptr);
+        (c != 0 && std::strchr("!#$%'()*+,/;=?@", c) != nullptr);
 }
 
 bool inGroup(RuleKind kind, int c)
 {
     switch (kind) {
-    case Any:
-        return true;
-    case Whitespace:
-        return c == '\t' || c == '\n' || c == '\r' || c == ' ';
-    case NameStart:
-        return c < 128 && isNameStart(c);
-    case NameChar:
-        return c < 128 && isNameCharacter(c);
-    case Digit:
-        return c >= '0' && c <= '9';
-    case HexDigit:
-        return com::isHexDigit(c);
-    case PublicId:
-        return c < 128 && isPublicIdCharacter(c);
-    default:
-        return false;
+    case Any: return true;
+    case Whitespace: return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    case NameStart: return c < 128 && isNameStart(c);
+    case NameChar: return c < 128 && isNameCharacter(c);
+    case Digit: return c >= '0' && c <= '9';
+    case HexDigit: return com::isHexDigit(c);
+    case PublicId: return c < 128 && isPublicIdCharacter(c);
+    default: return false;
     }
 }
 
@@ -268,8 +473,7 @@ void buildMachine()
                 if (rule.kind == Chars)
                     member = c > 0 && c < 128 && std::strchr(rule.characters, c) != nullptr;
                 else
-                    member = inGroup(rule.kind, c) &&
-                             !(c > 0 && c < 128 && std::strchr(rule.characters, c) != nullptr);
+                    member = inGroup(rule.kind, c) && !(c > 0 && c < 128 && std::strchr(rule.characters, c) != nullptr);
                 if (member)
                     machine.next[s][c] = target;
             }
@@ -312,15 +516,11 @@ const RepairNames& repairNames()
 
 Reader::Reader(Charset charset, com::Atom* file, int whitespace, bool lenient)
     : _charset(charset), _whitespace(whitespace), _file(file), _state(theMachine().start), _lenient(lenient)
-{
-}
+{}
 
 Reader::~Reader() = default;
 
-const char* Reader::stateName(int state)
-{
-    return state >= 0 && state < StateCount ? rows[state].name : "";
-}
+const char* Reader::stateName(int state) { return state >= 0 && state < StateCount ? rows[state].name : ""; }
 
 e::Xml Reader::failure(int line, int column, const char* format, ...)
 {
@@ -516,8 +716,9 @@ void Reader::decode(const unsigned char* bytes, int length)
             const unsigned char byte = bytes[i++];
             if (byte < 0x80 || (byte >= 0xC0 && byte <= 0xFD)) {
                 if (_sequenceLength > 0) {
-                    e::Xml ex = failure(_line, _column + 1,
-                                        "Not enough continuation bytes in UTF-8 sequence (of size %d)", _sequenceLength);
+                    e::Xml ex =
+                        failure(_line, _column + 1, "Not enough continuation bytes in UTF-8 sequence (of size %d)",
+                                _sequenceLength);
                     ex.add(" - Bytes in sequence: %d", _bytesSeen);
                     ex.add(" - Codepoint: U+%x (so far)", static_cast<unsigned>(_codePoint));
                     ex.add(" - Next byte: 0x%02x", byte);
@@ -571,8 +772,7 @@ void Reader::decode(const unsigned char* bytes, int length)
             _sequenceLength = 0;
             _bytesSeen = 0;
             const bool inRange = (size == 2 && code >= 0x80 && code <= 0x7FF) ||
-                                 (size == 3 && code >= 0x800 && code <= 0xFFFF) ||
-                                 (size == 4 && code >= 0x10000 && code <= 0x10FFFF);
+                (size == 3 && code >= 0x800 && code <= 0xFFFF) || (size == 4 && code >= 0x10000 && code <= 0x10FFFF);
             if (!inRange) {
                 e::Xml ex = failure(_line, _column + 1, "Invalid UTF-8 sequence (of size %d)", size);
                 ex.add(" - Codepoint: U+%x", code);
@@ -689,10 +889,7 @@ void Reader::step(int code, const char* text, int length)
     }
 }
 
-void Reader::add(Item* item, int line, int column)
-{
-    item->setPosition(line, column, _file);
-}
+void Reader::add(Item* item, int line, int column) { item->setPosition(line, column, _file); }
 
 void Reader::close(int next)
 {
@@ -732,8 +929,8 @@ void Reader::checkEndTag()
         return;
     const RepairNames& names = repairNames();
     auto mismatch = [&] {
-        e::Xml ex = failure(_line, _column, "Missmatched tags <%s></%s>.", com::Atom::text(current),
-                            com::Atom::text(end));
+        e::Xml ex =
+            failure(_line, _column, "Missmatched tags <%s></%s>.", com::Atom::text(current), com::Atom::text(end));
         throw ex;
     };
     if (!_lenient)
@@ -788,26 +985,17 @@ void Reader::applyEncoding()
 void Reader::action(int number, int& next, int code, const char* text, int length)
 {
     switch (number) {
-    case 0:
-        _value.clear();
-        break;
-    case 1:
-        _value.appendCharacters(text, length);
-        break;
+    case 0: _value.clear(); break;
+    case 1: _value.appendCharacters(text, length); break;
     case 2:
-    case 33:
-        break;
-    case 3:
-        appendReference(_value);
-        break;
+    case 33: break;
+    case 3: appendReference(_value); break;
     case 4:
         _referenceNumber = 0;
         _nameAtom = nullptr;
         _referenceText = "&";
         break;
-    case 5:
-        _referenceText.appendCharacters(text, length);
-        break;
+    case 5: _referenceText.appendCharacters(text, length); break;
     case 6:
     case 7: {
         const int digit = number == 6 ? code - '0' : com::hexValue(code);
@@ -817,9 +1005,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         _referenceText.appendCharacters(text, length);
         break;
     }
-    case 8:
-        _referenceText.appendText(com::Atom::text(_nameAtom));
-        break;
+    case 8: _referenceText.appendText(com::Atom::text(_nameAtom)); break;
     case 9: {
         _referenceText.appendCharacter(';');
         if (_nameAtom) {
@@ -842,28 +1028,20 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         _current = comment;
         break;
     }
-    case 11:
-        _markup.clear();
-        break;
-    case 12:
-        _markup.appendCharacters(text, length);
-        break;
+    case 11: _markup.clear(); break;
+    case 12: _markup.appendCharacters(text, length); break;
     case 13:
         if (_markup.length() > 0)
             _markup.setLeft(_markup, _markup.length() - 1);
         _current->setValue(_markup);
         break;
-    case 14:
-        close(next);
-        break;
+    case 14: close(next); break;
     case 15:
         _tokenLine = _line;
         _tokenColumn = _column + 1;
         _text.clear();
         break;
-    case 16:
-        _text.appendCharacters(text, length);
-        break;
+    case 16: _text.appendCharacters(text, length); break;
     case 17:
         if (_text.length() > 2) {
             com::String content;
@@ -876,9 +1054,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         checkEndTag();
         close(next);
         break;
-    case 19:
-        _nameAtom = com::Atom::intern(_nameText.cString(), _nameText.length());
-        break;
+    case 19: _nameAtom = com::Atom::intern(_nameText.cString(), _nameText.length()); break;
     case 20: {
         if (_charset == Automatic)
             _charset = ASCII;
@@ -887,12 +1063,8 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         _current = processing;
         break;
     }
-    case 21:
-        _nameText.setCharacters(text, length);
-        break;
-    case 22:
-        _nameText.appendCharacters(text, length);
-        break;
+    case 21: _nameText.setCharacters(text, length); break;
+    case 22: _nameText.appendCharacters(text, length); break;
     case 23:
         if (_nameText.length() > 0)
             _nameText.setLeft(_nameText, _nameText.length() - 1);
@@ -973,9 +1145,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
             next = theMachine().text;
         }
         break;
-    case 37:
-        appendReference(_text);
-        break;
+    case 37: appendReference(_text); break;
     case 38:
         if (!_lenient) {
             e::Xml ex = failure(_line, _column, "Un-quoted value starting with %s in state %s.",
@@ -988,8 +1158,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         if (_charset == Automatic)
             _charset = ASCII;
         break;
-    default:
-        COM_SHOULD_NOT_GET_HERE();
+    default: COM_SHOULD_NOT_GET_HERE();
     }
 }
 

@@ -5,10 +5,10 @@
 #include <mutex>
 
 #include "core/comException.h"
-#include "io/comFileStream.h"
-#include "io/comStream.h"
 #include "core/comText.h"
 #include "core/comUnicode.h"
+#include "io/comFileStream.h"
+#include "io/comStream.h"
 #include "io/filePath.h"
 
 namespace xml {
@@ -37,17 +37,13 @@ Escape escapeClass(unsigned char byte)
     switch (byte) {
     case '\t':
     case '\n':
-    case '\r':
-        return Line;
+    case '\r': return Line;
     case '<':
     case '>':
     case '"':
-    case '\'':
-        return Named;
-    case '&':
-        return Ampersand;
-    default:
-        break;
+    case '\'': return Named;
+    case '&': return Ampersand;
+    default: break;
     }
     if (byte < 32)
         return Forbidden;
@@ -60,7 +56,9 @@ Escape escapeClass(unsigned char byte)
 // none: "&name;", "&#digits;", "&#xhex;" (a capital X is no reference).
 int referenceLength(const char* text, int length)
 {
-    auto isLetter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_'; };
+    auto isLetter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ':' || c == '_';
+    };
     int i = 1;
     if (i >= length)
         return 0;
@@ -157,8 +155,7 @@ void escapeAmpersands(com::String& string)
 
 Writer::Writer(com::Sink& sink, int format, int keepApostrophes)
     : _format(format), _sink(&sink), _keepApostrophes(keepApostrophes)
-{
-}
+{}
 
 void Writer::write(const Item* item, bool asDocument)
 {
@@ -284,15 +281,12 @@ void Writer::writeEscaped(const char* bytes, int length, bool attributeMode)
             writeFormatted("&%s;", com::Atom::text(name));
             break;
         }
-        case Reference:
-            writeFormatted("&#%d;", static_cast<int>(com::windows1252ToUnicode(byte)));
-            break;
+        case Reference: writeFormatted("&#%d;", static_cast<int>(com::windows1252ToUnicode(byte))); break;
         case Forbidden:
             // XML 1.0 has no form for these characters, not even a reference.
             writeText("&#65533;");
             break;
-        case AsIs:
-            break;
+        case AsIs: break;
         }
         ++i;
         run = i;
@@ -367,9 +361,7 @@ void Writer::writeItem(const Item* item, int depth)
         endLine("?>");
         break;
     }
-    case Text:
-        writeEscaped(item->value().cString(), item->value().length(), false);
-        break;
+    case Text: writeEscaped(item->value().cString(), item->value().length(), false); break;
     case Element: {
         if (_format == 1)
             writeIndent(depth);

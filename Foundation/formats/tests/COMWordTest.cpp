@@ -6,10 +6,10 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "formats/COMException.h"
-#include "formats/COMWord.h"
 #include "core/comException.h"
 #include "core/comObject.h"
+#include "formats/COMException.h"
+#include "formats/COMWord.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ TEST(COMException, SpellsTheResultOut)
 {
     com::AutoreleaseScope scope;
     COMException ex(int32_t(0x800401F3), "CLSIDFromProgID()");
-    EXPECT_EQ(traceText(ex), "Result from COM interface\n - Function: CLSIDFromProgID()\n - Result: 800401f3\n"
-                             " - Failure!\n - Facility: 4\n - Code: 499");
+    EXPECT_EQ(traceText(ex),
+              "Result from COM interface\n - Function: CLSIDFromProgID()\n - Result: 800401f3\n"
+              " - Failure!\n - Facility: 4\n - Code: 499");
     COMException ok(1);
     EXPECT_EQ(traceText(ok), "Result from COM interface\n - Result: 00000001\n - Success!\n - Facility: 0\n - Code: 1");
 }

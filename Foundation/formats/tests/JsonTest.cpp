@@ -4,361 +4,384 @@
 #include <iterator>
 #include <string>
 
-#include "formats/Json.h"
-#include "formats/JsonReader.h"
 #include "FormatsTestSupport.h"
 #include "core/comException.h"
+#include "formats/Json.h"
+#include "formats/JsonReader.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 
 namespace {
 
-std::string compact(const Json* value) {
-  com::String text;
-  value->writeToString(text);
-  return std::string(text.cString(), text.length());
+std::string compact(const Json* value)
+{
+    com::String text;
+    value->writeToString(text);
+    return std::string(text.cString(), text.length());
 }
 
-std::string indented(const Json* value) {
-  com::String text;
-  value->writeIndentedToString(text);
-  return std::string(text.cString(), text.length());
+std::string indented(const Json* value)
+{
+    com::String text;
+    value->writeIndentedToString(text);
+    return std::string(text.cString(), text.length());
 }
 
 Json* parse(const std::string& text) { return Json::parse(com::String(text.data(), int(text.size()))); }
 
-std::string failureText(const std::string& text) {
-  try {
-    parse(text);
-  } catch (const com::Exception& failure) {
-    return failure.traceText().cString();
-  }
-  return "no failure";
+std::string failureText(const std::string& text)
+{
+    try {
+        parse(text);
+    } catch (const com::Exception& failure) {
+        return failure.traceText().cString();
+    }
+    return "no failure";
 }
 
 // The Windows-1252 bytes of a text value.
-std::string stringOf(const Json* value) {
-  com::String text;
-  if (!value->getString(text)) return "<not a string>";
-  return std::string(text.cString() ? text.cString() : "", text.length());
+std::string stringOf(const Json* value)
+{
+    com::String text;
+    if (!value->getString(text))
+        return "<not a string>";
+    return std::string(text.cString() ? text.cString() : "", text.length());
 }
 
 class JsonTest : public ::testing::Test {
 protected:
-  com::AutoreleaseScope scope;
+    com::AutoreleaseScope scope;
 };
 
 }  // namespace
 
-TEST_F(JsonTest, CompactAndIndentedForms) {
-  JsonObject* object = JsonObject::create();
-  JsonArray* items = JsonArray::create();
-  items->appendNumber(1);
-  items->appendString("x");
-  object->add("items", items);
-  EXPECT_EQ(compact(object), "{\"items\":[1,\"x\"]}");
-  EXPECT_EQ(indented(object), "{\r\n  \"items\": [\r\n    1,\r\n    \"x\"\r\n  ]\r\n}\r\n");
+TEST_F(JsonTest, CompactAndIndentedForms)
+{
+    JsonObject* object = JsonObject::create();
+    JsonArray* items = JsonArray::create();
+    items->appendNumber(1);
+    items->appendString("x");
+    object->add("items", items);
+    EXPECT_EQ(compact(object), "{\"items\":[1,\"x\"]}");
+    EXPECT_EQ(indented(object), "{\r\n  \"items\": [\r\n    1,\r\n    \"x\"\r\n  ]\r\n}\r\n");
 
-  EXPECT_EQ(compact(JsonObject::create()), "{}");
-  EXPECT_EQ(indented(JsonObject::create()), "{}\r\n");
-  EXPECT_EQ(compact(JsonArray::create()), "[]");
-  JsonObject* nested = JsonObject::create();
-  nested->add("a", JsonArray::create());
-  EXPECT_EQ(indented(nested), "{\r\n  \"a\": []\r\n}\r\n");
+    EXPECT_EQ(compact(JsonObject::create()), "{}");
+    EXPECT_EQ(indented(JsonObject::create()), "{}\r\n");
+    EXPECT_EQ(compact(JsonArray::create()), "[]");
+    JsonObject* nested = JsonObject::create();
+    nested->add("a", JsonArray::create());
+    EXPECT_EQ(indented(nested), "{\r\n  \"a\": []\r\n}\r\n");
 
-  EXPECT_EQ(compact(JsonNumber::create(-2147483647 - 1)), "-2147483648");
-  JsonArray* constants = JsonArray::create();
-  constants->appendTrue();
-  constants->appendFalse();
-  constants->appendNull();
-  constants->appendBoolean(true);
-  EXPECT_EQ(compact(constants), "[true,false,null,true]");
+    EXPECT_EQ(compact(JsonNumber::create(-2147483647 - 1)), "-2147483648");
+    JsonArray* constants = JsonArray::create();
+    constants->appendTrue();
+    constants->appendFalse();
+    constants->appendNull();
+    constants->appendBoolean(true);
+    EXPECT_EQ(compact(constants), "[true,false,null,true]");
 
-  JsonObject* nullKey = JsonObject::create();
-  nullKey->addNumber(static_cast<com::Atom*>(nullptr), 1);
-  EXPECT_EQ(compact(nullKey), "{\"\":1}");
-  EXPECT_TRUE(parse("{\"\":1}")->equals(nullKey));
+    JsonObject* nullKey = JsonObject::create();
+    nullKey->addNumber(static_cast<com::Atom*>(nullptr), 1);
+    EXPECT_EQ(compact(nullKey), "{\"\":1}");
+    EXPECT_TRUE(parse("{\"\":1}")->equals(nullKey));
 }
 
-TEST_F(JsonTest, EscapesControlBytesAndSendsWindows1252AsUnicode) {
-  struct Case {
-    const char* text;
-    const char* written;
-  } cases[] = {
-      {"\xE9", "\"\\u00e9\""},
-      {"\x0B\x7F\t/", "\"\\u000b\\u007f\\t/\""},
-      {"a\"b\\c\b\f\n\r", "\"a\\\"b\\\\c\\b\\f\\n\\r\""},
-      {"\x01\x1F", "\"\\u0001\\u001f\""},
-      // Euro sign, curly quotes and dashes leave as their own characters.
-      {"\x80\x93\x94\x96\x97", "\"\\u20ac\\u201c\\u201d\\u2013\\u2014\""},
-      // Bytes Windows-1252 leaves undefined keep their own number.
-      {"\x81\x9D", "\"\\u0081\\u009d\""},
-      {"\xA0\xFF", "\"\\u00a0\\u00ff\""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(compact(JsonString::create(c.text)), c.written) << c.written;
-  JsonObject* object = JsonObject::create();
-  object->addTrue("say \"hi\"");
-  EXPECT_EQ(compact(object), "{\"say \\\"hi\\\"\":true}");
+TEST_F(JsonTest, EscapesControlBytesAndSendsWindows1252AsUnicode)
+{
+    struct Case {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"\xE9", "\"\\u00e9\""},
+        {"\x0B\x7F\t/", "\"\\u000b\\u007f\\t/\""},
+        {"a\"b\\c\b\f\n\r", "\"a\\\"b\\\\c\\b\\f\\n\\r\""},
+        {"\x01\x1F", "\"\\u0001\\u001f\""},
+        // Euro sign, curly quotes and dashes leave as their own characters.
+        {"\x80\x93\x94\x96\x97", "\"\\u20ac\\u201c\\u201d\\u2013\\u2014\""},
+        // Bytes Windows-1252 leaves undefined keep their own number.
+        {"\x81\x9D", "\"\\u0081\\u009d\""},
+        {"\xA0\xFF", "\"\\u00a0\\u00ff\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(compact(JsonString::create(c.text)), c.written) << c.written;
+    JsonObject* object = JsonObject::create();
+    object->addTrue("say \"hi\"");
+    EXPECT_EQ(compact(object), "{\"say \\\"hi\\\"\":true}");
 
-  // Every byte but 0 survives writing and reading back.
-  std::string all;
-  for (int b = 1; b < 256; ++b) all += char(b);
-  EXPECT_EQ(stringOf(parse(compact(JsonString::create(com::String(all.data(), int(all.size())))))), all);
+    // Every byte but 0 survives writing and reading back.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(stringOf(parse(compact(JsonString::create(com::String(all.data(), int(all.size())))))), all);
 }
 
-TEST_F(JsonTest, TypedAccessAnswersWithoutRaising) {
-  bool flag = true;
-  EXPECT_TRUE(Json::falseValue()->getBoolean(flag));
-  EXPECT_FALSE(flag);
-  EXPECT_FALSE(Json::trueValue()->isFalse());
-  int32_t number = 5;
-  EXPECT_FALSE(JsonString::create("7")->getNumber(number));
-  EXPECT_EQ(number, 5);
-  int64_t identity = 0;
-  EXPECT_TRUE(JsonNumber::create(-7)->getNumber(identity));
-  EXPECT_EQ(identity, -7);
-  EXPECT_FALSE(JsonNumber::create(7)->equals(JsonString::create("7")));
-  EXPECT_EQ(Json::booleanValue(false), Json::falseValue());
-  EXPECT_EQ(Json::trueValue()->clone(), Json::trueValue());
+TEST_F(JsonTest, TypedAccessAnswersWithoutRaising)
+{
+    bool flag = true;
+    EXPECT_TRUE(Json::falseValue()->getBoolean(flag));
+    EXPECT_FALSE(flag);
+    EXPECT_FALSE(Json::trueValue()->isFalse());
+    int32_t number = 5;
+    EXPECT_FALSE(JsonString::create("7")->getNumber(number));
+    EXPECT_EQ(number, 5);
+    int64_t identity = 0;
+    EXPECT_TRUE(JsonNumber::create(-7)->getNumber(identity));
+    EXPECT_EQ(identity, -7);
+    EXPECT_FALSE(JsonNumber::create(7)->equals(JsonString::create("7")));
+    EXPECT_EQ(Json::booleanValue(false), Json::falseValue());
+    EXPECT_EQ(Json::trueValue()->clone(), Json::trueValue());
 
-  JsonObject* object = JsonObject::create();
-  EXPECT_TRUE(object->addNumber("n", 1));
-  EXPECT_FALSE(object->addNumber("n", 2));
-  EXPECT_TRUE(object->findNumber(number, "n"));
-  EXPECT_EQ(number, 1);
-  EXPECT_TRUE(object->replaceString(com::String("n"), "two"));
-  com::String text;
-  EXPECT_TRUE(object->findString(text, "n"));
-  EXPECT_STREQ(text.cString(), "two");
-  EXPECT_FALSE(object->findNumber(number, "n"));
-  const JsonArray* array = nullptr;
-  EXPECT_FALSE(object->findArray(array, "n"));
-  EXPECT_FALSE(object->findArray(array, "missing"));
-  EXPECT_EQ(array, nullptr);
-  EXPECT_TRUE(object->contains(com::Atom::intern("n")));
-  EXPECT_TRUE(object->remove("n"));
-  EXPECT_FALSE(object->remove("n"));
-  EXPECT_TRUE(object->isEmpty());
+    JsonObject* object = JsonObject::create();
+    EXPECT_TRUE(object->addNumber("n", 1));
+    EXPECT_FALSE(object->addNumber("n", 2));
+    EXPECT_TRUE(object->findNumber(number, "n"));
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(object->replaceString(com::String("n"), "two"));
+    com::String text;
+    EXPECT_TRUE(object->findString(text, "n"));
+    EXPECT_STREQ(text.cString(), "two");
+    EXPECT_FALSE(object->findNumber(number, "n"));
+    const JsonArray* array = nullptr;
+    EXPECT_FALSE(object->findArray(array, "n"));
+    EXPECT_FALSE(object->findArray(array, "missing"));
+    EXPECT_EQ(array, nullptr);
+    EXPECT_TRUE(object->contains(com::Atom::intern("n")));
+    EXPECT_TRUE(object->remove("n"));
+    EXPECT_FALSE(object->remove("n"));
+    EXPECT_TRUE(object->isEmpty());
 
-  JsonArray* items = JsonArray::create();
-  Json* single = nullptr;
-  EXPECT_FALSE(items->isSingle(single));
-  JsonString* a = JsonString::create("a");
-  items->append(a);
-  EXPECT_TRUE(items->isSingle(single));
-  EXPECT_EQ(single, a);
-  EXPECT_FALSE(items->insertAfterNumber(1, JsonString::create("a")));  // equal, but another object
-  EXPECT_TRUE(items->insertAfterNumber(1, a));
-  EXPECT_TRUE(items->insertBeforeNull(a));
-  EXPECT_TRUE(items->prependTrue());
-  EXPECT_FALSE(items->isSingle(single));
-  EXPECT_EQ(compact(items), "[true,null,\"a\",1]");
-  EXPECT_EQ(items->count(), 4);
-  EXPECT_TRUE(items->remove(a));
-  EXPECT_FALSE(items->remove(a));
+    JsonArray* items = JsonArray::create();
+    Json* single = nullptr;
+    EXPECT_FALSE(items->isSingle(single));
+    JsonString* a = JsonString::create("a");
+    items->append(a);
+    EXPECT_TRUE(items->isSingle(single));
+    EXPECT_EQ(single, a);
+    EXPECT_FALSE(items->insertAfterNumber(1, JsonString::create("a")));  // equal, but another object
+    EXPECT_TRUE(items->insertAfterNumber(1, a));
+    EXPECT_TRUE(items->insertBeforeNull(a));
+    EXPECT_TRUE(items->prependTrue());
+    EXPECT_FALSE(items->isSingle(single));
+    EXPECT_EQ(compact(items), "[true,null,\"a\",1]");
+    EXPECT_EQ(items->count(), 4);
+    EXPECT_TRUE(items->remove(a));
+    EXPECT_FALSE(items->remove(a));
 
-  JsonArray::Iterate none(nullptr);
-  Json* item;
-  EXPECT_FALSE(none.next(item));
-  JsonObject::IterateConst noMembers(nullptr);
-  com::Atom* key;
-  const Json* value;
-  EXPECT_FALSE(noMembers.next(key, value));
+    JsonArray::Iterate none(nullptr);
+    Json* item;
+    EXPECT_FALSE(none.next(item));
+    JsonObject::IterateConst noMembers(nullptr);
+    com::Atom* key;
+    const Json* value;
+    EXPECT_FALSE(noMembers.next(key, value));
 }
 
-TEST_F(JsonTest, EqualityAndDeepCopy) {
-  JsonObject* first = JsonObject::create();
-  first->addNumber("a", 1);
-  first->addString("b", "x");
-  first->addNull("c");
-  JsonObject* second = JsonObject::create();
-  second->addNull("c");
-  second->addString("b", "x");
-  second->addNumber("a", 1);
-  EXPECT_TRUE(first->equals(second));
-  EXPECT_EQ(compact(first), compact(second));
+TEST_F(JsonTest, EqualityAndDeepCopy)
+{
+    JsonObject* first = JsonObject::create();
+    first->addNumber("a", 1);
+    first->addString("b", "x");
+    first->addNull("c");
+    JsonObject* second = JsonObject::create();
+    second->addNull("c");
+    second->addString("b", "x");
+    second->addNumber("a", 1);
+    EXPECT_TRUE(first->equals(second));
+    EXPECT_EQ(compact(first), compact(second));
 
-  JsonArray* one = JsonArray::create();
-  one->appendNumber(1);
-  one->appendNumber(2);
-  JsonArray* other = JsonArray::create();
-  other->appendNumber(2);
-  other->appendNumber(1);
-  EXPECT_FALSE(one->equals(other));
+    JsonArray* one = JsonArray::create();
+    one->appendNumber(1);
+    one->appendNumber(2);
+    JsonArray* other = JsonArray::create();
+    other->appendNumber(2);
+    other->appendNumber(1);
+    EXPECT_FALSE(one->equals(other));
 
-  first->add("list", one);
-  Json* copy = first->clone();
-  EXPECT_TRUE(copy->equals(first));
-  JsonObject* copied;
-  ASSERT_TRUE(copy->isObject(copied));
-  JsonArray* copiedList;
-  ASSERT_TRUE(copied->findArray(copiedList, "list"));
-  EXPECT_NE(copiedList, one);
-  copiedList->appendNumber(3);
-  EXPECT_EQ(one->count(), 2);
-  EXPECT_FALSE(copy->equals(first));
+    first->add("list", one);
+    Json* copy = first->clone();
+    EXPECT_TRUE(copy->equals(first));
+    JsonObject* copied;
+    ASSERT_TRUE(copy->isObject(copied));
+    JsonArray* copiedList;
+    ASSERT_TRUE(copied->findArray(copiedList, "list"));
+    EXPECT_NE(copiedList, one);
+    copiedList->appendNumber(3);
+    EXPECT_EQ(one->count(), 2);
+    EXPECT_FALSE(copy->equals(first));
 }
 
-TEST_F(JsonTest, ReaderValuesAndWhiteSpace) {
-  struct Case {
-    const char* text;
-    const char* compact;
-  } cases[] = {
-      {"42", "42"},
-      {"-0", "0"},
-      {"007", "7"},
-      {" \t\r\n [ 1 , \"a\" , true,false ,null ] \r\n", "[1,\"a\",true,false,null]"},
-      {"[1,]", "[1]"},
-      {"{\"a\" : 1 ,}", "{\"a\":1}"},
-      {"{\"k\":1,\"k\":2}", "{\"k\":1}"},
-      {"\"\\u0041\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"A\\\"\\\\/\\b\\f\\n\\r\\t\""},
-      {"2147483647", "2147483647"},
-      {"-2147483648", "-2147483648"},
-      {"{\"o\":{\"p\":[[]]}}", "{\"o\":{\"p\":[[]]}}"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(compact(parse(c.text)), c.compact) << c.text;
+TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
+{
+    struct Case {
+        const char* text;
+        const char* compact;
+    } cases[] = {
+        {"42", "42"},
+        {"-0", "0"},
+        {"007", "7"},
+        {" \t\r\n [ 1 , \"a\" , true,false ,null ] \r\n", "[1,\"a\",true,false,null]"},
+        {"[1,]", "[1]"},
+        {"{\"a\" : 1 ,}", "{\"a\":1}"},
+        {"{\"k\":1,\"k\":2}", "{\"k\":1}"},
+        {"\"\\u0041\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"A\\\"\\\\/\\b\\f\\n\\r\\t\""},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+        {"{\"o\":{\"p\":[[]]}}", "{\"o\":{\"p\":[[]]}}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(compact(parse(c.text)), c.compact) << c.text;
 }
 
-TEST_F(JsonTest, ReaderRefusesWithTheStateItWasIn) {
-  struct Case {
-    const char* text;
-    const char* failure;
-  } cases[] = {
-      {"", "in JsonReader::start()\nIncomplete JSON value\n - State: V0"},
-      {" \r\n\t", "in JsonReader::start()\nIncomplete JSON value\n - State: V0"},
-      {"[1", "in JsonReader::start()\nIncomplete JSON value\n - State: A5"},
-      {"1e5", "in JsonReader::start()\nCharacter e not expected in state V2."},
-      {"nu", "in JsonReader::start()\nCharacter   not expected in state N1."},
-      {"- 1", "in JsonReader::start()\nCharacter   not expected in state D2."},
-      {"\xEF\xBB\xBF{}", "in JsonReader::start()\nCharacter \\xef not expected in state V0."},
-      {"\"a\tb\"", "in JsonReader::start()\nCharacter \\x09 not expected in state S2."},
-      {"\"a\nb\"", "in JsonReader::start()\nCharacter \\x0a not expected in state S2."},
-      {"\"\x7F\"", "in JsonReader::start()\nCharacter \\x7f not expected in state S0."},
-      {"\"\\u0000\"", "in JsonReader::start()\nNull unicode character"},
-      {"1 2", "in JsonReader::start()\nCharacter 2 not expected in state V3."},
-      // Numbers beyond the 32-bit range are refused, not wrapped.
-      {"2147483648", "in JsonReader::start()\nNumber out of range"},
-      {"-2147483649", "in JsonReader::start()\nNumber out of range"},
-      {"[99999999999999999999]", "in JsonReader::start()\nNumber out of range"},
-      // Malformed UTF-8 inside a string.
-      {"\"\xC3\"", "in JsonReader::start()\nCharacter \" not expected in state U1."},
-      {"\"\xC0\xAF\"", "in JsonReader::start()\nCharacter \\xc0 not expected in state S0."},
-      {"\"\xED\xA0\x80\"", "in JsonReader::start()\nCharacter \\xa0 not expected in state U2."},
-  };
-  for (const Case& c : cases) EXPECT_EQ(failureText(c.text), c.failure) << c.text;
+TEST_F(JsonTest, ReaderRefusesWithTheStateItWasIn)
+{
+    struct Case {
+        const char* text;
+        const char* failure;
+    } cases[] = {
+        {"", "in JsonReader::start()\nIncomplete JSON value\n - State: V0"},
+        {" \r\n\t", "in JsonReader::start()\nIncomplete JSON value\n - State: V0"},
+        {"[1", "in JsonReader::start()\nIncomplete JSON value\n - State: A5"},
+        {"1e5", "in JsonReader::start()\nCharacter e not expected in state V2."},
+        {"nu", "in JsonReader::start()\nCharacter   not expected in state N1."},
+        {"- 1", "in JsonReader::start()\nCharacter   not expected in state D2."},
+        {"\xEF\xBB\xBF{}", "in JsonReader::start()\nCharacter \\xef not expected in state V0."},
+        {"\"a\tb\"", "in JsonReader::start()\nCharacter \\x09 not expected in state S2."},
+        {"\"a\nb\"", "in JsonReader::start()\nCharacter \\x0a not expected in state S2."},
+        {"\"\x7F\"", "in JsonReader::start()\nCharacter \\x7f not expected in state S0."},
+        {"\"\\u0000\"", "in JsonReader::start()\nNull unicode character"},
+        {"1 2", "in JsonReader::start()\nCharacter 2 not expected in state V3."},
+        // Numbers beyond the 32-bit range are refused, not wrapped.
+        {"2147483648", "in JsonReader::start()\nNumber out of range"},
+        {"-2147483649", "in JsonReader::start()\nNumber out of range"},
+        {"[99999999999999999999]", "in JsonReader::start()\nNumber out of range"},
+        // Malformed UTF-8 inside a string.
+        {"\"\xC3\"", "in JsonReader::start()\nCharacter \" not expected in state U1."},
+        {"\"\xC0\xAF\"", "in JsonReader::start()\nCharacter \\xc0 not expected in state S0."},
+        {"\"\xED\xA0\x80\"", "in JsonReader::start()\nCharacter \\xa0 not expected in state U2."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(failureText(c.text), c.failure) << c.text;
 
-  try {
-    parse("1.5");
-    FAIL() << "1.5 was read";
-  } catch (const e::NotWrittenYet& failure) {
-    EXPECT_NE(std::string(failure.traceText().cString()).find("Not written yet!"), std::string::npos);
-  }
+    try {
+        parse("1.5");
+        FAIL() << "1.5 was read";
+    } catch (const e::NotWrittenYet& failure) {
+        EXPECT_NE(std::string(failure.traceText().cString()).find("Not written yet!"), std::string::npos);
+    }
 }
 
-TEST_F(JsonTest, ReaderStackHolds128OpenValues) {
-  std::string around = std::string(128, '[') + std::string(128, ']');
-  EXPECT_EQ(compact(parse(around)), around);
-  std::string number = std::string(128, '[') + "1" + std::string(128, ']');
-  try {
-    parse(number);
-    FAIL() << "read 129 open values";
-  } catch (const e::Assertion& failure) {
-    EXPECT_NE(std::string(failure.traceText().cString()).find("Stack full"), std::string::npos);
-  }
+TEST_F(JsonTest, ReaderStackHolds128OpenValues)
+{
+    std::string around = std::string(128, '[') + std::string(128, ']');
+    EXPECT_EQ(compact(parse(around)), around);
+    std::string number = std::string(128, '[') + "1" + std::string(128, ']');
+    try {
+        parse(number);
+        FAIL() << "read 129 open values";
+    } catch (const e::Assertion& failure) {
+        EXPECT_NE(std::string(failure.traceText().cString()).find("Stack full"), std::string::npos);
+    }
 }
 
-TEST_F(JsonTest, PiecesOfOneByteReadAsTheWhole) {
-  std::string text = "{\"k\\u00e9y\" : [ 12, \"a\\\"b\xC3\xA9\xE2\x82\xAC\\ud83d\\ude00\", {\"n\":null} ], \"t\":true}";
-  Json* whole = parse(text);
-  JsonReader reader;
-  for (char c : text) reader.writeAll(&c, 1);
-  Json* pieces = reader.finish();
-  EXPECT_TRUE(pieces->equals(whole));
-  EXPECT_EQ(compact(pieces), compact(whole));
+TEST_F(JsonTest, PiecesOfOneByteReadAsTheWhole)
+{
+    std::string text =
+        "{\"k\\u00e9y\" : [ 12, \"a\\\"b\xC3\xA9\xE2\x82\xAC\\ud83d\\ude00\", {\"n\":null} ], \"t\":true}";
+    Json* whole = parse(text);
+    JsonReader reader;
+    for (char c : text)
+        reader.writeAll(&c, 1);
+    Json* pieces = reader.finish();
+    EXPECT_TRUE(pieces->equals(whole));
+    EXPECT_EQ(compact(pieces), compact(whole));
 
-  JsonReader number;
-  number.writeAll("-1", 2);
-  number.writeAll("23", 2);
-  EXPECT_EQ(compact(number.finish()), "-123");
+    JsonReader number;
+    number.writeAll("-1", 2);
+    number.writeAll("23", 2);
+    EXPECT_EQ(compact(number.finish()), "-123");
 }
 
-TEST_F(JsonTest, ReaderTurnsUnicodeIntoWindows1252) {
-  // UTF-8 and \u escapes become the Windows-1252 byte of their character, or "?".
-  struct Case {
-    const char* text;
-    const char* bytes;
-  } cases[] = {
-      {"\"caf\xC3\xA9\"", "caf\xE9"},
-      {"\"\xE2\x82\xAC 5\"", "\x80 5"},
-      {"\"\xE2\x80\x9Cq\xE2\x80\x9D\"", "\x93q\x94"},
-      {"\"\xE4\xB8\xAD\"", "?"},
-      {"\"\xF0\x9F\x98\x80!\"", "?!"},
-      {"\"\\u00e9\\u20AC\\u4e2d\"", "\xE9\x80?"},
-      {"\"\\u0093x\\u0094\"", "\x93x\x94"},
-      {"\"\\ud83d\\ude00\"", "?"},
-      {"\"\\ud83d\\ud83d\"", "??"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(stringOf(parse(c.text)), c.bytes) << c.text;
-  JsonObject* object;
-  ASSERT_TRUE(parse("{\"na\xC3\xAFve\":1}")->isObject(object));
-  EXPECT_TRUE(object->contains("na\xEFve"));
+TEST_F(JsonTest, ReaderTurnsUnicodeIntoWindows1252)
+{
+    // UTF-8 and \u escapes become the Windows-1252 byte of their character, or "?".
+    struct Case {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"\"caf\xC3\xA9\"", "caf\xE9"},
+        {"\"\xE2\x82\xAC 5\"", "\x80 5"},
+        {"\"\xE2\x80\x9Cq\xE2\x80\x9D\"", "\x93q\x94"},
+        {"\"\xE4\xB8\xAD\"", "?"},
+        {"\"\xF0\x9F\x98\x80!\"", "?!"},
+        {"\"\\u00e9\\u20AC\\u4e2d\"", "\xE9\x80?"},
+        {"\"\\u0093x\\u0094\"", "\x93x\x94"},
+        {"\"\\ud83d\\ude00\"", "?"},
+        {"\"\\ud83d\\ud83d\"", "??"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stringOf(parse(c.text)), c.bytes) << c.text;
+    JsonObject* object;
+    ASSERT_TRUE(parse("{\"na\xC3\xAFve\":1}")->isObject(object));
+    EXPECT_TRUE(object->contains("na\xEFve"));
 }
 
-TEST_F(JsonTest, PythonReadsWhatWeWriteAndWeReadWhatItWrites) {
-  JsonObject* object = JsonObject::create();
-  object->addString("name", "Ren\xE9\x80 \"quoted\" \\ /\t\x01");
-  object->addNumber("low", -2147483647 - 1);
-  object->addNumber("high", 2147483647);
-  object->addTrue("yes");
-  object->addFalse("no");
-  object->addNull("none");
-  object->addString("", "empty key");
-  JsonArray* list = JsonArray::create();
-  list->appendNumber(0);
-  list->append(JsonObject::create());
-  list->append(JsonArray::create());
-  JsonObject* inner = JsonObject::create();
-  inner->addString("k", "v");
-  list->append(inner);
-  object->add("list", list);
+TEST_F(JsonTest, PythonReadsWhatWeWriteAndWeReadWhatItWrites)
+{
+    JsonObject* object = JsonObject::create();
+    object->addString("name", "Ren\xE9\x80 \"quoted\" \\ /\t\x01");
+    object->addNumber("low", -2147483647 - 1);
+    object->addNumber("high", 2147483647);
+    object->addTrue("yes");
+    object->addFalse("no");
+    object->addNull("none");
+    object->addString("", "empty key");
+    JsonArray* list = JsonArray::create();
+    list->appendNumber(0);
+    list->append(JsonObject::create());
+    list->append(JsonArray::create());
+    JsonObject* inner = JsonObject::create();
+    inner->addString("k", "v");
+    list->append(inner);
+    object->add("list", list);
 
-  const char* expected =
-      "{'name': 'Ren\\u00e9\\u20ac \"quoted\" \\\\ /\\t\\x01', 'low': -2147483648, 'high': 2147483647, "
-      "'yes': True, 'no': False, 'none': None, '': 'empty key', 'list': [0, {}, [], {'k': 'v'}]}";
-  std::string check = std::string("import json, sys\nexpected = ") + expected +
-                      "\ntext = sys.stdin.buffer.read().decode('ascii')\n"
-                      "for part in text.split('\\x00'):\n"
-                      "    assert json.loads(part) == expected, part\n"
-                      "print('ok')\n";
-  EXPECT_EQ(formatstest::python(check, compact(object) + '\0' + indented(object)), "ok\n");
+    const char* expected =
+        "{'name': 'Ren\\u00e9\\u20ac \"quoted\" \\\\ /\\t\\x01', 'low': -2147483648, 'high': 2147483647, "
+        "'yes': True, 'no': False, 'none': None, '': 'empty key', 'list': [0, {}, [], {'k': 'v'}]}";
+    std::string check = std::string("import json, sys\nexpected = ") + expected +
+        "\ntext = sys.stdin.buffer.read().decode('ascii')\n"
+        "for part in text.split('\\x00'):\n"
+        "    assert json.loads(part) == expected, part\n"
+        "print('ok')\n";
+    EXPECT_EQ(formatstest::python(check, compact(object) + '\0' + indented(object)), "ok\n");
 
-  std::string write = std::string("import json, sys\nvalue = ") + expected +
-                      "\nsys.stdout.buffer.write(json.dumps(value).encode('ascii') + b'\\x00')"
-                      "\nsys.stdout.buffer.write(json.dumps(value, indent=4, ensure_ascii=False).encode('utf-8'))\n";
-  std::string output = formatstest::python(write);
-  size_t zero = output.find('\0');
-  ASSERT_NE(zero, std::string::npos);
-  EXPECT_TRUE(parse(output.substr(0, zero))->equals(object)) << output.substr(0, zero);
-  EXPECT_TRUE(parse(output.substr(zero + 1))->equals(object)) << output.substr(zero + 1);
+    std::string write = std::string("import json, sys\nvalue = ") + expected +
+        "\nsys.stdout.buffer.write(json.dumps(value).encode('ascii') + b'\\x00')"
+        "\nsys.stdout.buffer.write(json.dumps(value, indent=4, ensure_ascii=False).encode('utf-8'))\n";
+    std::string output = formatstest::python(write);
+    size_t zero = output.find('\0');
+    ASSERT_NE(zero, std::string::npos);
+    EXPECT_TRUE(parse(output.substr(0, zero))->equals(object)) << output.substr(0, zero);
+    EXPECT_TRUE(parse(output.substr(zero + 1))->equals(object)) << output.substr(zero + 1);
 }
 
-TEST_F(JsonTest, ParsesStreamsAndWritesFiles) {
-  com::MemoryStream* stream = com::MemoryStream::create(0);
-  stream->writeAll("{\"a\":[1]}", 9);
-  stream->seekFromBeginning(0);
-  Json* value = Json::parse(stream);
-  EXPECT_EQ(compact(value), "{\"a\":[1]}");
+TEST_F(JsonTest, ParsesStreamsAndWritesFiles)
+{
+    com::MemoryStream* stream = com::MemoryStream::create(0);
+    stream->writeAll("{\"a\":[1]}", 9);
+    stream->seekFromBeginning(0);
+    Json* value = Json::parse(stream);
+    EXPECT_EQ(compact(value), "{\"a\":[1]}");
 
-  std::string path = formatstest::temporaryFile("vanto-json");
-  try {
-    value->writeToNewFile(file::Path(path.c_str()));
-    ADD_FAILURE() << "wrote over an existing file";
-  } catch (const com::Exception& failure) {
-    EXPECT_NE(std::string(failure.traceText().cString()).find("Create new file for write"), std::string::npos);
-  }
-  value->writeToFile(file::Path(path.c_str()));
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text, "{\r\n  \"a\": [\r\n    1\r\n  ]\r\n}\r\n");
-  unlink(path.c_str());
+    std::string path = formatstest::temporaryFile("vanto-json");
+    try {
+        value->writeToNewFile(file::Path(path.c_str()));
+        ADD_FAILURE() << "wrote over an existing file";
+    } catch (const com::Exception& failure) {
+        EXPECT_NE(std::string(failure.traceText().cString()).find("Create new file for write"), std::string::npos);
+    }
+    value->writeToFile(file::Path(path.c_str()));
+    std::ifstream file(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{\r\n  \"a\": [\r\n    1\r\n  ]\r\n}\r\n");
+    unlink(path.c_str());
 }

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "formats/COMWord.h"
 #include "OutsideTool.h"
-#include "formats/RtfPrinter.h"
 #include "core/comException.h"
+#include "core/comObject.h"
+#include "formats/COMWord.h"
+#include "formats/RtfPrinter.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
-#include "core/comObject.h"
 
 namespace {
 
@@ -199,8 +199,8 @@ TEST(RtfPrinter, TitleRowCountsRecords)
         p.printer->titleRow("Title", "Sub", count);
         std::string text = p.text();
         const char* third = count == 0 ? "{\r\n\\cell}\r\n}\\row}\r\n"
-                            : count == 1 ? "{1 record\r\n\\cell}\r\n}\\row}\r\n"
-                                         : "{7 record(s)\r\n\\cell}\r\n}\\row}\r\n";
+            : count == 1               ? "{1 record\r\n\\cell}\r\n}\\row}\r\n"
+                                       : "{7 record(s)\r\n\\cell}\r\n}\\row}\r\n";
         EXPECT_NE(text.find("\\intbl{\r\n\\b\\fs28\r\n{Title\r\n\\cell}\r\n{Sub\r\n\\cell}\r\n"), std::string::npos);
         EXPECT_EQ(text.substr(text.size() - std::strlen(third)), third) << count;
         EXPECT_NE(text.find("\\cellx1701\r\n"), std::string::npos);
@@ -219,8 +219,9 @@ TEST(RtfPrinter, NextRowKeepsTheRowGroupOpen)
     p.printer->nextRow();
     p.printer->cellFormat("%d", 2);
     p.printer->endRow();
-    EXPECT_EQ(p.text(), "{\\trowd\\trgaph15\\trleft-15\\trhdr\r\n\\cellx567\r\n\\intbl{\r\n{a\r\n\\cell}\r\n"
-                        "}\\row\r\n\\intbl{\r\n{2\r\n\\cell}\r\n}\\row}\r\n");
+    EXPECT_EQ(p.text(),
+              "{\\trowd\\trgaph15\\trleft-15\\trhdr\r\n\\cellx567\r\n\\intbl{\r\n{a\r\n\\cell}\r\n"
+              "}\\row\r\n\\intbl{\r\n{2\r\n\\cell}\r\n}\\row}\r\n");
 }
 
 TEST(RtfPrinter, TablesHoldAtMostThirtyTwoColumns)
@@ -322,8 +323,8 @@ TEST(RtfPrinter, WholeDocumentConvertsToPdf)
     std::string text = testing_support::runCommand("pdftotext -layout '" + pdf + "' - 2>&1", &status);
     EXPECT_EQ(status, 0) << text;
     size_t at = 0;
-    for (const char* word : {"Report", "2 record(s)", "Bravo", "caf\xc3\xa9 {braces}", "Charlie",
-                             "Delta", "Echo", "Foxtrot", "Golf", "Hotel"}) {
+    for (const char* word : {"Report", "2 record(s)", "Bravo", "caf\xc3\xa9 {braces}", "Charlie", "Delta", "Echo",
+                             "Foxtrot", "Golf", "Hotel"}) {
         size_t found = text.find(word, at);
         EXPECT_NE(found, std::string::npos) << word << "\n" << text;
         if (found != std::string::npos)

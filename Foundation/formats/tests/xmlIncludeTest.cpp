@@ -24,7 +24,8 @@ public:
         if (found == sources.end())
             return nullptr;
         ++loads;
-        return parse(found->second, 1, false, 16384, xml::Automatic, com::Atom::intern((found->first + ".xml").c_str()));
+        return parse(found->second, 1, false, 16384, xml::Automatic,
+                     com::Atom::intern((found->first + ".xml").c_str()));
     }
 };
 
@@ -42,11 +43,10 @@ TEST(XmlInclude, ComposesAFrameworkFromSources)
     include.sources["base"] =
         "<include><entity name='Student'><field name='surname'/><field name='usi' size='10'/></entity>"
         "<entity name='Course'/><i:include i:source='extra'/></include>";
-    include.sources["extra"] =
-        "<include><i:update i:element='entity' name='Student'><field name='email'/></i:update>"
-        "<i:remove i:element='entity' name='Course'/>"
-        "<i:assign i:element='entity' name='Unit'><field name='code'/></i:assign>"
-        "<i:assign i:element='entity' name='Student'><field name='only'/></i:assign></include>";
+    include.sources["extra"] = "<include><i:update i:element='entity' name='Student'><field name='email'/></i:update>"
+                               "<i:remove i:element='entity' name='Course'/>"
+                               "<i:assign i:element='entity' name='Unit'><field name='code'/></i:assign>"
+                               "<i:assign i:element='entity' name='Student'><field name='only'/></i:assign></include>";
     EXPECT_EQ("<framework><first/><entity name=\"Student\"><field name=\"only\"/></entity>"
               "<entity name=\"Unit\"><field name=\"code\"/></entity><last/></framework>",
               processed(include, "<framework><first/><i:include i:source='base'/><last/></framework>"));
@@ -61,15 +61,17 @@ TEST(XmlInclude, InsertMovesThePoint)
                            "<i:insert i:at='end'/><f/></include>";
     EXPECT_EQ("<r><b/><c/><d/><x/><e/><a/><y/><f/></r>",
               processed(include, "<r><x/><i:include i:source='s'/><y/></r>"));
-    EXPECT_NE(std::string::npos,
-              xmltest::failure([&] { processed(include, "<r><i:include i:source='bad'/></r>"); })
-                  .find("Include source not found!\n - Source: bad"));
+    EXPECT_NE(std::string::npos, xmltest::failure([&] {
+                                     processed(include, "<r><i:include i:source='bad'/></r>");
+                                 }).find("Include source not found!\n - Source: bad"));
     include.sources["at"] = "<include><i:insert i:where='x'/></include>";
-    EXPECT_NE(std::string::npos,
-              xmltest::failure([&] { processed(include, "<r><i:include i:source='at'/></r>"); }).find("Expecting i:at="));
+    EXPECT_NE(std::string::npos, xmltest::failure([&] {
+                                     processed(include, "<r><i:include i:source='at'/></r>");
+                                 }).find("Expecting i:at="));
     include.sources["at2"] = "<include><i:insert i:at='middle'/></include>";
-    EXPECT_NE(std::string::npos, xmltest::failure([&] { processed(include, "<r><i:include i:source='at2'/></r>"); })
-                                     .find("i:at= must be: start, before, after or end"));
+    EXPECT_NE(std::string::npos, xmltest::failure([&] {
+                                     processed(include, "<r><i:include i:source='at2'/></r>");
+                                 }).find("i:at= must be: start, before, after or end"));
 }
 
 TEST(XmlInclude, OptionalAndOnce)
@@ -80,9 +82,8 @@ TEST(XmlInclude, OptionalAndOnce)
     EXPECT_EQ("<r><a/></r>", processed(include, "<r><i:include i:source='none' i:optional='yes'/><a/></r>"));
     EXPECT_EQ("<r/>", processed(include, "<r><i:include i:source='none' i:optional=''/></r>"));
     for (const char* no : {"no", "False", "0"}) {
-        const std::string text = xmltest::failure([&] {
-            processed(include, std::string("<r>\n<i:include i:source='none' i:optional='") + no + "'/></r>");
-        });
+        const std::string text = xmltest::failure(
+            [&] { processed(include, std::string("<r>\n<i:include i:source='none' i:optional='") + no + "'/></r>"); });
         EXPECT_EQ("Processing xml includes\nException in XML file\n - Row: 2\n - Col: 1\nInclude source not found!\n"
                   " - Source: none",
                   text);
@@ -124,9 +125,9 @@ TEST(XmlInclude, ErrorsNameTheirSource)
     EXPECT_NE(std::string::npos,
               xmltest::failure([&] { processed(include, "<r><i:include/></r>"); }).find("Expecting i:source="));
     include.sources["self"] = "<include><i:include i:source='self'/></include>";
-    EXPECT_NE(std::string::npos,
-              xmltest::failure([&] { processed(include, "<r><i:include i:source='self'/></r>"); })
-                  .find("Includes nested too deeply"));
+    EXPECT_NE(std::string::npos, xmltest::failure([&] {
+                                     processed(include, "<r><i:include i:source='self'/></r>");
+                                 }).find("Includes nested too deeply"));
 }
 
 }  // namespace

@@ -16,10 +16,7 @@ using xmltest::written;
 
 namespace {
 
-std::string value(const com::String& s)
-{
-    return s.cString() ? s.cString() : "";
-}
+std::string value(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
 // Text of the body's first child.
 std::string bodyText(xml::Item* document)
@@ -176,23 +173,40 @@ TEST(XmlReader, ErrorTexts)
         const char* expected;
     } cases[] = {
         {"<a><b></a>", "Exception in XML file\n - Row: 1\n - Col: 10\nMissmatched tags <b></a>."},
-        {"<a x=\"<\"/>", "Exception in XML file\n - Row: 1\n - Col: 7\nCharacter '<' not expected in state \"\n"
-                         " - Stack 1: <name_name=\n - Stack 0: xml-<\n - Stack: x=''\n - Stack: <a>\n - Stack: xml::Document"},
-        {"<a x=1/>", "Exception in XML file\n - Row: 1\n - Col: 6\nUn-quoted value starting with '1' in state value-bad."},
-        {"<a x=\"1\"\"/>", "Exception in XML file\n - Row: 1\n - Col: 9\nCharacter '\"' not expected in state <name_name=_ (after value)."},
+        {"<a x=\"<\"/>",
+         "Exception in XML file\n - Row: 1\n - Col: 7\nCharacter '<' not expected in state \"\n"
+         " - Stack 1: <name_name=\n - Stack 0: xml-<\n - Stack: x=''\n - Stack: <a>\n - Stack: xml::Document"},
+        {"<a x=1/>",
+         "Exception in XML file\n - Row: 1\n - Col: 6\nUn-quoted value starting with '1' in state value-bad."},
+        {"<a x=\"1\"\"/>",
+         "Exception in XML file\n - Row: 1\n - Col: 9\nCharacter '\"' not expected in state <name_name=_ (after "
+         "value)."},
         {"<a x=>", "Exception in XML file\n - Row: 1\n - Col: 6\nAttribute 'x' has no value in state text-start."},
-        {"<a/><b/>", "Exception in XML file\n - Row: 1\n - Col: 6\nCharacter 'b' not expected in state tail-<\n"
-                     " - Stack: xml::Document"},
-        {"text<a/>", "Exception in XML file\n - Row: 1\n - Col: 1\nCharacter 't' not expected in state xml\n - Stack: xml::Document"},
+        {"<a/><b/>",
+         "Exception in XML file\n - Row: 1\n - Col: 6\nCharacter 'b' not expected in state tail-<\n"
+         " - Stack: xml::Document"},
+        {"text<a/>",
+         "Exception in XML file\n - Row: 1\n - Col: 1\nCharacter 't' not expected in state xml\n - Stack: "
+         "xml::Document"},
         {"<?xml version=\"1.0\" encoding=\"koi8-r\"?><a/>",
-         "Exception in XML file\n - Row: 1\n - Col: 38\nUnknown encoding whilst in automatic charset mode.\n - Encoding: koi8-r"},
-        {"<a>\xC3\xA9</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nCharacter '\\xc3' not expected in state text-start.\n - Charset: Automatic"},
-        {"\xEF\xBB\xBF<a>\xC3</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nNot enough continuation bytes in UTF-8 sequence (of size 2)\n"
-                                    " - Bytes in sequence: 1\n - Codepoint: U+3 (so far)\n - Next byte: 0x3c"},
-        {"\xEF\xBB\xBF<a>\xA9</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-8 continuation byte\n - Byte: 0xa9"},
-        {"\xEF\xBB\xBF<a>\xC0\x80</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (of size 2)\n - Codepoint: U+0"},
-        {"\xEF\xBB\xBF<a>\xED\xA0\x80</a>", "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (is a UTF-16 surrogate)\n - Codepoint: U+d800"},
-        {"\xFF\xFE<\0a\0>\0\0\xDC", "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-16 trailing surrogate\n - Trailing Surrogate: U+dc00"},
+         "Exception in XML file\n - Row: 1\n - Col: 38\nUnknown encoding whilst in automatic charset mode.\n - "
+         "Encoding: koi8-r"},
+        {"<a>\xC3\xA9</a>",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nCharacter '\\xc3' not expected in state text-start.\n - "
+         "Charset: Automatic"},
+        {"\xEF\xBB\xBF<a>\xC3</a>",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nNot enough continuation bytes in UTF-8 sequence (of size 2)\n"
+         " - Bytes in sequence: 1\n - Codepoint: U+3 (so far)\n - Next byte: 0x3c"},
+        {"\xEF\xBB\xBF<a>\xA9</a>",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-8 continuation byte\n - Byte: 0xa9"},
+        {"\xEF\xBB\xBF<a>\xC0\x80</a>",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (of size 2)\n - Codepoint: U+0"},
+        {"\xEF\xBB\xBF<a>\xED\xA0\x80</a>",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nInvalid UTF-8 sequence (is a UTF-16 surrogate)\n - Codepoint: "
+         "U+d800"},
+        {"\xFF\xFE<\0a\0>\0\0\xDC",
+         "Exception in XML file\n - Row: 1\n - Col: 4\nUnexpected UTF-16 trailing surrogate\n - Trailing Surrogate: "
+         "U+dc00"},
     };
     for (const Case& c : cases) {
         com::AutoreleaseScope scope;
@@ -204,9 +218,10 @@ TEST(XmlReader, ErrorTexts)
         EXPECT_EQ(0u, text.find("In xml::Reader::start()")) << text;
     }
     com::AutoreleaseScope scope;
-    EXPECT_EQ("In xml::Reader::start()\nException in XML file\n - Row: 1\n - Col: 3\nDocument ends in state text-start.\n"
-              " - Stack 0: xml-<\n - Stack: <a>\n - Stack: xml::Document",
-              parseFailure("<a>"));
+    EXPECT_EQ(
+        "In xml::Reader::start()\nException in XML file\n - Row: 1\n - Col: 3\nDocument ends in state text-start.\n"
+        " - Stack 0: xml-<\n - Stack: <a>\n - Stack: xml::Document",
+        parseFailure("<a>"));
     EXPECT_NE(std::string::npos, parseFailure("<a>\n").find("Document ends in state space."));
     EXPECT_NE(std::string::npos, parseFailure("\xEF\xBB\xBF<a/>", 1, false, xml::UTF16LE).find("_charset==xml::UTF8"));
 }
@@ -232,7 +247,8 @@ TEST(XmlReader, ReadsWhatOutsideToolsWrite)
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     const std::string source = folder.native() + "in.xml";
-    streamtest::writeFile(source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><e k=\"\xC3\xA9\">\xE2\x82\xAC&amp;</e></r>\n");
+    streamtest::writeFile(
+        source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><e k=\"\xC3\xA9\">\xE2\x82\xAC&amp;</e></r>\n");
     const std::string wide = folder.native() + "wide.xml";
     int status = 0;
     testing_support::runCommand("xmllint --encode UTF-16 --output " + wide + " " + source + " 2>&1", &status);

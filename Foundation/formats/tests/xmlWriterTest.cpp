@@ -55,14 +55,15 @@ TEST(XmlWriter, EscapingTable)
 {
     struct Case {
         const char* value;
-        const char* text;       // as element text
+        const char* text;  // as element text
         const char* attribute;  // as attribute value
     } cases[] = {
         {"a<b>c", "a&lt;b&gt;c", "a&lt;b&gt;c"},
         {"it's \"q\"", "it&apos;s &quot;q&quot;", "it&apos;s &quot;q&quot;"},
         {"A &amp; B", "A &amp; B", "A &amp; B"},
         {"A & B", "A &amp; B", "A &amp; B"},
-        {"&#x41; &#X41; &#65; &#; &x", "&#x41; &amp;#X41; &#65; &amp;#; &amp;x", "&#x41; &amp;#X41; &#65; &amp;#; &amp;x"},
+        {"&#x41; &#X41; &#65; &#; &x", "&#x41; &amp;#X41; &#65; &amp;#; &amp;x",
+         "&#x41; &amp;#X41; &#65; &amp;#; &amp;x"},
         {"caf\xE9", "caf&#233;", "caf&#233;"},
         {"\xC3\xA9", "&#195;&#169;", "&#195;&#169;"},
         {"\x80 \x9F \xFF", "&#8364; &#376; &#255;", "&#8364; &#376; &#255;"},
@@ -166,13 +167,14 @@ TEST(XmlWriter, OutsideParsersAgreeAndRoundTripIsByteStable)
     int status = 0;
     testing_support::runCommand("xmllint --noout " + path.native() + " 2>&1", &status);
     EXPECT_EQ(0, status);
-    const std::string seen = testing_support::runPython(
-        "import xml.etree.ElementTree as ET\n"
-        "r = ET.parse('" + path.native() + "').getroot()\n"
-        "p = r.find('person')\n"
-        "print(ascii(p.get('name')))\n"
-        "print(ascii(p.find('note').text))\n"
-        "print(ascii(p.find('chinese').text))\n");
+    const std::string seen = testing_support::runPython("import xml.etree.ElementTree as ET\n"
+                                                        "r = ET.parse('" +
+                                                        path.native() +
+                                                        "').getroot()\n"
+                                                        "p = r.find('person')\n"
+                                                        "print(ascii(p.get('name')))\n"
+                                                        "print(ascii(p.find('note').text))\n"
+                                                        "print(ascii(p.find('chinese').text))\n");
     EXPECT_EQ("'Ren\\xe9e O\\'Brien & \"Co\" <x>\\t\\u20ac'\n"
               "'line one\\nline two\\ufffd \\u0153\\xff \\xe9\\xe8'\n"
               "'\\u4e2d'\n",
@@ -196,7 +198,8 @@ TEST(XmlWriter, SaveToNewFileRefusesAnExistingFile)
     document->addElement("a");
     const file::Path path = folder.file("a.xml");
     document->saveToNewFile(path);
-    EXPECT_NE(std::string::npos, xmltest::failure([&] { document->saveToNewFile(path); }).find("Create new file for write"));
+    EXPECT_NE(std::string::npos,
+              xmltest::failure([&] { document->saveToNewFile(path); }).find("Create new file for write"));
     document->body()->saveItemToFile(path, 2);
     EXPECT_EQ("<a/>", streamtest::readFile(path.native()));
 }

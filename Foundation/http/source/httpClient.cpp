@@ -1,9 +1,9 @@
 #include "http/httpClient.h"
 
 #include "core/comException.h"
+#include "core/comText.h"
 #include "crypto/comProtect.h"
 #include "system/comRegistry.h"
-#include "core/comText.h"
 
 #include <atomic>
 #include <string>
@@ -14,8 +14,8 @@ namespace {
 
 bool isUnreserved(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~';
 }
 
 }  // namespace
@@ -111,10 +111,7 @@ void Client::open(const char* agent)
     _open = true;
 }
 
-Client* Client::registered()
-{
-    return theClient.load();
-}
+Client* Client::registered() { return theClient.load(); }
 
 Client& Client::session()
 {

@@ -8,9 +8,9 @@
 #include <string>
 #include <strings.h>
 
-#include "system/comProgress.h"
-#include "io/comStream.h"
 #include "http/httpClient.h"
+#include "io/comStream.h"
+#include "system/comProgress.h"
 
 namespace http {
 
@@ -31,10 +31,7 @@ void initialiseLibrary()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-const char* text(const com::String& s)
-{
-    return s.cString() ? s.cString() : "";
-}
+const char* text(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
 // The header lines of one request, in the transfer library's list.
 class CurlHeaders : public Headers {
@@ -152,7 +149,8 @@ int offeredSchemes(const Response& response, const char* header)
 // The preferred scheme of those offered: NTLM, Negotiate, Passport, Digest, Basic.
 int chooseScheme(int offered)
 {
-    for (int scheme : {Connection::NTLM, Connection::Negotiate, Connection::Passport, Connection::Digest, Connection::Basic})
+    for (int scheme :
+         {Connection::NTLM, Connection::Negotiate, Connection::Passport, Connection::Digest, Connection::Basic})
         if (offered & scheme)
             return scheme;
     return Connection::NoScheme;

@@ -2,11 +2,11 @@
 
 #include <ctime>
 
-#include "formats/Base64.h"
-#include "crypto/RSAPrivateKey.h"
-#include "crypto/RSASigner.h"
 #include "core/comException.h"
 #include "core/comRandom.h"
+#include "crypto/RSAPrivateKey.h"
+#include "crypto/RSASigner.h"
+#include "formats/Base64.h"
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 
@@ -78,10 +78,7 @@ void SignedOAuth::sign(const com::String& baseUrl)
     makeAuthorization();
 }
 
-void SignedOAuth::sign(Connection* connection)
-{
-    sign(connection->baseUrl());
-}
+void SignedOAuth::sign(Connection* connection) { sign(connection->baseUrl()); }
 
 Response* SignedOAuth::request(Connection* connection)
 {

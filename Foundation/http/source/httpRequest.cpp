@@ -2,25 +2,22 @@
 
 #include <cstring>
 
-#include "formats/Base64.h"
-#include "crypto/HashAlgorithm.h"
-#include "formats/Json.h"
-#include "values/comCalendar.h"
 #include "core/comException.h"
 #include "core/comRandom.h"
-#include "http/httpClient.h"
+#include "crypto/HashAlgorithm.h"
+#include "formats/Base64.h"
+#include "formats/Json.h"
 #include "formats/mimeEncoder.h"
 #include "formats/mimeMessage.h"
 #include "formats/xmlItem.h"
+#include "http/httpClient.h"
+#include "values/comCalendar.h"
 
 namespace http {
 
 namespace {
 
-const char* text(const com::String& s)
-{
-    return s.cString() ? s.cString() : "";
-}
+const char* text(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
 // A field or file name inside a quoted Content-Disposition parameter. A quote or a line break
 // would end the parameter or the header line and let the name write part headers of its own,
@@ -44,15 +41,9 @@ com::String dispositionName(const com::String& name)
 
 }  // namespace
 
-void Headers::addText(const char* text)
-{
-    addLines(com::String(text ? text : ""));
-}
+void Headers::addText(const char* text) { addLines(com::String(text ? text : "")); }
 
-void Headers::addText(const char* text, int length)
-{
-    addLines(com::String(text, length));
-}
+void Headers::addText(const char* text, int length) { addLines(com::String(text, length)); }
 
 void Headers::addFormat(const char* format, ...)
 {
@@ -80,10 +71,7 @@ const char* Request::verbName(int verb)
 
 BodyRequest::BodyRequest(int verb) : Request(verb), _body(com::MemoryStream::create(1024)) {}
 
-int BodyRequest::contentLength()
-{
-    return _body->size();
-}
+int BodyRequest::contentLength() { return _body->size(); }
 
 void BodyRequest::writeBody(com::Sink& sink, com::Progress* progress)
 {
@@ -91,10 +79,7 @@ void BodyRequest::writeBody(com::Sink& sink, com::Progress* progress)
     _body->writeTo(sink, progress);
 }
 
-com::String BodyRequest::bodyText() const
-{
-    return com::String(_body->bytes(), _body->size());
-}
+com::String BodyRequest::bodyText() const { return com::String(_body->bytes(), _body->size()); }
 
 PostJson* PostJson::create(const Json* json)
 {
@@ -176,10 +161,7 @@ SoapMessage* SoapMessage::create(mime::Message* message)
     return request;
 }
 
-void SoapMessage::writeHeaders(Headers& headers)
-{
-    headers.addString(_contentType);
-}
+void SoapMessage::writeHeaders(Headers& headers) { headers.addString(_contentType); }
 
 // ---------------------------------------------------------------------------
 // Forms
@@ -235,7 +217,7 @@ void Form::beginFile(const com::String& name, const com::String& fileName)
     com::Stream::Sink body(_body.get());
     body.writeFormat("--%s\r\n", text(_boundary));
     body.writeFormat("Content-Disposition: form-data; name=\"%s\"; filename=\"%s\"\r\n", text(dispositionName(name)),
-                       text(dispositionName(fileName)));
+                     text(dispositionName(fileName)));
     body.writeText("Content-Type: application/octet-stream\r\n");
     body.writeText("\r\n");
 }
@@ -263,10 +245,7 @@ void Form::addFile(const com::String& name, const com::String& fileName, com::St
     _hasContent = true;
 }
 
-com::String Form::bodyText() const
-{
-    return com::String(_body->bytes(), _body->size());
-}
+com::String Form::bodyText() const { return com::String(_body->bytes(), _body->size()); }
 
 int Form::contentLength()
 {
@@ -286,10 +265,7 @@ void Form::writeBody(com::Sink& sink, com::Progress* progress)
     }
 }
 
-void Form::writeHeaders(Headers& headers)
-{
-    headers.addString(_contentType);
-}
+void Form::writeHeaders(Headers& headers) { headers.addString(_contentType); }
 
 // ---------------------------------------------------------------------------
 // Cloud storage
@@ -340,10 +316,7 @@ void AWS::sign(const com::String& resource, const com::String& accessKeyId, cons
     _authorization.format("AWS %s:%s", text(accessKeyId), text(signature));
 }
 
-int AWS::contentLength()
-{
-    return _content.get() ? _content->getSize() : 0;
-}
+int AWS::contentLength() { return _content.get() ? _content->getSize() : 0; }
 
 void AWS::writeBody(com::Sink& sink, com::Progress* progress)
 {

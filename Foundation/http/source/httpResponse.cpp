@@ -42,10 +42,7 @@ const com::Dll winHttpModule("winhttp.dll", -1, winHttpText);
 
 }  // namespace
 
-const com::Dll& WinHttp::module()
-{
-    return winHttpModule;
-}
+const com::Dll& WinHttp::module() { return winHttpModule; }
 
 WinHttp::WinHttp() : Win32(winHttpModule, platform::lastWin32Error()) {}
 
@@ -107,18 +104,18 @@ uint32_t WinHttp::secureFailureFromCurl(int curlCode, long verifyResult)
         // unset), and refuses the peer when the certificate does not carry it; anything
         // else failed in the channel.
         return curlCode == CURLE_PEER_FAILED_VERIFICATION ? CertificateNameInvalid : SecurityChannelError;
-    case 2:   // unable to get issuer certificate
+    case 2:  // unable to get issuer certificate
     case 18:  // self-signed certificate
     case 19:  // self-signed certificate in chain
     case 20:  // unable to get local issuer certificate
     case 21:  // unable to verify the first certificate
     case 27:  // certificate not trusted
         return InvalidCertificateAuthority;
-    case 9:   // not yet valid
+    case 9:  // not yet valid
     case 10:  // expired
         return CertificateDateInvalid;
     case 23: return CertificateRevoked;
-    case 3:   // unable to get certificate revocation list
+    case 3:  // unable to get certificate revocation list
     case 11:  // revocation list not yet valid
     case 12:  // revocation list expired
         return CertRevocationFailed;
@@ -163,10 +160,7 @@ void ResponseStream::read(void* data, int32_t count, int32_t& read)
     _read += read;
 }
 
-Response* Response::create()
-{
-    return com::autorelease(new Response());
-}
+Response* Response::create() { return com::autorelease(new Response()); }
 
 void Response::bind(Connection* connection, const com::String& path)
 {
@@ -305,7 +299,8 @@ void Http::describe(com::Retained<Trace>& list) const
         writeLine(list, " - %s%s", response->baseUrl().cString() ? response->baseUrl().cString() : "",
                   response->path().cString() ? response->path().cString() : "");
         writeLine(list, " - Response Code: %02d", response->statusCode());
-        writeLine(list, " - Response Text: %s", response->statusText().cString() ? response->statusText().cString() : "");
+        writeLine(list, " - Response Text: %s",
+                  response->statusText().cString() ? response->statusText().cString() : "");
     }
 }
 

@@ -64,7 +64,9 @@ TEST(HttpUnescape, DecodesAndRefusesMalformedEscapes)
 {
     EXPECT_EQ(unescaped("a%2Fb"), "a/b");
     EXPECT_EQ(unescaped("a+b"), "a+b");
-    EXPECT_EQ(unescaped("%e9%41x"), "\xE9" "Ax");
+    EXPECT_EQ(unescaped("%e9%41x"),
+              "\xE9"
+              "Ax");
     EXPECT_EQ(unescaped("%00"), std::string(1, '\0'));
     // Outside input: an input error, not an internal assertion.
     for (const char* bad : {"abc%4", "%", "x%G1", "%1G"}) {

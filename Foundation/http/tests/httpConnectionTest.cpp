@@ -5,20 +5,17 @@
 #include "FailureText.h"
 #include "HttpTestServer.h"
 #include "ProtectTestSupport.h"
-#include "crypto/comProtect.h"
-#include "system/comRegistry.h"
-#include "platform/KeyStore.h"
 #include "core/comObject.h"
+#include "crypto/comProtect.h"
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 #include "http/httpOAuth.h"
+#include "platform/KeyStore.h"
+#include "system/comRegistry.h"
 
 namespace {
 
-std::string str(const com::String& s)
-{
-    return std::string(s.cString() ? s.cString() : "", size_t(s.length()));
-}
+std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
 
 std::string body(http::Response* response)
 {
@@ -56,8 +53,8 @@ TEST_F(HttpConnectionTest, PlainRequestsAndStatuses)
     EXPECT_EQ(body(ok), "hello");
     EXPECT_EQ(stream->getSize(), 5);
     EXPECT_EQ(stream->position(), 5);
-    EXPECT_EQ(server.request(1), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
-                                     "\r\nUser-Agent: VantoTest\r\n\r\n");
+    EXPECT_EQ(server.request(1),
+              "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) + "\r\nUser-Agent: VantoTest\r\n\r\n");
 
     // No Content-Length: read to the end, no size.
     http::Response* open = connection->requestNoBody("nolength");
@@ -69,8 +66,9 @@ TEST_F(HttpConnectionTest, PlainRequestsAndStatuses)
     EXPECT_EQ(missing->statusCode(), 404);
     EXPECT_EQ(str(missing->statusText()), "Not Found");
     std::string text = testing_support::failureText([&] { connection->requestOkNoBody("missing"); });
-    EXPECT_EQ(text, "Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(server.port) +
-                        "/missing\n - Response Code: 404\n - Response Text: Not Found")
+    EXPECT_EQ(text,
+              "Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(server.port) +
+                  "/missing\n - Response Code: 404\n - Response Text: Not Found")
         << text;
 
     http::Response* head = connection->requestHeaders("/ok");
@@ -118,7 +116,8 @@ TEST_F(HttpConnectionTest, ConnectionFailuresMapToTheirKinds)
         EXPECT_EQ(failure.code(), 12029u);
         EXPECT_TRUE(failure.isConnectionFailure());
         std::string text = str(failure.traceText());
-        EXPECT_EQ(text.rfind("Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(port) + "/x\n", 0), 0u) << text;
+        EXPECT_EQ(text.rfind("Requesting HTTP page\n - http://127.0.0.1:" + std::to_string(port) + "/x\n", 0), 0u)
+            << text;
         EXPECT_NE(text.find(" - A connection with the server could not be established"), std::string::npos) << text;
     }
 
@@ -162,7 +161,8 @@ TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
         FAIL() << "no failure";
     } catch (const e::WinHttp& failure) {
         EXPECT_EQ(failure.code(), 12175u);
-        EXPECT_NE(str(failure.traceText()).find("Secure Failure: 00000008"), std::string::npos) << str(failure.traceText());
+        EXPECT_NE(str(failure.traceText()).find("Secure Failure: 00000008"), std::string::npos)
+            << str(failure.traceText());
     }
     EXPECT_EQ(server.requestCount(), 0);
 
@@ -186,7 +186,8 @@ TEST_F(HttpConnectionTest, TlsVerifiesTheServerCertificate)
 
     // A server that never speaks TLS fails the channel itself.
     testing_support::HttpTestServer plain(false);
-    text = testing_support::failureText([&] { http::Connection::openSecure("127.0.0.1", plain.port)->requestNoBody("/ok"); });
+    text = testing_support::failureText(
+        [&] { http::Connection::openSecure("127.0.0.1", plain.port)->requestNoBody("/ok"); });
     EXPECT_NE(text.find("Win32 # 12175"), std::string::npos) << text;
     EXPECT_NE(text.find("Secure Failure: 80000000"), std::string::npos) << text;
 }
@@ -230,9 +231,13 @@ TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
 
 TEST_F(HttpConnectionTest, ProxyCredentialRules)
 {
-    EXPECT_NE(testing_support::failureText([&] { client.setProxyCredentials("a b", "x"); }).find("Invalid username or password"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  client.setProxyCredentials("a b", "x");
+              }).find("Invalid username or password"),
               std::string::npos);
-    EXPECT_NE(testing_support::failureText([&] { client.setProxyCredentials("ab", ""); }).find("Invalid username or password"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  client.setProxyCredentials("ab", "");
+              }).find("Invalid username or password"),
               std::string::npos);
     EXPECT_NE(testing_support::failureText([] { http::Client second; }).find("Cannot have two http::Client objects!"),
               std::string::npos);
@@ -241,8 +246,8 @@ TEST_F(HttpConnectionTest, ProxyCredentialRules)
 TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
 {
     testing_support::HttpTestServer server(false);
-    std::string key = testing_support::runCommand(
-        "openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 2>/dev/null | openssl pkcs8 -topk8 -nocrypt -outform DER");
+    std::string key = testing_support::runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 "
+                                                  "2>/dev/null | openssl pkcs8 -topk8 -nocrypt -outform DER");
     ASSERT_FALSE(key.empty());
     http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);

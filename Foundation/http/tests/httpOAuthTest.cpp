@@ -26,8 +26,8 @@ const TestKey& testKey()
             return k;
         std::string base(dir);
         testing_support::runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out " + base +
-                                    "/k.pem 2>/dev/null && openssl pkcs8 -topk8 -nocrypt -in " + base + "/k.pem -outform DER -out " +
-                                    base + "/k.der 2>/dev/null");
+                                    "/k.pem 2>/dev/null && openssl pkcs8 -topk8 -nocrypt -in " + base +
+                                    "/k.pem -outform DER -out " + base + "/k.der 2>/dev/null");
         std::ifstream der(base + "/k.der", std::ios::binary), pem(base + "/k.pem");
         k.der.assign(std::istreambuf_iterator<char>(der), {});
         k.pem.assign(std::istreambuf_iterator<char>(pem), {});
@@ -37,10 +37,7 @@ const TestKey& testKey()
     return key;
 }
 
-std::string str(const com::String& s)
-{
-    return std::string(s.cString() ? s.cString() : "", size_t(s.length()));
-}
+std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
 
 }  // namespace
 
@@ -64,18 +61,20 @@ TEST(HttpOAuth, BaseStringAndHeaderLayout)
         escapedNonce += c == '+' ? "%2B" : c == '/' ? "%2F" : c == '=' ? "%3D" : std::string(1, c);
         twiceNonce += c == '+' ? "%252B" : c == '/' ? "%252F" : c == '=' ? "%253D" : std::string(1, c);
     }
-    EXPECT_EQ(base, "GET&https%3A%2F%2Fh%2Fapi%2Fx&oauth_consumer_key%3DK%26oauth_nonce%3D" + twiceNonce +
-                        "%26oauth_signature_method%3DRSA-SHA1%26oauth_timestamp%3D" + str(request->timestamp()) +
-                        "%26oauth_token%3DK%26oauth_version%3D1.0%26where%3Da%2520b");
+    EXPECT_EQ(base,
+              "GET&https%3A%2F%2Fh%2Fapi%2Fx&oauth_consumer_key%3DK%26oauth_nonce%3D" + twiceNonce +
+                  "%26oauth_signature_method%3DRSA-SHA1%26oauth_timestamp%3D" + str(request->timestamp()) +
+                  "%26oauth_token%3DK%26oauth_version%3D1.0%26where%3Da%2520b");
     EXPECT_EQ(str(request->pathAndQuery()), "/api/x?where=a%20b");
 
     std::string header = str(request->authorization());
     size_t at = header.find("oauth_signature=\"");
     ASSERT_NE(at, std::string::npos);
     std::string signature = header.substr(at + 17, header.find('"', at + 17) - at - 17);
-    EXPECT_EQ(header, "OAuth oauth_consumer_key=\"K\",oauth_nonce=\"" + escapedNonce + "\",oauth_signature=\"" + signature +
-                          "\",oauth_signature_method=\"RSA-SHA1\",oauth_timestamp=\"" + str(request->timestamp()) +
-                          "\",oauth_token=\"K\",oauth_version=\"1.0\"");
+    EXPECT_EQ(header,
+              "OAuth oauth_consumer_key=\"K\",oauth_nonce=\"" + escapedNonce + "\",oauth_signature=\"" + signature +
+                  "\",oauth_signature_method=\"RSA-SHA1\",oauth_timestamp=\"" + str(request->timestamp()) +
+                  "\",oauth_token=\"K\",oauth_version=\"1.0\"");
 
     // The signature verifies over the base string with an independent implementation.
     std::string errors;

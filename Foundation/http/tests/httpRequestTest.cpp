@@ -6,29 +6,26 @@
 
 #include "FailureText.h"
 #include "HttpTestServer.h"
-#include "formats/Json.h"
 #include "OutsideTool.h"
 #include "XmlTestSupport.h"
-#include "io/comMemoryStream.h"
 #include "core/comObject.h"
-#include "system/comProcess.h"
-#include "system/comProgress.h"
-#include "system/comProgressManager.h"
-#include "http/httpClient.h"
-#include "http/httpConnection.h"
-#include "http/httpRequest.h"
+#include "formats/Json.h"
 #include "formats/mimeEncoder.h"
 #include "formats/mimeMessage.h"
 #include "formats/xmlItem.h"
+#include "http/httpClient.h"
+#include "http/httpConnection.h"
+#include "http/httpRequest.h"
+#include "io/comMemoryStream.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
 
 namespace {
 
 using xmltest::BytesSink;
 
-std::string str(const com::String& s)
-{
-    return std::string(s.cString() ? s.cString() : "", size_t(s.length()));
-}
+std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
 
 std::string documentText(const xml::Item* document)
 {
@@ -69,8 +66,8 @@ protected:
                          const std::string& body) const
     {
         return verb + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
-               "\r\nUser-Agent: VantoTest\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-               "\r\n\r\n" + body;
+            "\r\nUser-Agent: VantoTest\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+            body;
     }
     std::string sent(http::Request* request, const char* path = "/ok")
     {
@@ -142,14 +139,15 @@ TEST_F(HttpRequestTest, MultipartFormSendsPartsAndTheClosingLine)
     EXPECT_EQ(boundary.find_first_not_of("0123456789abcdef", 26), std::string::npos) << boundary;
     form->addField("a", "1");
     form->addField("b", "2");
-    std::string bytes("\r\n--\0\xFF" "end", 9);
+    std::string bytes("\r\n--\0\xFF"
+                      "end",
+                      9);
     form->addFile("upload", "report.bin", bytes.data(), int(bytes.size()));
-    std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n" +
-                       "--" + boundary + "\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2\r\n" +
-                       "--" + boundary +
-                       "\r\nContent-Disposition: form-data; name=\"upload\"; filename=\"report.bin\"\r\n"
-                       "Content-Type: application/octet-stream\r\n\r\n" + bytes + "\r\n" +
-                       "--" + boundary + "--\r\n";
+    std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n" + "--" +
+        boundary + "\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2\r\n" + "--" + boundary +
+        "\r\nContent-Disposition: form-data; name=\"upload\"; filename=\"report.bin\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\n" +
+        bytes + "\r\n" + "--" + boundary + "--\r\n";
     EXPECT_EQ(form->contentLength(), int(body.size()));
     std::string request = sent(form);
     EXPECT_EQ(request,
@@ -197,8 +195,9 @@ TEST_F(HttpRequestTest, SoapRequestsCarryTheirActionAndEnvelope)
               expected("POST", "/ok", "Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"urn:ping\"\r\n", xml));
 
     http::Soap12* soap12 = http::Soap12::create("urn:ping", document);
-    EXPECT_EQ(sent(soap12),
-              expected("POST", "/ok", "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ping\"\r\n", xml));
+    EXPECT_EQ(
+        sent(soap12),
+        expected("POST", "/ok", "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ping\"\r\n", xml));
 }
 
 TEST_F(HttpRequestTest, Soap12MultipartIsAnMtomMessage)
@@ -209,11 +208,11 @@ TEST_F(HttpRequestTest, Soap12MultipartIsAnMtomMessage)
     std::string root = str(mime::Message::contentUri(0));
     EXPECT_EQ(root.substr(root.size() - 2), "/0");
     std::string type = "Content-Type: multipart/related; type=\"application/xop+xml\"; start=\"<" + root +
-                       ">\"; boundary=\"http_Soap12_boundary\"; start-info=\"application/soap+xml\"\r\n";
+        ">\"; boundary=\"http_Soap12_boundary\"; start-info=\"application/soap+xml\"\r\n";
     std::string body = "--http_Soap12_boundary\r\nContent-ID: <" + root +
-                       ">\r\nContent-Transfer-Encoding: 8bit\r\n"
-                       "Content-Type: application/xop+xml; charset=utf-8; type=\"application/soap+xml\"\r\n\r\n" +
-                       xml + "--http_Soap12_boundary--\r\n";
+        ">\r\nContent-Transfer-Encoding: 8bit\r\n"
+        "Content-Type: application/xop+xml; charset=utf-8; type=\"application/soap+xml\"\r\n\r\n" +
+        xml + "--http_Soap12_boundary--\r\n";
     std::string request_text = sent(request);
     EXPECT_EQ(request_text, expected("POST", "/ok", type, body));
     EXPECT_EQ(request_text.find("urn:ping"), std::string::npos);
@@ -268,10 +267,11 @@ TEST_F(HttpRequestTest, AwsRequestsAreSignedAsTheStorageServiceChecks)
     EXPECT_EQ(str(put->stringToSign("/bucket/key.txt")),
               "PUT\n\ntext/plain\n" + date + "\nx-amz-acl:public-read\n/bucket/key.txt");
     std::string text = sent(put, "/bucket/key.txt");
-    EXPECT_EQ(text, expected("PUT", "/bucket/key.txt",
-                             "Content-Type: text/plain\r\nDate: " + date +
-                                 "\r\nx-amz-acl: public-read\r\nAuthorization: " + str(put->authorization()) + "\r\n",
-                             "hello world"));
+    EXPECT_EQ(text,
+              expected("PUT", "/bucket/key.txt",
+                       "Content-Type: text/plain\r\nDate: " + date +
+                           "\r\nx-amz-acl: public-read\r\nAuthorization: " + str(put->authorization()) + "\r\n",
+                       "hello world"));
 
     // Python signs what the server received with the same secret and reads the date.
     const char* check =
@@ -295,9 +295,10 @@ TEST_F(HttpRequestTest, AwsRequestsAreSignedAsTheStorageServiceChecks)
     int before = server.requestCount();
     EXPECT_EQ(connection->request("/bucket/", get, nullptr)->statusCode(), 200);
     std::string got = server.request(before + 1);
-    EXPECT_EQ(got, "GET /bucket/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
-                       "\r\nUser-Agent: VantoTest\r\nDate: " + str(get->date()) +
-                       "\r\nAuthorization: " + str(get->authorization()) + "\r\n\r\n");
+    EXPECT_EQ(got,
+              "GET /bucket/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port) +
+                  "\r\nUser-Agent: VantoTest\r\nDate: " + str(get->date()) +
+                  "\r\nAuthorization: " + str(get->authorization()) + "\r\n\r\n");
     EXPECT_EQ(testing_support::runPythonWithInput(check, got), "True\nTrue\n");
 }
 
@@ -347,10 +348,9 @@ TEST_F(HttpRequestTest, ContractFaults)
     EXPECT_EQ(testing_support::assertionText([] { http::PostJson::create(nullptr); }), "json");
     EXPECT_EQ(testing_support::assertionText([] { http::AWS::create(http::Request::Put, "text/plain", nullptr); }),
               "content");
-    EXPECT_EQ(testing_support::assertionText([] {
-                  http::Form::create(http::Form::UrlEncoded)->addFile("f", "n", "x", 1);
-              }),
-              "_type==MultiPart");
+    EXPECT_EQ(
+        testing_support::assertionText([] { http::Form::create(http::Form::UrlEncoded)->addFile("f", "n", "x", 1); }),
+        "_type==MultiPart");
     EXPECT_EQ(testing_support::assertionText([] {
                   auto* bare = com::autorelease(new mime::Message());
                   http::SoapMessage::create(bare);

@@ -47,10 +47,10 @@ TEST(HttpResponse, HeadersAreFoundByNameIgnoringCase)
 {
     com::AutoreleaseScope scope;
     http::Response* response = http::Response::create();
-    for (const char* line : {"HTTP/1.1 100 Continue\r\n", "WWW-Authenticate: Stale\r\n", "\r\n",
-                             "HTTP/1.1 401 Unauthorized\r\n", "WWW-Authenticate-Info: no\r\n",
-                             "www-authenticate:  \tNTLM\r\n", "Content-Length: 12\r\n",
-                             "WWW-Authenticate: Basic realm=\"x\"\r\n", "\r\n"})
+    for (const char* line :
+         {"HTTP/1.1 100 Continue\r\n", "WWW-Authenticate: Stale\r\n", "\r\n", "HTTP/1.1 401 Unauthorized\r\n",
+          "WWW-Authenticate-Info: no\r\n", "www-authenticate:  \tNTLM\r\n", "Content-Length: 12\r\n",
+          "WWW-Authenticate: Basic realm=\"x\"\r\n", "\r\n"})
         response->receiveHeaderLine(line, std::strlen(line));
     EXPECT_EQ(response->statusCode(), 401);
     // Only the last answer's headers count; values lose their leading blanks and line end.

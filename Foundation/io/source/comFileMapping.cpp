@@ -8,22 +8,25 @@
 #include <unistd.h>
 
 #include "core/comException.h"
-#include "system/comProgress.h"
 #include "platform/Win32Error.h"
+#include "system/comProgress.h"
 
 namespace com {
 namespace {
 
-void addOpenContext(Exception& failure, const String& path) {
+void addOpenContext(Exception& failure, const String& path)
+{
     failure.beginContext();
     failure.add("Cannot open file mapping");
     failure.add(" - File: %s", path.cString());
 }
 
-int openForMapping(const String& path, int64_t& size) {
+int openForMapping(const String& path, int64_t& size)
+{
     file::Path name(path);
     int fd = ::open(name.native().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw e::Win32(file::win32ErrorForPath(errno, name.native(), platform::win32::FileExists), "CreateFile");
+    if (fd < 0)
+        throw e::Win32(file::win32ErrorForPath(errno, name.native(), platform::win32::FileExists), "CreateFile");
     struct stat info;
     if (::fstat(fd, &info) != 0) {
         int error = errno;
@@ -42,7 +45,8 @@ int openForMapping(const String& path, int64_t& size) {
 
 // FileBlock
 
-FileBlock* FileBlock::open(const String& path) {
+FileBlock* FileBlock::open(const String& path)
+{
     Retained<FileBlock> block;
     block.adopt(new FileBlock());
     int fd = -1;
@@ -56,7 +60,8 @@ FileBlock* FileBlock::open(const String& path) {
         }
         if (size > 0) {
             void* view = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (view == MAP_FAILED) throw e::Win32::fromErrno(errno, "MapViewOfFile");
+            if (view == MAP_FAILED)
+                throw e::Win32::fromErrno(errno, "MapViewOfFile");
             block->_view = view;
             block->_viewLength = static_cast<size_t>(size);
             block->_data = static_cast<const char*>(view);
@@ -64,29 +69,34 @@ FileBlock* FileBlock::open(const String& path) {
         }
         ::close(fd);
     } catch (Exception& failure) {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         addOpenContext(failure, path);
         throw;
     }
     return com::autorelease(block.take());
 }
 
-void FileBlock::close() {
-    if (_view) ::munmap(_view, _viewLength);
+void FileBlock::close()
+{
+    if (_view)
+        ::munmap(_view, _viewLength);
     _view = nullptr;
     _viewLength = 0;
     _data = nullptr;
     _size = 0;
 }
 
-void FileBlock::dealloc() {
+void FileBlock::dealloc()
+{
     close();
     MemoryBlock::dealloc();
 }
 
 // FileMapping
 
-FileMapping* FileMapping::open(const String& path) {
+FileMapping* FileMapping::open(const String& path)
+{
     Retained<FileMapping> mapping;
     mapping.adopt(new FileMapping());
     try {
@@ -99,34 +109,42 @@ FileMapping* FileMapping::open(const String& path) {
     return com::autorelease(mapping.take());
 }
 
-void FileMapping::close() {
-    if (_file >= 0) ::close(_file);
+void FileMapping::close()
+{
+    if (_file >= 0)
+        ::close(_file);
     _file = -1;
     _mapping = false;
     _size64 = 0;
 }
 
-void FileMapping::dealloc() {
+void FileMapping::dealloc()
+{
     close();
     Object::dealloc();
 }
 
-FileBlock* FileMapping::mapRange(int64_t offset, int64_t size) {
+FileBlock* FileMapping::mapRange(int64_t offset, int64_t size)
+{
     Retained<FileBlock> block;
     block.adopt(new FileBlock());
-    if (!_mapping) return com::autorelease(block.take());
-    if (size <= 0) throw e::Assertion("size>0", __FILE__, __LINE__);
+    if (!_mapping)
+        return com::autorelease(block.take());
+    if (size <= 0)
+        throw e::Assertion("size>0", __FILE__, __LINE__);
     if (offset < 0 || offset + size > _size64)
         throw e::Assertion("offset>=0 && offset+size<=_size64", __FILE__, __LINE__);
     int64_t inView = offset & _granularityMask;
     int64_t length = std::min<int64_t>(size, maximumSizeOfView);
     if ((inView + length) & _granularityMask) {
         length = ((inView + length + _granularityMask) & ~int64_t(_granularityMask)) - inView;
-        if (offset + length > _size64) length = _size64 - offset;
+        if (offset + length > _size64)
+            length = _size64 - offset;
     }
     size_t viewLength = static_cast<size_t>(inView + length);
     void* view = ::mmap(nullptr, viewLength, PROT_READ, MAP_PRIVATE, _file, offset - inView);
-    if (view == MAP_FAILED) throw e::Win32::fromErrno(errno, "MapViewOfFile");
+    if (view == MAP_FAILED)
+        throw e::Win32::fromErrno(errno, "MapViewOfFile");
     block->_view = view;
     block->_viewLength = viewLength;
     block->_data = static_cast<const char*>(view) + inView;
@@ -134,9 +152,11 @@ FileBlock* FileMapping::mapRange(int64_t offset, int64_t size) {
     return com::autorelease(block.take());
 }
 
-FileBlock* FileMapping::mapViewWidened(int64_t offset, int32_t size) {
+FileBlock* FileMapping::mapViewWidened(int64_t offset, int32_t size)
+{
     try {
-        if (size > maximumSizeOfView) throw e::Assertion("size<=MAXIMUM_SIZE_OF_VIEW", __FILE__, __LINE__);
+        if (size > maximumSizeOfView)
+            throw e::Assertion("size<=MAXIMUM_SIZE_OF_VIEW", __FILE__, __LINE__);
         return mapRange(offset, size);
     } catch (Exception& failure) {
         failure.beginContext();
@@ -145,17 +165,21 @@ FileBlock* FileMapping::mapViewWidened(int64_t offset, int32_t size) {
     }
 }
 
-FileBlock* FileMapping::mapView(int64_t offset, int32_t size) {
+FileBlock* FileMapping::mapView(int64_t offset, int32_t size)
+{
     // The widened view, cut back to what was asked for.
     FileBlock* block = mapViewWidened(offset, size);
-    if (block->_view) block->_size = size;
+    if (block->_view)
+        block->_size = size;
     return block;
 }
 
-FileBlock* FileMapping::mapViewUpTo(int64_t offset, int64_t size) {
+FileBlock* FileMapping::mapViewUpTo(int64_t offset, int64_t size)
+{
     try {
         FileBlock* block = mapRange(offset, std::min<int64_t>(size, maximumSizeOfView));
-        if (block->_size > size) block->_size = static_cast<int32_t>(size);
+        if (block->_size > size)
+            block->_size = static_cast<int32_t>(size);
         return block;
     } catch (Exception& failure) {
         failure.beginContext();
@@ -164,13 +188,16 @@ FileBlock* FileMapping::mapViewUpTo(int64_t offset, int64_t size) {
     }
 }
 
-void FileMapping::writeTo(Sink& sink, Progress* progress) {
+void FileMapping::writeTo(Sink& sink, Progress* progress)
+{
     if (_size64 <= 0) {
-        if (progress) progress->setPercent(100, 100);
+        if (progress)
+            progress->setPercent(100, 100);
         return;
     }
     const int32_t total = static_cast<int32_t>(_size64 / 4096);
-    if (progress) progress->setPercent(0, total);
+    if (progress)
+        progress->setPercent(0, total);
     int64_t offset = 0;
     while (offset < _size64) {
         AutoreleaseScope scope;  // each view is unmapped before the next is made
@@ -188,7 +215,8 @@ void FileMapping::writeTo(Sink& sink, Progress* progress) {
             progress->setPercent(static_cast<int32_t>(offset / 4096), total);
         }
     }
-    if (progress) progress->setPercent(total, total);
+    if (progress)
+        progress->setPercent(total, total);
 }
 
 }  // namespace com

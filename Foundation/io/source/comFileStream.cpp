@@ -14,29 +14,35 @@
 namespace com {
 namespace {
 
-void addFileContext(Exception& failure, const char* line, const String& path) {
+void addFileContext(Exception& failure, const char* line, const String& path)
+{
     failure.beginContext();
     failure.add("%s", line);
     failure.add(" - File: %s", path.cString());
 }
 
-[[noreturn]] void raiseFileError(uint32_t code, const char* function, const char* line, const String& path) {
+[[noreturn]] void raiseFileError(uint32_t code, const char* function, const char* line, const String& path)
+{
     e::Win32 failure(code, function);
     addFileContext(failure, line, path);
     throw failure;
 }
 
-[[noreturn]] void raiseErrno(int error, const char* function, const char* line, const String& path) {
+[[noreturn]] void raiseErrno(int error, const char* function, const char* line, const String& path)
+{
     raiseFileError(platform::win32FromErrno(error), function, line, path);
 }
 
-int32_t checkedInt32(int64_t value, const char* function, const char* line, const String& path) {
-    if (value > INT32_MAX) raiseErrno(EOVERFLOW, function, line, path);
+int32_t checkedInt32(int64_t value, const char* function, const char* line, const String& path)
+{
+    if (value > INT32_MAX)
+        raiseErrno(EOVERFLOW, function, line, path);
     return static_cast<int32_t>(value);
 }
 
 FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t access, uint32_t share,
-                            uint32_t disposition, uint32_t flags) {
+                            uint32_t disposition, uint32_t flags)
+{
     try {
         return FileStream::open(path, access, share, disposition, flags);
     } catch (Exception& failure) {
@@ -48,7 +54,8 @@ FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t a
 }  // namespace
 
 FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t share, uint32_t disposition,
-                             uint32_t flags) {
+                             uint32_t flags)
+{
     int mode = O_CLOEXEC;
     if ((access & Read) && (access & Write))
         mode |= O_RDWR;
@@ -79,37 +86,48 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     return com::autorelease(stream.take());
 }
 
-FileStream* FileStream::openForRead(const file::Path& path) {
+FileStream* FileStream::openForRead(const file::Path& path)
+{
     return openWithContext("Open existing file for read", path, Read, ShareRead, OpenExisting, 0);
 }
-FileStream* FileStream::openForReadShared(const file::Path& path) {
+FileStream* FileStream::openForReadShared(const file::Path& path)
+{
     return openWithContext("Open existing file for read", path, Read, ShareRead | ShareWrite, OpenExisting, 0);
 }
-FileStream* FileStream::openForReadWrite(const file::Path& path) {
+FileStream* FileStream::openForReadWrite(const file::Path& path)
+{
     return openWithContext("Open existing file for read/write", path, Read | Write, 0, OpenExisting, 0);
 }
-FileStream* FileStream::openAlwaysReadWrite(const file::Path& path) {
+FileStream* FileStream::openAlwaysReadWrite(const file::Path& path)
+{
     return openWithContext("Open file always for read/write", path, Read | Write, 0, OpenAlways, 0);
 }
-FileStream* FileStream::createNew(const file::Path& path) {
+FileStream* FileStream::createNew(const file::Path& path)
+{
     return openWithContext("Create new file for write", path, Write, 0, CreateNew, 0);
 }
-FileStream* FileStream::openForAppend(const file::Path& path) {
+FileStream* FileStream::openForAppend(const file::Path& path)
+{
     return openWithContext("Open file for write (append)", path, Write, ShareRead, OpenAlways, 0);
 }
-FileStream* FileStream::openForWrite(const file::Path& path) {
+FileStream* FileStream::openForWrite(const file::Path& path)
+{
     return openWithContext("Open file for write", path, Write, ShareRead, OpenExisting, 0);
 }
-FileStream* FileStream::createAlways(const file::Path& path) {
+FileStream* FileStream::createAlways(const file::Path& path)
+{
     return openWithContext("Create/Truncate file for write", path, Write, 0, CreateAlways, 0);
 }
-FileStream* FileStream::createTemporary(const file::Path& path) {
-    return openWithContext("Create new file for write (with delete on close)", path, Write,
-                           ShareRead | ShareDelete, CreateNew, DeleteOnClose);
+FileStream* FileStream::createTemporary(const file::Path& path)
+{
+    return openWithContext("Create new file for write (with delete on close)", path, Write, ShareRead | ShareDelete,
+                           CreateNew, DeleteOnClose);
 }
 
-FileStream* FileStream::standardStream(int fd, const char* name, const char* call, uint32_t access) {
-    if (::fcntl(fd, F_GETFD) < 0) throw e::Win32(platform::win32::InvalidHandle, call);
+FileStream* FileStream::standardStream(int fd, const char* name, const char* call, uint32_t access)
+{
+    if (::fcntl(fd, F_GETFD) < 0)
+        throw e::Win32(platform::win32::InvalidHandle, call);
     FileStream* stream = new FileStream();
     stream->_access = access;
     stream->_handle = fd;
@@ -118,25 +136,32 @@ FileStream* FileStream::standardStream(int fd, const char* name, const char* cal
     return com::autorelease(stream);
 }
 
-FileStream* FileStream::standardInput() {
+FileStream* FileStream::standardInput()
+{
     return standardStream(0, "\\\\.\\standard\\input", "GetStdHandle(STD_INPUT_HANDLE)", Read);
 }
-FileStream* FileStream::standardOutput() {
+FileStream* FileStream::standardOutput()
+{
     return standardStream(1, "\\\\.\\standard\\output", "GetStdHandle(STD_OUTPUT_HANDLE)", Write);
 }
-FileStream* FileStream::standardError() {
+FileStream* FileStream::standardError()
+{
     return standardStream(2, "\\\\.\\standard\\error", "GetStdHandle(STD_ERROR_HANDLE)", Write);
 }
 
-void FileStream::dealloc() {
+void FileStream::dealloc()
+{
     // Releasing a stream over a standard handle leaves the handle to the process: a temporary
     // stream object must not close the program's standard output. close() still closes it.
-    if (!_standard) close();
+    if (!_standard)
+        close();
     Stream::dealloc();
 }
 
-void FileStream::close() {
-    if (_handle < 0) return;
+void FileStream::close()
+{
+    if (_handle < 0)
+        return;
     ::close(_handle);
     _handle = -1;
     if (_deleteOnClose) {
@@ -146,7 +171,8 @@ void FileStream::close() {
     }
 }
 
-Stream* FileStream::clone() {
+Stream* FileStream::clone()
+{
     try {
         return open(file::Path(_path), Read, ShareRead, OpenExisting, 0);
     } catch (Exception& failure) {
@@ -155,13 +181,16 @@ Stream* FileStream::clone() {
     }
 }
 
-int32_t FileStream::position() {
+int32_t FileStream::position()
+{
     off_t at = ::lseek(_handle, 0, SEEK_CUR);
-    if (at < 0) raiseErrno(errno, "SetFilePointer", "Get file position", _path);
+    if (at < 0)
+        raiseErrno(errno, "SetFilePointer", "Get file position", _path);
     return checkedInt32(at, "SetFilePointer", "Get file position", _path);
 }
 
-int32_t FileStream::seek(int32_t offset, int whence, const char* line) {
+int32_t FileStream::seek(int32_t offset, int whence, const char* line)
+{
     off_t at = ::lseek(_handle, offset, whence);
     if (at < 0) {
         // Windows tells a move before the start of the file apart.
@@ -171,24 +200,34 @@ int32_t FileStream::seek(int32_t offset, int whence, const char* line) {
     return checkedInt32(at, "SetFilePointer", line, _path);
 }
 
-int32_t FileStream::seekFromBeginning(int32_t offset) { return seek(offset, SEEK_SET, "Seek in file (from beginning)"); }
+int32_t FileStream::seekFromBeginning(int32_t offset)
+{
+    return seek(offset, SEEK_SET, "Seek in file (from beginning)");
+}
 int32_t FileStream::seekFromCurrent(int32_t offset) { return seek(offset, SEEK_CUR, "Seek in file (relative)"); }
 int32_t FileStream::seekFromEnd(int32_t offset) { return seek(offset, SEEK_END, "Seek in file (from end)"); }
 
-int32_t FileStream::getSize() {
+int32_t FileStream::getSize()
+{
     struct stat info;
-    if (::fstat(_handle, &info) != 0) raiseErrno(errno, "GetFileSize", "Get file size", _path);
+    if (::fstat(_handle, &info) != 0)
+        raiseErrno(errno, "GetFileSize", "Get file size", _path);
     return checkedInt32(info.st_size, "GetFileSize", "Get file size", _path);
 }
 
-void FileStream::setSize(int32_t size) {
-    if (size < 0) throw e::Assertion("as>=0", __FILE__, __LINE__);
+void FileStream::setSize(int32_t size)
+{
+    if (size < 0)
+        throw e::Assertion("as>=0", __FILE__, __LINE__);
     const char* line = "Set file size";
     off_t remember = ::lseek(_handle, 0, SEEK_CUR);
-    if (remember < 0) raiseErrno(errno, "remember=SetFilePointer()", line, _path);
-    if (::ftruncate(_handle, size) != 0) raiseErrno(errno, "SetEndOfFile", line, _path);
+    if (remember < 0)
+        raiseErrno(errno, "remember=SetFilePointer()", line, _path);
+    if (::ftruncate(_handle, size) != 0)
+        raiseErrno(errno, "SetEndOfFile", line, _path);
     off_t back = remember < size ? remember : size;
-    if (::lseek(_handle, back, SEEK_SET) < 0) raiseErrno(errno, "SetFilePointer(remember)", line, _path);
+    if (::lseek(_handle, back, SEEK_SET) < 0)
+        raiseErrno(errno, "SetFilePointer(remember)", line, _path);
 }
 
 bool FileStream::streamCanClone() { return (_access & Write) == 0; }
@@ -199,42 +238,49 @@ bool FileStream::streamCanWrite() { return (_access & Write) != 0; }
 bool FileStream::streamHasPosition() { return true; }
 bool FileStream::streamHasSize() { return true; }
 
-void FileStream::read(void* data, int32_t count, int32_t& read) {
+void FileStream::read(void* data, int32_t count, int32_t& read)
+{
     read = 0;
     if (!(_access & Read)) {
         e::Failure failure("File not open for reading");
         failure.add(" - File: %s", _path.cString());
         throw failure;
     }
-    if (count < 0) throw e::Assertion("count>=0", __FILE__, __LINE__);
+    if (count < 0)
+        throw e::Assertion("count>=0", __FILE__, __LINE__);
     ssize_t n;
     do {
         n = ::read(_handle, data, static_cast<size_t>(count));
     } while (n < 0 && errno == EINTR);
-    if (n < 0) raiseErrno(errno, "ReadFile", "Read from file", _path);
+    if (n < 0)
+        raiseErrno(errno, "ReadFile", "Read from file", _path);
     read = static_cast<int32_t>(n);
 }
 
-void FileStream::write(const void* data, int32_t count, int32_t& written) {
+void FileStream::write(const void* data, int32_t count, int32_t& written)
+{
     written = 0;
     if (!(_access & Write)) {
         e::Failure failure("File not open for writing");
         failure.add(" - File: %s", _path.cString());
         throw failure;
     }
-    if (count < 0) throw e::Assertion("count>=0", __FILE__, __LINE__);
+    if (count < 0)
+        throw e::Assertion("count>=0", __FILE__, __LINE__);
     const char* bytes = static_cast<const char*>(data);
     while (written < count) {
         ssize_t n = ::write(_handle, bytes + written, static_cast<size_t>(count - written));
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             raiseErrno(errno, "WriteFile", "Write to file", _path);
         }
         written += static_cast<int32_t>(n);
     }
 }
 
-void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite) {
+void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite)
+{
     (void)creation;
     struct timespec times[2];
     const int64_t* given[2] = {lastAccess, lastWrite};
@@ -249,12 +295,15 @@ void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess
         times[i].tv_sec = static_cast<time_t>(seconds);
         times[i].tv_nsec = static_cast<long>(nanoseconds);
     }
-    if (::futimens(_handle, times) != 0) raiseErrno(errno, "SetFileTime", "Set file times", _path);
+    if (::futimens(_handle, times) != 0)
+        raiseErrno(errno, "SetFileTime", "Set file times", _path);
 }
 
-Clock FileStream::lastWriteTime() {
+Clock FileStream::lastWriteTime()
+{
     struct stat info;
-    if (::fstat(_handle, &info) != 0) raiseErrno(errno, "GetFileTime", "Get Last Write Time", _path);
+    if (::fstat(_handle, &info) != 0)
+        raiseErrno(errno, "GetFileTime", "Get Last Write Time", _path);
     int64_t value = file::fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
     return Clock(value - value % Clock::Millisecond);  // to the millisecond, as a calendar round trip gives
 }
@@ -267,17 +316,23 @@ void Found::reset() { _data = FindData(); }
 
 bool Found::isDots() const { return _data.name.equalsText(".") || _data.name.equalsText(".."); }
 
-int32_t Found::size() const {
-    if (_data.size > INT32_MAX) throw e::Win32::fromErrno(EOVERFLOW, "file::Found::size()");
+int32_t Found::size() const
+{
+    if (_data.size > INT32_MAX)
+        throw e::Win32::fromErrno(EOVERFLOW, "file::Found::size()");
     return static_cast<int32_t>(_data.size);
 }
 
-Find::~Find() {
-    if (_search) ::closedir(_search);
+Find::~Find()
+{
+    if (_search)
+        ::closedir(_search);
 }
 
-void Find::reset() {
-    if (_search) ::closedir(_search);
+void Find::reset()
+{
+    if (_search)
+        ::closedir(_search);
     _search = nullptr;
     _folder.clear();
     _pending = false;
@@ -286,7 +341,8 @@ void Find::reset() {
     Found::reset();
 }
 
-bool Find::matches(const char* pattern, const char* name) {
+bool Find::matches(const char* pattern, const char* name)
+{
     // Iterative "*" matching with one back-tracking point.
     const char* star = nullptr;
     const char* resume = nullptr;
@@ -305,13 +361,16 @@ bool Find::matches(const char* pattern, const char* name) {
             return false;
         }
     }
-    while (*pattern == '*') ++pattern;
+    while (*pattern == '*')
+        ++pattern;
     return *pattern == '\0';
 }
 
-void Find::open(com::String folder, com::String pattern) {
+void Find::open(com::String folder, com::String pattern)
+{
     reset();
-    if (!folder.isEmpty() && !folder.endsWithCharacter('/')) folder.appendCharacter('/');
+    if (!folder.isEmpty() && !folder.endsWithCharacter('/'))
+        folder.appendCharacter('/');
     int slash = -1;
     if (pattern.findLast('/', slash)) {
         com::String prefix;
@@ -325,7 +384,8 @@ void Find::open(com::String folder, com::String pattern) {
     _nativeFolder = Path(folder).native();
     _pattern = Path(pattern).native();
     // "*.*" means every entry on Windows, also names without a dot.
-    if (_pattern == "*.*") _pattern = "*";
+    if (_pattern == "*.*")
+        _pattern = "*";
     _search = ::opendir(_nativeFolder.empty() ? "." : _nativeFolder.c_str());
     if (!_search) {
         int error = errno;
@@ -340,28 +400,35 @@ void Find::open(com::String folder, com::String pattern) {
     _pending = advance();
 }
 
-bool Find::advance() {
+bool Find::advance()
+{
     for (;;) {
         errno = 0;
         struct dirent* entry = ::readdir(_search);
         if (!entry) {
-            if (errno != 0) throw e::Win32::fromErrno(errno, "file::Find::more()");
+            if (errno != 0)
+                throw e::Win32::fromErrno(errno, "file::Find::more()");
             return false;
         }
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        if (_pattern.empty() || !matches(_pattern.c_str(), name)) continue;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (_pattern.empty() || !matches(_pattern.c_str(), name))
+            continue;
         std::string full = _nativeFolder + name;
         struct stat info;
-        if (::stat(full.c_str(), &info) != 0 && ::lstat(full.c_str(), &info) != 0) continue;  // gone meanwhile
+        if (::stat(full.c_str(), &info) != 0 && ::lstat(full.c_str(), &info) != 0)
+            continue;  // gone meanwhile
         _data = FindData();
         _data.name = Path::fromNative(name);
         if (S_ISDIR(info.st_mode))
             _data.attributes = AttributeDirectory;
         else
             _data.attributes = AttributeNormal;
-        if (!(info.st_mode & S_IWUSR)) _data.attributes = (_data.attributes & ~AttributeNormal) | AttributeReadOnly;
-        if (name[0] == '.') _data.attributes = (_data.attributes & ~AttributeNormal) | AttributeHidden;
+        if (!(info.st_mode & S_IWUSR))
+            _data.attributes = (_data.attributes & ~AttributeNormal) | AttributeReadOnly;
+        if (name[0] == '.')
+            _data.attributes = (_data.attributes & ~AttributeNormal) | AttributeHidden;
         _data.creationTime = fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
         _data.lastAccessTime = fileTimeFromUnix(info.st_atim.tv_sec, info.st_atim.tv_nsec);
         _data.lastWriteTime = fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
@@ -370,16 +437,19 @@ bool Find::advance() {
     }
 }
 
-bool Find::more() {
+bool Find::more()
+{
     if (_pending) {
         _pending = false;
         return true;
     }
-    if (!_search) return false;
+    if (!_search)
+        return false;
     return advance();
 }
 
-Path Find::path() const {
+Path Find::path() const
+{
     Path result(_folder);
     result.append(_data.name);
     return result;
@@ -391,7 +461,8 @@ namespace com {
 
 namespace {
 
-void saveStream(Stream* stream, FileStream* (*open)(const file::Path&), const file::Path& path, Progress* progress) {
+void saveStream(Stream* stream, FileStream* (*open)(const file::Path&), const file::Path& path, Progress* progress)
+{
     StreamPreservePosition keep(stream);
     AutoreleaseScope scope;
     FileStream* file = open(path);
@@ -402,11 +473,13 @@ void saveStream(Stream* stream, FileStream* (*open)(const file::Path&), const fi
 
 }  // namespace
 
-void Stream::saveToFile(const file::Path& path, Progress* progress) {
+void Stream::saveToFile(const file::Path& path, Progress* progress)
+{
     saveStream(this, FileStream::createAlways, path, progress);
 }
 
-void Stream::saveToNewFile(const file::Path& path, Progress* progress) {
+void Stream::saveToNewFile(const file::Path& path, Progress* progress)
+{
     saveStream(this, FileStream::createNew, path, progress);
 }
 

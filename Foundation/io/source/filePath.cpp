@@ -10,52 +10,62 @@
 #include <vector>
 
 #include "core/comException.h"
-#include "system/comProgress.h"
-#include "platform/ProcessStart.h"
 #include "platform/KnownFolders.h"
+#include "platform/ProcessStart.h"
 #include "platform/Win32Error.h"
+#include "system/comProgress.h"
 
 namespace file {
 namespace {
 
 using platform::win32::AlreadyExists;
 
-e::Win32 win32For(int error, const Path& path, const char* function, uint32_t existsCode = AlreadyExists) {
+e::Win32 win32For(int error, const Path& path, const char* function, uint32_t existsCode = AlreadyExists)
+{
     return e::Win32(win32ErrorForPath(error, path.native(), existsCode), function);
 }
 
 // Adds the context lines of an operation in front of an exception's own lines.
-void addContext(com::Exception& failure, const char* line1, const char* format2,
-                                   const char* value2, const char* format3 = nullptr, const char* value3 = nullptr) {
+void addContext(com::Exception& failure, const char* line1, const char* format2, const char* value2,
+                const char* format3 = nullptr, const char* value3 = nullptr)
+{
     failure.beginContext();
     failure.add("%s", line1);
     failure.add(format2, value2);
-    if (format3) failure.add(format3, value3);
+    if (format3)
+        failure.add(format3, value3);
 }
 
 // Joins `part` to `text` with "/" unless `text` already ends with one.
-void join(com::String& text, const com::String& part) {
-    if (!text.endsWithCharacter('/')) text.appendCharacter('/');
+void join(com::String& text, const com::String& part)
+{
+    if (!text.endsWithCharacter('/'))
+        text.appendCharacter('/');
     text.append(part);
 }
 
-int lastNameStart(const com::String& text) {
+int lastNameStart(const com::String& text)
+{
     int slash = -1;
     return text.findLast('/', slash) ? slash + 1 : 0;
 }
 
 // Appends an extension by the rule of setExtension: ".x" as it is, "." nothing, "x" as ".x".
-void appendExtension(com::String& text, const com::String& extension) {
-    if (extension.isEmpty()) return;
+void appendExtension(com::String& text, const com::String& extension)
+{
+    if (extension.isEmpty())
+        return;
     if (extension.characterAtIndex(0) == '.') {
-        if (extension.length() > 1) text.append(extension);
+        if (extension.length() > 1)
+            text.append(extension);
         return;
     }
     text.appendCharacter('.');
     text.append(extension);
 }
 
-bool lastNameHasDot(const com::String& text, int& dot) {
+bool lastNameHasDot(const com::String& text, int& dot)
+{
     int start = lastNameStart(text);
     int found = -1;
     if (text.findLast('.', found) && found >= start) {
@@ -66,15 +76,19 @@ bool lastNameHasDot(const com::String& text, int& dot) {
 }
 
 // The folder part of a native path ("." for a bare name).
-std::string folderOf(const std::string& path) {
+std::string folderOf(const std::string& path)
+{
     size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
     return path.substr(0, slash);
 }
 
 template <class Fetch>
-void setSpecial(Path& path, const char* failureText, Fetch fetch, bool create = false) {
+void setSpecial(Path& path, const char* failureText, Fetch fetch, bool create = false)
+{
     try {
         std::string folder = fetch();
         if (create) {
@@ -93,10 +107,12 @@ enum class CopyEnd { Done, Cancelled };
 // each one and answers false to cancel. The destination gets the source's mode and modified time;
 // on failure a destination that this copy created or cut is removed again.
 template <class Report>
-void copyFile(const Path& from, const Path& to, bool overwrite, const char* function, Report report) {
+void copyFile(const Path& from, const Path& to, bool overwrite, const char* function, Report report)
+{
     std::string source = from.native(), destination = to.native();
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw win32For(errno, from, function);
+    if (in < 0)
+        throw win32For(errno, from, function);
     struct stat info;
     bool statFailed = ::fstat(in, &info) != 0;
     if (statFailed || S_ISDIR(info.st_mode)) {
@@ -128,24 +144,29 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
     const int64_t total = info.st_size;
     int64_t copied = 0;
     std::vector<char> buffer(1 << 20);
-    if (!report(copied, total)) fail(platform::win32::OperationAborted);
+    if (!report(copied, total))
+        fail(platform::win32::OperationAborted);
     for (;;) {
         ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             fail(platform::lastWin32Error());
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         for (ssize_t done = 0; done < n;) {
             ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
             if (w < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 fail(platform::lastWin32Error());
             }
             done += w;
         }
         copied += n;
-        if (!report(copied, total)) fail(platform::win32::OperationAborted);
+        if (!report(copied, total))
+            fail(platform::win32::OperationAborted);
     }
     struct timespec times[2] = {info.st_atim, info.st_mtim};
     ::futimens(out, times);
@@ -158,7 +179,8 @@ void copyFile(const Path& from, const Path& to, bool overwrite, const char* func
 }
 
 void startOrFail(const Path& program, const com::String& parameters, const com::String& folder, bool wait,
-                 int* exitCode) {
+                 int* exitCode)
+{
     try {
         std::vector<std::string> arguments = platform::splitCommandLine(com::utf8FromAnsi(parameters.cString()));
         pid_t pid = platform::startProcess(program.native(), arguments,
@@ -181,7 +203,8 @@ void startOrFail(const Path& program, const com::String& parameters, const com::
 
 std::string Path::native() const { return com::utf8FromAnsi(cString() ? cString() : ""); }
 
-Path Path::fromNative(const std::string& name) {
+Path Path::fromNative(const std::string& name)
+{
     Path path;
     path.setNative(name);
     return path;
@@ -189,11 +212,13 @@ Path Path::fromNative(const std::string& name) {
 
 void Path::setNative(const std::string& name) { setText(com::ansiFromUtf8(name.c_str()).c_str()); }
 
-int64_t fileTimeFromUnix(int64_t seconds, int64_t nanoseconds) {
+int64_t fileTimeFromUnix(int64_t seconds, int64_t nanoseconds)
+{
     return (seconds + 11644473600LL) * 10000000LL + nanoseconds / 100;
 }
 
-void unixFromFileTime(int64_t fileTime, int64_t& seconds, int64_t& nanoseconds) {
+void unixFromFileTime(int64_t fileTime, int64_t& seconds, int64_t& nanoseconds)
+{
     int64_t units = fileTime - 116444736000000000LL;
     seconds = units / 10000000LL;
     int64_t rest = units % 10000000LL;
@@ -204,26 +229,31 @@ void unixFromFileTime(int64_t fileTime, int64_t& seconds, int64_t& nanoseconds) 
     nanoseconds = rest * 100;
 }
 
-uint32_t win32ErrorForPath(int error, const std::string& nativePath, uint32_t existsCode) {
+uint32_t win32ErrorForPath(int error, const std::string& nativePath, uint32_t existsCode)
+{
     if (error == ENOENT) {
         struct stat info;
         std::string folder = folderOf(nativePath);
-        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return platform::win32::PathNotFound;
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return platform::win32::PathNotFound;
         return platform::win32::FileNotFound;
     }
-    if (error == ENOTDIR) return platform::win32::PathNotFound;
+    if (error == ENOTDIR)
+        return platform::win32::PathNotFound;
     return platform::win32FromErrno(error, existsCode);
 }
 
 // Building
 
-void Path::setFolderAndName(const com::String& folder, const com::String& name) {
+void Path::setFolderAndName(const com::String& folder, const com::String& name)
+{
     com::String text(folder);
     join(text, name);
     assign(text);
 }
 
-void Path::setFolderAndName(const com::String& folder, const com::String& name1, const com::String& name2) {
+void Path::setFolderAndName(const com::String& folder, const com::String& name1, const com::String& name2)
+{
     com::String text(folder);
     join(text, name1);
     join(text, name2);
@@ -231,7 +261,8 @@ void Path::setFolderAndName(const com::String& folder, const com::String& name1,
 }
 
 void Path::setFolderAndName(const com::String& folder, const com::String& name1, const com::String& name2,
-                            const com::String& name3) {
+                            const com::String& name3)
+{
     com::String text(folder);
     join(text, name1);
     join(text, name2);
@@ -243,43 +274,53 @@ void Path::appendName(const com::String& name) { setFolderAndName(*this, name); 
 
 void Path::appendName(const com::String& name1, const com::String& name2) { setFolderAndName(*this, name1, name2); }
 
-void Path::appendName(const com::String& name1, const com::String& name2, const com::String& name3) {
+void Path::appendName(const com::String& name1, const com::String& name2, const com::String& name3)
+{
     setFolderAndName(*this, name1, name2, name3);
 }
 
-void Path::setExtension(const com::String& extension) {
+void Path::setExtension(const com::String& extension)
+{
     com::String text(*this);
     int dot = 0;
-    if (lastNameHasDot(text, dot)) text.setLeft(com::String(*this), dot);
+    if (lastNameHasDot(text, dot))
+        text.setLeft(com::String(*this), dot);
     appendExtension(text, extension);
     assign(text);
 }
 
-void Path::addDefaultExtension(const com::String& extension) {
+void Path::addDefaultExtension(const com::String& extension)
+{
     int dot = 0;
-    if (lastNameHasDot(*this, dot)) return;
+    if (lastNameHasDot(*this, dot))
+        return;
     com::String text(*this);
     appendExtension(text, extension);
     assign(text);
 }
 
-void Path::makeValidFileName() {
+void Path::makeValidFileName()
+{
     static const char* const invalid = "\"/:<>\\|";
     for (int i = 0; i < length(); ++i) {
         unsigned char c = static_cast<unsigned char>(characterAtIndex(i));
         bool bad = c < 32 || c > 126;
-        for (const char* p = invalid; !bad && *p; ++p) bad = c == static_cast<unsigned char>(*p);
-        if (bad) setCharacterAtIndex(i, '_');
+        for (const char* p = invalid; !bad && *p; ++p)
+            bad = c == static_cast<unsigned char>(*p);
+        if (bad)
+            setCharacterAtIndex(i, '_');
     }
 }
 
-void Path::uniqueName(const com::String& folder, const char* pattern) {
+void Path::uniqueName(const com::String& folder, const char* pattern)
+{
     // Names are taken by creating the file exclusively, so two callers never get the same one.
     Path joined;
     joined.setFolderAndName(folder, pattern);
     for (int attempt = 0; attempt < 100000; ++attempt) {
         unsigned number = static_cast<unsigned>(::random()) % 10000u;
-        if (attempt >= 1000) number = static_cast<unsigned>(attempt - 1000) % 100000u;
+        if (attempt >= 1000)
+            number = static_cast<unsigned>(attempt - 1000) % 100000u;
         Path candidate(com::String::formatted(joined.cString(), number));
         int fd = ::open(candidate.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -300,7 +341,8 @@ void Path::uniqueName(const com::String& folder, const char* pattern) {
 
 // Converting and locating
 
-void Path::absolutePath() {
+void Path::absolutePath()
+{
     std::string text = native();
     if (text.empty() || text[0] != '/') {
         try {
@@ -314,23 +356,29 @@ void Path::absolutePath() {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('/', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         std::string part = text.substr(start, end - start);
         if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
+            if (!parts.empty())
+                parts.pop_back();
         } else if (!part.empty() && part != ".") {
             parts.push_back(part);
         }
         start = end + 1;
     }
     std::string result;
-    for (const std::string& part : parts) result += "/" + part;
-    if (result.empty()) result = "/";
-    else if (trailing) result += "/";
+    for (const std::string& part : parts)
+        result += "/" + part;
+    if (result.empty())
+        result = "/";
+    else if (trailing)
+        result += "/";
     setNative(result);
 }
 
-void Path::longPath() {
+void Path::longPath()
+{
     // Linux has no short names; the long form is the path itself, which must exist.
     struct stat info;
     if (::stat(native().c_str(), &info) != 0) {
@@ -340,7 +388,8 @@ void Path::longPath() {
     }
 }
 
-void Path::shortPath() {
+void Path::shortPath()
+{
     struct stat info;
     if (::stat(native().c_str(), &info) != 0) {
         e::Win32 failure = win32For(errno, *this, "file::shortPath()");
@@ -353,7 +402,8 @@ void Path::currentFolder() { setSpecial(*this, "GetCurrentDirectory", platform::
 
 void Path::executableFile() { setSpecial(*this, "file::executableFile()", platform::executableFile); }
 
-void Path::executableFolder() {
+void Path::executableFolder()
+{
     executableFile();
     int slash = -1;
     if (findLast('/', slash))
@@ -362,41 +412,51 @@ void Path::executableFolder() {
         clear();
 }
 
-void Path::temporaryFolder() {
+void Path::temporaryFolder()
+{
     setSpecial(*this, "file::Path::temporaryFolder()", platform::privateTemporaryFolder);
     appendCharacterUnlessLast('/');
 }
 
-void Path::specialApplicationData() {
+void Path::specialApplicationData()
+{
     setSpecial(*this, "file::specialApplicationData()", platform::roamingApplicationDataFolder, true);
 }
-void Path::specialCommonApplicationData() {
+void Path::specialCommonApplicationData()
+{
     setSpecial(*this, "file::specialCommonApplicationData()", platform::commonApplicationDataFolder);
 }
 // A Linux desktop has no folders shared by all users: the common ones are the user's own.
 void Path::specialCommonDesktop() { setSpecial(*this, "file::specialCommonDesktop()", platform::desktopFolder); }
-void Path::specialCommonMyDocuments() {
+void Path::specialCommonMyDocuments()
+{
     setSpecial(*this, "file::specialCommonMyDocuments()", platform::documentsFolder);
 }
-void Path::specialCommonStartMenu() {
+void Path::specialCommonStartMenu()
+{
     setSpecial(*this, "file::specialCommonStartMenu()", [] { return std::string("/usr/share/applications"); });
 }
 void Path::specialDesktop() { setSpecial(*this, "file::specialDesktop()", platform::desktopFolder); }
-void Path::specialLocalApplicationData() {
+void Path::specialLocalApplicationData()
+{
     setSpecial(*this, "file::specialLocalApplicationData()", platform::localApplicationDataFolder, true);
 }
 void Path::specialMyDocuments() { setSpecial(*this, "file::specialMyDocuments()", platform::documentsFolder); }
-void Path::specialProgramFiles() {
+void Path::specialProgramFiles()
+{
     setSpecial(*this, "file::specialProgramFiles()", [] { return std::string("/opt"); });
 }
-void Path::specialProgramFilesCommon() {
+void Path::specialProgramFilesCommon()
+{
     setSpecial(*this, "file::specialProgramFilesCommon()", [] { return std::string("/usr/lib"); });
 }
 void Path::specialStartMenu() { setSpecial(*this, "file::specialStartMenu()", platform::startMenuFolder); }
-void Path::specialWindows() {
+void Path::specialWindows()
+{
     setSpecial(*this, "file::specialWindows()", [] { return std::string("/usr"); });
 }
-void Path::specialWindowsSystem() {
+void Path::specialWindowsSystem()
+{
     setSpecial(*this, "file::specialWindowsSystem()", [] { return std::string("/usr/bin"); });
 }
 
@@ -405,9 +465,12 @@ void Path::specialWindowsSystem() {
 namespace {
 
 // stat of a path: true when it exists; false when it or a folder on the way is missing.
-bool statOrRaise(const Path& path, struct stat& info, const char* function, const char* line1) {
-    if (::stat(path.native().c_str(), &info) == 0) return true;
-    if (errno == ENOENT || errno == ENOTDIR) return false;
+bool statOrRaise(const Path& path, struct stat& info, const char* function, const char* line1)
+{
+    if (::stat(path.native().c_str(), &info) == 0)
+        return true;
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
     e::Win32 failure = win32For(errno, path, function);
     addContext(failure, line1, " - File: %s", path.cString());
     throw failure;
@@ -415,27 +478,31 @@ bool statOrRaise(const Path& path, struct stat& info, const char* function, cons
 
 }  // namespace
 
-bool Path::exists() const {
+bool Path::exists() const
+{
     struct stat info;
     return statOrRaise(*this, info, "GetFileAttributes", "Cannot check for existance of file");
 }
 
-bool Path::fileExists() const {
+bool Path::fileExists() const
+{
     struct stat info;
     return statOrRaise(*this, info, "GetFileAttributes", "Cannot check for existance of file") &&
-           !S_ISDIR(info.st_mode);
+        !S_ISDIR(info.st_mode);
 }
 
-bool Path::folderExists() const {
+bool Path::folderExists() const
+{
     struct stat info;
-    return statOrRaise(*this, info, "GetFileAttributes", "Cannot check for existance of file") &&
-           S_ISDIR(info.st_mode);
+    return statOrRaise(*this, info, "GetFileAttributes", "Cannot check for existance of file") && S_ISDIR(info.st_mode);
 }
 
-bool Path::fileSize(int32_t& size) const {
+bool Path::fileSize(int32_t& size) const
+{
     struct stat info;
     const char* line1 = "Cannot check for existance (and size) of file";
-    if (!statOrRaise(*this, info, "GetFileAttributesEx", line1) || S_ISDIR(info.st_mode)) return false;
+    if (!statOrRaise(*this, info, "GetFileAttributesEx", line1) || S_ISDIR(info.st_mode))
+        return false;
     if (info.st_size > INT32_MAX) {
         e::Win32 failure = e::Win32::fromErrno(EOVERFLOW, "GetFileAttributesEx");
         addContext(failure, line1, " - File: %s", cString());
@@ -445,25 +512,30 @@ bool Path::fileSize(int32_t& size) const {
     return true;
 }
 
-bool Path::isShortcut() const {
+bool Path::isShortcut() const
+{
     struct stat info;
     return ::lstat(native().c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // Changing the disk
 
-void Path::createFolder() const {
-    if (::mkdir(native().c_str(), 0777) == 0 || errno == EEXIST) return;
+void Path::createFolder() const
+{
+    if (::mkdir(native().c_str(), 0777) == 0 || errno == EEXIST)
+        return;
     e::Win32 failure = win32For(errno, *this, "file::Path::createFolder()");
     failure.add(" - Folder: %s", cString());
     throw failure;
 }
 
-void Path::createFolders() const {
+void Path::createFolders() const
+{
     // Linux has neither drives nor UNC shares: every "/" after the first character ends a
     // folder to create.
     for (int i = 1; i < length(); ++i) {
-        if (characterAtIndex(i) != '/' || characterAtIndex(i - 1) == '/') continue;
+        if (characterAtIndex(i) != '/' || characterAtIndex(i - 1) == '/')
+            continue;
         Path prefix;
         prefix.setLeft(*this, i);
         prefix.createFolder();
@@ -471,35 +543,42 @@ void Path::createFolders() const {
     createFolder();
 }
 
-void Path::deleteFile() const {
-    if (::unlink(native().c_str()) == 0) return;
+void Path::deleteFile() const
+{
+    if (::unlink(native().c_str()) == 0)
+        return;
     uint32_t code = win32ErrorForPath(errno, native(), AlreadyExists);
-    if (code == platform::win32::FileNotFound) return;
+    if (code == platform::win32::FileNotFound)
+        return;
     e::Win32 failure(code, "DeleteFile");
     addContext(failure, "Cannot delete file", " - File: %s", cString());
     throw failure;
 }
 
-void Path::deleteFolder() const {
-    if (::rmdir(native().c_str()) == 0) return;
+void Path::deleteFolder() const
+{
+    if (::rmdir(native().c_str()) == 0)
+        return;
     uint32_t code = win32ErrorForPath(errno, native(), AlreadyExists);
-    if (code == platform::win32::FileNotFound) return;
+    if (code == platform::win32::FileNotFound)
+        return;
     e::Win32 failure(code, "RemoveDirectory");
     addContext(failure, "Cannot delete folder", " - Folder: %s", cString());
     throw failure;
 }
 
-void Path::copyTo(const com::String& destination, bool overwrite) const {
+void Path::copyTo(const com::String& destination, bool overwrite) const
+{
     try {
         copyFile(*this, Path(destination), overwrite, "CopyFile", [](int64_t, int64_t) { return true; });
     } catch (com::Exception& failure) {
-        addContext(failure, "Could not copy file", " - From: %s", cString(), " - To: %s",
-                         destination.cString());
+        addContext(failure, "Could not copy file", " - From: %s", cString(), " - To: %s", destination.cString());
         throw;
     }
 }
 
-void Path::copyWithProgress(com::Progress* progress, const com::String& destination, bool overwrite) const {
+void Path::copyWithProgress(com::Progress* progress, const com::String& destination, bool overwrite) const
+{
     if (!progress) {
         copyTo(destination, overwrite);
         return;
@@ -520,13 +599,13 @@ void Path::copyWithProgress(com::Progress* progress, const com::String& destinat
     try {
         copyFile(*this, Path(destination), overwrite, "CopyFileEx", report);
     } catch (com::Exception& failure) {
-        addContext(failure, "Could not copy file", " - From: %s", cString(), " - To: %s",
-                         destination.cString());
+        addContext(failure, "Could not copy file", " - From: %s", cString(), " - To: %s", destination.cString());
         throw;
     }
 }
 
-void Path::moveTo(const com::String& destination) const {
+void Path::moveTo(const com::String& destination) const
+{
     Path to(destination);
     std::string from = native(), target = to.native();
     try {
@@ -544,23 +623,26 @@ void Path::moveTo(const com::String& destination) const {
             struct stat info;
             if (::stat(from.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
                 copyFile(*this, to, false, "MoveFile", [](int64_t, int64_t) { return true; });
-                if (::unlink(from.c_str()) == 0) return;
+                if (::unlink(from.c_str()) == 0)
+                    return;
             } else {
                 errno = EXDEV;
             }
         }
-        if (result != 0) throw win32For(errno, *this, "MoveFile");
+        if (result != 0)
+            throw win32For(errno, *this, "MoveFile");
     } catch (com::Exception& failure) {
-        addContext(failure, "Could not move file", " - From: %s", cString(), " - To: %s",
-                         destination.cString());
+        addContext(failure, "Could not move file", " - From: %s", cString(), " - To: %s", destination.cString());
         throw;
     }
 }
 
-void Path::setModifiedTime(int64_t fileTime) const {
+void Path::setModifiedTime(int64_t fileTime) const
+{
     try {
         int fd = ::open(native().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) throw win32For(errno, *this, "CreateFile");
+        if (fd < 0)
+            throw win32For(errno, *this, "CreateFile");
         int64_t seconds = 0, nanoseconds = 0;
         unixFromFileTime(fileTime, seconds, nanoseconds);
         struct timespec times[2];
@@ -571,7 +653,8 @@ void Path::setModifiedTime(int64_t fileTime) const {
         int result = ::futimens(fd, times);
         int error = errno;
         ::close(fd);
-        if (result != 0) throw e::Win32(platform::win32FromErrno(error), "SetFileTime");
+        if (result != 0)
+            throw e::Win32(platform::win32FromErrno(error), "SetFileTime");
     } catch (com::Exception& failure) {
         addContext(failure, "Set modified time", " - File: %s", cString());
         throw;
@@ -582,7 +665,8 @@ void Path::setModifiedTime(int64_t fileTime) const {
 
 void Path::shellOpen(const char* verb, bool wait) const { shellOpen(verb, wait, com::String()); }
 
-void Path::shellOpen(const char* verb, bool wait, const com::String& parameters) const {
+void Path::shellOpen(const char* verb, bool wait, const com::String& parameters) const
+{
     if (!parameters.isEmpty()) {
         // A program with parameters is started as itself; xdg-open takes one target only.
         startOrFail(*this, parameters, com::String(), false, nullptr);
@@ -599,10 +683,12 @@ void Path::shellOpen(const char* verb, bool wait, const com::String& parameters)
     } catch (const std::system_error& failure) {
         code = platform::win32FromErrno(failure.code().value());
     }
-    if (code == 0) return;
+    if (code == 0)
+        return;
     e::Win32 failure(code, "ShellExecuteEx");
     failure.add("Could not open document");
-    if (verb) failure.add(" - Verb: %s", verb);
+    if (verb)
+        failure.add(" - Verb: %s", verb);
     failure.add(" - File: %s", cString());
     throw failure;
 }
@@ -615,13 +701,15 @@ void Path::explore() const { shellOpen("explore", false); }
 
 void Path::run(const com::String& parameters) const { run(parameters, com::String()); }
 
-void Path::run(const com::String& parameters, const com::String& folder) const {
+void Path::run(const com::String& parameters, const com::String& folder) const
+{
     startOrFail(*this, parameters, folder, false, nullptr);
 }
 
 int Path::runAndWait(const com::String& parameters) const { return runAndWait(parameters, com::String()); }
 
-int Path::runAndWait(const com::String& parameters, const com::String& folder) const {
+int Path::runAndWait(const com::String& parameters, const com::String& folder) const
+{
     int exitCode = 0;
     startOrFail(*this, parameters, folder, true, &exitCode);
     return exitCode;

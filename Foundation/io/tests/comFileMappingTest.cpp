@@ -14,7 +14,8 @@ using streamtest::failureText;
 namespace {
 
 // A file of `size` bytes (sparse) with `marker` written at `at`.
-void makeFile(const file::Path& path, int32_t size, int32_t at = -1, const std::string& marker = "") {
+void makeFile(const file::Path& path, int32_t size, int32_t at = -1, const std::string& marker = "")
+{
     com::AutoreleaseScope scope;
     com::FileStream* file = com::FileStream::createAlways(path);
     file->setSize(size);
@@ -27,11 +28,13 @@ void makeFile(const file::Path& path, int32_t size, int32_t at = -1, const std::
 
 class CountingSink : public com::Sink {
 public:
-    void write(const void* data, int32_t count, int32_t& taken) override {
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
         taken = count;
         total += count;
         pieces += 1;
-        if (count > 0) last = static_cast<const char*>(data)[count - 1];
+        if (count > 0)
+            last = static_cast<const char*>(data)[count - 1];
     }
     int64_t total = 0;
     int pieces = 0;
@@ -40,7 +43,8 @@ public:
 
 }  // namespace
 
-TEST(FileBlock, WholeFilesUpTo64MiB) {
+TEST(FileBlock, WholeFilesUpTo64MiB)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     makeFile(folder.file("exact.bin"), 67108864, 67108860, "tail");
@@ -51,7 +55,8 @@ TEST(FileBlock, WholeFilesUpTo64MiB) {
     makeFile(folder.file("over.bin"), 67108865);
     file::Path over = folder.file("over.bin");
     EXPECT_EQ(failureText([&] { com::FileBlock::open(over); }),
-              "Cannot open file mapping\n - File: " + std::string(over.cString()) + "\nFile to large\n - Size: 67108865");
+              "Cannot open file mapping\n - File: " + std::string(over.cString()) +
+                  "\nFile to large\n - Size: 67108865");
 
     makeFile(folder.file("empty.bin"), 0);
     com::FileBlock* empty = com::FileBlock::open(folder.file("empty.bin"));
@@ -67,12 +72,14 @@ TEST(FileBlock, WholeFilesUpTo64MiB) {
     streamtest::writeFile(folder.file("lines.txt").native(), "a\r\nb\n\rc");
     com::ReadFromBlock* reader = com::FileBlock::open(folder.file("lines.txt"))->reader(nullptr);
     std::vector<std::string> lines;
-    while (!reader->atEnd()) lines.push_back(reader->readLine().cString());
+    while (!reader->atEnd())
+        lines.push_back(reader->readLine().cString());
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_STREQ(reader->readLine().cString(), "");
 }
 
-TEST(FileMapping, ViewsStartOnTheGranularityAndWiden) {
+TEST(FileMapping, ViewsStartOnTheGranularityAndWiden)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     makeFile(folder.file("large.bin"), 300000, 70000, "0123456789");
@@ -103,7 +110,8 @@ TEST(FileMapping, ViewsStartOnTheGranularityAndWiden) {
     EXPECT_EQ(empty->mapView(5, 0)->size(), 0);  // any request on an empty file gives an empty block
 }
 
-TEST(FileMapping, WritesTheWholeFileViewByView) {
+TEST(FileMapping, WritesTheWholeFileViewByView)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     makeFile(folder.file("file.bin"), 150000, 149999, "z");

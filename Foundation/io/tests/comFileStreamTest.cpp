@@ -14,7 +14,8 @@ using streamtest::failureText;
 
 using streamtest::win32Lines;
 
-TEST(FileStreamOpen, EachModeFailsWithItsContextLines) {
+TEST(FileStreamOpen, EachModeFailsWithItsContextLines)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path existing = folder.file("existing.txt");
@@ -43,14 +44,15 @@ TEST(FileStreamOpen, EachModeFailsWithItsContextLines) {
         {com::FileStream::openForRead, folder.path(), "Open existing file for read", 5},
     };
     for (const Case& c : cases) {
-        std::string expected = std::string(c.mode) + "\n - File: " + c.path.cString() + "\n" +
-                               win32Lines(c.code, "CreateFile");
+        std::string expected =
+            std::string(c.mode) + "\n - File: " + c.path.cString() + "\n" + win32Lines(c.code, "CreateFile");
         EXPECT_EQ(failureText([&] { c.open(c.path); }), expected);
     }
     EXPECT_EQ(streamtest::readFile(existing.native()), "content");
 }
 
-TEST(FileStreamOpen, ModesCreateTruncateAndAllowWhatTheySay) {
+TEST(FileStreamOpen, ModesCreateTruncateAndAllowWhatTheySay)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path path = folder.file("data.txt");
@@ -66,7 +68,11 @@ TEST(FileStreamOpen, ModesCreateTruncateAndAllowWhatTheySay) {
               std::string("File not open for writing\n - File: ") + path.cString());
     com::FileStream* appending = com::FileStream::openForAppend(path);
     EXPECT_FALSE(appending->streamCanClone());
-    EXPECT_EQ(failureText([&] { char c; int32_t n; appending->read(&c, 1, n); }),
+    EXPECT_EQ(failureText([&] {
+                  char c;
+                  int32_t n;
+                  appending->read(&c, 1, n);
+              }),
               std::string("File not open for reading\n - File: ") + path.cString());
 
     com::FileStream* created = com::FileStream::createNew(folder.file("new.txt"));
@@ -84,7 +90,8 @@ TEST(FileStreamOpen, ModesCreateTruncateAndAllowWhatTheySay) {
     EXPECT_FALSE(temporary.exists());
 }
 
-TEST(FileStreamPosition, SetSizeReadAndSeek) {
+TEST(FileStreamPosition, SetSizeReadAndSeek)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path path = folder.file("sized.bin");
@@ -121,7 +128,8 @@ TEST(FileStreamPosition, SetSizeReadAndSeek) {
     EXPECT_EQ(stream->lastWriteTime().value(), time);
 }
 
-TEST(FileStreamSave, SaveToFileKeepsThePositionAndSaveToNewFileRefusesExisting) {
+TEST(FileStreamSave, SaveToFileKeepsThePositionAndSaveToNewFileRefusesExisting)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     com::MemoryStream* memory = com::MemoryStream::fromString("0123456789");
@@ -134,7 +142,8 @@ TEST(FileStreamSave, SaveToFileKeepsThePositionAndSaveToNewFileRefusesExisting) 
     EXPECT_EQ(memory->position(), 3);
 }
 
-TEST(FileStreamStandard, StandardHandlesAreNamedStreams) {
+TEST(FileStreamStandard, StandardHandlesAreNamedStreams)
+{
     com::AutoreleaseScope scope;
     com::FileStream* out = com::FileStream::standardOutput();
     EXPECT_STREQ(out->path().cString(), "\\\\.\\standard\\output");
@@ -143,7 +152,8 @@ TEST(FileStreamStandard, StandardHandlesAreNamedStreams) {
     EXPECT_TRUE(com::FileStream::standardInput()->streamCanRead());
 }
 
-TEST(FileFind, MatchesPatternsAndSkipsDotEntries) {
+TEST(FileFind, MatchesPatternsAndSkipsDotEntries)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     for (const char* name : {"a.csv", "B.CSV", "c.txt", ".hidden", "noext"})
@@ -154,7 +164,8 @@ TEST(FileFind, MatchesPatternsAndSkipsDotEntries) {
 
     auto names = [](file::Find& find) {
         std::set<std::string> found;
-        while (find.more()) found.insert(find.name().cString());
+        while (find.more())
+            found.insert(find.name().cString());
         return found;
     };
     file::Find find;

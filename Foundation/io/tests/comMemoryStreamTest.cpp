@@ -9,7 +9,8 @@
 
 using streamtest::failureText;
 
-TEST(MemoryStreamGranules, CapacityFollowsTheGranuleTable) {
+TEST(MemoryStreamGranules, CapacityFollowsTheGranuleTable)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* empty = com::MemoryStream::create(0);
     EXPECT_EQ(empty->capacity(), 0);
@@ -19,8 +20,8 @@ TEST(MemoryStreamGranules, CapacityFollowsTheGranuleTable) {
 
     struct Case {
         int32_t written, capacity;
-    } cases[] = {{40000, 40960}, {1048576, 1048576}, {1048577, 1310720}, {32768, 32768}, {65537, 81920},
-                 {300000, 327680}};
+    } cases[] = {{40000, 40960}, {1048576, 1048576}, {1048577, 1310720},
+                 {32768, 32768}, {65537, 81920},     {300000, 327680}};
     for (const Case& c : cases) {
         com::MemoryStream* stream = com::MemoryStream::create(0);
         std::string bytes(static_cast<size_t>(c.written), 'g');
@@ -31,7 +32,8 @@ TEST(MemoryStreamGranules, CapacityFollowsTheGranuleTable) {
     EXPECT_THROW(com::MemoryStream::create(-1), e::Assertion);
 }
 
-TEST(MemoryStreamSize, SetSizeCutsAndZeroFills) {
+TEST(MemoryStreamSize, SetSizeCutsAndZeroFills)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(0);
     std::string bytes(100, 'z');
@@ -49,7 +51,8 @@ TEST(MemoryStreamSize, SetSizeCutsAndZeroFills) {
     EXPECT_THROW(stream->setSize(-1), e::Assertion);
 }
 
-TEST(MemoryStreamSeek, ClampsAtZeroAndAllowsGapsPastTheEnd) {
+TEST(MemoryStreamSeek, ClampsAtZeroAndAllowsGapsPastTheEnd)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(0);
     stream->writeAll("0123456789", 10);
@@ -72,7 +75,8 @@ TEST(MemoryStreamSeek, ClampsAtZeroAndAllowsGapsPastTheEnd) {
     EXPECT_THROW(stream->seekFromEnd(2147483647), e::Win32);  // past the 32-bit limit
 }
 
-TEST(MemoryStreamText, StringsStopAtTheFirstZeroByte) {
+TEST(MemoryStreamText, StringsStopAtTheFirstZeroByte)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(0);
     stream->writeAll("ab\0cd", 5);
@@ -83,7 +87,8 @@ TEST(MemoryStreamText, StringsStopAtTheFirstZeroByte) {
     EXPECT_EQ(text->toString(), com::String("hello"));
 }
 
-TEST(MemoryStreamBlock, TakeBlockEmptiesTheStream) {
+TEST(MemoryStreamBlock, TakeBlockEmptiesTheStream)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(0);
     stream->writeAll("abcdef", 6);
@@ -98,7 +103,8 @@ TEST(MemoryStreamBlock, TakeBlockEmptiesTheStream) {
     EXPECT_EQ(com::MemoryStream::create(0)->takeBlock()->size(), 0);
 }
 
-TEST(MemoryStreamClone, KeepsBytesAndPosition) {
+TEST(MemoryStreamClone, KeepsBytesAndPosition)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::fromString("0123456789");
     stream->seekFromBeginning(5);
@@ -112,11 +118,13 @@ TEST(MemoryStreamClone, KeepsBytesAndPosition) {
     EXPECT_EQ(stream->position(), 5);
 }
 
-TEST(MemoryStreamClone, CloneAsMemoryStreamOfAFileKeepsTheFilePosition) {
+TEST(MemoryStreamClone, CloneAsMemoryStreamOfAFileKeepsTheFilePosition)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     std::string bytes;
-    for (int i = 0; i < 1000; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+    for (int i = 0; i < 1000; ++i)
+        bytes.push_back(static_cast<char>('a' + i % 26));
     streamtest::writeFile(folder.file("data.bin").native(), bytes);
     com::FileStream* file = com::FileStream::openForRead(folder.file("data.bin"));
     file->seekFromBeginning(100);
@@ -129,7 +137,7 @@ TEST(MemoryStreamClone, CloneAsMemoryStreamOfAFileKeepsTheFilePosition) {
     com::MemoryStream* whole = com::MemoryStream::readFile(folder.file("data.bin"));
     EXPECT_EQ(whole->getSize(), 1000);
     EXPECT_EQ(whole->position(), 1000);
-    EXPECT_NE(failureText([&] { com::MemoryStream::readFile(folder.file("missing")); })
-                  .find("Open existing file for read"),
-              std::string::npos);
+    EXPECT_NE(
+        failureText([&] { com::MemoryStream::readFile(folder.file("missing")); }).find("Open existing file for read"),
+        std::string::npos);
 }

@@ -8,9 +8,9 @@
 
 #include "ProcessTestSupport.h"
 #include "StreamTestSupport.h"
+#include "platform/ProcessStart.h"
 #include "system/comProcess.h"
 #include "system/comThread.h"
-#include "platform/ProcessStart.h"
 
 using streamtest::failureText;
 using streamtest::win32Lines;
@@ -22,41 +22,46 @@ using processtest::millisecondsSince;
 using processtest::pumpUntil;
 
 // Pipe names of this test process only, so that two test runs on one machine never meet.
-std::string pipeName(const char* base) {
+std::string pipeName(const char* base)
+{
     return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(getpid());
 }
 
 // A python3 client: connects, optionally waits, sends "ping", writes what it receives to a file.
-pid_t startClient(const std::string& socket, const std::string& out, double delay = 0) {
-    const char* script =
-        "import socket, sys, time\n"
-        "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
-        "for i in range(200):\n"
-        "    try:\n"
-        "        s.connect(sys.argv[1]); break\n"
-        "    except OSError: time.sleep(0.02)\n"
-        "open(sys.argv[2] + '.connected', 'w').close()\n"
-        "time.sleep(float(sys.argv[3]))\n"
-        "s.sendall(b'ping')\n"
-        "data = b''\n"
-        "while len(data) < 4:\n"
-        "    chunk = s.recv(4 - len(data))\n"
-        "    if not chunk: break\n"
-        "    data += chunk\n"
-        "open(sys.argv[2], 'wb').write(data)\n"
-        "s.close()\n";
+pid_t startClient(const std::string& socket, const std::string& out, double delay = 0)
+{
+    const char* script = "import socket, sys, time\n"
+                         "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                         "for i in range(200):\n"
+                         "    try:\n"
+                         "        s.connect(sys.argv[1]); break\n"
+                         "    except OSError: time.sleep(0.02)\n"
+                         "open(sys.argv[2] + '.connected', 'w').close()\n"
+                         "time.sleep(float(sys.argv[3]))\n"
+                         "s.sendall(b'ping')\n"
+                         "data = b''\n"
+                         "while len(data) < 4:\n"
+                         "    chunk = s.recv(4 - len(data))\n"
+                         "    if not chunk: break\n"
+                         "    data += chunk\n"
+                         "open(sys.argv[2], 'wb').write(data)\n"
+                         "s.close()\n";
     return platform::startProcess("/usr/bin/python3", {"-c", script, socket, out, std::to_string(delay)}, "");
 }
 
 }  // namespace
 
-TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient) {
+TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("both").c_str());
-    EXPECT_EQ(server->socketPath().substr(server->socketPath().rfind('/') + 1), "VantoTest-both-" + std::to_string(getpid()));
+    EXPECT_EQ(server->socketPath().substr(server->socketPath().rfind('/') + 1),
+              "VantoTest-both-" + std::to_string(getpid()));
     EXPECT_FALSE(server->streamCanSeek());
-    { com::StreamPreservePosition keep(server); }  // a pipe cannot seek: nothing happens
+    {
+        com::StreamPreservePosition keep(server);
+    }  // a pipe cannot seek: nothing happens
 
     std::string out = folder.native() + "reply.bin";
     pid_t client = startClient(server->socketPath(), out);
@@ -76,17 +81,18 @@ TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient) {
     server->disconnect();
 }
 
-TEST(NamedPipeServer, ASecondServerOnTheNameFails) {
+TEST(NamedPipeServer, ASecondServerOnTheNameFails)
+{
     com::AutoreleaseScope scope;
     com::NamedPipeServer* first = com::NamedPipeServer::create(pipeName("second").c_str());
     EXPECT_EQ(failureText([] { com::NamedPipeServer::create(pipeName("second").c_str()); }),
-              "Could not create named pipe\n - Pipe: " + pipeName("second") + "\n" +
-                  win32Lines(5, "CreateNamedPipe"));
+              "Could not create named pipe\n - Pipe: " + pipeName("second") + "\n" + win32Lines(5, "CreateNamedPipe"));
     first->close();
     EXPECT_NO_THROW(com::NamedPipeServer::create(pipeName("second").c_str()));
 }
 
-TEST(NamedPipeServer, ConnectTimesOut) {
+TEST(NamedPipeServer, ConnectTimesOut)
+{
     com::AutoreleaseScope scope;
     com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("timeout").c_str());
     auto start = Clock::now();
@@ -97,7 +103,8 @@ TEST(NamedPipeServer, ConnectTimesOut) {
     EXPECT_LT(millisecondsSince(start), 5000);
 }
 
-TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce) {
+TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("early").c_str());
@@ -116,16 +123,19 @@ TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce) {
     EXPECT_EQ(platform::waitForProcess(client), 0);
 }
 
-TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient) {
+TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient)
+{
     com::Process process;
     com::AutoreleaseRoot root;
     class Waiter : public com::Thread {
     public:
-        int32_t run(com::Progress*) override {
+        int32_t run(com::Progress*) override
+        {
             com::NamedPipeServer::create(pipeName("stop").c_str())->connect(-1);
             return 0;
         }
-        void didFinish(e::Trace* trace) override {
+        void didFinish(e::Trace* trace) override
+        {
             text = e::Trace::text(trace).cString();
             finished = true;
         }
@@ -137,7 +147,9 @@ TEST(NamedPipeServer, AStopRequestEndsTheWaitForAClient) {
     waiter->threadStart();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     waiter->terminate();
-    ASSERT_TRUE(pumpUntil(process, [&] { return waiter->finished.load(); }, 5000));
-    EXPECT_EQ(waiter->text, "Server connection failed on named pipe\n - Pipe: " + pipeName("stop") + "\n" +
-                                win32Lines(995, "GetOverlappedResult"));
+    ASSERT_TRUE(pumpUntil(
+        process, [&] { return waiter->finished.load(); }, 5000));
+    EXPECT_EQ(waiter->text,
+              "Server connection failed on named pipe\n - Pipe: " + pipeName("stop") + "\n" +
+                  win32Lines(995, "GetOverlappedResult"));
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,17 +32,19 @@ public:
         int32_t level, itemCount, itemTotal, percentMode, percent;
         bool isFore, onPath;
     };
-    void progressDidChange() override {
+    void progressDidChange() override
+    {
         ++notifications;
         onGui = com::Thread::isMainThread();
         com::ProgressChange change;
         while (takeChange(change)) {
-            records.push_back({change.kind, change.caption.cString(), change.level, change.itemCount,
-                               change.itemTotal, change.percentMode, change.percent, change.isFore,
-                               change.isOnCurrentPath});
-            if (change.kind == com::ProgressChange::PercentOnly) percents.push_back(change.percent);
+            records.push_back({change.kind, change.caption.cString(), change.level, change.itemCount, change.itemTotal,
+                               change.percentMode, change.percent, change.isFore, change.isOnCurrentPath});
+            if (change.kind == com::ProgressChange::PercentOnly)
+                percents.push_back(change.percent);
         }
-        if (onChange) onChange(*this);
+        if (onChange)
+            onChange(*this);
     }
     std::vector<Record> records;
     std::vector<int32_t> percents;
@@ -57,7 +59,8 @@ protected:
     com::AutoreleaseRoot root;
 
     // A root bound to this (the GUI) thread, with a recording display.
-    com::Progress* boundRoot(RecordingDisplay*& display) {
+    com::Progress* boundRoot(RecordingDisplay*& display)
+    {
         display = com::autorelease(new RecordingDisplay());
         com::Progress* progress = display->rootProgress();
         progress->start();
@@ -70,11 +73,13 @@ protected:
 class Worker : public com::Thread {
 public:
     explicit Worker(std::function<void(com::Progress*)> body) : _body(std::move(body)) {}
-    int32_t run(com::Progress* progress) override {
+    int32_t run(com::Progress* progress) override
+    {
         _body(progress);
         return 0;
     }
-    void didFinish(e::Trace* trace) override {
+    void didFinish(e::Trace* trace) override
+    {
         trace_ = e::Trace::text(trace).cString() ? e::Trace::text(trace).cString() : "";
         finished = true;
     }
@@ -94,7 +99,8 @@ public:
     bool streamHasPosition() override { return true; }
     int32_t getSize() override { return _size; }
     int32_t position() override { return _position; }
-    void read(void* data, int32_t count, int32_t& read) override {
+    void read(void* data, int32_t count, int32_t& read) override
+    {
         read = std::min(count, _size - _position);
         std::memset(data, 'g', static_cast<size_t>(read));
         _position += read;
@@ -107,7 +113,8 @@ private:
 
 class NullSink : public com::Sink {
 public:
-    void write(const void*, int32_t count, int32_t& taken) override {
+    void write(const void*, int32_t count, int32_t& taken) override
+    {
         taken = count;
         total += count;
     }
@@ -116,7 +123,8 @@ public:
 
 }  // namespace
 
-TEST_F(ProgressTest, NothingHappensBeforeStart) {
+TEST_F(ProgressTest, NothingHappensBeforeStart)
+{
     com::Progress* progress = com::ProgressBlackHole::create();
     progress->addStep("declared");
     EXPECT_EQ(progress->nextStep(), nullptr);
@@ -127,7 +135,8 @@ TEST_F(ProgressTest, NothingHappensBeforeStart) {
     EXPECT_EQ(progress->firstChild(), nullptr);
 }
 
-TEST_F(ProgressTest, StepsTakeDeclaredCaptionsOrNextStep) {
+TEST_F(ProgressTest, StepsTakeDeclaredCaptionsOrNextStep)
+{
     RecordingDisplay* display;
     com::Progress* root = boundRoot(display);
     com::Progress* first = root->nextStep();
@@ -140,20 +149,22 @@ TEST_F(ProgressTest, StepsTakeDeclaredCaptionsOrNextStep) {
     EXPECT_STREQ(loading->caption().cString(), "Loading");
     EXPECT_EQ(first->state(), com::Progress::Removed);  // undeclared and not kept: gone
     com::Progress* saving = root->beginStep("");
-    EXPECT_TRUE(saving->caption().isEmpty());           // beginStep blanks a declared caption
-    EXPECT_TRUE(loading->isDone());                     // declared steps stay listed
+    EXPECT_TRUE(saving->caption().isEmpty());  // beginStep blanks a declared caption
+    EXPECT_TRUE(loading->isDone());  // declared steps stay listed
     saving->keep();
     com::Progress* last = root->nextStepNamed("Last");
     EXPECT_STREQ(last->caption().cString(), "Last");
-    EXPECT_EQ(saving->state(), com::Progress::Done);    // kept
+    EXPECT_EQ(saving->state(), com::Progress::Done);  // kept
     EXPECT_EQ(root->child(), last);
 }
 
-TEST_F(ProgressTest, ItemsAndWeightsGrowTheirTotals) {
+TEST_F(ProgressTest, ItemsAndWeightsGrowTheirTotals)
+{
     RecordingDisplay* display;
     com::Progress* root = boundRoot(display);
     com::Progress* step = root->nextStepOfItems("Students", 3);
-    for (int i = 0; i < 4; ++i) step->nextItem();
+    for (int i = 0; i < 4; ++i)
+        step->nextItem();
     EXPECT_EQ(step->itemCount(), 4);
     EXPECT_EQ(step->itemTotal(), 4);
     step->setItemTotal(2);  // not above the count: no change
@@ -180,15 +191,16 @@ TEST_F(ProgressTest, ItemsAndWeightsGrowTheirTotals) {
     EXPECT_THROW(root->setItems("x", 0), e::Assertion);
     EXPECT_NE(failureText([&] { root->setItemTotal(5); }).find("Can only set item total on a stepOfItems!"),
               std::string::npos);
-    EXPECT_NE(failureText([&] { weighted->setItemTotal(0); }).find("Can only set item total > 0!"),
-              std::string::npos);
+    EXPECT_NE(failureText([&] { weighted->setItemTotal(0); }).find("Can only set item total > 0!"), std::string::npos);
     // A step off the current path cannot count.
-    EXPECT_NE(failureText([&] { step->nextItem(); })
-                  .find("Only the fore node (or parents of fore node) can receive additional progress."),
+    EXPECT_NE(failureText([&] {
+                  step->nextItem();
+              }).find("Only the fore node (or parents of fore node) can receive additional progress."),
               std::string::npos);
 }
 
-TEST_F(ProgressTest, PercentsInHundredthsClampAndPublishOnce) {
+TEST_F(ProgressTest, PercentsInHundredthsClampAndPublishOnce)
+{
     RecordingDisplay* display;
     com::Progress* root = boundRoot(display);
     com::Progress* step = root->nextStep();
@@ -216,7 +228,8 @@ TEST_F(ProgressTest, PercentsInHundredthsClampAndPublishOnce) {
               std::string::npos);
 }
 
-TEST_F(ProgressTest, ChangeRecordsOnePerStepInOrder) {
+TEST_F(ProgressTest, ChangeRecordsOnePerStepInOrder)
+{
     RecordingDisplay* display;
     com::Progress* root = boundRoot(display);
     root->addStep("Loading");
@@ -267,7 +280,8 @@ TEST_F(ProgressTest, ChangeRecordsOnePerStepInOrder) {
     EXPECT_NE(failureText([&] { display->manager()->attachThread(&process); }).find("_thread==0"), std::string::npos);
 }
 
-TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem) {
+TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem)
+{
     RecordingDisplay* display = com::autorelease(new RecordingDisplay());
     std::atomic<int> counted{0};
     com::Retained<Worker> worker;
@@ -280,7 +294,8 @@ TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem) {
     }));
     worker->setProgress(display->rootProgress());
     display->onChange = [&](RecordingDisplay&) {
-        if (counted == 50) worker->terminate();
+        if (counted == 50)
+            worker->terminate();
     };
     worker->threadStart();
     ASSERT_TRUE(pumpUntil([&] { return worker->finished.load(); }));
@@ -290,7 +305,8 @@ TEST_F(ProgressTest, WorkerReportsThroughTheGuiThreadAndStopsAtTheNextItem) {
     EXPECT_NE(worker->trace_.find("Thread has been terminated!"), std::string::npos);
 }
 
-TEST_F(ProgressTest, LargeStreamCopyReportsEveryPieceAndStopsPromptly) {
+TEST_F(ProgressTest, LargeStreamCopyReportsEveryPieceAndStopsPromptly)
+{
     const int32_t size = 300 * 1048576;
     {
         // The whole copy on the GUI thread: one percent per hundredth, ending at 10,000.
@@ -323,7 +339,8 @@ TEST_F(ProgressTest, LargeStreamCopyReportsEveryPieceAndStopsPromptly) {
     }));
     worker->setProgress(display->rootProgress());
     display->onChange = [&](RecordingDisplay& d) {
-        if (!d.percents.empty() && d.percents.back() >= 100) worker->terminate();  // at 1 %
+        if (!d.percents.empty() && d.percents.back() >= 100)
+            worker->terminate();  // at 1 %
     };
     worker->threadStart();
     ASSERT_TRUE(pumpUntil([&] { return worker->finished.load(); }));
@@ -332,7 +349,8 @@ TEST_F(ProgressTest, LargeStreamCopyReportsEveryPieceAndStopsPromptly) {
     EXPECT_NE(worker->trace_.find("Could not write stream to sink"), std::string::npos);
 }
 
-TEST_F(ProgressTest, FileCopyCountsMegabytesAndAStopRemovesThePartialCopy) {
+TEST_F(ProgressTest, FileCopyCountsMegabytesAndAStopRemovesThePartialCopy)
+{
     streamtest::TemporaryFolder folder;
     file::Path source = folder.file("big.bin");
     file::Path target = folder.file("copy.bin");
@@ -349,7 +367,8 @@ TEST_F(ProgressTest, FileCopyCountsMegabytesAndAStopRemovesThePartialCopy) {
     worker->setProgress(display->rootProgress());
     display->onChange = [&](RecordingDisplay& d) {
         totals.push_back(d.manager()->percentTotal());
-        if (d.manager()->percentDone() >= 5) worker->terminate();
+        if (d.manager()->percentDone() >= 5)
+            worker->terminate();
     };
     worker->threadStart();
     ASSERT_TRUE(pumpUntil([&] { return worker->finished.load(); }));
@@ -371,14 +390,17 @@ TEST_F(ProgressTest, FileCopyCountsMegabytesAndAStopRemovesThePartialCopy) {
     EXPECT_EQ(streamtest::readFile(folder.file("small3.txt").native()), "12345");
 }
 
-TEST_F(ProgressTest, LineReadersReportTheirPosition) {
+TEST_F(ProgressTest, LineReadersReportTheirPosition)
+{
     RecordingDisplay* display;
     com::Progress* root = boundRoot(display);
     com::MemoryStream* stream = com::MemoryStream::create(0);
-    for (int i = 0; i < 50; ++i) stream->writeAll("x\n", 2);
+    for (int i = 0; i < 50; ++i)
+        stream->writeAll("x\n", 2);
     stream->seekFromBeginning(0);
     com::ReadFromStream* reader = stream->reader(root);
-    while (!reader->atEnd()) reader->readLine();
+    while (!reader->atEnd())
+        reader->readLine();
     EXPECT_EQ(display->percents.back(), 10000);
 
     // The block reader over 50 bytes reports with a step of one byte and ends.

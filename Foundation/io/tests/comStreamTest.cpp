@@ -17,7 +17,8 @@ namespace {
 class CollectSink : public com::Sink {
 public:
     explicit CollectSink(int32_t limit = -1) : _limit(limit) {}
-    void write(const void* data, int32_t count, int32_t& taken) override {
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
         taken = (_limit >= 0 && count > _limit) ? _limit : count;
         bytes.append(static_cast<const char*>(data), static_cast<size_t>(taken));
         pieces.push_back(taken);
@@ -29,35 +30,39 @@ private:
     int32_t _limit;
 };
 
-com::MemoryStream* streamOf(const std::string& bytes) {
+com::MemoryStream* streamOf(const std::string& bytes)
+{
     com::MemoryStream* stream = com::MemoryStream::create(0);
     stream->writeAll(bytes.data(), static_cast<int32_t>(bytes.size()));
     stream->seekFromBeginning(0);
     return stream;
 }
 
-std::vector<std::string> readLines(com::StreamReader* reader) {
+std::vector<std::string> readLines(com::StreamReader* reader)
+{
     std::vector<std::string> lines;
-    while (!reader->atEnd()) lines.push_back(reader->readLine().cString());
+    while (!reader->atEnd())
+        lines.push_back(reader->readLine().cString());
     return lines;
 }
 
 }  // namespace
 
-TEST(StreamReadLine, EndsLinesAtCrLfCrAndLf) {
+TEST(StreamReadLine, EndsLinesAtCrLfCrAndLf)
+{
     com::AutoreleaseScope scope;
     struct Case {
         std::string bytes;
         std::vector<std::string> lines;
     } cases[] = {
         {"a\r\nb\nc\r", {"a", "b", "c"}},
-        {"a\nb\n", {"a", "b"}},           // no empty last line
-        {"a\n\rb", {"a", "", "b"}},       // LF CR ends two lines
+        {"a\nb\n", {"a", "b"}},  // no empty last line
+        {"a\n\rb", {"a", "", "b"}},  // LF CR ends two lines
         {"last", {"last"}},
         {"", {}},
         {std::string(999, 'x') + "\r\nb", {std::string(999, 'x'), "b"}},  // CR LF split across refills
-        {std::string(999, 'x') + "\r", {std::string(999, 'x')}},          // CR as the very last byte
-        {std::string(2500, 'y') + "\n", {std::string(2500, 'y')}},        // a line over several refills
+        {std::string(999, 'x') + "\r", {std::string(999, 'x')}},  // CR as the very last byte
+        {std::string(2500, 'y') + "\n", {std::string(2500, 'y')}},  // a line over several refills
     };
     for (const Case& c : cases) {
         com::ReadFromStream* reader = streamOf(c.bytes)->reader(nullptr);
@@ -70,7 +75,8 @@ TEST(StreamReadLine, EndsLinesAtCrLfCrAndLf) {
     }
 }
 
-TEST(StreamWriter, WritePaddedWritesExactWidths) {
+TEST(StreamWriter, WritePaddedWritesExactWidths)
+{
     com::AutoreleaseScope scope;
     struct Case {
         const char* text;
@@ -112,7 +118,8 @@ TEST(StreamWriter, WritePaddedWritesExactWidths) {
     EXPECT_EQ(stream->toString(), com::String("a\r\n7-z!"));
 }
 
-TEST(StreamCopy, WriteCountToReadsExactCountsAndNamesShortReads) {
+TEST(StreamCopy, WriteCountToReadsExactCountsAndNamesShortReads)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* source = streamOf(std::string(10000, 'q'));
     CollectSink sink;
@@ -136,7 +143,8 @@ TEST(StreamCopy, WriteCountToReadsExactCountsAndNamesShortReads) {
               " - Request: 10000\n - Actual: 10");
 }
 
-TEST(StreamBase, UnsupportedOperationsNameThemselves) {
+TEST(StreamBase, UnsupportedOperationsNameThemselves)
+{
     com::AutoreleaseScope scope;
     com::Retained<com::Stream> stream;
     stream.adopt(new com::Stream());
@@ -152,18 +160,23 @@ TEST(StreamBase, UnsupportedOperationsNameThemselves) {
     EXPECT_EQ(failureText([&] { stream->toMemoryStream(nullptr); }),
               "Not Implemented\n - Function: com::Stream::cloneAsMemoryStream()");
     // A stream that cannot seek is left alone by the position guard.
-    { com::StreamPreservePosition keep(stream.get()); }
+    {
+        com::StreamPreservePosition keep(stream.get());
+    }
     EXPECT_THROW(stream->bufferedWriter(1024), e::Assertion);
 }
 
-TEST(StreamBuffer, SizesAreWholeKibibytesOfAtLeastOne) {
+TEST(StreamBuffer, SizesAreWholeKibibytesOfAtLeastOne)
+{
     struct Case {
         int32_t requested, granted;
     } cases[] = {{0, 1024}, {500, 1024}, {1023, 1024}, {1500, 1024}, {2047, 1024}, {16384, 16384}};
-    for (const Case& c : cases) EXPECT_EQ(com::Buffer(c.requested).size(), c.granted) << c.requested;
+    for (const Case& c : cases)
+        EXPECT_EQ(com::Buffer(c.requested).size(), c.granted) << c.requested;
 }
 
-TEST(StreamWriteBuffered, KeepsSmallWritesAndPassesLargeOnes) {
+TEST(StreamWriteBuffered, KeepsSmallWritesAndPassesLargeOnes)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* target = com::MemoryStream::create(0);
     com::WriteBufferedStream* buffered = target->bufferedWriter(1024);
@@ -184,7 +197,8 @@ TEST(StreamWriteBuffered, KeepsSmallWritesAndPassesLargeOnes) {
     EXPECT_EQ(target->size(), 1130);
 }
 
-TEST(StreamWriteBuffered, ReleaseFlushesAndAFailingFlushLeavesATrace) {
+TEST(StreamWriteBuffered, ReleaseFlushesAndAFailingFlushLeavesATrace)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* target = com::MemoryStream::create(0);
     {
@@ -207,13 +221,14 @@ TEST(StreamWriteBuffered, ReleaseFlushesAndAFailingFlushLeavesATrace) {
         com::WriteBufferedStream* buffered = refusing->bufferedWriter(1024);
         buffered->writeAll("abc", 3);
         EXPECT_THROW(buffered->flush(), e::Failure);  // an explicit flush reports it
-        EXPECT_EQ(buffered->pending(), 3);            // and keeps the data
+        EXPECT_EQ(buffered->pending(), 3);  // and keeps the data
     }
     std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_NE(logged.find("Only partial data written to stream"), std::string::npos) << logged;
 }
 
-TEST(StreamPreservePosition, RestoresTheSavedPosition) {
+TEST(StreamPreservePosition, RestoresTheSavedPosition)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = streamOf("0123456789");
     stream->seekFromBeginning(4);
@@ -225,7 +240,8 @@ TEST(StreamPreservePosition, RestoresTheSavedPosition) {
     EXPECT_THROW(com::StreamPreservePosition(static_cast<com::Stream*>(nullptr)), e::Assertion);
 }
 
-TEST(MemoryBlockWrite, WritesPiecesOf64KiBWithPercents) {
+TEST(MemoryBlockWrite, WritesPiecesOf64KiBWithPercents)
+{
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(0);
     std::string bytes(150000, 'm');

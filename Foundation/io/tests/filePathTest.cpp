@@ -14,7 +14,8 @@ using streamtest::failureText;
 
 using streamtest::win32Lines;
 
-TEST(FilePathBuild, JoinsAndExtensions) {
+TEST(FilePathBuild, JoinsAndExtensions)
+{
     com::AutoreleaseScope scope;
     file::Path path;
     path.setFolderAndName("/data", "a.txt");
@@ -54,7 +55,8 @@ TEST(FilePathBuild, JoinsAndExtensions) {
     EXPECT_STREQ(name.cString(), "A_B_ C?______*_");
 }
 
-TEST(FilePathAsk, ExistenceAndSizes) {
+TEST(FilePathAsk, ExistenceAndSizes)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     streamtest::writeFile(folder.file("f.txt").native(), "12345");
@@ -79,7 +81,8 @@ TEST(FilePathAsk, ExistenceAndSizes) {
     EXPECT_FALSE(folder.file("f.txt").isShortcut());
 }
 
-TEST(FilePathChange, CreateAndDeleteFoldersAndFiles) {
+TEST(FilePathChange, CreateAndDeleteFoldersAndFiles)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path deep = folder.file("a/b/c");
@@ -92,7 +95,7 @@ TEST(FilePathChange, CreateAndDeleteFoldersAndFiles) {
     EXPECT_EQ(failureText([&] { missing.createFolder(); }),
               win32Lines(3, "file::Path::createFolder()") + "\n - Folder: " + missing.cString());
 
-    folder.file("gone.txt").deleteFile();   // missing: no failure
+    folder.file("gone.txt").deleteFile();  // missing: no failure
     folder.file("gone").deleteFolder();
     file::Path notEmpty = folder.file("a");
     EXPECT_EQ(failureText([&] { notEmpty.deleteFolder(); }),
@@ -100,14 +103,14 @@ TEST(FilePathChange, CreateAndDeleteFoldersAndFiles) {
                   win32Lines(145, "RemoveDirectory"));
     file::Path inMissing = folder.file("nowhere/f.txt");
     EXPECT_EQ(failureText([&] { inMissing.deleteFile(); }),
-              "Cannot delete file\n - File: " + std::string(inMissing.cString()) + "\n" +
-                  win32Lines(3, "DeleteFile"));
+              "Cannot delete file\n - File: " + std::string(inMissing.cString()) + "\n" + win32Lines(3, "DeleteFile"));
     streamtest::writeFile(folder.file("f.txt").native(), "x");
     folder.file("f.txt").deleteFile();
     EXPECT_FALSE(folder.file("f.txt").exists());
 }
 
-TEST(FilePathChange, CopyAndMoveNeverDestroyData) {
+TEST(FilePathChange, CopyAndMoveNeverDestroyData)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     file::Path source = folder.file("source.txt");
@@ -122,8 +125,9 @@ TEST(FilePathChange, CopyAndMoveNeverDestroyData) {
 
     streamtest::writeFile(target.native(), "old");
     std::string refused = failureText([&] { source.copyTo(target, false); });
-    EXPECT_EQ(refused, "Could not copy file\n - From: " + std::string(source.cString()) + "\n - To: " +
-                           target.cString() + "\n" + win32Lines(80, "CopyFile"));
+    EXPECT_EQ(refused,
+              "Could not copy file\n - From: " + std::string(source.cString()) + "\n - To: " + target.cString() + "\n" +
+                  win32Lines(80, "CopyFile"));
     EXPECT_EQ(streamtest::readFile(target.native()), "old");
 
     // Copying a file onto itself must not cut it to nothing.
@@ -140,7 +144,8 @@ TEST(FilePathChange, CopyAndMoveNeverDestroyData) {
     EXPECT_EQ(streamtest::readFile(renamed.native()), "source data");
 }
 
-TEST(FilePathUnique, NamesAreCreatedExclusively) {
+TEST(FilePathUnique, NamesAreCreatedExclusively)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     std::set<std::string> names;
@@ -153,7 +158,8 @@ TEST(FilePathUnique, NamesAreCreatedExclusively) {
     EXPECT_EQ(names.size(), 50u);
 }
 
-TEST(FilePathLocate, AbsoluteAndKnownFolders) {
+TEST(FilePathLocate, AbsoluteAndKnownFolders)
+{
     com::AutoreleaseScope scope;
     file::Path path("/a/./b/../c//d/");
     path.absolutePath();
@@ -179,13 +185,14 @@ TEST(FilePathLocate, AbsoluteAndKnownFolders) {
               "Could not get long path name of\n - Path: /no/such/file\n" + win32Lines(3, "file::longPath()"));
 }
 
-TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell) {
+TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell)
+{
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     std::string out = folder.native() + "out.txt";
     streamtest::writeFile(folder.native() + "args.sh",
-                          "#!/bin/sh\npwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" +
-                              out + "\"; done\nexit 4\n");
+                          "#!/bin/sh\npwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" + out +
+                              "\"; done\nexit 4\n");
     ::chmod((folder.native() + "args.sh").c_str(), 0700);
     file::Path program = folder.file("args.sh");
     EXPECT_EQ(program.runAndWait("one \"two three\" $(id) ;x", "/"), 4);

@@ -15,20 +15,15 @@ static_assert(type::CTypeDate == SQL_C_TYPE_DATE && type::CTypeTimestamp == SQL_
 static_assert(type::Integer == SQL_INTEGER && type::VarChar == SQL_VARCHAR && type::VarBinary == SQL_VARBINARY);
 static_assert(type::TypeTimestamp == SQL_TYPE_TIMESTAMP);
 static_assert(type::CBit == SQL_C_BIT && type::CFloat == SQL_C_FLOAT && type::CDouble == SQL_C_DOUBLE);
-static_assert(type::Bit == SQL_BIT && type::Real == SQL_REAL && type::Double == SQL_DOUBLE && type::Binary == SQL_BINARY);
+static_assert(type::Bit == SQL_BIT && type::Real == SQL_REAL && type::Double == SQL_DOUBLE &&
+              type::Binary == SQL_BINARY);
 static_assert(sizeof(SQL_DATE_STRUCT) == 6 && sizeof(SQL_TIMESTAMP_STRUCT) == 16);
 
 namespace {
 
-int boundedLength(const char* text, int max)
-{
-    return max <= 0 ? 0 : int(strnlen(text, size_t(max)));
-}
+int boundedLength(const char* text, int max) { return max <= 0 ? 0 : int(strnlen(text, size_t(max))); }
 
-const char* textOf(const com::String& text)
-{
-    return text.cString() ? text.cString() : "";
-}
+const char* textOf(const com::String& text) { return text.cString() ? text.cString() : ""; }
 
 }  // namespace
 
@@ -52,10 +47,7 @@ void Integer::setOrNull(std::int32_t value)
         set(value);
 }
 
-void Integer::setOrNull(std::intptr_t value)
-{
-    setOrNull(std::int32_t(value));
-}
+void Integer::setOrNull(std::intptr_t value) { setOrNull(std::int32_t(value)); }
 
 Binding Integer::columnBinding()
 {
@@ -77,17 +69,11 @@ Binding Integer::parameterBinding()
 // ---------------------------------------------------------------------------------------------
 // CharT
 
-CharT::CharT(int capacity, char* buffer) : _capacity(capacity), _buffer(buffer)
-{
-    _buffer[0] = 0;
-}
+CharT::CharT(int capacity, char* buffer) : _capacity(capacity), _buffer(buffer) { _buffer[0] = 0; }
 
 CharT::~CharT() = default;
 
-int CharT::terminatedLength() const
-{
-    return boundedLength(_buffer, _capacity);
-}
+int CharT::terminatedLength() const { return boundedLength(_buffer, _capacity); }
 
 int CharT::currentLength() const
 {
@@ -111,10 +97,7 @@ void CharT::setText(const char* text, int n)
     _indicator = NullTerminated;
 }
 
-void CharT::setString(const com::String& text)
-{
-    setText(textOf(text), text.length());
-}
+void CharT::setString(const com::String& text) { setText(textOf(text), text.length()); }
 
 void CharT::setEmpty()
 {
@@ -151,10 +134,7 @@ int CharT::appendText(const char* text, int n)
     return at + count;
 }
 
-int CharT::appendString(const com::String& text)
-{
-    return appendText(textOf(text), text.length());
-}
+int CharT::appendString(const com::String& text) { return appendText(textOf(text), text.length()); }
 
 void CharT::appendCharacter(char c)
 {
@@ -192,10 +172,7 @@ int CharT::charAt(int i) const
     return static_cast<unsigned char>(_buffer[i]);
 }
 
-bool CharT::equals(const com::String& text) const
-{
-    return !isNull() && std::strcmp(_buffer, textOf(text)) == 0;
-}
+bool CharT::equals(const com::String& text) const { return !isNull() && std::strcmp(_buffer, textOf(text)) == 0; }
 
 bool CharT::sameAs(const CharT& other) const
 {
@@ -275,10 +252,7 @@ Binding CharT::parameterBinding()
 
 CharN::CharN(int capacity) : CharT(capacity, new char[size_t(capacity) + 1]) {}
 
-CharN::~CharN()
-{
-    delete[] buffer();
-}
+CharN::~CharN() { delete[] buffer(); }
 
 // ---------------------------------------------------------------------------------------------
 // Date
@@ -349,10 +323,7 @@ void Date::setFromTime(const Time& time)
     _day = std::uint16_t(time.day());
 }
 
-void Date::setClock(const com::Clock& clock)
-{
-    setFileTime(clock.value());
-}
+void Date::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
 void Date::setFileTime(std::int64_t value)
 {
@@ -423,10 +394,7 @@ std::int64_t Date::toFileTime() const
     return calendar.clock();
 }
 
-std::int32_t Date::dayNumber() const
-{
-    return isNull() ? 0 : std::int32_t(toFileTime() / com::Clock::Day);
-}
+std::int32_t Date::dayNumber() const { return isNull() ? 0 : std::int32_t(toFileTime() / com::Clock::Day); }
 
 bool Date::updateFromCalendar(const com::Calendar& calendar)
 {
@@ -443,24 +411,12 @@ bool Date::adjusted(const Date& source, Adjust adjust, int n, com::Calendar& cal
         return false;
     source.toCalendar(calendar);
     switch (adjust) {
-    case Adjust::DaysAfter:
-        calendar.addDays(n);
-        break;
-    case Adjust::WeeksAfter:
-        calendar.addWeeks(n);
-        break;
-    case Adjust::MonthsAfter:
-        calendar.addMonths(n);
-        break;
-    case Adjust::DaysEnd:
-        calendar.periodEndDays(n);
-        break;
-    case Adjust::WeeksEnd:
-        calendar.periodEndWeeks(n);
-        break;
-    case Adjust::MonthsEnd:
-        calendar.periodEndMonths(n);
-        break;
+    case Adjust::DaysAfter: calendar.addDays(n); break;
+    case Adjust::WeeksAfter: calendar.addWeeks(n); break;
+    case Adjust::MonthsAfter: calendar.addMonths(n); break;
+    case Adjust::DaysEnd: calendar.periodEndDays(n); break;
+    case Adjust::WeeksEnd: calendar.periodEndWeeks(n); break;
+    case Adjust::MonthsEnd: calendar.periodEndMonths(n); break;
     }
     return true;
 }
@@ -553,10 +509,7 @@ void Time::setCalendar(const com::Calendar& calendar)
     _fraction = 0;
 }
 
-void Time::setClock(const com::Clock& clock)
-{
-    setFileTime(clock.value());
-}
+void Time::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
 void Time::setFileTime(std::int64_t value)
 {
@@ -622,7 +575,7 @@ std::int64_t Time::toFileTime() const
 bool Time::equalsCalendar(const com::Calendar& c) const
 {
     return !isNull() && _year == std::int16_t(c.year) && _month == c.month && _day == c.day && _hour == c.hour &&
-           _minute == c.minute && _second == c.second;
+        _minute == c.minute && _second == c.second;
 }
 
 Binding Time::columnBinding()
@@ -707,9 +660,6 @@ Binding DataT::parameterBinding()
 
 DataN::DataN(int capacity) : DataT(capacity, new unsigned char[size_t(capacity) + 1]) {}
 
-DataN::~DataN()
-{
-    delete[] data();
-}
+DataN::~DataN() { delete[] data(); }
 
 }  // namespace odbc

@@ -32,10 +32,7 @@ com::String affix(Connection* connection, bool prefix, const char* otherwise)
 
 Command::Command(com::Critical* critical) : _critical(critical) {}
 
-std::int32_t Command::dbmsKind() const
-{
-    return _connection ? _connection->dbmsKind() : 0;
-}
+std::int32_t Command::dbmsKind() const { return _connection ? _connection->dbmsKind() : 0; }
 
 Command* Command::newCommand()
 {
@@ -44,10 +41,7 @@ Command* Command::newCommand()
     return _connection->newCommand();
 }
 
-bool Command::isAlter() const
-{
-    return _connection && _connection->isAlter();
-}
+bool Command::isAlter() const { return _connection && _connection->isAlter(); }
 
 void Command::reconnect()
 {
@@ -89,10 +83,7 @@ void Command::resetQuietly()
     SQLFreeStmt(_handle, SQL_CLOSE);
 }
 
-std::int16_t Command::unbindColumnsQuietly()
-{
-    return SQLFreeStmt(_handle, SQL_UNBIND);
-}
+std::int16_t Command::unbindColumnsQuietly() { return SQLFreeStmt(_handle, SQL_UNBIND); }
 
 std::int16_t Command::resetParametersQuietly()
 {
@@ -188,10 +179,8 @@ com::String Command::limitedText(std::int32_t kind, const com::String& sql, int 
         if (skip > 0)
             return com::String::formatted("%s limit %d, %d", text, skip, limit);
         return com::String::formatted("%s limit %d", text, limit);
-    case SqlServer:
-        return com::String::formatted("select top %d %s", limit + (skip > 0 ? skip : 0), rest);
-    default:
-        return sql;
+    case SqlServer: return com::String::formatted("select top %d %s", limit + (skip > 0 ? skip : 0), rest);
+    default: return sql;
     }
 }
 
@@ -288,17 +277,14 @@ com::String Command::nextIdentityQuery(std::int32_t kind, const com::String& tab
 com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& table) const
 {
     switch (kind) {
-    case Firebird:
-        return com::String();
-    case MySql:
-        return "select LAST_INSERT_ID()";
+    case Firebird: return com::String();
+    case MySql: return "select LAST_INSERT_ID()";
     case PostgreSql: {
         std::string name =
             identifierText(affix(_connection, true, ""), table, affix(_connection, false, "___identities"));
         return com::String::formatted("select currval('\"%s\"')", literalText(name).c_str());
     }
-    default:
-        return "select @@identity";
+    default: return "select @@identity";
     }
 }
 
@@ -337,15 +323,13 @@ bool Command::nextIdentity(const com::String& table, Integer& identity)
     return true;
 }
 
-void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
-                         Length* indicator)
+void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
 {
     if (!SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
         raiseFailure("SQLBindCol(%d, %d)", column, cType);
 }
 
-bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength,
-                      Length* indicator)
+bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
 {
     SQLRETURN rc = SQLGetData(_handle, column, cType, buffer, bufferLength, indicator);
     if (SQL_SUCCEEDED(rc))
@@ -360,7 +344,7 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
                             Length* indicator)
 {
     if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
-                                    bufferLength, indicator)))
+                                        bufferLength, indicator)))
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
 }
 
@@ -453,8 +437,8 @@ void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, By
 }
 
 void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
-                                 std::uint64_t columnSize, std::int16_t decimalDigits, void* value,
-                                 Length bufferLength, Length* indicator, const char* name)
+                                 std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
+                                 Length* indicator, const char* name)
 {
     bindParameter(number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator);
     SQLHDESC descriptor = nullptr;
@@ -556,21 +540,12 @@ void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, By
 
 namespace {
 
-SQLCHAR* argument(const char* text)
-{
-    return (SQLCHAR*)text;
-}
+SQLCHAR* argument(const char* text) { return (SQLCHAR*)text; }
 
-SQLSMALLINT argumentLength(const char* text)
-{
-    return text ? SQL_NTS : 0;
-}
+SQLSMALLINT argumentLength(const char* text) { return text ? SQL_NTS : 0; }
 
 // How a catalog argument appears in a failure text.
-const char* shown(const char* text)
-{
-    return text ? text : "(null)";
-}
+const char* shown(const char* text) { return text ? text : "(null)"; }
 
 }  // namespace
 
@@ -587,8 +562,8 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
     if (!SQL_SUCCEEDED(SQLTables(_handle, argument(catalogPattern), argumentLength(catalogPattern),
-                             argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
-                             argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
+                                 argument(schemaPattern), argumentLength(schemaPattern), argument(tablePattern),
+                                 argumentLength(tablePattern), argument(tableType), argumentLength(tableType))))
         raiseFailure("SQLTables('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(tableType));
 }
 
@@ -599,24 +574,24 @@ void Command::columns(const char* catalog, const char* schema, const char* table
     const char* tablePattern = patternArgument(table, t);
     const char* columnPattern = patternArgument(column, c);
     if (!SQL_SUCCEEDED(SQLColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                              argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
-                              argument(columnPattern), argumentLength(columnPattern))))
+                                  argumentLength(schemaPattern), argument(tablePattern), argumentLength(tablePattern),
+                                  argument(columnPattern), argumentLength(columnPattern))))
         raiseFailure("SQLColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(table), shown(column));
 }
 
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
 {
     if (!SQL_SUCCEEDED(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
-                                  argumentLength(catalog), argument(schema), argumentLength(schema), argument(table),
-                                  argumentLength(table))))
+                                      argumentLength(catalog), argument(schema), argumentLength(schema),
+                                      argument(table), argumentLength(table))))
         raiseFailure("SQLForeignKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
 }
 
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
 {
     if (!SQL_SUCCEEDED(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                 argumentLength(schema), argument(table), argumentLength(table),
-                                 uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
+                                     argumentLength(schema), argument(table), argumentLength(table),
+                                     uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
         raiseFailure("SQLStatistics('%s','%s','%s',%s)", shown(catalog), shown(schema), shown(table),
                      uniqueOnly ? "true" : "false");
 }
@@ -624,7 +599,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
 {
     if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
-                                  argumentLength(schema), argument(table), argumentLength(table))))
+                                      argumentLength(schema), argument(table), argumentLength(table))))
         raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
 }
 
@@ -634,8 +609,8 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
     if (!SQL_SUCCEEDED(SQLProcedures(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                                 argumentLength(schemaPattern), argument(procedurePattern),
-                                 argumentLength(procedurePattern))))
+                                     argumentLength(schemaPattern), argument(procedurePattern),
+                                     argumentLength(procedurePattern))))
         raiseFailure("SQLProcedures('%s','%s','%s')", shown(catalog), shown(schema), shown(procedure));
 }
 
@@ -646,9 +621,9 @@ void Command::procedureColumns(const char* catalog, const char* schema, const ch
     const char* procedurePattern = patternArgument(procedure, p);
     const char* columnPattern = patternArgument(column, c);
     if (!SQL_SUCCEEDED(SQLProcedureColumns(_handle, argument(catalog), argumentLength(catalog), argument(schemaPattern),
-                                       argumentLength(schemaPattern), argument(procedurePattern),
-                                       argumentLength(procedurePattern), argument(columnPattern),
-                                       argumentLength(columnPattern))))
+                                           argumentLength(schemaPattern), argument(procedurePattern),
+                                           argumentLength(procedurePattern), argument(columnPattern),
+                                           argumentLength(columnPattern))))
         raiseFailure("SQLProcedureColumns('%s','%s','%s','%s')", shown(catalog), shown(schema), shown(procedure),
                      shown(column));
 }
@@ -662,7 +637,7 @@ void Command::describeColumn(std::uint16_t column, ColumnDescription& descriptio
     SQLSMALLINT nullable = SQL_NULLABLE_UNKNOWN;
     description.name[0] = 0;
     if (!SQL_SUCCEEDED(SQLDescribeCol(_handle, column, (SQLCHAR*)description.name, sizeof description.name, &nameLength,
-                                  &sqlType, &size, &digits, &nullable)))
+                                      &sqlType, &size, &digits, &nullable)))
         raiseFailure("SQLDescribeCol(%d)", column);
     // The returned length is the whole name's, which may not have fitted.
     int end = nameLength < 0 ? 0 : nameLength;
@@ -835,8 +810,8 @@ void Command::getBlob(std::uint16_t column, Blob& blob)
 void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
 {
     bool text = blob.kind() == Blob::TextKind;
-    bindParameter(number, SQL_PARAM_INPUT, text ? SQL_C_CHAR : SQL_C_BINARY,
-                  text ? SQL_LONGVARCHAR : SQL_LONGVARBINARY, 1073741824, 0, &blob, 0, blob.indicatorPointer());
+    bindParameter(number, SQL_PARAM_INPUT, text ? SQL_C_CHAR : SQL_C_BINARY, text ? SQL_LONGVARCHAR : SQL_LONGVARBINARY,
+                  1073741824, 0, &blob, 0, blob.indicatorPointer());
 }
 
 Binding Command::memoBinding(Memo& memo)
@@ -954,15 +929,9 @@ void Command::getImageSized(std::uint16_t column, Image& image, int length)
         *indicator = image.capacity();
 }
 
-const char* Command::bracketsForMySql(const char* text, int& length)
-{
-    return rewriteBrackets(text, length, '`');
-}
+const char* Command::bracketsForMySql(const char* text, int& length) { return rewriteBrackets(text, length, '`'); }
 
-const char* Command::bracketsForStandard(const char* text, int& length)
-{
-    return rewriteBrackets(text, length, '"');
-}
+const char* Command::bracketsForStandard(const char* text, int& length) { return rewriteBrackets(text, length, '"'); }
 
 const char* Command::rewriteBrackets(const char* text, int& length, char quote)
 {

@@ -31,15 +31,11 @@ std::uint32_t tickCount()
     return source ? source() : steadyTicks();
 }
 
-void setTickSource(TickSource source)
-{
-    tickSource.store(source);
-}
+void setTickSource(TickSource source) { tickSource.store(source); }
 
 Connection::Connection(Database* database, com::Critical* critical, bool isAlter, bool allowsBatches)
     : _critical(critical), _database(database), _isAlter(isAlter), _allowsBatches(allowsBatches)
-{
-}
+{}
 
 void Connection::allocate(void* environment)
 {
@@ -58,8 +54,8 @@ void Connection::connect(const com::String& connectionString, const com::String&
         SQLCHAR output[1024];
         SQLSMALLINT outputLength = 0;
         SQLRETURN rc = SQLDriverConnect(_handle, nullptr, (SQLCHAR*)connectionString.cString(),
-                                        SQLSMALLINT(connectionString.length()), output, sizeof output,
-                                        &outputLength, SQL_DRIVER_NOPROMPT);
+                                        SQLSMALLINT(connectionString.length()), output, sizeof output, &outputLength,
+                                        SQL_DRIVER_NOPROMPT);
         if (!SQL_SUCCEEDED(rc))
             throw e::Odbc("SQLDriverConnect(noPrompt)", SQL_HANDLE_DBC, _handle);
         com::String name;
@@ -230,22 +226,20 @@ void Connection::setAutoCommit(bool on)
 {
     SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
     if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_AUTOCOMMIT, (SQLPOINTER)value, SQL_IS_UINTEGER)))
-        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(autoCommit, %d)", int(value)), SQL_HANDLE_DBC,
-                      _handle);
+        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(autoCommit, %d)", int(value)), SQL_HANDLE_DBC, _handle);
 }
 
 void Connection::setIsolation(std::int32_t isolation)
 {
-    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, (SQLPOINTER)(SQLULEN)isolation,
-                                     SQL_IS_UINTEGER)))
-        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(isolation, %d)", isolation), SQL_HANDLE_DBC,
-                      _handle);
+    if (!SQL_SUCCEEDED(
+            SQLSetConnectAttr(_handle, SQL_ATTR_TXN_ISOLATION, (SQLPOINTER)(SQLULEN)isolation, SQL_IS_UINTEGER)))
+        throw e::Odbc(com::String::formatted("SQLSetConnectAttr(isolation, %d)", isolation), SQL_HANDLE_DBC, _handle);
 }
 
 void Connection::setCursors(std::int32_t cursors)
 {
-    if (!SQL_SUCCEEDED(SQLSetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, (SQLPOINTER)(SQLULEN)cursors,
-                                     SQL_IS_UINTEGER)))
+    if (!SQL_SUCCEEDED(
+            SQLSetConnectAttr(_handle, SQL_ATTR_ODBC_CURSORS, (SQLPOINTER)(SQLULEN)cursors, SQL_IS_UINTEGER)))
         throw e::Odbc(com::String::formatted("SQLSetConnectAttr(cursors, %d)", cursors), SQL_HANDLE_DBC, _handle);
 }
 

@@ -11,8 +11,7 @@ namespace odbc {
 
 DataSource::DataSource(const com::String& name, const com::String& description, int32_t system)
     : _description(description), _name(name), _system(system)
-{
-}
+{}
 
 void DataSource::dealloc()
 {
@@ -23,10 +22,7 @@ void DataSource::dealloc()
     com::Object::dealloc();
 }
 
-bool DataSource::isFirebird() const
-{
-    return _description.equalsText("Firebird/InterBase(r) driver");
-}
+bool DataSource::isFirebird() const { return _description.equalsText("Firebird/InterBase(r) driver"); }
 
 DataSource::Query::Query()
 {
@@ -34,7 +30,8 @@ DataSource::Query::Query()
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
         throw e::Odbc("SQLAllocHandle(environment)", SQL_HANDLE_ENV, environment);
     _environment = environment;
-    if (!SQL_SUCCEEDED(SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+    if (!SQL_SUCCEEDED(
+            SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
         e::Odbc failure("SQLSetEnvAttr(version, 3.0)", SQL_HANDLE_ENV, environment);
         SQLFreeHandle(SQL_HANDLE_ENV, environment);
         _environment = nullptr;
@@ -48,16 +45,14 @@ DataSource::Query::~Query()
         SQLFreeHandle(SQL_HANDLE_ENV, _environment);
 }
 
-DataSource::Iterate::~Iterate()
-{
-    com::release(_head);
-}
+DataSource::Iterate::~Iterate() { com::release(_head); }
 
 void DataSource::Iterate::insert(DataSource* source)
 {
     DataSource** at = &_head;
-    while (*at && std::strcmp((*at)->_name.cString() ? (*at)->_name.cString() : "",
-                              source->_name.cString() ? source->_name.cString() : "") <= 0)
+    while (*at &&
+           std::strcmp((*at)->_name.cString() ? (*at)->_name.cString() : "",
+                       source->_name.cString() ? source->_name.cString() : "") <= 0)
         at = &(*at)->_next;
     source->_next = *at;
     *at = source;

@@ -13,11 +13,9 @@ namespace odbc {
 
 Database::Database(com::Critical* critical, const com::String& connectionString, const com::String& displayString)
     : _connectionString(connectionString), _displayString(displayString), _critical(critical)
-{
-}
+{}
 
-Database* Database::open(com::Critical* critical, const com::String& connectionString,
-                         const com::String& displayString)
+Database* Database::open(com::Critical* critical, const com::String& connectionString, const com::String& displayString)
 {
     return openWith(critical, connectionString, displayString, nullptr);
 }
@@ -61,12 +59,8 @@ Database* Database::openTemporary(com::Critical* critical, int type, const com::
     editor.createNew();
     editor.setType(SignOn::Type(type));
     switch (type) {
-    case SignOn::ODBC:
-        editor.setDataSource(server);
-        break;
-    case SignOn::Firebird:
-        editor.setDatabase(database);
-        break;
+    case SignOn::ODBC: editor.setDataSource(server); break;
+    case SignOn::Firebird: editor.setDatabase(database); break;
     default:
         editor.setServer(server);
         editor.setDatabase(database);
@@ -152,20 +146,11 @@ Connection* Database::makeConnection(bool alter, bool batches)
     return connection.take();
 }
 
-Command* Database::alterCommand()
-{
-    return takeCommand(_alterArray, _alterCount, AlterLimit, true, false);
-}
+Command* Database::alterCommand() { return takeCommand(_alterArray, _alterCount, AlterLimit, true, false); }
 
-Command* Database::queryCommand()
-{
-    return takeCommand(_queryArray, _queryCount, QueryLimit, false, false);
-}
+Command* Database::queryCommand() { return takeCommand(_queryArray, _queryCount, QueryLimit, false, false); }
 
-Command* Database::batchCommand()
-{
-    return takeCommand(_queryArray, _queryCount, QueryLimit, false, true);
-}
+Command* Database::batchCommand() { return takeCommand(_queryArray, _queryCount, QueryLimit, false, true); }
 
 Command* Database::takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches)
 {

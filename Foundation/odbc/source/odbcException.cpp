@@ -41,13 +41,12 @@ ErrorRule PostgreSqlRules[] = {
     {"HY000", 7, K::Duplicate, "ERROR:  duplicate key violates unique constraint \"$\"", nullptr},
     {"HY000", 7, K::StillReferenced, "ERROR:  $ referential integrity violation - key in * still referenced from ",
      nullptr},
-    {"HY000", 7, K::ReferenceMissing,
-     "ERROR:  $ referential integrity violation - key referenced from * not found in ", nullptr},
+    {"HY000", 7, K::ReferenceMissing, "ERROR:  $ referential integrity violation - key referenced from * not found in ",
+     nullptr},
     {"23505", 0, K::Duplicate, "duplicate key value violates unique constraint \"$\"", nullptr},
     {"23505", 0, K::Duplicate, nullptr, nullptr},
     {"23503", 0, K::StillReferenced, "update or delete on table \"*\" violates foreign key constraint \"$\"", nullptr},
-    {"23503", 0, K::ReferenceMissing, "insert or update on table \"*\" violates foreign key constraint \"$\"",
-     nullptr},
+    {"23503", 0, K::ReferenceMissing, "insert or update on table \"*\" violates foreign key constraint \"$\"", nullptr},
     {"57P01", 0, K::LostConnection, nullptr, nullptr},
     {"08S01", 0, K::LostConnection, nullptr, nullptr},
     {"-----", 0, K::End, nullptr, nullptr},
@@ -58,8 +57,8 @@ ErrorRule FirebirdRules[] = {
     {"23000", -803, K::Duplicate, "constraint \"$\"", nullptr},
     {"23000", -530, K::ReferenceMissing, "constraint \"$\" on table \"*\"*Foreign key reference target does not exist",
      nullptr},
-    {"23000", -530, K::StillReferenced, "constraint \"$\" on table \"*\"*Foreign key references are present for the record",
-     nullptr},
+    {"23000", -530, K::StillReferenced,
+     "constraint \"$\" on table \"*\"*Foreign key references are present for the record", nullptr},
     {"-----", 0, K::End, nullptr, nullptr},
 };
 
@@ -88,20 +87,13 @@ ErrorRule MySqlRules[] = {
 ErrorRule* rulesOf(int kind)
 {
     switch (kind) {
-    case Access:
-        return AccessRules;
-    case SqlServer:
-        return SqlServerRules;
-    case OpenRdaDam:
-        return OpenRdaRules;
-    case PostgreSql:
-        return PostgreSqlRules;
-    case Firebird:
-        return FirebirdRules;
-    case MySql:
-        return MySqlRules;
-    default:
-        return nullptr;
+    case Access: return AccessRules;
+    case SqlServer: return SqlServerRules;
+    case OpenRdaDam: return OpenRdaRules;
+    case PostgreSql: return PostgreSqlRules;
+    case Firebird: return FirebirdRules;
+    case MySql: return MySqlRules;
+    default: return nullptr;
     }
 }
 
@@ -163,8 +155,9 @@ DbmsKind dbmsKindOfName(const char* name)
         const char* name;
         DbmsKind kind;
     } names[] = {
-        {"Access", Access},     {"Microsoft SQL Server", SqlServer}, {"OpenRDA DAM", OpenRdaDam},
-        {"PostgreSQL", PostgreSql}, {"Firebird", Firebird},          {"MySQL", MySql},
+        {"Access", Access},          {"Microsoft SQL Server", SqlServer},
+        {"OpenRDA DAM", OpenRdaDam}, {"PostgreSQL", PostgreSql},
+        {"Firebird", Firebird},      {"MySQL", MySql},
         {"MariaDB", MySql},
     };
     com::String text(name);
@@ -232,8 +225,8 @@ Error* Error::read(int16_t handleType, void* handle)
         int free = list->_textSize - list->_textLength;
         SQLSMALLINT room = SQLSMALLINT(free > 32767 ? 32767 : free);
         char* at = list->_text + list->_textLength;
-        SQLRETURN r = SQLGetDiagRec(handleType, handle, SQLSMALLINT(i), state, &native,
-                                    reinterpret_cast<SQLCHAR*>(at), room, &length);
+        SQLRETURN r = SQLGetDiagRec(handleType, handle, SQLSMALLINT(i), state, &native, reinterpret_cast<SQLCHAR*>(at),
+                                    room, &length);
         if (r != SQL_SUCCESS && r != SQL_SUCCESS_WITH_INFO)
             break;
         int stored = length < 0 ? 0 : (length < room ? length : room - 1);
@@ -284,10 +277,7 @@ void Error::dealloc()
 // ---------------------------------------------------------------------------------------------
 // Rules and translation
 
-const ErrorRule* errorRules(int dbmsKind)
-{
-    return rulesOf(dbmsKind);
-}
+const ErrorRule* errorRules(int dbmsKind) { return rulesOf(dbmsKind); }
 
 void internErrorRules(int dbmsKind)
 {
@@ -341,18 +331,14 @@ void raiseError(int dbmsKind, Error* list, const com::String& function, const st
     e::Odbc error(function, list);
     com::String constraint;
     switch (translateErrors(dbmsKind, list, constraint)) {
-    case ErrorRule::Duplicate:
-        throw e::Duplicate(error.trace(), constraint);
-    case ErrorRule::StillReferenced:
-        throw e::StillReferenced(error.trace(), constraint);
-    case ErrorRule::ReferenceMissing:
-        throw e::ReferenceMissing(error.trace(), constraint);
+    case ErrorRule::Duplicate: throw e::Duplicate(error.trace(), constraint);
+    case ErrorRule::StillReferenced: throw e::StillReferenced(error.trace(), constraint);
+    case ErrorRule::ReferenceMissing: throw e::ReferenceMissing(error.trace(), constraint);
     case ErrorRule::LostConnection:
         if (markLost)
             markLost();
         throw e::LostConnection(error);
-    default:
-        throw error;
+    default: throw error;
     }
 }
 
@@ -364,8 +350,7 @@ Odbc::Odbc(const com::String& function, odbc::Error* errors) : _errors(errors), 
 
 Odbc::Odbc(const com::String& function, int16_t handleType, void* handle)
     : _errors(odbc::Error::read(handleType, handle)), _function(function)
-{
-}
+{}
 
 Odbc::Odbc(const Odbc& other) : com::Exception(other), _errors(other._errors), _function(other._function) {}
 
@@ -421,19 +406,10 @@ void AccessDenied::describe(com::Retained<Trace>& list) const
         writeLine(list, " - Access denied to: %s", _subject.cString());
 }
 
-void RecordHasChanged::describe(com::Retained<Trace>& list) const
-{
-    writeLine(list, "Record Has Changed");
-}
+void RecordHasChanged::describe(com::Retained<Trace>& list) const { writeLine(list, "Record Has Changed"); }
 
-void RecordNotFound::describe(com::Retained<Trace>& list) const
-{
-    writeLine(list, "Record Not Found");
-}
+void RecordNotFound::describe(com::Retained<Trace>& list) const { writeLine(list, "Record Not Found"); }
 
-void NothingChanged::describe(com::Retained<Trace>& list) const
-{
-    writeLine(list, "No records affected");
-}
+void NothingChanged::describe(com::Retained<Trace>& list) const { writeLine(list, "No records affected"); }
 
 }  // namespace e

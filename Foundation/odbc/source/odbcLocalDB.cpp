@@ -34,16 +34,16 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include "system/comApplication.h"
-#include "values/comCalendar.h"
 #include "core/comException.h"
 #include "crypto/comMD5.h"
-#include "system/comProgress.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
+#include "system/comApplication.h"
+#include "system/comProgress.h"
+#include "values/comCalendar.h"
 
 namespace odbc {
 
@@ -75,15 +75,9 @@ com::String quotedName(const com::String& name)
     return text;
 }
 
-bool isLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool isNameCharacter(char c)
-{
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '_';
-}
+bool isNameCharacter(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 
 // The lines of a text, without their line feeds.
 std::vector<std::string> linesOf(const std::string& text)
@@ -121,10 +115,7 @@ platform::LocalDbPlaces places()
     return platformCall([] { return platform::LocalDbServer::places(SignOn::localDBInstance()); });
 }
 
-std::string serverUser()
-{
-    return platformCall(platform::LocalDbServer::userName);
-}
+std::string serverUser() { return platformCall(platform::LocalDbServer::userName); }
 
 // The lines of a program's messages as kept progress lines.
 void reportLines(com::Progress* progress, const std::string& text)
@@ -139,8 +130,8 @@ void reportLines(com::Progress* progress, const std::string& text)
     }
 }
 
-platform::ToolRun runTool(const char* program, const std::vector<std::string>& arguments,
-                          const std::string& input, const std::string& output)
+platform::ToolRun runTool(const char* program, const std::vector<std::string>& arguments, const std::string& input,
+                          const std::string& output)
 {
     return platformCall([&] { return platform::LocalDbServer::runTool(program, arguments, input, output); });
 }
@@ -429,15 +420,9 @@ const char* localDBNameProblem(const com::String& name)
 
 // ---------------------------------------------------------------------------------------------
 
-const char* SignOn::localDBInstance()
-{
-    return "v11.0";
-}
+const char* SignOn::localDBInstance() { return "v11.0"; }
 
-bool SignOn::isValidLocalDBName(const com::String& name)
-{
-    return localDBNameProblem(name) == nullptr;
-}
+bool SignOn::isValidLocalDBName(const com::String& name) { return localDBNameProblem(name) == nullptr; }
 
 void SignOn::checkLocalDBName(const com::String& name)
 {
@@ -564,9 +549,9 @@ void SignOn::backupLocalDB(com::Progress* progress) const
         backupFile.setFolderAndName(
             folder, com::String::formatted("%s backup at %s.bak", com::Application::name(), stamp.cString()));
     else
-        backupFile.setFolderAndName(folder, com::String::formatted("%s backup (%s) at %s.bak",
-                                                                   com::Application::name(), _database.cString(),
-                                                                   stamp.cString()));
+        backupFile.setFolderAndName(folder,
+                                    com::String::formatted("%s backup (%s) at %s.bak", com::Application::name(),
+                                                           _database.cString(), stamp.cString()));
 
     Command* command = database->queryCommand();
     if (!command->connection())

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "formats/Json.h"
 #include "core/comException.h"
+#include "formats/Json.h"
 #include "io/comMemoryStream.h"
 
 namespace odbc {
@@ -11,10 +11,7 @@ namespace odbc {
 namespace {
 
 // The characters before a NUL, at most n.
-int textLength(const char* text, int n)
-{
-    return text ? int(strnlen(text, size_t(n))) : 0;
-}
+int textLength(const char* text, int n) { return text ? int(strnlen(text, size_t(n))) : 0; }
 
 // Reads up to n bytes, as many calls as the stream needs; the count read.
 std::int32_t readUpTo(com::Stream* stream, void* buffer, std::int32_t n)
@@ -83,10 +80,7 @@ Memo::Memo(const CharT& other)
         setText(other.text(), other.length());
 }
 
-Memo::~Memo()
-{
-    delete[] _buffer;
-}
+Memo::~Memo() { delete[] _buffer; }
 
 int Memo::length() const
 {
@@ -254,10 +248,7 @@ void Memo::setJson(const Json* value)
     value->writeText(sink, false);
 }
 
-Image::Image(const Image& other) : com::DisableCopying()
-{
-    *this = other;
-}
+Image::Image(const Image& other) : com::DisableCopying() { *this = other; }
 
 Image& Image::operator=(const Image& other)
 {
@@ -270,10 +261,7 @@ Image& Image::operator=(const Image& other)
     return *this;
 }
 
-Image::~Image()
-{
-    delete[] _buffer;
-}
+Image::~Image() { delete[] _buffer; }
 
 void Image::reserve(int n, bool keep)
 {
@@ -326,10 +314,7 @@ void Image::setFromStream(com::Stream* stream)
     _length = readUpTo(stream, _buffer, size);
 }
 
-MemoReaderStream* MemoReaderStream::create(Memo& memo)
-{
-    return com::autorelease(new MemoReaderStream(memo));
-}
+MemoReaderStream* MemoReaderStream::create(Memo& memo) { return com::autorelease(new MemoReaderStream(memo)); }
 
 void MemoReaderStream::read(void* data, std::int32_t count, std::int32_t& read)
 {
@@ -343,30 +328,18 @@ std::int32_t MemoReaderStream::seekTo(std::int64_t target)
     return _position;
 }
 
-std::int32_t MemoReaderStream::seekFromBeginning(std::int32_t offset)
-{
-    return seekTo(offset);
-}
+std::int32_t MemoReaderStream::seekFromBeginning(std::int32_t offset) { return seekTo(offset); }
 
-std::int32_t MemoReaderStream::seekFromCurrent(std::int32_t offset)
-{
-    return seekTo(std::int64_t(_position) + offset);
-}
+std::int32_t MemoReaderStream::seekFromCurrent(std::int32_t offset) { return seekTo(std::int64_t(_position) + offset); }
 
 std::int32_t MemoReaderStream::seekFromEnd(std::int32_t offset)
 {
     return seekTo(std::int64_t(_memo->length()) + offset);
 }
 
-std::int32_t MemoReaderStream::getSize()
-{
-    return _memo->length();
-}
+std::int32_t MemoReaderStream::getSize() { return _memo->length(); }
 
-MemoWriterStream* MemoWriterStream::create(Memo& memo)
-{
-    return com::autorelease(new MemoWriterStream(memo));
-}
+MemoWriterStream* MemoWriterStream::create(Memo& memo) { return com::autorelease(new MemoWriterStream(memo)); }
 
 void MemoWriterStream::write(const void* data, std::int32_t count, std::int32_t& written)
 {

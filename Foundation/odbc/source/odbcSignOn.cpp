@@ -27,13 +27,20 @@ const char* const PromptNames[] = {"User name and password", "Password only", "N
 
 // The Windows drivers first, as the system has always preferred them, then the Linux ones.
 const char* const SqlServerDrivers[] = {
-    "ODBC Driver 13 for SQL Server", "ODBC Driver 11 for SQL Server", "SQL Server Native Client 11.0",
-    "SQL Server Native Client 10.0", "ODBC Driver 18 for SQL Server", "ODBC Driver 17 for SQL Server", "FreeTDS",
+    "ODBC Driver 13 for SQL Server",
+    "ODBC Driver 11 for SQL Server",
+    "SQL Server Native Client 11.0",
+    "SQL Server Native Client 10.0",
+    "ODBC Driver 18 for SQL Server",
+    "ODBC Driver 17 for SQL Server",
+    "FreeTDS",
 };
 const char* const MySqlDrivers[] = {
-    "MySQL ODBC 5.3 ANSI Driver", "MySQL ODBC 5.3 Unicode Driver", "MySQL ODBC 5.2 ANSI Driver",
-    "MySQL ODBC 5.2 Unicode Driver", "MySQL ODBC 5.2a Driver", "MySQL ODBC 5.2w Driver", "MySQL ODBC 5.1 Driver",
-    "MariaDB Unicode", "MariaDB ODBC 3.1 Driver", "MariaDB ODBC 3.2 Driver",
+    "MySQL ODBC 5.3 ANSI Driver", "MySQL ODBC 5.3 Unicode Driver",
+    "MySQL ODBC 5.2 ANSI Driver", "MySQL ODBC 5.2 Unicode Driver",
+    "MySQL ODBC 5.2a Driver",     "MySQL ODBC 5.2w Driver",
+    "MySQL ODBC 5.1 Driver",      "MariaDB Unicode",
+    "MariaDB ODBC 3.1 Driver",    "MariaDB ODBC 3.2 Driver",
 };
 // LocalDB is the user's own MariaDB server here.
 const char* const LocalDbDrivers[] = {"MariaDB Unicode", "MariaDB ODBC 3.1 Driver", "MariaDB ODBC 3.2 Driver"};
@@ -154,21 +161,11 @@ void addFixed(com::String& connection, com::String& display, const char* text)
 SignOn::SignOn(const com::UUID& identity) : _identity(identity) {}
 
 SignOn::SignOn(const SignOn& other)
-    : com::Object(),
-      _database(other._database),
-      _dataSource(other._dataSource),
-      _identity(other._identity),
-      _mode(other._mode),
-      _name(other._name),
-      _prompt(other._prompt),
-      _server(other._server),
-      _sharedPassword(other._sharedPassword),
-      _sharedUser(other._sharedUser),
-      _sslCert(other._sslCert),
-      _sslKey(other._sslKey),
-      _type(other._type)
-{
-}
+    : com::Object(), _database(other._database), _dataSource(other._dataSource), _identity(other._identity),
+      _mode(other._mode), _name(other._name), _prompt(other._prompt), _server(other._server),
+      _sharedPassword(other._sharedPassword), _sharedUser(other._sharedUser), _sslCert(other._sslCert),
+      _sslKey(other._sslKey), _type(other._type)
+{}
 
 void SignOn::dealloc()
 {
@@ -180,57 +177,36 @@ void SignOn::dealloc()
     com::Object::dealloc();
 }
 
-const char* SignOn::typeName(int32_t type)
-{
-    return type >= 0 && type < 5 ? TypeNames[type] : "<SignOn::Type>";
-}
+const char* SignOn::typeName(int32_t type) { return type >= 0 && type < 5 ? TypeNames[type] : "<SignOn::Type>"; }
 
-const char* SignOn::modeName(int32_t mode)
-{
-    return mode >= 0 && mode < 4 ? ModeNames[mode] : "<SignOn::Mode>";
-}
+const char* SignOn::modeName(int32_t mode) { return mode >= 0 && mode < 4 ? ModeNames[mode] : "<SignOn::Mode>"; }
 
 const char* SignOn::promptName(int32_t prompt)
 {
     return prompt >= 0 && prompt < 3 ? PromptNames[prompt] : "<SignOn::Prompt>";
 }
 
-bool SignOn::parseType(const com::String& text, Type& type)
-{
-    return parseName(text, TypeNames, type);
-}
+bool SignOn::parseType(const com::String& text, Type& type) { return parseName(text, TypeNames, type); }
 
-bool SignOn::parseMode(const com::String& text, Mode& mode)
-{
-    return parseName(text, ModeNames, mode);
-}
+bool SignOn::parseMode(const com::String& text, Mode& mode) { return parseName(text, ModeNames, mode); }
 
-bool SignOn::parsePrompt(const com::String& text, Prompt& prompt)
-{
-    return parseName(text, PromptNames, prompt);
-}
+bool SignOn::parsePrompt(const com::String& text, Prompt& prompt) { return parseName(text, PromptNames, prompt); }
 
 SignOn::Source SignOn::userSource() const
 {
     switch (_mode) {
-    case ServerAuthentication:
-        return _prompt == UserNameAndPassword ? Typed : Shared;
-    case SharedAuthentication:
-        return Shared;
-    default:
-        return None;
+    case ServerAuthentication: return _prompt == UserNameAndPassword ? Typed : Shared;
+    case SharedAuthentication: return Shared;
+    default: return None;
     }
 }
 
 SignOn::Source SignOn::passwordSource() const
 {
     switch (_mode) {
-    case ServerAuthentication:
-        return _prompt == Nothing ? Shared : Typed;
-    case SharedAuthentication:
-        return Shared;
-    default:
-        return None;
+    case ServerAuthentication: return _prompt == Nothing ? Shared : Typed;
+    case SharedAuthentication: return Shared;
+    default: return None;
     }
 }
 
@@ -437,21 +413,11 @@ void SignOn::appendValue(com::String& text, const com::String& value)
 const char* const* SignOn::driverList(int32_t type, int& count)
 {
     switch (type) {
-    case SQLServer:
-        count = int(sizeof SqlServerDrivers / sizeof *SqlServerDrivers);
-        return SqlServerDrivers;
-    case MySQL:
-        count = int(sizeof MySqlDrivers / sizeof *MySqlDrivers);
-        return MySqlDrivers;
-    case LocalDB:
-        count = int(sizeof LocalDbDrivers / sizeof *LocalDbDrivers);
-        return LocalDbDrivers;
-    case Firebird:
-        count = int(sizeof FirebirdDrivers / sizeof *FirebirdDrivers);
-        return FirebirdDrivers;
-    default:
-        count = 0;
-        return nullptr;
+    case SQLServer: count = int(sizeof SqlServerDrivers / sizeof *SqlServerDrivers); return SqlServerDrivers;
+    case MySQL: count = int(sizeof MySqlDrivers / sizeof *MySqlDrivers); return MySqlDrivers;
+    case LocalDB: count = int(sizeof LocalDbDrivers / sizeof *LocalDbDrivers); return LocalDbDrivers;
+    case Firebird: count = int(sizeof FirebirdDrivers / sizeof *FirebirdDrivers); return FirebirdDrivers;
+    default: count = 0; return nullptr;
     }
 }
 
@@ -616,9 +582,7 @@ void SignOn::connectionString(com::String& connection, com::String& display) con
         }
         break;
     }
-    case LocalDB:
-        appendLocalDBParts(connection, display);
-        break;
+    case LocalDB: appendLocalDBParts(connection, display); break;
     }
 }
 

@@ -120,15 +120,9 @@ void SignOnEditor::loadBody(const file::Path& path, bool key)
     }
 }
 
-void SignOnEditor::loadSslCert(const file::Path& path)
-{
-    loadBody(path, false);
-}
+void SignOnEditor::loadSslCert(const file::Path& path) { loadBody(path, false); }
 
-void SignOnEditor::loadSslKey(const file::Path& path)
-{
-    loadBody(path, true);
-}
+void SignOnEditor::loadSslKey(const file::Path& path) { loadBody(path, true); }
 
 SignOn* SignOnEditor::save()
 {

@@ -5,15 +5,15 @@
 // importing. Files of older versions that still hold them are read, and the values are taken over
 // (the set stores them protected).
 
-#include "formats/Base64.h"
-#include "crypto/RSACertificate.h"
 #include "core/comException.h"
-#include "io/comMemoryStream.h"
 #include "core/comObject.h"
-#include "odbc/odbcSignOn.h"
-#include "odbc/odbcSignOnEditor.h"
+#include "crypto/RSACertificate.h"
+#include "formats/Base64.h"
 #include "formats/xmlItem.h"
 #include "formats/xmlWriter.h"
+#include "io/comMemoryStream.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
 
 namespace odbc {
 
@@ -56,8 +56,7 @@ enum Presence { Required, Optional };
 enum Emptiness { MustHoldText, MayBeEmpty };
 
 // True with the element's text; false when an optional element is missing.
-bool readValue(const xml::Item* body, const Field& field, Presence presence, Emptiness emptiness,
-               com::String& out)
+bool readValue(const xml::Item* body, const Field& field, Presence presence, Emptiness emptiness, com::String& out)
 {
     xml::Item* element;
     if (!body->findChild(xml::Element, field.element, element)) {
@@ -113,16 +112,10 @@ void SignOn::exportFile(const file::Path& path) const
         switch (_type) {
         case Firebird:
         case MySQL:
-        case SQLServer:
-            server = true;
-            break;
-        case ODBC:
-            dataSource = true;
-            break;
-        case LocalDB:
-            break;
-        default:
-            COM_SHOULD_NOT_GET_HERE();
+        case SQLServer: server = true; break;
+        case ODBC: dataSource = true; break;
+        case LocalDB: break;
+        default: COM_SHOULD_NOT_GET_HERE();
         }
         xml::Item* document = xml::Item::createDocumentWithProlog("1.0", "utf-8");
         document->addComment(" Sign-on export file ");
@@ -184,12 +177,8 @@ void SignOnEditor::importFile(const file::Path& path)
             signOn->setServer(text);
             signOn->setDatabase(readNotEmpty(body, DatabaseField));
             break;
-        case SignOn::ODBC:
-            signOn->setDataSource(readNotEmpty(body, DataSourceField));
-            break;
-        case SignOn::LocalDB:
-            signOn->setDatabase(readNotEmpty(body, DatabaseField));
-            break;
+        case SignOn::ODBC: signOn->setDataSource(readNotEmpty(body, DataSourceField)); break;
+        case SignOn::LocalDB: signOn->setDatabase(readNotEmpty(body, DatabaseField)); break;
         case SignOn::MySQL:
         case SignOn::SQLServer:
             signOn->setServer(readNotEmpty(body, ServerField));

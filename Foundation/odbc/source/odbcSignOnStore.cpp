@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "system/comApplication.h"
 #include "core/comException.h"
 #include "crypto/comProtect.h"
-#include "system/comRegistry.h"
 #include "platform/KeyStore.h"
+#include "system/comApplication.h"
+#include "system/comRegistry.h"
 
 namespace odbc {
 
@@ -31,18 +31,15 @@ com::String requiredNotEmpty(com::Registry* key, const char* value, const char* 
     return text;
 }
 
-std::string keyPathOf(com::Registry* key)
-{
-    return std::string(key->path().cString() ? key->path().cString() : "");
-}
+std::string keyPathOf(com::Registry* key) { return std::string(key->path().cString() ? key->path().cString() : ""); }
 
 // A protected value: a binary value is unprotected; a string value (as older versions wrote
 // it) is the plain secret, which `plain` reports so the caller rewrites it protected.
 bool readSecret(com::Registry* key, const char* name, com::String& secret, bool& plain)
 {
     platform::KeyValue value;
-    uint32_t result = platform::KeyStore::root(platform::KeyStore::Root::CurrentUser)
-                          .queryValue(keyPathOf(key), name, &value);
+    uint32_t result =
+        platform::KeyStore::root(platform::KeyStore::Root::CurrentUser).queryValue(keyPathOf(key), name, &value);
     if (result == platform::KeyFile::NotFound)
         return false;
     if (result != platform::KeyFile::Success) {
@@ -95,10 +92,7 @@ com::String SignOnSet::defaultKeyPath()
     return "Software\\Tessaveron\\Vanto\\Sign-on";
 }
 
-SignOnSet* SignOnSet::create()
-{
-    return createAt(defaultKeyPath());
-}
+SignOnSet* SignOnSet::create() { return createAt(defaultKeyPath()); }
 
 SignOnSet* SignOnSet::createAt(const com::String& keyPath)
 {
@@ -173,7 +167,7 @@ void SignOnSet::loadSignOn(com::Registry* key, const com::String& keyName, const
                 throw e::Failure("Unknown Sign-on prompt");
         } else {
             prompt = mode == SignOn::SharedAuthentication ? SignOn::PasswordOnly
-                     : mode == SignOn::SingleSignOn       ? SignOn::Nothing
+                : mode == SignOn::SingleSignOn            ? SignOn::Nothing
                                                           : SignOn::UserNameAndPassword;
         }
         signOn->setPrompt(prompt);
@@ -181,14 +175,16 @@ void SignOnSet::loadSignOn(com::Registry* key, const com::String& keyName, const
         switch (type) {
         case SignOn::Firebird:
             signOn->setServer(required(key, "Server", "Missing Sign-on server"));
-            signOn->setDatabase(requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
+            signOn->setDatabase(
+                requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
             break;
         case SignOn::ODBC:
             signOn->setDataSource(
                 requiredNotEmpty(key, "Data Source", "Missing Sign-on data source", "Empty Sign-on data source"));
             break;
         case SignOn::LocalDB:
-            signOn->setDatabase(requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
+            signOn->setDatabase(
+                requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
             break;
         case SignOn::MySQL:
         case SignOn::SQLServer: {
@@ -197,7 +193,8 @@ void SignOnSet::loadSignOn(com::Registry* key, const com::String& keyName, const
             if (!retired.isEmpty() && server.equals(retired))
                 server = SignOn::hostedServerName(1);
             signOn->setServer(server);
-            signOn->setDatabase(requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
+            signOn->setDatabase(
+                requiredNotEmpty(key, "Database", "Missing Sign-on database", "Empty Sign-on database"));
             break;
         }
         }
@@ -298,10 +295,7 @@ bool SignOnSet::findByName(const com::String& name, SignOn*& signOn) const
     return false;
 }
 
-bool SignOnSet::hasMoreThanEight() const
-{
-    return count() > 8;
-}
+bool SignOnSet::hasMoreThanEight() const { return count() > 8; }
 
 bool SignOnSet::has(const SignOn* signOn) const
 {

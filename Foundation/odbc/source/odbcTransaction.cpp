@@ -31,10 +31,7 @@ Transaction::Transaction(Command& command)
     begin(&command);
 }
 
-void Transaction::begin(Command* command)
-{
-    command->connection()->begin(this, command);
-}
+void Transaction::begin(Command* command) { command->connection()->begin(this, command); }
 
 bool Transaction::add(InTransaction* participant)
 {

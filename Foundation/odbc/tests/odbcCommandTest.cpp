@@ -136,11 +136,29 @@ TEST(OdbcCommandText, SqlTypeNames)
         int code;
         const char* name;
     } cases[] = {
-        {-7, "bit"}, {-4, "long binary varying"}, {-3, "binary varying"}, {-2, "binary"},
-        {-1, "long character varying"}, {0, "none"}, {1, "character"}, {4, "integer"}, {6, "float"},
-        {7, "real"}, {8, "double"}, {9, "date/time group"}, {10, "interval group"}, {12, "character varying"},
-        {91, "date"}, {92, "time"}, {93, "date/time"}, {2, "#2"}, {5, "#5"}, {-9, "#-9"}, {-5, "#-5"},
-        {-11, "#-11"}, {2147483647, "#2147483647"},
+        {-7, "bit"},
+        {-4, "long binary varying"},
+        {-3, "binary varying"},
+        {-2, "binary"},
+        {-1, "long character varying"},
+        {0, "none"},
+        {1, "character"},
+        {4, "integer"},
+        {6, "float"},
+        {7, "real"},
+        {8, "double"},
+        {9, "date/time group"},
+        {10, "interval group"},
+        {12, "character varying"},
+        {91, "date"},
+        {92, "time"},
+        {93, "date/time"},
+        {2, "#2"},
+        {5, "#5"},
+        {-9, "#-9"},
+        {-5, "#-5"},
+        {-11, "#-11"},
+        {2147483647, "#2147483647"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(c.name, odbc::sqlTypeName(c.code)) << c.code;
@@ -196,7 +214,8 @@ TEST_P(OdbcCommandServer, BracketedNamesReachTheServerAndLiteralsStay)
     EXPECT_FALSE(command->fetch());
     command->reset();
     // The case of the bracketed name survives the quoting.
-    std::string tables = other(isMariaDB() ? "show tables" : "select tablename from pg_tables where tablename = 'Person'");
+    std::string tables =
+        other(isMariaDB() ? "show tables" : "select tablename from pg_tables where tablename = 'Person'");
     EXPECT_NE(std::string::npos, tables.find("Person"));
 }
 
@@ -249,7 +268,8 @@ TEST_P(OdbcCommandServer, ParametersAndTypedReadsRoundTrip)
 TEST_P(OdbcCommandServer, ConstraintViolationsRaiseTheirKinds)
 {
     run("create table [Parent] ([Id] int primary key)");
-    run("create table [Child] ([Id] int primary key, [ParentId] int, constraint [FK_Child_Parent] foreign key ([ParentId]) references [Parent] ([Id]))");
+    run("create table [Child] ([Id] int primary key, [ParentId] int, constraint [FK_Child_Parent] foreign key "
+        "([ParentId]) references [Parent] ([Id]))");
     run("insert into [Parent] values (1)");
     run("insert into [Child] values (1, 1)");
     com::AutoreleaseScope scope;
@@ -559,8 +579,8 @@ TEST_P(OdbcCatalogServer, FlagFloatDoubleAndBytesRoundTrip)
     std::string hex = isMariaDB() ? "hex" : "encode";
     std::string form = isMariaDB() ? "" : ", 'hex'";
     std::string seen = other("select " + quoted("Id") + ", " + (isMariaDB() ? "0+" : "") + quoted("F") + ", " +
-                             quoted("R") + ", " + quoted("D") + ", " + hex + "(" + quoted("B8") + form + "), " +
-                             hex + "(" + quoted("B16") + form + ") from " + quoted("V") + " order by 1");
+                             quoted("R") + ", " + quoted("D") + ", " + hex + "(" + quoted("B8") + form + "), " + hex +
+                             "(" + quoted("B16") + form + ") from " + quoted("V") + " order by 1");
     std::string separator = isMariaDB() ? "\t" : "|";
     std::string null = isMariaDB() ? "NULL" : "";
     std::string flagOn = isMariaDB() ? "1" : "t";
@@ -571,9 +591,9 @@ TEST_P(OdbcCatalogServer, FlagFloatDoubleAndBytesRoundTrip)
         return text;
     };
     std::string expected = "1" + separator + flagOn + separator + "1.5" + separator + "-1234567.890625" + separator +
-                           "00FF10807F0100FE" + separator + "00FF10807F0100FE9A275C2200000D0A\n" + "2" + separator +
-                           flagOff + separator + null + separator + "0.1" + separator + null + separator +
-                           "9A275C2200000D0A" + (isMariaDB() ? "0000000000000000" : "") + "\n";
+        "00FF10807F0100FE" + separator + "00FF10807F0100FE9A275C2200000D0A\n" + "2" + separator + flagOff + separator +
+        null + separator + "0.1" + separator + null + separator + "9A275C2200000D0A" +
+        (isMariaDB() ? "0000000000000000" : "") + "\n";
     EXPECT_EQ(upper(expected), upper(seen));
 
     // Read back through bound columns and through typed reads.
@@ -653,8 +673,6 @@ TEST_P(OdbcCatalogServer, NamedParametersStillBindByNumber)
 
 ODBC_ON_BOTH_SERVERS(OdbcCatalogServer);
 
-
-
 }  // namespace
 
 namespace {
@@ -693,7 +711,8 @@ using OdbcIdentityNameServer = OdbcServerTest;
 TEST_P(OdbcIdentityNameServer, AwkwardTableNamesFindTheirSequence)
 {
     other("create sequence \"It's \"\"odd\"\"___identities\"");
-    other("create table \"It's \"\"odd\"\"\" (\"Id\" int primary key default nextval('\"It''s \"\"odd\"\"___identities\"'))");
+    other("create table \"It's \"\"odd\"\"\" (\"Id\" int primary key default nextval('\"It''s "
+          "\"\"odd\"\"___identities\"'))");
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     command->execute("insert into \"It's \"\"odd\"\"\" default values");

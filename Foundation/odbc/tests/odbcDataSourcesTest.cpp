@@ -33,7 +33,8 @@ TEST(OdbcIniParent, RunsChildTests)
               "[ODBC Driver 11 for SQL Server]\nDriver=/nonexistent/msodbc11.so\n\n"
               "[Firebird/InterBase(r) driver]\nDriver=/nonexistent/fb.so\n\n"
               "[SQL Server Native Client 11.0]\nDriver=/nonexistent/nc11.so\n\n"
-              "[" + longDriver + "]\nDriver=/nonexistent/long.so\n");
+              "[" +
+                  longDriver + "]\nDriver=/nonexistent/long.so\n");
     writeFile(folder + "/odbc.ini",
               "[Zeta]\nDriver=MariaDB Unicode\n\n"
               "[shared]\nDriver=FreeTDS\n");
@@ -42,8 +43,11 @@ TEST(OdbcIniParent, RunsChildTests)
               "[alpha]\nDriver=MariaDB Unicode\n\n"
               "[Zulu]\nDriver=FreeTDS\n\n"
               "[fb]\nDriver=Firebird/InterBase(r) driver\n\n"
-              "[long]\nDriver=" + longDriver + "\n\n"
-              "[maria]\nDriver=MariaDB Unicode\nSocket=" + testsupport::serverAddress(testsupport::Server::MariaDB) + "\n");
+              "[long]\nDriver=" +
+                  longDriver +
+                  "\n\n"
+                  "[maria]\nDriver=MariaDB Unicode\nSocket=" +
+                  testsupport::serverAddress(testsupport::Server::MariaDB) + "\n");
     testsupport::runSql(testsupport::Server::MariaDB, "",
                         "create user if not exists 'vanto_odbc1'@'localhost' identified by 'a;b}c{d=e'");
     std::filesystem::create_directories(folder + "/data");
@@ -76,7 +80,7 @@ std::string listed(odbc::DataSource::Iterate& iterate)
     odbc::DataSource* source;
     while (iterate.next(source))
         text += std::string(source->name().cString()) + "|" + source->description().cString() + "|" +
-                std::to_string(source->system()) + ";";
+            std::to_string(source->system()) + ";";
     return text;
 }
 
@@ -86,14 +90,16 @@ TEST(OdbcIniChild, DataSourcesInNameOrder)
     com::AutoreleaseScope scope;
     {
         odbc::DataSource::Iterate all;
-        EXPECT_EQ(listed(all), "Zeta|MariaDB Unicode|1;Zulu|FreeTDS|0;alpha|MariaDB Unicode|0;"
-                               "fb|Firebird/InterBase(r) driver|0;long||0;maria|MariaDB Unicode|0;"
-                               "shared|MariaDB Unicode|0;shared|FreeTDS|1;");
+        EXPECT_EQ(listed(all),
+                  "Zeta|MariaDB Unicode|1;Zulu|FreeTDS|0;alpha|MariaDB Unicode|0;"
+                  "fb|Firebird/InterBase(r) driver|0;long||0;maria|MariaDB Unicode|0;"
+                  "shared|MariaDB Unicode|0;shared|FreeTDS|1;");
     }
     {
         odbc::DataSource::Iterate user(false, false);
-        EXPECT_EQ(listed(user), "Zulu|FreeTDS|0;alpha|MariaDB Unicode|0;fb|Firebird/InterBase(r) driver|0;"
-                                "long||0;maria|MariaDB Unicode|0;shared|MariaDB Unicode|0;");
+        EXPECT_EQ(listed(user),
+                  "Zulu|FreeTDS|0;alpha|MariaDB Unicode|0;fb|Firebird/InterBase(r) driver|0;"
+                  "long||0;maria|MariaDB Unicode|0;shared|MariaDB Unicode|0;");
     }
     {
         odbc::DataSource::Iterate system(true, false);

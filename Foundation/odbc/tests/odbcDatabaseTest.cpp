@@ -23,10 +23,7 @@ namespace {
 using testing_support::assertionText;
 
 std::uint32_t fakeNow = 0;
-std::uint32_t fakeTicks()
-{
-    return fakeNow;
-}
+std::uint32_t fakeTicks() { return fakeNow; }
 
 class OdbcPoolServer : public OdbcServerTest {
 protected:
@@ -289,19 +286,21 @@ TEST_P(OdbcPoolServer, LostConnectionRetryIsBounded)
     // On an alter connection the transaction is gone with the session: no retry.
     odbc::Command* alter = database->alterCommand();
     attempts = 0;
-    EXPECT_THROW(odbc::retryAfterLostConnection(alter, [&] {
-                     ++attempts;
-                     killSession(alter);
-                     alter->execute("select 1");
-                 }),
+    EXPECT_THROW(odbc::retryAfterLostConnection(alter,
+                                                [&] {
+                                                    ++attempts;
+                                                    killSession(alter);
+                                                    alter->execute("select 1");
+                                                }),
                  e::LostConnection);
     EXPECT_EQ(1, attempts);
     // Other failures pass at once.
     attempts = 0;
-    EXPECT_THROW(odbc::retryAfterLostConnection(command, [&] {
-                     ++attempts;
-                     command->execute("select [no such column]");
-                 }),
+    EXPECT_THROW(odbc::retryAfterLostConnection(command,
+                                                [&] {
+                                                    ++attempts;
+                                                    command->execute("select [no such column]");
+                                                }),
                  e::Odbc);
     EXPECT_EQ(1, attempts);
 }
@@ -431,9 +430,8 @@ TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
         out << script;
     }
     std::string output;
-    int rc = testsupport::runProgram({"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i",
-                                      folder + "/script.sql"},
-                                     &output);
+    int rc = testsupport::runProgram(
+        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"}, &output);
     EXPECT_EQ(0, rc) << output << script;
     // In list form every value is a line of its column's name and the value.
     std::string values;

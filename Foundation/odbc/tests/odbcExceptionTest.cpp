@@ -13,10 +13,7 @@ using testsupport::Server;
 
 namespace {
 
-com::String traceOf(const com::Exception& ex)
-{
-    return ex.traceText();
-}
+com::String traceOf(const com::Exception& ex) { return ex.traceText(); }
 
 odbc::Error* diagnostics(std::initializer_list<odbc::Error::Diagnostic> records)
 {
@@ -30,11 +27,13 @@ TEST(OdbcExceptionTest, ClassLines)
     EXPECT_EQ(traceOf(e::Odbc("select 1", diagnostics({}))),
               "Error accessing ODBC database\n - Function: select 1\n - No further error information");
     e::Odbc two("f", diagnostics({{"42S02", 1146, "no table"}, {"01000", 0, "note"}}));
-    EXPECT_EQ(traceOf(two), "Error accessing ODBC database\n - Function: f\n - 42S02 #1146, no table\n - 01000 #0, note");
+    EXPECT_EQ(traceOf(two),
+              "Error accessing ODBC database\n - Function: f\n - 42S02 #1146, no table\n - 01000 #0, note");
     EXPECT_EQ(traceOf(e::LostConnection(two)).length(), traceOf(two).length() + 21);
 
-    EXPECT_EQ(traceOf(e::Duplicate("u")), "Cannot save record because it would create a duplicate\n"
-                                          " - Found by constraint: u");
+    EXPECT_EQ(traceOf(e::Duplicate("u")),
+              "Cannot save record because it would create a duplicate\n"
+              " - Found by constraint: u");
     EXPECT_EQ(traceOf(e::Duplicate()), "Cannot save record because it would create a duplicate");
     EXPECT_EQ(traceOf(e::ReferenceMissing("r")),
               "Cannot save record while it has a reference to another non-existant record\n - Found by constraint: r");
@@ -105,35 +104,57 @@ TEST(OdbcExceptionTest, TranslationTables)
         {odbc::Access, {"HY000", -1612, "ref"}, odbc::ErrorRule::StillReferenced, ""},
         {odbc::SqlServer,
          {"23000", 2601, "Cannot insert duplicate key row in object 'dbo.Person' with unique index 'Person_u'."},
-         odbc::ErrorRule::Duplicate, "Person_u"},
+         odbc::ErrorRule::Duplicate,
+         "Person_u"},
         {odbc::SqlServer,
          {"23000", 547, "The DELETE statement conflicted with the REFERENCE constraint \"FK_x\". The conflict"},
-         odbc::ErrorRule::StillReferenced, "FK_x"},
-        {odbc::SqlServer, {"23000", 547, "statement conflicted with COLUMN REFERENCE constraint 'c1'"},
-         odbc::ErrorRule::StillReferenced, "c1"},
-        {odbc::SqlServer, {"23000", 547, "statement conflicted with COLUMN FOREIGN KEY constraint 'c2'"},
-         odbc::ErrorRule::ReferenceMissing, "c2"},
-        {odbc::SqlServer, {"23000", 547, "The INSERT statement conflicted with the CHECK constraint \"ck\""},
-         odbc::ErrorRule::End, ""},
+         odbc::ErrorRule::StillReferenced,
+         "FK_x"},
+        {odbc::SqlServer,
+         {"23000", 547, "statement conflicted with COLUMN REFERENCE constraint 'c1'"},
+         odbc::ErrorRule::StillReferenced,
+         "c1"},
+        {odbc::SqlServer,
+         {"23000", 547, "statement conflicted with COLUMN FOREIGN KEY constraint 'c2'"},
+         odbc::ErrorRule::ReferenceMissing,
+         "c2"},
+        {odbc::SqlServer,
+         {"23000", 547, "The INSERT statement conflicted with the CHECK constraint \"ck\""},
+         odbc::ErrorRule::End,
+         ""},
         {odbc::SqlServer, {"08S01", 10054, "Communication link failure"}, odbc::ErrorRule::LostConnection, ""},
         {odbc::SqlServer, {"08S01", 0, ""}, odbc::ErrorRule::LostConnection, ""},
-        {odbc::Firebird, {"23000", -803, "violation of PRIMARY or UNIQUE KEY constraint \"INTEG_5\" on table \"T\""},
-         odbc::ErrorRule::Duplicate, "INTEG_5"},
-        {odbc::Firebird, {"23000", -803, "attempt to store duplicate value in unique index \"IX\" constraint \"C\""},
-         odbc::ErrorRule::Duplicate, "IX"},
         {odbc::Firebird,
-         {"23000", -530, "violation of FOREIGN KEY constraint \"FK1\" on table \"E\" Foreign key reference target does not exist"},
-         odbc::ErrorRule::ReferenceMissing, "FK1"},
+         {"23000", -803, "violation of PRIMARY or UNIQUE KEY constraint \"INTEG_5\" on table \"T\""},
+         odbc::ErrorRule::Duplicate,
+         "INTEG_5"},
         {odbc::Firebird,
-         {"23000", -530, "violation of FOREIGN KEY constraint \"FK2\" on table \"E\" Foreign key references are present for the record"},
-         odbc::ErrorRule::StillReferenced, "FK2"},
-        {odbc::PostgreSql, {"HY000", 7, "ERROR:  duplicate key violates unique constraint \"p_u\""},
-         odbc::ErrorRule::Duplicate, "p_u"},
+         {"23000", -803, "attempt to store duplicate value in unique index \"IX\" constraint \"C\""},
+         odbc::ErrorRule::Duplicate,
+         "IX"},
+        {odbc::Firebird,
+         {"23000", -530,
+          "violation of FOREIGN KEY constraint \"FK1\" on table \"E\" Foreign key reference target does not exist"},
+         odbc::ErrorRule::ReferenceMissing,
+         "FK1"},
+        {odbc::Firebird,
+         {"23000", -530,
+          "violation of FOREIGN KEY constraint \"FK2\" on table \"E\" Foreign key references are present for the "
+          "record"},
+         odbc::ErrorRule::StillReferenced,
+         "FK2"},
+        {odbc::PostgreSql,
+         {"HY000", 7, "ERROR:  duplicate key violates unique constraint \"p_u\""},
+         odbc::ErrorRule::Duplicate,
+         "p_u"},
         {odbc::PostgreSql,
          {"HY000", 7, "ERROR:  fk1 referential integrity violation - key in p still referenced from c"},
-         odbc::ErrorRule::StillReferenced, "fk1"},
-        {odbc::MySql, {"HY000", 1452, "a foreign key constraint fails (CONSTRAINT \"f\" FOREIGN KEY"},
-         odbc::ErrorRule::ReferenceMissing, "f"},
+         odbc::ErrorRule::StillReferenced,
+         "fk1"},
+        {odbc::MySql,
+         {"HY000", 1452, "a foreign key constraint fails (CONSTRAINT \"f\" FOREIGN KEY"},
+         odbc::ErrorRule::ReferenceMissing,
+         "f"},
         {odbc::MySql, {"08S01", 2006, "MySQL server has gone away"}, odbc::ErrorRule::LostConnection, ""},
         {odbc::MySql, {"08S01", 2055, "other"}, odbc::ErrorRule::End, ""},
         {odbc::MySql, {"23000", 1062, ""}, odbc::ErrorRule::End, ""},
@@ -162,17 +183,19 @@ TEST(OdbcExceptionTest, TranslationTables)
 TEST(OdbcExceptionTest, RaiseErrorBuildsTypedMessages)
 {
     com::AutoreleaseScope scope;
-    odbc::Error* list = diagnostics({{"23000", 2601, "Cannot insert duplicate key row in object 'P' with unique index 'P_u'"}});
+    odbc::Error* list =
+        diagnostics({{"23000", 2601, "Cannot insert duplicate key row in object 'P' with unique index 'P_u'"}});
     try {
         odbc::raiseError(odbc::SqlServer, list, "insert into [P] values (?)", nullptr);
         FAIL();
     } catch (e::Duplicate& ex) {
         EXPECT_EQ(ex.constraint(), "P_u");
-        EXPECT_EQ(traceOf(ex), "Cannot save record because it would create a duplicate\n"
-                               " - Found by constraint: P_u\n"
-                               "Error accessing ODBC database\n"
-                               " - Function: insert into [P] values (?)\n"
-                               " - 23000 #2601, Cannot insert duplicate key row in object 'P' with unique index 'P_u'");
+        EXPECT_EQ(traceOf(ex),
+                  "Cannot save record because it would create a duplicate\n"
+                  " - Found by constraint: P_u\n"
+                  "Error accessing ODBC database\n"
+                  " - Function: insert into [P] values (?)\n"
+                  " - 23000 #2601, Cannot insert duplicate key row in object 'P' with unique index 'P_u'");
     }
 
     bool marked = false;
@@ -182,8 +205,9 @@ TEST(OdbcExceptionTest, RaiseErrorBuildsTypedMessages)
         FAIL();
     } catch (e::LostConnection& ex) {
         EXPECT_TRUE(marked);
-        EXPECT_EQ(traceOf(ex), "Lost ODBC connection\nError accessing ODBC database\n - Function: select 0\n"
-                               " - 08S01 #0, gone");
+        EXPECT_EQ(traceOf(ex),
+                  "Lost ODBC connection\nError accessing ODBC database\n - Function: select 0\n"
+                  " - 08S01 #0, gone");
         EXPECT_EQ(ex.errors(), lost);
     }
 
@@ -265,7 +289,7 @@ std::string connectionFor(Server server, const std::string& database)
 {
     if (server == Server::PostgreSQL)
         return "Driver={PostgreSQL Unicode};Servername=" + testsupport::serverAddress(server) +
-               ";Port=5432;Username=postgres;Database=" + database + ";";
+            ";Port=5432;Username=postgres;Database=" + database + ";";
     return testsupport::connectionString(server, database);
 }
 
@@ -277,10 +301,11 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
     Server server = GetParam();
     std::string database = testsupport::uniqueDatabaseName("odbcerr");
     testsupport::createDatabase(server, database);
-    testsupport::runSql(server, database,
-                        "create table p (id int primary key);"
-                        "create table c (id int primary key, p int, constraint fk_c_p foreign key (p) references p(id));"
-                        "insert into p values (1); insert into c values (1, 1);");
+    testsupport::runSql(
+        server, database,
+        "create table p (id int primary key);"
+        "create table c (id int primary key, p int, constraint fk_c_p foreign key (p) references p(id));"
+        "insert into p values (1); insert into c values (1, 1);");
     {
         OdbcSession session(connectionFor(server, database));
         EXPECT_EQ(session.kind(), server == Server::MariaDB ? odbc::MySql : odbc::PostgreSql);

@@ -18,16 +18,16 @@
 
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
-#include "system/comApplication.h"
 #include "core/comCritical.h"
 #include "core/comException.h"
 #include "crypto/comMD5.h"
-#include "system/comProcess.h"
-#include "system/comProgress.h"
-#include "system/comProgressManager.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "platform/LocalDbServer.h"
+#include "system/comApplication.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ bool waitUntil(const std::function<bool()>& done)
 }
 
 // Runs a part of a test, showing the whole message of a failure of the system's own.
-#define SHOWING_FAILURES(...)                                                                       \
-    try {                                                                                            \
-        __VA_ARGS__                                                                                  \
-    } catch (com::Exception & failure) {                                                             \
-        FAIL() << failure.traceText().cString();                                                     \
+#define SHOWING_FAILURES(...)                                                                                          \
+    try {                                                                                                              \
+        __VA_ARGS__                                                                                                    \
+    } catch (com::Exception & failure) {                                                                               \
+        FAIL() << failure.traceText().cString();                                                                       \
     }
 
 // Whether the texts appear in this order (others may come between).
@@ -87,8 +87,8 @@ protected:
     {
         char pattern[] = "/tmp/O'Brien-localdb.XXXXXX";
         root = ::mkdtemp(pattern);
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR",
-                                 "PATH"}) {
+        for (const char* name :
+             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "PATH"}) {
             const char* value = std::getenv(name);
             if (value)
                 saved[name] = value;
@@ -141,10 +141,10 @@ protected:
     std::string query(const std::string& sql)
     {
         std::string output;
-        int rc = testsupport::runProgram({"mariadb", "--no-defaults", "-S",
-                                          platform::LocalDbServer::places("v11.0").socket, "-u",
-                                          platform::LocalDbServer::userName(), "-N", "-B", "-e", sql},
-                                         &output);
+        int rc =
+            testsupport::runProgram({"mariadb", "--no-defaults", "-S", platform::LocalDbServer::places("v11.0").socket,
+                                     "-u", platform::LocalDbServer::userName(), "-N", "-B", "-e", sql},
+                                    &output);
         EXPECT_EQ(rc, 0) << output;
         return output;
     }
@@ -197,9 +197,7 @@ protected:
 std::string LocalDBTest::root;
 std::map<std::string, std::string> LocalDBTest::saved;
 
-TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack)
-{
-SHOWING_FAILURES({
+TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
     SignOn* signOn = localSignOn("Vanto");
     file::Path dataFile, logFile;
     signOn->localDBFiles(dataFile, logFile);
@@ -245,8 +243,8 @@ SHOWING_FAILURES({
     query("drop database Vanto");
     EXPECT_EQ(query("show databases like 'Vanto'"), "");
     signOn->restoreLocalDB(progress(display), backup.c_str());
-    EXPECT_TRUE(inOrder(display->captions, {"Connect to LocalDB", "Restore headers", "Restore files",
-                                            "Restore database"}));
+    EXPECT_TRUE(
+        inOrder(display->captions, {"Connect to LocalDB", "Restore headers", "Restore files", "Restore database"}));
     EXPECT_EQ(rows(signOn), written);
     EXPECT_NE(readFile(logFile.native()).find("Restored from " + backup), std::string::npos);
 
@@ -270,12 +268,9 @@ SHOWING_FAILURES({
     dataFile.deleteFile();
     signOn->ensureLocalDB(progress(display));
     EXPECT_EQ(query("select count(*) from information_schema.tables where table_schema = 'Vanto'"), "0\n");
-})
-}
+})}
 
-TEST_F(LocalDBTest, BadNamesAndDamagedBackupsChangeNothing)
-{
-SHOWING_FAILURES({
+TEST_F(LocalDBTest, BadNamesAndDamagedBackupsChangeNothing){SHOWING_FAILURES({
     CaptionDisplay* display;
     SignOn* signOn = localSignOn("Kept");
     signOn->ensureLocalDB(progress(display));
@@ -356,7 +351,8 @@ SHOWING_FAILURES({
          "Backup set has unexpected device type!\n - Found: 5\n - Expected: 2"},
         {replaced("-- File: L LocalDB_log", "-- File: L LocalDB_log\n-- File: F LocalDB_ft"),
          "Backup set has unexpected file type!\n - Found: F"},
-        {replaced("-- File: L LocalDB_log", "-- File: L"), "Backup set contains a file with null or empty logical name!"},
+        {replaced("-- File: L LocalDB_log", "-- File: L"),
+         "Backup set contains a file with null or empty logical name!"},
         {replaced("-- File: L LocalDB_log", "-- File: D Second"), "Backup set has more than one data file!"},
         {replaced("-- File: L LocalDB_log", "-- File: L LocalDB_log\n-- File: L Again"),
          "Backup set has more than one log file!"},
@@ -380,67 +376,70 @@ SHOWING_FAILURES({
     signOn->localDBFiles(dataFile, logFile);
     EXPECT_TRUE(dataFile.fileExists());
     EXPECT_EQ(query("show databases"), databases);
-})
-}
+})}
 
 TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)
 {
-SHOWING_FAILURES({
-    struct Case {
-        const char* message;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"[ma-3.1.20][10.11.19-MariaDB]Unknown table 'x'", "Unknown table 'x'"},
-        {"[one]", ""},
-        {"[not closed", ""},
-        {"plain [text]", "plain [text]"},
-        {"", ""},
-    };
-    for (const Case& one : cases)
-        EXPECT_EQ(SignOn::withoutBracketedPrefixes(one.message), one.shown) << one.message;
+    SHOWING_FAILURES({
+        struct Case {
+            const char* message;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"[ma-3.1.20][10.11.19-MariaDB]Unknown table 'x'", "Unknown table 'x'"},
+            {"[one]", ""},
+            {"[not closed", ""},
+            {"plain [text]", "plain [text]"},
+            {"", ""},
+        };
+        for (const Case& one : cases)
+            EXPECT_EQ(SignOn::withoutBracketedPrefixes(one.message), one.shown) << one.message;
 
-    // The driver reports no notes of the server: a statement gives no lines.
-    SignOn* signOn = localSignOn("Notes");
-    CaptionDisplay* display;
-    signOn->ensureLocalDB(progress(display));
-    com::AutoreleaseScope scope;
-    odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
-    odbc::Command* command = database->queryCommand();
-    command->execute("select 1");
-    com::Progress* top = progress(display);
-    com::Progress* step = top->beginStep("Statement");
-    SignOn::reportServerMessages(step, command);
-    EXPECT_EQ(step->firstChild(), nullptr);
-    EXPECT_FALSE(command->moreResults());
+        // The driver reports no notes of the server: a statement gives no lines.
+        SignOn* signOn = localSignOn("Notes");
+        CaptionDisplay* display;
+        signOn->ensureLocalDB(progress(display));
+        com::AutoreleaseScope scope;
+        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        odbc::Command* command = database->queryCommand();
+        command->execute("select 1");
+        com::Progress* top = progress(display);
+        com::Progress* step = top->beginStep("Statement");
+        SignOn::reportServerMessages(step, command);
+        EXPECT_EQ(step->firstChild(), nullptr);
+        EXPECT_FALSE(command->moreResults());
 
-    // A client's messages become kept lines under the step, without their prefixes: a backup whose
-    // dump the server refuses (the header matches it) fails to load with the client's error.
-    std::string body = "create table [t] (n int);\n[oops]\n";
-    com::String digest;
-    com::MD5::hexDigest(digest, com::String(body.c_str()));
-    std::string broken = root + "/home/broken.bak";
-    writeFile(broken, std::string("-- LocalDB backup, format 1\n-- Backup set: 1\n-- Backup type: 1\n"
-                                  "-- Device type: 2\n-- File: D LocalDB_data\n-- File: L LocalDB_log\n"
-                                  "-- Body length: ") + std::to_string(body.size()) + "\n-- Body MD5: " +
-                          digest.cString() + "\n-- End of header\n" + body);
-    com::Progress* restoring = progress(display);
-    try {
-        signOn->restoreLocalDB(restoring, broken.c_str());
-        ADD_FAILURE();
-    } catch (e::Failure& failure) {
-        EXPECT_EQ(std::string(failure.traceText().cString()).rfind("The backup could not be loaded into the database", 0),
-                  0u) << failure.traceText().cString();
-    }
-    com::Progress* last = restoring->firstChild();
-    while (last && last->nextSibling())
-        last = last->nextSibling();
-    ASSERT_NE(last, nullptr);
-    EXPECT_STREQ(last->caption().cString(), "Restore database");
-    ASSERT_NE(last->firstChild(), nullptr);
-    std::string line = last->firstChild()->caption().cString();
-    EXPECT_EQ(line.rfind("ERROR 1064 (42000) at line ", 0), 0u) << line;
-})
+        // A client's messages become kept lines under the step, without their prefixes: a backup whose
+        // dump the server refuses (the header matches it) fails to load with the client's error.
+        std::string body = "create table [t] (n int);\n[oops]\n";
+        com::String digest;
+        com::MD5::hexDigest(digest, com::String(body.c_str()));
+        std::string broken = root + "/home/broken.bak";
+        writeFile(broken,
+                  std::string("-- LocalDB backup, format 1\n-- Backup set: 1\n-- Backup type: 1\n"
+                              "-- Device type: 2\n-- File: D LocalDB_data\n-- File: L LocalDB_log\n"
+                              "-- Body length: ") +
+                      std::to_string(body.size()) + "\n-- Body MD5: " + digest.cString() + "\n-- End of header\n" +
+                      body);
+        com::Progress* restoring = progress(display);
+        try {
+            signOn->restoreLocalDB(restoring, broken.c_str());
+            ADD_FAILURE();
+        } catch (e::Failure& failure) {
+            EXPECT_EQ(
+                std::string(failure.traceText().cString()).rfind("The backup could not be loaded into the database", 0),
+                0u)
+                << failure.traceText().cString();
+        }
+        com::Progress* last = restoring->firstChild();
+        while (last && last->nextSibling())
+            last = last->nextSibling();
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(last->caption().cString(), "Restore database");
+        ASSERT_NE(last->firstChild(), nullptr);
+        std::string line = last->firstChild()->caption().cString();
+        EXPECT_EQ(line.rfind("ERROR 1064 (42000) at line ", 0), 0u) << line;
+    })
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "formats/Json.h"
 #include "OdbcServerFixture.h"
 #include "XmlTestSupport.h"
 #include "core/comException.h"
+#include "formats/Json.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcLongData.h"
 
@@ -120,9 +120,9 @@ TEST(OdbcMemo, ReadsAsAStream)
     };
     const Seek seeks[] = {{0, 3, 3}, {1, 2, 5}, {1, -20, 0}, {0, 99, 10}, {2, -4, 6}, {2, 5, 10}, {0, -1, 0}};
     for (const Seek& seek : seeks) {
-        int32_t at = seek.how == 0   ? stream->seekFromBeginning(seek.offset)
-                     : seek.how == 1 ? stream->seekFromCurrent(seek.offset)
-                                     : stream->seekFromEnd(seek.offset);
+        int32_t at = seek.how == 0 ? stream->seekFromBeginning(seek.offset)
+            : seek.how == 1        ? stream->seekFromCurrent(seek.offset)
+                                   : stream->seekFromEnd(seek.offset);
         EXPECT_EQ(seek.expected, at) << seek.how << " " << seek.offset;
         EXPECT_EQ(seek.expected, stream->position());
     }
@@ -570,11 +570,15 @@ TEST_P(OdbcLongDataServer, XmlDocumentsTravelAsText)
     // The server's own XML functions read what was stored.
     std::string path = "/catalogue/course[2]/title";
     std::string table = quoted("X");
-    std::string query = isMariaDB() ? "select ExtractValue(`Doc`, '" + path + "'), ExtractValue(`Doc`, '/catalogue/@owner'),"
-                                      " `Other` is null from " + table
-                                    : "select (xpath('" + path + "/text()', \"Doc\"::xml))[1]::text || '|' ||"
-                                      " (xpath('/catalogue/@owner', \"Doc\"::xml))[1]::text || '|' ||"
-                                      " (\"Other\" is null)::text from " + table;
+    std::string query = isMariaDB() ? "select ExtractValue(`Doc`, '" + path +
+            "'), ExtractValue(`Doc`, '/catalogue/@owner'),"
+            " `Other` is null from " +
+            table
+                                    : "select (xpath('" + path +
+            "/text()', \"Doc\"::xml))[1]::text || '|' ||"
+            " (xpath('/catalogue/@owner', \"Doc\"::xml))[1]::text || '|' ||"
+            " (\"Other\" is null)::text from " +
+            table;
     std::string shown = other(query);
     if (isMariaDB())
         // ExtractValue gives the stored text as it stands, references unresolved.
@@ -611,10 +615,11 @@ TEST_P(OdbcLongDataServer, JsonTravelsInMemos)
     command->bindMemoParameter(2, 1, memo);
     command->execute("insert into [J] values (?, ?)");
     command->reset();
-    std::string query = isMariaDB() ? "select concat_ws('|', json_value(`Memo`, '$.name'), json_value(`Memo`, '$.units[2]'),"
-                                      " json_value(`Memo`, '$.settings.width')) from `J`"
-                                    : "select concat_ws('|', \"Memo\"::json->>'name', \"Memo\"::json->'units'->>2,"
-                                      " \"Memo\"::json#>>'{settings,width}') from \"J\"";
+    std::string query = isMariaDB()
+        ? "select concat_ws('|', json_value(`Memo`, '$.name'), json_value(`Memo`, '$.units[2]'),"
+          " json_value(`Memo`, '$.settings.width')) from `J`"
+        : "select concat_ws('|', \"Memo\"::json->>'name', \"Memo\"::json->'units'->>2,"
+          " \"Memo\"::json#>>'{settings,width}') from \"J\"";
     EXPECT_EQ("Café €|-3|120\n", other(query));
 
     command->execute("select [Memo] from [J]");

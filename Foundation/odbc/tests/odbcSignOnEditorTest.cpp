@@ -7,8 +7,8 @@
 
 #include "FailureText.h"
 #include "OutsideTool.h"
-#include "core/comException.h"
 #include "ProtectTestSupport.h"
+#include "core/comException.h"
 #include "platform/KeyStore.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST_F(OdbcSignOnEditorTest, EditsAPrivateCopyUntilSaved)
     com::Retained<SignOn> stranger;
     stranger.adopt(new SignOn(identity));
     stranger->setName("x");
-    EXPECT_NE(testing_support::failureText([&] { change.edit(set, stranger); }).find("set->has(signOn)"), std::string::npos);
+    EXPECT_NE(testing_support::failureText([&] { change.edit(set, stranger); }).find("set->has(signOn)"),
+              std::string::npos);
     EXPECT_THROW(change.edit(set, stranger), e::Assertion);
 
     SignOnEditor temporary;
@@ -85,22 +86,26 @@ TEST_F(OdbcSignOnEditorTest, CertificateRulesFollowTheEditorsKind)
     SignOnSet* set = SignOnSet::createAt(KeyPath);
     SignOnEditor inSet;
     inSet.createInSet(set);
-    EXPECT_NE(testing_support::failureText([&] { inSet.setSslCertFile("/x.pem"); })
-                  .find("Cannot only set SSL Cert file when not part of a Sign-on Set"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  inSet.setSslCertFile("/x.pem");
+              }).find("Cannot only set SSL Cert file when not part of a Sign-on Set"),
               std::string::npos);
-    EXPECT_NE(testing_support::failureText([&] { inSet.setSslKeyFile("/x.pem"); })
-                  .find("Cannot only set SSL Key file when not part of a Sign-on Set"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  inSet.setSslKeyFile("/x.pem");
+              }).find("Cannot only set SSL Key file when not part of a Sign-on Set"),
               std::string::npos);
     inSet.setSslCert("BODY");
     EXPECT_EQ(inSet.sslCert(), "BODY");
 
     SignOnEditor outside;
     outside.createNew();
-    EXPECT_NE(testing_support::failureText([&] { outside.setSslCert("x"); })
-                  .find("Cannot only set SSL Cert (string) when part of a Sign-on Set"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  outside.setSslCert("x");
+              }).find("Cannot only set SSL Cert (string) when part of a Sign-on Set"),
               std::string::npos);
-    EXPECT_NE(testing_support::failureText([&] { outside.setSslKey("x"); })
-                  .find("Cannot only set SSL Key (string) when part of a Sign-on Set"),
+    EXPECT_NE(testing_support::failureText([&] {
+                  outside.setSslKey("x");
+              }).find("Cannot only set SSL Key (string) when part of a Sign-on Set"),
               std::string::npos);
     std::string path = write("c.pem", "-----BEGIN CERTIFICATE-----\nAB\n-----END CERTIFICATE-----\n");
     std::string failure = testing_support::failureText([&] { outside.loadSslCert(path.c_str()); });
@@ -136,12 +141,14 @@ TEST_F(OdbcSignOnEditorTest, PemFiles)
             EXPECT_EQ(failure, "") << c.text;
             EXPECT_EQ(editor.sslCert(), c.body) << c.text;
         } else {
-            EXPECT_EQ(failure, "Cannot extract SSL Certificate from file\n - File: " + path + "\n" + c.failure) << c.text;
+            EXPECT_EQ(failure, "Cannot extract SSL Certificate from file\n - File: " + path + "\n" + c.failure)
+                << c.text;
         }
     }
     std::string missing = _home.folder() + "/missing.pem";
-    EXPECT_EQ(testing_support::failureText([&] { editor.loadSslKey(missing.c_str()); })
-                  .find("Cannot extract SSL Key from file\n - File: " + missing + "\n"),
+    EXPECT_EQ(testing_support::failureText([&] {
+                  editor.loadSslKey(missing.c_str());
+              }).find("Cannot extract SSL Key from file\n - File: " + missing + "\n"),
               0u);
 }
 
@@ -175,11 +182,11 @@ TEST_F(OdbcSignOnEditorTest, OpensslKeysRoundTripThroughConnectionFiles)
     EXPECT_EQ(back->sslKey(), member->sslKey());
     com::AutoreleaseScope scope;
     SignOn* copy = back->withCredentials("u", "p");
-    std::string subject = testing_support::runCommand("openssl x509 -noout -subject -in '" +
-                                                      copy->sslCertFile().native() + "'");
+    std::string subject =
+        testing_support::runCommand("openssl x509 -noout -subject -in '" + copy->sslCertFile().native() + "'");
     EXPECT_NE(subject.find("CN = vanto-test"), std::string::npos) << subject;
-    std::string check = testing_support::runCommand("openssl rsa -check -noout -in '" + copy->sslKeyFile().native() +
-                                                    "' 2>&1");
+    std::string check =
+        testing_support::runCommand("openssl rsa -check -noout -in '" + copy->sslKeyFile().native() + "' 2>&1");
     EXPECT_NE(check.find("RSA key ok"), std::string::npos) << check;
 }
 

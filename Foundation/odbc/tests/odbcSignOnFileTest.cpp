@@ -5,10 +5,10 @@
 
 #include "FailureText.h"
 #include "OutsideTool.h"
-#include "crypto/RSACertificate.h"
-#include "StreamTestSupport.h"
 #include "ProtectTestSupport.h"
+#include "StreamTestSupport.h"
 #include "core/comException.h"
+#include "crypto/RSACertificate.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
 #include "odbc/odbcSignOnStore.h"
@@ -53,8 +53,7 @@ const Definition Definitions[] = {
      "/data/vanto.fdb", "", ""},
     {SignOn::MySQL, SignOn::SharedAuthentication, SignOn::PasswordOnly, "B\xFCro \x80 & <Co>", "",
      "db.example.com:3306", "vanto", "MIIBszCCAVmgAwIBAgIUQ+/=", "app \"user\""},
-    {SignOn::MySQL, SignOn::ServerAuthentication, SignOn::UserNameAndPassword, "No certificate", "", "db", "v", "",
-     ""},
+    {SignOn::MySQL, SignOn::ServerAuthentication, SignOn::UserNameAndPassword, "No certificate", "", "db", "v", "", ""},
     {SignOn::ODBC, SignOn::SingleSignOn, SignOn::Nothing, "Through a DSN", "Vanto DSN", "", "", "", ""},
     {SignOn::SQLServer, SignOn::ServerAuthentication, SignOn::PasswordOnly, "Office", "", "srv\\inst",
      "Vanto &#65; 'x'", "", "reader"},
@@ -151,7 +150,9 @@ TEST_F(OdbcSignOnFileTest, ExportedDocument)
               "</sign-on>\r\n");
     std::string parsed = testing_support::runPython(
         "import xml.etree.ElementTree as ET\n"
-        "root = ET.parse('" + file + "').getroot()\n"
+        "root = ET.parse('" +
+        file +
+        "').getroot()\n"
         "print(root.tag, '|'.join(c.tag + '=' + (c.text or '') for c in root).encode('utf-8').hex())\n");
     std::string expected = "name=B\xC3\xBCro & Co|type=MySQL|mode=Shared Authentication|prompt=Password only|"
                            "server=db.example.com|database=vanto|ssl-cert=MIIBCERT|shared-user=app";
@@ -177,7 +178,8 @@ TEST_F(OdbcSignOnFileTest, ReadsAFileWrittenByPython)
         "                  ('shared-user', 'app'), ('ssl-cert', 'CERTBODY'), ('mode', 'shared authentication'),\n"
         "                  ('server', 'h\\u00e9te:3307'), ('name', 'Caf\\u00e9 \\u20ac'), ('type', 'mysql')]:\n"
         "    ET.SubElement(root, tag).text = text\n"
-        "ET.ElementTree(root).write('" + file + "', encoding='utf-8', xml_declaration=True)\n",
+        "ET.ElementTree(root).write('" +
+            file + "', encoding='utf-8', xml_declaration=True)\n",
         &status);
     ASSERT_EQ(status, 0);
     SignOnEditor editor;
@@ -260,11 +262,11 @@ TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
     {
         com::AutoreleaseScope scope;
         SignOn* copy = imported->withCredentials("u", "p");
-        std::string subject = testing_support::runCommand("openssl x509 -noout -subject -in '" +
-                                                          copy->sslCertFile().native() + "'");
+        std::string subject =
+            testing_support::runCommand("openssl x509 -noout -subject -in '" + copy->sslCertFile().native() + "'");
         EXPECT_NE(subject.find("CN = vanto-file"), std::string::npos) << subject;
-        std::string modulusCert = testing_support::runCommand("openssl x509 -noout -modulus -in '" +
-                                                              copy->sslCertFile().native() + "'");
+        std::string modulusCert =
+            testing_support::runCommand("openssl x509 -noout -modulus -in '" + copy->sslCertFile().native() + "'");
         std::string modulusKey = testing_support::runCommand("openssl rsa -noout -modulus -in '" +
                                                              copy->sslKeyFile().native() + "' 2>/dev/null");
         EXPECT_FALSE(modulusCert.empty());

@@ -10,10 +10,10 @@
 
 #include "ProtectTestSupport.h"
 #include "StreamTestSupport.h"
-#include "core/comException.h"
 #include "TestDatabase.h"
-#include "system/comRegistry.h"
+#include "core/comException.h"
 #include "platform/KeyStore.h"
+#include "system/comRegistry.h"
 
 namespace {
 
@@ -196,8 +196,9 @@ TEST_F(OdbcSignOnStoreTest, PlainLegacySecretsAreRewrittenProtected)
     platform::KeyValue blob = rawValue(s, "Shared Pass");
     blob.data[blob.data.size() - 1] ^= 1;
     keyOf(s)->setBinary("Shared Pass", blob.data.data(), int(blob.data.size()));
-    EXPECT_EQ(loadFailure(), "Cannot load Data Sources from registry\nCannot load Sign-on: Old\n - Value: Shared Pass\n"
-                             "Could not unprotect data\n - The protected data was changed or damaged");
+    EXPECT_EQ(loadFailure(),
+              "Cannot load Data Sources from registry\nCannot load Sign-on: Old\n - Value: Shared Pass\n"
+              "Could not unprotect data\n - The protected data was changed or damaged");
 }
 
 TEST_F(OdbcSignOnStoreTest, NamesAndRenames)

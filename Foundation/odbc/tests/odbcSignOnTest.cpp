@@ -12,8 +12,8 @@
 #include <sqlext.h>
 
 #include "OdbcIniFixture.h"
-#include "core/comException.h"
 #include "TestDatabase.h"
+#include "core/comException.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
 
@@ -145,8 +145,9 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
     EXPECT_EQ(connectionOf(s->withCredentials("ann", "pw"), &display),
               "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1; CHARSET=latin1;"
               " DATABASE=vanto; USER=ann; PASSWORD=pw;");
-    EXPECT_EQ(display, "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1; CHARSET=latin1;"
-                       " DATABASE=vanto; USER=ann; PASSWORD=...;");
+    EXPECT_EQ(display,
+              "DRIVER={MariaDB Unicode}; SERVER=db.example.com:a; PORT=3307; NO_SSPS=1; CHARSET=latin1;"
+              " DATABASE=vanto; USER=ann; PASSWORD=...;");
 
     std::string body;
     for (int i = 0; i < 150; ++i)
@@ -174,8 +175,9 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
         size_t n = fread(buffer, 1, sizeof buffer, f);
         fclose(f);
         pem.assign(buffer, n);
-        EXPECT_EQ(pem, "-----BEGIN CERTIFICATE-----\n" + body.substr(0, 64) + "\n" + body.substr(64, 64) + "\n" +
-                           body.substr(128) + "\n-----END CERTIFICATE-----\n");
+        EXPECT_EQ(pem,
+                  "-----BEGIN CERTIFICATE-----\n" + body.substr(0, 64) + "\n" + body.substr(64, 64) + "\n" +
+                      body.substr(128) + "\n-----END CERTIFICATE-----\n");
         std::string connection = connectionOf(copy);
         EXPECT_NE(connection.find(" SSLKEY={" + keyPath + "}; SSLCERT={" + certPath +
                                   "}; SSLCA={/etc/ssl/certs/ca-certificates.crt}; SSLVERIFY=1; USER=ann;"),
@@ -262,8 +264,9 @@ TEST(OdbcIniChild, ConnectionStringTable)
     EXPECT_EQ(connectionOf(fb->connectionCopy(), &display),
               "DRIVER={Firebird/InterBase(r) driver}; DATABASE=/var/db/vanto.fdb; CHARSET=ISO8859_1; SENSITIVE=Y;"
               " UID=SYSDBA; PWD=masterkey;");
-    EXPECT_EQ(display, "DRIVER={Firebird/InterBase(r) driver}; DATABASE=/var/db/vanto.fdb; CHARSET=ISO8859_1;"
-                       " SENSITIVE=Y; UID=SYSDBA; PWD=...;");
+    EXPECT_EQ(display,
+              "DRIVER={Firebird/InterBase(r) driver}; DATABASE=/var/db/vanto.fdb; CHARSET=ISO8859_1;"
+              " SENSITIVE=Y; UID=SYSDBA; PWD=...;");
     EXPECT_TRUE(fb->isFirebird());
 
     SignOn* sql = makeSignOn(SignOn::SQLServer, SignOn::SingleSignOn);
@@ -279,14 +282,15 @@ TEST(OdbcIniChild, ConnectionStringTable)
     EXPECT_EQ(connectionOf(azure->withCredentials("ann", "pw"), &display),
               "DRIVER={ODBC Driver 11 for SQL Server}; Server=tcp:school.DATABASE.WINDOWS.NET,1433; Database=Vanto;"
               " Encrypt=yes; TrustServerCertificate=no; Uid=ann@school; Pwd=pw;");
-    EXPECT_EQ(display, "DRIVER={ODBC Driver 11 for SQL Server}; Server=tcp:school.DATABASE.WINDOWS.NET,1433;"
-                       " Database=Vanto; Encrypt=yes; TrustServerCertificate=no; Uid=ann@school; Pwd=...;");
+    EXPECT_EQ(display,
+              "DRIVER={ODBC Driver 11 for SQL Server}; Server=tcp:school.DATABASE.WINDOWS.NET,1433;"
+              " Database=Vanto; Encrypt=yes; TrustServerCertificate=no; Uid=ann@school; Pwd=...;");
 
     // LocalDB is the user's own MariaDB server; the definition's string only names its socket
     // (a connection copy would start the server).
     SignOn* local = makeSignOn(SignOn::LocalDB);
-    std::string server = "DRIVER={MariaDB Unicode}; SOCKET=" + platform::LocalDbServer::places("v11.0").socket +
-                         "; NO_SSPS=1;";
+    std::string server =
+        "DRIVER={MariaDB Unicode}; SOCKET=" + platform::LocalDbServer::places("v11.0").socket + "; NO_SSPS=1;";
     std::string user = " USER=" + platform::LocalDbServer::userName() + "; CHARSET=latin1;";
     EXPECT_EQ(connectionOf(local), server + user);
     local->setDatabase("Vanto");

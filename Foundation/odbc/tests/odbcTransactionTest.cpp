@@ -14,8 +14,7 @@ namespace {
 struct Record : odbc::InTransaction {
     Record(std::vector<std::string>& log, std::string name, bool throws = false)
         : log(log), name(std::move(name)), throws(throws)
-    {
-    }
+    {}
     void rollback() override
     {
         log.push_back(name);

@@ -23,10 +23,7 @@ Application* singletonObject = nullptr;
 constexpr int64_t TwoHours = 2 * 3600;
 const char* const lockName = ".lock";
 
-std::string onDisk(const String& path)
-{
-    return utf8FromAnsi(path.cString() ? path.cString() : "");
-}
+std::string onDisk(const String& path) { return utf8FromAnsi(path.cString() ? path.cString() : ""); }
 
 int64_t nowSeconds()
 {
@@ -52,8 +49,7 @@ void ApplicationSingletonException::describe(Retained<e::Trace>& list) const
 
 Application::Application(const char* name, const char* registryName, const char* dataKeyName)
     : _registryName(registryName ? registryName : name),
-      _dataKeyName(dataKeyName ? dataKeyName : (registryName ? registryName : name)),
-      _name(name)
+      _dataKeyName(dataKeyName ? dataKeyName : (registryName ? registryName : name)), _name(name)
 {
     registerSingleton();
 }
@@ -80,25 +76,13 @@ void Application::showAbout(qv::Page*) {}
 
 void Application::showHelp(qv::Page*) {}
 
-Application* Application::singleton()
-{
-    return singletonObject;
-}
+Application* Application::singleton() { return singletonObject; }
 
-const char* Application::name()
-{
-    return singletonObject ? singletonObject->_name : "Application";
-}
+const char* Application::name() { return singletonObject ? singletonObject->_name : "Application"; }
 
-int Application::runMain()
-{
-    return singletonObject ? singletonObject->main() : 0;
-}
+int Application::runMain() { return singletonObject ? singletonObject->main() : 0; }
 
-String Application::registryKey() const
-{
-    return String::formatted("Software\\Tessaveron\\%s", _registryName);
-}
+String Application::registryKey() const { return String::formatted("Software\\Tessaveron\\%s", _registryName); }
 
 String Application::registryKey(const char* subKey) const
 {
@@ -110,10 +94,7 @@ String Application::registryKey(const char* subKey, const char* second) const
     return String::formatted("Software\\Tessaveron\\%s\\%s\\%s", _registryName, subKey, second);
 }
 
-String Application::dataKey() const
-{
-    return String::formatted("Software\\Tessaveron\\%s", _dataKeyName);
-}
+String Application::dataKey() const { return String::formatted("Software\\Tessaveron\\%s", _dataKeyName); }
 
 String Application::dataKey(const char* subKey) const
 {
@@ -193,10 +174,7 @@ void Application::prepareTemporaryFolder()
     }
 }
 
-bool Application::clearTemporaryFolder(const String& folder)
-{
-    return clearOldFiles(folder, nowSeconds());
-}
+bool Application::clearTemporaryFolder(const String& folder) { return clearOldFiles(folder, nowSeconds()); }
 
 bool Application::clearOldFiles(const String& folder, int64_t referenceSeconds)
 {
@@ -254,8 +232,8 @@ String Application::temporaryFileName(const char* extension)
                 .count());
         // Created exclusively, so that no two callers get the same name; bounded tries.
         for (int attempt = 0; attempt < 256; ++attempt) {
-            String path = String::formatted("%sTemporary File (%04x).%s", _temporaryFolder.cString(),
-                                            value & 0xFFFF, suffix);
+            String path =
+                String::formatted("%sTemporary File (%04x).%s", _temporaryFolder.cString(), value & 0xFFFF, suffix);
             int fd = ::open(onDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd >= 0) {
                 ::close(fd);

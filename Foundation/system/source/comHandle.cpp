@@ -27,9 +27,6 @@ void* SafeHandle::release()
     return handle;
 }
 
-void SafeHandle::free(void* handle)
-{
-    std::free(handle);
-}
+void SafeHandle::free(void* handle) { std::free(handle); }
 
 }  // namespace com

@@ -7,11 +7,11 @@
 #include <mutex>
 #include <string>
 
-#include "system/comApplication.h"
-#include "system/comArgument.h"
 #include "core/comText.h"
 #include "core/comUnicode.h"
 #include "platform/MessageBox.h"
+#include "system/comApplication.h"
+#include "system/comArgument.h"
 
 namespace com {
 
@@ -32,15 +32,9 @@ Process::~Process()
         currentProcess = nullptr;
 }
 
-Process* Process::current()
-{
-    return currentProcess;
-}
+Process* Process::current() { return currentProcess; }
 
-int32_t Process::run(Progress*)
-{
-    return 0;
-}
+int32_t Process::run(Progress*) { return 0; }
 
 int Process::takeShowCommand()
 {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "system/comCallGui.h"
 #include "core/comException.h"
+#include "system/comCallGui.h"
 #include "system/comProgress.h"
 #include "system/comThread.h"
 
@@ -15,7 +15,8 @@ class ProgressNotification : public CallGui {
 public:
     explicit ProgressNotification(ProgressManager* manager) : _manager(manager) {}
     void run() override { _manager->notifyDisplay(); }
-    void dealloc() override {
+    void dealloc() override
+    {
         _manager.clear();
         CallGui::dealloc();
     }
@@ -24,9 +25,11 @@ private:
     Retained<ProgressManager> _manager;
 };
 
-bool onCurrentPath(const Progress* step) {
+bool onCurrentPath(const Progress* step)
+{
     for (const Progress* p = step; p->parent(); p = p->parent())
-        if (p->parent()->currentChild() != p) return false;
+        if (p->parent()->currentChild() != p)
+            return false;
     return true;
 }
 
@@ -36,23 +39,28 @@ bool isForeStep(const Progress* step) { return !step->currentChild() && onCurren
 
 ProgressManager::ProgressManager(ProgressDisplay* display) : _display(display) {}
 
-void ProgressManager::createRoot() {
+void ProgressManager::createRoot()
+{
     _root.adopt(new Progress(this, nullptr, Progress::Current));
     _fore = _root;
 }
 
-void ProgressManager::dealloc() {
+void ProgressManager::dealloc()
+{
     detachDisplay();
     _fore = nullptr;
     _root.clear();
     Object::dealloc();
 }
 
-void ProgressManager::didBecomeShared() {
-    if (_display) _strongDisplay = _display;
+void ProgressManager::didBecomeShared()
+{
+    if (_display)
+        _strongDisplay = _display;
 }
 
-void ProgressManager::didBecomeUnique() {
+void ProgressManager::didBecomeUnique()
+{
     // Releasing the display may end this manager: nothing may follow the release.
     ProgressDisplay* display = _strongDisplay.take();
     com::release(display);
@@ -60,21 +68,25 @@ void ProgressManager::didBecomeUnique() {
 
 // The frame of every changing operation: the change under the lock, the publishing after it.
 // Records made before a failure are published too.
-Progress* ProgressManager::change(const std::function<Progress*()>& body) {
+Progress* ProgressManager::change(const std::function<Progress*()>& body)
+{
     ProgressWillChange will(this);
     Progress* result;
     {
         Critical::Enter lock(_lock);
         _recorded = false;
         result = body();
-        if (!_recorded) will.clear();
+        if (!_recorded)
+            will.clear();
     }
     will.finish();
     return result;
 }
 
-ProgressWillChange::~ProgressWillChange() {
-    if (!_manager) return;
+ProgressWillChange::~ProgressWillChange()
+{
+    if (!_manager)
+        return;
     try {
         _manager->publish();
     } catch (...) {
@@ -82,14 +94,18 @@ ProgressWillChange::~ProgressWillChange() {
     }
 }
 
-void ProgressWillChange::finish() {
+void ProgressWillChange::finish()
+{
     ProgressManager* manager = _manager;
     _manager = nullptr;
-    if (manager) manager->publish();
+    if (manager)
+        manager->publish();
 }
 
-void ProgressManager::publish() {
-    if (!_display) return;
+void ProgressManager::publish()
+{
+    if (!_display)
+        return;
     if (Thread::isMainThread()) {
         _display->progressDidChange();
         return;
@@ -99,24 +115,32 @@ void ProgressManager::publish() {
     CallGui::callRetained(notification);
 }
 
-void ProgressManager::notifyDisplay() {
-    if (_display) _display->progressDidChange();
+void ProgressManager::notifyDisplay()
+{
+    if (_display)
+        _display->progressDidChange();
 }
 
 // Records
 
-ProgressChange* ProgressManager::waitingChangeFor(Progress* step) {
+ProgressChange* ProgressManager::waitingChangeFor(Progress* step)
+{
     ProgressNode* node = step->_node;
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     for (ProgressHistory* h = _history; h; h = h->next)
-        if (h->change.node.get() == node) return &h->change;
+        if (h->change.node.get() == node)
+            return &h->change;
     return nullptr;
 }
 
-ProgressChange& ProgressManager::changeFor(Progress* step) {
-    if (!_display) throw e::Assertion("_display!=0", __FILE__, __LINE__);
+ProgressChange& ProgressManager::changeFor(Progress* step)
+{
+    if (!_display)
+        throw e::Assertion("_display!=0", __FILE__, __LINE__);
     ProgressNode* node = step->displayNode();
-    if (ProgressChange* waiting = waitingChangeFor(step)) return *waiting;
+    if (ProgressChange* waiting = waitingChangeFor(step))
+        return *waiting;
     Retained<ProgressHistory> record;
     record.adopt(new ProgressHistory());
     record->change.setNode(node);
@@ -124,14 +148,17 @@ ProgressChange& ProgressManager::changeFor(Progress* step) {
         _history = record;
     } else {
         ProgressHistory* last = _history;
-        while (last->next) last = last->next;
+        while (last->next)
+            last = last->next;
         last->next = record;
     }
     return record->change;
 }
 
-void ProgressManager::recordChange(Progress* step, bool isFore, bool isOnCurrentPath, int32_t kind) {
-    if (!_display) return;
+void ProgressManager::recordChange(Progress* step, bool isFore, bool isOnCurrentPath, int32_t kind)
+{
+    if (!_display)
+        return;
     ProgressChange& c = changeFor(step);
     if (!(kind == ProgressChange::PercentOnly &&
           (c.kind == ProgressChange::Removed || c.kind == ProgressChange::Update)))
@@ -145,7 +172,8 @@ void ProgressManager::recordChange(Progress* step, bool isFore, bool isOnCurrent
         c.itemCaption = step->_itemCaption;
     }
     c.weightTotal = step->_weightTotal;
-    if (step->_weightTotal > 0) c.weightDone = step->_weightDone;
+    if (step->_weightTotal > 0)
+        c.weightDone = step->_weightDone;
     c.isFore = isFore;
     c.isOnCurrentPath = isOnCurrentPath;
     if (step == _fore) {
@@ -155,13 +183,16 @@ void ProgressManager::recordChange(Progress* step, bool isFore, bool isOnCurrent
     _recorded = true;
 }
 
-void ProgressManager::recordAsItIs(Progress* step) {
+void ProgressManager::recordAsItIs(Progress* step)
+{
     recordChange(step, isForeStep(step), onCurrentPath(step), ProgressChange::Update);
 }
 
-void ProgressManager::markDone(Progress* step) {
+void ProgressManager::markDone(Progress* step)
+{
     for (Progress* child = step->_firstChild; child; child = child->_nextSibling)
-        if (child->_state != Progress::Removed) markDone(child);
+        if (child->_state != Progress::Removed)
+            markDone(child);
     step->_state = Progress::Removed;
     if (_display) {
         changeFor(step).kind = ProgressChange::Removed;
@@ -169,20 +200,24 @@ void ProgressManager::markDone(Progress* step) {
     }
 }
 
-void ProgressManager::finishChildren(Progress* step) {
+void ProgressManager::finishChildren(Progress* step)
+{
     for (Progress* child = step->_firstChild; child; child = child->_nextSibling)
-        if (child->_state != Progress::Removed) markDone(child);
+        if (child->_state != Progress::Removed)
+            markDone(child);
     step->_currentChild = nullptr;
 }
 
-void ProgressManager::assertOnForePath(Progress* step) {
+void ProgressManager::assertOnForePath(Progress* step)
+{
     Object::assertValid(step, "progress", __FILE__, __LINE__);
     if (!onCurrentPath(step))
         throw e::Assertion("Only the fore node (or parents of fore node) can receive additional progress.", __FILE__,
                            __LINE__);
 }
 
-void ProgressManager::makeFore(Progress* step) {
+void ProgressManager::makeFore(Progress* step)
+{
     _fore = step;
     _percentMode = 0;
     _percentDone = 0;
@@ -193,18 +228,21 @@ void ProgressManager::makeFore(Progress* step) {
 
 // Steps
 
-void ProgressManager::appendChild(Progress* step, Progress* child) {
+void ProgressManager::appendChild(Progress* step, Progress* child)
+{
     if (!step->_firstChild) {
         step->_firstChild = child;
         return;
     }
     Progress* last = step->_firstChild;
-    while (last->_nextSibling) last = last->_nextSibling;
+    while (last->_nextSibling)
+        last = last->_nextSibling;
     last->_nextSibling = child;
 }
 
 void ProgressManager::appendPendingStep(Progress* step, const String& caption, const String& itemCaption,
-                                        int32_t itemTotal) {
+                                        int32_t itemTotal)
+{
     Progress* child = new Progress(this, step, Progress::Pending);
     child->_planned = true;
     child->_caption = caption;
@@ -217,13 +255,15 @@ void ProgressManager::appendPendingStep(Progress* step, const String& caption, c
 }
 
 Progress* ProgressManager::appendStep(Progress* step, const String& caption, const String& itemCaption,
-                                      int32_t itemTotal, int64_t weightTotal, bool makeCurrent) {
+                                      int32_t itemTotal, int64_t weightTotal, bool makeCurrent)
+{
     Progress* child = new Progress(this, step, makeCurrent ? Progress::Current : Progress::Pending);
     child->_caption = caption;
     if (itemTotal > 0) {
         child->_itemCaption = itemCaption;
         child->_itemTotal = itemTotal;
-        if (weightTotal > 0) child->_weightTotal = weightTotal;
+        if (weightTotal > 0)
+            child->_weightTotal = weightTotal;
     }
     appendChild(step, child);
     if (makeCurrent) {
@@ -236,26 +276,32 @@ Progress* ProgressManager::appendStep(Progress* step, const String& caption, con
 
 namespace {
 
-Progress* firstPending(Progress* step) {
+Progress* firstPending(Progress* step)
+{
     for (Progress* child = step->firstChild(); child; child = child->nextSibling())
-        if (child->state() == Progress::Pending) return child;
+        if (child->state() == Progress::Pending)
+            return child;
     return nullptr;
 }
 
 }  // namespace
 
 Progress* ProgressManager::beginNextStep(Progress* step, const String& caption, const String& itemCaption,
-                                         int32_t itemTotal, int64_t weightTotal) {
+                                         int32_t itemTotal, int64_t weightTotal)
+{
     Progress* child = firstPending(step);
-    if (!child) return appendStep(step, caption.isEmpty() ? String("Next Step...") : caption, itemCaption, itemTotal,
-                                  weightTotal, true);
+    if (!child)
+        return appendStep(step, caption.isEmpty() ? String("Next Step...") : caption, itemCaption, itemTotal,
+                          weightTotal, true);
     child->_state = Progress::Current;
     if (itemTotal > 0) {
         child->_itemCaption = itemCaption;
         child->_itemTotal = itemTotal;
-        if (weightTotal > 0) child->_weightTotal = weightTotal;
+        if (weightTotal > 0)
+            child->_weightTotal = weightTotal;
     }
-    if (!caption.isEmpty()) child->_caption = caption;
+    if (!caption.isEmpty())
+        child->_caption = caption;
     step->_currentChild = child;
     makeFore(child);
     recordChange(child, true, true, ProgressChange::Update);
@@ -263,9 +309,11 @@ Progress* ProgressManager::beginNextStep(Progress* step, const String& caption, 
 }
 
 Progress* ProgressManager::beginPendingOrNewStep(Progress* step, const String& caption, const String& itemCaption,
-                                                 int32_t itemTotal) {
+                                                 int32_t itemTotal)
+{
     Progress* child = firstPending(step);
-    if (!child) return appendStep(step, caption, itemCaption, itemTotal, 0, true);
+    if (!child)
+        return appendStep(step, caption, itemCaption, itemTotal, 0, true);
     child->_state = Progress::Current;
     if (itemTotal > 0) {
         child->_itemCaption = itemCaption;
@@ -278,10 +326,12 @@ Progress* ProgressManager::beginPendingOrNewStep(Progress* step, const String& c
     return child;
 }
 
-void ProgressManager::finishCurrentChild(Progress* step, bool onPath) {
+void ProgressManager::finishCurrentChild(Progress* step, bool onPath)
+{
     Progress* child = step->_currentChild;
     if (!child) {
-        if (step->_parent) recordChange(step, false, onPath, ProgressChange::Update);
+        if (step->_parent)
+            recordChange(step, false, onPath, ProgressChange::Update);
         return;
     }
     if (child->_state != Progress::Current)
@@ -289,9 +339,11 @@ void ProgressManager::finishCurrentChild(Progress* step, bool onPath) {
     if (child->_keep || child->_planned) {
         child->_state = Progress::Done;
         for (Progress* grandchild = child->_firstChild; grandchild; grandchild = grandchild->_nextSibling) {
-            if (grandchild->_keep || grandchild->_state == Progress::Removed) continue;
+            if (grandchild->_keep || grandchild->_state == Progress::Removed)
+                continue;
             markDone(grandchild);
-            if (child->_currentChild == grandchild) child->_currentChild = nullptr;
+            if (child->_currentChild == grandchild)
+                child->_currentChild = nullptr;
         }
         finishCurrentChild(child, false);
         // The finished step's own line shows it as no longer current.
@@ -301,16 +353,20 @@ void ProgressManager::finishCurrentChild(Progress* step, bool onPath) {
     }
 }
 
-void ProgressManager::attachThread(Thread* thread) {
+void ProgressManager::attachThread(Thread* thread)
+{
     Critical::Enter lock(_lock);
     Object::assertValid(thread, "thread", __FILE__, __LINE__);
-    if (_thread) throw e::Assertion("_thread==0", __FILE__, __LINE__);
+    if (_thread)
+        throw e::Assertion("_thread==0", __FILE__, __LINE__);
     _thread = thread;
-    if (_root) _root->_ownerThread = thread;
+    if (_root)
+        _root->_ownerThread = thread;
 }
 
 void ProgressManager::addPendingStep(Progress* step, const String& caption, const String& itemCaption,
-                                     int32_t itemTotal) {
+                                     int32_t itemTotal)
+{
     change([&]() -> Progress* {
         assertOnForePath(step);
         appendPendingStep(step, caption, itemCaption, itemTotal);
@@ -318,8 +374,9 @@ void ProgressManager::addPendingStep(Progress* step, const String& caption, cons
     });
 }
 
-Progress* ProgressManager::nextStep(Progress* step, const String& caption, const String& itemCaption,
-                                    int32_t itemTotal, int64_t weightTotal) {
+Progress* ProgressManager::nextStep(Progress* step, const String& caption, const String& itemCaption, int32_t itemTotal,
+                                    int64_t weightTotal)
+{
     return change([&]() -> Progress* {
         assertOnForePath(step);
         finishCurrentChild(step, true);
@@ -328,7 +385,8 @@ Progress* ProgressManager::nextStep(Progress* step, const String& caption, const
 }
 
 Progress* ProgressManager::beginStep(Progress* step, const String& caption, const String& itemCaption,
-                                     int32_t itemTotal) {
+                                     int32_t itemTotal)
+{
     return change([&]() -> Progress* {
         assertOnForePath(step);
         finishCurrentChild(step, true);
@@ -338,29 +396,36 @@ Progress* ProgressManager::beginStep(Progress* step, const String& caption, cons
 
 // Items
 
-void ProgressManager::countItem(Progress* step, int64_t weight, const String* caption) {
+void ProgressManager::countItem(Progress* step, int64_t weight, const String* caption)
+{
     assertOnForePath(step);
-    if (step->_itemTotal == 0) throw e::Assertion("Progress node does not have any items", __FILE__, __LINE__);
+    if (step->_itemTotal == 0)
+        throw e::Assertion("Progress node does not have any items", __FILE__, __LINE__);
     finishChildren(step);
     makeFore(step);
-    if (caption) step->_caption = *caption;
+    if (caption)
+        step->_caption = *caption;
     step->_itemCount += 1;
-    if (step->_itemCount > step->_itemTotal) step->_itemTotal = step->_itemCount;
+    if (step->_itemCount > step->_itemTotal)
+        step->_itemTotal = step->_itemCount;
     if (step->_weightTotal > 0) {
         step->_weightDone += weight;
-        if (step->_weightDone > step->_weightTotal) step->_weightTotal = step->_weightDone;
+        if (step->_weightDone > step->_weightTotal)
+            step->_weightTotal = step->_weightDone;
     }
     recordChange(step, true, true, ProgressChange::Update);
 }
 
-void ProgressManager::nextItem(Progress* step, int64_t weight) {
+void ProgressManager::nextItem(Progress* step, int64_t weight)
+{
     change([&]() -> Progress* {
         countItem(step, weight, nullptr);
         return nullptr;
     });
 }
 
-void ProgressManager::nextItemNamed(Progress* step, int64_t weight, const String& caption) {
+void ProgressManager::nextItemNamed(Progress* step, int64_t weight, const String& caption)
+{
     change([&]() -> Progress* {
         countItem(step, weight, &caption);
         return nullptr;
@@ -369,19 +434,24 @@ void ProgressManager::nextItemNamed(Progress* step, int64_t weight, const String
 
 // Percent
 
-void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total) {
+void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total)
+{
     change([&]() -> Progress* {
-        if (step != _fore) throw e::Assertion("Only the fore progress node can have a percent bar!", __FILE__, __LINE__);
+        if (step != _fore)
+            throw e::Assertion("Only the fore progress node can have a percent bar!", __FILE__, __LINE__);
         if (total <= 0) {
-            if (_percentMode == ProgressChange::Busy) return nullptr;
+            if (_percentMode == ProgressChange::Busy)
+                return nullptr;
             _percentMode = ProgressChange::Busy;
             _percentDone = _percent = _percentTotal = 0;
             _percentPending = false;
             recordChange(step, true, true, ProgressChange::PercentOnly);
             return nullptr;
         }
-        if (done < 0) done = 0;
-        if (done > total) done = total;
+        if (done < 0)
+            done = 0;
+        if (done > total)
+            done = total;
         _percentDone = done;
         _percentTotal = total;
         int32_t percent = static_cast<int32_t>((int64_t(done) * 10000 + total / 2) / total);
@@ -391,9 +461,11 @@ void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total) {
             recordChange(step, true, true, ProgressChange::PercentOnly);
             return nullptr;
         }
-        if (percent == _percent) return nullptr;
+        if (percent == _percent)
+            return nullptr;
         _percent = percent;
-        if (!_display) return nullptr;
+        if (!_display)
+            return nullptr;
         if (ProgressChange* waiting = waitingChangeFor(step)) {
             waiting->percentMode = _percentMode;
             waiting->percent = _percent;
@@ -407,7 +479,8 @@ void ProgressManager::setPercent(Progress* step, int32_t done, int32_t total) {
 
 // Captions and items
 
-void ProgressManager::setCaption(Progress* step, const String& caption) {
+void ProgressManager::setCaption(Progress* step, const String& caption)
+{
     change([&]() -> Progress* {
         if (step->_parent && !caption.equals(step->_caption)) {
             step->_caption = caption;
@@ -417,11 +490,14 @@ void ProgressManager::setCaption(Progress* step, const String& caption) {
     });
 }
 
-void ProgressManager::setCurrentChildCaption(Progress* step, const String& caption) {
+void ProgressManager::setCurrentChildCaption(Progress* step, const String& caption)
+{
     change([&]() -> Progress* {
         Progress* child = step->_currentChild;
-        if (!child) return nullptr;
-        if (child->_state == Progress::Current) child->_keep = true;
+        if (!child)
+            return nullptr;
+        if (child->_state == Progress::Current)
+            child->_keep = true;
         if (!caption.equals(child->_caption)) {
             child->_caption = caption;
             recordAsItIs(child);
@@ -430,7 +506,8 @@ void ProgressManager::setCurrentChildCaption(Progress* step, const String& capti
     });
 }
 
-void ProgressManager::setItemTotal(Progress* step, int32_t total) {
+void ProgressManager::setItemTotal(Progress* step, int32_t total)
+{
     change([&]() -> Progress* {
         if (step->_parent && total != step->_itemTotal) {
             step->_itemTotal = total;
@@ -440,7 +517,8 @@ void ProgressManager::setItemTotal(Progress* step, int32_t total) {
     });
 }
 
-void ProgressManager::setItems(Progress* step, const String& itemCaption, int32_t itemTotal, int64_t weightTotal) {
+void ProgressManager::setItems(Progress* step, const String& itemCaption, int32_t itemTotal, int64_t weightTotal)
+{
     change([&]() -> Progress* {
         step->_itemCaption = itemCaption;
         step->_itemTotal = itemTotal;
@@ -450,19 +528,24 @@ void ProgressManager::setItems(Progress* step, const String& itemCaption, int32_
     });
 }
 
-void ProgressManager::keep(Progress* step) {
+void ProgressManager::keep(Progress* step)
+{
     Critical::Enter lock(_lock);
-    if (step->_state == Progress::Current) step->_keep = true;
+    if (step->_state == Progress::Current)
+        step->_keep = true;
 }
 
-void ProgressManager::keepCurrentChild(Progress* step) {
+void ProgressManager::keepCurrentChild(Progress* step)
+{
     Critical::Enter lock(_lock);
-    if (step->_currentChild && step->_currentChild->_state == Progress::Current) step->_currentChild->_keep = true;
+    if (step->_currentChild && step->_currentChild->_state == Progress::Current)
+        step->_currentChild->_keep = true;
 }
 
 // The display side
 
-bool ProgressManager::takeChange(ProgressChange& change) {
+bool ProgressManager::takeChange(ProgressChange& change)
+{
     Critical::Enter lock(_lock);
     change.reset();
     if (_percentPending) {
@@ -472,16 +555,19 @@ bool ProgressManager::takeChange(ProgressChange& change) {
         _percentPending = false;
         return true;
     }
-    if (!_history) return false;
+    if (!_history)
+        return false;
     change.assign(_history->change);
     Retained<ProgressHistory> first = _history;
     _history = first->next.get();
     return true;
 }
 
-bool ProgressManager::takePercent(int32_t& percent, int32_t& scale) {
+bool ProgressManager::takePercent(int32_t& percent, int32_t& scale)
+{
     Critical::Enter lock(_lock);
-    if (!_percentPending) return false;
+    if (!_percentPending)
+        return false;
     if (_percentTotal == 0) {
         percent = 0;
         scale = 0;
@@ -493,7 +579,8 @@ bool ProgressManager::takePercent(int32_t& percent, int32_t& scale) {
     return true;
 }
 
-void ProgressManager::detachDisplay() {
+void ProgressManager::detachDisplay()
+{
     ProgressDisplay* strong = nullptr;
     ProgressHistory* records = nullptr;
     {
@@ -507,22 +594,26 @@ void ProgressManager::detachDisplay() {
     com::release(strong);
 }
 
-int32_t ProgressManager::percentMode() {
+int32_t ProgressManager::percentMode()
+{
     Critical::Enter lock(_lock);
     return _percentMode;
 }
 
-int32_t ProgressManager::percent() {
+int32_t ProgressManager::percent()
+{
     Critical::Enter lock(_lock);
     return _percent;
 }
 
-int32_t ProgressManager::percentDone() {
+int32_t ProgressManager::percentDone()
+{
     Critical::Enter lock(_lock);
     return _percentDone;
 }
 
-int32_t ProgressManager::percentTotal() {
+int32_t ProgressManager::percentTotal()
+{
     Critical::Enter lock(_lock);
     return _percentTotal;
 }

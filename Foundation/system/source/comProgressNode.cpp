@@ -10,45 +10,56 @@ namespace com {
 
 ProgressNode::ProgressNode(Progress* progress) : _depth(progress ? progress->depth() : 0), _progress(progress) {}
 
-void ProgressNode::dealloc() {
+void ProgressNode::dealloc()
+{
     _object.clear();
     Object::dealloc();
 }
 
-void ProgressNode::didBecomeShared() {
+void ProgressNode::didBecomeShared()
+{
     if (_progress && !_holdsProgress) {
         _holdsProgress = true;
         _progress->retain();
     }
 }
 
-void ProgressNode::didBecomeUnique() {
-    if (!_holdsProgress) return;
+void ProgressNode::didBecomeUnique()
+{
+    if (!_holdsProgress)
+        return;
     _holdsProgress = false;
     // Releasing the step may end this node too: nothing may follow the release.
     _progress->release();
 }
 
-void ProgressNode::clearProgress() {
+void ProgressNode::clearProgress()
+{
     _progress = nullptr;
     _holdsProgress = false;
 }
 
-bool ProgressNode::hasUnfinishedSteps() {
-    if (!_progress || !_progress->ownerThread() || !_progress->ownerThread()->isCurrent()) return false;
+bool ProgressNode::hasUnfinishedSteps()
+{
+    if (!_progress || !_progress->ownerThread() || !_progress->ownerThread()->isCurrent())
+        return false;
     for (Progress* child = _progress->firstChild(); child; child = child->nextSibling())
-        if (child->state() != Progress::Removed) return true;
+        if (child->state() != Progress::Removed)
+            return true;
     return false;
 }
 
-bool ProgressNode::isCurrent() {
-    if (!_progress || !_progress->ownerThread() || !_progress->ownerThread()->isCurrent()) return false;
+bool ProgressNode::isCurrent()
+{
+    if (!_progress || !_progress->ownerThread() || !_progress->ownerThread()->isCurrent())
+        return false;
     return _progress->parent() && _progress->parent()->currentChild() == _progress;
 }
 
 // ProgressChange
 
-void ProgressChange::reset() {
+void ProgressChange::reset()
+{
     level = 0;
     isFore = false;
     isOnCurrentPath = false;
@@ -65,7 +76,8 @@ void ProgressChange::reset() {
     kind = Fresh;
 }
 
-void ProgressChange::assign(const ProgressChange& other) {
+void ProgressChange::assign(const ProgressChange& other)
+{
     level = other.level;
     isFore = other.isFore;
     isOnCurrentPath = other.isOnCurrentPath;
@@ -82,7 +94,8 @@ void ProgressChange::assign(const ProgressChange& other) {
     kind = other.kind;
 }
 
-void ProgressHistory::dealloc() {
+void ProgressHistory::dealloc()
+{
     change.reset();
     next.clear();
     Object::dealloc();
@@ -90,13 +103,16 @@ void ProgressHistory::dealloc() {
 
 // ProgressDisplay
 
-void ProgressDisplay::dealloc() {
-    if (_manager) _manager->detachDisplay();
+void ProgressDisplay::dealloc()
+{
+    if (_manager)
+        _manager->detachDisplay();
     _manager.clear();
     Object::dealloc();
 }
 
-Progress* ProgressDisplay::rootProgress() {
+Progress* ProgressDisplay::rootProgress()
+{
     if (!_manager) {
         _manager.adopt(new ProgressManager(this));
         _manager->createRoot();
@@ -104,13 +120,16 @@ Progress* ProgressDisplay::rootProgress() {
     return _manager->root();
 }
 
-void ProgressDisplay::detach() {
-    if (_manager) _manager->detachDisplay();
+void ProgressDisplay::detach()
+{
+    if (_manager)
+        _manager->detachDisplay();
 }
 
 bool ProgressDisplay::takeChange(ProgressChange& change) { return _manager && _manager->takeChange(change); }
 
-bool ProgressDisplay::takePercent(int32_t& percent, int32_t& scale) {
+bool ProgressDisplay::takePercent(int32_t& percent, int32_t& scale)
+{
     return _manager && _manager->takePercent(percent, scale);
 }
 

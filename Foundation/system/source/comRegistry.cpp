@@ -13,10 +13,7 @@ std::string bytes(const String& text)
     return std::string(text.cString() ? text.cString() : "", static_cast<std::size_t>(text.length()));
 }
 
-const char* cText(const String& text)
-{
-    return text.cString() ? text.cString() : "";
-}
+const char* cText(const String& text) { return text.cString() ? text.cString() : ""; }
 
 String joined(const String& parent, const String& path)
 {
@@ -30,17 +27,11 @@ String joined(const String& parent, const String& path)
     return result;
 }
 
-[[noreturn]] void fail(uint32_t code, const char* text)
-{
-    throw e::Win32(code, String(text));
-}
+[[noreturn]] void fail(uint32_t code, const char* text) { throw e::Win32(code, String(text)); }
 
 }  // namespace
 
-Registry* Registry::create()
-{
-    return com::autorelease(new Registry());
-}
+Registry* Registry::create() { return com::autorelease(new Registry()); }
 
 void Registry::dealloc()
 {
@@ -54,15 +45,9 @@ void Registry::close()
     _path.clear();
 }
 
-platform::KeyFile& Registry::store() const
-{
-    return platform::KeyStore::root(_root);
-}
+platform::KeyFile& Registry::store() const { return platform::KeyStore::root(_root); }
 
-std::string Registry::keyPath() const
-{
-    return bytes(_path);
-}
+std::string Registry::keyPath() const { return bytes(_path); }
 
 bool Registry::position(Root root, const String& path, bool create, const char* failure, const char* keyLine)
 {
@@ -330,8 +315,7 @@ void Registry::removeKey(const String& path)
 
 Registry::IterateKeys::IterateKeys(const Registry* registry)
     : _root(registry ? registry->_root : Root::CurrentUser), _path(registry ? registry->_path : String())
-{
-}
+{}
 
 bool Registry::IterateKeys::next(String& name)
 {
@@ -361,8 +345,7 @@ bool Registry::IterateKeys::next(String& name)
 
 Registry::IterateValues::IterateValues(const Registry* registry)
     : _root(registry ? registry->_root : Root::CurrentUser), _path(registry ? registry->_path : String())
-{
-}
+{}
 
 bool Registry::IterateValues::nextName(String& name)
 {

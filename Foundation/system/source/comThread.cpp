@@ -1,9 +1,9 @@
 #include "system/comThread.h"
 
 #include <cstring>
-#include <poll.h>
 #include <exception>
 #include <mutex>
+#include <poll.h>
 #include <system_error>
 #include <thread>
 
@@ -129,10 +129,7 @@ void Thread::unlink()
     wakeGui();
 }
 
-Critical& Thread::threadListLock()
-{
-    return listLock();
-}
+Critical& Thread::threadListLock() { return listLock(); }
 
 bool Thread::terminateAll()
 {
@@ -157,10 +154,7 @@ bool Thread::hasRunningThreads()
 // ---------------------------------------------------------------------------------------
 // Identity
 
-Thread* Thread::current()
-{
-    return currentThread;
-}
+Thread* Thread::current() { return currentThread; }
 
 bool Thread::isMainThread()
 {
@@ -272,7 +266,7 @@ bool Thread::waitFor(const platform::Event& event, int milliseconds)
         if (event.wait(0))
             return false;  // signalled (and taken, for an auto-reset event)
         if (left == 0)
-            return true;   // another waiter took it, and no time is left
+            return true;  // another waiter took it, and no time is left
     }
 }
 
@@ -289,10 +283,7 @@ bool Thread::waitForDescriptor(int fd, short events, int milliseconds)
     return index != 0;
 }
 
-void Thread::drainRootPool()
-{
-    _pools.drainRootPool();
-}
+void Thread::drainRootPool() { _pools.drainRootPool(); }
 
 // ---------------------------------------------------------------------------------------
 // The worker's life
@@ -423,10 +414,7 @@ void CallGui::dealloc() {}
 
 void CallGui::run() {}
 
-void CallGui::setException(e::Trace* trace)
-{
-    _trace = trace;
-}
+void CallGui::setException(e::Trace* trace) { _trace = trace; }
 
 void CallGui::call()
 {

@@ -35,10 +35,7 @@ bool parse(const char* text, uint8_t bytes[16])
 
 }  // namespace
 
-UUID::UUID()
-{
-    zero();
-}
+UUID::UUID() { zero(); }
 
 UUID::UUID(const UUID& other) : DisableCopying(), _record(other._record) {}
 
@@ -76,10 +73,7 @@ void UUID::generate()
     setBytes(bytes);
 }
 
-void UUID::zero()
-{
-    std::memset(&_record, 0, sizeof _record);
-}
+void UUID::zero() { std::memset(&_record, 0, sizeof _record); }
 
 bool UUID::isZero() const
 {
@@ -87,10 +81,7 @@ bool UUID::isZero() const
     return std::memcmp(&_record, &nil, sizeof nil) == 0;
 }
 
-bool UUID::equals(const UUID& other) const
-{
-    return compare(other) == 0;
-}
+bool UUID::equals(const UUID& other) const { return compare(other) == 0; }
 
 int UUID::compare(const UUID& other) const
 {
@@ -137,16 +128,13 @@ uint16_t UUID::hash() const
 const char* UUID::toString() const
 {
     Reserve reserve(40);
-    std::snprintf(reserve.buffer(), reserve.size(), "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x",
-                  _record.data1, _record.data2, _record.data3, _record.data4[0], _record.data4[1], _record.data4[2],
-                  _record.data4[3], _record.data4[4], _record.data4[5], _record.data4[6], _record.data4[7]);
+    std::snprintf(reserve.buffer(), reserve.size(), "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", _record.data1,
+                  _record.data2, _record.data3, _record.data4[0], _record.data4[1], _record.data4[2], _record.data4[3],
+                  _record.data4[4], _record.data4[5], _record.data4[6], _record.data4[7]);
     return reserve.keep();
 }
 
-String UUID::asString() const
-{
-    return String(toString());
-}
+String UUID::asString() const { return String(toString()); }
 
 void UUID::fromString(const char* text)
 {

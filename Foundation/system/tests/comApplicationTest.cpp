@@ -16,10 +16,7 @@
 
 namespace {
 
-std::string text(const com::String& s)
-{
-    return s.cString() ? s.cString() : "";
-}
+std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
 std::string failureText(const com::Exception& exception)
 {
@@ -74,10 +71,10 @@ std::string inChild(Body body)
     return problem;
 }
 
-#define CHECK(condition)                                          \
-    do {                                                          \
-        if (!(condition))                                         \
-            return std::string("failed: " #condition);            \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            return std::string("failed: " #condition);                                                                 \
     } while (0)
 
 class ApplicationTest : public ::testing::Test {
@@ -156,10 +153,11 @@ TEST_F(ApplicationTest, TheProcessMainRunsTheApplicationAndShowsItsFailure)
 
     EXPECT_EQ(inChild([]() -> std::string {
                   static std::string boxes;
-                  platform::setMessageBoxHandler([](const std::string& caption, const std::string& body, unsigned flags) {
-                      boxes += caption + ": " + body + (flags & platform::MB_TASKMODAL ? " (task modal)\n" : "\n");
-                      return platform::IDOK;
-                  });
+                  platform::setMessageBoxHandler(
+                      [](const std::string& caption, const std::string& body, unsigned flags) {
+                          boxes += caption + ": " + body + (flags & platform::MB_TASKMODAL ? " (task modal)\n" : "\n");
+                          return platform::IDOK;
+                      });
                   static TestApplication application("Vanto");
                   const char* argv[] = {"vanto", "--user=bob", nullptr};
                   CHECK(com::Process::main(2, const_cast<char**>(argv)) == 3);
@@ -201,7 +199,9 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
 {
     std::string base = folder + "/data/Tessaveron/Vanto/Temporary";
     // A folder of a program that has ended (its lock is free) and one of a running program.
-    ASSERT_EQ(std::system(("mkdir -p '" + base + "/dead-1/sub' '" + base + "/alive-2' && chmod 700 '" + base + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("mkdir -p '" + base + "/dead-1/sub' '" + base + "/alive-2' && chmod 700 '" + base + "'").c_str()),
+        0);
     touch(base + "/dead-1/.lock", 5);
     touch(base + "/dead-1/sub/old", 5);
     touch(base + "/alive-2/.lock", 5);

@@ -13,10 +13,7 @@ namespace {
 
 using Root = com::Registry::Root;
 
-std::string text(const com::String& s)
-{
-    return s.cString() ? s.cString() : "";
-}
+std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
 std::string failureText(const com::Exception& exception)
 {
@@ -232,8 +229,9 @@ TEST_F(RegistryTest, SubKeysEnumerationAndRemoval)
         parent->removeKey("{a}");
         FAIL();
     } catch (const e::Win32& failure) {
-        EXPECT_EQ(failureText(failure), "Win32 error\n - " + text(failure.systemText()) +
-                                            "\n - Win32 # 5\n - Function: Cannot remove key\n - Key: {a}");
+        EXPECT_EQ(failureText(failure),
+                  "Win32 error\n - " + text(failure.systemText()) +
+                      "\n - Win32 # 5\n - Function: Cannot remove key\n - Key: {a}");
     }
     parent->removeKey("{a}\\Deeper");
     parent->removeKey("{a}");

@@ -1,9 +1,9 @@
+#include "system/comThread.h"
 #include "system/comCallGui.h"
 #include "system/comClosure.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 #include "system/comProgressManager.h"
-#include "system/comThread.h"
 
 #include <gtest/gtest.h>
 

@@ -51,12 +51,11 @@ TEST(ComUuid, GeneratedUuidsAgreeWithPythonsReading)
         EXPECT_EQ(texts.back().size(), 36u);
     }
     // Python reads each text as a version 4 RFC 4122 UUID and writes the same text back.
-    std::string output = python(
-        "import sys, uuid\n"
-        "for line in sys.stdin.read().split():\n"
-        "    u = uuid.UUID(line)\n"
-        "    print(str(u) == line, u.version, u.variant == uuid.RFC_4122)\n",
-        lines);
+    std::string output = python("import sys, uuid\n"
+                                "for line in sys.stdin.read().split():\n"
+                                "    u = uuid.UUID(line)\n"
+                                "    print(str(u) == line, u.version, u.variant == uuid.RFC_4122)\n",
+                                lines);
     std::string expected;
     for (int i = 0; i < 20; ++i)
         expected += "True 4 True\n";
@@ -70,8 +69,9 @@ TEST(ComUuid, GeneratedUuidsAgreeWithPythonsReading)
     std::string ours;
     for (const com::UUID& uuid : uuids)
         ours += std::string(uuid.toString()) + "\n";
-    EXPECT_EQ(ours, python("import sys, uuid\nfor u in sorted(uuid.UUID(l) for l in sys.stdin.read().split()): print(u)\n",
-                           lines));
+    EXPECT_EQ(
+        ours,
+        python("import sys, uuid\nfor u in sorted(uuid.UUID(l) for l in sys.stdin.read().split()): print(u)\n", lines));
 }
 
 TEST(ComUuid, TextIsReadInEitherCaseAndWrittenInLowerCase)
@@ -93,8 +93,9 @@ TEST(ComUuid, TextIsReadInEitherCaseAndWrittenInLowerCase)
     EXPECT_NE(a.compare(b), 0);
     EXPECT_EQ(a.compare(b), -b.compare(a));
 
-    for (const char* bad : {"not-a-uuid", "{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c",
-                            "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "6ba7b810-9dad-11d1-80b4-00c04fd430c8 ", ""}) {
+    for (const char* bad :
+         {"not-a-uuid", "{6ba7b810-9dad-11d1-80b4-00c04fd430c8}", "6ba7b810-9dad-11d1-80b4-00c04fd430c",
+          "6ba7b810x9dad-11d1-80b4-00c04fd430c8", "6ba7b810-9dad-11d1-80b4-00c04fd430c8 ", ""}) {
         com::UUID kept(a);
         EXPECT_FALSE(kept.tryFromString(bad)) << bad;
         EXPECT_TRUE(kept.equals(a)) << bad;

@@ -31,10 +31,7 @@ const char* const OutOfRange = "<AvetmissState>";
 constexpr int FirstByValue = 1;
 constexpr int FirstByTitle = 8;
 
-bool isValidValue(int value)
-{
-    return value >= 1 && value <= 9;
-}
+bool isValidValue(int value) { return value >= 1 && value <= 9; }
 
 // The first value 1 to 9 whose chosen text equals the given one exactly, else 0.
 int lookUp(const com::String& text, const char* Row::*column)
@@ -62,10 +59,7 @@ bool step(int& next, bool& finished, int Row::*link, AvetmissState& out)
 
 #define IS_VALID(identity) isValidValue(identity)
 
-AvetmissState::AvetmissState(int value)
-{
-    setChecked(value);
-}
+AvetmissState::AvetmissState(int value) { setChecked(value); }
 
 void AvetmissState::setChecked(int value)
 {
@@ -74,15 +68,9 @@ void AvetmissState::setChecked(int value)
     _identity = value;
 }
 
-const char* AvetmissState::code() const
-{
-    return isValid() ? Rows[_identity].code : OutOfRange;
-}
+const char* AvetmissState::code() const { return isValid() ? Rows[_identity].code : OutOfRange; }
 
-const char* AvetmissState::title() const
-{
-    return isValid() ? Rows[_identity].title : OutOfRange;
-}
+const char* AvetmissState::title() const { return isValid() ? Rows[_identity].title : OutOfRange; }
 
 const char* AvetmissState::lowerCamelName() const
 {
@@ -107,10 +95,7 @@ bool setFrom(int& identity, const com::String& text, const char* Row::*column)
 
 }  // namespace
 
-bool AvetmissState::setFromCode(const com::String& text)
-{
-    return setFrom(_identity, text, &Row::code);
-}
+bool AvetmissState::setFromCode(const com::String& text) { return setFrom(_identity, text, &Row::code); }
 
 bool AvetmissState::setFromUpperCamelName(const com::String& text)
 {
@@ -122,10 +107,7 @@ bool AvetmissState::setFromLowerCamelName(const com::String& text)
     return setFrom(_identity, text, &Row::lowerCamelName);
 }
 
-bool AvetmissState::setFromTitle(const com::String& text)
-{
-    return setFrom(_identity, text, &Row::title);
-}
+bool AvetmissState::setFromTitle(const com::String& text) { return setFrom(_identity, text, &Row::title); }
 
 bool AvetmissState::setFromState(const com::State& state)
 {
@@ -157,20 +139,10 @@ AvetmissSystem AvetmissState::system() const
     return system;
 }
 
-AvetmissState::Iterate::Iterate() : _next(FirstByValue)
-{
-}
+AvetmissState::Iterate::Iterate() : _next(FirstByValue) {}
 
-bool AvetmissState::Iterate::next(AvetmissState& out)
-{
-    return step(_next, _finished, &Row::nextByValue, out);
-}
+bool AvetmissState::Iterate::next(AvetmissState& out) { return step(_next, _finished, &Row::nextByValue, out); }
 
-AvetmissState::IterateByTitle::IterateByTitle() : _next(FirstByTitle)
-{
-}
+AvetmissState::IterateByTitle::IterateByTitle() : _next(FirstByTitle) {}
 
-bool AvetmissState::IterateByTitle::next(AvetmissState& out)
-{
-    return step(_next, _finished, &Row::nextByTitle, out);
-}
+bool AvetmissState::IterateByTitle::next(AvetmissState& out) { return step(_next, _finished, &Row::nextByTitle, out); }

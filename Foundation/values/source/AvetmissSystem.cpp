@@ -69,10 +69,7 @@ const char* const ReleaseOutOfRange = "<AvetmissRelease>";
 
 #define IS_VALID(identity) ((identity) >= First && (identity) <= Last)
 
-AvetmissSystem::AvetmissSystem(int identity)
-{
-    setChecked(identity);
-}
+AvetmissSystem::AvetmissSystem(int identity) { setChecked(identity); }
 
 void AvetmissSystem::setChecked(int identity)
 {
@@ -81,25 +78,16 @@ void AvetmissSystem::setChecked(int identity)
     _identity = identity;
 }
 
-const char* AvetmissSystem::code() const
-{
-    return isValid() ? Systems[_identity].code : SystemOutOfRange;
-}
+const char* AvetmissSystem::code() const { return isValid() ? Systems[_identity].code : SystemOutOfRange; }
 
-const char* AvetmissSystem::title() const
-{
-    return isValid() ? Systems[_identity].title : SystemOutOfRange;
-}
+const char* AvetmissSystem::title() const { return isValid() ? Systems[_identity].title : SystemOutOfRange; }
 
 const char* AvetmissSystem::lowerName() const
 {
     return isValid() ? Systems[_identity].lowerName : com::integerText(_identity);
 }
 
-com::State AvetmissSystem::state() const
-{
-    return isValid() ? com::State(Systems[_identity].state) : com::State();
-}
+com::State AvetmissSystem::state() const { return isValid() ? com::State(Systems[_identity].state) : com::State(); }
 
 int AvetmissSystem::stateValue() const
 {
@@ -113,9 +101,7 @@ bool AvetmissSystem::isClaim() const
     return Systems[_identity].claim;
 }
 
-AvetmissSystem::Iterate::Iterate() : _identity(Systems[0].next)
-{
-}
+AvetmissSystem::Iterate::Iterate() : _identity(Systems[0].next) {}
 
 bool AvetmissSystem::Iterate::next(AvetmissSystem& out)
 {
@@ -126,10 +112,7 @@ bool AvetmissSystem::Iterate::next(AvetmissSystem& out)
     return true;
 }
 
-AvetmissRelease::AvetmissRelease(int identity)
-{
-    setChecked(identity);
-}
+AvetmissRelease::AvetmissRelease(int identity) { setChecked(identity); }
 
 void AvetmissRelease::setChecked(int identity)
 {
@@ -138,24 +121,16 @@ void AvetmissRelease::setChecked(int identity)
     _identity = identity;
 }
 
-const char* AvetmissRelease::code() const
-{
-    return isValid() ? Releases[_identity].code : ReleaseOutOfRange;
-}
+const char* AvetmissRelease::code() const { return isValid() ? Releases[_identity].code : ReleaseOutOfRange; }
 
-const char* AvetmissRelease::title() const
-{
-    return isValid() ? Releases[_identity].title : ReleaseOutOfRange;
-}
+const char* AvetmissRelease::title() const { return isValid() ? Releases[_identity].title : ReleaseOutOfRange; }
 
 const char* AvetmissRelease::lowerName() const
 {
     return isValid() ? Releases[_identity].lowerName : com::integerText(_identity);
 }
 
-AvetmissRelease::Iterate::Iterate() : _identity(Releases[0].next)
-{
-}
+AvetmissRelease::Iterate::Iterate() : _identity(Releases[0].next) {}
 
 bool AvetmissRelease::Iterate::next(AvetmissRelease& out)
 {

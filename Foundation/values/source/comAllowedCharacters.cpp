@@ -13,8 +13,8 @@ constinit const com::CharacterSet SignedDecimalCharacters("0123456789,.-+");
 constinit const com::CharacterSet DigitCharacters("0123456789");
 constinit const com::CharacterSet EftslCharacters("0123456789.");
 constinit const com::CharacterSet DigitColonQuoteCharacters("0123456789:.d\"'");
-constinit const com::CharacterSet EmailCharacters(
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-./=?@^_{}~`|");
+constinit const com::CharacterSet
+    EmailCharacters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-./=?@^_{}~`|");
 constinit const com::CharacterSet VisibleCharacters(VisibleText);
 constinit const com::CharacterSet DigitColonDotCharacters("0123456789:.");
 constinit const com::CharacterSet MoneyCharacters("0123456789.$()-+,");

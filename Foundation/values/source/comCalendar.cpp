@@ -1,11 +1,11 @@
 #include "values/comCalendar.h"
 
-#include "values/comClock.h"
+#include "comTime.h"
 #include "core/comException.h"
 #include "core/comReserve.h"
 #include "core/comString.h"
-#include "comTime.h"
 #include "core/comText.h"
+#include "values/comClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +27,7 @@ const char* const MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "
 const char* const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
 
-} // namespace
+}  // namespace
 
 const char* dayOfWeekLetter(int d) { return unsigned(d) < 7 ? DayLetters[d] : "<DayOfWeek>"; }
 const char* dayOfWeekAbbreviation(int d) { return unsigned(d) < 7 ? DayAbbreviations[d] : "<DayOfWeek>"; }
@@ -45,20 +45,11 @@ int32_t todayDayNumber()
 // ---------------------------------------------------------------------------------------------
 // Conversions and arithmetic
 
-void Calendar::setToday()
-{
-    setClockValue(localNow() / Clock::Day * Clock::Day);
-}
+void Calendar::setToday() { setClockValue(localNow() / Clock::Day * Clock::Day); }
 
-void Calendar::setNow()
-{
-    setClockValue(localNow());
-}
+void Calendar::setNow() { setClockValue(localNow()); }
 
-void Calendar::setClock(const Clock& clock)
-{
-    setClockValue(clock.value());
-}
+void Calendar::setClock(const Clock& clock) { setClockValue(clock.value()); }
 
 void Calendar::setClockValue(int64_t count)
 {
@@ -75,15 +66,9 @@ void Calendar::setClockValue(int64_t count)
     millisecond = uint16_t(f.millisecond);
 }
 
-void Calendar::setFileTime(const timespec& fileTime)
-{
-    setClockValue(time::fromUnix(fileTime));
-}
+void Calendar::setFileTime(const timespec& fileTime) { setClockValue(time::fromUnix(fileTime)); }
 
-void Calendar::setDayNumber(int32_t n)
-{
-    setClockValue(int64_t(n) * Clock::Day);
-}
+void Calendar::setDayNumber(int32_t n) { setClockValue(int64_t(n) * Clock::Day); }
 
 int64_t Calendar::clock() const
 {
@@ -126,10 +111,7 @@ int Calendar::wholeYearsBetween(const Calendar& from, const Calendar& to)
     return years;
 }
 
-int Calendar::weeksUntil(const Calendar& other) const
-{
-    return (other.dayNumber() - dayNumber()) / 7;
-}
+int Calendar::weeksUntil(const Calendar& other) const { return (other.dayNumber() - dayNumber()) / 7; }
 
 int Calendar::calendarWeeksUntil(const Calendar& other) const
 {
@@ -178,7 +160,7 @@ void carryMonths(int& year, int& month)
     }
 }
 
-} // namespace
+}  // namespace
 
 void Calendar::addDays(int32_t n) { addThroughClock(*this, n); }
 void Calendar::addWeeks(int32_t n) { addThroughClock(*this, int64_t(n) * 7); }
@@ -274,14 +256,10 @@ const char* const FourDigitYear = "Year must be specified with four digits in '%
 const char* const TwoOrFourDigitYear = "Year must be specified with two or four digits in '%s'.";
 const char* const MonthNameFormat =
     "Invalid date format in '%s'.\nValid formats include:\n    dd-mmm-yyyy\n    dd-mmm-yy";
-const char* const MonthNameFormatFourDigits =
-    "Invalid date format in '%s'.\nValid formats include:\n    dd-mmm-yyyy\n";
+const char* const MonthNameFormatFourDigits = "Invalid date format in '%s'.\nValid formats include:\n    dd-mmm-yyyy\n";
 const char* const WeekdayFormat = "Invalid date format in '%s'.Valid formats include:\n    www, dd mmm yyyy, hh:nn aa";
 
-[[noreturn]] void fail(const char* format, const char* text)
-{
-    throw e::Failure(String::formatted(format, text));
-}
+[[noreturn]] void fail(const char* format, const char* text) { throw e::Failure(String::formatted(format, text)); }
 
 bool isBlank(char c) { return c == ' '; }
 bool endsHere(char c) { return c == 0 || c == ' '; }
@@ -476,7 +454,7 @@ void requireEnd(const char* p, const char* format, const char* text)
 
 bool isEmptyText(const char* text) { return text == nullptr || *text == 0; }
 
-} // namespace
+}  // namespace
 
 void Calendar::setDateText(const char* text, bool allowTwoDigitYear)
 {
@@ -824,7 +802,7 @@ const char* Calendar::asctimeText() const
     if (month < 1 || month > 12)
         return "";
     return Reserve::temporary("%s %s %02d %02d:%02d:%02d %04d", com::dayOfWeekAbbreviation(dayOfWeek),
-                         com::monthAbbreviation(month), day, hour, minute, second, year);
+                              com::monthAbbreviation(month), day, hour, minute, second, year);
 }
 
 const char* Calendar::dateText() const { return Reserve::temporary("%02d/%02d/%04d", day, month, year); }
@@ -844,7 +822,7 @@ const char* Calendar::isoDateText() const { return Reserve::temporary("%04d-%02d
 const char* Calendar::isoDateTimeMsText() const
 {
     return Reserve::temporary("%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
-                         millisecond);
+                              millisecond);
 }
 
 const char* Calendar::isoDateTimeText() const
@@ -892,7 +870,7 @@ int daysAgo(const Calendar& c)
     return days == 0 || days == 1 ? days : -1;
 }
 
-} // namespace
+}  // namespace
 
 const char* Calendar::relativeDateText(bool relative) const
 {
@@ -929,7 +907,8 @@ const char* Calendar::rfc2822Text() const
     if (offset < 0)
         offset = -offset;
     return Reserve::temporary("%s, %02d %s %04d %02d:%02d:%02d %c%02d%02d", com::dayOfWeekAbbreviation(weekday), day,
-                         com::monthAbbreviation(month), year, hour, minute, second, sign, offset / 60, offset % 60);
+                              com::monthAbbreviation(month), year, hour, minute, second, sign, offset / 60,
+                              offset % 60);
 }
 
 const char* Calendar::asn1UtcTimeText() const
@@ -973,4 +952,4 @@ int Calendar::utcOffsetMinutes() const
     return int((local - utc) / Clock::Minute);
 }
 
-} // namespace com
+}  // namespace com

@@ -1,9 +1,9 @@
 #include "values/comClock.h"
 
-#include "values/comCalendar.h"
+#include "comTime.h"
 #include "core/comException.h"
 #include "core/comString.h"
-#include "comTime.h"
+#include "values/comCalendar.h"
 
 #include <atomic>
 #include <cstring>
@@ -71,7 +71,7 @@ bool tmToCount(const tm& t, int64_t rest, int64_t& out)
 
 std::atomic<int64_t> pinnedNow{0};
 
-} // namespace
+}  // namespace
 
 int daysInMonth(int year, int month)
 {
@@ -114,14 +114,11 @@ bool buildUp(int year, int month, int day, int hour, int minute, int second, int
         return false;
     int64_t days = daysFromCivil(year, month, day) + EpochDays;
     out = days * Clock::Day + hour * Clock::Hour + minute * Clock::Minute + second * Clock::Second +
-          millisecond * Clock::Millisecond;
+        millisecond * Clock::Millisecond;
     return true;
 }
 
-int64_t fromUnix(const timespec& t)
-{
-    return int64_t(t.tv_sec) * Clock::Second + t.tv_nsec / 100 + Clock::UnixEpoch;
-}
+int64_t fromUnix(const timespec& t) { return int64_t(t.tv_sec) * Clock::Second + t.tv_nsec / 100 + Clock::UnixEpoch; }
 
 int64_t checkedCount(int64_t a, int64_t b, int64_t c)
 {
@@ -163,7 +160,7 @@ bool localToUtc(int64_t local, int64_t& utc)
     return utc >= 0;
 }
 
-} // namespace time
+}  // namespace time
 
 int64_t localNow()
 {
@@ -205,8 +202,8 @@ void Clock::setToday() { _value = localNow() / Day * Day; }
 void Clock::setDosDateTime(uint16_t date, uint16_t time)
 {
     int64_t count;
-    if (!time::buildUp(1980 + (date >> 9), (date >> 5) & 15, date & 31, time >> 11, (time >> 5) & 63,
-                       (time & 31) * 2, 0, count))
+    if (!time::buildUp(1980 + (date >> 9), (date >> 5) & 15, date & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2,
+                       0, count))
         throw e::Win32(time::InvalidParameter, String("DosDateTimeToFileTime"));
     _value = count;
 }
@@ -262,7 +259,7 @@ void throughCalendar(int64_t& value, Change change)
     value = c.clock();
 }
 
-} // namespace
+}  // namespace
 
 void Clock::addMonths(int32_t n)
 {
@@ -312,7 +309,7 @@ void parseInto(int64_t& value, const char* text, Parse parse)
     value = c.clock();
 }
 
-} // namespace
+}  // namespace
 
 void Clock::setDateText(const char* text, bool allow)
 {
@@ -373,14 +370,14 @@ void Clock::setRfc2822Text(const char* text)
     parseInto(_value, text, [&](Calendar& c) { c.setRfc2822Text(text); });
 }
 
-#define VANTO_CLOCK_TEXT(name)                                                                                    \
-    const char* Clock::name() const                                                                                \
-    {                                                                                                              \
-        if (_value == 0)                                                                                           \
-            return "";                                                                                             \
-        Calendar c;                                                                                                \
-        c.setClockValue(_value);                                                                                   \
-        return c.name();                                                                                           \
+#define VANTO_CLOCK_TEXT(name)                                                                                         \
+    const char* Clock::name() const                                                                                    \
+    {                                                                                                                  \
+        if (_value == 0)                                                                                               \
+            return "";                                                                                                 \
+        Calendar c;                                                                                                    \
+        c.setClockValue(_value);                                                                                       \
+        return c.name();                                                                                               \
     }
 
 VANTO_CLOCK_TEXT(compactDateText)
@@ -416,4 +413,4 @@ const char* Clock::relativeDateTimeText(bool relative) const
     return c.relativeDateTimeText(relative);
 }
 
-} // namespace com
+}  // namespace com

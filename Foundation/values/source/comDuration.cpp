@@ -1,12 +1,12 @@
 #include "values/comDuration.h"
 
-#include "values/comCalendar.h"
-#include "values/comClock.h"
+#include "comTime.h"
 #include "core/comException.h"
 #include "core/comReserve.h"
 #include "core/comString.h"
-#include "comTime.h"
 #include "core/comText.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 #include <climits>
 #include <string>
@@ -22,10 +22,7 @@ constexpr int Bases[5] = {0, 24, 60, 60, 1000};
 const char* const FormatError =
     "Invalid duration format, '%s'.\nValid formats include:\n    0d00:00:00.000\n    0d00:00'00.000\"";
 
-[[noreturn]] void fail(const char* format, const char* text)
-{
-    throw e::Failure(String::formatted(format, text));
-}
+[[noreturn]] void fail(const char* format, const char* text) { throw e::Failure(String::formatted(format, text)); }
 
 bool endsHere(char c) { return c == 0 || c == ' '; }
 
@@ -44,7 +41,7 @@ bool readNumber(const char*& p, int32_t& value, int& digits)
     return digits > 0;
 }
 
-} // namespace
+}  // namespace
 
 int32_t Duration::makeRange(int largest, int smallest)
 {
@@ -249,7 +246,7 @@ void Duration::setText(const char* text)
                 if (endsHere(c))
                     break;
                 bool fits = (unit == Hours && c == ':') || (unit == Minutes && (c == '\'' || c == ':')) ||
-                            (unit == Seconds && c == '.');
+                    (unit == Seconds && c == '.');
                 if (unit == Minutes && c == '.' && first == ':') {
                     // "2:30.5": what was read as hours and minutes was minutes and seconds.
                     unit = Seconds;
@@ -267,4 +264,4 @@ void Duration::setText(const char* text)
     _value = value;
 }
 
-} // namespace com
+}  // namespace com

@@ -31,10 +31,7 @@ ClipboardHook& clipboardHook()
 
 Owner::~Owner() = default;
 
-void setBeepHook(std::function<void()> hook)
-{
-    beepHook() = std::move(hook);
-}
+void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
 
 void beep()
 {
@@ -42,10 +39,7 @@ void beep()
         beepHook()();
 }
 
-void setClipboardHook(ClipboardHook hook)
-{
-    clipboardHook() = std::move(hook);
-}
+void setClipboardHook(ClipboardHook hook) { clipboardHook() = std::move(hook); }
 
 // ---- Buffers -------------------------------------------------------------------------------
 
@@ -225,10 +219,7 @@ struct Spans::Block {
     Span records[Count];
 };
 
-Spans::Spans()
-{
-    reset();
-}
+Spans::Spans() { reset(); }
 
 Spans::~Spans()
 {
@@ -354,10 +345,7 @@ struct Actions::Block {
     Record records[Count];
 };
 
-Actions::~Actions()
-{
-    clear();
-}
+Actions::~Actions() { clear(); }
 
 Span::Range& Actions::push(int scrollOffset, int length, int selectionAt, int selectionSize)
 {
@@ -399,14 +387,11 @@ int Actions::undoCount() const
 
 // ---- Text ----------------------------------------------------------------------------------
 
-Text::Text(int maximumLength) : _maximumLength(maximumLength)
-{
-}
+Text::Text(int maximumLength) : _maximumLength(maximumLength) {}
 
 Text::Text(EditText* container, Owner* owner, int maximumLength)
     : _container(container), _owner(owner), _maximumLength(maximumLength)
-{
-}
+{}
 
 void Text::dealloc()
 {
@@ -1078,20 +1063,11 @@ using edit::BUFFER_SIZE;
 
 // ---- EditText ------------------------------------------------------------------------------
 
-EditText::EditText(int maximumLength)
-{
-    initialise(maximumLength, nullptr, Plain);
-}
+EditText::EditText(int maximumLength) { initialise(maximumLength, nullptr, Plain); }
 
-EditText::EditText(int maximumLength, int mode)
-{
-    initialise(maximumLength, nullptr, mode);
-}
+EditText::EditText(int maximumLength, int mode) { initialise(maximumLength, nullptr, mode); }
 
-EditText::EditText(int maximumLength, const CharacterSet* allowed)
-{
-    initialise(maximumLength, allowed, Plain);
-}
+EditText::EditText(int maximumLength, const CharacterSet* allowed) { initialise(maximumLength, allowed, Plain); }
 
 EditText::EditText(int maximumLength, const CharacterSet* allowed, int mode)
 {
@@ -1340,40 +1316,19 @@ void EditText::normalise(bool (String::*check)())
         setString(value);
 }
 
-void EditText::validateLUI() const
-{
-    text().validateLUI();
-}
+void EditText::validateLUI() const { text().validateLUI(); }
 
-void EditText::validateUSI() const
-{
-    text().validateUSI();
-}
+void EditText::validateUSI() const { text().validateUSI(); }
 
-void EditText::validateVSN() const
-{
-    text().validateVSN();
-}
+void EditText::validateVSN() const { text().validateVSN(); }
 
-void EditText::validateABN()
-{
-    normalise(&String::validateABN);
-}
+void EditText::validateABN() { normalise(&String::validateABN); }
 
-void EditText::validateACN()
-{
-    normalise(&String::validateACN);
-}
+void EditText::validateACN() { normalise(&String::validateACN); }
 
-void EditText::validateCHESSN()
-{
-    normalise(&String::validateCHESSN);
-}
+void EditText::validateCHESSN() { normalise(&String::validateCHESSN); }
 
-void EditText::validateEmail()
-{
-    normalise(&String::validateEmail);
-}
+void EditText::validateEmail() { normalise(&String::validateEmail); }
 
 void EditText::formatPhoneNumber()
 {
@@ -1383,10 +1338,7 @@ void EditText::formatPhoneNumber()
         setString(value);
 }
 
-void EditText::validateTFN()
-{
-    normalise(&String::validateTFN);
-}
+void EditText::validateTFN() { normalise(&String::validateTFN); }
 
 void EditText::check() const
 {

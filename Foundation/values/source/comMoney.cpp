@@ -13,8 +13,6 @@ namespace com {
 
 namespace {
 
-
-
 // Whole digits where a ',' directly after a digit is skipped; false when the number outgrows
 // `limit` (a malformed amount rather than a wrapped one).
 bool readWhole(const char*& p, int64_t& value, int64_t limit)
@@ -174,7 +172,7 @@ int32_t mulDivChecked(int64_t n, int64_t numerator, int64_t denominator)
     return int32_t(q);
 }
 
-} // namespace
+}  // namespace
 
 int32_t parseMoney(const char* text)
 {
@@ -193,36 +191,21 @@ bool tryParseMoney(int32_t& out, const char* text)
     return true;
 }
 
-const char* formatMoney(int32_t cents)
-{
-    return formatHundredthsWith(cents, "-$", "$", "", "");
-}
+const char* formatMoney(int32_t cents) { return formatHundredthsWith(cents, "-$", "$", "", ""); }
 
-const char* formatMoneyAccounting(int32_t cents)
-{
-    return formatHundredthsWith(cents, "($", "$", ")", "");
-}
+const char* formatMoneyAccounting(int32_t cents) { return formatHundredthsWith(cents, "($", "$", ")", ""); }
 
 const char* formatMoneyFromDollars(float dollars) { return formatMoney(dollarsToCents(dollars)); }
 
-const char* formatMoneyAccountingFromDollars(float dollars)
-{
-    return formatMoneyAccounting(dollarsToCents(dollars));
-}
+const char* formatMoneyAccountingFromDollars(float dollars) { return formatMoneyAccounting(dollarsToCents(dollars)); }
 
 int32_t parseHundredths(const char* text) { return readHundredths(text, false); }
 
 int32_t parsePercent(const char* text) { return readHundredths(text, true); }
 
-const char* formatHundredths(int32_t n)
-{
-    return formatHundredthsWith(n, "-", "", "", "");
-}
+const char* formatHundredths(int32_t n) { return formatHundredthsWith(n, "-", "", "", ""); }
 
-const char* formatPercent(int32_t n)
-{
-    return formatHundredthsWith(n, "-", "", "", "%");
-}
+const char* formatPercent(int32_t n) { return formatHundredthsWith(n, "-", "", "", "%"); }
 
 const char* formatByteSize(int64_t bytes)
 {
@@ -264,10 +247,7 @@ const char* formatByteSize(int64_t bytes)
     return Reserve::temporary("%s%s%s", negative ? "-" : "", number, units[u].unit);
 }
 
-int32_t mulDiv(int32_t n, int32_t numerator, int32_t denominator)
-{
-    return mulDivChecked(n, numerator, denominator);
-}
+int32_t mulDiv(int32_t n, int32_t numerator, int32_t denominator) { return mulDivChecked(n, numerator, denominator); }
 
 int32_t mulDivWithRemainder(int32_t n, int32_t numerator, int32_t denominator, int32_t& remainder)
 {
@@ -288,4 +268,4 @@ int32_t applyWholePercent(int32_t n, int32_t p) { return mulDivChecked(n, p, 100
 
 int32_t wholePercentOf(int32_t n, int32_t d) { return mulDivChecked(n, 100, d); }
 
-} // namespace com
+}  // namespace com

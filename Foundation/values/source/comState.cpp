@@ -66,10 +66,7 @@ int lookUp(const char* text, const char* Row::*column)
 
 }  // namespace
 
-State::State(int value)
-{
-    setChecked(value);
-}
+State::State(int value) { setChecked(value); }
 
 void State::setChecked(int value)
 {
@@ -129,15 +126,9 @@ bool State::setFromThreeLetterCode(const char* text)
     return false;
 }
 
-int State::fromCode(const char* text)
-{
-    return lookUp(text, &Row::code);
-}
+int State::fromCode(const char* text) { return lookUp(text, &Row::code); }
 
-int State::fromName(const char* text)
-{
-    return lookUp(text, &Row::name);
-}
+int State::fromName(const char* text) { return lookUp(text, &Row::name); }
 
 int State::fromAvetmissCode(const char* text)
 {
@@ -152,10 +143,7 @@ int State::validValue(int n)
     return (u <= 9 || u == 99) ? n : 0;
 }
 
-State::Iterate::Iterate(int by) : _scope(Standard), _by(by)
-{
-    COM_ASSERT(by==ByCode || by==ByName);
-}
+State::Iterate::Iterate(int by) : _scope(Standard), _by(by) { COM_ASSERT(by==ByCode || by==ByName); }
 
 State::Iterate::Iterate(int scope, int by) : _scope(scope), _by(by)
 {

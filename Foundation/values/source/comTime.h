@@ -30,4 +30,4 @@ int64_t checkedCount(int64_t a, int64_t b, int64_t c = 0);
 bool utcToLocal(int64_t utc, int64_t& local);
 bool localToUtc(int64_t local, int64_t& utc);
 
-} // namespace com::time
+}  // namespace com::time

@@ -1,8 +1,8 @@
 #include "values/comVersion.h"
 
 #include "core/comException.h"
-#include "core/comUnicode.h"
 #include "core/comText.h"
+#include "core/comUnicode.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +21,7 @@ constexpr uint32_t ResourceTypeNotFound = 1813;
 constexpr uint32_t FileInvalid = 1006;
 constexpr uint32_t ArithmeticOverflow = 534;
 
-
-
-
-} // namespace
+}  // namespace
 
 // -------------------------------------------------------------------------------------------
 // Version
@@ -118,7 +115,7 @@ public:
     // The size as the 32-bit sizes of this system can hold it.
     uint32_t size() const
     {
-        struct stat st{};
+        struct stat st {};
         if (::fstat(_fd, &st) != 0)
             throw e::Win32("GetFileSize");
         if (uint64_t(st.st_size) >= 0xFFFFFFFFull)
@@ -189,7 +186,7 @@ char* readVersionSection(const unsigned char* file, uint32_t size, int32_t& sect
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // -------------------------------------------------------------------------------------------
 // VersionInfo
@@ -265,7 +262,7 @@ bool scanBuildMarker(const unsigned char* data, uint32_t size, String& text)
     static const char word[] = "Build: ";
     enum { Outside, Dollar, Narrow, NarrowText, Wide, WideText, WideZero };
     int state = Outside;
-    int at = 0;           // position in "Build: "
+    int at = 0;  // position in "Build: "
     bool wideZero = false;  // the UTF-16 chain expects the zero byte next
     std::string collected;
     for (uint32_t i = 0; i < size; ++i) {
@@ -329,9 +326,7 @@ bool scanBuildMarker(const unsigned char* data, uint32_t size, String& text)
                 state = Outside;
             }
             break;
-        case WideZero:
-            state = b == 0 ? WideText : Outside;
-            break;
+        case WideZero: state = b == 0 ? WideText : Outside; break;
         }
     }
     return false;
@@ -348,7 +343,7 @@ void scanFile(const char* path, String& text, uint32_t& fileSize, bool& found)
         text = String();
 }
 
-} // namespace
+}  // namespace
 
 BuildInfo* BuildInfo::read(const char* path)
 {
@@ -391,4 +386,4 @@ void BuildInfo::fileSize(const char* path, uint32_t& size)
     }
 }
 
-} // namespace com
+}  // namespace com

@@ -2,45 +2,21 @@
 
 namespace var {
 
-bool Variable::asBoolean(Boolean*&)
-{
-    return false;
-}
+bool Variable::asBoolean(Boolean*&) { return false; }
 
-bool Variable::asClassification(Classification*&)
-{
-    return false;
-}
+bool Variable::asClassification(Classification*&) { return false; }
 
-bool Variable::asIdentity(Identity*&)
-{
-    return false;
-}
+bool Variable::asIdentity(Identity*&) { return false; }
 
-bool Variable::asState(State*&)
-{
-    return false;
-}
+bool Variable::asState(State*&) { return false; }
 
-bool Variable::asString(String*&)
-{
-    return false;
-}
+bool Variable::asString(String*&) { return false; }
 
-bool Variable::asSuburb(Suburb*&)
-{
-    return false;
-}
+bool Variable::asSuburb(Suburb*&) { return false; }
 
-void Variable::dealloc()
-{
-    com::Object::dealloc();
-}
+void Variable::dealloc() { com::Object::dealloc(); }
 
-Identity* Identity::create(int32_t identity)
-{
-    return com::autorelease(new Identity(identity));
-}
+Identity* Identity::create(int32_t identity) { return com::autorelease(new Identity(identity)); }
 
 bool Identity::asIdentity(Identity*& out)
 {
@@ -57,10 +33,7 @@ bool Identity::assign(Variable* other)
     return true;
 }
 
-String* String::create()
-{
-    return com::autorelease(new String());
-}
+String* String::create() { return com::autorelease(new String()); }
 
 String* String::create(const com::String& text)
 {
@@ -89,10 +62,7 @@ bool String::assign(Variable* other)
     return true;
 }
 
-Boolean* Boolean::create(bool value)
-{
-    return com::autorelease(new Boolean(value));
-}
+Boolean* Boolean::create(bool value) { return com::autorelease(new Boolean(value)); }
 
 bool Boolean::asBoolean(Boolean*& out)
 {
@@ -111,10 +81,7 @@ bool Boolean::assign(Variable* other)
 
 }  // namespace var
 
-AvetmissStateVariable* AvetmissStateVariable::create()
-{
-    return com::autorelease(new AvetmissStateVariable());
-}
+AvetmissStateVariable* AvetmissStateVariable::create() { return com::autorelease(new AvetmissStateVariable()); }
 
 bool AvetmissStateVariable::assign(var::Variable* other)
 {

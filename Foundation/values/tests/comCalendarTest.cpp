@@ -1,9 +1,9 @@
 #include "CalendarTestSupport.h"
 #include "OutsideTool.h"
 
+#include "core/comString.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
-#include "core/comString.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ const std::string DayFirstFormat4 =
     "Invalid date format in '%s'.\nValid formats include:\n    d/m/yyyy\n    d/m/yyyy\n    d-m-yyyy\n"
     "    d.m.yyyy\n    dd/mm/yyyy\n    dd-mm-yyyy\n    dd.mm.yyyy\n    ddmmyyyy";
 const std::string DayFirstFormat2 = DayFirstFormat4 +
-                                    "\n    d/m/yy\n    d-m-yy\n    d.m.yy\n    dd/mm/yy\n    dd-mm-yy\n"
-                                    "    dd.mm.yy\n    ddmmyy";
+    "\n    d/m/yy\n    d-m-yy\n    d.m.yy\n    dd/mm/yy\n    dd-mm-yy\n"
+    "    dd.mm.yy\n    ddmmyy";
 const std::string TimeFormat =
     "Invalid time format in '%s'.\nValid formats include:\n    h:m:s\n    h:m:ss\n    h:mm:s\n    h:mm:ss\n"
     "    hh:m:s\n    hh:m:ss\n    hh:mm:s\n    hh:mm:ss";
@@ -48,7 +48,7 @@ std::string parse(const std::function<void(Calendar&)>& call)
     return failure == "<none>" ? stamp(c) : failure;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CalendarNames, TablesAndTheirOutOfRangeTexts)
 {
@@ -168,8 +168,8 @@ TEST_F(CalendarTest, DayFirstDates)
         {"99999999999999999999/3/2024", false, "Day must be between 1 and 31 inclusive in '%s'."},
     };
     for (auto& t : cases) {
-        std::string expected = t.expected.find("%s") == std::string::npos ? t.expected + " 00:00:00.000"
-                                                                           : fill(t.expected, t.text);
+        std::string expected =
+            t.expected.find("%s") == std::string::npos ? t.expected + " 00:00:00.000" : fill(t.expected, t.text);
         EXPECT_EQ(parse([&](Calendar& c) { c.setDateText(t.text, t.allowTwoDigits); }), expected) << t.text;
     }
     Calendar empty;
@@ -356,9 +356,9 @@ TEST_F(CalendarTest, Texts)
         int day;
         const char* text;
         const char* suffix;
-    } ordinals[] = {{1, "1st", "st"},   {2, "2nd", "nd"},   {3, "3rd", "rd"},   {4, "4th", "th"},
-                    {11, "11th", "th"}, {12, "12th", "th"}, {13, "13th", "th"}, {21, "21st", "st"},
-                    {22, "22nd", "nd"}, {23, "23rd", "rd"}, {31, "31st", "st"}, {0, "0", "?"}, {32, "32", "?"}};
+    } ordinals[] = {{1, "1st", "st"},   {2, "2nd", "nd"},   {3, "3rd", "rd"},   {4, "4th", "th"},   {11, "11th", "th"},
+                    {12, "12th", "th"}, {13, "13th", "th"}, {21, "21st", "st"}, {22, "22nd", "nd"}, {23, "23rd", "rd"},
+                    {31, "31st", "st"}, {0, "0", "?"},      {32, "32", "?"}};
     for (auto& t : ordinals) {
         Calendar o;
         o.day = uint16_t(t.day);

@@ -109,10 +109,8 @@ TEST(ClockTest, CountsOutsideTheCalendarRaise)
 {
     EXPECT_NE(failureOf([] { Clock(-1).dayOfWeek(); }).find("FileTimeToSystemTime"), std::string::npos);
     EXPECT_NE(failureOf([] { Clock(-5).dateText(); }).find("FileTimeToSystemTime"), std::string::npos);
-    EXPECT_NE(failureOf([] { makeCalendar(1600, 12, 31).clock(); }).find("SystemTimeToFileTime"),
-              std::string::npos);
-    EXPECT_NE(failureOf([] { makeCalendar(2023, 2, 29).clock(); }).find("SystemTimeToFileTime"),
-              std::string::npos);
+    EXPECT_NE(failureOf([] { makeCalendar(1600, 12, 31).clock(); }).find("SystemTimeToFileTime"), std::string::npos);
+    EXPECT_NE(failureOf([] { makeCalendar(2023, 2, 29).clock(); }).find("SystemTimeToFileTime"), std::string::npos);
     EXPECT_EQ(Clock(countOf(2024, 3, 5)).dayOfWeek(), 2);
     // Arithmetic beyond the count's range raises instead of wrapping.
     Clock c(countOf(2024, 3, 5));
@@ -133,8 +131,8 @@ TEST(ClockTest, LocalAndUniversalFollowTheZoneOfTheDate)
         const char* local;
     } cases[] = {
         {countOf(2024, 1, 15, 0, 0, 0, 250), "2024-01-15T11:00:00.250"},  // daylight saving, +11
-        {countOf(2024, 7, 15, 0, 0), "2024-07-15T10:00:00.000"},           // standard, +10
-        {countOf(2024, 4, 6, 15, 30), "2024-04-07T02:30:00.000"},          // the hour repeated at the change
+        {countOf(2024, 7, 15, 0, 0), "2024-07-15T10:00:00.000"},  // standard, +10
+        {countOf(2024, 4, 6, 15, 30), "2024-04-07T02:30:00.000"},  // the hour repeated at the change
     };
     for (auto& t : cases) {
         Clock c(t.utc);
@@ -206,10 +204,10 @@ for d in dates:
     EXPECT_NE(failureOf([&] { Clock(countOf(1979, 12, 31)).toDosDateTime(dd, tt); }).find("FileTimeToDosDateTime"),
               std::string::npos);
     // Month 13 and 30 February are refused.
-    EXPECT_NE(failureOf([] { Clock().setDosDateTime(uint16_t((44 << 9) | (13 << 5) | 1), 0); })
-                  .find("DosDateTimeToFileTime"),
-              std::string::npos);
-    EXPECT_NE(failureOf([] { Clock().setDosDateTime(uint16_t((44 << 9) | (2 << 5) | 30), 0); })
-                  .find("DosDateTimeToFileTime"),
-              std::string::npos);
+    EXPECT_NE(
+        failureOf([] { Clock().setDosDateTime(uint16_t((44 << 9) | (13 << 5) | 1), 0); }).find("DosDateTimeToFileTime"),
+        std::string::npos);
+    EXPECT_NE(
+        failureOf([] { Clock().setDosDateTime(uint16_t((44 << 9) | (2 << 5) | 30), 0); }).find("DosDateTimeToFileTime"),
+        std::string::npos);
 }

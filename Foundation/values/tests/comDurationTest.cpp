@@ -22,7 +22,7 @@ std::string fill(std::string format, const std::string& text)
 constexpr int64_t ms(int64_t n) { return n * Clock::Millisecond; }
 constexpr int64_t seconds(int64_t n) { return n * Clock::Second; }
 
-} // namespace
+}  // namespace
 
 TEST(DurationTest, Texts)
 {

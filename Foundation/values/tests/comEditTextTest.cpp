@@ -26,10 +26,7 @@ struct RecordingOwner : com::EditText::Owner {
 // A text under test: every step is followed by the content check.
 struct Fixture {
     com::Retained<com::edit::Text> text;
-    explicit Fixture(int maximumLength = 100)
-    {
-        text.adopt(new com::edit::Text(maximumLength));
-    }
+    explicit Fixture(int maximumLength = 100) { text.adopt(new com::edit::Text(maximumLength)); }
     com::edit::Text* operator->() const { return text.get(); }
     std::string content() const
     {
@@ -46,10 +43,7 @@ struct Fixture {
             text->check();
         }
     }
-    void set(const char* characters)
-    {
-        text->initialise(characters, int(strlen(characters)));
-    }
+    void set(const char* characters) { text->initialise(characters, int(strlen(characters))); }
     int steps() const { return text->actions().undoCount(); }
 };
 
@@ -277,8 +271,8 @@ TEST(EditText, Trim)
         bool step;
     };
     const Case cases[] = {
-        {"  a b  ", "a b", true}, {"   ", "", true}, {"a", "a", false}, {"", "", false},
-        {"  ab", "ab", true},     {"ab ", "ab", true},
+        {"  a b  ", "a b", true}, {"   ", "", true},    {"a", "a", false},
+        {"", "", false},          {"  ab", "ab", true}, {"ab ", "ab", true},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -410,8 +404,9 @@ TEST(EditText, DumpShowsSpansBuffersAndRecords)
     f->undo();
     TextSurface surface;
     f->dump(surface, 0, 0);
-    EXPECT_EQ(surface.rows, (std::vector<std::string>{"Spans:", "ab|<2>", "Buffer:", "abX", "Undo List:",
-                                                      "|*||<0>", "Redo List:", "a|X|b|<3>"}));
+    EXPECT_EQ(surface.rows,
+              (std::vector<std::string>{"Spans:", "ab|<2>", "Buffer:", "abX", "Undo List:", "|*||<0>",
+                                        "Redo List:", "a|X|b|<3>"}));
     EXPECT_EQ(surface.boxes, 1 + 1 + 3 + 3);
 }
 
@@ -503,7 +498,8 @@ TEST(EditTextField, InitialiseSetAndModes)
     char buffer[4];
     EXPECT_EQ(field.copyText(nullptr, 4), 0);
     EXPECT_EQ(field.copyText(buffer, 0), 0);
-    EXPECT_EQ(failureText([&] { field.copyTextFrom(1, buffer, 4); }), "Out of bounds\n - Domain: com::EditText {index}");
+    EXPECT_EQ(failureText([&] { field.copyTextFrom(1, buffer, 4); }),
+              "Out of bounds\n - Domain: com::EditText {index}");
 }
 
 TEST(EditTextField, ModelAndFieldsShareOneText)

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "FailureText.h"
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
-#include "FailureText.h"
 
 using testing_support::assertionText;
 using testing_support::failureText;
@@ -86,7 +86,7 @@ TEST(State, LookupsByText)
         int value;
     };
     const AvetmissCase codes[] = {{"99", 99}, {"09", 9}, {"00", 0}, {"01", 1}, {"9", 0}, {"10", 0},
-                                  {"099", 0}, {"98", 0}, {"0a", 0}, {" 1", 0}, {"", 0}, {nullptr, 0}};
+                                  {"099", 0}, {"98", 0}, {"0a", 0}, {" 1", 0}, {"", 0},  {nullptr, 0}};
     for (const AvetmissCase& c : codes)
         EXPECT_EQ(com::State::fromAvetmissCode(c.text), c.value) << (c.text ? c.text : "(null)");
 
@@ -102,9 +102,9 @@ TEST(State, LookupsByText)
         bool found;
         int value;
     };
-    const ThreeLetter three[] = {{"nt_", true, 7},  {"NT", false, 8},  {"NIL", true, 0}, {"nat", true, 9},
-                                 {"SA_", true, 4},  {"wa_", true, 5},  {"QLD", true, 3}, {"SA", false, 8},
-                                 {nullptr, false, 8}};
+    const ThreeLetter three[] = {{"nt_", true, 7}, {"NT", false, 8}, {"NIL", true, 0},
+                                 {"nat", true, 9}, {"SA_", true, 4}, {"wa_", true, 5},
+                                 {"QLD", true, 3}, {"SA", false, 8}, {nullptr, false, 8}};
     for (const ThreeLetter& c : three) {
         state.setValue(8);
         EXPECT_EQ(state.setFromThreeLetterCode(c.text), c.found) << (c.text ? c.text : "(null)");
@@ -127,7 +127,8 @@ TEST(State, IterationOrders)
     com::State::Iterate australianByName(com::State::Australian, com::State::ByName);
     EXPECT_EQ(iterateCodes(australianByName), (V{"ACT", "NSW", "NT", "QLD", "SA", "TAS", "VIC", "WA"}));
     com::State::Iterate standardByCode(com::State::ByCode);
-    EXPECT_EQ(iterateCodes(standardByCode), (V{"NSW", "VIC", "QLD", "SA", "WA", "TAS", "NT", "ACT", "Other", "Overseas"}));
+    EXPECT_EQ(iterateCodes(standardByCode),
+              (V{"NSW", "VIC", "QLD", "SA", "WA", "TAS", "NT", "ACT", "Other", "Overseas"}));
     com::State::Iterate fullByName(com::State::Full, com::State::ByName);
     EXPECT_EQ(iterateCodes(fullByName), (V{"ACT", "NSW", "NT", "Other", "Overseas", "QLD", "SA", "TAS", "VIC", "WA"}));
     // Names really are in ascending order in every by-name list.
@@ -226,9 +227,10 @@ TEST(AvetmissState, Iteration)
     AvetmissState::IterateByTitle byTitle;
     while (byTitle.next(state))
         titles.push_back(state.title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"Australian Capital Territory", "NCVER", "New South Wales",
-                                                "Northern Territory", "Queensland", "South Australia", "Tasmania",
-                                                "Victoria", "Western Australia"}));
+    EXPECT_EQ(
+        titles,
+        (std::vector<std::string>{"Australian Capital Territory", "NCVER", "New South Wales", "Northern Territory",
+                                  "Queensland", "South Australia", "Tasmania", "Victoria", "Western Australia"}));
 }
 
 TEST(AvetmissSystem, Table)
@@ -286,9 +288,8 @@ TEST(AvetmissSystem, Table)
 
 TEST(AvetmissRelease, Table)
 {
-    const char* const expected[][3] = {{"6.1", "release61", "Release 6.1"},
-                                       {"7.0", "release70", "Release 7.0"},
-                                       {"8.0", "release80", "Release 8.0"}};
+    const char* const expected[][3] = {
+        {"6.1", "release61", "Release 6.1"}, {"7.0", "release70", "Release 7.0"}, {"8.0", "release80", "Release 8.0"}};
     AvetmissRelease::Iterate it;
     AvetmissRelease release;
     int count = 0;

@@ -49,7 +49,7 @@ std::string wide(const std::string& narrow)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(VersionTest, ParseAndPrint)
 {
@@ -145,8 +145,8 @@ TEST(BuildInfoTest, FindsTheMarkerInEitherForm)
         } else {
             EXPECT_STREQ(text.cString(), "") << t.bytes;
             EXPECT_EQ(failureOf([&] { com::BuildInfo::read(path.c_str()); }),
-                      "File does not contain build information\nCould not extract build information\n - File: " +
-                          path + "!");
+                      "File does not contain build information\nCould not extract build information\n - File: " + path +
+                          "!");
         }
     }
     std::string missing = scratch.dir() + "/missing";
@@ -179,7 +179,11 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
     word(0x01CEB014);
     word(0x30824000);
     // The string literal's own NUL is the empty name that ends the table.
-    static const char table[] = "FileVersion\0" "2.3.4.5\0" "Empty\0\0" "File Date\0" "2013-09-13\0";
+    static const char table[] = "FileVersion\0"
+                                "2.3.4.5\0"
+                                "Empty\0\0"
+                                "File Date\0"
+                                "2013-09-13\0";
     block.append(table, sizeof table);
     std::string blockPath = scratch.write("block.bin", block);
     std::string elf = scratch.dir() + "/program";

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-class Event
-{
+class Event {
 public:
     // A manual-reset event stays signalled until reset; an auto-reset one is taken
     // back by the wait that sees it.
@@ -33,8 +32,7 @@ private:
 // The time left of a wait of `milliseconds` that begins at construction, for waits that go round
 // again (after an interruption, a stolen signal, a message served): -1 throughout for a negative
 // time (without limit), else the milliseconds left, never below 0.
-class WaitDeadline
-{
+class WaitDeadline {
 public:
     explicit WaitDeadline(int milliseconds);
     int left() const;
@@ -53,4 +51,4 @@ int waitReadable(std::initializer_list<int> fds, int milliseconds);
 // Returns the index (0 for `fd`), or -1 on time-out.
 int waitAny(int fd, short events, std::initializer_list<int> others, int milliseconds);
 
-} // namespace platform
+}  // namespace platform

@@ -26,26 +26,24 @@ constexpr std::uint32_t REG_BINARY = 3;
 constexpr std::uint32_t REG_DWORD = 4;
 constexpr std::uint32_t REG_MULTI_SZ = 7;
 
-struct KeyValue
-{
+struct KeyValue {
     std::string name;
     std::uint32_t kind = 0;
-    std::string data; // the value's bytes as stored
+    std::string data;  // the value's bytes as stored
 };
 
-class KeyFile
-{
+class KeyFile {
 public:
     // Win32 results of the operations.
     static constexpr std::uint32_t Success = 0;
-    static constexpr std::uint32_t NotFound = 2;           // ERROR_FILE_NOT_FOUND
-    static constexpr std::uint32_t AccessDenied = 5;       // ERROR_ACCESS_DENIED
+    static constexpr std::uint32_t NotFound = 2;  // ERROR_FILE_NOT_FOUND
+    static constexpr std::uint32_t AccessDenied = 5;  // ERROR_ACCESS_DENIED
     static constexpr std::uint32_t InvalidParameter = 87;  // ERROR_INVALID_PARAMETER
-    static constexpr std::uint32_t MoreData = 234;         // ERROR_MORE_DATA
-    static constexpr std::uint32_t NoMoreItems = 259;      // ERROR_NO_MORE_ITEMS
-    static constexpr std::uint32_t Corrupt = 1015;         // ERROR_REGISTRY_CORRUPT
-    static constexpr std::uint32_t IoFailed = 1016;        // ERROR_REGISTRY_IO_FAILED
-    static constexpr std::uint32_t KeyDeleted = 1018;      // ERROR_KEY_DELETED
+    static constexpr std::uint32_t MoreData = 234;  // ERROR_MORE_DATA
+    static constexpr std::uint32_t NoMoreItems = 259;  // ERROR_NO_MORE_ITEMS
+    static constexpr std::uint32_t Corrupt = 1015;  // ERROR_REGISTRY_CORRUPT
+    static constexpr std::uint32_t IoFailed = 1016;  // ERROR_REGISTRY_IO_FAILED
+    static constexpr std::uint32_t KeyDeleted = 1018;  // ERROR_KEY_DELETED
 
     static constexpr std::size_t MaxKeyNameLength = 255;
     static constexpr std::size_t MaxValueNameLength = 16383;
@@ -66,7 +64,8 @@ public:
 
     // On an existing key; a missing key answers KeyDeleted (the handle's key has gone).
     std::uint32_t queryValue(const std::string& key, const std::string& name, KeyValue* value);
-    std::uint32_t setValue(const std::string& key, const std::string& name, std::uint32_t kind, const std::string& data);
+    std::uint32_t setValue(const std::string& key, const std::string& name, std::uint32_t kind,
+                           const std::string& data);
     std::uint32_t deleteValue(const std::string& key, const std::string& name);
     // Deletes the sub key `subKey` below `key`; one that has sub keys of its own is refused.
     std::uint32_t deleteKey(const std::string& key, const std::string& subKey);
@@ -105,8 +104,7 @@ private:
 // false when that fails or a part of the path is not a folder.
 bool makeFolders(const std::string& folder);
 
-class KeyStore
-{
+class KeyStore {
 public:
     enum class Root { CurrentUser, LocalMachine, ClassesRoot };
 
@@ -120,4 +118,4 @@ public:
     static void setPath(Root root, const std::string& path);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -38,18 +38,18 @@ namespace platform {
 
 struct LocalDbPlaces {
     std::string instanceFolder;  // <local application data>/LocalDB/<instance>
-    std::string dataFolder;      // instanceFolder + "/data"
-    std::string filesFolder;     // instanceFolder + "/files": the only folder SQL may use
-    std::string temporaryFolder; // instanceFolder + "/tmp": the server's temporary files
-    std::string logFile;         // instanceFolder + "/server.log"
-    std::string runtimeFolder;   // <private runtime>/LocalDB-<instance>-<hash of instanceFolder>
-    std::string socket;          // runtimeFolder + "/socket"
-    std::string pidFile;         // runtimeFolder + "/pid"
+    std::string dataFolder;  // instanceFolder + "/data"
+    std::string filesFolder;  // instanceFolder + "/files": the only folder SQL may use
+    std::string temporaryFolder;  // instanceFolder + "/tmp": the server's temporary files
+    std::string logFile;  // instanceFolder + "/server.log"
+    std::string runtimeFolder;  // <private runtime>/LocalDB-<instance>-<hash of instanceFolder>
+    std::string socket;  // runtimeFolder + "/socket"
+    std::string pidFile;  // runtimeFolder + "/pid"
 };
 
 struct ToolRun {
-    int exitCode = -1;          // exit code, or 128 + the signal that ended it
-    std::string errorOutput;    // what the program wrote to its standard error
+    int exitCode = -1;  // exit code, or 128 + the signal that ended it
+    std::string errorOutput;  // what the program wrote to its standard error
 };
 
 class LocalDbServer {

@@ -18,4 +18,4 @@ using MessageBoxHandler = int (*)(const std::string& caption, const std::string&
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
 int messageBox(const std::string& caption, const std::string& text, unsigned flags);
 
-} // namespace platform
+}  // namespace platform

@@ -33,8 +33,7 @@ constexpr std::uint32_t WM_QUIT = 0x0012;
 constexpr std::uint32_t WM_TIMER = 0x0113;
 constexpr std::uint32_t WM_USER = 0x0400;
 
-struct Message
-{
+struct Message {
     WindowHandle window = 0;
     std::uint32_t message = WM_NULL;
     std::uintptr_t wParam = 0;
@@ -46,8 +45,7 @@ using WindowProcedure = std::function<std::intptr_t(WindowHandle, std::uint32_t,
 // A further descriptor the loop waits on. `dispatch` runs on the owner thread when the
 // descriptor is readable or `pending` says input is already buffered; it reads what is
 // ready and posts or dispatches the messages that it makes.
-class LoopSource
-{
+class LoopSource {
 public:
     virtual ~LoopSource() = default;
     virtual int fd() const = 0;
@@ -55,8 +53,7 @@ public:
     virtual void dispatch() = 0;
 };
 
-class MessageLoop
-{
+class MessageLoop {
 public:
     // The calling thread becomes the owner.
     MessageLoop();
@@ -117,15 +114,13 @@ public:
     bool isClosed() const;
 
 private:
-    struct Sent
-    {
+    struct Sent {
         Message message;
         std::intptr_t result = 0;
         bool done = false;
         bool delivered = false;
     };
-    struct Timer
-    {
+    struct Timer {
         std::chrono::steady_clock::time_point due;
         WindowHandle window;
         std::uintptr_t id;
@@ -150,10 +145,10 @@ private:
     bool _closed = false;
     WindowHandle _nextWindow = 1;
     std::map<WindowHandle, std::shared_ptr<WindowProcedure>> _windows;
-    std::vector<Timer> _timers; // a heap ordered by due time
+    std::vector<Timer> _timers;  // a heap ordered by due time
     std::map<std::pair<WindowHandle, std::uintptr_t>, std::uint64_t> _timerGenerations;
     std::uint64_t _nextGeneration = 1;
     std::vector<LoopSource*> _sources;
 };
 
-} // namespace platform
+}  // namespace platform

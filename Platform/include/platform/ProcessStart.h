@@ -17,8 +17,7 @@ std::vector<std::string> splitCommandLine(const std::string& text);
 
 // Starts the program (a path; no search along PATH) with the arguments that follow its own name,
 // in the given working folder (empty: the current one). Answers the process id.
-pid_t startProcess(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& folder);
+pid_t startProcess(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder);
 
 // Lets a started process run on; a background waiter collects its end, so it leaves no zombie.
 void reapInBackground(pid_t pid);

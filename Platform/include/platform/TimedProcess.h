@@ -8,7 +8,7 @@
 namespace platform {
 
 struct TimedRun {
-    int exitCode = -1;      // exit code, or 128 + the signal that ended it
+    int exitCode = -1;  // exit code, or 128 + the signal that ended it
     bool timedOut = false;  // killed at the time limit
 };
 

@@ -8,21 +8,15 @@
 
 namespace odbctest {
 
-inline bool inOdbcIniChild()
-{
-    return std::getenv("VANTO_ODBC_INI_CHILD") != nullptr;
-}
+inline bool inOdbcIniChild() { return std::getenv("VANTO_ODBC_INI_CHILD") != nullptr; }
 
 // The folder the parent wrote the files into (the child's ODBCSYSINI).
-inline const char* odbcIniFolder()
-{
-    return std::getenv("ODBCSYSINI");
-}
+inline const char* odbcIniFolder() { return std::getenv("ODBCSYSINI"); }
 
 }  // namespace odbctest
 
-#define ODBC_INI_CHILD_ONLY()                                    \
-    do {                                                         \
-        if (!odbctest::inOdbcIniChild())                         \
-            GTEST_SKIP() << "runs inside OdbcIniParent only";    \
+#define ODBC_INI_CHILD_ONLY()                                                                                          \
+    do {                                                                                                               \
+        if (!odbctest::inOdbcIniChild())                                                                               \
+            GTEST_SKIP() << "runs inside OdbcIniParent only";                                                          \
     } while (0)

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -87,12 +87,9 @@ PrivateServers& privateServers()
     return servers;
 }
 
-} // namespace
+}  // namespace
 
-const char* serverName(Server server)
-{
-    return server == Server::MariaDB ? "MariaDB" : "PostgreSQL";
-}
+const char* serverName(Server server) { return server == Server::MariaDB ? "MariaDB" : "PostgreSQL"; }
 
 int runProgram(const std::vector<std::string>& argv, std::string* output)
 {
@@ -132,8 +129,8 @@ int runProgram(const std::vector<std::string>& argv, std::string* output)
 
 std::string serverAddress(Server server)
 {
-    const char* shared = std::getenv(server == Server::MariaDB ? "VANTO_TEST_MARIADB_SOCKET"
-                                                                : "VANTO_TEST_PGSQL_SOCKET_DIR");
+    const char* shared =
+        std::getenv(server == Server::MariaDB ? "VANTO_TEST_MARIADB_SOCKET" : "VANTO_TEST_PGSQL_SOCKET_DIR");
     if (shared && *shared)
         return shared;
     static std::mutex lock;
@@ -159,16 +156,16 @@ std::string attributeValue(const std::string& value)
     return text + "}";
 }
 
-} // namespace
+}  // namespace
 
 std::string connectionString(Server server, const std::string& database)
 {
     // Text crosses MariaDB connections as Windows-1252 (its latin1 is that code page).
     if (server == Server::MariaDB)
         return "Driver={MariaDB Unicode};Socket=" + attributeValue(serverAddress(server)) +
-               ";User=root;Database=" + attributeValue(database) + ";CHARSET=latin1;";
+            ";User=root;Database=" + attributeValue(database) + ";CHARSET=latin1;";
     return "Driver={PostgreSQL Unicode};Servername=" + attributeValue(serverAddress(server)) +
-           ";Port=5432;Username=postgres;Database=" + attributeValue(database) + ";";
+        ";Port=5432;Username=postgres;Database=" + attributeValue(database) + ";";
 }
 
 std::string uniqueDatabaseName(const std::string& prefix)
@@ -181,11 +178,10 @@ std::string runSql(Server server, const std::string& database, const std::string
 {
     std::vector<std::string> argv;
     if (server == Server::MariaDB)
-        argv = {"mariadb", "--no-defaults", "-S", serverAddress(server), "-uroot", "-N", "-B",
-                "-e", sql};
+        argv = {"mariadb", "--no-defaults", "-S", serverAddress(server), "-uroot", "-N", "-B", "-e", sql};
     else
-        argv = {"psql", "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t", "-q",
-                "-v", "ON_ERROR_STOP=1", "-c", sql};
+        argv = {"psql", "-h", serverAddress(server), "-U", "postgres", "-X", "-A", "-t",
+                "-q",   "-v", "ON_ERROR_STOP=1",     "-c", sql};
     if (!database.empty()) {
         if (server == Server::MariaDB)
             argv.insert(argv.begin() + 5, "-D" + database);
@@ -198,16 +194,12 @@ std::string runSql(Server server, const std::string& database, const std::string
     return output;
 }
 
-void createDatabase(Server server, const std::string& database)
-{
-    runSql(server, "", "CREATE DATABASE " + database);
-}
+void createDatabase(Server server, const std::string& database) { runSql(server, "", "CREATE DATABASE " + database); }
 
 void dropDatabase(Server server, const std::string& database)
 {
     // A session a failed test left open must not keep the database.
-    runSql(server, "", "DROP DATABASE IF EXISTS " + database +
-                           (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
+    runSql(server, "", "DROP DATABASE IF EXISTS " + database + (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -34,4 +34,4 @@ int runProgram(const std::vector<std::string>& argv, std::string* output);
 
 const char* serverName(Server server);
 
-} // namespace testsupport
+}  // namespace testsupport

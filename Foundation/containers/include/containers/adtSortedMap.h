@@ -10,14 +10,14 @@ namespace adt {
 
 class SortedMap_ : public PairMap_ {
 public:
-  explicit SortedMap_(Comparator comparator);
+    explicit SortedMap_(Comparator comparator);
 };
 
 template <class K, class V>
 class SortedObjectMapOf : public PairMapOf<SortedMap_, K, V> {
 public:
-  using Compare = int (*)(K const*, K const*);
-  explicit SortedObjectMapOf(Compare compare) : PairMapOf<SortedMap_, K, V>(Comparator::of<K>(compare)) {}
+    using Compare = int (*)(K const*, K const*);
+    explicit SortedObjectMapOf(Compare compare) : PairMapOf<SortedMap_, K, V>(Comparator::of<K>(compare)) {}
 };
 
 template <class K, class V>
@@ -26,17 +26,18 @@ using SortedMapCore = std::conditional_t<std::is_class_v<V>, SortedObjectMapOf<K
 template <class K, class V>
 class SortedMap : public SortedMapCore<K, V> {
 public:
-  using SortedMapCore<K, V>::SortedMapCore;
+    using SortedMapCore<K, V>::SortedMapCore;
 };
 
 // Maps keyed by string texts, ordered by a string comparison: unless told
 // otherwise byte by byte, a null string first. A stored key stays.
 template <class V>
-class SortedMap<com::String, V> : public StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V> {
-  using Base = StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V>;
+class SortedMap<com::String, V>
+    : public StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V> {
+    using Base = StringKeyedOf<std::conditional_t<std::is_class_v<V>, SortedMap_, SortedMapToInt>, V>;
 
 public:
-  explicit SortedMap(StringCompare compare = &compareStrings) : Base(stringComparator(compare)) {}
+    explicit SortedMap(StringCompare compare = &compareStrings) : Base(stringComparator(compare)) {}
 };
 
-} // namespace adt
+}  // namespace adt

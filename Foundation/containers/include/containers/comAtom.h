@@ -25,164 +25,162 @@ namespace com {
 // Atom, Atomi and their chains are declared in comString.h as well.
 class Atom : public Object, public Hashable {
 public:
-  using Chain = AtomChain;
+    using Chain = AtomChain;
 
-  // The table's lookup-or-create step: true when an atom was found or made.
-  static bool alloc(Atom*& atom, char const* string, int length, bool create);
+    // The table's lookup-or-create step: true when an atom was found or made.
+    static bool alloc(Atom*& atom, char const* string, int length, bool create);
 
-  static Atom* intern(char const* text);
-  static Atom* intern(char const* text, int length);
-  // Lookup only: true with the atom when it exists; true with the null atom for a
-  // null or empty text; false with the null atom when no atom has that text.
-  static bool find(char const* text, int length, Atom*& atom);
-  static Atom* format(char const* format, ...) __attribute__((format(printf, 1, 2)));
-  static Atom* formatList(char const* format, va_list arguments) __attribute__((format(printf, 1, 0)));
+    static Atom* intern(char const* text);
+    static Atom* intern(char const* text, int length);
+    // Lookup only: true with the atom when it exists; true with the null atom for a
+    // null or empty text; false with the null atom when no atom has that text.
+    static bool find(char const* text, int length, Atom*& atom);
+    static Atom* format(char const* format, ...) __attribute__((format(printf, 1, 2)));
+    static Atom* formatList(char const* format, va_list arguments) __attribute__((format(printf, 1, 0)));
 
-  char const* text() const { return _text; }
-  int length() const { return _length; }
-  std::uint32_t hashValue() const { return _hash; }
-  // The character as 0-255; 0 outside the text.
-  int charAt(int index) const;
-  bool equalsText(char const* text, int length) const;
-  // The dot split ('Course.name' gives 'Course' and 'name') and the colon split;
-  // without the separator the head is the atom itself and the tail null.
-  Atom* head();
-  Atom* tail();
-  Atom* colonHead();
-  Atom* colonTail();
-  void identifier(String& string) const;
+    char const* text() const { return _text; }
+    int length() const { return _length; }
+    std::uint32_t hashValue() const { return _hash; }
+    // The character as 0-255; 0 outside the text.
+    int charAt(int index) const;
+    bool equalsText(char const* text, int length) const;
+    // The dot split ('Course.name' gives 'Course' and 'name') and the colon split;
+    // without the separator the head is the atom itself and the tail null.
+    Atom* head();
+    Atom* tail();
+    Atom* colonHead();
+    Atom* colonTail();
+    void identifier(String& string) const;
 
-  // Null-tolerant forms.
-  static char const* text(Atom const* atom) { return atom ? atom->_text : ""; }
-  static int length(Atom const* atom) { return atom ? atom->_length : 0; }
-  static std::uint32_t hashValue(Atom const* atom) { return atom ? atom->_hash : 0; }
-  static int charAt(Atom const* atom, int index) { return atom ? atom->charAt(index) : 0; }
-  static bool equalsText(Atom const* atom, char const* text, int length);
-  static Atom* head(Atom* atom) { return atom ? atom->head() : nullptr; }
-  static Atom* tail(Atom* atom) { return atom ? atom->tail() : nullptr; }
-  static Atom* colonHead(Atom* atom) { return atom ? atom->colonHead() : nullptr; }
-  static Atom* colonTail(Atom* atom) { return atom ? atom->colonTail() : nullptr; }
-  static void identifier(Atom const* atom, String& string);
+    // Null-tolerant forms.
+    static char const* text(Atom const* atom) { return atom ? atom->_text : ""; }
+    static int length(Atom const* atom) { return atom ? atom->_length : 0; }
+    static std::uint32_t hashValue(Atom const* atom) { return atom ? atom->_hash : 0; }
+    static int charAt(Atom const* atom, int index) { return atom ? atom->charAt(index) : 0; }
+    static bool equalsText(Atom const* atom, char const* text, int length);
+    static Atom* head(Atom* atom) { return atom ? atom->head() : nullptr; }
+    static Atom* tail(Atom* atom) { return atom ? atom->tail() : nullptr; }
+    static Atom* colonHead(Atom* atom) { return atom ? atom->colonHead() : nullptr; }
+    static Atom* colonTail(Atom* atom) { return atom ? atom->colonTail() : nullptr; }
+    static void identifier(Atom const* atom, String& string);
 
-  // strcmp order; the null atom sorts first. Usable as a sorted container's comparator.
-  static int compare(Atom const* a, Atom const* b);
+    // strcmp order; the null atom sorts first. Usable as a sorted container's comparator.
+    static int compare(Atom const* a, Atom const* b);
 
-  void hash(Hash& hash) const override;
-
+    void hash(Hash& hash) const override;
 
 private:
-  Atom(char* text, int length, std::uint32_t hash) : _hash(hash), _length(length), _text(text) {}
-  void dealloc() override;
-  void split(char separator, std::atomic<Atom*>& head, std::atomic<Atom*>& tail);
+    Atom(char* text, int length, std::uint32_t hash) : _hash(hash), _length(length), _text(text) {}
+    void dealloc() override;
+    void split(char separator, std::atomic<Atom*>& head, std::atomic<Atom*>& tail);
 
-  std::atomic<Atom*> _colonHead{nullptr};
-  std::atomic<Atom*> _colonTail{nullptr};
-  std::atomic<Atom*> _dotHead{nullptr};
-  std::atomic<Atom*> _dotTail{nullptr};
-  std::uint32_t _hash;
-  int _length;
-  Atom* _next = nullptr;
-  char* _text;
+    std::atomic<Atom*> _colonHead{nullptr};
+    std::atomic<Atom*> _colonTail{nullptr};
+    std::atomic<Atom*> _dotHead{nullptr};
+    std::atomic<Atom*> _dotTail{nullptr};
+    std::uint32_t _hash;
+    int _length;
+    Atom* _next = nullptr;
+    char* _text;
 };
 
 class Atomi : public Object, public Hashable {
 public:
-  using Chain = AtomiChain;
+    using Chain = AtomiChain;
 
-  // Unlike com::Atom, the empty text has a real atom; a null text gives the null atom.
-  static Atomi* intern(char const* text);
-  static Atomi* intern(char const* text, int length);
-  static Atomi* format(char const* format, ...) __attribute__((format(printf, 1, 2)));
-  static Atomi* formatList(char const* format, va_list arguments) __attribute__((format(printf, 1, 0)));
-  // The tree's lookup-or-insert step; 2 when the subtree at root grew, else 1.
-  // The caller serialises it with every other interning.
-  static int insert(Atomi*& root, char const* text, int length, Atomi*& atom);
+    // Unlike com::Atom, the empty text has a real atom; a null text gives the null atom.
+    static Atomi* intern(char const* text);
+    static Atomi* intern(char const* text, int length);
+    static Atomi* format(char const* format, ...) __attribute__((format(printf, 1, 2)));
+    static Atomi* formatList(char const* format, va_list arguments) __attribute__((format(printf, 1, 0)));
+    // The tree's lookup-or-insert step; 2 when the subtree at root grew, else 1.
+    // The caller serialises it with every other interning.
+    static int insert(Atomi*& root, char const* text, int length, Atomi*& atom);
 
-  char const* text() const { return _text; }
-  int length() const { return _length; }
-  std::uint32_t hashValue() const { return _hash; }
-  void identifier(String& string) const;
+    char const* text() const { return _text; }
+    int length() const { return _length; }
+    std::uint32_t hashValue() const { return _hash; }
+    void identifier(String& string) const;
 
-  static char const* text(Atomi const* atom) { return atom ? atom->_text : ""; }
-  static int length(Atomi const* atom) { return atom ? atom->_length : 0; }
-  static std::uint32_t hashValue(Atomi const* atom) { return atom ? atom->_hash : 0; }
-  static void identifier(Atomi const* atom, String& string);
+    static char const* text(Atomi const* atom) { return atom ? atom->_text : ""; }
+    static int length(Atomi const* atom) { return atom ? atom->_length : 0; }
+    static std::uint32_t hashValue(Atomi const* atom) { return atom ? atom->_hash : 0; }
+    static void identifier(Atomi const* atom, String& string);
 
-  // _strcmpi order (ASCII letters without regard to case); the null atom sorts first.
-  static int compare(Atomi const* a, Atomi const* b);
+    // _strcmpi order (ASCII letters without regard to case); the null atom sorts first.
+    static int compare(Atomi const* a, Atomi const* b);
 
-  void hash(Hash& hash) const override;
-
+    void hash(Hash& hash) const override;
 
 private:
-  Atomi(char* text, int length, std::uint32_t hash) : _text(text), _hash(hash), _length(length) {}
-  void dealloc() override;
+    Atomi(char* text, int length, std::uint32_t hash) : _text(text), _hash(hash), _length(length) {}
+    void dealloc() override;
 
-  char* _text;
-  std::uint32_t _hash;
-  Atomi* _greater = nullptr;
-  int _length;
-  Atomi* _lesser = nullptr;
-  int _balance = 0;  // 0 even, 1 the greater side higher, 2 the lesser side higher
+    char* _text;
+    std::uint32_t _hash;
+    Atomi* _greater = nullptr;
+    int _length;
+    Atomi* _lesser = nullptr;
+    int _balance = 0;  // 0 even, 1 the greater side higher, 2 the lesser side higher
 };
 
 // A chain of com::Atom (com::Atom::Chain): immutable; chains share their tails.
 class AtomChain : public Object, public Hashable {
 public:
-  // A new node in front of next (retained), autoreleased.
-  static AtomChain* create(Atom* atom, AtomChain* next);
-  // The words of a text, separated by runs of blanks; null for no words.
-  static AtomChain* fromWords(char const* text, int length);
+    // A new node in front of next (retained), autoreleased.
+    static AtomChain* create(Atom* atom, AtomChain* next);
+    // The words of a text, separated by runs of blanks; null for no words.
+    static AtomChain* fromWords(char const* text, int length);
 
-  Atom* atom() const { return _atom; }
-  AtomChain* next() const { return _next; }
+    Atom* atom() const { return _atom; }
+    AtomChain* next() const { return _next; }
 
-  static bool equals(AtomChain const* a, AtomChain const* b);
-  static bool startsWithAtom(AtomChain* chain, Atom const* atom, AtomChain*& rest);
-  static bool startsWith(AtomChain* chain, AtomChain const* prefix, AtomChain*& rest);
+    static bool equals(AtomChain const* a, AtomChain const* b);
+    static bool startsWithAtom(AtomChain* chain, Atom const* atom, AtomChain*& rest);
+    static bool startsWith(AtomChain* chain, AtomChain const* prefix, AtomChain*& rest);
 
-  void hash(Hash& hash) const override;
+    void hash(Hash& hash) const override;
 
 private:
-  AtomChain(Atom* atom, AtomChain* next) : _atom(atom), _next(next) {}
+    AtomChain(Atom* atom, AtomChain* next) : _atom(atom), _next(next) {}
 
-  Atom* _atom;
-  Retained<AtomChain> _next;
+    Atom* _atom;
+    Retained<AtomChain> _next;
 };
 
 // A chain of com::Atomi (com::Atomi::Chain).
 class AtomiChain : public Object, public Hashable {
 public:
-  static AtomiChain* create(Atomi* atom, AtomiChain* next);
-  static AtomiChain* fromWords(char const* text, int length);
-  static AtomiChain* pair(Atomi* a, Atomi* b);
-  static AtomiChain* triple(Atomi* a, Atomi* b, Atomi* c);
-  static AtomiChain* quadruple(Atomi* a, Atomi* b, Atomi* c, Atomi* d);
-  static AtomiChain* quintuple(Atomi* a, Atomi* b, Atomi* c, Atomi* d, Atomi* e);
+    static AtomiChain* create(Atomi* atom, AtomiChain* next);
+    static AtomiChain* fromWords(char const* text, int length);
+    static AtomiChain* pair(Atomi* a, Atomi* b);
+    static AtomiChain* triple(Atomi* a, Atomi* b, Atomi* c);
+    static AtomiChain* quadruple(Atomi* a, Atomi* b, Atomi* c, Atomi* d);
+    static AtomiChain* quintuple(Atomi* a, Atomi* b, Atomi* c, Atomi* d, Atomi* e);
 
-  Atomi* atom() const { return _atom; }
-  AtomiChain* next() const { return _next; }
+    Atomi* atom() const { return _atom; }
+    AtomiChain* next() const { return _next; }
 
-  static bool equals(AtomiChain const* a, AtomiChain const* b);
-  static bool startsWithAtom(AtomiChain* chain, Atomi const* atom, AtomiChain*& rest);
-  static bool startsWith(AtomiChain* chain, AtomiChain const* prefix, AtomiChain*& rest);
-  // True when the chain consists of exactly these atoms, in this order.
-  bool matches(Atomi const* a) const;
-  bool matches(Atomi const* a, Atomi const* b) const;
-  bool matches(Atomi const* a, Atomi const* b, Atomi const* c) const;
-  bool matches(Atomi const* a, Atomi const* b, Atomi const* c, Atomi const* d) const;
-  bool matches(Atomi const* a, Atomi const* b, Atomi const* c, Atomi const* d, Atomi const* e) const;
-  // When the last atom is `atom`: true, with rest a new chain of the others (null for one node).
-  static bool withoutLast(AtomiChain const* chain, Atomi const* atom, AtomiChain*& rest);
+    static bool equals(AtomiChain const* a, AtomiChain const* b);
+    static bool startsWithAtom(AtomiChain* chain, Atomi const* atom, AtomiChain*& rest);
+    static bool startsWith(AtomiChain* chain, AtomiChain const* prefix, AtomiChain*& rest);
+    // True when the chain consists of exactly these atoms, in this order.
+    bool matches(Atomi const* a) const;
+    bool matches(Atomi const* a, Atomi const* b) const;
+    bool matches(Atomi const* a, Atomi const* b, Atomi const* c) const;
+    bool matches(Atomi const* a, Atomi const* b, Atomi const* c, Atomi const* d) const;
+    bool matches(Atomi const* a, Atomi const* b, Atomi const* c, Atomi const* d, Atomi const* e) const;
+    // When the last atom is `atom`: true, with rest a new chain of the others (null for one node).
+    static bool withoutLast(AtomiChain const* chain, Atomi const* atom, AtomiChain*& rest);
 
-  void hash(Hash& hash) const override;
+    void hash(Hash& hash) const override;
 
 private:
-  AtomiChain(Atomi* atom, AtomiChain* next) : _atom(atom), _next(next) {}
-  bool matchesList(Atomi const* const* atoms, int count) const;
+    AtomiChain(Atomi* atom, AtomiChain* next) : _atom(atom), _next(next) {}
+    bool matchesList(Atomi const* const* atoms, int count) const;
 
-  Atomi* _atom;
-  Retained<AtomiChain> _next;
+    Atomi* _atom;
+    Retained<AtomiChain> _next;
 };
 
-} // namespace com
+}  // namespace com

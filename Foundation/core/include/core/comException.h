@@ -293,10 +293,10 @@ public:
 }  // namespace e
 
 // Internal consistency check: throws e::Assertion with the expression text, file and line.
-#define COM_ASSERT(expression)                                         \
-    do {                                                               \
-        if (!(expression))                                             \
-            throw ::e::Assertion(#expression, __FILE__, __LINE__);     \
+#define COM_ASSERT(expression)                                                                                         \
+    do {                                                                                                               \
+        if (!(expression))                                                                                             \
+            throw ::e::Assertion(#expression, __FILE__, __LINE__);                                                     \
     } while (0)
 #define COM_SHOULD_NOT_GET_HERE() throw ::e::ShouldNotGetHere(__FILE__, __LINE__)
 #define COM_NOT_WRITTEN_YET() throw ::e::NotWrittenYet(__FILE__, __LINE__)

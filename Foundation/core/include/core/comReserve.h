@@ -56,8 +56,8 @@ private:
 
 class Reserve : public DisableCopying {
 public:
-    Reserve();                      // 10,240 bytes
-    explicit Reserve(int size);     // at most 102,400 bytes
+    Reserve();  // 10,240 bytes
+    explicit Reserve(int size);  // at most 102,400 bytes
     ~Reserve() override;
 
     char* buffer() const { return _buffer; }
@@ -98,12 +98,12 @@ private:
 // Room for UTF-16 text in the same ring (units aligned to 2 bytes).
 class WideReserve : public DisableCopying {
 public:
-    WideReserve();                  // 10,240 units
+    WideReserve();  // 10,240 units
     explicit WideReserve(int units);  // at most 102,400 units
     ~WideReserve() override;
 
     char16_t* buffer() const { return _buffer; }
-    int size() const { return _size; }         // bytes
+    int size() const { return _size; }  // bytes
     int units() const { return _size / 2; }
 
     const char16_t* keep(int count);

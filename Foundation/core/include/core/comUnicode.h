@@ -26,10 +26,7 @@ enum class Encoding : int32_t {
     CharacterReferences = 3,
 };
 
-inline bool isValidEncoding(Encoding encoding)
-{
-    return int32_t(encoding) >= 0 && int32_t(encoding) <= 3;
-}
+inline bool isValidEncoding(Encoding encoding) { return int32_t(encoding) >= 0 && int32_t(encoding) <= 3; }
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 

@@ -16,8 +16,8 @@ public:
                               const char* longName = nullptr, const char* shortName = nullptr);
     static ASN1Object* create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, const char* name = nullptr,
                               const char* longName = nullptr, const char* shortName = nullptr);
-    static ASN1Object* create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, uint32_t c5,
-                              uint32_t c6, const char* name = nullptr, const char* longName = nullptr,
+    static ASN1Object* create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, uint32_t c5, uint32_t c6,
+                              const char* name = nullptr, const char* longName = nullptr,
                               const char* shortName = nullptr);
     // The interned object for DER content octets (no tag, no length).
     static ASN1Object* fromContent(const uint8_t* content, int contentLength);
@@ -48,8 +48,8 @@ public:
     static ASN1Object* surname;
 
 private:
-    ASN1Object(const uint32_t* components, int componentCount, uint32_t hash, const char* name,
-               const char* longName, const char* shortName);
+    ASN1Object(const uint32_t* components, int componentCount, uint32_t hash, const char* name, const char* longName,
+               const char* shortName);
 
     friend class ASN1ObjectTable;
 

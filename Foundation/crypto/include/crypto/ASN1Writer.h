@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "crypto/ASN1Object.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "crypto/ASN1Object.h"
+#include "io/comStream.h"
 
 namespace com {
 class Clock;
 class MemoryBlock;
-}
+}  // namespace com
 
 class ASN1Writer : public com::DisableCopying {
 public:
@@ -38,7 +38,7 @@ public:
         void writeItems(com::Sink& sink);
 
         std::vector<Item*> _items;  // retained, in insertion order
-        int _contentLength = 0;     // cached by encodedSize
+        int _contentLength = 0;  // cached by encodedSize
     };
 
     ASN1Writer();

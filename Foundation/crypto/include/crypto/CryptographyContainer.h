@@ -11,8 +11,8 @@
 #include <cryptopp/rsa.h>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 class ASN1Writer;
 class CryptographyHash;

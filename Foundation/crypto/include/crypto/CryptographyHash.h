@@ -8,8 +8,8 @@
 #include <cryptopp/cryptlib.h>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 class ASN1Writer;
 class CryptographyContainer;

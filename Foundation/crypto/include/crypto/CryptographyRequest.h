@@ -2,10 +2,10 @@
 // RSA by the container.
 #pragma once
 
-#include "crypto/ASN1Object.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "crypto/ASN1Object.h"
+#include "io/comStream.h"
 
 class CryptographyContainer;
 class CryptographyKey;
@@ -39,7 +39,7 @@ private:
     CryptographyRequest(CryptographyContainer* container, int kind);
 
     CryptographyContainer* _container;  // retained
-    CryptographyKey* _key = nullptr;    // retained
+    CryptographyKey* _key = nullptr;  // retained
     int _kind;
     struct Entry {
         ASN1Object* type = nullptr;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 class HashDigest;
 

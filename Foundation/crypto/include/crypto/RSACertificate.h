@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/comObject.h"
 #include "crypto/X509Name.h"
 #include "values/comClock.h"
-#include "core/comObject.h"
 
 namespace com {
 class MemoryStream;
@@ -20,7 +20,7 @@ public:
     X509Name issuer;
     X509Name subject;
     com::Clock notBefore;  // UTC
-    com::Clock notAfter;   // UTC
+    com::Clock notAfter;  // UTC
 };
 
 class RSACertificateThunk : public RSACertificate {};

@@ -12,8 +12,8 @@
 
 #include "core/comException.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 namespace com {
 class MemoryStream;
@@ -130,7 +130,8 @@ void writeRSASource(com::Sink& sink, const char* heading, int bits, const com::S
                     int length);
 // Runs work; a failure it raises gets line as the first line of a new context.
 template <class Work>
-void withContext(const char* line, Work work) {
+void withContext(const char* line, Work work)
+{
     try {
         work();
     } catch (com::Exception& failure) {

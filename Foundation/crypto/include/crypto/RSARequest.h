@@ -1,10 +1,10 @@
 // A PKCS #10 certificate signing request for an RSA key, signed with SHA-1 and RSA.
 #pragma once
 
-#include "crypto/X509Name.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "crypto/X509Name.h"
+#include "io/comStream.h"
 
 class ASN1Writer;
 class RSAPrivateKey;

@@ -2,11 +2,11 @@
 // number is the start of validity in packed BCD, and the signature is SHA-1 with RSA.
 #pragma once
 
-#include "crypto/X509Name.h"
-#include "values/comClock.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "crypto/X509Name.h"
+#include "io/comStream.h"
+#include "values/comClock.h"
 
 class ASN1Writer;
 class RSAPrivateKey;
@@ -28,7 +28,7 @@ public:
 
     X509Name _subject;
     com::Clock notBefore;  // UTC
-    com::Clock notAfter;   // UTC
+    com::Clock notAfter;  // UTC
 
 protected:
     ~RSASignCertificate() override;

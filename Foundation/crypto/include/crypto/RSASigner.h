@@ -11,8 +11,8 @@
 #include <cryptopp/sha.h>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 class ASN1Writer;
 class RSAPrivateKey;

@@ -2,9 +2,9 @@
 // each an object identifier with a text value, in the order added.
 #pragma once
 
-#include "crypto/ASN1Object.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "crypto/ASN1Object.h"
 
 namespace CryptoPP {
 class BufferedTransformation;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comStream.h"
 
 namespace com {
 

@@ -87,14 +87,14 @@ public:
 
     // Escaped text. The forms marked pending first open the group a table cell owes.
     void writeText(const char* characters, int count);
-    void writeString(const com::String& text);                                     // pending
+    void writeString(const com::String& text);  // pending
     void writeFormatPending(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void writeStringDirect(const com::String& text);
     void writeCText(const char* text);
     void writeCTextUpTo(const char* text, int max);
     void writeFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    void writeStringLine(const com::String& text);                                 // pending
+    void writeStringLine(const com::String& text);  // pending
     void writeFormatLine(const char* format, ...) __attribute__((format(printf, 2, 3)));  // pending
     void writeStringLineDirect(const com::String& text);
     void writeCTextLine(const char* text);
@@ -112,7 +112,7 @@ public:
     void writeRaw(const char* characters, int count);
     void writeRawText(const char* text);
     void writeRawTextUpTo(const char* text, int max);
-    void writeRawString(const com::String& text);                                  // pending
+    void writeRawString(const com::String& text);  // pending
     void writeRawFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));  // pending
     void writeRawFormatDirect(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void writeRawLine(const char* text);

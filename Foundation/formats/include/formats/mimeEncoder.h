@@ -11,13 +11,16 @@ class Entity;
 
 class Encoder : public com::DisableCopying {
 public:
-  explicit Encoder(com::Sink& sink) : _sink(sink) {}
+    explicit Encoder(com::Sink& sink) : _sink(sink) {}
 
-  void encode(Entity* entity, bool writeHeaders);
-  static void encode(Entity* entity, com::Sink& sink, bool writeHeaders) { Encoder(sink).encode(entity, writeHeaders); }
+    void encode(Entity* entity, bool writeHeaders);
+    static void encode(Entity* entity, com::Sink& sink, bool writeHeaders)
+    {
+        Encoder(sink).encode(entity, writeHeaders);
+    }
 
 private:
-  com::Sink& _sink;
+    com::Sink& _sink;
 };
 
 }  // namespace mime

@@ -202,8 +202,7 @@ public:
     static Item* readFile(const file::Path& path, com::Atom* file, int whitespace, bool lenient);
     static Item* readFile(const file::Path& path, int whitespace, bool lenient);
     static Item* readFileStrict(const file::Path& path, com::Progress* progress = nullptr, com::Atom* file = nullptr);
-    static Item* readFileLenient(const file::Path& path, com::Progress* progress = nullptr,
-                                 com::Atom* file = nullptr);
+    static Item* readFileLenient(const file::Path& path, com::Progress* progress = nullptr, com::Atom* file = nullptr);
     static Item* readFile(const file::Path& path, com::Progress* progress, com::Atom* file, int whitespace,
                           bool lenient, Charset charset);
 

@@ -12,9 +12,9 @@
 
 #include "containers/comAtom.h"
 #include "core/comException.h"
-#include "io/comStream.h"
 #include "core/comString.h"
 #include "formats/xmlItem.h"
+#include "io/comStream.h"
 
 namespace e {
 

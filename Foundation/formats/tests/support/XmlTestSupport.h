@@ -9,10 +9,10 @@
 
 #include "FormatsTestSupport.h"
 #include "core/comException.h"
-#include "io/comStream.h"
 #include "formats/xmlItem.h"
 #include "formats/xmlReader.h"
 #include "formats/xmlWriter.h"
+#include "io/comStream.h"
 
 namespace xmltest {
 

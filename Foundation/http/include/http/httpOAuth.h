@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "crypto/RSAPrivateKey.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "crypto/RSAPrivateKey.h"
 #include "http/httpRequest.h"
 
 namespace http {

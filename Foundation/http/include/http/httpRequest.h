@@ -3,10 +3,10 @@
 
 #include <cstdarg>
 
-#include "io/comMemoryStream.h"
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
+#include "io/comMemoryStream.h"
+#include "io/comStream.h"
 
 class Json;
 

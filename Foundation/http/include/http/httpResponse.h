@@ -68,8 +68,8 @@ public:
 #include <string>
 #include <vector>
 
-#include "io/comStream.h"
 #include "formats/mimeMessage.h"
+#include "io/comStream.h"
 
 namespace http {
 

@@ -17,9 +17,9 @@
 
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
-#include "system/comRegistry.h"
 #include "http/httpClient.h"
 #include "platform/KeyStore.h"
+#include "system/comRegistry.h"
 
 namespace testing_support {
 
@@ -59,8 +59,8 @@ public:
         folder = dir;
         if (tls)
             runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
-                       "-addext subjectAltName=" + subjectAltName + " -keyout " + folder + "/key.pem -out " +
-                       folder + "/cert.pem 2>/dev/null");
+                       "-addext subjectAltName=" +
+                       subjectAltName + " -keyout " + folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null");
         std::ofstream(folder + "/server.py") << script();
         std::string command = "exec /usr/bin/python3 " + folder + "/server.py " + folder + (tls ? " tls" : " plain");
         _pipe = ::popen(command.c_str(), "r");

@@ -9,9 +9,9 @@
 #include <dirent.h>
 #include <string>
 
-#include "values/comClock.h"
 #include "io/comStream.h"
 #include "io/filePath.h"
+#include "values/comClock.h"
 
 namespace com {
 
@@ -23,8 +23,7 @@ public:
     // Share bits (kept for the callers; not enforced on Linux).
     static constexpr uint32_t ShareRead = 1, ShareWrite = 2, ShareDelete = 4;
     // Dispositions.
-    static constexpr uint32_t CreateNew = 1, CreateAlways = 2, OpenExisting = 3, OpenAlways = 4,
-                              TruncateExisting = 5;
+    static constexpr uint32_t CreateNew = 1, CreateAlways = 2, OpenExisting = 3, OpenAlways = 4, TruncateExisting = 5;
     // Flags.
     static constexpr uint32_t DeleteOnClose = 0x04000000u;
 
@@ -93,7 +92,7 @@ namespace file {
 // The record of one folder entry.
 struct FindData {
     uint32_t attributes = 0;
-    int64_t creationTime = 0;    // FILETIME values
+    int64_t creationTime = 0;  // FILETIME values
     int64_t lastAccessTime = 0;
     int64_t lastWriteTime = 0;
     int64_t size = 0;

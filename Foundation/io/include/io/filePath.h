@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "values/comClock.h"
 #include "core/comString.h"
+#include "values/comClock.h"
 
 namespace com {
 class Progress;

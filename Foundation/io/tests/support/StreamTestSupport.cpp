@@ -8,35 +8,43 @@
 
 namespace streamtest {
 
-std::string win32Lines(uint32_t code, const char* function) {
+std::string win32Lines(uint32_t code, const char* function)
+{
     e::Win32 failure(code, function);
     return failure.traceText().cString();
 }
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder()
+{
     std::string pattern = platform::privateTemporaryFolder() + "/test-XXXXXX";
     char* made = ::mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
+    if (!made)
+        throw std::runtime_error("mkdtemp failed");
     _path = file::Path::fromNative(std::string(made) + "/");
 }
 
-TemporaryFolder::~TemporaryFolder() {
+TemporaryFolder::~TemporaryFolder()
+{
     std::string command = "rm -rf '" + _path.native() + "'";
-    if (std::system(command.c_str()) != 0) ADD_FAILURE() << command;
+    if (std::system(command.c_str()) != 0)
+        ADD_FAILURE() << command;
 }
 
-file::Path TemporaryFolder::file(const char* name) const {
+file::Path TemporaryFolder::file(const char* name) const
+{
     file::Path result;
     result.setFolderAndName(_path, name);
     return result;
 }
 
-void writeFile(const std::string& path, const std::string& content) {
+void writeFile(const std::string& path, const std::string& content)
+{
     std::ofstream out(path, std::ios::binary);
     out << content;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -13,7 +13,8 @@ namespace streamtest {
 
 // The whole text of the exception that `action` raises; fails the test when it raises nothing.
 template <class Action>
-std::string failureText(Action action) {
+std::string failureText(Action action)
+{
     try {
         action();
     } catch (com::Exception& failure) {

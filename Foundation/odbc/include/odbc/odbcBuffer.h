@@ -14,22 +14,22 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/comString.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
-#include "core/comString.h"
 
 namespace odbc {
 
 // SQLLEN of unixODBC on x86-64.
 using Length = std::int64_t;
 
-constexpr Length NullData = -1;        // SQL_NULL_DATA
+constexpr Length NullData = -1;  // SQL_NULL_DATA
 constexpr Length NullTerminated = -3;  // SQL_NTS
 
 // What a command hands to SQLBindCol / SQLGetData (column) or SQLBindParameter (parameter).
 struct Binding {
     std::int16_t cType = 0;
-    std::int16_t sqlType = 0;      // parameters only
+    std::int16_t sqlType = 0;  // parameters only
     std::uint64_t columnSize = 0;  // parameters only
     std::int16_t decimalDigits = 0;
     void* value = nullptr;
@@ -39,22 +39,22 @@ struct Binding {
 
 // ODBC type codes used by the bindings (the values of sql.h / sqlext.h).
 namespace type {
-constexpr std::int16_t CChar = 1;               // SQL_C_CHAR
-constexpr std::int16_t CLong = 4;               // SQL_C_LONG
-constexpr std::int16_t CBinary = -2;            // SQL_C_BINARY
-constexpr std::int16_t CTypeDate = 91;          // SQL_C_TYPE_DATE
-constexpr std::int16_t CTypeTimestamp = 93;     // SQL_C_TYPE_TIMESTAMP
-constexpr std::int16_t Integer = 4;             // SQL_INTEGER
-constexpr std::int16_t VarChar = 12;            // SQL_VARCHAR
-constexpr std::int16_t VarBinary = -3;          // SQL_VARBINARY
-constexpr std::int16_t TypeTimestamp = 93;      // SQL_TYPE_TIMESTAMP
-constexpr std::int16_t CBit = -7;               // SQL_C_BIT
-constexpr std::int16_t CFloat = 7;              // SQL_C_FLOAT
-constexpr std::int16_t CDouble = 8;             // SQL_C_DOUBLE
-constexpr std::int16_t Bit = -7;                // SQL_BIT
-constexpr std::int16_t Real = 7;                // SQL_REAL
-constexpr std::int16_t Double = 8;              // SQL_DOUBLE
-constexpr std::int16_t Binary = -2;             // SQL_BINARY
+constexpr std::int16_t CChar = 1;  // SQL_C_CHAR
+constexpr std::int16_t CLong = 4;  // SQL_C_LONG
+constexpr std::int16_t CBinary = -2;  // SQL_C_BINARY
+constexpr std::int16_t CTypeDate = 91;  // SQL_C_TYPE_DATE
+constexpr std::int16_t CTypeTimestamp = 93;  // SQL_C_TYPE_TIMESTAMP
+constexpr std::int16_t Integer = 4;  // SQL_INTEGER
+constexpr std::int16_t VarChar = 12;  // SQL_VARCHAR
+constexpr std::int16_t VarBinary = -3;  // SQL_VARBINARY
+constexpr std::int16_t TypeTimestamp = 93;  // SQL_TYPE_TIMESTAMP
+constexpr std::int16_t CBit = -7;  // SQL_C_BIT
+constexpr std::int16_t CFloat = 7;  // SQL_C_FLOAT
+constexpr std::int16_t CDouble = 8;  // SQL_C_DOUBLE
+constexpr std::int16_t Bit = -7;  // SQL_BIT
+constexpr std::int16_t Real = 7;  // SQL_REAL
+constexpr std::int16_t Double = 8;  // SQL_DOUBLE
+constexpr std::int16_t Binary = -2;  // SQL_BINARY
 }  // namespace type
 
 class Integer {
@@ -182,7 +182,8 @@ class Time;
 class Date {
 public:
     Date() = default;
-    Date(const Date& other) : _indicator(other._indicator), _year(other._year), _month(other._month), _day(other._day) {}
+    Date(const Date& other) : _indicator(other._indicator), _year(other._year), _month(other._month), _day(other._day)
+    {}
     virtual ~Date();
     Date& operator=(const Date&) = delete;
 

@@ -27,11 +27,11 @@ class Memo;
 
 // What odbc::Command::describeColumn tells of a result column.
 struct ColumnDescription {
-    char name[100];              // NUL-terminated, cut to 99 characters
+    char name[100];  // NUL-terminated, cut to 99 characters
     std::int16_t sqlType;
-    std::uint32_t columnSize;    // the driver's size, at most 4294967295
+    std::uint32_t columnSize;  // the driver's size, at most 4294967295
     std::int16_t decimalDigits;
-    bool nullable;               // the driver did not answer SQL_NO_NULLS
+    bool nullable;  // the driver did not answer SQL_NO_NULLS
 };
 
 // The name of an SQL data type code as catalog results report it ("integer", "date/time");
@@ -232,8 +232,7 @@ public:
 
     CommandWell(Command* command, std::uint16_t column, std::int16_t cType)
         : _command(command), _column(column), _cType(cType)
-    {
-    }
+    {}
     // Asks for the total length without taking data; true for NULL.
     bool isNull();
     void writeTo(com::Sink& sink, com::Progress* progress) override;

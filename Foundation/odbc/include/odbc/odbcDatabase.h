@@ -34,8 +34,7 @@ public:
     static Database* open(com::Critical* critical, const com::String& connectionString,
                           const com::String& displayString);
     static Database* openSignOn(com::Critical* critical, SignOn* signOn);
-    static Database* openAccess(com::Critical* critical, const char* path, const char* user,
-                                const char* password);
+    static Database* openAccess(com::Critical* critical, const char* path, const char* user, const char* password);
     // Through a temporary sign-on with the login given (a user name and password that may be
     // empty): an ODBC data source by name, a Firebird database, a MySQL or SQL Server database.
     static Database* openConnectionString(com::Critical* critical, const com::String& dataSource,
@@ -82,8 +81,7 @@ private:
     static Database* openWith(com::Critical* critical, const com::String& connectionString,
                               const com::String& displayString, SignOn* signOn);
     static Database* openTemporary(com::Critical* critical, int type, const com::String& server,
-                                   const com::String& database, const com::String& user,
-                                   const com::String& password);
+                                   const com::String& database, const com::String& user, const com::String& password);
     Command* takeCommand(Connection** array, std::int32_t& count, int limit, bool alter, bool batches);
     void closeIdle(Connection** array, std::int32_t& count, int chosen);
     Connection* makeConnection(bool alter, bool batches);

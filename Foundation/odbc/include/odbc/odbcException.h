@@ -75,7 +75,7 @@ struct ErrorRule {
     int32_t native;  // 0 matches any native error
     int32_t kind;
     const char* pattern;  // null: no pattern
-    com::Atom* atom;      // the SQLSTATE interned, filled by internErrorRules
+    com::Atom* atom;  // the SQLSTATE interned, filled by internErrorRules
 };
 
 // The rule table of a product (ending with a row of kind End), or null for none.

@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "core/comObject.h"
-#include "io/comStream.h"
 #include "core/comString.h"
-#include "odbc/odbcBuffer.h"
 #include "formats/xmlItem.h"
+#include "io/comStream.h"
+#include "odbc/odbcBuffer.h"
 
 class Json;
 
@@ -21,10 +21,7 @@ namespace odbc {
 
 constexpr Length DataAtExecution = -2;  // SQL_DATA_AT_EXEC
 // SQL_LEN_DATA_AT_EXEC of a length.
-constexpr Length lengthAtExecution(Length n)
-{
-    return -100 - n;
-}
+constexpr Length lengthAtExecution(Length n) { return -100 - n; }
 
 class Memo : public com::DisableCopying {
 public:

@@ -14,8 +14,8 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
-#include "system/comUuid.h"
 #include "io/filePath.h"
+#include "system/comUuid.h"
 
 class RSACertificate;
 

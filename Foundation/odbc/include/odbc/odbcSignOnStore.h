@@ -12,8 +12,8 @@
 #include "containers/adtSortedSet.h"
 #include "core/comObject.h"
 #include "core/comString.h"
-#include "system/comUuid.h"
 #include "odbc/odbcSignOn.h"
+#include "system/comUuid.h"
 
 namespace com {
 class Registry;

@@ -53,7 +53,7 @@ inline std::string serverParamName(const ::testing::TestParamInfo<testsupport::S
     return testsupport::serverName(info.param);
 }
 
-#define ODBC_ON_BOTH_SERVERS(suite)                                                                  \
-    INSTANTIATE_TEST_SUITE_P(Servers, suite,                                                         \
-                             ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL), \
+#define ODBC_ON_BOTH_SERVERS(suite)                                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Servers, suite,                                                                           \
+                             ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),         \
                              serverParamName)

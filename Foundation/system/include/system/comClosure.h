@@ -18,8 +18,8 @@
 
 #include <utility>
 
-#include "system/comCallGui.h"
 #include "core/comObject.h"
+#include "system/comCallGui.h"
 
 namespace com {
 

@@ -14,9 +14,9 @@ namespace com {
 
 class Process : public Thread {
 public:
-    static constexpr int ShowNormal = 1;   // SW_SHOWNORMAL
-    static constexpr int Show = 5;         // SW_SHOW
-    static constexpr int ShowDefault = 10; // SW_SHOWDEFAULT
+    static constexpr int ShowNormal = 1;  // SW_SHOWNORMAL
+    static constexpr int Show = 5;  // SW_SHOW
+    static constexpr int ShowDefault = 10;  // SW_SHOWDEFAULT
     static constexpr int ThreadWaitPasses = 20;
     static constexpr int ThreadWaitMilliseconds = 1000;
 

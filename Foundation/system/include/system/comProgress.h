@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "core/comObject.h"
-#include "system/comProgressNode.h"
 #include "core/comString.h"
+#include "system/comProgressNode.h"
 
 namespace com {
 
@@ -26,7 +26,7 @@ public:
     enum State : int32_t {
         Pending = 0,  // declared by addStep, not yet begun
         Current = 1,  // being worked on
-        Done = 2,     // finished and still listed
+        Done = 2,  // finished and still listed
         Removed = 3,  // finished and dropped from the display
     };
 
@@ -74,7 +74,8 @@ public:
     void keepChild();
     // Other names the system uses for the same operations.
     void announceStep(const String& caption) { addStep(caption); }
-    void announceStep(const String& caption, const String& itemCaption, int32_t itemTotal) {
+    void announceStep(const String& caption, const String& itemCaption, int32_t itemTotal)
+    {
         addStepOfItems(caption, itemCaption, itemTotal);
     }
     void keepCurrentChild() { keepChild(); }
@@ -135,7 +136,7 @@ private:
     int32_t _itemTotal = 0;
     ProgressManager* _manager = nullptr;  // retained only while this node is shared
     Progress* _nextSibling = nullptr;
-    ProgressNode* _node = nullptr;        // retained
+    ProgressNode* _node = nullptr;  // retained
     Progress* _parent = nullptr;
     bool _keep = false;
     int32_t _state = Pending;

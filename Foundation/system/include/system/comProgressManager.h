@@ -9,8 +9,8 @@
 
 #include "core/comCritical.h"
 #include "core/comObject.h"
-#include "system/comProgressNode.h"
 #include "core/comString.h"
+#include "system/comProgressNode.h"
 
 namespace com {
 

@@ -4,20 +4,22 @@
 #include <chrono>
 #include <functional>
 
-#include "system/comProcess.h"
 #include "platform/MessageLoop.h"
+#include "system/comProcess.h"
 
 namespace processtest {
 
 using Clock = std::chrono::steady_clock;
 
-inline long long millisecondsSince(Clock::time_point start) {
+inline long long millisecondsSince(Clock::time_point start)
+{
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
 // Runs the GUI thread's loop, draining the root pool after each message, until the condition
 // holds or the time is up; answers the condition.
-inline bool pumpUntil(com::Process& process, const std::function<bool()>& done, int milliseconds = 10000) {
+inline bool pumpUntil(com::Process& process, const std::function<bool()>& done, int milliseconds = 10000)
+{
     auto start = Clock::now();
     platform::Message message;
     while (!done() && millisecondsSince(start) < milliseconds) {

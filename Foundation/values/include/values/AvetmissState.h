@@ -2,10 +2,10 @@
 // territories (1 to 8) and NCVER, the national collection (9). 0 means none.
 #pragma once
 
-#include "values/AvetmissSystem.h"
 #include "core/comObject.h"
-#include "values/comState.h"
 #include "core/comString.h"
+#include "values/AvetmissSystem.h"
+#include "values/comState.h"
 
 class AvetmissState {
 public:

@@ -43,12 +43,36 @@ public:
     void setClockValue(int64_t count);
     void setFileTime(const timespec& fileTime);
     void setDayNumber(int32_t n);
-    void setYear(int y) { year = uint16_t(y); dayOfWeek = 7; }
-    void setMonth(int m) { month = uint16_t(m); dayOfWeek = 7; }
-    void setDay(int d) { day = uint16_t(d); dayOfWeek = 7; }
-    void setHour(int h) { hour = uint16_t(h); dayOfWeek = 7; }
-    void setMinute(int m) { minute = uint16_t(m); dayOfWeek = 7; }
-    void setSecond(int s) { second = uint16_t(s); dayOfWeek = 7; }
+    void setYear(int y)
+    {
+        year = uint16_t(y);
+        dayOfWeek = 7;
+    }
+    void setMonth(int m)
+    {
+        month = uint16_t(m);
+        dayOfWeek = 7;
+    }
+    void setDay(int d)
+    {
+        day = uint16_t(d);
+        dayOfWeek = 7;
+    }
+    void setHour(int h)
+    {
+        hour = uint16_t(h);
+        dayOfWeek = 7;
+    }
+    void setMinute(int m)
+    {
+        minute = uint16_t(m);
+        dayOfWeek = 7;
+    }
+    void setSecond(int s)
+    {
+        second = uint16_t(s);
+        dayOfWeek = 7;
+    }
 
     int64_t clock() const;
     int32_t dayNumber() const;
@@ -126,4 +150,4 @@ public:
 
 static_assert(sizeof(Calendar) == 16, "Calendar keeps the layout of SYSTEMTIME");
 
-} // namespace com
+}  // namespace com

@@ -140,4 +140,4 @@ int64_t localNow();
 // Pins what "now" means for this process to a local count (tests fix today with it); 0 releases it.
 void pinLocalNow(int64_t count);
 
-} // namespace com
+}  // namespace com

@@ -23,8 +23,7 @@ public:
     Duration(const Duration& other, int32_t range) : _value(other._value), _range(range) {}
     Duration(const Duration& other, int largest, int smallest)
         : _value(other._value), _range(makeRange(largest, smallest))
-    {
-    }
+    {}
     // A zero duration with a range, given as a code or as two units.
     static Duration withRange(int32_t range) { return Duration(0, range); }
     static Duration withUnits(int largest, int smallest) { return Duration(0, largest, smallest); }
@@ -88,4 +87,4 @@ private:
     int32_t _range = DefaultRange;
 };
 
-} // namespace com
+}  // namespace com

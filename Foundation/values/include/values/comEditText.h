@@ -19,9 +19,9 @@
 
 #include <functional>
 
-#include "values/comCharacterSet.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "values/comCharacterSet.h"
 
 namespace com {
 

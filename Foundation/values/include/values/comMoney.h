@@ -51,4 +51,4 @@ int32_t applyWholePercent(int32_t n, int32_t p);
 // n × 100 / d.
 int32_t wholePercentOf(int32_t n, int32_t d);
 
-} // namespace com
+}  // namespace com

@@ -12,7 +12,19 @@ namespace com {
 
 class State {
 public:
-    enum Value { None = 0, NSW = 1, VIC = 2, QLD = 3, SA = 4, WA = 5, TAS = 6, NT = 7, ACT = 8, Other = 9, Overseas = 99 };
+    enum Value {
+        None = 0,
+        NSW = 1,
+        VIC = 2,
+        QLD = 3,
+        SA = 4,
+        WA = 5,
+        TAS = 6,
+        NT = 7,
+        ACT = 8,
+        Other = 9,
+        Overseas = 99
+    };
     enum Scope { Australian = 0, Standard = 1, Full = 2 };
     enum Order { ByCode = 0, ByName = 1 };
 

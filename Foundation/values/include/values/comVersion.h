@@ -99,4 +99,4 @@ private:
     uint32_t _fileSize;
 };
 
-} // namespace com
+}  // namespace com

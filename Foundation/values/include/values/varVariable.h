@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "values/AvetmissState.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "values/AvetmissState.h"
 
 namespace var {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "values/comCalendar.h"
-#include "values/comClock.h"
 #include "FailureText.h"
 #include "core/comException.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -66,8 +66,8 @@ inline int64_t countOf(int y, int m, int d, int h = 0, int mi = 0, int s = 0, in
 inline std::string stamp(const com::Calendar& c)
 {
     char b[64];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second, c.millisecond);
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute, c.second,
+                  c.millisecond);
     return b;
 }
 
