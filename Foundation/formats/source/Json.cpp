@@ -10,6 +10,8 @@
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 
+namespace json {
+
 namespace {
 
 // The constants: created in the order false, null, true before the program's
@@ -725,3 +727,5 @@ Json* JsonNull::clone() const { return nullValue(); }
 bool JsonNull::equals(const Json* other) const { return other->isNull(); }
 bool JsonNull::isNull() const { return true; }
 void JsonNull::write(com::Sink& sink) const { sink.writeAll("null", 4); }
+
+}  // namespace json

@@ -6,6 +6,8 @@
 #include "core/comText.h"
 #include "core/comUnicode.h"
 
+namespace json {
+
 namespace {
 
 // States. Each value opened pushes the context; it pops with mode 32 (a
@@ -587,3 +589,5 @@ Json* JsonReader::start(const com::String& text)
         throw;
     }
 }
+
+}  // namespace json

@@ -11,6 +11,13 @@
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 
+using json::Json;
+using json::JsonArray;
+using json::JsonNumber;
+using json::JsonObject;
+using json::JsonReader;
+using json::JsonString;
+
 namespace {
 
 std::string compact(const Json* value)

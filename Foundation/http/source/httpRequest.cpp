@@ -81,7 +81,7 @@ void BodyRequest::writeBody(com::Sink& sink, com::Progress* progress)
 
 com::String BodyRequest::bodyText() const { return com::String(_body->bytes(), _body->size()); }
 
-PostJson* PostJson::create(const Json* json)
+PostJson* PostJson::create(const json::Json* json)
 {
     COM_ASSERT(json);
     PostJson* request = com::autorelease(new PostJson());

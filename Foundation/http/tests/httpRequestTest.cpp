@@ -87,8 +87,8 @@ protected:
 
 TEST_F(HttpRequestTest, PostJsonSendsCompactJsonWithItsAuthorization)
 {
-    JsonObject* json = JsonObject::create();
-    json->add("name", JsonString::create("caf\xE9"));
+    json::JsonObject* json = json::JsonObject::create();
+    json->add("name", json::JsonString::create("caf\xE9"));
     http::PostJson* request = http::PostJson::create(json);
     std::string body = str(request->bodyText());
     EXPECT_EQ(body, "{\"name\":\"caf\\u00e9\"}");

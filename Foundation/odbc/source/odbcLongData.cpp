@@ -233,13 +233,13 @@ void Memo::setFromStream(com::Stream* stream)
     _indicator = count;
 }
 
-Json* Memo::parseJson() const
+json::Json* Memo::parseJson() const
 {
     MemoWell well(*this);
-    return Json::parse(well);
+    return json::Json::parse(well);
 }
 
-void Memo::setJson(const Json* value)
+void Memo::setJson(const json::Json* value)
 {
     setEmpty();
     if (!value)

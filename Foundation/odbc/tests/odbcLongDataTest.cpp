@@ -219,14 +219,14 @@ TEST(OdbcMemo, HoldsJsonAsCompactText)
     EXPECT_FALSE(memo.isNull());
     EXPECT_EQ(0, memo.length());
 
-    Json* value = Json::parse(com::String("{ \"name\" : \"Caf\\u00e9 \\u20ac\", \"units\" : [ 1, 2, -3 ],"
-                                          " \"done\" : true, \"note\" : null, \"inner\" : { } }"));
+    json::Json* value = json::Json::parse(com::String("{ \"name\" : \"Caf\\u00e9 \\u20ac\", \"units\" : [ 1, 2, -3 ],"
+                                                      " \"done\" : true, \"note\" : null, \"inner\" : { } }"));
     memo.setJson(value);
     com::String compact;
     value->writeToString(compact, false);
     EXPECT_EQ(std::string(compact.cString()), memoText(memo));
     EXPECT_EQ(std::string::npos, memoText(memo).find_first_of("\r\n"));
-    Json* back = memo.parseJson();
+    json::Json* back = memo.parseJson();
     EXPECT_TRUE(value->equals(back));
 
     // Text that does not parse raises and leaves the memo as it was.
@@ -605,8 +605,9 @@ TEST_P(OdbcLongDataServer, JsonTravelsInMemos)
     run(isMariaDB() ? "create table [J] ([Id] int primary key, [Memo] longtext)"
                     : "create table [J] ([Id] int primary key, [Memo] text)");
     com::AutoreleaseScope scope;
-    Json* value = Json::parse(com::String("{\"name\":\"Caf\\u00e9 \\u20ac\",\"units\":[1,2,-3],\"done\":true,"
-                                          "\"settings\":{\"columns\":[\"a\",\"b\"],\"width\":120}}"));
+    json::Json* value =
+        json::Json::parse(com::String("{\"name\":\"Caf\\u00e9 \\u20ac\",\"units\":[1,2,-3],\"done\":true,"
+                                      "\"settings\":{\"columns\":[\"a\",\"b\"],\"width\":120}}"));
     odbc::Command* command = database->queryCommand();
     odbc::Memo memo;
     memo.setJson(value);

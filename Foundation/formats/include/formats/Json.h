@@ -21,6 +21,8 @@ namespace file {
 class Path;
 }
 
+namespace json {
+
 class JsonArray;
 class JsonObject;
 
@@ -349,3 +351,5 @@ public:
     bool isNull() const override;
     void write(com::Sink& sink) const override;
 };
+
+}  // namespace json

@@ -9,6 +9,8 @@
 
 #include "formats/Json.h"
 
+namespace json {
+
 class JsonReader : public com::Sink {
 public:
     JsonReader();
@@ -61,3 +63,5 @@ private:
     // low half adds nothing more.
     int _afterHighSurrogate = -1;
 };
+
+}  // namespace json

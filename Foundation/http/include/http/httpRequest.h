@@ -8,7 +8,9 @@
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 
+namespace json {
 class Json;
+}
 
 namespace com {
 class Progress;
@@ -80,7 +82,7 @@ private:
 // A JSON value posted in its compact form.
 class PostJson : public BodyRequest {
 public:
-    static PostJson* create(const Json* json);
+    static PostJson* create(const json::Json* json);
 
     // The Authorization header's value ("Bearer ..."); not sent when empty.
     void setAuthorization(const com::String& text) { _authorization = text; }

@@ -15,7 +15,9 @@
 #include "io/comStream.h"
 #include "odbc/odbcBuffer.h"
 
+namespace json {
 class Json;
+}
 
 namespace odbc {
 
@@ -61,9 +63,9 @@ public:
     // The whole of a stream that has a size, read from its start when it can seek.
     void setFromStream(com::Stream* stream);
     // The text as one JSON value (autoreleased); the reader's errors pass on, the memo is kept.
-    Json* parseJson() const;
+    json::Json* parseJson() const;
     // The compact JSON text of the value; without one the memo is left empty.
-    void setJson(const Json* value);
+    void setJson(const json::Json* value);
 
     int capacity() const { return _capacity; }
     char* buffer() { return _buffer; }
