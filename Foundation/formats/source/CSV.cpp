@@ -7,6 +7,8 @@
 #include "core/comException.h"
 #include "core/comUnicode.h"
 
+namespace csv {
+
 namespace {
 
 enum Class { Ordinary, Separator, Quote, Control };
@@ -653,3 +655,5 @@ void CSVReader::test()
     runSelfCheck(t, multiLineCases);
     selfCheckPassed.store(true);
 }
+
+}  // namespace csv

@@ -9,6 +9,8 @@
 #include "formats/CSV.h"
 #include "io/comMemoryStream.h"
 
+using csv::CSVReader;
+
 namespace {
 
 class CSVTest : public ::testing::Test {

@@ -18,6 +18,8 @@ namespace com {
 class Progress;
 }
 
+namespace csv {
+
 class CSVReaderTest;
 
 class CSVReader : public com::DisableCopying {
@@ -89,3 +91,5 @@ private:
     bool _lenientQuotes = false;
     bool _utf8 = false;
 };
+
+}  // namespace csv
