@@ -498,7 +498,7 @@ void writeCArray(com::String& out, const com::String& name, const std::string& b
 
 void writeBase64Lines(com::Sink& sink, const std::string& der)
 {
-    Base64Encoder encoder(Base64Encoder::Lines64, sink);
+    base64::Base64Encoder encoder(base64::Base64Encoder::Lines64, sink);
     encoder.writeAll(der.data(), int(der.size()));
     encoder.finish();
 }

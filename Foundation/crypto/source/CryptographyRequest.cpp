@@ -105,7 +105,7 @@ void CryptographyRequest::exportDER(com::Stream* stream)
 void CryptographyRequest::exportBase64(com::Sink& sink)
 {
     std::string der = bytesWrittenBy([&](com::Sink& s) { exportDER(s); });
-    Base64Encoder encoder(Base64Encoder::Lines64, sink);
+    base64::Base64Encoder encoder(base64::Base64Encoder::Lines64, sink);
     encoder.writeAll(der.data(), int(der.size()));
     encoder.finish();
 }

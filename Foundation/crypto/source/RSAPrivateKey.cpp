@@ -79,7 +79,7 @@ void writeIntoString(com::String& text, const std::function<void(com::Sink&)>& w
 void writeRSAPem(com::Sink& sink, const char* label, const void* data, int length)
 {
     std::string text = bytesWrittenBy([&](com::Sink& lines) {
-        Base64Encoder encoder(Base64Encoder::Lines64, lines);
+        base64::Base64Encoder encoder(base64::Base64Encoder::Lines64, lines);
         encoder.writeAll(data, length);
         encoder.finish();
     });
@@ -159,7 +159,7 @@ RSAPrivateKey* RSAPrivateKey::fromPKCS8Stream(com::MemoryStream* stream)
 RSAPrivateKey* RSAPrivateKey::fromPKCS8Base64(const com::String& text)
 {
     com::MemoryStream* stream = com::MemoryStream::create(text.length());
-    Base64::decodeStringToStream(stream, text);
+    base64::Base64::decodeStringToStream(stream, text);
     stream->seekFromBeginning(0);
     return fromPKCS8Stream(stream);
 }
@@ -216,7 +216,7 @@ void RSAPrivateKey::writePKCS8Pem(com::String& text)
 void RSAPrivateKey::writePKCS8Base64(com::Sink& sink, int mode)
 {
     std::string der = bytesWrittenBy([&](com::Sink& s) { writePKCS8(s); });
-    Base64Encoder encoder(mode, sink);
+    base64::Base64Encoder encoder(mode, sink);
     encoder.writeAll(der.data(), int(der.size()));
     encoder.finish();
 }

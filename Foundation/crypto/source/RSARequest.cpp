@@ -46,7 +46,7 @@ void RSARequest::writeToStream(com::Stream* stream)
 
 void RSARequest::writeBase64(com::Sink& sink)
 {
-    Base64Encoder encoder(Base64Encoder::Lines64, sink);
+    base64::Base64Encoder encoder(base64::Base64Encoder::Lines64, sink);
     writeTo(encoder);
     encoder.finish();
 }

@@ -90,7 +90,7 @@ void RSASignCertificate::writeToStream(com::Stream* stream)
 
 void RSASignCertificate::writeBase64(com::Sink& sink, int mode)
 {
-    Base64Encoder encoder(mode, sink);
+    base64::Base64Encoder encoder(mode, sink);
     writeTo(encoder);
     encoder.finish();
 }

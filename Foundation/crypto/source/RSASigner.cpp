@@ -40,14 +40,14 @@ void RSASignature::fromHex(const com::String& text)
 
 void RSASignature::toBase64(com::String& text) const
 {
-    Base64::encodeToString(text, Base64Encoder::SingleLine, _bytes, _length);
+    base64::Base64::encodeToString(text, base64::Base64Encoder::SingleLine, _bytes, _length);
 }
 
 void RSASignature::fromBase64(const com::String& text)
 {
     com::AutoreleaseScope scope;
     com::MemoryStream* stream = com::MemoryStream::create(text.length());
-    Base64::decodeStringToStream(stream, text);
+    base64::Base64::decodeStringToStream(stream, text);
     int size = stream->size();
     if (size <= 0)
         throw e::Failure("RSA Signature is empty");

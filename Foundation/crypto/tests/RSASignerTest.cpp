@@ -109,7 +109,7 @@ TEST(RSASignerTest, HexAndBase64Texts)
               std::string::npos);
     com::String large;
     std::string bytes(1025, 'x');
-    Base64::encodeToString(large, 0, bytes.data(), int(bytes.size()));
+    base64::Base64::encodeToString(large, 0, bytes.data(), int(bytes.size()));
     EXPECT_NE(testing_support::failureText([&] { decoded.fromBase64(large); }).find("RSA Signature is to large"),
               std::string::npos);
 }

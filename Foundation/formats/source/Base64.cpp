@@ -6,6 +6,8 @@
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
 
+namespace base64 {
+
 namespace {
 
 const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -422,3 +424,5 @@ void Base64::decodeStreamToString(com::String& result, com::Stream* source)
     decoder.finish();
     takeString(result, memory);
 }
+
+}  // namespace base64

@@ -296,7 +296,7 @@ void Decoder::decodeBase64(Stream* stream, const Context* context)
 {
     com::MemoryStream* body = com::MemoryStream::create(0);
     _entity->setBody(body);
-    const signed char* values = Base64::valueTable();
+    const signed char* values = base64::Base64::valueTable();
     com::String line;
     while (stream->readLine(context, line)) {
         int n = line.length();

@@ -10,6 +10,11 @@
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
 
+using base64::Base64;
+using base64::Base64Decoder;
+using base64::Base64Encode;
+using base64::Base64Encoder;
+
 namespace {
 
 using formatstest::BytesSink;

@@ -54,7 +54,7 @@ void SignedOAuth::sign(const com::String& baseUrl)
     uint8_t random[21];
     for (uint8_t& byte : random)
         byte = com::randomByte();
-    Base64::encodeToString(_nonce, Base64Encoder::SingleLine, random, int(sizeof random));
+    base64::Base64::encodeToString(_nonce, base64::Base64Encoder::SingleLine, random, int(sizeof random));
     _timestamp.format("%lld", static_cast<long long>(std::time(nullptr)));
 
     addParameter("oauth_consumer_key", OAuthParameter::Protocol, _consumerKey);

@@ -312,7 +312,7 @@ void AWS::sign(const com::String& resource, const com::String& accessKeyId, cons
     HashDigest digest;
     hmac->final(digest);
     com::String signature;
-    Base64::encodeToString(signature, Base64Encoder::SingleLine, digest.bytes(), digest.length());
+    base64::Base64::encodeToString(signature, base64::Base64Encoder::SingleLine, digest.bytes(), digest.length());
     _authorization.format("AWS %s:%s", text(accessKeyId), text(signature));
 }
 

@@ -98,7 +98,7 @@ RSACertificate* SignOn::certificate() const
         return nullptr;
     // The DER bytes hold zeros: they go through a stream, never a text.
     com::MemoryStream* stream = com::MemoryStream::create(0);
-    Base64::decodeStringToStream(stream, _sslCert);
+    base64::Base64::decodeStringToStream(stream, _sslCert);
     stream->seekFromBeginning(0);
     return RSACertificate::fromStream(stream);
 }

@@ -7,6 +7,8 @@
 #include "core/comString.h"
 #include "io/comStream.h"
 
+namespace base64 {
+
 // Bytes written in come out as base-64 text in another sink: one unbroken
 // line, or lines of 76 or 64 characters separated by CR LF.
 // The text is complete only after finish(); the destructor writes nothing.
@@ -113,3 +115,5 @@ public:
     static void decodeToString(com::String& result, const char* text, int length);
     static void decodeStreamToString(com::String& result, com::Stream* source);
 };
+
+}  // namespace base64
