@@ -1,5 +1,7 @@
 #include "formats/COMException.h"
 
+namespace ole {
+
 void COMException::describe(com::Retained<e::Trace>& list) const
 {
     writeLine(list, "Result from COM interface");
@@ -11,3 +13,5 @@ void COMException::describe(com::Retained<e::Trace>& list) const
     writeLine(list, " - Facility: %d", int((result >> 16) & 0x1FFF));
     writeLine(list, " - Code: %d", int(result & 0xFFFF));
 }
+
+}  // namespace ole

@@ -17,6 +17,8 @@
 
 namespace fs = std::filesystem;
 
+namespace ole {
+
 namespace {
 
 std::mutex settingsLock;
@@ -186,3 +188,5 @@ com::String COMWordApplication::converterProgram()
 void COMWordApplication::setTimeLimit(int seconds) { timeLimitSeconds = seconds > 0 ? seconds : 120; }
 
 int COMWordApplication::timeLimit() { return timeLimitSeconds; }
+
+}  // namespace ole

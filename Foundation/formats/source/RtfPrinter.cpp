@@ -7,6 +7,8 @@
 #include "io/comStream.h"
 #include "values/comCalendar.h"
 
+namespace rtf {
+
 namespace {
 
 const int PageWidths[] = {11906, 16838, 12474};
@@ -810,3 +812,5 @@ void RtfPrinter::twoCellRow(const com::String& first, const com::String& second,
     cell(second);
     endRow();
 }
+
+}  // namespace rtf

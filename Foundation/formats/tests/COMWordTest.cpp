@@ -11,6 +11,9 @@
 #include "formats/COMException.h"
 #include "formats/COMWord.h"
 
+using ole::COMException;
+using ole::COMWordApplication;
+
 namespace {
 
 std::string traceText(com::Exception& ex)

@@ -14,6 +14,10 @@
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 
+using ole::COMWordApplication;
+using rtf::RtfPrinter;
+using rtf::RtfStyle;
+
 namespace {
 
 // Collects what the printer hands to its stream, one write at a time.

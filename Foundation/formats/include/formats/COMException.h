@@ -7,6 +7,8 @@
 #include "core/comException.h"
 #include "core/comString.h"
 
+namespace ole {
+
 class COMException : public com::Exception {
 public:
     COMException() = default;
@@ -26,3 +28,5 @@ private:
     com::String _function;
     int32_t _result = 0;
 };
+
+}  // namespace ole

@@ -5,6 +5,8 @@
 
 #include "core/comString.h"
 
+namespace ole {
+
 class COMWordApplication {
 public:
     // Converts the document at `source` into a PDF file at `target` (replaced when it exists).
@@ -18,3 +20,5 @@ public:
     static void setTimeLimit(int seconds);
     static int timeLimit();
 };
+
+}  // namespace ole

@@ -14,6 +14,8 @@ namespace com {
 class Stream;
 }
 
+namespace rtf {
+
 // The page and text settings a printer starts from and that a section can switch to.
 class RtfStyle : public com::DisableCopying {
 public:
@@ -227,3 +229,5 @@ private:
     bool _newColumnTable = false;
     int _lastRightBorder = 0;
 };
+
+}  // namespace rtf
