@@ -3,6 +3,8 @@
 #include "core/comException.h"
 #include "core/comInteger.h"
 
+namespace avetmiss {
+
 namespace {
 
 struct Row {
@@ -146,3 +148,5 @@ bool AvetmissState::Iterate::next(AvetmissState& out) { return step(_next, _fini
 AvetmissState::IterateByTitle::IterateByTitle() : _next(FirstByTitle) {}
 
 bool AvetmissState::IterateByTitle::next(AvetmissState& out) { return step(_next, _finished, &Row::nextByTitle, out); }
+
+}  // namespace avetmiss

@@ -3,6 +3,8 @@
 #include "core/comException.h"
 #include "core/comInteger.h"
 
+namespace avetmiss {
+
 namespace {
 
 struct SystemRow {
@@ -140,3 +142,5 @@ bool AvetmissRelease::Iterate::next(AvetmissRelease& out)
     out.setIdentity(identity);
     return true;
 }
+
+}  // namespace avetmiss

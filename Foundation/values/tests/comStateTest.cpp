@@ -9,6 +9,9 @@
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
 
+using avetmiss::AvetmissRelease;
+using avetmiss::AvetmissState;
+using avetmiss::AvetmissSystem;
 using testing_support::assertionText;
 using testing_support::failureText;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using avetmiss::AvetmissState;
+
 namespace {
 
 TEST(Variable, KindsAndViews)

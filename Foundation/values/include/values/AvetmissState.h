@@ -7,6 +7,8 @@
 #include "values/AvetmissSystem.h"
 #include "values/comState.h"
 
+namespace avetmiss {
+
 class AvetmissState {
 public:
     enum Value { None = 0, NSW = 1, Vic = 2, Qld = 3, SA = 4, WA = 5, Tas = 6, NT = 7, ACT = 8, NCVER = 9 };
@@ -72,3 +74,5 @@ public:
 private:
     int _identity = 0;
 };
+
+}  // namespace avetmiss

@@ -8,6 +8,8 @@
 #include "core/comObject.h"
 #include "values/comState.h"
 
+namespace avetmiss {
+
 class AvetmissSystem {
 public:
     static constexpr int First = 1;
@@ -85,3 +87,5 @@ public:
 private:
     int _identity = 0;
 };
+
+}  // namespace avetmiss

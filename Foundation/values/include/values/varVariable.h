@@ -113,8 +113,8 @@ public:
 
     // Stores the value as it is, without any check.
     void set(const int32_t& state) { _state.setValue(state); }
-    const AvetmissState& state() const { return _state; }
+    const avetmiss::AvetmissState& state() const { return _state; }
 
 private:
-    AvetmissState _state;
+    avetmiss::AvetmissState _state;
 };
