@@ -7,6 +7,8 @@ constexpr const char VisibleText[] =
 
 }  // namespace
 
+namespace com {
+
 constinit const com::CharacterSet DateCharacters("0123456789/-.");
 constinit const com::CharacterSet DecimalCharacters("0123456789,.");
 constinit const com::CharacterSet SignedDecimalCharacters("0123456789,.-+");
@@ -28,3 +30,5 @@ constinit const com::CharacterSet DateTimeCharacters("0123456789/-. :");
 constinit const com::CharacterSet UsiCharacters("23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
 constinit const com::CharacterSet CodeDigitCharacters("0123456789");
 constinit const com::CharacterSet CodeDigitAtCharacters("@0123456789");
+
+}  // namespace com

@@ -79,8 +79,6 @@ bool Boolean::assign(Variable* other)
     return true;
 }
 
-}  // namespace var
-
 AvetmissStateVariable* AvetmissStateVariable::create() { return com::autorelease(new AvetmissStateVariable()); }
 
 bool AvetmissStateVariable::assign(var::Variable* other)
@@ -91,3 +89,5 @@ bool AvetmissStateVariable::assign(var::Variable* other)
     _state = source->_state;
     return true;
 }
+
+}  // namespace var

@@ -57,39 +57,39 @@ TEST(AllowedCharacters, TheTwentySets)
         const com::CharacterSet& set;
         std::string members;
     } sets[] = {
-        {DateCharacters, "-./0123456789"},
-        {DecimalCharacters, ",.0123456789"},
-        {SignedDecimalCharacters, "+,-.0123456789"},
-        {DigitCharacters, "0123456789"},
-        {EftslCharacters, ".0123456789"},
-        {DigitColonQuoteCharacters, "\"'.0123456789:d"},
-        {EmailCharacters, "!#$%&'*+-./0123456789=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ^_`abcdefghijklmnopqrstuvwxyz{|}~"},
-        {VisibleCharacters, visible},
-        {DigitColonDotCharacters, ".0123456789:"},
-        {MoneyCharacters, "$()+,-.0123456789"},
-        {NumberCharacters, ",0123456789"},
-        {SignedNumberCharacters, "+,-0123456789"},
-        {DigitAtCharacters, "0123456789@"},
-        {PercentCharacters, "%,.0123456789"},
-        {SignedPercentCharacters, "%+,-.0123456789"},
-        {PhoneCharacters, " ()+-0123456789"},
-        {DateTimeCharacters, " -./0123456789:"},
-        {UsiCharacters, "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"},
-        {CodeDigitCharacters, "0123456789"},
-        {CodeDigitAtCharacters, "0123456789@"},
+        {com::DateCharacters, "-./0123456789"},
+        {com::DecimalCharacters, ",.0123456789"},
+        {com::SignedDecimalCharacters, "+,-.0123456789"},
+        {com::DigitCharacters, "0123456789"},
+        {com::EftslCharacters, ".0123456789"},
+        {com::DigitColonQuoteCharacters, "\"'.0123456789:d"},
+        {com::EmailCharacters, "!#$%&'*+-./0123456789=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ^_`abcdefghijklmnopqrstuvwxyz{|}~"},
+        {com::VisibleCharacters, visible},
+        {com::DigitColonDotCharacters, ".0123456789:"},
+        {com::MoneyCharacters, "$()+,-.0123456789"},
+        {com::NumberCharacters, ",0123456789"},
+        {com::SignedNumberCharacters, "+,-0123456789"},
+        {com::DigitAtCharacters, "0123456789@"},
+        {com::PercentCharacters, "%,.0123456789"},
+        {com::SignedPercentCharacters, "%+,-.0123456789"},
+        {com::PhoneCharacters, " ()+-0123456789"},
+        {com::DateTimeCharacters, " -./0123456789:"},
+        {com::UsiCharacters, "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"},
+        {com::CodeDigitCharacters, "0123456789"},
+        {com::CodeDigitAtCharacters, "0123456789@"},
     };
     for (const auto& s : sets) {
         EXPECT_EQ(members(s.set), s.members);
         for (int c = 128; c < 256; ++c)
             EXPECT_FALSE(s.set.contains(char(c))) << c;
     }
-    EXPECT_NE(&CodeDigitCharacters, &DigitCharacters);
+    EXPECT_NE(&com::CodeDigitCharacters, &com::DigitCharacters);
     for (char c : std::string("01IO"))
-        EXPECT_FALSE(UsiCharacters.contains(c)) << c;
-    EXPECT_TRUE(DateTimeCharacters.contains(' '));
-    EXPECT_FALSE(DateCharacters.contains(' '));
+        EXPECT_FALSE(com::UsiCharacters.contains(c)) << c;
+    EXPECT_TRUE(com::DateTimeCharacters.contains(' '));
+    EXPECT_FALSE(com::DateCharacters.contains(' '));
     for (char c : std::string(", ()"))
-        EXPECT_FALSE(EmailCharacters.contains(c)) << c;
+        EXPECT_FALSE(com::EmailCharacters.contains(c)) << c;
 }
 
 }  // namespace

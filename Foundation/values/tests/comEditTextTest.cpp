@@ -457,7 +457,7 @@ TEST(EditTextField, AllowedCharacters)
     EXPECT_EQ(field.text(), com::String("12/3456"));
     EXPECT_EQ(counter.beeps, 1);  // inserted text is filtered silently
 
-    com::EditText usi(10, &UsiCharacters, com::EditText::UpperCase);
+    com::EditText usi(10, &com::UsiCharacters, com::EditText::UpperCase);
     for (char c : std::string("ab1c0d"))
         usi.typeInsert(c);
     EXPECT_EQ(usi.text(), com::String("ABCD"));
@@ -492,7 +492,7 @@ TEST(EditTextField, InitialiseSetAndModes)
     field.setMode(com::EditText::UpperCase);
     EXPECT_TRUE(field.isEmpty());
     field.setString(com::String("x1"));
-    field.setAllowedCharacters(&DigitCharacters);
+    field.setAllowedCharacters(&com::DigitCharacters);
     EXPECT_TRUE(field.isEmpty());
 
     char buffer[4];
@@ -581,7 +581,7 @@ TEST(EditTextField, ClipboardThroughTheHook)
                                      text = board.c_str();
                                      return !board.empty();
                                  }});
-    com::EditText field(8, &DigitCharacters);
+    com::EditText field(8, &com::DigitCharacters);
     field.setString(com::String("12345"));
     field.moveTo(1, false);
     field.moveTo(3, true);

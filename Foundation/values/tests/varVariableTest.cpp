@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using avetmiss::AvetmissState;
+using var::AvetmissStateVariable;
 
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include "values/comCharacterSet.h"
 
+namespace com {
+
 extern const com::CharacterSet DateCharacters;  // "0123456789/-."
 extern const com::CharacterSet DecimalCharacters;  // "0123456789,."
 extern const com::CharacterSet SignedDecimalCharacters;  // "0123456789,.-+"
@@ -26,3 +28,5 @@ extern const com::CharacterSet DateTimeCharacters;  // "0123456789/-. :"
 extern const com::CharacterSet UsiCharacters;  // "23456789ABCDEFGHJKLMNPQRSTUVWXYZ"
 extern const com::CharacterSet CodeDigitCharacters;  // "0123456789", a set of its own
 extern const com::CharacterSet CodeDigitAtCharacters;  // "@0123456789"
+
+}  // namespace com

@@ -98,8 +98,6 @@ private:
     int32_t _value;
 };
 
-}  // namespace var
-
 // The AVETMISS state an enrolment follows. It answers no typed view; assign recognises
 // another AvetmissStateVariable by its class.
 class AvetmissStateVariable : public var::Variable {
@@ -118,3 +116,5 @@ public:
 private:
     avetmiss::AvetmissState _state;
 };
+
+}  // namespace var
