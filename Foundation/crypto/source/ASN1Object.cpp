@@ -5,6 +5,8 @@
 #include "core/comException.h"
 #include "core/comHash.h"
 
+namespace crypto {
+
 // The process-wide intern table. Certificates are read on worker threads while the
 // GUI thread may look identifiers up, so every lookup and insertion takes the lock.
 class ASN1ObjectTable {
@@ -180,3 +182,5 @@ ASN1Object* ASN1Object::sha1WithRSAEncryption =
 ASN1Object* ASN1Object::stateOrProvinceName =
     ASN1Object::create(2, 5, 4, 8, "stateOrProvinceName", "State or Province Name", "ST");
 ASN1Object* ASN1Object::surname = ASN1Object::create(2, 5, 4, 4, "surname", "Surname", nullptr);
+
+}  // namespace crypto

@@ -8,6 +8,8 @@
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
+namespace crypto {
+
 namespace {
 
 constexpr int kMaximumContent = 0x1000000;
@@ -383,3 +385,5 @@ void ASN1Writer::write(com::Sink& sink)
     sink.prepareForSize(total);
     _base->write(sink);
 }
+
+}  // namespace crypto

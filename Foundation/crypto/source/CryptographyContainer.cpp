@@ -20,6 +20,8 @@
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
 
+namespace crypto {
+
 namespace {
 
 constexpr char KeyFileMagic[4] = {'V', 'K', 'C', '1'};
@@ -666,3 +668,5 @@ void CryptographyKey::PublicKeyInfo::writeTo(ASN1Writer& writer) const
     writer.endBit();
     writer.endSequence();
 }
+
+}  // namespace crypto

@@ -15,6 +15,8 @@
 #include "crypto/CryptographyContainer.h"
 #include "crypto/HashAlgorithm.h"
 
+namespace crypto {
+
 // ---- signatures
 
 CryptographySignature* CryptographySignature::create(int length)
@@ -213,3 +215,5 @@ CryptographyHashSink::CryptographyHashSink(CryptographyHash* hash) : _hash(hash)
 CryptographyHashSink::~CryptographyHashSink() { _hash->release(); }
 
 void CryptographyHashSink::write(const void* data, int32_t count, int32_t& taken) { _hash->write(data, count, taken); }
+
+}  // namespace crypto

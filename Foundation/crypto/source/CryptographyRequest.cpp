@@ -8,6 +8,8 @@
 #include "crypto/X509Name.h"
 #include "formats/Base64.h"
 
+namespace crypto {
+
 CryptographyRequest* CryptographyRequest::create(CryptographyContainer* container, int kind)
 {
     com::Object::assertValid(container, "container", __FILE__, __LINE__);
@@ -128,3 +130,5 @@ void CryptographyRequest::exportPEM(com::String& text)
 {
     writeIntoString(text, [&](com::Sink& sink) { exportPEM(sink); });
 }
+
+}  // namespace crypto

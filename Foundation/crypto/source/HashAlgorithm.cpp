@@ -10,6 +10,8 @@
 #include "core/comException.h"
 #include "core/comText.h"
 
+namespace crypto {
+
 namespace {
 
 // Crypto++ takes lengths as size_t: a negative int would read far past the caller's bytes.
@@ -211,3 +213,5 @@ void HashAlgorithmSink::write(const void* data, int count, int& taken)
     _algorithm->update(data, count);
     taken = count;
 }
+
+}  // namespace crypto

@@ -10,6 +10,8 @@
 #include "io/comMemoryStream.h"
 #include "values/comCalendar.h"
 
+namespace crypto {
+
 namespace {
 
 int digits(const char* s, int n)
@@ -118,3 +120,5 @@ RSACertificate* RSACertificate::fromBytes(const void* data, int length)
     CryptoPP::StringSource source(static_cast<const CryptoPP::byte*>(data), size_t(length), true);
     return read(source);
 }
+
+}  // namespace crypto

@@ -12,6 +12,8 @@
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
 
+namespace crypto {
+
 namespace {
 
 template <class Write>
@@ -422,3 +424,5 @@ size_t StreamToCryptoPP::CopyRangeTo2(CryptoPP::BufferedTransformation& target, 
     _stream->seekFromCurrent(-moved);
     return blocked;
 }
+
+}  // namespace crypto

@@ -7,6 +7,8 @@
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
 
+namespace crypto {
+
 RSARequest* RSARequest::create(RSAPrivateKey* privateKey)
 {
     com::Object::assertValid(privateKey, "privateKey", __FILE__, __LINE__);
@@ -69,3 +71,5 @@ void RSARequest::pemText(com::String& text)
 {
     writeIntoString(text, [&](com::Sink& sink) { writePem(sink); });
 }
+
+}  // namespace crypto

@@ -10,6 +10,8 @@
 #include "io/comMemoryStream.h"
 #include "values/comCalendar.h"
 
+namespace crypto {
+
 namespace {
 
 uint8_t bcd(int value) { return uint8_t(16 * (value / 10 % 10) + value % 10); }
@@ -124,3 +126,5 @@ void RSASignCertificate::pemText(com::String& text)
 {
     writeIntoString(text, [&](com::Sink& sink) { writePem(sink); });
 }
+
+}  // namespace crypto

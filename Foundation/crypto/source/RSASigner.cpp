@@ -10,6 +10,8 @@
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
 
+namespace crypto {
+
 void RSASignature::setLength(int length)
 {
     if (length < 0 || length > MaximumBytes)
@@ -215,3 +217,5 @@ void RSAVerifierSink::write(const void* data, int32_t count, int32_t& taken)
     _verifier->update(data, count);
     taken = count;
 }
+
+}  // namespace crypto

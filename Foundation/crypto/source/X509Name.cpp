@@ -7,6 +7,8 @@
 #include "core/comUnicode.h"
 #include "crypto/ASN1Writer.h"
 
+namespace crypto {
+
 namespace {
 
 constexpr CryptoPP::byte kUtf8String = 0x0C;
@@ -111,3 +113,5 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
     }
     name.MessageEnd();
 }
+
+}  // namespace crypto

@@ -10,6 +10,8 @@
 #include "FailureText.h"
 #include "core/comException.h"
 
+using crypto::ASN1Object;
+
 namespace {
 
 using cryptotest::ByteSink;

@@ -13,6 +13,9 @@
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
+using crypto::ASN1Object;
+using crypto::ASN1Writer;
+
 namespace {
 
 using cryptotest::ByteSink;

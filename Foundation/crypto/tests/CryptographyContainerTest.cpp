@@ -17,6 +17,15 @@
 #include "crypto/CryptographyHash.h"
 #include "crypto/CryptographyRequest.h"
 
+using crypto::ASN1Object;
+using crypto::ASN1Writer;
+using crypto::CryptographyBlob;
+using crypto::CryptographyContainer;
+using crypto::CryptographyHash;
+using crypto::CryptographyKey;
+using crypto::CryptographyRequest;
+using crypto::CryptographySignature;
+
 namespace {
 
 std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }

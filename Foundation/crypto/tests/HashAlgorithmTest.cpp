@@ -8,6 +8,11 @@
 #include "FailureText.h"
 #include "core/comException.h"
 
+using crypto::HashAlgorithm;
+using crypto::HashAlgorithmSink;
+using crypto::HashDigest;
+using crypto::HMACAlgorithm;
+
 namespace {
 
 std::string digestHex(HashAlgorithm* algorithm)

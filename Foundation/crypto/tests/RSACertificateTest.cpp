@@ -16,6 +16,14 @@
 #include "io/comMemoryStream.h"
 #include "values/comCalendar.h"
 
+using crypto::ASN1Object;
+using crypto::bytesWrittenBy;
+using crypto::RSACertificate;
+using crypto::RSAPrivateKey;
+using crypto::RSARequest;
+using crypto::RSASignCertificate;
+using crypto::X509Name;
+
 namespace {
 
 com::Clock clockOf(int year, int month, int day, int hour, int minute, int second)

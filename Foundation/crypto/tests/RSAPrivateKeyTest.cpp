@@ -10,6 +10,13 @@
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
 
+using crypto::bytesWrittenBy;
+using crypto::RSAPrivateKey;
+using crypto::RSAPublicKey;
+using crypto::StreamToCryptoPP;
+using crypto::writeRSAPem;
+using crypto::writeRSASource;
+
 namespace {
 
 std::string pkcs1(RSAPrivateKey* key)

@@ -10,6 +10,14 @@
 #include "crypto/RSAPrivateKey.h"
 #include "formats/Base64.h"
 
+using crypto::ASN1Writer;
+using crypto::RSAPrivateKey;
+using crypto::RSASignature;
+using crypto::RSASigner;
+using crypto::RSASignerSink;
+using crypto::RSAVerifier;
+using crypto::RSAVerifierSink;
+
 namespace {
 
 std::string bytesOf(const RSASignature& signature)

@@ -11,6 +11,10 @@
 #include "core/comException.h"
 #include "crypto/ASN1Writer.h"
 
+using crypto::ASN1Object;
+using crypto::ASN1Writer;
+using crypto::X509Name;
+
 namespace {
 
 using cryptotest::ByteSink;

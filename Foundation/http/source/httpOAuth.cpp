@@ -36,7 +36,7 @@ SignedOAuth* SignedOAuth::create(int verb)
     return com::autorelease(new SignedOAuth(verb));
 }
 
-void SignedOAuth::setKey(::RSAPrivateKey* as)
+void SignedOAuth::setKey(crypto::RSAPrivateKey* as)
 {
     COM_ASSERT(as);
     _key = as;
@@ -67,9 +67,9 @@ void SignedOAuth::sign(const com::String& baseUrl)
     makeBaseString(baseUrl);
 
     com::AutoreleaseScope scope;
-    RSASigner* signer = RSASigner::create(_key.get());
+    crypto::RSASigner* signer = crypto::RSASigner::create(_key.get());
     signer->update(_baseString);
-    RSASignature signature;
+    crypto::RSASignature signature;
     signer->sign(signature);
     com::String encoded;
     signature.toBase64(encoded);

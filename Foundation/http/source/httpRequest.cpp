@@ -307,9 +307,10 @@ com::String AWS::stringToSign(const com::String& resource) const
 void AWS::sign(const com::String& resource, const com::String& accessKeyId, const com::String& secretKey)
 {
     com::AutoreleaseScope scope;
-    HMACAlgorithm* hmac = HMACAlgorithm::create(HashAlgorithm::SHA1, text(secretKey), secretKey.length());
+    crypto::HMACAlgorithm* hmac =
+        crypto::HMACAlgorithm::create(crypto::HashAlgorithm::SHA1, text(secretKey), secretKey.length());
     hmac->update(stringToSign(resource));
-    HashDigest digest;
+    crypto::HashDigest digest;
     hmac->final(digest);
     com::String signature;
     base64::Base64::encodeToString(signature, base64::Base64Encoder::SingleLine, digest.bytes(), digest.length());

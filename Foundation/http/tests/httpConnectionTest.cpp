@@ -252,7 +252,7 @@ TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
     http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     request->setConsumerKey("K");
-    request->setKey(RSAPrivateKey::fromPKCS8(key.data(), int(key.size())));
+    request->setKey(crypto::RSAPrivateKey::fromPKCS8(key.data(), int(key.size())));
     request->setPath("/auth");
     request->addParameter("page", http::OAuthParameter::Query, "2");
     // A refusal is the caller's to read, not an exception.

@@ -47,7 +47,7 @@ TEST(HttpOAuth, BaseStringAndHeaderLayout)
     com::AutoreleaseScope scope;
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     request->setConsumerKey("K");
-    request->setKey(RSAPrivateKey::fromPKCS8(testKey().der.data(), int(testKey().der.size())));
+    request->setKey(crypto::RSAPrivateKey::fromPKCS8(testKey().der.data(), int(testKey().der.size())));
     request->setPath("/api/x");
     request->addParameter("where", http::OAuthParameter::Query, "a b");
     request->sign("https://h");

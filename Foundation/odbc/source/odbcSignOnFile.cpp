@@ -92,7 +92,7 @@ com::String readNotEmpty(const xml::Item* body, const Field& field)
 
 }  // namespace
 
-RSACertificate* SignOn::certificate() const
+crypto::RSACertificate* SignOn::certificate() const
 {
     if (_sslCert.isEmpty())
         return nullptr;
@@ -100,7 +100,7 @@ RSACertificate* SignOn::certificate() const
     com::MemoryStream* stream = com::MemoryStream::create(0);
     base64::Base64::decodeStringToStream(stream, _sslCert);
     stream->seekFromBeginning(0);
-    return RSACertificate::fromStream(stream);
+    return crypto::RSACertificate::fromStream(stream);
 }
 
 void SignOn::exportFile(const file::Path& path) const

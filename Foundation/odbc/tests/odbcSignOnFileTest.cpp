@@ -245,7 +245,7 @@ TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
     importer.createInSet(other);
     importer.importFile(file.c_str());
     EXPECT_TRUE(importer.sslKey().isEmpty());
-    RSACertificate* certificate = nullptr;
+    crypto::RSACertificate* certificate = nullptr;
     EXPECT_EQ(testing_support::failureText([&] { certificate = importer.certificate(); }), "");
     ASSERT_NE(certificate, nullptr);
     ASSERT_EQ(certificate->subject.count(), 1);

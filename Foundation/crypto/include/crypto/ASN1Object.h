@@ -8,6 +8,8 @@
 
 #include "core/comObject.h"
 
+namespace crypto {
+
 class ASN1Object : public com::Object {
 public:
     // The interned object for these arcs, made when absent; the texts (each may be null)
@@ -61,3 +63,5 @@ private:
     std::string _longName;
     ASN1Object* _next = nullptr;
 };
+
+}  // namespace crypto

@@ -15,6 +15,8 @@ class Clock;
 class MemoryBlock;
 }  // namespace com
 
+namespace crypto {
+
 class ASN1Writer : public com::DisableCopying {
 public:
     class Item : public com::Object {
@@ -85,3 +87,5 @@ private:
     Container* _current = nullptr;
     std::vector<Container*> _stack;  // retained
 };
+
+}  // namespace crypto

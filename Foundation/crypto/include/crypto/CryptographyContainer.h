@@ -14,12 +14,13 @@
 #include "core/comString.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class ASN1Writer;
 class CryptographyHash;
 class CryptographyKey;
 class CryptographyRequest;
 
-namespace crypto {
 // The platform's algorithm and key-kind numbers and the error numbers the stand-in reports.
 constexpr uint32_t AT_KEYEXCHANGE = 1;
 constexpr uint32_t AT_SIGNATURE = 2;
@@ -37,7 +38,6 @@ constexpr uint32_t NTE_BAD_KEYSET = 0x80090016;
 constexpr uint32_t NTE_FAIL = 0x80090020;
 // The size a key gets when none is asked for.
 constexpr int DefaultKeyBits = 1024;
-}  // namespace crypto
 
 struct CryptographyBlob {
     const uint8_t* data;
@@ -142,3 +142,5 @@ private:
     CryptoPP::RSAFunction _public;
     CryptoPP::InvertibleRSAFunction _private;
 };
+
+}  // namespace crypto

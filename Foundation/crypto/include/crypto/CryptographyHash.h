@@ -11,6 +11,8 @@
 #include "core/comString.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class ASN1Writer;
 class CryptographyContainer;
 class CryptographyKey;
@@ -84,3 +86,5 @@ public:
 private:
     CryptographyHash* _hash;
 };
+
+}  // namespace crypto

@@ -7,6 +7,8 @@
 #include "crypto/ASN1Object.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class CryptographyContainer;
 class CryptographyKey;
 
@@ -47,3 +49,5 @@ private:
     } _subject[MaximumSubjects];
     int _subjectCount = 0;
 };
+
+}  // namespace crypto

@@ -7,6 +7,8 @@
 #include "core/comString.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class HashDigest;
 
 class HashAlgorithm : public com::Object {
@@ -87,3 +89,5 @@ public:
 private:
     HashAlgorithm* _algorithm;
 };
+
+}  // namespace crypto

@@ -12,6 +12,8 @@ namespace com {
 class MemoryStream;
 }
 
+namespace crypto {
+
 class RSACertificate : public com::Object {
 public:
     static RSACertificate* fromStream(com::MemoryStream* stream);
@@ -24,3 +26,5 @@ public:
 };
 
 class RSACertificateThunk : public RSACertificate {};
+
+}  // namespace crypto

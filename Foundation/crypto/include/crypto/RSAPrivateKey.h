@@ -19,6 +19,8 @@ namespace com {
 class MemoryStream;
 }
 
+namespace crypto {
+
 class ASN1Writer;
 class RSAPublicKey;
 
@@ -146,3 +148,5 @@ std::string bytesWrittenBy(const std::function<void(com::Sink&)>& write);
 void writeIntoString(com::String& text, const std::function<void(com::Sink&)>& write);
 // PEM: header, base 64 in 64-character lines, footer, each followed by a line feed.
 void writeRSAPem(com::Sink& sink, const char* label, const void* data, int length);
+
+}  // namespace crypto

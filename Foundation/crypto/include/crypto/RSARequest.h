@@ -6,6 +6,8 @@
 #include "crypto/X509Name.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class ASN1Writer;
 class RSAPrivateKey;
 
@@ -34,3 +36,5 @@ private:
 
     RSAPrivateKey* _privateKey;  // retained
 };
+
+}  // namespace crypto

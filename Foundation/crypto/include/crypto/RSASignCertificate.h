@@ -8,6 +8,8 @@
 #include "io/comStream.h"
 #include "values/comClock.h"
 
+namespace crypto {
+
 class ASN1Writer;
 class RSAPrivateKey;
 
@@ -42,3 +44,5 @@ private:
 
 // A validity time as RFC 5280 has it: UTCTime for 1950 to 2049, GeneralizedTime otherwise.
 void addCertificateTime(ASN1Writer& writer, const com::Clock& clock);
+
+}  // namespace crypto

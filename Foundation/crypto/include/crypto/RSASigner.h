@@ -14,6 +14,8 @@
 #include "core/comString.h"
 #include "io/comStream.h"
 
+namespace crypto {
+
 class ASN1Writer;
 class RSAPrivateKey;
 class RSAPublicKey;
@@ -125,3 +127,5 @@ public:
 private:
     RSAVerifier* _verifier;
 };
+
+}  // namespace crypto

@@ -10,6 +10,8 @@ namespace CryptoPP {
 class BufferedTransformation;
 }
 
+namespace crypto {
+
 class ASN1Writer;
 
 class X509RelativeName : public com::DisableCopying {
@@ -42,3 +44,5 @@ private:
     int _count = 0;
     X509RelativeName _item[MaximumCount];
 };
+
+}  // namespace crypto

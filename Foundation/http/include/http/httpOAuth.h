@@ -45,7 +45,7 @@ public:
 
     void setConsumerKey(const com::String& key) { _consumerKey = key; }
     void setContentType(const com::String& type) { _contentType = type; }
-    void setKey(::RSAPrivateKey* key);
+    void setKey(crypto::RSAPrivateKey* key);
     void setPath(const com::String& path);
 
     // Adds the protocol parameters, builds the base string and signs it. The base URL is
@@ -81,7 +81,7 @@ private:
     com::String _consumerKey;
     com::String _contentType;
     com::String _nonce;
-    com::Retained<::RSAPrivateKey> _key;
+    com::Retained<crypto::RSAPrivateKey> _key;
     com::String _baseString;
     com::String _timestamp;
     com::String _path;

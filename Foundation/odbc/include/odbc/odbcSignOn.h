@@ -17,7 +17,9 @@
 #include "io/filePath.h"
 #include "system/comUuid.h"
 
+namespace crypto {
 class RSACertificate;
+}
 
 namespace com {
 class Progress;
@@ -101,7 +103,7 @@ public:
     static com::String withoutBracketedPrefixes(const char* message);
 
     // The stored client certificate, autoreleased; null when there is none.
-    RSACertificate* certificate() const;
+    crypto::RSACertificate* certificate() const;
 
     // Writes the definition as a sign-on file that another installation imports. The file never
     // carries the shared password nor the private key (odbcSignOnFile.cpp).

@@ -43,7 +43,7 @@ public:
     bool usesSharedPassword() const { return copy()->usesSharedPassword(); }
     bool usesSharedUser() const { return copy()->usesSharedUser(); }
     bool isFirebird() const { return copy()->isFirebird(); }
-    RSACertificate* certificate() const { return copy()->certificate(); }
+    crypto::RSACertificate* certificate() const { return copy()->certificate(); }
     SignOn* connectionCopy() const { return copy()->connectionCopy(); }
     SignOn* withCredentials(const com::String& user, const com::String& password) const
     {
