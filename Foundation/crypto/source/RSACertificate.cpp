@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "CryptoPPAdapter.h"
 #include "core/comException.h"
 #include "crypto/RSAPrivateKey.h"
 #include "io/comMemoryStream.h"

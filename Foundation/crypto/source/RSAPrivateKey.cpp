@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "CryptoPPAdapter.h"
+#include "RSAThunk.h"
 #include "core/comException.h"
 #include "crypto/ASN1Writer.h"
 #include "formats/Base64.h"

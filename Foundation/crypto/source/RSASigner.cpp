@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "RSAThunk.h"
 #include "core/comException.h"
 #include "core/comText.h"
 #include "crypto/ASN1Writer.h"

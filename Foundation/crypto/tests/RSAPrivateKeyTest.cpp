@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CryptoPPAdapter.h"
 #include "CryptoTestTools.h"
 #include "FailureText.h"
 #include "RSATestSupport.h"

@@ -1,11 +1,7 @@
 // RSA key pairs on Crypto++: generated or read from PKCS #1, PKCS #8 and X.509 DER, written as
-// DER, PEM, base 64 or C source text. The adapters let Crypto++ read a com::Stream and write
-// into a com::Sink.
+// DER, PEM, base 64 or C source text. The Crypto++ objects behind them stay in the module's own
+// sources (RSAThunk.h), so a file that uses keys does not compile Crypto++'s headers.
 #pragma once
-
-#include <cryptopp/cryptlib.h>
-#include <cryptopp/rsa.h>
-#include <cryptopp/simple.h>
 
 #include <functional>
 #include <string>
@@ -60,18 +56,6 @@ public:
     void writePKCS8Source(com::String& text, const com::String& name);
 };
 
-class RSAPrivateKeyThunk : public RSAPrivateKey {
-public:
-    RSAPublicKey* publicKey() override;
-    int bits() override;
-    void writePKCS1(com::Sink& sink) override;
-    void writePKCS8(com::Sink& sink) override;
-    using RSAPrivateKey::writePKCS1;
-    using RSAPrivateKey::writePKCS8;
-
-    CryptoPP::InvertibleRSAFunction _key;
-};
-
 class RSAPublicKey : public com::Object {
 public:
     static RSAPublicKey* fromX509(const void* data, int length);
@@ -90,41 +74,6 @@ public:
     void writeSource(com::String& text, const com::String& name);
     // The SubjectPublicKeyInfo as one element of a DER tree.
     void writeTo(ASN1Writer& writer);
-};
-
-class RSAPublicKeyThunk : public RSAPublicKey {
-public:
-    int bits() override;
-    void writeX509(com::Sink& sink) override;
-    using RSAPublicKey::writeX509;
-
-    CryptoPP::RSAFunction _key;
-};
-
-// Crypto++ output into a com::Sink.
-class SinkToCryptoPP : public CryptoPP::Bufferless<CryptoPP::Sink> {
-public:
-    explicit SinkToCryptoPP(com::Sink& sink) : _sink(sink) {}
-    size_t Put2(const CryptoPP::byte* inString, size_t length, int messageEnd, bool blocking) override;
-    bool IsolatedFlush(bool, bool) override { return false; }
-
-private:
-    com::Sink& _sink;
-};
-
-// Crypto++ input from a com::Stream at its position. Peeking and copying need a seekable stream.
-class StreamToCryptoPP : public CryptoPP::Store {
-public:
-    explicit StreamToCryptoPP(com::Stream* stream) : _stream(stream) {}
-    CryptoPP::lword MaxRetrievable() const override;
-    size_t TransferTo2(CryptoPP::BufferedTransformation& target, CryptoPP::lword& transferBytes,
-                       const std::string& channel, bool blocking) override;
-    size_t CopyRangeTo2(CryptoPP::BufferedTransformation& target, CryptoPP::lword& begin, CryptoPP::lword end,
-                        const std::string& channel, bool blocking) const override;
-
-private:
-    void StoreInitialize(const CryptoPP::NameValuePairs&) override {}
-    com::Stream* _stream;
 };
 
 // The C source text of a DER blob: heading, then up to twelve byte values a line.

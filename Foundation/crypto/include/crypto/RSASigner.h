@@ -4,11 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-
-#include <cryptopp/osrng.h>
-#include <cryptopp/rsa.h>
-#include <cryptopp/sha.h>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -56,21 +51,6 @@ public:
     void sign(RSASignature& signature);
 };
 
-class RSASignerThunk : public RSASigner {
-public:
-    explicit RSASignerThunk(const CryptoPP::InvertibleRSAFunction& key);
-    void restart() override;
-    void update(const void* data, int length) override;
-    int signatureSize() override;
-    int sign(void* buffer) override;
-    using RSASigner::sign;
-    using RSASigner::update;
-
-    CryptoPP::RSASS<CryptoPP::PKCS1v15, CryptoPP::SHA1>::Signer _signer;
-    CryptoPP::NonblockingRng _rng;
-    std::unique_ptr<CryptoPP::PK_MessageAccumulator> _accumulator;
-};
-
 class RSAVerifier : public com::Object {
 public:
     static RSAVerifier* create(RSAPublicKey* publicKey);
@@ -84,20 +64,6 @@ public:
     void update(const com::String& text);
     void update(const char* text, int maximum);
     bool verify(const RSASignature& signature);
-};
-
-class RSAVerifierThunk : public RSAVerifier {
-public:
-    explicit RSAVerifierThunk(const CryptoPP::RSAFunction& key);
-    void restart() override;
-    void update(const void* data, int length) override;
-    int signatureSize() override;
-    bool verify(const void* signature, int length) override;
-    using RSAVerifier::update;
-    using RSAVerifier::verify;
-
-    CryptoPP::RSASS<CryptoPP::PKCS1v15, CryptoPP::SHA1>::Verifier _verifier;
-    std::unique_ptr<CryptoPP::PK_MessageAccumulator> _accumulator;
 };
 
 // SEQUENCE { body, sha1WithRSAEncryption, BIT STRING signature of the body's DER } into the sink:
