@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <cryptopp/osrng.h>
+#include <cryptopp/rsa.h>
 
 #include "core/comException.h"
 #include "crypto/ASN1Writer.h"
@@ -21,6 +22,11 @@
 #include "platform/KnownFolders.h"
 
 namespace crypto {
+
+struct CryptographyKey::RSAKeys {
+    CryptoPP::RSAFunction publicKey;
+    CryptoPP::InvertibleRSAFunction privateKey;
+};
 
 namespace {
 
@@ -236,8 +242,9 @@ CryptographyKey* CryptographyContainer::generate(uint32_t kind, int bits, bool n
     try {
         key->_algorithm = kind == crypto::AT_SIGNATURE ? crypto::CALG_RSA_SIGN : crypto::CALG_RSA_KEYX;
         CryptoPP::AutoSeededRandomPool rng;
-        key->_private.Initialize(rng, unsigned(bits == 0 ? crypto::DefaultKeyBits : bits), CryptoPP::Integer(65537));
-        key->_public.Initialize(key->_private.GetModulus(), key->_private.GetPublicExponent());
+        key->_rsa->privateKey.Initialize(rng, unsigned(bits == 0 ? crypto::DefaultKeyBits : bits),
+                                         CryptoPP::Integer(65537));
+        key->_rsa->publicKey.Initialize(key->_rsa->privateKey.GetModulus(), key->_rsa->privateKey.GetPublicExponent());
         key->_hasPrivate = true;
         key->_exportable = !nonExportable;
     } catch (const CryptoPP::Exception&) {
@@ -353,11 +360,17 @@ CryptographyKey* CryptographyContainer::userSignatureKey(int bits, bool nonExpor
 
 // ---- keys
 
-CryptographyKey::CryptographyKey(CryptographyContainer* container) : _container(com::retain(container)) {}
+CryptographyKey::CryptographyKey(CryptographyContainer* container)
+    : _container(com::retain(container)), _rsa(std::make_unique<RSAKeys>())
+{}
 
 CryptographyKey::~CryptographyKey() { com::release(_container); }
 
-int CryptographyKey::bits() const { return int(_public.GetModulus().BitCount()); }
+const CryptoPP::RSAFunction& CryptographyKey::publicFunction() const { return _rsa->publicKey; }
+
+const CryptoPP::InvertibleRSAFunction& CryptographyKey::privateFunction() const { return _rsa->privateKey; }
+
+int CryptographyKey::bits() const { return int(_rsa->publicKey.GetModulus().BitCount()); }
 
 std::string CryptographyKey::publicBlob() const
 {
@@ -369,8 +382,8 @@ std::string CryptographyKey::publicBlob() const
     put32(blob, _algorithm);
     put32(blob, Rsa1);
     put32(blob, uint32_t(bitLength));
-    put32(blob, uint32_t(_public.GetPublicExponent().ConvertToLong()));
-    putNumber(blob, _public.GetModulus(), (bitLength + 7) / 8);
+    put32(blob, uint32_t(_rsa->publicKey.GetPublicExponent().ConvertToLong()));
+    putNumber(blob, _rsa->publicKey.GetModulus(), (bitLength + 7) / 8);
     return blob;
 }
 
@@ -385,14 +398,14 @@ std::string CryptographyKey::privateBlob() const
     put32(blob, _algorithm);
     put32(blob, Rsa2);
     put32(blob, uint32_t(bitLength));
-    put32(blob, uint32_t(_private.GetPublicExponent().ConvertToLong()));
-    putNumber(blob, _private.GetModulus(), modulusBytes);
-    putNumber(blob, _private.GetPrime1(), primeBytes);
-    putNumber(blob, _private.GetPrime2(), primeBytes);
-    putNumber(blob, _private.GetModPrime1PrivateExponent(), primeBytes);
-    putNumber(blob, _private.GetModPrime2PrivateExponent(), primeBytes);
-    putNumber(blob, _private.GetMultiplicativeInverseOfPrime2ModPrime1(), primeBytes);
-    putNumber(blob, _private.GetPrivateExponent(), modulusBytes);
+    put32(blob, uint32_t(_rsa->privateKey.GetPublicExponent().ConvertToLong()));
+    putNumber(blob, _rsa->privateKey.GetModulus(), modulusBytes);
+    putNumber(blob, _rsa->privateKey.GetPrime1(), primeBytes);
+    putNumber(blob, _rsa->privateKey.GetPrime2(), primeBytes);
+    putNumber(blob, _rsa->privateKey.GetModPrime1PrivateExponent(), primeBytes);
+    putNumber(blob, _rsa->privateKey.GetModPrime2PrivateExponent(), primeBytes);
+    putNumber(blob, _rsa->privateKey.GetMultiplicativeInverseOfPrime2ModPrime1(), primeBytes);
+    putNumber(blob, _rsa->privateKey.GetPrivateExponent(), modulusBytes);
     return blob;
 }
 
@@ -410,7 +423,7 @@ bool CryptographyKey::readBlob(const void* data, int size)
     const uint8_t* numbers = p + BlobHeaderSize;
     try {
         if (p[0] == PublicKeyBlobType && magic == Rsa1 && size == BlobHeaderSize + modulusBytes) {
-            _public.Initialize(getNumber(numbers, modulusBytes), CryptoPP::Integer(CryptoPP::word(exponent)));
+            _rsa->publicKey.Initialize(getNumber(numbers, modulusBytes), CryptoPP::Integer(CryptoPP::word(exponent)));
             _hasPrivate = false;
         } else if (p[0] == PrivateKeyBlobType && magic == Rsa2 &&
                    size == BlobHeaderSize + 2 * modulusBytes + 5 * primeBytes) {
@@ -422,12 +435,12 @@ bool CryptographyKey::readBlob(const void* data, int size)
                               dq = getNumber(numbers + 3 * primeBytes, primeBytes),
                               u = getNumber(numbers + 4 * primeBytes, primeBytes),
                               d = getNumber(numbers + 5 * primeBytes, modulusBytes);
-            _private.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)), d, prime1, prime2, dp, dq, u);
+            _rsa->privateKey.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)), d, prime1, prime2, dp, dq, u);
             // A blob whose numbers do not form one key would sign wrongly; refuse it here.
             CryptoPP::AutoSeededRandomPool rng;
-            if (!_private.Validate(rng, 1))
+            if (!_rsa->privateKey.Validate(rng, 1))
                 return false;
-            _public.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)));
+            _rsa->publicKey.Initialize(n, CryptoPP::Integer(CryptoPP::word(exponent)));
             _hasPrivate = true;
         } else {
             return false;
@@ -435,7 +448,7 @@ bool CryptographyKey::readBlob(const void* data, int size)
     } catch (const CryptoPP::Exception&) {
         return false;
     }
-    if (int(_public.GetModulus().BitCount()) != int(bitLength))
+    if (int(_rsa->publicKey.GetModulus().BitCount()) != int(bitLength))
         return false;
     _algorithm = algorithm;
     return true;

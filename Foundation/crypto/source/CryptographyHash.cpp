@@ -3,6 +3,7 @@
 
 #include <cryptopp/md5.h>
 #include <cryptopp/osrng.h>
+#include <cryptopp/rsa.h>
 #include <cryptopp/sha.h>
 
 #include <algorithm>

@@ -6,13 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
-#include <cryptopp/rsa.h>
 
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/comStream.h"
+
+namespace CryptoPP {
+class InvertibleRSAFunction;
+class RSAFunction;
+}  // namespace CryptoPP
 
 namespace crypto {
 
@@ -118,8 +122,9 @@ public:
     bool hasPrivateKey() const { return _hasPrivate; }
     bool isExportable() const { return _exportable; }
     int bits() const;
-    const CryptoPP::RSAFunction& publicFunction() const { return _public; }
-    const CryptoPP::InvertibleRSAFunction& privateFunction() const { return _private; }
+    // The key pair's numbers, for the hashes that sign and verify with it (in this module's sources).
+    const CryptoPP::RSAFunction& publicFunction() const;
+    const CryptoPP::InvertibleRSAFunction& privateFunction() const;
 
     // The blob layouts of the platform: PUBLICKEYBLOB and PRIVATEKEYBLOB for RSA.
     std::string publicBlob() const;
@@ -139,8 +144,9 @@ private:
     uint32_t _algorithm = crypto::CALG_RSA_KEYX;
     bool _hasPrivate = false;
     bool _exportable = false;
-    CryptoPP::RSAFunction _public;
-    CryptoPP::InvertibleRSAFunction _private;
+    // Crypto++'s key objects, defined in the source so that its headers stay out of this one.
+    struct RSAKeys;
+    std::unique_ptr<RSAKeys> _rsa;
 };
 
 }  // namespace crypto

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 
-#include <cryptopp/cryptlib.h>
-
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/comStream.h"
+
+namespace CryptoPP {
+class HashTransformation;
+}
 
 namespace crypto {
 
