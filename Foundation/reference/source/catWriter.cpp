@@ -105,9 +105,9 @@ int Writer::suggest(int table, const char* name, int ownerTable, int32_t rootCol
     return handle;
 }
 
-int Writer::record(int table)
+int Writer::record(int table, int32_t slots)
 {
-    _records.push_back(RecordSpec{table, std::vector<Value>(1)});
+    _records.push_back(RecordSpec{table, std::vector<Value>(std::max(slots, 1))});
     return static_cast<int>(_records.size()) - 1;
 }
 

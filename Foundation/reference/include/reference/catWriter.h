@@ -40,10 +40,10 @@ public:
     // A suggest over a table's records, its root held in `rootColumn` of the owner table's records.
     int suggest(int table, const char* name, int ownerTable, int32_t rootColumn);
 
-    // A new record of a table, without slots until some are set. A record of a table that is based on
-    // another, or that another is based on, gets its table's definition address in slot 0 unless
-    // slot 0 is set.
-    int record(int table);
+    // A new record of a table with `slots` slots of 0 (at least one), growing as slots are set. A
+    // record of a table that is based on another, or that another is based on, gets its table's
+    // definition address in slot 0 unless slot 0 is set.
+    int record(int table, int32_t slots = 1);
     void setNumber(int record, int32_t column, int32_t value);
     void setBoolean(int record, int32_t column, bool value);
     void setAtom(int record, int32_t column, const char* name);
