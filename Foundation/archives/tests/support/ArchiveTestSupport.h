@@ -1,0 +1,97 @@
+// Helpers shared by the archive tests: bytes in and out of sinks, streams and blocks, and the
+// outside tools (gzip, zip, unzip, python3 zipfile, gcab, cabextract) that judge our output and
+// make our fixtures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "OutsideTool.h"
+#include "StreamTestSupport.h"
+#include "io/comMemoryStream.h"
+#include "io/comStream.h"
+
+namespace archivetest {
+
+// Keeps every byte written to it; refuses to take more than `limit` bytes in all when one is set.
+class StringSink : public com::Sink {
+public:
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
+        taken = count;
+        if (limit >= 0 && int64_t(bytes.size()) + count > limit)
+            taken = int32_t(limit - int64_t(bytes.size()));
+        bytes.append(static_cast<const char*>(data), size_t(taken));
+    }
+    std::string bytes;
+    int64_t limit = -1;
+};
+
+// A new memory stream holding the bytes, positioned at 0 (autoreleased).
+inline com::MemoryStream* memoryStream(const std::string& bytes)
+{
+    com::MemoryStream* stream = com::MemoryStream::create(int32_t(bytes.size()));
+    stream->writeAll(bytes.data(), int32_t(bytes.size()));
+    stream->seekFromBeginning(0);
+    return stream;
+}
+
+// A block holding the bytes (autoreleased), as an archive received in memory.
+inline com::MemoryBlock* memoryBlock(const std::string& bytes) { return memoryStream(bytes)->takeBlock(); }
+
+// Bytes that do not compress, the same on every run.
+inline std::string randomBytes(size_t count, uint32_t seed = 1)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = char(generator() & 0xFF);
+    return bytes;
+}
+
+// Text that compresses well: numbered lines of words.
+inline std::string textBytes(size_t count)
+{
+    static const char* const words[] = {"student", "enrolment", "course", "unit", "intake", "result", "fee"};
+    std::string text;
+    for (size_t line = 0; text.size() < count; ++line)
+        text += std::to_string(line) + " " + words[line % 7] + " " + words[(line * 3) % 7] + "\r\n";
+    text.resize(count);
+    return text;
+}
+
+// A shell command's exit code (the commands are the tests' own, with quoted paths).
+inline int exitCode(const std::string& command, std::string* output = nullptr)
+{
+    int status = 0;
+    std::string out = testing_support::runCommand(command + " 2>&1", &status);
+    if (output)
+        *output = out;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// A text quoted for the shell.
+inline std::string shellQuoted(const std::string& text)
+{
+    std::string result = "'";
+    for (char c : text)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+// Runs a python3 script with the arguments given through sys.argv; fails the test when it fails.
+inline std::string python(const std::string& script, const std::vector<std::string>& arguments = {})
+{
+    std::string command = "/usr/bin/python3 -c " + shellQuoted(script);
+    for (const std::string& argument : arguments)
+        command += " " + shellQuoted(argument);
+    std::string output;
+    EXPECT_EQ(exitCode(command, &output), 0) << output;
+    return output;
+}
+
+}  // namespace archivetest
