@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "OutsideTool.h"
 #include "StreamTestSupport.h"
+#include "archives/ZipReader.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 
@@ -30,6 +32,24 @@ public:
     std::string bytes;
     int64_t limit = -1;
 };
+
+// Every entry of an archive as our reader extracts it, by listed name; folder entries (their
+// names end with "\\") must be empty and are left out.
+inline std::map<std::string, std::string> extractAll(ZipReader* reader)
+{
+    std::map<std::string, std::string> entries;
+    ZipReader::Iterate each(reader);
+    while (ZipReaderFile* entry = each.next()) {
+        StringSink out;
+        entry->extractTo(out, nullptr);
+        std::string name = entry->name().cString();
+        if (name.back() == '\\')
+            EXPECT_EQ(out.bytes, "") << name;
+        else
+            entries[name] = out.bytes;
+    }
+    return entries;
+}
 
 // A new memory stream holding the bytes, positioned at 0 (autoreleased).
 inline com::MemoryStream* memoryStream(const std::string& bytes)

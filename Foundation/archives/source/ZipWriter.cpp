@@ -1,0 +1,433 @@
+#include "archives/ZipWriter.h"
+
+#include <algorithm>
+
+#include "ZipRecords.h"
+#include "ZlibStream.h"
+#include "archives/archiveName.h"
+#include "core/comException.h"
+#include "io/comFileStream.h"
+
+using namespace zip;
+
+namespace {
+
+void require(bool condition, const char* expression, int line)
+{
+    if (!condition)
+        throw e::Assertion(expression, __FILE__, line);
+}
+
+// Closes a file the writer made; the stream may still be held elsewhere (an autorelease pool).
+void closeFile(com::Stream* stream)
+{
+    if (auto* file = dynamic_cast<com::FileStream*>(stream))
+        file->close();
+}
+
+// The Zip64 extra field: identifier, data size 16, uncompressed size, compressed size.
+void putZip64Extra(uint8_t* extra, uint64_t uncompressed, uint64_t compressed)
+{
+    put16(extra, Zip64Extra_Identifier);
+    put16(extra + 2, 16);
+    put64(extra + 4, uncompressed);
+    put64(extra + 12, compressed);
+}
+
+}  // namespace
+
+// One entry's data on its way into the archive. The local header is written when the first
+// bytes arrive and rewritten with the sizes and the CRC when the entry is finished.
+class ZipWriterMethod : public com::Sink {
+public:
+    ZipWriterMethod(ZipWriter& writer, ZipWriterFile* entry, bool zip64) : _entry(entry), _writer(writer), _zip64(zip64)
+    {}
+
+    void write(const void* data, int32_t count, int32_t& taken) override
+    {
+        if (_notStarted)
+            begin();
+        _crc = uint32_t(crc32_z(_crc, static_cast<const Bytef*>(data), size_t(count)));
+        _stream.setInput(data, size_t(count));
+        bool finished;
+        while (_stream.hasInput())
+            deliver(_stream.deflateInto(_buffer, Z_NO_FLUSH, finished));
+        _entry->_uncompressedSize += uint64_t(count);
+        taken = count;
+    }
+
+    void finish()
+    {
+        if (_notStarted) {
+            writeEmptyEntry();
+            return;
+        }
+        _stream.setInput(nullptr, 0);
+        bool finished;
+        do
+            deliver(_stream.deflateInto(_buffer, Z_FINISH, finished));
+        while (!finished);
+        if (_stream.record.data_type == Z_TEXT)
+            _entry->_internalAttributes = 1;
+        zlib::check(_stream.end());
+
+        // Sizes that do not fit the 32-bit fields are written only into a Zip64 extra field.
+        if (!_zip64)
+            require(_entry->_uncompressedSize < Zip64Size && _entry->_compressedSize < Zip64Size, "size<0xFFFFFFFF",
+                    __LINE__);
+        put32(_header + 14, _crc);
+        put32(_header + 18, _zip64 ? Zip64Size : uint32_t(_entry->_compressedSize));
+        put32(_header + 22, _zip64 ? Zip64Size : uint32_t(_entry->_uncompressedSize));
+        _writer.rewrite(_headerPosition, _header, ZipFileHeader_Size);
+        if (_zip64) {
+            putZip64Extra(_extra, _entry->_uncompressedSize, _entry->_compressedSize);
+            _writer.rewrite(_extraPosition, _extra, Zip64Extra_Size);
+        }
+        _entry->_crc = _crc;
+    }
+
+private:
+    void buildHeader(uint16_t version, uint16_t method, uint32_t sizes, uint16_t extraLength)
+    {
+        put32(_header, ZipFileHeader_Signature);
+        put16(_header + 4, version);
+        put16(_header + 6, 0);
+        put16(_header + 8, method);
+        put16(_header + 10, _entry->_dosTime);
+        put16(_header + 12, _entry->_dosDate);
+        put32(_header + 14, 0);
+        put32(_header + 18, sizes);
+        put32(_header + 22, sizes);
+        put16(_header + 26, uint32_t(_entry->_name.length()));
+        put16(_header + 28, extraLength);
+        _entry->_versionNeeded = version;
+        _entry->_compressionMethod = method;
+    }
+
+    void begin()
+    {
+        _notStarted = false;
+        _entry->_zip64 = _zip64;
+        const int32_t nameLength = _entry->_name.length();
+        const uint16_t extraLength = _zip64 ? Zip64Extra_Size : 0;
+        buildHeader(_zip64 ? VersionZip64 : VersionDeflated, MethodDeflated, _zip64 ? Zip64Size : 0, extraLength);
+        _headerPosition = _writer.writeHeader(_header, ZipFileHeader_Size, nameLength + extraLength, true);
+        _entry->_localHeaderOffset = _headerPosition;
+        _writer.writeSplit(_entry->_name.cString(), nameLength);
+        _entry->_diskNumberStart = _writer._partNumber;
+        _stream.initDeflate(9, -15);
+        if (_zip64) {
+            _extraPosition = _writer.position();
+            putZip64Extra(_extra, 0, 0);
+            _writer.writeSplit(_extra, Zip64Extra_Size);
+        }
+    }
+
+    // An entry without data is stored, and its header needs no second writing.
+    void writeEmptyEntry()
+    {
+        buildHeader(VersionStored, MethodStored, 0, 0);
+        _headerPosition = _writer.writeHeader(_header, ZipFileHeader_Size, _entry->_name.length(), false);
+        _entry->_localHeaderOffset = _headerPosition;
+        _writer.writeSplit(_entry->_name.cString(), _entry->_name.length());
+        _entry->_diskNumberStart = _writer._partNumber;
+        _entry->_crc = 0;
+    }
+
+    void deliver(int produced)
+    {
+        if (produced <= 0)
+            return;
+        _writer.writeSplit(_buffer.bytes, produced);
+        _entry->_compressedSize += uint64_t(produced);
+    }
+
+    zlib::Buffer _buffer;
+    uint8_t _extra[Zip64Extra_Size] = {};
+    com::Retained<ZipWriterFile> _entry;
+    uint8_t _header[ZipFileHeader_Size] = {};
+    bool _notStarted = true;
+    int64_t _headerPosition = 0;
+    int64_t _extraPosition = 0;
+    ZipWriter& _writer;
+    zlib::Stream _stream;
+    bool _zip64;
+    uint32_t _crc = 0;
+};
+
+// ZipWriter
+
+ZipWriter* ZipWriter::create(com::Stream* stream)
+{
+    com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
+    require(stream->streamHasPosition(), "stream->streamHasPosition()", __LINE__);
+    require(stream->streamCanSeek(), "stream->streamCanSeek()", __LINE__);
+    require(stream->streamCanResize(), "stream->streamCanResize()", __LINE__);
+    stream->setSize(0);
+    stream->seekFromBeginning(0);
+    com::Retained<ZipWriter> writer;
+    writer.adopt(new ZipWriter());
+    writer->_stream = stream;
+    return com::autorelease(writer.take());
+}
+
+ZipWriter* ZipWriter::createNewFile(const file::Path& path)
+{
+    ZipWriter* writer = create(com::FileStream::createNew(path));
+    writer->_ownsFile = true;
+    return writer;
+}
+
+ZipWriter* ZipWriter::createFile(const file::Path& path)
+{
+    ZipWriter* writer = create(com::FileStream::createAlways(path));
+    writer->_ownsFile = true;
+    return writer;
+}
+
+ZipWriter* ZipWriter::createSplit(const file::Path& path, int32_t partSize)
+{
+    require(path.hasSuffixIgnoringCase(".zip"), "file.hasPostfixi(\".zip\")", __LINE__);
+    com::Retained<ZipWriter> writer;
+    writer.adopt(new ZipWriter());
+    writer->_basePath.setLeft(path, path.length() - 4);
+    writer->_partPath = com::String::formatted("%s.zip", writer->_basePath.cString());
+    if (partSize <= 0 || partSize > MaximumPartSize)
+        writer->_partSizeLimit = MaximumPartSize;
+    else
+        writer->_partSizeLimit = std::max(partSize, MinimumPartSize);
+    writer->_stream = com::FileStream::createAlways(writer->_partPath);
+    writer->_ownsFile = true;
+    return com::autorelease(writer.take());
+}
+
+void ZipWriter::dealloc()
+{
+    // Nothing is written here: an archive is completed by close(), whose failure its caller sees.
+    release();
+    com::Object::dealloc();
+}
+
+template <class Copy>
+void ZipWriter::addEntry(const com::String& name, const com::Clock& time, int attributes, bool zip64, Copy copy)
+{
+    require(_stream.get() != nullptr, "_stream!=0", __LINE__);
+    com::Retained<ZipWriterFile> entry;
+    entry.adopt(new ZipWriterFile());
+    entry->set(name, time, attributes);
+    ZipWriterMethod method(*this, entry, zip64);
+    copy(method);
+    method.finish();
+    add(entry);
+}
+
+void ZipWriter::addStream(com::Stream* stream, const com::String& name, const com::Clock& time, int attributes,
+                          com::Progress* progress)
+{
+    com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
+    if (stream->streamCanSeek())
+        stream->seekFromBeginning(0);
+    addEntry(name, time, attributes, false, [&](com::Sink& sink) { stream->writeTo(sink, progress); });
+}
+
+void ZipWriter::addFile(const file::Path& path, const com::String& name, const com::Clock& time, int attributes,
+                        com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    addMapping(com::FileMapping::open(path), name, time, attributes, progress);
+}
+
+void ZipWriter::addMapping(com::FileMapping* mapping, const com::String& name, const com::Clock& time, int attributes,
+                           com::Progress* progress)
+{
+    com::Object::assertValid(mapping, "mapping", __FILE__, __LINE__);
+    const bool zip64 = mapping->size64() >= int64_t(Zip64Size);
+    addEntry(name, time, attributes, zip64, [&](com::Sink& sink) { mapping->writeTo(sink, progress); });
+}
+
+bool ZipWriter::findFile(ZipWriterFile*& file, const com::String& name)
+{
+    return findNamed(this, ZipWriterFile::entryName(name), file);
+}
+
+int64_t ZipWriter::position()
+{
+    require(_stream.get() != nullptr, "_stream!=0", __LINE__);
+    return _stream->position();
+}
+
+void ZipWriter::close()
+{
+    if (!_stream)
+        return;
+    try {
+        writeDirectory();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
+void ZipWriter::release()
+{
+    _previousPart.clear();
+    if (_ownsFile)
+        closeFile(_stream);
+    _stream.clear();
+    removeAll();
+}
+
+// The directory and the end records go out whole with writeAll into the last part, whatever its
+// size limit. More than 65,535 entries take the Zip64 end records, whose counts do not wrap.
+void ZipWriter::writeDirectory()
+{
+    _previousPart.clear();
+    const int64_t directoryOffset = _stream->position();
+    uint64_t count = 0;
+    Iterate entries(this);
+    while (ZipWriterFile* entry = entries.next()) {
+        uint8_t record[ZipDirectory_Size];
+        const bool zip64 = entry->_zip64;
+        put32(record, ZipDirectory_Signature);
+        put16(record + 4, std::max<uint16_t>(entry->_versionNeeded, VersionDeflated));
+        put16(record + 6, entry->_versionNeeded);
+        put16(record + 8, 0);
+        put16(record + 10, entry->_compressionMethod);
+        put16(record + 12, entry->_dosTime);
+        put16(record + 14, entry->_dosDate);
+        put32(record + 16, entry->_crc);
+        put32(record + 20, zip64 ? Zip64Size : uint32_t(entry->_compressedSize));
+        put32(record + 24, zip64 ? Zip64Size : uint32_t(entry->_uncompressedSize));
+        put16(record + 28, uint32_t(entry->_name.length()));
+        put16(record + 30, zip64 ? Zip64Extra_Size : 0);
+        put16(record + 32, 0);
+        put16(record + 34, uint32_t(entry->_diskNumberStart));
+        put16(record + 36, entry->_internalAttributes);
+        put32(record + 38, entry->_externalAttributes);
+        put32(record + 42, uint32_t(entry->_localHeaderOffset));
+        _stream->writeAll(record, ZipDirectory_Size);
+        _stream->writeAll(entry->_name.cString(), entry->_name.length());
+        if (zip64) {
+            uint8_t extra[Zip64Extra_Size];
+            putZip64Extra(extra, entry->_uncompressedSize, entry->_compressedSize);
+            _stream->writeAll(extra, Zip64Extra_Size);
+        }
+        ++count;
+    }
+    const int64_t directoryEnd = _stream->position();
+    const uint64_t directorySize = uint64_t(directoryEnd - directoryOffset);
+    const bool zip64 = count > Zip64Count;
+    if (zip64) {
+        uint8_t record64[ZipEndOfDirectory64_Size];
+        put32(record64, ZipEndOfDirectory64_Signature);
+        put64(record64 + 4, ZipEndOfDirectory64_Size - 12);
+        put16(record64 + 12, VersionZip64);
+        put16(record64 + 14, VersionZip64);
+        put32(record64 + 16, uint32_t(_partNumber));
+        put32(record64 + 20, uint32_t(_partNumber));
+        put64(record64 + 24, count);
+        put64(record64 + 32, count);
+        put64(record64 + 40, directorySize);
+        put64(record64 + 48, uint64_t(directoryOffset));
+        _stream->writeAll(record64, ZipEndOfDirectory64_Size);
+        uint8_t locator[ZipEndOfDirectoryLocator_Size];
+        put32(locator, ZipEndOfDirectoryLocator_Signature);
+        put32(locator + 4, uint32_t(_partNumber));
+        put64(locator + 8, uint64_t(directoryEnd));
+        put32(locator + 16, uint32_t(_partNumber) + 1);
+        _stream->writeAll(locator, ZipEndOfDirectoryLocator_Size);
+    }
+    uint8_t end[ZipEndOfDirectory_Size];
+    put32(end, ZipEndOfDirectory_Signature);
+    put16(end + 4, uint32_t(_partNumber));
+    put16(end + 6, uint32_t(_partNumber));
+    put16(end + 8, zip64 ? Zip64Count : uint32_t(count));
+    put16(end + 10, zip64 ? Zip64Count : uint32_t(count));
+    put32(end + 12, uint32_t(directorySize));
+    put32(end + 16, uint32_t(directoryOffset));
+    put16(end + 20, 0);
+    _stream->writeAll(end, ZipEndOfDirectory_Size);
+}
+
+void ZipWriter::writeSplit(const void* data, int32_t count)
+{
+    const char* bytes = static_cast<const char*>(data);
+    if (_partSizeLimit > 0 && _partWritten + count > _partSizeLimit) {
+        const int32_t fits = int32_t(_partSizeLimit - _partWritten);
+        _stream->writeAll(bytes, fits);
+        beginPart();
+        _stream->writeAll(bytes + fits, count - fits);
+        _partWritten = count - fits;
+        return;
+    }
+    _stream->writeAll(bytes, count);
+    _partWritten += count;
+}
+
+int64_t ZipWriter::writeHeader(const void* header, int32_t count, int32_t following, bool patchPending)
+{
+    _previousPart.clear();
+    if (_partSizeLimit > 0 && _partWritten + count + following > _partSizeLimit)
+        beginPart();
+    const int64_t at = _stream->position();
+    _stream->writeAll(header, count);
+    _partWritten += count;
+    _headerPatchPending = patchPending;
+    return at;
+}
+
+void ZipWriter::rewrite(int64_t at, const void* data, int32_t count)
+{
+    com::Stream* target = _previousPart ? _previousPart.get() : _stream.get();
+    const int32_t back = target->position();
+    target->seekFromBeginning(int32_t(at));
+    target->writeAll(data, count);
+    target->seekFromBeginning(back);
+    _headerPatchPending = false;
+}
+
+// The part being written is always base.zip; a full part is renamed base.z01, base.z02, ... so that
+// the last part, which holds the directory, keeps the archive's name.
+void ZipWriter::beginPart()
+{
+    // Disk numbers are 16-bit in the directory, and 0xFFFF would claim Zip64 records.
+    require(_partNumber < Zip64Count - 1, "_partNumber<0xFFFE", __LINE__);
+    closeFile(_stream);
+    _stream.clear();
+    ++_partNumber;
+    file::Path full(com::String::formatted("%s.z%02d", _basePath.cString(), _partNumber));
+    _partPath.moveTo(full);
+    _stream = com::FileStream::createAlways(_partPath);
+    if (_headerPatchPending) {
+        _previousPart = com::FileStream::openForWrite(full);
+        _headerPatchPending = false;
+    }
+    _partWritten = 0;
+}
+
+// ZipWriterFile
+
+com::String ZipWriterFile::entryName(const com::String& name)
+{
+    com::String result = archive::withSeparators(name, '\\', '/');
+    if (result.characterAtIndex(1) == ':')
+        result.setFromIndex(com::String(result), 2);
+    if (result.characterAtIndex(0) == '/')
+        result.setFromIndex(com::String(result), 1);
+    return result;
+}
+
+void ZipWriterFile::set(const com::String& name, const com::Clock& time, int attributes)
+{
+    _name = entryName(name);
+    // A ".." part would let the archive write outside the folder it is extracted into; a name
+    // that still begins with "/" (it had two) is refused for the same reason.
+    archive::checkName(_name);
+    require(_name.length() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
+    _time = time;
+    if (_time.isNull())
+        _time.setNow();
+    _time.toDosDateTime(_dosDate, _dosTime);
+    _externalAttributes = uint32_t(attributes) & 0x27;
+}

@@ -1,0 +1,224 @@
+#include "archives/ZipReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "ArchiveTestSupport.h"
+#include "io/comFileStream.h"
+
+using archivetest::exitCode;
+using archivetest::extractAll;
+using archivetest::python;
+using archivetest::shellQuoted;
+using archivetest::StringSink;
+using streamtest::failureText;
+
+namespace {
+
+// The files the fixtures are made of, by the names our reader lists.
+std::map<std::string, std::string> sourceFiles()
+{
+    return {
+        {"text.txt", archivetest::textBytes(300000)},
+        {"random.bin", archivetest::randomBytes(200000)},
+        {"empty.txt", ""},
+        {"nodate.txt", "an entry without a date"},
+        {"sub\\File.txt", "in a folder"},
+    };
+}
+
+// Writes the source files below folder/src.
+std::string makeSource(const streamtest::TemporaryFolder& folder)
+{
+    std::string source = folder.native() + "src";
+    file::Path(folder.file("src/sub/")).createFolders();
+    for (const auto& [name, content] : sourceFiles()) {
+        std::string path = name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        streamtest::writeFile(source + "/" + path, content);
+    }
+    return source;
+}
+
+// The comment zip -z makes of its input lines: 65,535 bytes once every line end is CR LF.
+std::string longestComment()
+{
+    std::string lines;
+    for (int i = 0; i < 5957; ++i)
+        lines += "ccccccccc\n";
+    return lines + "cccccccc\n";
+}
+
+// Python's archive of the source files rewritten with every size and offset in Zip64 fields and
+// with the Zip64 end records; "nodate.txt" has the DOS date 0.
+const char* const zip64Script = R"(
+import os, struct, sys, zipfile
+source, path = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(path, "w") as z:
+    for folder, _, names in sorted(os.walk(source)):
+        for name in sorted(names):
+            full = os.path.join(folder, name)
+            relative = os.path.relpath(full, source)
+            when = (1980, 0, 0, 0, 0, 0) if name == "nodate.txt" else (2024, 3, 5, 7, 8, 10)
+            method = zipfile.ZIP_STORED if name.endswith(".bin") else zipfile.ZIP_DEFLATED
+            z.writestr(zipfile.ZipInfo(relative, when), open(full, "rb").read(), compress_type=method)
+d = open(path, "rb").read()
+e = d.rfind(b"PK\x05\x06")
+count = struct.unpack("<H", d[e + 10:e + 12])[0]
+size, offset = struct.unpack("<II", d[e + 12:e + 20])
+out, directory, p = bytearray(d[:offset]), bytearray(), offset
+while p < offset + size:
+    h = bytearray(d[p:p + 46])
+    nl, el, cl = struct.unpack("<HHH", h[28:34])
+    crc, cs, us = struct.unpack("<III", h[16:28])
+    local = struct.unpack("<I", h[42:46])[0]
+    z64 = struct.pack("<HHQQQ", 1, 24, us, cs, local)
+    h[4:8] = struct.pack("<HH", 45, 45)
+    h[20:28] = struct.pack("<II", 0xFFFFFFFF, 0xFFFFFFFF)
+    h[30:32] = struct.pack("<H", el + len(z64))
+    h[42:46] = struct.pack("<I", 0xFFFFFFFF)
+    directory += h + d[p + 46:p + 46 + nl + el] + z64 + d[p + 46 + nl + el:p + 46 + nl + el + cl]
+    p += 46 + nl + el + cl
+at = len(out)
+out += directory
+record = len(out)
+out += struct.pack("<IQHHIIQQQQ", 0x06064B50, 44, 45, 45, 0, 0, count, count, len(directory), at)
+out += struct.pack("<IIQI", 0x07064B50, 0, record, 1)
+out += struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, count, count, 0xFFFFFFFF, 0xFFFFFFFF, 0)
+open(path, "wb").write(out)
+)";
+
+}  // namespace
+
+TEST(ZipReader, ExtractsTheArchivesOfOtherTools)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::string source = makeSource(folder);
+    streamtest::writeFile(folder.native() + "comment.txt", longestComment());
+    struct Case {
+        const char* name;
+        std::string command;
+    } cases[] = {
+        {"zip -0", "cd src && zip -q -0 -r ../archive.zip ."},
+        {"zip -9", "cd src && zip -q -9 -r ../archive.zip ."},
+        {"zip -z", "cd src && zip -q -9 -r ../archive.zip . -z < ../comment.txt"},
+        {"python Zip64", "/usr/bin/python3 -c " + shellQuoted(zip64Script) + " src archive.zip"},
+    };
+    const std::map<std::string, std::string> expected = sourceFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        com::AutoreleaseScope each;
+        std::string output;
+        file::Path path = folder.file("archive.zip");
+        path.deleteFile();
+        ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && " + c.command, &output), 0) << output;
+        ASSERT_EQ(exitCode("unzip -tq " + shellQuoted(path.native()), &output), 0) << output;
+
+        ZipReader* reader = ZipReader::open(path);
+        EXPECT_TRUE(extractAll(reader) == expected);
+        EXPECT_TRUE(extractAll(ZipReader::openInMemory(com::MemoryStream::readFile(path)->takeBlock())) == expected);
+
+        ZipReaderFile* entry = nullptr;
+        ASSERT_TRUE(reader->findFile(entry, "SUB\\file.TXT"));
+        EXPECT_STREQ(entry->name().cString(), "sub\\File.txt");
+        ASSERT_TRUE(reader->findFile(entry, "sub/file.txt"));
+        ZipReaderWell well(entry);
+        StringSink pulled;
+        well.writeTo(pulled, nullptr);
+        EXPECT_EQ(pulled.bytes, "in a folder");
+        EXPECT_FALSE(reader->findFile(entry, "file.txt"));
+        ASSERT_TRUE(reader->findFile(entry, "nodate.txt"));
+        EXPECT_EQ(entry->time().isNull(), std::string(c.name) == "python Zip64");
+
+        // Extracted below a folder under their own names, folders included.
+        std::string out = folder.native() + "out";
+        ASSERT_EQ(exitCode("rm -rf " + shellQuoted(out)), 0);
+        ZipReader::Iterate all(reader);
+        while (ZipReaderFile* member = all.next())
+            member->extractInto(file::Path::fromNative(out + "/"), nullptr);
+        EXPECT_EQ(exitCode("diff -r " + shellQuoted(source) + " " + shellQuoted(out), &output), 0) << output;
+    }
+}
+
+TEST(ZipReader, ReadsTheSplitArchivesOfZip)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::map<std::string, std::string> expected;
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "f" + std::to_string(i) + ".bin";
+        expected[name] = archivetest::randomBytes(1700000, uint32_t(i + 100));
+        streamtest::writeFile(folder.native() + name, expected[name]);
+    }
+    std::string output;
+    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -s 4m split.zip f*.bin", &output), 0)
+        << output;
+    ASSERT_TRUE(folder.file("split.z02").exists());
+
+    ZipReader* reader = ZipReader::open(folder.file("split.zip"));
+    EXPECT_EQ(reader->primaryDisk(), 2);
+    // f2.bin begins in split.z01 and ends in split.z02.
+    EXPECT_TRUE(extractAll(reader) == expected);
+
+    std::string text = failureText(
+        [&] { ZipReader::openInMemory(com::MemoryStream::readFile(folder.file("split.zip"))->takeBlock()); });
+    EXPECT_EQ(text, "Cannot open zip file (in memory)\nZip file is in multiple parts but only one part is available");
+}
+
+// Above 64 MiB the archive is read through views, and an entry's data runs across them.
+TEST(ZipReader, ReadsALargeArchiveThroughViews)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string large = archivetest::textBytes(68 << 20);
+    streamtest::writeFile(folder.native() + "large.txt", large);
+    streamtest::writeFile(folder.native() + "small.txt", "after the large one");
+    std::string output;
+    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -0 large.zip large.txt small.txt", &output),
+              0)
+        << output;
+    streamtest::writeFile(folder.native() + "large.txt", "");
+    ZipReader* reader = ZipReader::open(folder.file("large.zip"));
+    std::map<std::string, std::string> entries = extractAll(reader);
+    EXPECT_TRUE(entries["large.txt"] == large);
+    EXPECT_EQ(entries["small.txt"], "after the large one");
+}
+
+// A file is written under its name only once the entry has been checked whole: a failure leaves
+// an existing file as it was and no new one.
+TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::string source = makeSource(folder);
+    std::string output;
+    ASSERT_EQ(exitCode("cd " + shellQuoted(source) + " && zip -q -9 ../good.zip text.txt", &output), 0) << output;
+    std::string bytes = streamtest::readFile(folder.native() + "good.zip");
+    std::string bad = bytes;
+    bad[bad.size() / 2] ^= 0x55;  // inside the deflated data
+    streamtest::writeFile(folder.native() + "bad.zip", bad);
+
+    file::Path target = folder.file("target.txt");
+    streamtest::writeFile(target.native(), "old content");
+    ZipReaderFile* entry = nullptr;
+    ASSERT_TRUE(ZipReader::open(folder.file("bad.zip"))->findFile(entry, "text.txt"));
+    EXPECT_NE(failureText([&] { entry->extractToFile(target, nullptr); }), "");
+    EXPECT_EQ(streamtest::readFile(target.native()), "old content");
+
+    ASSERT_TRUE(ZipReader::open(folder.file("good.zip"))->findFile(entry, "text.txt"));
+    std::string text = failureText([&] { entry->extractToNewFile(target, nullptr); });
+    EXPECT_EQ(text.rfind("Create new file for write\n - File: " + target.native(), 0), 0u) << text;
+    EXPECT_EQ(streamtest::readFile(target.native()), "old content");
+    entry->extractToFile(target, nullptr);
+    EXPECT_TRUE(streamtest::readFile(target.native()) == sourceFiles()["text.txt"]);
+
+    file::Path fresh = folder.file("fresh.txt");
+    entry->extractToNewFile(fresh, nullptr);
+    EXPECT_TRUE(streamtest::readFile(fresh.native()) == sourceFiles()["text.txt"]);
+    // Nothing else is left in the folder: no temporary file of any extraction.
+    EXPECT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && ls", &output), 0);
+    EXPECT_EQ(output, "bad.zip\nfresh.txt\ngood.zip\nsrc\ntarget.txt\n");
+}

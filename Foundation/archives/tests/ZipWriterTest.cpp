@@ -1,0 +1,302 @@
+#include "archives/ZipWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ArchiveTestSupport.h"
+#include "archives/ZipReader.h"
+#include "io/comFileStream.h"
+
+using archivetest::exitCode;
+using archivetest::python;
+using archivetest::shellQuoted;
+using archivetest::StringSink;
+using streamtest::failureText;
+
+namespace {
+
+// 2024-03-05 07:08:10, local time.
+com::Clock fixedTime()
+{
+    com::Clock time;
+    time.setDosDateTime(uint16_t(((2024 - 1980) << 9) | (3 << 5) | 5), uint16_t((7 << 11) | (8 << 5) | 5));
+    return time;
+}
+
+// The parts of zipinfo -v's report, one a central directory entry.
+std::vector<std::string> zipinfoEntries(const std::string& path)
+{
+    std::string report;
+    EXPECT_EQ(exitCode("zipinfo -v " + shellQuoted(path), &report), 0) << report;
+    std::vector<std::string> parts;
+    const std::string mark = "Central directory entry #";
+    for (size_t at = report.find(mark); at != std::string::npos;) {
+        size_t next = report.find(mark, at + 1);
+        parts.push_back(report.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return parts;
+}
+
+// A stream that takes only so many bytes in all.
+class FullStream : public com::Stream {
+public:
+    explicit FullStream(int32_t room) : _room(room) { _memory = com::MemoryStream::create(0); }
+    int32_t position() override { return _memory->position(); }
+    int32_t seekFromBeginning(int32_t offset) override { return _memory->seekFromBeginning(offset); }
+    int32_t seekFromCurrent(int32_t offset) override { return _memory->seekFromCurrent(offset); }
+    int32_t seekFromEnd(int32_t offset) override { return _memory->seekFromEnd(offset); }
+    void setSize(int32_t size) override { _memory->setSize(size); }
+    int32_t getSize() override { return _memory->getSize(); }
+    bool streamHasPosition() override { return true; }
+    bool streamCanSeek() override { return true; }
+    bool streamCanResize() override { return true; }
+    bool streamCanWrite() override { return true; }
+    void write(const void* data, int32_t count, int32_t& written) override
+    {
+        int32_t end = _memory->position() + count;
+        _memory->write(data, end > _room ? std::max(0, _room - _memory->position()) : count, written);
+    }
+
+private:
+    int32_t _room;
+    com::Retained<com::MemoryStream> _memory;
+};
+
+}  // namespace
+
+TEST(ZipWriter, ArchivePassesUnzipZipinfoAndPythonAndReadsBack)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("nat.zip");
+    const std::string text = archivetest::textBytes(200000), binary = archivetest::randomBytes(100000);
+    ZipWriter* zip = ZipWriter::createFile(path);
+    zip->addStream(archivetest::memoryStream(text), "NAT00010.txt", fixedTime(), 0x31, nullptr);
+    zip->addStream(archivetest::memoryStream(binary), "\\Folder\\A.bin", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream("hello"), "C:\\Data\\File.txt", fixedTime(), 0, nullptr);
+    zip->addStream(archivetest::memoryStream(""), "empty.txt", com::Clock(), 0, nullptr);
+    ZipWriterFile* found = nullptr;
+    ASSERT_TRUE(zip->findFile(found, "data\\FILE.txt"));
+    EXPECT_STREQ(found->name().cString(), "Data/File.txt");
+    zip->close();
+    EXPECT_FALSE(zip->isOpen());
+    zip->close();  // a second close does nothing
+
+    std::string output;
+    EXPECT_EQ(exitCode("unzip -t " + shellQuoted(path.native()), &output), 0) << output;
+    std::vector<std::string> entries = zipinfoEntries(path.native());
+    ASSERT_EQ(entries.size(), 4u);
+    const char* const expected[][4] = {
+        {"NAT00010.txt", "software version required to extract:   2.0",
+         "apparent file type:                             text", "MS-DOS file attributes (21 hex):"},
+        {"Folder/A.bin", "software version required to extract:   2.0",
+         "apparent file type:                             binary", "MS-DOS file attributes (00 hex):"},
+        {"Data/File.txt", "software version required to extract:   2.0",
+         "compression method:                             deflated",
+         "file last modified on (DOS date/time):          2024 Mar 5 07:08:10"},
+        {"empty.txt", "software version required to extract:   1.0",
+         "compression method:                             none (stored)",
+         "compressed size:                                0 bytes"},
+    };
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (const char* line : expected[i])
+            EXPECT_NE(entries[i].find(line), std::string::npos) << line << "\n" << entries[i];
+
+    std::string report =
+        python("import sys, zipfile\n"
+               "z = zipfile.ZipFile(sys.argv[1])\n"
+               "print(z.testzip(), [(i.filename, i.date_time, i.external_attr) for i in z.infolist()[:3]])",
+               {path.native()});
+    EXPECT_EQ(report,
+              "None [('NAT00010.txt', (2024, 3, 5, 7, 8, 10), 33), ('Folder/A.bin', (2024, 3, 5, 7, 8, 10), 0), "
+              "('Data/File.txt', (2024, 3, 5, 7, 8, 10), 0)]\n");
+
+    auto back = archivetest::extractAll(ZipReader::open(path));
+    EXPECT_TRUE(back["NAT00010.txt"] == text);
+    EXPECT_TRUE(back["Folder\\A.bin"] == binary);
+    EXPECT_EQ(back["Data\\File.txt"], "hello");
+    EXPECT_EQ(back["empty.txt"], "");
+    // A null time stamps the entry with the current local time.
+    ZipReaderFile* empty = nullptr;
+    ASSERT_TRUE(ZipReader::open(path)->findFile(empty, "empty.txt"));
+    EXPECT_LT(std::abs(empty->time().value() - com::localNow()), 120 * com::Clock::Second);
+}
+
+TEST(ZipWriter, AnArchiveWithoutEntriesIsTheEndRecordAndOpens)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("empty.zip");
+    ZipWriter::createFile(path)->close();
+    EXPECT_EQ(streamtest::readFile(path.native()), std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    EXPECT_EQ(python("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).namelist())", {path.native()}), "[]\n");
+    EXPECT_EQ(ZipReader::open(path)->count(), 0);
+}
+
+TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    std::map<std::string, std::string> written;
+    // 1,000 bytes asks for less than the smallest part, 4 MiB.
+    ZipWriter* zip = ZipWriter::createSplit(folder.file("base.zip"), 1000);
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "part" + std::to_string(i) + ".bin";
+        written[name] = archivetest::randomBytes(2621440, uint32_t(i + 7));
+        zip->addStream(archivetest::memoryStream(written[name]), name.c_str(), fixedTime(), 0, nullptr);
+    }
+    zip->close();
+
+    int32_t size = 0;
+    ASSERT_TRUE(folder.file("base.z01").fileSize(size));
+    EXPECT_EQ(size, 4194304);
+    ASSERT_TRUE(folder.file("base.z02").fileSize(size));
+    EXPECT_EQ(size, 4194304);
+    EXPECT_FALSE(folder.file("base.z03").exists());
+    std::string last = streamtest::readFile(folder.file("base.zip").native());
+    std::string end = last.substr(last.size() - 22);
+    EXPECT_EQ(end[4], 2);  // number of this disk
+    EXPECT_EQ(end[6], 2);  // disk where the directory starts
+
+    // Every local header, also one whose data goes on in the next part, was completed in place.
+    EXPECT_EQ(python("import sys, struct\n"
+                     "base = sys.argv[1]\n"
+                     "parts = [open(base + '.z%02d' % (i + 1), 'rb').read() for i in range(2)] + [open(base + '.zip', "
+                     "'rb').read()]\n"
+                     "last = parts[-1]\n"
+                     "e = last.rfind(b'PK\\x05\\x06')\n"
+                     "size, offset = struct.unpack('<II', last[e + 12:e + 20])\n"
+                     "p = offset\n"
+                     "while p < offset + size:\n"
+                     "    crc, cs, us, nl, el, cl, disk = struct.unpack('<IIIHHHH', last[p + 16:p + 36])\n"
+                     "    local = struct.unpack('<I', last[p + 42:p + 46])[0]\n"
+                     "    h = parts[disk][local:local + 30]\n"
+                     "    print(disk, h[:4] == b'PK\\x03\\x04', struct.unpack('<III', h[14:26]) == (crc, cs, us))\n"
+                     "    p += 46 + nl + el + cl\n",
+                     {folder.file("base").native()}),
+              "0 True True\n0 True True\n1 True True\n1 True True\n");
+
+    std::string output;
+    std::string whole = folder.file("whole.zip").native();
+    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -s 0 base.zip --out whole.zip", &output), 0)
+        << output;
+    EXPECT_EQ(exitCode("unzip -t " + shellQuoted(whole), &output), 0) << output;
+    EXPECT_TRUE(archivetest::extractAll(ZipReader::open(folder.file("base.zip"))) == written);
+}
+
+TEST(ZipWriter, MoreThan65535EntriesGetTheZip64EndRecords)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("many.zip");
+    ZipWriter* zip = ZipWriter::createFile(path);
+    const int count = 65537;
+    for (int i = 0; i < count; ++i) {
+        com::AutoreleaseScope each;
+        zip->addStream(archivetest::memoryStream(i % 1000 == 0 ? "data" : ""), com::String::formatted("e%05d", i),
+                       fixedTime(), 0, nullptr);
+    }
+    zip->close();
+    std::string output;
+    EXPECT_EQ(exitCode("unzip -tq " + shellQuoted(path.native()), &output), 0) << output;
+    EXPECT_EQ(python("import sys, zipfile\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "print(len(z.infolist()), z.infolist()[-1].filename, z.read('e65000'))",
+                     {path.native()}),
+              "65537 e65536 b'data'\n");
+    ZipReader* reader = ZipReader::open(path);
+    EXPECT_EQ(reader->count(), count);
+}
+
+TEST(ZipWriter, RefusalsAndFailuresReachTheCaller)
+{
+    com::AutoreleaseScope scope;
+    ZipWriter* zip = ZipWriter::create(com::MemoryStream::create(0));
+    for (const char* name : {"a/../b", "..\\x", "C:\\..\\x", "//x"}) {
+        SCOPED_TRACE(name);
+        std::string text =
+            failureText([&] { zip->addStream(archivetest::memoryStream("x"), name, fixedTime(), 0, nullptr); });
+        EXPECT_EQ(text.rfind("Unsafe name in archive\n - Name: ", 0), 0u) << text;
+    }
+    EXPECT_EQ(zip->count(), 0);
+
+    com::Retained<com::Stream> plain;
+    plain.adopt(new com::Stream());
+    EXPECT_NE(failureText([&] { ZipWriter::create(plain); }).find(" - Assertion: stream->streamHasPosition()"),
+              std::string::npos);
+    EXPECT_NE(failureText([] { ZipWriter::createSplit("x.zap", 0); }).find(" - Assertion: file.hasPostfixi(\".zip\")"),
+              std::string::npos);
+
+    // The directory is written by close(), which reports a failing output and leaves the writer
+    // closed; a writer dropped without close() raises nothing and leaves no directory behind.
+    com::Retained<FullStream> full;
+    full.adopt(new FullStream(60));
+    ZipWriter* failing = ZipWriter::create(full);
+    failing->addStream(archivetest::memoryStream("some data"), "a.txt", fixedTime(), 0, nullptr);
+    EXPECT_EQ(failureText([&] { failing->close(); }).rfind("Only partial data written to stream", 0), 0u);
+    EXPECT_FALSE(failing->isOpen());
+    failing->close();
+
+    com::Retained<com::MemoryStream> out(com::MemoryStream::create(0));
+    {
+        com::AutoreleaseScope inner;
+        ZipWriter::create(out)->addStream(archivetest::memoryStream("some data"), "a.txt", fixedTime(), 0, nullptr);
+    }
+    std::string bytes(out->bytes(), size_t(out->size()));
+    EXPECT_EQ(bytes.find("PK\x05\x06"), std::string::npos);
+}
+
+// A file of 4 GiB or more is written with Zip64 sizes, which unzip, python and our reader take.
+TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path big = folder.file("big.bin"), path = folder.file("big.zip");
+    const int64_t size = (int64_t(1) << 32) + 5;
+    {
+        // Sparse: the file takes no room on disk, and its end is marked.
+        std::string command = "truncate -s " + std::to_string(size - 4) + " " + shellQuoted(big.native()) +
+            " && printf tail >> " + shellQuoted(big.native());
+        ASSERT_EQ(exitCode(command), 0);
+    }
+    ZipWriter* zip = ZipWriter::createFile(path);
+    zip->addFile(big, "big.bin", fixedTime(), 0, nullptr);
+    ZipWriterFile* entry = nullptr;
+    ASSERT_TRUE(zip->findFile(entry, "big.bin"));
+    EXPECT_TRUE(entry->isZip64());
+    EXPECT_EQ(entry->versionNeeded(), 45);
+    EXPECT_EQ(entry->uncompressedSize(), uint64_t(size));
+    zip->close();
+
+    std::vector<std::string> entries = zipinfoEntries(path.native());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_NE(entries[0].find("software version required to extract:   4.5"), std::string::npos) << entries[0];
+    EXPECT_NE(entries[0].find("uncompressed size:                              4294967301 bytes"), std::string::npos)
+        << entries[0];
+    EXPECT_EQ(python("import sys, zipfile\n"
+                     "i = zipfile.ZipFile(sys.argv[1]).infolist()[0]\n"
+                     "print(i.file_size, i.compress_size < 10000000)",
+                     {path.native()}),
+              std::to_string(size) + " True\n");
+
+    class TailSink : public com::Sink {
+    public:
+        void write(const void* data, int32_t count, int32_t& taken) override
+        {
+            taken = count;
+            total += count;
+            int32_t keep = std::min(count, 4);
+            tail = tail.substr(size_t(keep) < tail.size() ? size_t(keep) : tail.size()) +
+                std::string(static_cast<const char*>(data) + count - keep, size_t(keep));
+        }
+        int64_t total = 0;
+        std::string tail;
+    } out;
+    ZipReaderFile* read = nullptr;
+    ASSERT_TRUE(ZipReader::open(path)->findFile(read, "big.bin"));
+    read->extractTo(out, nullptr);
+    EXPECT_EQ(out.total, size);
+    EXPECT_EQ(out.tail, "tail");
+}
