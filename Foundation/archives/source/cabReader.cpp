@@ -550,7 +550,8 @@ void Reader::read(com::Stream* stream)
 {
     if (_read)
         throw e::Assertion("_read==0", __FILE__, __LINE__);
-    com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
+    if (!stream)
+        throw e::Assertion("stream!=0", __FILE__, __LINE__);
     Read extraction(*this);
     extraction.run(stream);
 }

@@ -70,7 +70,10 @@ TEST(Gzip, ReadsFilesOfGzipAndOnlyTheFirstMember)
     streamtest::writeFile(folder.file("second.txt").native(), second);
     // gzip keeps the file's name and time in the header.
     std::string output;
-    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && gzip -k first.txt second.txt", &output), 0)
+    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) +
+                           " && gzip -c first.txt > first.txt.gz && gzip -c second.txt > second.txt.gz",
+                       &output),
+              0)
         << output;
     std::string packed = streamtest::readFile(folder.file("first.txt.gz").native());
     ASSERT_EQ(packed[3] & 0x08, 0x08);  // FNAME
