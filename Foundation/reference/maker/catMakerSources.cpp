@@ -30,7 +30,7 @@ std::vector<Row> readRows(const std::string& path, int fields)
     com::AutoreleaseScope scope;
     std::vector<Row> rows;
     try {
-        CSVReader reader;
+        csv::CSVReader reader;
         reader.setUtf8(true);
         reader.setMinimumFieldCount(fields);
         reader.open(com::FileStream::openForRead(file::Path::fromNative(path)));
@@ -68,7 +68,7 @@ std::vector<Entry> readList(const std::string& path, const std::string& name, bo
         Entry entry{row[0], row[1], 0, row[3] != "N"};
         for (size_t at = 0; at < row[2].size();) {
             const size_t end = std::min(row[2].find(' ', at), row[2].size());
-            AvetmissState state;
+            avetmiss::AvetmissState state;
             if (!state.setFromCode(com::String(row[2].substr(at, end - at).c_str())))
                 refuse("Unknown state in catalogue list", name, entry.code);
             entry.states |= 1 << state.value();

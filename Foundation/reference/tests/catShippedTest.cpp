@@ -106,7 +106,7 @@ protected:
                            bool (*keep)(const std::string&) = nullptr)
     {
         com::AutoreleaseScope scope;
-        CSVReader reader;
+        csv::CSVReader reader;
         reader.setUtf8(true);
         reader.open(com::FileStream::openForRead(file::Path::fromNative(Data + "/" + file)));
         reader.readRecord();  // the header
@@ -116,7 +116,7 @@ protected:
             if (keep && !keep(expectedCode))
                 continue;
             // A list split by state is looked up for the first state it names.
-            AvetmissState first;
+            avetmiss::AvetmissState first;
             if (reader.fieldCount() > 2) {
                 const std::string states = reader.field(2).cString();
                 first.setFromCode(com::String(states.substr(0, states.find(' ')).c_str()));
@@ -236,7 +236,7 @@ TEST_F(ShippedCatalogue, EveryCodeOfTheSourcesWithItsTitle)
 
     // Every project list of the classifications file.
     com::AutoreleaseScope scope;
-    CSVReader reader;
+    csv::CSVReader reader;
     reader.setUtf8(true);
     reader.open(com::FileStream::openForRead(file::Path::fromNative(Data + "/classifications.csv")));
     reader.readRecord();
@@ -267,8 +267,8 @@ TEST_F(ShippedCatalogue, EveryCodeOfTheSourcesWithItsTitle)
     // A code whose first digits match no folder is not found; a state's code only for its state.
     std::string title;
     EXPECT_FALSE(findTitle("Country", "0999", title));
-    EXPECT_TRUE(findTitle("ConcessionType", "C", title, AvetmissState::Qld));
-    EXPECT_FALSE(findTitle("ConcessionType", "C", title, AvetmissState::NSW));
+    EXPECT_TRUE(findTitle("ConcessionType", "C", title, avetmiss::AvetmissState::Qld));
+    EXPECT_FALSE(findTitle("ConcessionType", "C", title, avetmiss::AvetmissState::NSW));
 }
 
 TEST_F(ShippedCatalogue, Suggestions)

@@ -11,7 +11,7 @@ TEST(ReferenceVariable, KindsViewsAndAssignment)
     var::Classification* classification = var::Classification::create(com::String("1101"), com::String("Australia"));
     var::State* state = var::State::create(com::State(com::State::QLD));
     var::Suburb* suburb = var::Suburb::create(com::String("MILTON"), com::State(com::State::QLD), com::String("4064"));
-    AvetmissStateVariable* avetmiss = AvetmissStateVariable::create();
+    var::AvetmissStateVariable* avetmiss = var::AvetmissStateVariable::create();
     EXPECT_EQ(classification->kind(), 3);
     EXPECT_EQ(state->kind(), 12);
     EXPECT_EQ(suburb->kind(), 14);
