@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FailureText.h"
+#include "UiTestSupport.h"
+#include "io/comMemoryStream.h"
+#include "ui/winBitmap.h"
+#include "ui/winBrush.h"
+#include "ui/winCanvas.h"
+#include "ui/winGdi.h"
+#include "ui/winPen.h"
+
+using testing_support::assertionText;
+using testing_support::BitmapSurface;
+using testing_support::failureText;
+using win::rgb;
+
+namespace {
+
+constexpr win::COLORREF red = rgb(255, 0, 0);
+constexpr win::COLORREF green = rgb(0, 255, 0);
+
+class GdiObjects : public testing_support::DrawingTest {
+protected:
+    void TearDown() override
+    {
+        DrawingTest::TearDown();
+        win::gdi::setSysColor(color::sys::Highlight, highlight);
+    }
+    win::COLORREF highlight = win::gdi::getSysColor(color::sys::Highlight);
+};
+
+TEST_F(GdiObjects, SystemColourFactoriesRefuseTheUserDefinedMark)
+{
+    EXPECT_EQ(assertionText([] { win::Pen::createSys(color::sys::UserDefined); }), "sysColor!=color::sys::UserDefined");
+    EXPECT_EQ(assertionText([] { win::Brush::createSys(color::sys::UserDefined); }),
+              "sysColor!=color::sys::UserDefined");
+}
+
+// A pen takes a system colour's value when it is made; a system colour's brush follows it.
+TEST_F(GdiObjects, SystemAndUserDefinedColoursDraw)
+{
+    BitmapSurface surface(10, 10);
+    win::Canvas& canvas = surface.canvas();
+    win::gdi::setSysColor(color::sys::Highlight, rgb(1, 2, 3));
+    win::Pen* systemPen = win::Pen::createSys(color::sys::Highlight);
+    win::Brush* systemBrush = win::Brush::createSys(color::sys::Highlight);
+    win::gdi::setSysColor(color::sys::Highlight, rgb(4, 5, 6));
+    {
+        win::ApplyPen apply(canvas, systemPen);
+        canvas.moveTo(0, 0);
+        canvas.lineTo(2, 0);
+    }
+    {
+        win::ApplyPen apply(canvas, win::Pen::createUserDefined(red));
+        canvas.moveTo(0, 1);
+        canvas.lineTo(2, 1);
+    }
+    canvas.fill(win::Rect(0, 2, 2, 3), systemBrush);
+    canvas.fill(win::Rect(0, 3, 2, 4), win::Brush::createUserDefined(green));
+    EXPECT_EQ(surface.at(1, 0), rgb(1, 2, 3));
+    EXPECT_EQ(surface.at(1, 1), red);
+    EXPECT_EQ(surface.at(1, 2), rgb(4, 5, 6));
+    EXPECT_EQ(surface.at(1, 3), green);
+}
+
+TEST_F(GdiObjects, FailedChangesKeepTheOldObject)
+{
+    BitmapSurface surface(4, 4);
+    win::Pen* pen = win::Pen::createUserDefined(red);
+    win::HPEN oldPen = pen->handle();
+    win::gdi::injectFailure("CreatePen");
+    EXPECT_NE(failureText([&] { pen->set(color::sys::UserDefined, green); }).find(" - Function: CreatePen"),
+              std::string::npos);
+    EXPECT_EQ(pen->handle(), oldPen);
+
+    win::Brush* brush = win::Brush::createUserDefined(red);
+    win::HBRUSH oldBrush = brush->handle();
+    win::gdi::injectFailure("CreateSolidBrush");
+    EXPECT_NE(failureText([&] { brush->set(color::sys::UserDefined, green); }), "");
+    EXPECT_EQ(brush->handle(), oldBrush);
+
+    win::Bitmap* bitmap = win::Bitmap::createCompatible(surface.canvas(), 8, 8);
+    win::HBITMAP oldBitmap = bitmap->handle();
+    bitmap->setSize(surface.canvas(), 8, 8);
+    EXPECT_EQ(bitmap->handle(), oldBitmap);  // same size: nothing made
+    win::gdi::injectFailure("CreateCompatibleBitmap");
+    std::string text = failureText([&] { bitmap->setSize(surface.canvas(), 16, 8); });
+    EXPECT_EQ(text.rfind("Could not reset Bitmap size\nWin32 error\n", 0), 0u) << text;
+    EXPECT_EQ(bitmap->handle(), oldBitmap);
+    EXPECT_EQ(bitmap->width(), 8);
+    bitmap->setSize(surface.canvas(), 16, 8);
+    EXPECT_NE(bitmap->handle(), nullptr);
+    EXPECT_EQ(bitmap->width(), 16);
+}
+
+TEST_F(GdiObjects, ContextOfABitmapWithoutImageIsRefused)
+{
+    com::Retained<win::Bitmap> bitmap;
+    bitmap.adopt(new win::Bitmap(10, 10));
+    std::string text = failureText([&] { win::Bitmap::DC dc(bitmap); });
+    EXPECT_EQ(text.rfind("Could not prepare Bitmap::DC\nAssertion failed\n - Assertion: bitmap->handle()!=0\n", 0), 0u)
+        << text;
+    EXPECT_NE(failureText([&] { win::Bitmap::DC dc(nullptr); }).find(" - Assertion: bitmap!=0\n"), std::string::npos);
+}
+
+TEST_F(GdiObjects, ScopesPutBackExactlyWhatWasSelected)
+{
+    BitmapSurface surface(4, 4);
+    win::Canvas& canvas = surface.canvas();
+    win::HGDIOBJ before = win::gdi::getCurrentObject(canvas.handle(), win::OBJ_PEN);
+    {
+        win::ApplyPen apply(canvas, win::Pen::createUserDefined(red));
+        canvas.selectPen(win::Pen::createUserDefined(green));
+        win::ApplyPen inner(canvas, *win::Pen::createUserDefined(red));
+    }
+    EXPECT_EQ(win::gdi::getCurrentObject(canvas.handle(), win::OBJ_PEN), before);
+
+    win::HGDIOBJ brush = win::gdi::getCurrentObject(canvas.handle(), win::OBJ_BRUSH);
+    {
+        win::ApplyNullBrush first(canvas);
+        EXPECT_EQ(win::gdi::getCurrentObject(canvas.handle(), win::OBJ_BRUSH), win::ApplyNullBrush::hollowBrush());
+    }
+    {
+        win::ApplyNullBrush second(canvas);
+        EXPECT_EQ(win::gdi::getCurrentObject(canvas.handle(), win::OBJ_BRUSH), win::ApplyNullBrush::hollowBrush());
+    }
+    EXPECT_EQ(win::gdi::getCurrentObject(canvas.handle(), win::OBJ_BRUSH), brush);
+}
+
+// A pen released while it is still selected lives on until it is selected out.
+TEST_F(GdiObjects, ObjectReleasedWhileSelectedEndsWhenSelectedOut)
+{
+    BitmapSurface surface(4, 4);
+    win::Canvas& canvas = surface.canvas();
+    {
+        com::Retained<win::Pen> pen;
+        pen.adopt(new win::Pen());
+        pen->set(color::sys::UserDefined, red);
+        canvas.selectPen(pen);
+    }
+    canvas.moveTo(0, 0);
+    canvas.lineTo(3, 0);
+    EXPECT_EQ(surface.at(2, 0), red);
+    canvas.selectPen(win::Pen::createUserDefined(green));
+    canvas.moveTo(0, 1);
+    canvas.lineTo(3, 1);
+    EXPECT_EQ(surface.at(2, 1), green);
+}
+
+TEST_F(GdiObjects, BitmapWritesAPng)
+{
+    BitmapSurface surface(3, 2);
+    surface.fill(win::Rect(1, 0, 2, 1), red);
+    com::MemoryStream* stream = com::MemoryStream::create(256);
+    surface.bitmap()->writePng(stream);
+    std::string png(stream->bytes(), size_t(stream->getSize()));
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // IHDR: width 3, height 2.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\3\0\0\0\2", 8));
+}
+
+}  // namespace
