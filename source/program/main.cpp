@@ -1,12 +1,18 @@
 #include "BuildInfo.h"
+#include "application/ToolkitDemo.h"
 #include "system/comProcess.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
     std::printf("Vanto %s (built %s)\n", VANTO_VERSION_TEXT, VANTO_BUILD_DATE);
     std::fflush(stdout);
+    // The toolkit demonstration is an application of its own, made before the process main.
+    std::unique_ptr<ToolkitDemo> demo;
+    if (ToolkitDemo::isRequested(argc, argv))
+        demo = std::make_unique<ToolkitDemo>();
     // The whole life of the program: the process object, the command line and the
     // application's main, whose result is the exit code.
     return com::Process::main(argc, argv);

@@ -1,0 +1,216 @@
+#include "application/ToolkitDemo.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/comObject.h"
+#include "io/comFileStream.h"
+#include "system/comArgument.h"
+#include "ui/themeNamed.h"
+#include "ui/themeTheme.h"
+#include "ui/winBitmap.h"
+#include "ui/winCanvas.h"
+#include "ui/winFont.h"
+#include "ui/winPen.h"
+
+using namespace theme::named;
+
+namespace {
+
+constexpr const char* Switch = "toolkit-demo";
+
+void heading(win::Canvas& canvas, int x, int y, const char* text)
+{
+    canvas.selectFont(win::Font::bold(1000));
+    canvas.setTextColor(paperInk.value());
+    canvas.drawText(x, y, text);
+}
+
+void label(win::Canvas& canvas, int x, int y, const char* text)
+{
+    canvas.selectFont(win::Font::plain(900));
+    canvas.setTextColor(paperInk.value());
+    canvas.drawText(x, y, text);
+}
+
+// Every named colour in the order of declaration: a framed swatch and its name, in two columns.
+void drawColours(win::Canvas& canvas)
+{
+    heading(canvas, 40, 84, "Colours");
+    std::vector<theme::Color*> colours;
+    for (theme::Color* color = theme::Theme::colors(); color != nullptr; color = color->next())
+        colours.insert(colours.begin(), color);
+    for (size_t row = 0; row < colours.size(); ++row) {
+        int x = row < 18 ? 40 : 226, y = 94 + int(row % 18) * 19;
+        win::Rect swatch(x, y, x + 16, y + 14);
+        canvas.fill(swatch, colours[row]->brush());
+        win::ApplyPen pen(canvas, entryShadow.pen());
+        canvas.frame(swatch);
+        label(canvas, x + 22, y + 11, colours[row]->name());
+    }
+}
+
+// The left edge of the right-hand column.
+constexpr int Right = 420;
+
+void drawFrames(win::Canvas& canvas)
+{
+    heading(canvas, Right, 84, "Frames and edges");
+    {
+        win::ApplyPen pen(canvas, paperInk.pen());
+        canvas.frame(win::Rect(Right, 96, Right + 60, 136));
+        win::ApplyBrush brush(canvas, entry.brush());
+        canvas.roundRect(win::Rect(Right + 75, 96, Right + 135, 136), 12);
+    }
+    canvas.drawTopLeftEdge(win::Rect(Right + 150, 96, Right + 210, 136), entryShadow.pen());
+    canvas.fill(win::Rect(Right + 225, 96, Right + 285, 136), paperInactive.brush());
+    paper.draw(canvas, Right + 225, 96, Right + 285, 136);
+}
+
+void drawShadows(win::Canvas& canvas)
+{
+    heading(canvas, Right, 164, "Shadows");
+    win::Rect card(Right, 176, Right + 160, 246);
+    canvas.fill(card, menu.brush());
+    canvas.drawShadow(card);
+    canvas.selectFont(win::Font::bold(1000));
+    canvas.setTextColor(menuInk.value());
+    canvas.drawText(Right + 10, 196, "Menu");
+    win::Rect note(Right + 185, 176, Right + 270, 246);
+    canvas.fill(note, entry.brush());
+    canvas.drawShadow(note);
+    // Narrower and lower than the shadow's inset: only its corner shows.
+    win::Rect tiny(Right + 290, 190, Right + 295, 194);
+    canvas.fill(tiny, menuAttention.brush());
+    canvas.drawShadow(tiny);
+}
+
+void drawFocus(win::Canvas& canvas)
+{
+    heading(canvas, Right, 278, "Focus");
+    win::Rect field(Right, 292, Right + 160, 314);
+    canvas.fill(field, entry.brush());
+    {
+        win::ApplyPen pen(canvas, entryShadow.pen());
+        canvas.frame(field);
+    }
+    canvas.selectFont(win::Font::plain(1000));
+    canvas.setTextColor(entryInk.value());
+    canvas.drawText(Right + 5, 308, "Focused field");
+    focus.draw(canvas, field);
+    win::Rect thin(Right + 185, 292, Right + 285, 314);
+    canvas.fill(thin, entry.brush());
+    focus.drawThin(canvas, thin);
+}
+
+void drawGlyphs(win::Canvas& canvas)
+{
+    heading(canvas, Right, 344, "Glyphs");
+    for (win::COLORREF ink : {paperInk.value(), theme::named::link.value()}) {
+        int x = ink == paperInk.value() ? Right + 10 : Right + 110;
+        canvas.drawEllipsis(x, 350, ink);
+        canvas.drawDownArrow(x + 30, 356, ink);
+        canvas.drawUpDownArrows(x + 60, 358, ink);
+    }
+}
+
+void drawFonts(win::Canvas& canvas)
+{
+    heading(canvas, 40, 448, "Fonts");
+    struct Sample {
+        win::Font* font;
+        const char* text;
+    };
+    const Sample samples[] = {
+        {win::Font::plain(1000), "Plain: The quick brown fox"},
+        {win::Font::bold(1000), "Bold: jumps over"},
+        {win::Font::italic(1000), "Italic: the lazy dog"},
+        {win::Font::boldItalic(1000), "Bold italic: 0123456789"},
+    };
+    int x = 40;
+    canvas.setTextColor(paperInk.value());
+    for (const Sample& sample : samples) {
+        canvas.selectFont(sample.font);
+        canvas.drawText(x, 470, sample.text);
+        x += sample.font->width(sample.text) + 16;
+    }
+    win::Font* fixed = win::Font::fixed(1000);
+    canvas.selectFont(fixed);
+    int tabbed = 40;
+    const char* tabs = "Fixed\tpitch\twith tabs\t\xE9\xE8\x80";
+    fixed->drawWithTabs(canvas, 40, tabbed, 492, tabs, int(std::strlen(tabs)), 80);
+    win::Font* symbols = win::Font::windings(1400);
+    canvas.selectFont(symbols);
+    canvas.drawText(Right, 494, "\x6C \xFC \xAB", 5);
+    x = 40;
+    for (int step = 0; step < win::Font::StepCount; ++step) {
+        win::Font* font = win::Font::plainByStep(step);
+        canvas.selectFont(font);
+        canvas.drawText(x, 526, "Aa");
+        x += font->width("Aa") + 12;
+    }
+}
+
+}  // namespace
+
+ToolkitDemo::ToolkitDemo() : Application("Vanto", "Vanto") {}
+
+bool ToolkitDemo::isRequested(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--toolkit-demo") == 0)
+            return true;
+    return false;
+}
+
+void ToolkitDemo::drawSheet(win::Canvas& canvas)
+{
+    canvas.fill(win::Rect(SheetWidth, SheetHeight), desk.brush());
+    win::Rect sheet(20, 20, SheetWidth - 20, SheetHeight - 20);
+    canvas.fill(sheet, paper.brush());
+    canvas.drawShadow(sheet);
+    canvas.selectFont(win::Font::boldByStep(4));
+    canvas.setTextColor(paperInk.value());
+    canvas.drawText(40, 58, "Vanto toolkit: the drawing layer");
+    drawColours(canvas);
+    drawFrames(canvas);
+    drawShadows(canvas);
+    drawFocus(canvas);
+    drawGlyphs(canvas);
+    drawFonts(canvas);
+}
+
+void ToolkitDemo::writeSheet(const com::String& path)
+{
+    com::AutoreleaseScope scope;
+    theme::Theme theme;
+    win::Font::DC screen;
+    com::Retained<win::Bitmap> bitmap = win::Bitmap::createCompatible(screen, SheetWidth, SheetHeight);
+    {
+        win::Bitmap::DC dc(bitmap);
+        win::Canvas canvas(dc);
+        drawSheet(canvas);
+    }
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path));
+    bitmap->writePng(file);
+    file->close();
+}
+
+int ToolkitDemo::main()
+{
+    com::String png;
+    com::Argument::Iterate arguments;
+    com::Argument* argument;
+    while (arguments.next(argument)) {
+        if (argument->isOption("png"))
+            argument->getValueOrNext("png", arguments, png);
+    }
+    if (png.isEmpty()) {
+        // A window of its own comes with the toolkit's windows.
+        std::fprintf(stderr, "The toolkit demonstration draws into a PNG file: vanto --%s --png FILE\n", Switch);
+        return 2;
+    }
+    writeSheet(png);
+    return 0;
+}

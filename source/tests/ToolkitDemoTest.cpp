@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "OutsideTool.h"
+#include "UiTestSupport.h"
+
+namespace {
+
+// The sample sheet of "vanto --toolkit-demo --png FILE", drawn with the pinned fonts. The golden
+// image is rewritten only on request: VANTO_UPDATE_GOLDEN=1.
+class ToolkitDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-demo-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Runs the program with the pinned fonts and a key store of the test's own; answers its exit
+    // code, its output in `output`.
+    int run(const std::string& arguments, std::string& output)
+    {
+        std::string command = "env FONTCONFIG_FILE='" + testing_support::pinnedFontsFile() + "' XDG_CONFIG_HOME='" +
+            folder + "' XDG_DATA_HOME='" + folder + "' '" + std::string(VANTO_BINARY_DIR) + "/vanto' " + arguments +
+            " 2>&1";
+        int status = 0;
+        output = testing_support::runCommand(command, &status);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string folder;
+};
+
+const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-demo.png";
+
+TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)
+{
+    std::string sheet = folder + "/sheet.png";
+    std::string output;
+    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(sheet, golden, std::filesystem::copy_options::overwrite_existing);
+    // Text may differ by a shade where the font renderer changes; the shapes may not.
+    std::string verdict = testing_support::runPython(R"(
+from PIL import Image, ImageChops
+out = Image.open(')" + sheet + R"(').convert('RGB')
+gold = Image.open(')" + golden + R"(').convert('RGB')
+if out.size != gold.size:
+    print('size', out.size, gold.size)
+else:
+    diff = ImageChops.difference(out, gold)
+    pixels = list(diff.getdata())
+    far = sum(1 for p in pixels if max(p) > 32)
+    mean = sum(sum(p) for p in pixels) / (3.0 * len(pixels))
+    print('ok' if far <= len(pixels) // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
+)");
+    EXPECT_EQ(verdict, "ok\n");
+}
+
+// The shadows of the sheet (over "Desk") and of the menu card (over "Paper"), to the unit: black
+// of the strips' alphas blended over the colour under them.
+TEST_F(ToolkitDemo, ShadowsCarryTheirAlphas)
+{
+    std::string sheet = folder + "/sheet.png";
+    std::string output;
+    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    std::string verdict = testing_support::runPython(R"(
+from PIL import Image
+image = Image.open(')" + sheet + R"(').convert('RGB')
+ramps = [[60, 121, 155], [41, 91, 121], [14, 41, 60]]
+body = [171, 134, 69]
+def alpha(depth, index):
+    return ramps[depth][index] if index < 3 else body[depth]
+def shadowed(under, a):
+    return tuple((c * (255 - a) + 127) // 255 for c in under)
+wrong = []
+def check(left, top, right, bottom, under):
+    for depth in range(3):
+        for x in range(left + 6, right):
+            expected = shadowed(under, alpha(depth, x - left - 6))
+            if image.getpixel((x, bottom + depth)) != expected: wrong.append((x, bottom + depth))
+        for x in range(right, right + 3):
+            expected = shadowed(under, ramps[depth][2 - (x - right)])
+            if image.getpixel((x, bottom + depth)) != expected: wrong.append((x, bottom + depth))
+        for y in range(top + 6, bottom):
+            expected = shadowed(under, alpha(depth, y - top - 6))
+            if image.getpixel((right + depth, y)) != expected: wrong.append((right + depth, y))
+check(20, 20, 740, 540, (128, 160, 240))
+check(420, 176, 580, 246, (255, 255, 208))
+print('ok' if not wrong else 'wrong at %s' % wrong[:5])
+)");
+    EXPECT_EQ(verdict, "ok\n");
+}
+
+TEST_F(ToolkitDemo, WithoutAFileItSaysHowToAskForOne)
+{
+    std::string output;
+    EXPECT_EQ(run("--toolkit-demo", output), 2);
+    EXPECT_NE(output.find("vanto --toolkit-demo --png FILE"), std::string::npos) << output;
+}
+
+}  // namespace
