@@ -69,9 +69,9 @@ void Font::choose(win::Window* window)
     choice.height = -win::MulDiv(_pointSize, win::Canvas::dpiY.load(), 7200);
     Chooser show = chooser.load();
     bool chosen = false;
-    if (show == nullptr)
-        e::CommDlg::setLastError(CDERR_INITIALIZATION);
-    else
+    // A chooser that fails without saying why must not leave an earlier dialog's failure standing.
+    e::CommDlg::setLastError(show == nullptr ? CDERR_INITIALIZATION : 0);
+    if (show != nullptr)
         chosen = show(window, choice);
     if (chosen) {
         // The answer is checked as stored values are: the declared face or size stands in for
