@@ -82,7 +82,9 @@ StockObjects& stockObjects()
         made->blackPen = stock(new PenObject(PS_SOLID, rgb(0, 0, 0)));
         made->whiteBrush = stock(new BrushObject(BS_SOLID, rgb(255, 255, 255)));
         made->bitmap = stock(new BitmapObject(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)));
-        made->systemFont = stock(makeSystemFont());
+        made->systemFont = makeSystemFont();  // null on a machine without any font
+        if (made->systemFont != nullptr)
+            stock(made->systemFont);
         for (int i = 0; i < SysColorCount; ++i) {
             made->sysBrushes[i] = stock(new BrushObject(BS_SOLID, 0));
             made->sysBrushes[i]->sysColor = i;
@@ -346,6 +348,8 @@ HDC createCompatibleDC(HDC dc)
     if (dc != nullptr && !isLiveContext(dc))
         return nullptr;
     StockObjects& objects = stockObjects();
+    if (objects.systemFont == nullptr)
+        return fail<DeviceContext>(ERROR_INVALID_HANDLE);
     auto* made = new DeviceContext();
     std::lock_guard<std::mutex> guard(handleLock);
     made->bitmap = objects.bitmap;
