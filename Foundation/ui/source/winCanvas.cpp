@@ -376,10 +376,10 @@ void Canvas::drawShadow(int left, int top, int right, int bottom)
         if (rightStrip.load() == nullptr)
             rightStrip.store(makeStrip(*this, 3, ShadowRamp + ShadowBody, rightAlpha));
     }
-    constexpr int first = ShadowRamp + ShadowBody;  // the first piece: the ramp and a body
+    constexpr int first = ShadowRamp + ShadowBody;  // the first segment: the ramp and a body
     Bitmap::DC strip(bottomStrip.load());
-    // A rectangle less than 7 pixels wide or high leaves the first piece of a strip without
-    // extent; such a piece is left out, and nothing follows it.
+    // A rectangle less than 7 pixels wide or high leaves the first segment of a strip without
+    // extent; such a segment is left out, and nothing follows it.
     int x = left + 6;
     int width = std::min(right - x, first);
     if (width > 0) {

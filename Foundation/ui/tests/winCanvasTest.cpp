@@ -220,7 +220,7 @@ constexpr int bodyOf[3] = {171, 134, 69};
 // The destination after premultiplied black of alpha a over an opaque channel d.
 int blended(int d, int a) { return (d * (255 - a) + 127) / 255; }
 
-TEST_F(Canvas, ShadowUnderAWideRectangleIsDrawnInPieces)
+TEST_F(Canvas, ShadowUnderAWideRectangleIsDrawnInSegments)
 {
     const int grey = 200;
     BitmapSurface surface(220, 220, rgb(grey, grey, grey));
@@ -229,7 +229,7 @@ TEST_F(Canvas, ShadowUnderAWideRectangleIsDrawnInPieces)
         int y = 110 + depth;
         std::vector<int> expected(220, grey);
         for (int x = 6; x < 9; ++x)
-            expected[size_t(x)] = blended(grey, rampOf[depth][x - 6]);  // the ramp that starts the first piece
+            expected[size_t(x)] = blended(grey, rampOf[depth][x - 6]);  // the ramp that starts the first segment
         for (int x = 9; x < 200; ++x)
             expected[size_t(x)] = blended(grey, bodyOf[depth]);  // 6-108 and 109-199
         for (int x = 200; x < 203; ++x)

@@ -123,7 +123,7 @@ public:
 
     // A soft shadow 3 pixels deep below and to the right of the rectangle, starting 6 pixels in
     // from its left and top edges, with a 3 x 3 corner below and right of its bottom-right
-    // corner. Pieces with no extent (a rectangle less than 7 pixels wide or high) are left out.
+    // corner. Segments with no extent (a rectangle less than 7 pixels wide or high) are left out.
     void drawShadow(const Rect& rect);
     void drawShadow(int left, int top, int right, int bottom);
 
