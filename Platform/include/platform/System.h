@@ -1,0 +1,265 @@
+// The one seam between the system and the operating system. Every system call of Foundation and
+// the layers above goes through a wrapper here (as every call of SerenityOS goes through
+// Core::System): one call each, an interrupted call retried where that is safe, and the answer a
+// Result holding either the value or the failure's errno value together with the name of the call
+// that failed. No caller reads errno, so nothing between the call and the check can change it.
+//
+// Descriptors are owned: a FileDescriptor closes its descriptor when it goes, also on a path that
+// throws, so no caller closes one by hand. Every descriptor opened here is close-on-exec, so a
+// started program inherits none of ours.
+//
+// The writes, syncs and renames pass through a table of calls that a test may replace (as SQLite's
+// VFS lets its tests fail a write or an fsync, or stop the process there), to show that a failure
+// at any step loses nothing.
+#pragma once
+
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// The failure of one system call: its errno value (never 0) and the call's name ("open").
+class Error {
+public:
+    Error(int code, const char* call) : _code(code != 0 ? code : EIO), _call(call) {}
+    int code() const { return _code; }
+    const char* call() const { return _call; }
+    // The system's message line for the code (strerror).
+    std::string message() const;
+
+private:
+    int _code;
+    const char* _call;
+};
+
+// A call's value or its failure. Reading the value of a failure throws std::system_error with the
+// errno value, so code that works with exceptions can simply read it.
+template <class T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : _value(std::move(value)) {}
+    Result(Error error) : _error(error) {}
+
+    bool ok() const { return _value.has_value(); }
+    explicit operator bool() const { return ok(); }
+    // The failure; only for a result that is not ok().
+    const Error& error() const { return *_error; }
+
+    T& value() &
+    {
+        check();
+        return *_value;
+    }
+    T&& value() &&
+    {
+        check();
+        return std::move(*_value);
+    }
+    T* operator->() { return &value(); }
+    T& operator*() & { return value(); }
+
+private:
+    void check() const;
+
+    std::optional<T> _value;
+    std::optional<Error> _error;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Error error) : _error(error) {}
+
+    bool ok() const { return !_error.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const Error& error() const { return *_error; }
+    // Throws std::system_error with the errno value of a failure.
+    void check() const;
+
+private:
+    std::optional<Error> _error;
+};
+
+[[noreturn]] void throwSystemError(const Error& error);
+
+template <class T>
+void Result<T>::check() const
+{
+    if (!_value)
+        throwSystemError(*_error);
+}
+
+inline void Result<void>::check() const
+{
+    if (_error)
+        throwSystemError(*_error);
+}
+
+// An open file descriptor that closes when it goes. Moves hand the descriptor on; release() hands
+// it out of the ownership altogether.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : _fd(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return _fd; }
+    bool isOpen() const { return _fd >= 0; }
+    explicit operator bool() const { return isOpen(); }
+    int release()
+    {
+        int fd = _fd;
+        _fd = -1;
+        return fd;
+    }
+    // Closes now and answers how that went: a file system may report a lost write only here.
+    // The descriptor is gone either way (Linux frees it even when close fails).
+    Result<void> close();
+    // Closes without asking how it went; for paths that have already failed.
+    void reset();
+
+private:
+    int _fd = -1;
+};
+
+// The two ends of a pipe.
+struct PipeEnds {
+    FileDescriptor read;
+    FileDescriptor write;
+};
+
+// The names in a folder, one after another (without "." and ".."); the folder closes when the
+// object goes.
+class Folder {
+public:
+    Folder() = default;
+    ~Folder();
+    Folder(Folder&& other) noexcept : _dir(std::exchange(other._dir, nullptr)) {}
+    Folder& operator=(Folder&& other) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    static Result<Folder> open(const std::string& path);
+    // The next name; an empty optional at the end.
+    Result<std::optional<std::string>> next();
+
+private:
+    DIR* _dir = nullptr;
+};
+
+namespace system {
+
+// Files and descriptors. `open` adds O_CLOEXEC to the flags.
+Result<FileDescriptor> open(const std::string& path, int flags, mode_t mode = 0);
+// One read; 0 at the end of the file.
+Result<std::size_t> read(int fd, void* data, std::size_t size);
+// Reads to the end of the file.
+Result<std::string> readAll(int fd);
+// One write: it may take fewer bytes than given.
+Result<std::size_t> write(int fd, const void* data, std::size_t size);
+// Writes every byte, going round for as many writes as it takes.
+Result<void> writeAll(int fd, const void* data, std::size_t size);
+inline Result<void> writeAll(int fd, std::string_view bytes) { return writeAll(fd, bytes.data(), bytes.size()); }
+Result<void> fsync(int fd);
+// Syncs a folder, so that a name made, renamed or removed in it survives a crash.
+Result<void> fsyncFolder(const std::string& path);
+Result<off_t> lseek(int fd, off_t offset, int whence);
+Result<void> ftruncate(int fd, off_t size);
+Result<void> futimens(int fd, const struct timespec times[2]);
+Result<void> utimensat(const std::string& path, const struct timespec times[2], int flags);
+Result<int> fcntl(int fd, int command, int argument = 0);
+// Takes or gives back an advisory lock (LOCK_SH, LOCK_EX, LOCK_UN, with LOCK_NB); a wait that a
+// signal interrupts goes on waiting.
+Result<void> flock(int fd, int operation);
+Result<PipeEnds> pipe();
+
+// Names and their files.
+Result<struct stat> stat(const std::string& path);
+Result<struct stat> lstat(const std::string& path);
+Result<struct stat> fstat(int fd);
+Result<void> mkdir(const std::string& path, mode_t mode);
+Result<void> rmdir(const std::string& path);
+Result<void> unlink(const std::string& path);
+Result<void> rename(const std::string& from, const std::string& to);
+// Renames only when `to` does not exist (EEXIST otherwise), on file systems without renameat2's
+// RENAME_NOREPLACE too.
+Result<void> renameNoReplace(const std::string& from, const std::string& to);
+Result<void> link(const std::string& existing, const std::string& name);
+Result<void> symlink(const std::string& target, const std::string& name);
+Result<std::string> readlink(const std::string& path);
+Result<void> chmod(const std::string& path, mode_t mode);
+Result<void> fchmod(int fd, mode_t mode);
+// Whether the process may use the file as `mode` (R_OK, W_OK, X_OK, F_OK) asks.
+Result<void> access(const std::string& path, int mode);
+// Makes a new folder (mode 0700) from a pattern that ends in "XXXXXX"; answers its path.
+Result<std::string> mkdtemp(const std::string& pattern);
+
+// Memory mapping.
+Result<void*> mmap(std::size_t length, int protection, int flags, int fd, off_t offset);
+Result<void> munmap(void* address, std::size_t length);
+
+// Sockets. `socket` and `accept` add SOCK_CLOEXEC to the type and flags.
+Result<FileDescriptor> socket(int domain, int type, int protocol);
+Result<void> bind(int fd, const struct sockaddr* address, socklen_t length);
+Result<void> listen(int fd, int backlog);
+Result<void> connect(int fd, const struct sockaddr* address, socklen_t length);
+// One accept; EAGAIN on a non-blocking socket without a waiting client.
+Result<FileDescriptor> accept(int fd, int flags);
+Result<std::size_t> send(int fd, const void* data, std::size_t size, int flags);
+Result<std::size_t> recv(int fd, void* data, std::size_t size, int flags);
+// The process, user and group at the other end of a local socket (SO_PEERCRED).
+Result<struct ucred> peerCredentials(int fd);
+
+// Processes.
+pid_t processId();
+uid_t effectiveUserId();
+Result<pid_t> fork();
+Result<void> kill(pid_t pid, int signal);
+// Waits for a child (a signal does not end the wait); answers its raw wait status.
+Result<int> waitpid(pid_t pid, int options = 0);
+
+// The writes, syncs and renames of this seam, each answering as the system call does (-1 with
+// errno set on failure). `rename` takes renameat2's flags (0 or RENAME_NOREPLACE).
+struct Calls {
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+    int (*rename)(const char* from, const char* to, unsigned flags);
+};
+// The system's own calls.
+Calls systemCalls();
+// Tests: every thread uses `calls` from now on; answers the calls used until now.
+Calls replaceCalls(const Calls& calls);
+
+}  // namespace system
+
+// Whether the existing file is replaced or kept.
+enum class Existing { Replace, Keep };
+
+// Writes `bytes` as the whole content of the file at `path`, readable and writable by the user
+// only (mode 0600). The bytes go into a new temporary file beside it ("<path>.tmp.<pid>.<n>",
+// created exclusively), every byte is written and synced, the file is renamed over `path`, and the
+// folder is synced so that the rename survives a crash too. Whoever reads `path` finds the old
+// content or the new, never a part of either. A failure at any step leaves the old file as it was
+// and removes the temporary file; a process that dies before the rename leaves at most its
+// temporary file (the old file still whole).
+//
+// With Existing::Keep the file is made only when there is none: when another was first, the
+// answer is EEXIST and that file stays. A failed sync of the folder after the rename is not
+// reported: the new content is in place by then, and a failure would tell the caller otherwise.
+Result<void> writePrivateFile(const std::string& path, std::string_view bytes, Existing existing = Existing::Replace);
+
+}  // namespace platform

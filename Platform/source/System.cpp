@@ -1,0 +1,501 @@
+#include "platform/System.h"
+#include "platform/Win32Error.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+std::string Error::message() const { return errnoMessage(_code); }
+
+void throwSystemError(const Error& error)
+{
+    throw std::system_error(error.code(), std::generic_category(), error.call());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Owned descriptors and folders
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    if (this != &other) {
+        reset();
+        _fd = other.release();
+    }
+    return *this;
+}
+
+Result<void> FileDescriptor::close()
+{
+    if (_fd < 0)
+        return {};
+    // Not retried on EINTR: Linux has freed the descriptor already, and another thread may own
+    // the number by now.
+    if (::close(release()) != 0)
+        return Error(errno, "close");
+    return {};
+}
+
+void FileDescriptor::reset()
+{
+    if (_fd >= 0)
+        ::close(release());
+}
+
+Folder::~Folder()
+{
+    if (_dir)
+        ::closedir(_dir);
+}
+
+Folder& Folder::operator=(Folder&& other) noexcept
+{
+    if (this != &other) {
+        if (_dir)
+            ::closedir(_dir);
+        _dir = std::exchange(other._dir, nullptr);
+    }
+    return *this;
+}
+
+Result<Folder> Folder::open(const std::string& path)
+{
+    Folder folder;
+    folder._dir = ::opendir(path.c_str());
+    if (!folder._dir)
+        return Error(errno, "opendir");
+    return folder;
+}
+
+Result<std::optional<std::string>> Folder::next()
+{
+    if (!_dir)
+        return Error(EBADF, "readdir");
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(_dir);
+        if (!entry) {
+            if (errno != 0)
+                return Error(errno, "readdir");
+            return std::optional<std::string>();
+        }
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            return std::optional<std::string>(std::string(name));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The replaceable calls
+
+namespace system {
+
+namespace {
+
+ssize_t systemWrite(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+
+int systemFsync(int fd) { return ::fsync(fd); }
+
+int systemRename(const char* from, const char* to, unsigned flags)
+{
+    if (flags == 0)
+        return ::rename(from, to);
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+std::atomic<decltype(Calls::write)> currentWrite{systemWrite};
+std::atomic<decltype(Calls::fsync)> currentFsync{systemFsync};
+std::atomic<decltype(Calls::rename)> currentRename{systemRename};
+
+// Runs a call again while a signal interrupts it.
+template <class Call>
+auto retried(Call call)
+{
+    for (;;) {
+        auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
+Result<void> done(int result, const char* call)
+{
+    if (result != 0)
+        return Error(errno, call);
+    return {};
+}
+
+}  // namespace
+
+Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename}; }
+
+Calls replaceCalls(const Calls& calls)
+{
+    Calls before{currentWrite.load(), currentFsync.load(), currentRename.load()};
+    currentWrite.store(calls.write ? calls.write : systemWrite);
+    currentFsync.store(calls.fsync ? calls.fsync : systemFsync);
+    currentRename.store(calls.rename ? calls.rename : systemRename);
+    return before;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files and descriptors
+
+Result<FileDescriptor> open(const std::string& path, int flags, mode_t mode)
+{
+    int fd = retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
+    if (fd < 0)
+        return Error(errno, "open");
+    return FileDescriptor(fd);
+}
+
+Result<std::size_t> read(int fd, void* data, std::size_t size)
+{
+    ssize_t n = retried([&] { return ::read(fd, data, size); });
+    if (n < 0)
+        return Error(errno, "read");
+    return std::size_t(n);
+}
+
+Result<std::string> readAll(int fd)
+{
+    std::string bytes;
+    std::vector<char> buffer(65536);
+    for (;;) {
+        Result<std::size_t> n = read(fd, buffer.data(), buffer.size());
+        if (!n)
+            return n.error();
+        if (*n == 0)
+            return bytes;
+        bytes.append(buffer.data(), *n);
+    }
+}
+
+Result<std::size_t> write(int fd, const void* data, std::size_t size)
+{
+    auto call = currentWrite.load();
+    ssize_t n = retried([&] { return call(fd, data, size); });
+    if (n < 0)
+        return Error(errno, "write");
+    return std::size_t(n);
+}
+
+Result<void> writeAll(int fd, const void* data, std::size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        Result<std::size_t> n = write(fd, bytes, size);
+        if (!n)
+            return n.error();
+        // A write that takes nothing of a non-empty piece would go round for ever.
+        if (*n == 0)
+            return Error(EIO, "write");
+        bytes += *n;
+        size -= *n;
+    }
+    return {};
+}
+
+Result<void> fsync(int fd) { return done(currentFsync.load()(fd), "fsync"); }
+
+Result<void> fsyncFolder(const std::string& path)
+{
+    Result<FileDescriptor> folder = open(path, O_RDONLY | O_DIRECTORY);
+    if (!folder)
+        return folder.error();
+    return fsync(folder->get());
+}
+
+Result<off_t> lseek(int fd, off_t offset, int whence)
+{
+    off_t at = ::lseek(fd, offset, whence);
+    if (at < 0)
+        return Error(errno, "lseek");
+    return at;
+}
+
+Result<void> ftruncate(int fd, off_t size)
+{
+    return done(retried([&] { return ::ftruncate(fd, size); }), "ftruncate");
+}
+
+Result<void> futimens(int fd, const struct timespec times[2]) { return done(::futimens(fd, times), "futimens"); }
+
+Result<void> utimensat(const std::string& path, const struct timespec times[2], int flags)
+{
+    return done(::utimensat(AT_FDCWD, path.c_str(), times, flags), "utimensat");
+}
+
+Result<int> fcntl(int fd, int command, int argument)
+{
+    int result = retried([&] { return ::fcntl(fd, command, argument); });
+    if (result < 0)
+        return Error(errno, "fcntl");
+    return result;
+}
+
+Result<void> flock(int fd, int operation)
+{
+    return done(retried([&] { return ::flock(fd, operation); }), "flock");
+}
+
+Result<PipeEnds> pipe()
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return Error(errno, "pipe");
+    return PipeEnds{FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and their files
+
+Result<struct stat> stat(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return Error(errno, "stat");
+    return info;
+}
+
+Result<struct stat> lstat(const std::string& path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return Error(errno, "lstat");
+    return info;
+}
+
+Result<struct stat> fstat(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return Error(errno, "fstat");
+    return info;
+}
+
+Result<void> mkdir(const std::string& path, mode_t mode) { return done(::mkdir(path.c_str(), mode), "mkdir"); }
+
+Result<void> rmdir(const std::string& path) { return done(::rmdir(path.c_str()), "rmdir"); }
+
+Result<void> unlink(const std::string& path) { return done(::unlink(path.c_str()), "unlink"); }
+
+Result<void> rename(const std::string& from, const std::string& to)
+{
+    return done(currentRename.load()(from.c_str(), to.c_str(), 0), "rename");
+}
+
+Result<void> renameNoReplace(const std::string& from, const std::string& to)
+{
+    auto call = currentRename.load();
+    if (call(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return Error(errno, "rename");
+    // A file system without RENAME_NOREPLACE: look, then rename.
+    struct stat info;
+    if (::lstat(to.c_str(), &info) == 0)
+        return Error(EEXIST, "rename");
+    return done(call(from.c_str(), to.c_str(), 0), "rename");
+}
+
+Result<void> link(const std::string& existing, const std::string& name)
+{
+    return done(::link(existing.c_str(), name.c_str()), "link");
+}
+
+Result<void> symlink(const std::string& target, const std::string& name)
+{
+    return done(::symlink(target.c_str(), name.c_str()), "symlink");
+}
+
+Result<std::string> readlink(const std::string& path)
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return Error(errno, "readlink");
+        // A full buffer may have cut the target: try again with more room.
+        if (std::size_t(n) < buffer.size())
+            return std::string(buffer.data(), std::size_t(n));
+        if (buffer.size() >= PATH_MAX * 16)
+            return Error(ENAMETOOLONG, "readlink");
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+Result<void> chmod(const std::string& path, mode_t mode) { return done(::chmod(path.c_str(), mode), "chmod"); }
+
+Result<void> fchmod(int fd, mode_t mode) { return done(::fchmod(fd, mode), "fchmod"); }
+
+Result<void> access(const std::string& path, int mode) { return done(::access(path.c_str(), mode), "access"); }
+
+Result<std::string> mkdtemp(const std::string& pattern)
+{
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data()))
+        return Error(errno, "mkdtemp");
+    return std::string(name.data());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memory mapping
+
+Result<void*> mmap(std::size_t length, int protection, int flags, int fd, off_t offset)
+{
+    void* address = ::mmap(nullptr, length, protection, flags, fd, offset);
+    if (address == MAP_FAILED)
+        return Error(errno, "mmap");
+    return address;
+}
+
+Result<void> munmap(void* address, std::size_t length) { return done(::munmap(address, length), "munmap"); }
+
+// ---------------------------------------------------------------------------------------------
+// Sockets
+
+Result<FileDescriptor> socket(int domain, int type, int protocol)
+{
+    int fd = ::socket(domain, type | SOCK_CLOEXEC, protocol);
+    if (fd < 0)
+        return Error(errno, "socket");
+    return FileDescriptor(fd);
+}
+
+Result<void> bind(int fd, const struct sockaddr* address, socklen_t length)
+{
+    return done(::bind(fd, address, length), "bind");
+}
+
+Result<void> listen(int fd, int backlog) { return done(::listen(fd, backlog), "listen"); }
+
+Result<void> connect(int fd, const struct sockaddr* address, socklen_t length)
+{
+    // Not retried: an interrupted connect goes on by itself, and a second one would fail.
+    return done(::connect(fd, address, length), "connect");
+}
+
+Result<FileDescriptor> accept(int fd, int flags)
+{
+    int client = retried([&] { return ::accept4(fd, nullptr, nullptr, flags | SOCK_CLOEXEC); });
+    if (client < 0)
+        return Error(errno, "accept");
+    return FileDescriptor(client);
+}
+
+Result<std::size_t> send(int fd, const void* data, std::size_t size, int flags)
+{
+    ssize_t n = retried([&] { return ::send(fd, data, size, flags); });
+    if (n < 0)
+        return Error(errno, "send");
+    return std::size_t(n);
+}
+
+Result<std::size_t> recv(int fd, void* data, std::size_t size, int flags)
+{
+    ssize_t n = retried([&] { return ::recv(fd, data, size, flags); });
+    if (n < 0)
+        return Error(errno, "recv");
+    return std::size_t(n);
+}
+
+Result<struct ucred> peerCredentials(int fd)
+{
+    struct ucred peer;
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return Error(errno, "getsockopt");
+    return peer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Processes
+
+pid_t processId() { return ::getpid(); }
+
+uid_t effectiveUserId() { return ::geteuid(); }
+
+Result<pid_t> fork()
+{
+    pid_t pid = ::fork();
+    if (pid < 0)
+        return Error(errno, "fork");
+    return pid;
+}
+
+Result<void> kill(pid_t pid, int signal) { return done(::kill(pid, signal), "kill"); }
+
+Result<int> waitpid(pid_t pid, int options)
+{
+    int status = 0;
+    if (retried([&] { return ::waitpid(pid, &status, options); }) < 0)
+        return Error(errno, "waitpid");
+    return status;
+}
+
+}  // namespace system
+
+// ---------------------------------------------------------------------------------------------
+// The private-file writer
+
+namespace {
+
+std::atomic<unsigned> temporaryNumber{0};
+
+std::string folderOf(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+Result<void> writePrivateFile(const std::string& path, std::string_view bytes, Existing existing)
+{
+    std::string temporary;
+    FileDescriptor fd;
+    const std::string prefix = path + ".tmp." + std::to_string(system::processId()) + ".";
+    for (int attempt = 0; !fd; ++attempt) {
+        temporary = prefix + std::to_string(++temporaryNumber);
+        // Exclusive and not through a link: the name may be one that another process planted.
+        Result<FileDescriptor> opened = system::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+        if (opened)
+            fd = std::move(*opened);
+        else if (opened.error().code() != EEXIST || attempt >= 100)
+            return opened.error();
+    }
+    auto fail = [&](const Error& error) -> Result<void> {
+        fd.reset();
+        (void)system::unlink(temporary);
+        return error;
+    };
+    // 0600 exactly, whatever the umask took away.
+    if (Result<void> r = system::fchmod(fd.get(), 0600); !r)
+        return fail(r.error());
+    if (Result<void> r = system::writeAll(fd.get(), bytes); !r)
+        return fail(r.error());
+    if (Result<void> r = system::fsync(fd.get()); !r)
+        return fail(r.error());
+    if (Result<void> r = fd.close(); !r)
+        return fail(r.error());
+    Result<void> renamed =
+        existing == Existing::Replace ? system::rename(temporary, path) : system::renameNoReplace(temporary, path);
+    if (!renamed)
+        return fail(renamed.error());
+    (void)system::fsyncFolder(folderOf(path));
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,315 @@
+#include "platform/System.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include "InjectedCalls.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = system::mkdtemp(fs::temp_directory_path().string() + "/vanto-system-XXXXXX").value();
+        path = folder + "/settings";
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static std::string contentOf(const std::string& file)
+    {
+        Result<FileDescriptor> fd = system::open(file, O_RDONLY);
+        return fd ? system::readAll(fd->get()).value() : "<" + fd.error().message() + ">";
+    }
+    // The names in the folder, in no particular order.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        Folder list = Folder::open(folder).value();
+        while (std::optional<std::string> name = list.next().value())
+            found.push_back(*name);
+        return found;
+    }
+
+    std::string folder;
+    std::string path;
+};
+
+TEST_F(SystemTest, FailuresCarryTheirErrnoAndCall)
+{
+    Result<FileDescriptor> missing = system::open(folder + "/missing", O_RDONLY);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code(), ENOENT);
+    EXPECT_STREQ(missing.error().call(), "open");
+    EXPECT_EQ(missing.error().message(), "No such file or directory");
+    try {
+        (void)missing.value();
+        FAIL() << "no exception";
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code().value(), ENOENT);
+    }
+
+    Result<void> removed = system::rmdir(folder + "/missing");
+    ASSERT_FALSE(removed);
+    EXPECT_EQ(removed.error().code(), ENOENT);
+    EXPECT_STREQ(removed.error().call(), "rmdir");
+    EXPECT_THROW(removed.check(), std::system_error);
+    EXPECT_FALSE(Folder::open(folder + "/missing"));
+}
+
+TEST_F(SystemTest, ADescriptorClosesWhenItsLastOwnerGoes)
+{
+    int number = -1;
+    {
+        FileDescriptor first = system::open(folder, O_RDONLY | O_DIRECTORY).value();
+        number = first.get();
+        FileDescriptor second(std::move(first));
+        EXPECT_FALSE(first.isOpen());
+        EXPECT_TRUE(system::fcntl(number, F_GETFD));  // the move closed nothing
+        FileDescriptor third;
+        third = std::move(second);
+        EXPECT_TRUE(system::fcntl(number, F_GETFD));
+    }
+    Result<int> gone = system::fcntl(number, F_GETFD);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error().code(), EBADF);
+
+    FileDescriptor closed = system::open(folder, O_RDONLY | O_DIRECTORY).value();
+    number = closed.get();
+    EXPECT_TRUE(closed.close());
+    EXPECT_FALSE(closed.isOpen());
+    EXPECT_TRUE(closed.close());  // closing twice is harmless
+    EXPECT_FALSE(system::fcntl(number, F_GETFD));
+
+    // Descriptors never pass to started programs.
+    FileDescriptor file = system::open(folder, O_RDONLY | O_DIRECTORY).value();
+    EXPECT_EQ(system::fcntl(file.get(), F_GETFD).value() & FD_CLOEXEC, FD_CLOEXEC);
+    PipeEnds ends = system::pipe().value();
+    EXPECT_EQ(system::fcntl(ends.read.get(), F_GETFD).value() & FD_CLOEXEC, FD_CLOEXEC);
+    EXPECT_EQ(system::fcntl(ends.write.get(), F_GETFD).value() & FD_CLOEXEC, FD_CLOEXEC);
+}
+
+// A write that takes one byte at a time, after being interrupted once.
+ssize_t grudgingWrite(int fd, const void* data, std::size_t size)
+{
+    static bool interrupted = false;
+    interrupted = !interrupted;
+    if (interrupted) {
+        errno = EINTR;
+        return -1;
+    }
+    return system::systemCalls().write(fd, data, size > 0 ? 1 : 0);
+}
+
+TEST_F(SystemTest, WriteAllGoesRoundUntilEveryByteIsWritten)
+{
+    InjectedCalls calls({grudgingWrite, nullptr, nullptr});
+    FileDescriptor fd = system::open(path, O_WRONLY | O_CREAT | O_EXCL, 0600).value();
+    ASSERT_TRUE(system::writeAll(fd.get(), std::string_view("several bytes")));
+    EXPECT_EQ(contentOf(path), "several bytes");
+}
+
+TEST_F(SystemTest, FolderListsEveryNameWithoutTheDots)
+{
+    ASSERT_TRUE(system::mkdir(folder + "/sub", 0700));
+    ASSERT_TRUE(writePrivateFile(folder + "/file", "x"));
+    ASSERT_TRUE(system::symlink("missing", folder + "/link"));
+    std::vector<std::string> found = names();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"file", "link", "sub"}));
+    EXPECT_EQ(system::readlink(folder + "/link").value(), "missing");
+}
+
+TEST_F(SystemTest, RenameNoReplaceKeepsAnExistingTarget)
+{
+    ASSERT_TRUE(writePrivateFile(folder + "/a", "a"));
+    ASSERT_TRUE(writePrivateFile(folder + "/b", "b"));
+    Result<void> refused = system::renameNoReplace(folder + "/a", folder + "/b");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code(), EEXIST);
+    EXPECT_EQ(contentOf(folder + "/b"), "b");
+    ASSERT_TRUE(system::renameNoReplace(folder + "/a", folder + "/c"));
+    EXPECT_EQ(contentOf(folder + "/c"), "a");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The private-file writer
+
+TEST_F(SystemTest, APrivateFileIsTheUsersAloneWhateverTheUmask)
+{
+    for (mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
+        SCOPED_TRACE(mask);
+        mode_t before = ::umask(mask);
+        Result<void> written = writePrivateFile(path, "secret");
+        ::umask(before);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(system::stat(path).value().st_mode & 07777, 0600u);
+        EXPECT_EQ(contentOf(path), "secret");
+        ASSERT_TRUE(system::unlink(path));
+    }
+}
+
+TEST_F(SystemTest, APrivateFileReplacesTheOldOneOrKeepsIt)
+{
+    ASSERT_TRUE(writePrivateFile(path, "old"));
+    ASSERT_TRUE(writePrivateFile(path, std::string("new\0content", 11)));
+    EXPECT_EQ(contentOf(path), std::string("new\0content", 11));
+    ASSERT_TRUE(writePrivateFile(path, ""));
+    EXPECT_EQ(contentOf(path), "");
+
+    ASSERT_TRUE(writePrivateFile(path, "first"));
+    Result<void> second = writePrivateFile(path, "second", Existing::Keep);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code(), EEXIST);
+    EXPECT_EQ(contentOf(path), "first");
+    ASSERT_TRUE(writePrivateFile(folder + "/other", "made", Existing::Keep));
+    EXPECT_EQ(contentOf(folder + "/other"), "made");
+    // No temporary file is left behind, whether the file was written or kept.
+    std::vector<std::string> found = names();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{"other", "settings"}));
+
+    Result<void> nowhere = writePrivateFile(folder + "/missing/settings", "x");
+    ASSERT_FALSE(nowhere);
+    EXPECT_EQ(nowhere.error().code(), ENOENT);
+}
+
+// The calls the writer made, in order; "fsync" of the file and of the folder alike.
+std::vector<std::string> callsMade;
+
+ssize_t recordedWrite(int fd, const void* data, std::size_t size)
+{
+    callsMade.push_back("write");
+    return system::systemCalls().write(fd, data, size);
+}
+int recordedFsync(int fd)
+{
+    callsMade.push_back("fsync");
+    return system::systemCalls().fsync(fd);
+}
+int recordedRename(const char* from, const char* to, unsigned flags)
+{
+    callsMade.push_back("rename");
+    return system::systemCalls().rename(from, to, flags);
+}
+
+TEST_F(SystemTest, APrivateFileIsSyncedBeforeItsRenameAndTheFolderAfter)
+{
+    InjectedCalls calls({recordedWrite, recordedFsync, recordedRename});
+    for (Existing existing : {Existing::Replace, Existing::Keep}) {
+        callsMade.clear();
+        (void)system::unlink(path);
+        ASSERT_TRUE(writePrivateFile(path, "content", existing));
+        EXPECT_EQ(callsMade, (std::vector<std::string>{"write", "fsync", "rename", "fsync"}));
+    }
+}
+
+// Takes the first bytes of the content, then finds the disk full.
+ssize_t failingWrite(int fd, const void* data, std::size_t size)
+{
+    if (size == std::string_view("the new content, longer").size())
+        return system::systemCalls().write(fd, data, 3);
+    errno = ENOSPC;
+    return -1;
+}
+int failingFsync(int)
+{
+    errno = EIO;
+    return -1;
+}
+int failingRename(const char*, const char*, unsigned)
+{
+    errno = EXDEV;
+    return -1;
+}
+
+TEST_F(SystemTest, AFailedWriteSyncOrRenameLeavesTheOldFileWhole)
+{
+    struct Case {
+        const char* name;
+        system::Calls calls;
+        int error;
+        const char* call;
+    } cases[] = {
+        {"write", {failingWrite, nullptr, nullptr}, ENOSPC, "write"},
+        {"fsync", {nullptr, failingFsync, nullptr}, EIO, "fsync"},
+        {"rename", {nullptr, nullptr, failingRename}, EXDEV, "rename"},
+    };
+    ASSERT_TRUE(writePrivateFile(path, "the old content"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Existing existing : {Existing::Replace, Existing::Keep}) {
+            std::string target = existing == Existing::Replace ? path : folder + "/new";
+            InjectedCalls calls(c.calls);
+            Result<void> written = writePrivateFile(target, "the new content, longer", existing);
+            ASSERT_FALSE(written);
+            EXPECT_EQ(written.error().code(), c.error);
+            EXPECT_STREQ(written.error().call(), c.call);
+        }
+        EXPECT_EQ(contentOf(path), "the old content");
+        EXPECT_EQ(names(), std::vector<std::string>{"settings"});  // no half file, no temporary
+    }
+}
+
+// The child's end of the pipe, for the rename that tells the parent it has come so far.
+int renameReached = -1;
+
+int renameThatWaits(const char*, const char*, unsigned)
+{
+    (void)system::writeAll(renameReached, "r", 1);
+    for (;;)
+        ::pause();
+}
+
+TEST_F(SystemTest, AWriterKilledBetweenWriteAndRenameLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(writePrivateFile(path, "the old content"));
+    PipeEnds ends = system::pipe().value();
+    pid_t child = system::fork().value();
+    if (child == 0) {
+        ends.read.reset();
+        renameReached = ends.write.get();
+        system::replaceCalls({nullptr, nullptr, renameThatWaits});
+        (void)writePrivateFile(path, "the new content");
+        std::_Exit(1);
+    }
+    ends.write.reset();
+    char reached = 0;
+    ASSERT_EQ(system::read(ends.read.get(), &reached, 1).value(), 1u) << "the child never came to its rename";
+    ASSERT_TRUE(system::kill(child, SIGKILL));
+    int status = system::waitpid(child).value();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    EXPECT_EQ(contentOf(path), "the old content");
+    // The dead writer's whole new content lies in its temporary file, which never took the name.
+    std::vector<std::string> found = names();
+    ASSERT_EQ(found.size(), 2u);
+    std::string temporary = found[0] == "settings" ? found[1] : found[0];
+    EXPECT_EQ(temporary.rfind("settings.tmp." + std::to_string(child) + ".", 0), 0u) << temporary;
+    EXPECT_EQ(contentOf(folder + "/" + temporary), "the new content");
+    EXPECT_EQ(system::stat(folder + "/" + temporary).value().st_mode & 0777, 0600u);
+
+    // The next writer is not hindered by what the dead one left.
+    ASSERT_TRUE(writePrivateFile(path, "the next content"));
+    EXPECT_EQ(contentOf(path), "the next content");
+}
+
+}  // namespace
