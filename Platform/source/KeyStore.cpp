@@ -1,18 +1,15 @@
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 #include <algorithm>
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -132,23 +129,6 @@ bool readQuoted(const std::string& line, std::size_t& at, std::string& text)
 bool knownKind(std::uint32_t kind)
 {
     return kind == REG_SZ || kind == REG_BINARY || kind == REG_DWORD || kind == REG_MULTI_SZ;
-}
-
-std::atomic<KeyFile::ReplaceHook> replaceHook{nullptr};
-
-bool writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::string folderOf(const std::string& path)
@@ -297,14 +277,12 @@ KeyFile::KeyFile(std::string path, bool writable)
 
 KeyFile::~KeyFile() = default;
 
-KeyFile::ReplaceHook KeyFile::setReplaceHook(ReplaceHook hook) { return replaceHook.exchange(hook); }
-
 // Brings the tree up to the file on disk; called under the mutex.
 std::uint32_t KeyFile::refresh()
 {
-    int fd = ::open(_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
+    Result<FileDescriptor> fd = system::open(_path, O_RDONLY);
+    if (!fd) {
+        if (fd.error().code() != ENOENT && fd.error().code() != ENOTDIR)
             return IoFailed;
         if (!_loaded || _exists) {
             _root = std::make_unique<Node>();
@@ -313,40 +291,24 @@ std::uint32_t KeyFile::refresh()
         }
         return Success;
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
+    Result<struct stat> info = system::fstat(fd->get());
+    if (!info)
         return IoFailed;
-    }
-    std::int64_t mtime = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    if (_loaded && _exists && _device == info.st_dev && _inode == info.st_ino &&
-        _size == static_cast<std::uint64_t>(info.st_size) && _mtime == mtime) {
-        ::close(fd);
+    std::int64_t mtime = static_cast<std::int64_t>(info->st_mtim.tv_sec) * 1000000000 + info->st_mtim.tv_nsec;
+    if (_loaded && _exists && _device == info->st_dev && _inode == info->st_ino &&
+        _size == static_cast<std::uint64_t>(info->st_size) && _mtime == mtime)
         return Success;
-    }
-    std::string text;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return IoFailed;
-        }
-        if (n == 0)
-            break;
-        text.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    Result<std::string> text = system::readAll(fd->get());
+    if (!text)
+        return IoFailed;
     auto root = std::make_unique<Node>();
-    if (!parse(text, *root))
+    if (!parse(*text, *root))
         return Corrupt;
     _root = std::move(root);
     _loaded = _exists = true;
-    _device = info.st_dev;
-    _inode = info.st_ino;
-    _size = static_cast<std::uint64_t>(info.st_size);
+    _device = info->st_dev;
+    _inode = info->st_ino;
+    _size = static_cast<std::uint64_t>(info->st_size);
     _mtime = mtime;
     return Success;
 }
@@ -375,20 +337,10 @@ std::uint32_t KeyFile::change(const std::function<std::uint32_t(Node&, bool&)>& 
     const std::string folder = folderOf(_path);
     if (!makeFolders(folder))
         return IoFailed;
-    int lockFd = ::open((_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd < 0)
+    // The lock is held while this descriptor is open.
+    Result<FileDescriptor> lock = system::open(_path + ".lock", O_RDWR | O_CREAT, 0600);
+    if (!lock || !system::flock(lock->get(), LOCK_EX))
         return IoFailed;
-    while (::flock(lockFd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(lockFd);
-            return IoFailed;
-        }
-    }
-    // From here the lock file's descriptor holds the lock; closing it releases it.
-    struct Unlock {
-        int fd;
-        ~Unlock() { ::close(fd); }
-    } unlock{lockFd};
 
     std::uint32_t result = refresh();
     if (result != Success)
@@ -401,45 +353,20 @@ std::uint32_t KeyFile::change(const std::function<std::uint32_t(Node&, bool&)>& 
 
     std::string text = std::string(fileHeader) + "\n";
     _root->write(text, path);
-    auto forget = [&] {
-        // The tree now differs from the file: read the file again next time.
-        _loaded = false;
-    };
-
     // Temporary files left by a writer that died: nobody else writes while we hold the lock.
     const std::string base = _path.substr(folder.size() + 1) + ".tmp.";
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir))
-            if (std::strncmp(entry->d_name, base.c_str(), base.size()) == 0)
-                ::unlinkat(::dirfd(dir), entry->d_name, 0);
-        ::closedir(dir);
+    if (Result<Folder> list = Folder::open(folder)) {
+        while (Result<std::optional<std::string>> name = list->next()) {
+            if (!*name)
+                break;
+            if ((*name)->compare(0, base.size(), base) == 0)
+                (void)system::unlink(folder + "/" + **name);
+        }
     }
-    const std::string temporary = _path + ".tmp." + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        forget();
-        return IoFailed;
-    }
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written) {
-        ::unlink(temporary.c_str());
-        forget();
-        return IoFailed;
-    }
-    if (ReplaceHook hook = replaceHook.load())
-        hook(temporary);
-    if (::rename(temporary.c_str(), _path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        forget();
-        return IoFailed;
-    }
-    if (int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    forget();
-    return Success;
+    Result<void> written = writePrivateFile(_path, text);
+    // The tree now differs from the file: read the file again next time.
+    _loaded = false;
+    return written ? Success : IoFailed;
 }
 
 std::uint32_t KeyFile::createKey(const std::string& key, bool* created)

@@ -1,4 +1,5 @@
 #include "platform/KeyStore.h"
+#include "platform/System.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,11 @@ TEST_F(KeyStoreTest, AWriteKilledHalfWayLeavesThePreviousFileReadable)
     }
     const std::string before = fileText();
     int status = inChild([&] {
-        KeyFile::setReplaceHook([](const std::string&) { ::raise(SIGKILL); });
+        // Dies when the new file is written and synced, before it replaces the old one.
+        system::replaceCalls({nullptr, nullptr, [](const char*, const char*, unsigned) -> int {
+                                  ::raise(SIGKILL);
+                                  return -1;
+                              }});
         KeyFile store(path, true);
         store.setValue("Key", "kept", REG_SZ, "new");
         return 0;

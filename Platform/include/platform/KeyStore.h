@@ -6,9 +6,9 @@
 // as on Windows.
 //
 // Every change re-reads the file under an exclusive lock file, applies itself, and
-// replaces the file atomically (temporary file, fsync, rename, fsync of the folder): two
-// running programs never lose each other's values, and a crash leaves the previous file
-// whole. Reads need no lock, since the file is only ever replaced whole.
+// replaces the file atomically (writePrivateFile: temporary file, fsync, rename, fsync of
+// the folder): two running programs never lose each other's values, and a crash leaves the
+// previous file whole. Reads need no lock, since the file is only ever replaced whole.
 
 #include <cstddef>
 #include <cstdint>
@@ -74,11 +74,6 @@ public:
     std::uint32_t enumValue(const std::string& key, std::uint32_t index, KeyValue* value);
     std::uint32_t queryInfo(const std::string& key, std::size_t* subKeys, std::size_t* longestSubKey,
                             std::size_t* values, std::size_t* longestValueName);
-
-    // Tests: called with the temporary file's path after it was written and synced and
-    // before it replaces the store.
-    using ReplaceHook = void (*)(const std::string& temporaryPath);
-    static ReplaceHook setReplaceHook(ReplaceHook hook);
 
     struct Node;
 
