@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cryptopp/aes.h>
 #include <cryptopp/gcm.h>
@@ -18,6 +17,7 @@
 #include "core/comException.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 namespace com {
 
@@ -50,41 +50,27 @@ std::map<std::string, Key>& keys()
     throw failure;
 }
 
-bool readAll(int fd, unsigned char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = ::read(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // Reads the user's key, refusing a file that others could read or that is not the user's.
 bool readKey(const std::string& path, Key& key)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (errno == ENOENT)
+    platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY | O_NOFOLLOW);
+    if (!fd) {
+        if (fd.error().code() == ENOENT)
             return false;
-        keyFailure("open", path, errno);
+        keyFailure("open", path, fd.error().code());
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        int error = errno;
-        ::close(fd);
-        keyFailure("fstat", path, error);
-    }
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) {
-        ::close(fd);
+    platform::Result<struct stat> info = platform::system::fstat(fd->get());
+    if (!info)
+        keyFailure("fstat", path, info.error().code());
+    if (!S_ISREG(info->st_mode) || info->st_uid != platform::system::effectiveUserId() || (info->st_mode & 077) != 0)
         keyFailure("open", path, EACCES);
-    }
-    bool whole = info.st_size == KeySize && readAll(fd, key.bytes, KeySize);
-    ::close(fd);
+    platform::Result<std::string> bytes =
+        info->st_size == KeySize ? platform::system::readAll(fd->get()) : platform::Result<std::string>(std::string());
+    bool whole = bytes && bytes->size() >= size_t(KeySize);
+    if (whole)
+        std::memcpy(key.bytes, bytes->data(), KeySize);
+    if (bytes)
+        std::memset(bytes->data(), 0, bytes->size());
     if (!whole) {
         e::Failure failure("Could not use the data protection key");
         failure.add(" - File: %s", path.c_str());
@@ -100,27 +86,15 @@ void createKey(const std::string& path, Key& key)
     if (!platform::makeFolders(folder))
         keyFailure("mkdir", folder, errno ? errno : ENOTDIR);
     CryptoPP::OS_GenerateRandomBlock(false, key.bytes, KeySize);
-    // Written under a temporary name and linked into place, so no process ever reads half a key
-    // and two processes that start at once agree on one key.
-    std::string temporary = path + ".new." + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        keyFailure("open", temporary, errno);
-    bool written = ::write(fd, key.bytes, KeySize) == KeySize && ::fsync(fd) == 0;
-    int error = errno;
-    ::close(fd);
-    if (!written) {
-        ::unlink(temporary.c_str());
-        keyFailure("write", temporary, error);
-    }
-    int linked = ::link(temporary.c_str(), path.c_str());
-    error = errno;
-    ::unlink(temporary.c_str());
-    if (linked != 0) {
-        if (error == EEXIST && readKey(path, key))
-            return;
-        keyFailure("link", path, error);
-    }
+    // Made only where there is none, so no process ever reads half a key and two processes that
+    // start at once agree on one key.
+    platform::Result<void> written = platform::writePrivateFile(
+        path, std::string_view(reinterpret_cast<const char*>(key.bytes), KeySize), platform::Existing::Keep);
+    if (written)
+        return;
+    if (written.error().code() == EEXIST && readKey(path, key))
+        return;
+    keyFailure(written.error().call(), path, written.error().code());
 }
 
 Key userKey()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "InjectedCalls.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
 #include "core/comException.h"
@@ -88,6 +90,33 @@ TEST_F(ComProtectTest, KeyFileOpenToOthersIsRefused)
         chmod(path.c_str(), 0644);
         EXPECT_THROW(com::protect(com::String("x")), e::Win32);
     }
+}
+
+int failingFsync(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+// A key that never reached the disk whole is reported, and none is left for a later start to use.
+TEST_F(ComProtectTest, AKeyThatCannotBeSyncedIsReportedAndNotKept)
+{
+    {
+        InjectedCalls calls({nullptr, failingFsync, nullptr});
+        try {
+            com::protect(com::String("x"));
+            FAIL() << "protected without a key";
+        } catch (const e::Win32& failure) {
+            EXPECT_EQ(failure.function(), "fsync");
+            std::string text = failure.traceText().cString();
+            EXPECT_NE(text.find("Could not use the data protection key\n - File: " + com::protectionKeyFile()),
+                      std::string::npos)
+                << text;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(com::protectionKeyFile()));
+    std::string blob = com::protect(com::String("x"));
+    EXPECT_EQ(com::unprotect(blob), "x");
 }
 
 // Python's own AES-GCM opens our blob with the key file: the format is what it says.
