@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "io/comMemoryStream.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 namespace crypto {
 
@@ -94,48 +94,28 @@ std::string folderName(const com::String& name)
 
 bool readWholeFile(const std::string& path, std::string& bytes, int& error)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        error = errno;
+    platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY | O_NOFOLLOW);
+    platform::Result<std::string> read = fd ? platform::system::readAll(fd->get()) : fd.error();
+    if (!read) {
+        error = read.error().code();
         return false;
     }
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof(buffer))) > 0)
-        bytes.append(buffer, size_t(n));
-    error = n < 0 ? errno : 0;
-    ::close(fd);
-    return n == 0;
+    bytes += *read;
+    error = 0;
+    return true;
 }
 
-// Writes the file under a temporary name, then moves it into place: replacing an existing file,
-// or (exclusive) only when there is none, answering false when another process was first.
+// Writes the key file whole: replacing an existing file, or (exclusive) only when there is none,
+// answering false when another process was first.
 bool writeKeyFile(const std::string& path, const std::string& bytes, bool exclusive)
 {
-    std::string temporary = path + ".new." + std::to_string(::getpid());
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        throw e::Win32(crypto::NTE_FAIL, com::String("CryptGenKey()"));
-    bool good =
-        ::fchmod(fd, 0600) == 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (good) {
-        if (exclusive) {
-            int linked = ::link(temporary.c_str(), path.c_str());
-            int error = errno;
-            ::unlink(temporary.c_str());
-            if (linked != 0 && error == EEXIST)
-                return false;
-            good = linked == 0;
-        } else {
-            good = ::rename(temporary.c_str(), path.c_str()) == 0;
-        }
-    }
-    if (!good) {
-        ::unlink(temporary.c_str());
-        throw e::Win32(crypto::NTE_FAIL, com::String("CryptGenKey()"));
-    }
-    return true;
+    platform::Result<void> written =
+        platform::writePrivateFile(path, bytes, exclusive ? platform::Existing::Keep : platform::Existing::Replace);
+    if (written)
+        return true;
+    if (exclusive && written.error().code() == EEXIST)
+        return false;
+    throw e::Win32(crypto::NTE_FAIL, com::String("CryptGenKey()"));
 }
 
 }  // namespace
@@ -152,16 +132,16 @@ CryptographyContainer* CryptographyContainer::open(const com::String& name)
             throw e::Win32(crypto::NTE_BAD_KEYSET, com::String("CryptAcquireContext(Open)"));
         container->_name = name;
         std::string folder = storeFolder() + "/" + folderName(name);
-        struct stat info;
-        if (::stat(folder.c_str(), &info) == 0) {
-            if (!S_ISDIR(info.st_mode))
+        platform::Result<struct stat> info = platform::system::stat(folder);
+        if (info) {
+            if (!S_ISDIR(info->st_mode))
                 throw e::Win32(crypto::NTE_FAIL, com::String("CryptAcquireContext(Open)"));
-        } else if (errno != ENOENT) {
+        } else if (info.error().code() != ENOENT) {
             throw e::Win32(crypto::NTE_FAIL, com::String("CryptAcquireContext(Open)"));
         } else if (!platform::makeFolders(folder)) {
             throw e::Win32(crypto::NTE_BAD_KEYSET, com::String("CryptAcquireContext(Create)"));
         }
-        ::chmod(folder.c_str(), 0700);
+        (void)platform::system::chmod(folder, 0700);
         container->_folder = folder;
     } catch (com::Exception& failure) {
         container->release();

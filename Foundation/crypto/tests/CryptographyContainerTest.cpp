@@ -16,6 +16,8 @@
 #include "crypto/ASN1Writer.h"
 #include "crypto/CryptographyHash.h"
 #include "crypto/CryptographyRequest.h"
+#include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 using crypto::ASN1Object;
 using crypto::ASN1Writer;
@@ -44,8 +46,8 @@ std::string win32Function(const std::function<void()>& action, uint32_t* code = 
 
 int fileMode(const std::string& path)
 {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    platform::Result<struct stat> info = platform::system::stat(path);
+    return info ? int(info->st_mode & 0777) : -1;
 }
 
 bool endsWith(const std::string& s, const std::string& end)
@@ -357,8 +359,7 @@ TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair)
 {
     PrivateDataHome home;
     CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->userExchangeKey(512, true);
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    std::string self = platform::executableFile();
     ::setenv("VANTO_CONTAINER_CHILD", "1", 1);
     cryptotest::ToolResult result = cryptotest::runTool({self, "--gtest_filter=CryptographyContainerChild.*"});
     ::unsetenv("VANTO_CONTAINER_CHILD");

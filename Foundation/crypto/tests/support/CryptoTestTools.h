@@ -4,14 +4,15 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "io/comStream.h"
+#include "platform/System.h"
 
 extern char** environ;
 
@@ -26,16 +27,14 @@ struct ToolResult {
 inline ToolResult runTool(const std::vector<std::string>& arguments)
 {
     ToolResult result;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
+    platform::Result<platform::PipeEnds> ends = platform::system::pipe();
+    if (!ends)
         return result;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 1);
+    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 2);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -43,52 +42,41 @@ inline ToolResult runTool(const std::vector<std::string>& arguments)
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
+    ends->write.reset();
     if (spawned == 0) {
-        char buffer[4096];
-        ssize_t n;
-        while ((n = ::read(pipeEnds[0], buffer, sizeof(buffer))) > 0)
-            result.output.append(buffer, size_t(n));
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        if (platform::Result<std::string> output = platform::system::readAll(ends->read.get()))
+            result.output = *output;
+        int status = platform::system::waitpid(pid).value();
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    ::close(pipeEnds[0]);
     return result;
 }
 
-// A file that removes itself, for handing bytes to a tool.
+// A file that removes itself (and its private folder), for handing bytes to a tool.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& bytes)
     {
-        const char* folder = std::getenv("TMPDIR");
-        std::string pattern = std::string(folder != nullptr && *folder ? folder : "/tmp") + "/vanto-crypto-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back(0);
-        int fd = ::mkstemp(name.data());
-        if (fd >= 0) {
-            size_t done = 0;
-            while (done < bytes.size()) {
-                ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-                if (n <= 0)
-                    break;
-                done += size_t(n);
-            }
-            ::close(fd);
-            _path = name.data();
-        }
+        platform::Result<std::string> folder =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-crypto-XXXXXX");
+        if (!folder)
+            return;
+        _folder = *folder;
+        if (platform::writePrivateFile(_folder + "/file", bytes))
+            _path = _folder + "/file";
     }
     ~TemporaryFile()
     {
-        if (!_path.empty())
-            ::unlink(_path.c_str());
+        std::error_code ignored;
+        if (!_folder.empty())
+            std::filesystem::remove_all(_folder, ignored);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     const std::string& path() const { return _path; }
 
 private:
+    std::string _folder;
     std::string _path;
 };
 
