@@ -28,8 +28,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -41,6 +39,7 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
+#include "platform/System.h"
 #include "system/comApplication.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
@@ -147,59 +146,36 @@ std::vector<std::string> clientArguments(const char* database)
 
 void writeWhole(int fd, const char* data, size_t length, const std::string& path)
 {
-    while (length > 0) {
-        ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw e::Win32::fromErrno(errno, com::String::formatted("write %s", path.c_str()));
-        data += n;
-        length -= size_t(n);
-    }
+    platform::Result<void> written = platform::system::writeAll(fd, data, length);
+    if (!written)
+        throw e::Win32::fromErrno(written.error().code(), com::String::formatted("write %s", path.c_str()));
 }
 
-// Replaces a small text file as a whole (written beside it and renamed into place).
+// Replaces a small text file as a whole.
 void writeTextFile(const file::Path& path, const com::String& text)
 {
     std::string target = path.native();
-    std::string side = target + ".new";
-    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw e::Win32::fromErrno(errno, com::String::formatted("open %s", side.c_str()));
-    try {
-        writeWhole(fd, text.cString(), size_t(text.length()), side);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(side.c_str());
-        throw;
-    }
-    if (::close(fd) != 0 || ::rename(side.c_str(), target.c_str()) != 0) {
-        int error = errno;
-        ::unlink(side.c_str());
-        throw e::Win32::fromErrno(error, com::String::formatted("rename %s", target.c_str()));
-    }
+    platform::Result<void> written =
+        platform::writePrivateFile(target, std::string_view(text.cString(), size_t(text.length())));
+    if (!written)
+        throw e::Win32::fromErrno(written.error().code(),
+                                  com::String::formatted("%s %s", written.error().call(), target.c_str()));
 }
 
 // Hands a file's content over piece by piece.
 void forEachPiece(const std::string& path, const std::function<void(const char*, size_t)>& take)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw e::Win32::fromErrno(errno, com::String::formatted("open %s", path.c_str()));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY);
+    if (!fd)
+        throw e::Win32::fromErrno(fd.error().code(), com::String::formatted("open %s", path.c_str()));
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw e::Win32::fromErrno(errno, com::String::formatted("read %s", path.c_str()));
-        if (n == 0)
+        platform::Result<size_t> n = platform::system::read(fd->get(), buffer, sizeof buffer);
+        if (!n)
+            throw e::Win32::fromErrno(n.error().code(), com::String::formatted("read %s", path.c_str()));
+        if (*n == 0)
             return;
-        take(buffer, size_t(n));
+        take(buffer, *n);
     }
 }
 
@@ -563,7 +539,7 @@ void SignOn::backupLocalDB(com::Progress* progress) const
     // The dump goes beside the backup first; the backup is its header and the dump.
     std::string target = backupFile.native();
     std::string dump = target + ".dump";
-    ::unlink(dump.c_str());
+    (void)platform::system::unlink(dump);
     std::vector<std::string> arguments = clientArguments(nullptr);
     for (const char* option : {"--single-transaction", "--routines", "--triggers", "--events", "--hex-blob"})
         arguments.push_back(option);
@@ -571,7 +547,7 @@ void SignOn::backupLocalDB(com::Progress* progress) const
     platform::ToolRun run = runTool("mariadb-dump", arguments, std::string(), dump);
     struct Remover {
         std::string path;
-        ~Remover() { ::unlink(path.c_str()); }
+        ~Remover() { (void)platform::system::unlink(path); }
     } removeDump{dump};
     reportLines(step, run.errorOutput);
     if (run.exitCode != 0) {
@@ -606,28 +582,25 @@ void SignOn::backupLocalDB(com::Progress* progress) const
     header.appendFormat("-- Body MD5: %s\n", digest.cString());
     header.appendFormat("%s\n", HeaderEnd);
 
-    int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        e::Win32 failure = e::Win32::fromErrno(errno, "open");
+    platform::Result<platform::FileDescriptor> out = platform::system::open(target, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (!out) {
+        e::Win32 failure = e::Win32::fromErrno(out.error().code(), "open");
         failure.beginContext();
         failure.add("Cannot create backup file");
         failure.add(" - File: %s", backupFile.cString());
         throw failure;
     }
     try {
-        writeWhole(out, header.cString(), size_t(header.length()), target);
-        forEachPiece(dump, [&](const char* data, size_t size) { writeWhole(out, data, size, target); });
-        if (::fsync(out) != 0)
-            throw e::Win32::fromErrno(errno, com::String::formatted("fsync %s", target.c_str()));
+        writeWhole(out->get(), header.cString(), size_t(header.length()), target);
+        forEachPiece(dump, [&](const char* data, size_t size) { writeWhole(out->get(), data, size, target); });
+        if (platform::Result<void> synced = platform::system::fsync(out->get()); !synced)
+            throw e::Win32::fromErrno(synced.error().code(), com::String::formatted("fsync %s", target.c_str()));
+        if (platform::Result<void> closed = out->close(); !closed)
+            throw e::Win32::fromErrno(closed.error().code(), com::String::formatted("close %s", target.c_str()));
     } catch (...) {
-        ::close(out);
-        ::unlink(target.c_str());
+        out->reset();
+        (void)platform::system::unlink(target);
         throw;
-    }
-    if (::close(out) != 0) {
-        int error = errno;
-        ::unlink(target.c_str());
-        throw e::Win32::fromErrno(error, com::String::formatted("close %s", target.c_str()));
     }
 
     // The backup is made; a desktop without a file manager does not undo that.

@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
@@ -24,6 +25,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "platform/LocalDbServer.h"
+#include "platform/System.h"
 #include "system/comApplication.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
@@ -54,7 +56,7 @@ using streamtest::writeFile;
 bool waitUntil(const std::function<bool()>& done)
 {
     for (int i = 0; i < 200 && !done(); ++i)
-        ::usleep(50000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return done();
 }
 
@@ -85,8 +87,7 @@ class LocalDBTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/O'Brien-localdb.XXXXXX";
-        root = ::mkdtemp(pattern);
+        root = platform::system::mkdtemp("/tmp/O'Brien-localdb.XXXXXX").value();
         for (const char* name :
              {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "PATH"}) {
             const char* value = std::getenv(name);
@@ -95,7 +96,7 @@ protected:
         }
         std::filesystem::create_directories(root + "/home/Documents");
         std::filesystem::create_directories(root + "/bin");
-        ::mkdir((root + "/run").c_str(), 0700);
+        platform::system::mkdir(root + "/run", 0700).check();
         ::setenv("HOME", (root + "/home").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (root + "/home/.local/share").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
@@ -103,7 +104,7 @@ protected:
         ::setenv("XDG_DOCUMENTS_DIR", (root + "/home/Documents").c_str(), 1);
         // The desktop's opener only notes what it was asked to show.
         writeFile(root + "/bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/../explored\"\n");
-        ::chmod((root + "/bin/xdg-open").c_str(), 0700);
+        platform::system::chmod(root + "/bin/xdg-open", 0700).check();
         ::setenv("PATH", (root + "/bin:" + saved["PATH"]).c_str(), 1);
     }
     static void TearDownTestSuite()
@@ -235,9 +236,9 @@ TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
     std::string text = readFile(backup);
     EXPECT_EQ(text.rfind("-- LocalDB backup, format 1\n-- Backup set: 1\n", 0), 0u) << text.substr(0, 400);
     EXPECT_NE(text.find("\n-- Database name: Vanto\n"), std::string::npos);
-    struct stat info;
-    ASSERT_EQ(::stat(backup.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    platform::Result<struct stat> info = platform::system::stat(backup);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->st_mode & 0777, 0600u);
 
     // Gone from the server; the restore brings it back from the file.
     query("drop database Vanto");
