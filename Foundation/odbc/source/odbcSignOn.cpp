@@ -8,13 +8,13 @@
 #include <string>
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <sql.h>
 #include <sqlext.h>
 
 #include "core/comException.h"
 #include "odbc/odbcDataSources.h"
+#include "platform/System.h"
 
 namespace odbc {
 
@@ -93,7 +93,7 @@ void removeOwnedFilesAtExit()
 {
     std::lock_guard<std::mutex> guard(ownedFiles().lock);
     for (const std::string& path : ownedFiles().paths)
-        ::unlink(path.c_str());
+        (void)platform::system::unlink(path);
     ownedFiles().paths.clear();
 }
 
@@ -108,7 +108,7 @@ void ownFile(const std::string& path)
 void dropOwnedFile(const file::Path& path)
 {
     std::string native = path.native();
-    ::unlink(native.c_str());
+    (void)platform::system::unlink(native);
     std::lock_guard<std::mutex> guard(ownedFiles().lock);
     ownedFiles().paths.erase(native);
 }
@@ -356,12 +356,14 @@ void SignOn::prepareSslFile(const SignOn& source, bool key)
     file::Path name;
     try {
         folder.temporaryFolder();
-        int fd = -1;
-        for (int i = 0; i < 10 && fd < 0; ++i) {
+        platform::FileDescriptor fd;
+        for (int i = 0; i < 10 && !fd; ++i) {
             name.setFolderAndName(folder, com::String::formatted("SSL %s #%d.pem", kind, i));
-            fd = ::open(name.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (platform::Result<platform::FileDescriptor> made =
+                    platform::system::open(name.native(), O_WRONLY | O_CREAT | O_EXCL, 0600))
+                fd = std::move(*made);
         }
-        if (fd < 0)
+        if (!fd)
             throw e::Failure("Could not find a temporary file slot");
         ownFile(name.native());
         path = name;
@@ -374,22 +376,11 @@ void SignOn::prepareSslFile(const SignOn& source, bool key)
             text.appendCharacter('\n');
         }
         text.appendFormat("-----END %s-----\n", label);
-        const char* data = text.cString();
-        long left = text.length();
-        while (left > 0) {
-            ssize_t n = ::write(fd, data, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                int error = errno;
-                ::close(fd);
-                throw e::Win32::fromErrno(error, "write");
-            }
-            data += n;
-            left -= n;
-        }
-        if (::close(fd) != 0)
-            throw e::Win32("close");
+        platform::Result<void> written = platform::system::writeAll(fd.get(), text.cString(), size_t(text.length()));
+        if (written)
+            written = fd.close();
+        if (!written)
+            throw e::Win32::fromErrno(written.error().code(), written.error().call());
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Could not create a temporary SSL %s file", kind);
