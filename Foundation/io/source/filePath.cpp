@@ -6,17 +6,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "core/comException.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "platform/Win32Error.h"
 #include "system/comProgress.h"
 
 namespace file {
 namespace {
+
+namespace sys = platform::system;
 
 using platform::win32::AlreadyExists;
 
@@ -110,71 +112,48 @@ template <class Report>
 void copyFile(const Path& from, const Path& to, bool overwrite, const char* function, Report report)
 {
     std::string source = from.native(), destination = to.native();
-    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        throw win32For(errno, from, function);
-    struct stat info;
-    bool statFailed = ::fstat(in, &info) != 0;
-    if (statFailed || S_ISDIR(info.st_mode)) {
-        // A failed fstat leaves `info` unset: its errno is the cause then.
-        int error = statFailed ? errno : EISDIR;
-        ::close(in);
-        throw e::Win32(platform::win32FromErrno(error), function);
-    }
-    struct stat existing;
-    if (::stat(destination.c_str(), &existing) == 0 && existing.st_dev == info.st_dev &&
-        existing.st_ino == info.st_ino) {
+    platform::Result<platform::FileDescriptor> in = sys::open(source, O_RDONLY);
+    if (!in)
+        throw win32For(in.error().code(), from, function);
+    platform::Result<struct stat> info = sys::fstat(in->get());
+    if (!info || S_ISDIR(info->st_mode))
+        throw e::Win32(platform::win32FromErrno(info ? EISDIR : info.error().code()), function);
+    platform::Result<struct stat> existing = sys::stat(destination);
+    if (existing && existing->st_dev == info->st_dev && existing->st_ino == info->st_ino) {
         // Truncating the destination would destroy the source.
-        ::close(in);
         throw e::Win32(platform::win32::SharingViolation, function);
     }
-    int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL),
-                     info.st_mode & 0777);
-    if (out < 0) {
-        int error = errno;
-        ::close(in);
-        throw e::Win32(win32ErrorForPath(error, destination, platform::win32::FileExists), function);
-    }
+    platform::Result<platform::FileDescriptor> out =
+        sys::open(destination, O_WRONLY | O_CREAT | (overwrite ? O_TRUNC : O_EXCL), info->st_mode & 0777);
+    if (!out)
+        throw e::Win32(win32ErrorForPath(out.error().code(), destination, platform::win32::FileExists), function);
     auto fail = [&](uint32_t code) {
-        ::close(in);
-        ::close(out);
-        ::unlink(destination.c_str());
+        out->reset();
+        (void)sys::unlink(destination);
         throw e::Win32(code, function);
     };
-    const int64_t total = info.st_size;
+    const int64_t total = info->st_size;
     int64_t copied = 0;
     std::vector<char> buffer(1 << 20);
     if (!report(copied, total))
         fail(platform::win32::OperationAborted);
     for (;;) {
-        ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(platform::lastWin32Error());
-        }
-        if (n == 0)
+        platform::Result<size_t> n = sys::read(in->get(), buffer.data(), buffer.size());
+        if (!n)
+            fail(platform::win32FromErrno(n.error().code()));
+        if (*n == 0)
             break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(platform::lastWin32Error());
-            }
-            done += w;
-        }
-        copied += n;
+        if (platform::Result<void> written = sys::writeAll(out->get(), buffer.data(), *n); !written)
+            fail(platform::win32FromErrno(written.error().code()));
+        copied += int64_t(*n);
         if (!report(copied, total))
             fail(platform::win32::OperationAborted);
     }
-    struct timespec times[2] = {info.st_atim, info.st_mtim};
-    ::futimens(out, times);
-    ::close(in);
-    if (::close(out) != 0) {
-        uint32_t code = platform::lastWin32Error();
-        ::unlink(destination.c_str());
-        throw e::Win32(code, function);
+    struct timespec times[2] = {info->st_atim, info->st_mtim};
+    (void)sys::futimens(out->get(), times);
+    if (platform::Result<void> closed = out->close(); !closed) {
+        (void)sys::unlink(destination);
+        throw e::Win32(platform::win32FromErrno(closed.error().code()), function);
     }
 }
 
@@ -232,9 +211,8 @@ void unixFromFileTime(int64_t fileTime, int64_t& seconds, int64_t& nanoseconds)
 uint32_t win32ErrorForPath(int error, const std::string& nativePath, uint32_t existsCode)
 {
     if (error == ENOENT) {
-        struct stat info;
-        std::string folder = folderOf(nativePath);
-        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        platform::Result<struct stat> folder = sys::stat(folderOf(nativePath));
+        if (!folder || !S_ISDIR(folder->st_mode))
             return platform::win32::PathNotFound;
         return platform::win32::FileNotFound;
     }
@@ -322,14 +300,15 @@ void Path::uniqueName(const com::String& folder, const char* pattern)
         if (attempt >= 1000)
             number = static_cast<unsigned>(attempt - 1000) % 100000u;
         Path candidate(com::String::formatted(joined.cString(), number));
-        int fd = ::open(candidate.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
+        platform::Result<platform::FileDescriptor> made =
+            sys::open(candidate.native(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (made) {
             assign(candidate);
             return;
         }
-        if (errno != EEXIST) {
-            e::Win32 failure = win32For(errno, candidate, "file::Path::uniqueName()", platform::win32::FileExists);
+        if (made.error().code() != EEXIST) {
+            e::Win32 failure =
+                win32For(made.error().code(), candidate, "file::Path::uniqueName()", platform::win32::FileExists);
             failure.add(" - File: %s", candidate.cString());
             throw failure;
         }
@@ -380,9 +359,8 @@ void Path::absolutePath()
 void Path::longPath()
 {
     // Linux has no short names; the long form is the path itself, which must exist.
-    struct stat info;
-    if (::stat(native().c_str(), &info) != 0) {
-        e::Win32 failure = win32For(errno, *this, "file::longPath()");
+    if (platform::Result<struct stat> info = sys::stat(native()); !info) {
+        e::Win32 failure = win32For(info.error().code(), *this, "file::longPath()");
         addContext(failure, "Could not get long path name of", " - Path: %s", cString());
         throw failure;
     }
@@ -390,9 +368,8 @@ void Path::longPath()
 
 void Path::shortPath()
 {
-    struct stat info;
-    if (::stat(native().c_str(), &info) != 0) {
-        e::Win32 failure = win32For(errno, *this, "file::shortPath()");
+    if (platform::Result<struct stat> info = sys::stat(native()); !info) {
+        e::Win32 failure = win32For(info.error().code(), *this, "file::shortPath()");
         addContext(failure, "Could not get short path name of", " - Path: %s", cString());
         throw failure;
     }
@@ -467,11 +444,15 @@ namespace {
 // stat of a path: true when it exists; false when it or a folder on the way is missing.
 bool statOrRaise(const Path& path, struct stat& info, const char* function, const char* line1)
 {
-    if (::stat(path.native().c_str(), &info) == 0)
+    platform::Result<struct stat> found = sys::stat(path.native());
+    if (found) {
+        info = *found;
         return true;
-    if (errno == ENOENT || errno == ENOTDIR)
+    }
+    int error = found.error().code();
+    if (error == ENOENT || error == ENOTDIR)
         return false;
-    e::Win32 failure = win32For(errno, path, function);
+    e::Win32 failure = win32For(error, path, function);
     addContext(failure, line1, " - File: %s", path.cString());
     throw failure;
 }
@@ -514,17 +495,18 @@ bool Path::fileSize(int32_t& size) const
 
 bool Path::isShortcut() const
 {
-    struct stat info;
-    return ::lstat(native().c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    platform::Result<struct stat> info = sys::lstat(native());
+    return info && S_ISLNK(info->st_mode);
 }
 
 // Changing the disk
 
 void Path::createFolder() const
 {
-    if (::mkdir(native().c_str(), 0777) == 0 || errno == EEXIST)
+    platform::Result<void> made = sys::mkdir(native(), 0777);
+    if (made || made.error().code() == EEXIST)
         return;
-    e::Win32 failure = win32For(errno, *this, "file::Path::createFolder()");
+    e::Win32 failure = win32For(made.error().code(), *this, "file::Path::createFolder()");
     failure.add(" - Folder: %s", cString());
     throw failure;
 }
@@ -545,9 +527,10 @@ void Path::createFolders() const
 
 void Path::deleteFile() const
 {
-    if (::unlink(native().c_str()) == 0)
+    platform::Result<void> removed = sys::unlink(native());
+    if (removed)
         return;
-    uint32_t code = win32ErrorForPath(errno, native(), AlreadyExists);
+    uint32_t code = win32ErrorForPath(removed.error().code(), native(), AlreadyExists);
     if (code == platform::win32::FileNotFound)
         return;
     e::Win32 failure(code, "DeleteFile");
@@ -557,9 +540,10 @@ void Path::deleteFile() const
 
 void Path::deleteFolder() const
 {
-    if (::rmdir(native().c_str()) == 0)
+    platform::Result<void> removed = sys::rmdir(native());
+    if (removed)
         return;
-    uint32_t code = win32ErrorForPath(errno, native(), AlreadyExists);
+    uint32_t code = win32ErrorForPath(removed.error().code(), native(), AlreadyExists);
     if (code == platform::win32::FileNotFound)
         return;
     e::Win32 failure(code, "RemoveDirectory");
@@ -610,27 +594,19 @@ void Path::moveTo(const com::String& destination) const
     std::string from = native(), target = to.native();
     try {
         // Moving never replaces an existing destination.
-        int result = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-        if (result != 0 && errno == EINVAL) {
-            struct stat info;
-            if (::lstat(target.c_str(), &info) == 0)
-                errno = EEXIST;
-            else
-                result = ::rename(from.c_str(), target.c_str());
-        }
-        if (result != 0 && errno == EXDEV) {
+        platform::Result<void> moved = sys::renameNoReplace(from, target);
+        int error = moved ? 0 : moved.error().code();
+        if (error == EXDEV) {
             // Another file system: a file is copied and the original removed; a folder cannot move.
-            struct stat info;
-            if (::stat(from.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+            platform::Result<struct stat> info = sys::stat(from);
+            if (info && !S_ISDIR(info->st_mode)) {
                 copyFile(*this, to, false, "MoveFile", [](int64_t, int64_t) { return true; });
-                if (::unlink(from.c_str()) == 0)
-                    return;
-            } else {
-                errno = EXDEV;
+                platform::Result<void> removed = sys::unlink(from);
+                error = removed ? 0 : removed.error().code();
             }
         }
-        if (result != 0)
-            throw win32For(errno, *this, "MoveFile");
+        if (error != 0)
+            throw win32For(error, *this, "MoveFile");
     } catch (com::Exception& failure) {
         addContext(failure, "Could not move file", " - From: %s", cString(), " - To: %s", destination.cString());
         throw;
@@ -640,9 +616,9 @@ void Path::moveTo(const com::String& destination) const
 void Path::setModifiedTime(int64_t fileTime) const
 {
     try {
-        int fd = ::open(native().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw win32For(errno, *this, "CreateFile");
+        platform::Result<platform::FileDescriptor> fd = sys::open(native(), O_RDONLY);
+        if (!fd)
+            throw win32For(fd.error().code(), *this, "CreateFile");
         int64_t seconds = 0, nanoseconds = 0;
         unixFromFileTime(fileTime, seconds, nanoseconds);
         struct timespec times[2];
@@ -650,11 +626,8 @@ void Path::setModifiedTime(int64_t fileTime) const
         times[0].tv_nsec = UTIME_OMIT;
         times[1].tv_sec = static_cast<time_t>(seconds);
         times[1].tv_nsec = static_cast<long>(nanoseconds);
-        int result = ::futimens(fd, times);
-        int error = errno;
-        ::close(fd);
-        if (result != 0)
-            throw e::Win32(platform::win32FromErrno(error), "SetFileTime");
+        if (platform::Result<void> set = sys::futimens(fd->get(), times); !set)
+            throw e::Win32(platform::win32FromErrno(set.error().code()), "SetFileTime");
     } catch (com::Exception& failure) {
         addContext(failure, "Set modified time", " - File: %s", cString());
         throw;

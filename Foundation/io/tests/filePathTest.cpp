@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "StreamTestSupport.h"
 #include "io/comFileStream.h"
+#include "platform/System.h"
 
 using streamtest::failureText;
 
@@ -76,7 +76,7 @@ TEST(FilePathAsk, ExistenceAndSizes)
     EXPECT_TRUE(accented.fileExists());
 
     std::string link = folder.native() + "link";
-    ASSERT_EQ(::symlink("f.txt", link.c_str()), 0);
+    ASSERT_TRUE(platform::system::symlink("f.txt", link));
     EXPECT_TRUE(file::Path::fromNative(link).isShortcut());
     EXPECT_FALSE(folder.file("f.txt").isShortcut());
 }
@@ -119,9 +119,9 @@ TEST(FilePathChange, CopyAndMoveNeverDestroyData)
     source.setModifiedTime(133000000000000000LL);
     source.copyTo(target);
     EXPECT_EQ(streamtest::readFile(target.native()), "source data");
-    struct stat info;
-    ASSERT_EQ(::stat(target.native().c_str(), &info), 0);
-    EXPECT_EQ(file::fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec), 133000000000000000LL);
+    platform::Result<struct stat> info = platform::system::stat(target.native());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(file::fileTimeFromUnix(info->st_mtim.tv_sec, info->st_mtim.tv_nsec), 133000000000000000LL);
 
     streamtest::writeFile(target.native(), "old");
     std::string refused = failureText([&] { source.copyTo(target, false); });
@@ -193,7 +193,7 @@ TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell)
     streamtest::writeFile(folder.native() + "args.sh",
                           "#!/bin/sh\npwd > \"" + out + "\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"" + out +
                               "\"; done\nexit 4\n");
-    ::chmod((folder.native() + "args.sh").c_str(), 0700);
+    ASSERT_TRUE(platform::system::chmod(folder.native() + "args.sh", 0700));
     file::Path program = folder.file("args.sh");
     EXPECT_EQ(program.runAndWait("one \"two three\" $(id) ;x", "/"), 4);
     EXPECT_EQ(streamtest::readFile(out), "/\n[one]\n[two three]\n[$(id)]\n[;x]\n");

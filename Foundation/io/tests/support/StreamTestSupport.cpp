@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 namespace streamtest {
 
@@ -16,11 +17,8 @@ std::string win32Lines(uint32_t code, const char* function)
 
 TemporaryFolder::TemporaryFolder()
 {
-    std::string pattern = platform::privateTemporaryFolder() + "/test-XXXXXX";
-    char* made = ::mkdtemp(pattern.data());
-    if (!made)
-        throw std::runtime_error("mkdtemp failed");
-    _path = file::Path::fromNative(std::string(made) + "/");
+    std::string made = platform::system::mkdtemp(platform::privateTemporaryFolder() + "/test-XXXXXX").value();
+    _path = file::Path::fromNative(made + "/");
 }
 
 TemporaryFolder::~TemporaryFolder()
