@@ -5,11 +5,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
 #include "platform/Win32Error.h"
+
+namespace sys = platform::system;
 
 namespace com {
 namespace {
@@ -56,7 +57,7 @@ FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t a
 FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t share, uint32_t disposition,
                              uint32_t flags)
 {
-    int mode = O_CLOEXEC;
+    int mode = 0;
     if ((access & Read) && (access & Write))
         mode |= O_RDWR;
     else if (access & Write)
@@ -76,11 +77,12 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     stream.adopt(new FileStream());
     stream->_access = access & (Read | Write);
     stream->_path = path;
-    stream->_handle = ::open(name.c_str(), mode, (flags & DeleteOnClose) ? 0600 : 0666);
-    if (stream->_handle < 0)
-        throw e::Win32(file::win32ErrorForPath(errno, name, platform::win32::FileExists), "CreateFile");
-    struct stat info;
-    if (::fstat(stream->_handle, &info) == 0 && S_ISDIR(info.st_mode))
+    platform::Result<platform::FileDescriptor> opened = sys::open(name, mode, (flags & DeleteOnClose) ? 0600 : 0666);
+    if (!opened)
+        throw e::Win32(file::win32ErrorForPath(opened.error().code(), name, platform::win32::FileExists), "CreateFile");
+    stream->_handle = std::move(*opened);
+    platform::Result<struct stat> info = sys::fstat(stream->_handle.get());
+    if (info && S_ISDIR(info->st_mode))
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");  // a folder is no file
     stream->_deleteOnClose = (flags & DeleteOnClose) != 0;
     return com::autorelease(stream.take());
@@ -126,11 +128,11 @@ FileStream* FileStream::createTemporary(const file::Path& path)
 
 FileStream* FileStream::standardStream(int fd, const char* name, const char* call, uint32_t access)
 {
-    if (::fcntl(fd, F_GETFD) < 0)
+    if (!sys::fcntl(fd, F_GETFD))
         throw e::Win32(platform::win32::InvalidHandle, call);
     FileStream* stream = new FileStream();
     stream->_access = access;
-    stream->_handle = fd;
+    stream->_handle = platform::FileDescriptor(fd);
     stream->_path.setText(name);
     stream->_standard = true;
     return com::autorelease(stream);
@@ -153,20 +155,21 @@ void FileStream::dealloc()
 {
     // Releasing a stream over a standard handle leaves the handle to the process: a temporary
     // stream object must not close the program's standard output. close() still closes it.
-    if (!_standard)
+    if (_standard)
+        (void)_handle.release();
+    else
         close();
     Stream::dealloc();
 }
 
 void FileStream::close()
 {
-    if (_handle < 0)
+    if (!_handle)
         return;
-    ::close(_handle);
-    _handle = -1;
+    _handle.reset();
     if (_deleteOnClose) {
         file::Path path(_path);
-        ::unlink(path.native().c_str());
+        (void)sys::unlink(path.native());
         _deleteOnClose = false;
     }
 }
@@ -183,21 +186,22 @@ Stream* FileStream::clone()
 
 int32_t FileStream::position()
 {
-    off_t at = ::lseek(_handle, 0, SEEK_CUR);
-    if (at < 0)
-        raiseErrno(errno, "SetFilePointer", "Get file position", _path);
-    return checkedInt32(at, "SetFilePointer", "Get file position", _path);
+    platform::Result<off_t> at = sys::lseek(_handle.get(), 0, SEEK_CUR);
+    if (!at)
+        raiseErrno(at.error().code(), "SetFilePointer", "Get file position", _path);
+    return checkedInt32(*at, "SetFilePointer", "Get file position", _path);
 }
 
 int32_t FileStream::seek(int32_t offset, int whence, const char* line)
 {
-    off_t at = ::lseek(_handle, offset, whence);
-    if (at < 0) {
+    platform::Result<off_t> at = sys::lseek(_handle.get(), offset, whence);
+    if (!at) {
         // Windows tells a move before the start of the file apart.
-        raiseFileError(errno == EINVAL ? platform::win32::NegativeSeek : platform::win32FromErrno(errno),
+        int error = at.error().code();
+        raiseFileError(error == EINVAL ? platform::win32::NegativeSeek : platform::win32FromErrno(error),
                        "SetFilePointer", line, _path);
     }
-    return checkedInt32(at, "SetFilePointer", line, _path);
+    return checkedInt32(*at, "SetFilePointer", line, _path);
 }
 
 int32_t FileStream::seekFromBeginning(int32_t offset)
@@ -209,10 +213,10 @@ int32_t FileStream::seekFromEnd(int32_t offset) { return seek(offset, SEEK_END, 
 
 int32_t FileStream::getSize()
 {
-    struct stat info;
-    if (::fstat(_handle, &info) != 0)
-        raiseErrno(errno, "GetFileSize", "Get file size", _path);
-    return checkedInt32(info.st_size, "GetFileSize", "Get file size", _path);
+    platform::Result<struct stat> info = sys::fstat(_handle.get());
+    if (!info)
+        raiseErrno(info.error().code(), "GetFileSize", "Get file size", _path);
+    return checkedInt32(info->st_size, "GetFileSize", "Get file size", _path);
 }
 
 void FileStream::setSize(int32_t size)
@@ -220,14 +224,14 @@ void FileStream::setSize(int32_t size)
     if (size < 0)
         throw e::Assertion("as>=0", __FILE__, __LINE__);
     const char* line = "Set file size";
-    off_t remember = ::lseek(_handle, 0, SEEK_CUR);
-    if (remember < 0)
-        raiseErrno(errno, "remember=SetFilePointer()", line, _path);
-    if (::ftruncate(_handle, size) != 0)
-        raiseErrno(errno, "SetEndOfFile", line, _path);
-    off_t back = remember < size ? remember : size;
-    if (::lseek(_handle, back, SEEK_SET) < 0)
-        raiseErrno(errno, "SetFilePointer(remember)", line, _path);
+    platform::Result<off_t> remember = sys::lseek(_handle.get(), 0, SEEK_CUR);
+    if (!remember)
+        raiseErrno(remember.error().code(), "remember=SetFilePointer()", line, _path);
+    if (platform::Result<void> cut = sys::ftruncate(_handle.get(), size); !cut)
+        raiseErrno(cut.error().code(), "SetEndOfFile", line, _path);
+    off_t back = *remember < size ? *remember : size;
+    if (platform::Result<off_t> moved = sys::lseek(_handle.get(), back, SEEK_SET); !moved)
+        raiseErrno(moved.error().code(), "SetFilePointer(remember)", line, _path);
 }
 
 bool FileStream::streamCanClone() { return (_access & Write) == 0; }
@@ -248,13 +252,10 @@ void FileStream::read(void* data, int32_t count, int32_t& read)
     }
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
-    ssize_t n;
-    do {
-        n = ::read(_handle, data, static_cast<size_t>(count));
-    } while (n < 0 && errno == EINTR);
-    if (n < 0)
-        raiseErrno(errno, "ReadFile", "Read from file", _path);
-    read = static_cast<int32_t>(n);
+    platform::Result<size_t> n = sys::read(_handle.get(), data, static_cast<size_t>(count));
+    if (!n)
+        raiseErrno(n.error().code(), "ReadFile", "Read from file", _path);
+    read = static_cast<int32_t>(*n);
 }
 
 void FileStream::write(const void* data, int32_t count, int32_t& written)
@@ -269,13 +270,10 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     const char* bytes = static_cast<const char*>(data);
     while (written < count) {
-        ssize_t n = ::write(_handle, bytes + written, static_cast<size_t>(count - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseErrno(errno, "WriteFile", "Write to file", _path);
-        }
-        written += static_cast<int32_t>(n);
+        platform::Result<size_t> n = sys::write(_handle.get(), bytes + written, static_cast<size_t>(count - written));
+        if (!n)
+            raiseErrno(n.error().code(), "WriteFile", "Write to file", _path);
+        written += static_cast<int32_t>(*n);
     }
 }
 
@@ -295,16 +293,16 @@ void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess
         times[i].tv_sec = static_cast<time_t>(seconds);
         times[i].tv_nsec = static_cast<long>(nanoseconds);
     }
-    if (::futimens(_handle, times) != 0)
-        raiseErrno(errno, "SetFileTime", "Set file times", _path);
+    if (platform::Result<void> set = sys::futimens(_handle.get(), times); !set)
+        raiseErrno(set.error().code(), "SetFileTime", "Set file times", _path);
 }
 
 Clock FileStream::lastWriteTime()
 {
-    struct stat info;
-    if (::fstat(_handle, &info) != 0)
-        raiseErrno(errno, "GetFileTime", "Get Last Write Time", _path);
-    int64_t value = file::fileTimeFromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    platform::Result<struct stat> info = sys::fstat(_handle.get());
+    if (!info)
+        raiseErrno(info.error().code(), "GetFileTime", "Get Last Write Time", _path);
+    int64_t value = file::fileTimeFromUnix(info->st_mtim.tv_sec, info->st_mtim.tv_nsec);
     return Clock(value - value % Clock::Millisecond);  // to the millisecond, as a calendar round trip gives
 }
 
@@ -323,17 +321,11 @@ int32_t Found::size() const
     return static_cast<int32_t>(_data.size);
 }
 
-Find::~Find()
-{
-    if (_search)
-        ::closedir(_search);
-}
+Find::~Find() = default;
 
 void Find::reset()
 {
-    if (_search)
-        ::closedir(_search);
-    _search = nullptr;
+    _search = platform::Folder();
     _folder.clear();
     _pending = false;
     _pattern.clear();
@@ -386,9 +378,11 @@ void Find::open(com::String folder, com::String pattern)
     // "*.*" means every entry on Windows, also names without a dot.
     if (_pattern == "*.*")
         _pattern = "*";
-    _search = ::opendir(_nativeFolder.empty() ? "." : _nativeFolder.c_str());
-    if (!_search) {
-        int error = errno;
+    platform::Result<platform::Folder> search = platform::Folder::open(_nativeFolder.empty() ? "." : _nativeFolder);
+    if (search) {
+        _search = std::move(*search);
+    } else {
+        int error = search.error().code();
         e::Win32 failure((error == ENOENT || error == ENOTDIR) ? platform::win32::PathNotFound
                                                                : platform::win32FromErrno(error),
                          "file::Find::open()");
@@ -403,22 +397,21 @@ void Find::open(com::String folder, com::String pattern)
 bool Find::advance()
 {
     for (;;) {
-        errno = 0;
-        struct dirent* entry = ::readdir(_search);
-        if (!entry) {
-            if (errno != 0)
-                throw e::Win32::fromErrno(errno, "file::Find::more()");
+        platform::Result<std::optional<std::string>> entry = _search.next();
+        if (!entry)
+            throw e::Win32::fromErrno(entry.error().code(), "file::Find::more()");
+        if (!*entry)
             return false;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
+        const char* name = (*entry)->c_str();
         if (_pattern.empty() || !matches(_pattern.c_str(), name))
             continue;
         std::string full = _nativeFolder + name;
-        struct stat info;
-        if (::stat(full.c_str(), &info) != 0 && ::lstat(full.c_str(), &info) != 0)
+        platform::Result<struct stat> found = sys::stat(full);
+        if (!found)
+            found = sys::lstat(full);
+        if (!found)
             continue;  // gone meanwhile
+        const struct stat& info = *found;
         _data = FindData();
         _data.name = Path::fromNative(name);
         if (S_ISDIR(info.st_mode))
@@ -443,7 +436,7 @@ bool Find::more()
         _pending = false;
         return true;
     }
-    if (!_search)
+    if (!_search.isOpen())
         return false;
     return advance();
 }

@@ -154,6 +154,7 @@ public:
     Folder& operator=(const Folder&) = delete;
 
     static Result<Folder> open(const std::string& path);
+    bool isOpen() const { return _dir != nullptr; }
     // The next name; an empty optional at the end.
     Result<std::optional<std::string>> next();
 

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <dirent.h>
 #include <string>
 
 #include "io/comStream.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 #include "values/comClock.h"
 
 namespace com {
@@ -71,7 +71,7 @@ public:
 
     uint32_t access() const { return _access; }
     const String& path() const { return _path; }
-    int descriptor() const { return _handle; }
+    int descriptor() const { return _handle.get(); }
 
 private:
     FileStream() = default;
@@ -79,7 +79,7 @@ private:
     int32_t seek(int32_t offset, int whence, const char* line);
 
     uint32_t _access = 0;
-    int _handle = -1;
+    platform::FileDescriptor _handle;
     String _path;
     bool _deleteOnClose = false;
     bool _standard = false;
@@ -146,7 +146,7 @@ private:
     bool advance();
 
     com::String _folder;
-    DIR* _search = nullptr;
+    platform::Folder _search;
     bool _pending = false;
     std::string _pattern;
     std::string _nativeFolder;
