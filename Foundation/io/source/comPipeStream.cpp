@@ -6,10 +6,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "core/comException.h"
 #include "core/comUnicode.h"
@@ -17,6 +15,8 @@
 #include "platform/KnownFolders.h"
 #include "platform/Win32Error.h"
 #include "system/comThread.h"
+
+namespace sys = platform::system;
 
 namespace com {
 namespace {
@@ -38,13 +38,10 @@ void waitOrAbort(int fd, short events, int milliseconds)
 
 bool peerAccepted(int fd, pid_t expected)
 {
-    struct ucred peer;
-    socklen_t size = sizeof peer;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+    platform::Result<struct ucred> peer = sys::peerCredentials(fd);
+    if (!peer || peer->uid != sys::effectiveUserId())
         return false;
-    if (peer.uid != ::geteuid())
-        return false;
-    return expected == 0 || peer.pid == expected;
+    return expected == 0 || peer->pid == expected;
 }
 
 }  // namespace
@@ -94,53 +91,57 @@ void NamedPipeServer::open()
 
     // The lock file holds the name for this server's life: whoever holds it serves the name, and
     // a socket file left by a server that died is stale.
-    std::string lockPath = _socketPath + ".lock";
-    _lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (_lock < 0)
-        throw e::Win32::fromErrno(errno, "CreateNamedPipe");
-    if (::flock(_lock, LOCK_EX | LOCK_NB) != 0) {
-        int error = errno;
-        ::close(_lock);
-        _lock = -1;
-        if (error == EWOULDBLOCK)
+    platform::Result<platform::FileDescriptor> lock =
+        sys::open(_socketPath + ".lock", O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (!lock)
+        throw e::Win32::fromErrno(lock.error().code(), "CreateNamedPipe");
+    if (platform::Result<void> held = sys::flock(lock->get(), LOCK_EX | LOCK_NB); !held) {
+        if (held.error().code() == EWOULDBLOCK)
             throw e::Win32(platform::win32::AccessDenied, "CreateNamedPipe");
-        throw e::Win32::fromErrno(error, "CreateNamedPipe");
+        throw e::Win32::fromErrno(held.error().code(), "CreateNamedPipe");
     }
-    ::unlink(_socketPath.c_str());
-    _listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (_listener < 0)
-        throw e::Win32::fromErrno(errno, "CreateNamedPipe");
-    if (::bind(_listener, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(_socketPath.c_str(), 0600) != 0 || ::listen(_listener, 1) != 0)
-        throw e::Win32::fromErrno(errno, "CreateNamedPipe");
+    _lock = std::move(*lock);
+    (void)sys::unlink(_socketPath);
+    platform::Result<platform::FileDescriptor> listener = sys::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (!listener)
+        throw e::Win32::fromErrno(listener.error().code(), "CreateNamedPipe");
+    _listener = std::move(*listener);
+    platform::Result<void> listening =
+        sys::bind(_listener.get(), reinterpret_cast<struct sockaddr*>(&address), sizeof address);
+    if (listening)
+        listening = sys::chmod(_socketPath, 0600);
+    if (listening)
+        listening = sys::listen(_listener.get(), 1);
+    if (!listening)
+        throw e::Win32::fromErrno(listening.error().code(), "CreateNamedPipe");
 }
 
 void NamedPipeServer::connect(int milliseconds)
 {
     try {
-        if (_pipe >= 0)
+        if (_pipe)
             throw e::Win32(platform::win32::PipeConnected, "ConnectNamedPipe");
-        if (_listener < 0)
+        if (!_listener)
             throw e::Win32(platform::win32::InvalidHandle, "ConnectNamedPipe");
         const platform::WaitDeadline deadline(milliseconds);
         for (;;) {
-            int client = ::accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (client >= 0) {
-                if (peerAccepted(client, _expectedClient)) {
-                    _pipe = client;
+            platform::Result<platform::FileDescriptor> client = sys::accept(_listener.get(), SOCK_NONBLOCK);
+            if (client) {
+                // Another client than the one this server serves is closed again.
+                if (peerAccepted(client->get(), _expectedClient)) {
+                    _pipe = std::move(*client);
                     break;
                 }
-                ::close(client);  // not the client this server serves
                 continue;
             }
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-                throw e::Win32::fromErrno(errno, "ConnectNamedPipe");
-            waitOrAbort(_listener, POLLIN, deadline.left());
+            int error = client.error().code();
+            if (error != EAGAIN && error != EWOULDBLOCK && error != EINTR && error != ECONNABORTED)
+                throw e::Win32::fromErrno(error, "ConnectNamedPipe");
+            waitOrAbort(_listener.get(), POLLIN, deadline.left());
         }
         // One server serves one client: no further client can reach this socket.
-        ::close(_listener);
-        _listener = -1;
-        ::unlink(_socketPath.c_str());
+        _listener.reset();
+        (void)sys::unlink(_socketPath);
     } catch (Exception& failure) {
         addPipeContext(failure, "Server connection failed on named pipe", _name);
         throw;
@@ -153,23 +154,21 @@ void NamedPipeServer::read(void* data, int32_t count, int32_t& read)
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     try {
-        if (_pipe < 0)
+        if (!_pipe)
             throw e::Win32(platform::win32::PipeNotConnected, "ReadFile");
         if (count == 0)
             return;
         for (;;) {
-            ssize_t n = ::recv(_pipe, data, static_cast<size_t>(count), 0);
-            if (n > 0) {
-                read = static_cast<int32_t>(n);
+            platform::Result<size_t> n = sys::recv(_pipe.get(), data, static_cast<size_t>(count), 0);
+            if (n && *n > 0) {
+                read = static_cast<int32_t>(*n);
                 return;
             }
-            if (n == 0)
+            if (n)
                 throw e::Win32(platform::win32::BrokenPipe, "ReadFile");
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                throw e::Win32::fromErrno(errno, "ReadFile");
-            waitOrAbort(_pipe, POLLIN, -1);
+            if (n.error().code() != EAGAIN && n.error().code() != EWOULDBLOCK)
+                throw e::Win32::fromErrno(n.error().code(), "ReadFile");
+            waitOrAbort(_pipe.get(), POLLIN, -1);
         }
     } catch (Exception& failure) {
         addPipeContext(failure, "Read from named pipe failed", _name);
@@ -183,20 +182,19 @@ void NamedPipeServer::write(const void* data, int32_t count, int32_t& written)
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     try {
-        if (_pipe < 0)
+        if (!_pipe)
             throw e::Win32(platform::win32::PipeNotConnected, "WriteFile");
         const char* bytes = static_cast<const char*>(data);
         while (written < count) {
-            ssize_t n = ::send(_pipe, bytes + written, static_cast<size_t>(count - written), MSG_NOSIGNAL);
-            if (n >= 0) {
-                written += static_cast<int32_t>(n);
+            platform::Result<size_t> n =
+                sys::send(_pipe.get(), bytes + written, static_cast<size_t>(count - written), MSG_NOSIGNAL);
+            if (n) {
+                written += static_cast<int32_t>(*n);
                 continue;
             }
-            if (errno == EINTR)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
-                throw e::Win32::fromErrno(errno, "WriteFile");
-            waitOrAbort(_pipe, POLLOUT, -1);
+            if (n.error().code() != EAGAIN && n.error().code() != EWOULDBLOCK)
+                throw e::Win32::fromErrno(n.error().code(), "WriteFile");
+            waitOrAbort(_pipe.get(), POLLOUT, -1);
         }
     } catch (Exception& failure) {
         addPipeContext(failure, "Write to named pipe failed", _name);
@@ -206,12 +204,10 @@ void NamedPipeServer::write(const void* data, int32_t count, int32_t& written)
 
 void NamedPipeServer::disconnect()
 {
-    if (_pipe < 0)
+    if (!_pipe)
         return;
-    int pipe = _pipe;
-    _pipe = -1;
-    if (::close(pipe) != 0) {
-        e::Win32 failure = e::Win32::fromErrno(errno, "DisconnectNamedPipe");
+    if (platform::Result<void> closed = _pipe.close(); !closed) {
+        e::Win32 failure = e::Win32::fromErrno(closed.error().code(), "DisconnectNamedPipe");
         failure.add("Server disconnection failed on named pipe");
         failure.add(" - Pipe: %s", _name.cString());
         throw failure;
@@ -220,17 +216,12 @@ void NamedPipeServer::disconnect()
 
 void NamedPipeServer::close()
 {
-    if (_pipe >= 0)
-        ::close(_pipe);
-    _pipe = -1;
-    if (_listener >= 0) {
-        ::close(_listener);
-        _listener = -1;
-        ::unlink(_socketPath.c_str());
+    _pipe.reset();
+    if (_listener) {
+        _listener.reset();
+        (void)sys::unlink(_socketPath);
     }
-    if (_lock >= 0)
-        ::close(_lock);  // gives the name free
-    _lock = -1;
+    _lock.reset();  // gives the name free
 }
 
 void NamedPipeServer::dealloc()

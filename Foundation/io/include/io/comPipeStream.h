@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "io/comStream.h"
+#include "platform/System.h"
 
 namespace com {
 
@@ -37,16 +38,16 @@ public:
 
     const String& name() const { return _name; }
     const std::string& socketPath() const { return _socketPath; }
-    bool isConnected() const { return _pipe >= 0; }
+    bool isConnected() const { return _pipe.isOpen(); }
 
 private:
     NamedPipeServer() = default;
     void open();
 
-    int _listener = -1;
+    platform::FileDescriptor _listener;
     String _name;
-    int _pipe = -1;
-    int _lock = -1;
+    platform::FileDescriptor _pipe;
+    platform::FileDescriptor _lock;  // held for the server's life: it owns the name
     std::string _socketPath;
     pid_t _expectedClient = 0;
 };
