@@ -5,11 +5,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/comException.h"
 #include "platform/Win32Error.h"
 #include "system/comProgress.h"
+
+namespace sys = platform::system;
 
 namespace com {
 namespace {
@@ -21,24 +22,29 @@ void addOpenContext(Exception& failure, const String& path)
     failure.add(" - File: %s", path.cString());
 }
 
-int openForMapping(const String& path, int64_t& size)
+platform::FileDescriptor openForMapping(const String& path, int64_t& size)
 {
     file::Path name(path);
-    int fd = ::open(name.native().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw e::Win32(file::win32ErrorForPath(errno, name.native(), platform::win32::FileExists), "CreateFile");
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        int error = errno;
-        ::close(fd);
-        throw e::Win32::fromErrno(error, "GetFileSize");
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
+    platform::Result<platform::FileDescriptor> fd = sys::open(name.native(), O_RDONLY);
+    if (!fd)
+        throw e::Win32(file::win32ErrorForPath(fd.error().code(), name.native(), platform::win32::FileExists),
+                       "CreateFile");
+    platform::Result<struct stat> info = sys::fstat(fd->get());
+    if (!info)
+        throw e::Win32::fromErrno(info.error().code(), "GetFileSize");
+    if (S_ISDIR(info->st_mode))
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");
-    }
-    size = info.st_size;
-    return fd;
+    size = info->st_size;
+    return std::move(*fd);
+}
+
+// A read-only private view of `length` bytes of the file from `offset`.
+void* mapFile(const platform::FileDescriptor& fd, size_t length, int64_t offset)
+{
+    platform::Result<void*> view = sys::mmap(length, PROT_READ, MAP_PRIVATE, fd.get(), offset);
+    if (!view)
+        throw e::Win32::fromErrno(view.error().code(), "MapViewOfFile");
+    return *view;
 }
 
 }  // namespace
@@ -49,28 +55,22 @@ FileBlock* FileBlock::open(const String& path)
 {
     Retained<FileBlock> block;
     block.adopt(new FileBlock());
-    int fd = -1;
     try {
         int64_t size = 0;
-        fd = openForMapping(path, size);
+        platform::FileDescriptor fd = openForMapping(path, size);
         if (size > FileMapping::maximumSizeOfView) {
             e::Failure failure("File to large");
             failure.add(" - Size: %ld", static_cast<long>(static_cast<uint32_t>(size)));
             throw failure;
         }
         if (size > 0) {
-            void* view = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (view == MAP_FAILED)
-                throw e::Win32::fromErrno(errno, "MapViewOfFile");
+            void* view = mapFile(fd, static_cast<size_t>(size), 0);
             block->_view = view;
             block->_viewLength = static_cast<size_t>(size);
             block->_data = static_cast<const char*>(view);
             block->_size = static_cast<int32_t>(size);
         }
-        ::close(fd);
     } catch (Exception& failure) {
-        if (fd >= 0)
-            ::close(fd);
         addOpenContext(failure, path);
         throw;
     }
@@ -80,7 +80,7 @@ FileBlock* FileBlock::open(const String& path)
 void FileBlock::close()
 {
     if (_view)
-        ::munmap(_view, _viewLength);
+        (void)sys::munmap(_view, _viewLength);
     _view = nullptr;
     _viewLength = 0;
     _data = nullptr;
@@ -111,9 +111,7 @@ FileMapping* FileMapping::open(const String& path)
 
 void FileMapping::close()
 {
-    if (_file >= 0)
-        ::close(_file);
-    _file = -1;
+    _file.reset();
     _mapping = false;
     _size64 = 0;
 }
@@ -142,9 +140,7 @@ FileBlock* FileMapping::mapRange(int64_t offset, int64_t size)
             length = _size64 - offset;
     }
     size_t viewLength = static_cast<size_t>(inView + length);
-    void* view = ::mmap(nullptr, viewLength, PROT_READ, MAP_PRIVATE, _file, offset - inView);
-    if (view == MAP_FAILED)
-        throw e::Win32::fromErrno(errno, "MapViewOfFile");
+    void* view = mapFile(_file, viewLength, offset - inView);
     block->_view = view;
     block->_viewLength = viewLength;
     block->_data = static_cast<const char*>(view) + inView;

@@ -7,6 +7,7 @@
 
 #include "io/comMemoryBlock.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 
 namespace com {
 
@@ -58,7 +59,7 @@ private:
     FileMapping() = default;
     FileBlock* mapRange(int64_t offset, int64_t size);
 
-    int _file = -1;
+    platform::FileDescriptor _file;
     uint32_t _granularityMask = static_cast<uint32_t>(granularity - 1);
     bool _mapping = false;
     int64_t _size64 = 0;
