@@ -2,17 +2,17 @@
 
 #include <cerrno>
 #include <chrono>
-#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/comUnicode.h"
 #include "platform/KeyStore.h"
 #include "platform/KnownFolders.h"
+
+namespace sys = platform::system;
 
 namespace com {
 
@@ -66,11 +66,7 @@ void Application::registerSingleton()
     singletonObject = this;
 }
 
-Application::~Application()
-{
-    if (_temporaryLock >= 0)
-        ::close(_temporaryLock);
-}
+Application::~Application() = default;
 
 void Application::showAbout(qv::Page*) {}
 
@@ -121,45 +117,39 @@ void Application::prepareTemporaryFolder()
         platform::ensurePrivateFolder(base);
 
         // Folders of programs that have ended: their lock is free.
-        if (DIR* dir = ::opendir(base.c_str())) {
-            while (dirent* entry = ::readdir(dir)) {
-                std::string name = entry->d_name;
-                if (name == "." || name == "..")
-                    continue;
-                std::string path = base + "/" + name;
-                struct stat info;
-                if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        if (platform::Result<platform::Folder> list = platform::Folder::open(base)) {
+            for (;;) {
+                platform::Result<std::optional<std::string>> name = list->next();
+                if (!name || !*name)
+                    break;
+                std::string path = base + "/" + **name;
+                platform::Result<struct stat> info = sys::lstat(path);
+                if (!info || !S_ISDIR(info->st_mode))
                     continue;
                 // A folder changed in the last two hours may be one that is being made.
-                if (nowSeconds() - static_cast<int64_t>(info.st_mtim.tv_sec) <= TwoHours)
+                if (nowSeconds() - static_cast<int64_t>(info->st_mtim.tv_sec) <= TwoHours)
                     continue;
-                int lock = ::open((path + "/" + lockName).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-                if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-                    ::close(lock);  // its program still runs
-                    continue;
-                }
+                // Held while the folder is cleared, so its program cannot come back meanwhile.
+                platform::Result<platform::FileDescriptor> lock = sys::open(path + "/" + lockName, O_RDWR | O_NOFOLLOW);
+                if (lock && !sys::flock(lock->get(), LOCK_EX | LOCK_NB))
+                    continue;  // its program still runs
                 String stale(ansiFromUtf8((path + "/").c_str()).c_str());
                 if (clearTemporaryFolder(stale))
-                    ::rmdir(path.c_str());
-                if (lock >= 0)
-                    ::close(lock);
+                    (void)sys::rmdir(path);
             }
-            ::closedir(dir);
         }
 
         // This process's own folder, marked as in use by the lock it holds until it ends.
-        std::string own = base + "/" + std::to_string(::getpid()) + "-XXXXXX";
-        if (!::mkdtemp(own.data()))
-            throw e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
-        int lock = ::open((own + "/" + lockName).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (lock < 0 || ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-            int error = errno;
-            if (lock >= 0)
-                ::close(lock);
-            throw e::Win32::fromErrno(error, String("flock"));
-        }
-        _temporaryLock = lock;
-        _temporaryFolder.setText(ansiFromUtf8((own + "/").c_str()).c_str());
+        platform::Result<std::string> own = sys::mkdtemp(base + "/" + std::to_string(sys::processId()) + "-XXXXXX");
+        if (!own)
+            throw e::Win32::fromErrno(own.error().code(), String("file::Path::createFolder()"));
+        platform::Result<platform::FileDescriptor> lock =
+            sys::open(*own + "/" + lockName, O_RDWR | O_CREAT | O_EXCL, 0600);
+        platform::Result<void> held = lock ? sys::flock(lock->get(), LOCK_EX | LOCK_NB) : lock.error();
+        if (!held)
+            throw e::Win32::fromErrno(held.error().code(), String("flock"));
+        _temporaryLock = std::move(*lock);
+        _temporaryFolder.setText(ansiFromUtf8((*own + "/").c_str()).c_str());
     } catch (Exception& exception) {
         exception.beginContext();
         exception.add("Unable to create temporary folder");
@@ -181,39 +171,38 @@ bool Application::clearOldFiles(const String& folder, int64_t referenceSeconds)
     std::string path = onDisk(folder);
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) {
-        e::Win32 failure = e::Win32::fromErrno(errno, String("file::Find::open()"));
+    platform::Result<platform::Folder> list = platform::Folder::open(path);
+    if (!list) {
+        e::Win32 failure = e::Win32::fromErrno(list.error().code(), String("file::Find::open()"));
         failure.beginContext();
         failure.add("Unable to clear temporary folder");
         failure.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
         throw failure;
     }
     bool empty = true;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        std::string child = path + "/" + name;
-        struct stat info;
-        if (::lstat(child.c_str(), &info) != 0) {
+    for (;;) {
+        platform::Result<std::optional<std::string>> name = list->next();
+        if (!name || !*name)
+            break;
+        std::string child = path + "/" + **name;
+        platform::Result<struct stat> info = sys::lstat(child);
+        if (!info) {
             empty = false;
             continue;
         }
-        if (S_ISDIR(info.st_mode)) {
+        if (S_ISDIR(info->st_mode)) {
             bool cleared = false;
             try {
                 cleared = clearOldFiles(String(ansiFromUtf8(child.c_str()).c_str()), referenceSeconds);
             } catch (const Exception&) {
                 cleared = false;
             }
-            if (!cleared || ::rmdir(child.c_str()) != 0)
+            if (!cleared || !sys::rmdir(child))
                 empty = false;
-        } else if (wholeHoursSince(info, referenceSeconds) <= 2 || ::unlink(child.c_str()) != 0) {
+        } else if (wholeHoursSince(*info, referenceSeconds) <= 2 || !sys::unlink(child)) {
             empty = false;
         }
     }
-    ::closedir(dir);
     return empty;
 }
 
@@ -226,7 +215,7 @@ String Application::temporaryFileName(const char* extension)
             ++suffix;
         if (!*suffix)
             suffix = "tmp";
-        static thread_local std::minstd_rand random(static_cast<unsigned>(nowSeconds() ^ ::getpid()));
+        static thread_local std::minstd_rand random(static_cast<unsigned>(nowSeconds() ^ sys::processId()));
         unsigned value = static_cast<unsigned>(
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                 .count());
@@ -234,13 +223,12 @@ String Application::temporaryFileName(const char* extension)
         for (int attempt = 0; attempt < 256; ++attempt) {
             String path =
                 String::formatted("%sTemporary File (%04x).%s", _temporaryFolder.cString(), value & 0xFFFF, suffix);
-            int fd = ::open(onDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd >= 0) {
-                ::close(fd);
+            platform::Result<platform::FileDescriptor> made =
+                sys::open(onDisk(path), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+            if (made)
                 return path;
-            }
-            if (errno != EEXIST)
-                throw e::Win32::fromErrno(errno, String("CreateFile"));
+            if (made.error().code() != EEXIST)
+                throw e::Win32::fromErrno(made.error().code(), String("CreateFile"));
             value = static_cast<unsigned>(random());
         }
         throw e::Failure("Could not find a free temporary file name");
@@ -260,10 +248,11 @@ String Application::temporaryOutputFolder()
             String path = String::formatted("%s%04d/", _temporaryFolder.cString(), n);
             std::string onDiskPath = onDisk(path);
             onDiskPath.pop_back();
-            if (::mkdir(onDiskPath.c_str(), 0700) == 0)
+            platform::Result<void> made = sys::mkdir(onDiskPath, 0700);
+            if (made)
                 return path;
-            if (errno != EEXIST) {
-                e::Win32 failure = e::Win32::fromErrno(errno, String("file::Path::createFolder()"));
+            if (made.error().code() != EEXIST) {
+                e::Win32 failure = e::Win32::fromErrno(made.error().code(), String("file::Path::createFolder()"));
                 failure.add(" - Folder: %s", path.cString());
                 throw failure;
             }

@@ -4,15 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -41,31 +43,25 @@ public:
 template <class Body>
 std::string inChild(Body body)
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
+    platform::Result<platform::PipeEnds> ends = platform::system::pipe();
+    if (!ends)
         return "pipe";
-    pid_t pid = ::fork();
+    pid_t pid = platform::system::fork().value();
     if (pid == 0) {
-        ::close(pipeFds[0]);
+        ends->read.reset();
         std::string problem;
         try {
             problem = body();
         } catch (const com::Exception& exception) {
             problem = "exception: " + failureText(exception);
         }
-        if (!problem.empty() && ::write(pipeFds[1], problem.data(), problem.size()) < 0)
+        if (!problem.empty() && !platform::system::writeAll(ends->write.get(), problem))
             std::_Exit(2);
         std::_Exit(problem.empty() ? 0 : 1);
     }
-    ::close(pipeFds[1]);
-    std::string problem;
-    char buffer[512];
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        problem.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    ends->write.reset();
+    std::string problem = platform::system::readAll(ends->read.get()).value();
+    int status = platform::system::waitpid(pid).value();
     if (!WIFEXITED(status))
         return "child died: " + problem;
     return problem;
@@ -81,9 +77,7 @@ class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vanto-application-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = platform::system::mkdtemp("/tmp/vanto-application-XXXXXX").value();
         ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
     }
     void TearDown() override
@@ -94,19 +88,14 @@ protected:
 
     static void touch(const std::string& path, int hoursAgo)
     {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
-        ::close(fd);
+        (void)platform::system::open(path, O_WRONLY | O_CREAT, 0600);
         struct timespec times[2];
         ::clock_gettime(CLOCK_REALTIME, &times[0]);
         times[0].tv_sec -= hoursAgo * 3600;
         times[1] = times[0];
-        ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        (void)platform::system::utimensat(path, times, AT_SYMLINK_NOFOLLOW);
     }
-    static bool exists(const std::string& path)
-    {
-        struct stat info;
-        return ::lstat(path.c_str(), &info) == 0;
-    }
+    static bool exists(const std::string& path) { return bool(platform::system::lstat(path)); }
 
     std::string folder;
 };
@@ -173,9 +162,9 @@ TEST_F(ApplicationTest, TheProcessMainRunsTheApplicationAndShowsItsFailure)
 TEST_F(ApplicationTest, OldFilesAreClearedAndYoungOnesKept)
 {
     std::string root = folder + "/clear";
-    ASSERT_EQ(::mkdir(root.c_str(), 0700), 0);
-    ASSERT_EQ(::mkdir((root + "/young").c_str(), 0700), 0);
-    ASSERT_EQ(::mkdir((root + "/emptied").c_str(), 0700), 0);
+    ASSERT_TRUE(platform::system::mkdir(root, 0700));
+    ASSERT_TRUE(platform::system::mkdir(root + "/young", 0700));
+    ASSERT_TRUE(platform::system::mkdir(root + "/emptied", 0700));
     touch(root + "/two-hours", 2);
     touch(root + "/three-hours", 3);
     touch(root + "/young/file", 0);
@@ -206,22 +195,21 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
     touch(base + "/dead-1/sub/old", 5);
     touch(base + "/alive-2/.lock", 5);
     touch(base + "/alive-2/old", 5);
-    int aliveLock = ::open((base + "/alive-2/.lock").c_str(), O_RDWR);
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t holder = ::fork();
+    platform::FileDescriptor aliveLock = platform::system::open(base + "/alive-2/.lock", O_RDWR).value();
+    platform::PipeEnds ends = platform::system::pipe().value();
+    pid_t holder = platform::system::fork().value();
     if (holder == 0) {
-        ::flock(aliveLock, LOCK_EX);
+        (void)platform::system::flock(aliveLock.get(), LOCK_EX);
         char c;
-        ::close(pipeFds[1]);
-        (void)!::read(pipeFds[0], &c, 1);
+        ends.write.reset();
+        (void)platform::system::read(ends.read.get(), &c, 1);
         std::_Exit(0);
     }
-    ::close(aliveLock);
-    ::close(pipeFds[0]);
+    aliveLock.reset();
+    ends.read.reset();
     for (const char* dir : {"/dead-1/sub", "/dead-1", "/alive-2"})
         touch(base + dir, 5);
-    ::usleep(100000);  // the holder has its lock
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the holder has its lock
 
     std::string result = inChild([&]() -> std::string {
         static TestApplication application("Vanto");
@@ -230,10 +218,10 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
         com::String none = application.temporaryFileName(nullptr);
         com::String dot = application.temporaryFileName(".");
         std::string own = text(application.temporaryFolder());
-        CHECK(own.rfind(base + "/" + std::to_string(::getpid()) + "-", 0) == 0);
+        CHECK(own.rfind(base + "/" + std::to_string(platform::system::processId()) + "-", 0) == 0);
         CHECK(own.back() == '/');
-        struct stat info;
-        CHECK(::stat(own.c_str(), &info) == 0 && (info.st_mode & 0777) == 0700);
+        platform::Result<struct stat> info = platform::system::stat(own);
+        CHECK(info && (info->st_mode & 0777) == 0700);
         CHECK(text(txt).rfind(own + "Temporary File (", 0) == 0);
         CHECK(text(txt).size() == own.size() + std::string("Temporary File (abcd).txt").size());
         CHECK(text(txt).substr(text(txt).size() - 4) == ".txt");
@@ -251,7 +239,7 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
         for (int n = 3; n <= 9999; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "%04d", n);
-            ::mkdir((own + name).c_str(), 0700);
+            (void)platform::system::mkdir(own + name, 0700);
         }
         try {
             application.temporaryOutputFolder();
@@ -261,7 +249,7 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
         }
         return std::string();
     });
-    ::close(pipeFds[1]);
-    ::waitpid(holder, nullptr, 0);
+    ends.write.reset();
+    (void)platform::system::waitpid(holder);
     EXPECT_EQ(result, "");
 }

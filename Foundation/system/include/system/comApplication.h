@@ -8,6 +8,7 @@
 #include "core/comCritical.h"
 #include "core/comException.h"
 #include "core/comString.h"
+#include "platform/System.h"
 
 namespace qv {
 class Page;
@@ -75,7 +76,7 @@ private:
     const char* _dataKeyName;
     const char* _name;
     String _temporaryFolder;
-    int _temporaryLock = -1;  // held for the process's life: marks the folder as in use
+    platform::FileDescriptor _temporaryLock;  // held for the process's life: marks the folder as in use
 };
 
 }  // namespace com
