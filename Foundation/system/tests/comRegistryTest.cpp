@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "platform/System.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vanto-registry-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = platform::system::mkdtemp("/tmp/vanto-registry-XXXXXX").value();
         platform::KeyStore::setPath(Root::CurrentUser, folder + "/CurrentUser.keys");
         platform::KeyStore::setPath(Root::LocalMachine, folder + "/LocalMachine.keys");
         platform::KeyStore::setPath(Root::ClassesRoot, folder + "/ClassesRoot.keys");
@@ -70,7 +69,7 @@ protected:
 
 TEST_F(RegistryTest, ValuesOfEveryKindRoundTripAcrossProcesses)
 {
-    pid_t child = ::fork();
+    pid_t child = platform::system::fork().value();
     if (child == 0) {
         com::AutoreleaseScope childScope;
         com::Registry* registry = com::Registry::create();
@@ -85,8 +84,7 @@ TEST_F(RegistryTest, ValuesOfEveryKindRoundTripAcrossProcesses)
         registry->setStringList("List", set);
         std::_Exit(0);
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    int status = platform::system::waitpid(child).value();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     com::Registry* registry = com::Registry::create();
