@@ -356,12 +356,9 @@ std::uint32_t KeyFile::change(const std::function<std::uint32_t(Node&, bool&)>& 
     // Temporary files left by a writer that died: nobody else writes while we hold the lock.
     const std::string base = _path.substr(folder.size() + 1) + ".tmp.";
     if (Result<Folder> list = Folder::open(folder)) {
-        while (Result<std::optional<std::string>> name = list->next()) {
-            if (!*name)
-                break;
-            if ((*name)->compare(0, base.size(), base) == 0)
-                (void)system::unlink(folder + "/" + **name);
-        }
+        for (std::string name; list->next(name);)
+            if (name.compare(0, base.size(), base) == 0)
+                (void)system::unlink(folder + "/" + name);
     }
     Result<void> written = writePrivateFile(_path, text);
     // The tree now differs from the file: read the file again next time.

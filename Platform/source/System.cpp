@@ -93,6 +93,15 @@ Result<std::optional<std::string>> Folder::next()
     }
 }
 
+bool Folder::next(std::string& name)
+{
+    Result<std::optional<std::string>> found = next();
+    if (!found || !*found)
+        return false;
+    name = std::move(**found);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The replaceable calls
 

@@ -44,8 +44,8 @@ protected:
     {
         std::vector<std::string> found;
         Folder list = Folder::open(folder).value();
-        while (std::optional<std::string> name = list.next().value())
-            found.push_back(*name);
+        for (std::string name; list.next(name);)
+            found.push_back(name);
         return found;
     }
 

@@ -118,11 +118,8 @@ void Application::prepareTemporaryFolder()
 
         // Folders of programs that have ended: their lock is free.
         if (platform::Result<platform::Folder> list = platform::Folder::open(base)) {
-            for (;;) {
-                platform::Result<std::optional<std::string>> name = list->next();
-                if (!name || !*name)
-                    break;
-                std::string path = base + "/" + **name;
+            for (std::string name; list->next(name);) {
+                std::string path = base + "/" + name;
                 platform::Result<struct stat> info = sys::lstat(path);
                 if (!info || !S_ISDIR(info->st_mode))
                     continue;
@@ -180,11 +177,8 @@ bool Application::clearOldFiles(const String& folder, int64_t referenceSeconds)
         throw failure;
     }
     bool empty = true;
-    for (;;) {
-        platform::Result<std::optional<std::string>> name = list->next();
-        if (!name || !*name)
-            break;
-        std::string child = path + "/" + **name;
+    for (std::string name; list->next(name);) {
+        std::string child = path + "/" + name;
         platform::Result<struct stat> info = sys::lstat(child);
         if (!info) {
             empty = false;

@@ -157,6 +157,9 @@ public:
     bool isOpen() const { return _dir != nullptr; }
     // The next name; an empty optional at the end.
     Result<std::optional<std::string>> next();
+    // The next name into `name`; false at the end and on a failure alike, for walks that stop at
+    // either (a clean-up that does what it can).
+    bool next(std::string& name);
 
 private:
     DIR* _dir = nullptr;
