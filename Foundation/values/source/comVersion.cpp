@@ -3,6 +3,7 @@
 #include "core/comException.h"
 #include "core/comText.h"
 #include "core/comUnicode.h"
+#include "platform/System.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace com {
 
@@ -102,29 +102,25 @@ class BuildInfoFile : public DisableCopying {
 public:
     BuildInfoFile(const char* path, const char* function)
     {
-        _fd = ::open(utf8FromAnsi(path).c_str(), O_RDONLY | O_CLOEXEC);
-        if (_fd < 0)
-            throw e::Win32(function);
+        platform::Result<platform::FileDescriptor> opened = platform::system::open(utf8FromAnsi(path), O_RDONLY);
+        if (!opened)
+            throw e::Win32::fromErrno(opened.error().code(), String(function));
+        _fd = std::move(*opened);
     }
-    ~BuildInfoFile() override
-    {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    int fd() const { return _fd; }
+    int fd() const { return _fd.get(); }
     // The size as the 32-bit sizes of this system can hold it.
     uint32_t size() const
     {
-        struct stat st {};
-        if (::fstat(_fd, &st) != 0)
-            throw e::Win32("GetFileSize");
-        if (uint64_t(st.st_size) >= 0xFFFFFFFFull)
+        platform::Result<struct stat> st = platform::system::fstat(_fd.get());
+        if (!st)
+            throw e::Win32::fromErrno(st.error().code(), String("GetFileSize"));
+        if (uint64_t(st->st_size) >= 0xFFFFFFFFull)
             throw e::Win32(ArithmeticOverflow, String("GetFileSize"));
-        return uint32_t(st.st_size);
+        return uint32_t(st->st_size);
     }
 
 private:
-    int _fd = -1;
+    platform::FileDescriptor _fd;
 };
 
 class BuildInfoView : public DisableCopying {
@@ -133,12 +129,12 @@ public:
     {
         if (size == 0)
             throw e::Win32(FileInvalid, String("CreateFileMapping"));
-        void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
-        if (view == MAP_FAILED)
-            throw e::Win32("MapViewOfFile");
-        _data = static_cast<const unsigned char*>(view);
+        platform::Result<void*> view = platform::system::mmap(size, PROT_READ, MAP_PRIVATE, file.fd(), 0);
+        if (!view)
+            throw e::Win32::fromErrno(view.error().code(), String("MapViewOfFile"));
+        _data = static_cast<const unsigned char*>(*view);
     }
-    ~BuildInfoView() override { ::munmap(const_cast<unsigned char*>(_data), _size); }
+    ~BuildInfoView() override { (void)platform::system::munmap(const_cast<unsigned char*>(_data), _size); }
     const unsigned char* data() const { return _data; }
 
 private:

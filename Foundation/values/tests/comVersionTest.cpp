@@ -13,6 +13,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/System.h"
+
 using com::Version;
 using namespace testing_support;
 
@@ -21,11 +23,7 @@ namespace {
 // A private scratch folder, removed with its files.
 class Scratch {
 public:
-    Scratch()
-    {
-        char name[] = "/tmp/vanto-version-XXXXXX";
-        _dir = ::mkdtemp(name);
-    }
+    Scratch() { _dir = platform::system::mkdtemp("/tmp/vanto-version-XXXXXX").value(); }
     ~Scratch() { runCommand("rm -rf '" + _dir + "'"); }
     std::string write(const std::string& name, const std::string& bytes) const
     {
@@ -211,7 +209,7 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
 TEST(VersionInfoTest, TheProgramCarriesItsVersion)
 {
     std::string program = std::string(VANTO_BINARY_DIR) + "/vanto";
-    if (::access(program.c_str(), R_OK) != 0)
+    if (!platform::system::access(program, R_OK))
         GTEST_SKIP() << "the program is not built";
     com::AutoreleaseScope scope;
     com::VersionInfo* info = com::VersionInfo::load(program.c_str());
