@@ -1,6 +1,7 @@
 #include "formats/COMWord.h"
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "formats/COMException.h"
 #include "io/filePath.h"
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 #include "platform/TimedProcess.h"
 #include "platform/Win32Error.h"
 
@@ -138,13 +140,14 @@ void convert(const file::Path& source, const file::Path& target)
     }
 
     std::string targetNative = target.native();
-    fs::rename(produced, targetNative, error);
-    if (error == std::errc::cross_device_link) {
-        error.clear();
+    platform::Result<void> moved = platform::system::rename(produced.string(), targetNative);
+    int failed = moved ? 0 : moved.error().code();
+    if (failed == EXDEV) {
         fs::copy_file(produced, targetNative, fs::copy_options::overwrite_existing, error);
+        failed = error.value();
     }
-    if (error) {
-        e::Win32 failure = e::Win32::fromErrno(error.value(), "rename");
+    if (failed != 0) {
+        e::Win32 failure = e::Win32::fromErrno(failed, "rename");
         failure.beginContext();
         failure.add("Could not invoke Word's Document.SaveAs2(_, wdFormatPDF) method");
         throw failure;
@@ -180,7 +183,7 @@ com::String COMWordApplication::converterProgram()
             return programSetting;
     }
     for (const char* candidate : InstalledPrograms)
-        if (access(candidate, X_OK) == 0)
+        if (platform::system::access(candidate, X_OK))
             return com::String(candidate);
     return com::String();
 }
