@@ -357,6 +357,16 @@ Result<std::string> mkdtemp(const std::string& pattern)
     return std::string(name.data());
 }
 
+Result<NewFile> mkstemp(const std::string& pattern)
+{
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Error(errno, "mkstemp");
+    return NewFile{FileDescriptor(fd), std::string(name.data())};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Memory mapping
 

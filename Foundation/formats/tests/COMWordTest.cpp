@@ -10,6 +10,7 @@
 #include "core/comObject.h"
 #include "formats/COMException.h"
 #include "formats/COMWord.h"
+#include "platform/System.h"
 
 using ole::COMException;
 using ole::COMWordApplication;
@@ -29,11 +30,12 @@ struct FakeConverter {
     std::string source;
     explicit FakeConverter(const std::string& script)
     {
-        folder = std::filesystem::temp_directory_path() / ("vanto-converter-" + std::to_string(getpid()));
+        folder = std::filesystem::temp_directory_path() /
+            ("vanto-converter-" + std::to_string(platform::system::processId()));
         std::filesystem::create_directories(folder);
         std::string program = (folder / "soffice").string();
         std::ofstream(program) << "#!/bin/sh\n" << script;
-        chmod(program.c_str(), 0700);
+        platform::system::chmod(program, 0700).check();
         source = (folder / "in.rtf").string();
         std::ofstream(source) << "{\\rtf1 x}";
         COMWordApplication::setConverterProgram(program.c_str());

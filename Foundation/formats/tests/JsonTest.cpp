@@ -10,6 +10,7 @@
 #include "formats/JsonReader.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 
 using json::Json;
 using json::JsonArray;
@@ -390,5 +391,5 @@ TEST_F(JsonTest, ParsesStreamsAndWritesFiles)
     std::ifstream file(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "{\r\n  \"a\": [\r\n    1\r\n  ]\r\n}\r\n");
-    unlink(path.c_str());
+    (void)platform::system::unlink(path);
 }

@@ -13,6 +13,7 @@
 #include "formats/RtfPrinter.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 
 using ole::COMWordApplication;
 using rtf::RtfPrinter;
@@ -264,7 +265,7 @@ TEST(RtfPrinter, WholeDocumentConvertsToPdf)
 {
     com::AutoreleaseScope scope;
     namespace fs = std::filesystem;
-    fs::path folder = fs::temp_directory_path() / ("vanto-rtf-" + std::to_string(getpid()));
+    fs::path folder = fs::temp_directory_path() / ("vanto-rtf-" + std::to_string(platform::system::processId()));
     fs::create_directories(folder);
     std::string rtf = (folder / "report.rtf").string();
     std::string pdf = (folder / "report.pdf").string();

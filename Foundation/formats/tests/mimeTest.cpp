@@ -16,6 +16,7 @@
 #include "formats/xmlItem.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -357,7 +358,7 @@ for p in parts:
     std::ifstream file(path, std::ios::binary);
     std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(saved, text);
-    unlink(path.c_str());
+    (void)platform::system::unlink(path);
 }
 
 TEST_F(MimeTest, XopMessageWithAnAttachmentReadsInPython)

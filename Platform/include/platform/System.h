@@ -211,6 +211,13 @@ Result<void> fchmod(int fd, mode_t mode);
 Result<void> access(const std::string& path, int mode);
 // Makes a new folder (mode 0700) from a pattern that ends in "XXXXXX"; answers its path.
 Result<std::string> mkdtemp(const std::string& pattern);
+// Makes a new empty file (mode 0600) from a pattern that ends in "XXXXXX", open for reading and
+// writing.
+struct NewFile {
+    FileDescriptor fd;
+    std::string path;
+};
+Result<NewFile> mkstemp(const std::string& pattern);
 
 // Memory mapping.
 Result<void*> mmap(std::size_t length, int protection, int flags, int fd, off_t offset);

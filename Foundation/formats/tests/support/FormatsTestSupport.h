@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "OutsideTool.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
+#include "platform/System.h"
 
 namespace formatstest {
 
@@ -27,11 +27,7 @@ inline std::string python(const std::string& script, const std::string& input = 
 // A new empty file (the caller removes it).
 inline std::string temporaryFile(const char* stem)
 {
-    std::string path = std::string("/tmp/") + stem + "-XXXXXX";
-    int fd = ::mkstemp(path.data());
-    if (fd >= 0)
-        ::close(fd);
-    return path;
+    return platform::system::mkstemp(std::string("/tmp/") + stem + "-XXXXXX").value().path;
 }
 
 // Keeps every byte written to it, and the size announced beforehand (-1 while none was).
