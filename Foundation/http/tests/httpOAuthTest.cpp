@@ -8,6 +8,7 @@
 #include "OutsideTool.h"
 #include "core/comObject.h"
 #include "http/httpOAuth.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ const TestKey& testKey()
 {
     static TestKey key = [] {
         TestKey k;
-        char dir[] = "/tmp/vanto-oauth-XXXXXX";
-        if (!::mkdtemp(dir))
+        platform::Result<std::string> made = platform::system::mkdtemp("/tmp/vanto-oauth-XXXXXX");
+        if (!made)
             return k;
-        std::string base(dir);
+        std::string base = *made;
         testing_support::runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out " + base +
                                     "/k.pem 2>/dev/null && openssl pkcs8 -topk8 -nocrypt -in " + base +
                                     "/k.pem -outform DER -out " + base + "/k.der 2>/dev/null");

@@ -19,6 +19,7 @@
 #include "ProtectTestSupport.h"
 #include "http/httpClient.h"
 #include "platform/KeyStore.h"
+#include "platform/System.h"
 #include "system/comRegistry.h"
 
 namespace testing_support {
@@ -30,9 +31,8 @@ public:
     HttpClientSetting()
     {
         client.open("VantoTest");
-        char pattern[] = "/tmp/vanto-httpkeys-XXXXXX";
-        if (::mkdtemp(pattern))
-            keys = pattern;
+        if (platform::Result<std::string> made = platform::system::mkdtemp("/tmp/vanto-httpkeys-XXXXXX"))
+            keys = *made;
         platform::KeyStore::setPath(com::Registry::Root::CurrentUser, keys + "/CurrentUser.keys");
     }
     ~HttpClientSetting()
@@ -53,10 +53,10 @@ public:
     // gives another.
     explicit HttpTestServer(bool tls, const std::string& subjectAltName = "DNS:localhost,IP:127.0.0.1")
     {
-        char dir[] = "/tmp/vanto-http-XXXXXX";
-        if (!::mkdtemp(dir))
+        platform::Result<std::string> made = platform::system::mkdtemp("/tmp/vanto-http-XXXXXX");
+        if (!made)
             return;
-        folder = dir;
+        folder = *made;
         if (tls)
             runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
                        "-addext subjectAltName=" +
@@ -71,7 +71,7 @@ public:
     ~HttpTestServer()
     {
         if (_pid > 0)
-            ::kill(_pid, SIGTERM);
+            (void)platform::system::kill(_pid, SIGTERM);
         if (_pipe)
             ::pclose(_pipe);
         if (!folder.empty())
