@@ -9,12 +9,12 @@
 #include <string>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "InjectedCalls.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
 #include "core/comException.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -50,10 +50,10 @@ TEST_F(ComProtectTest, RoundTripsAndMakesAPrivateKey)
     std::string text = com::protect(com::String("Passwort"));
     EXPECT_EQ(com::unprotectText(text.data(), text.size()), "Passwort");
 
-    struct stat info;
-    ASSERT_EQ(stat(com::protectionKeyFile().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(info.st_size, 32);
+    platform::Result<struct stat> info = platform::system::stat(com::protectionKeyFile());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->st_mode & 0777, 0600u);
+    EXPECT_EQ(info->st_size, 32);
 }
 
 TEST_F(ComProtectTest, TamperingAndOtherKeysFailClearly)
@@ -87,7 +87,7 @@ TEST_F(ComProtectTest, KeyFileOpenToOthersIsRefused)
         std::string path = com::protectionKeyFile();
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::filesystem::copy_file(key, path);
-        chmod(path.c_str(), 0644);
+        ASSERT_TRUE(platform::system::chmod(path, 0644));
         EXPECT_THROW(com::protect(com::String("x")), e::Win32);
     }
 }

@@ -9,6 +9,7 @@
 #include "ProcessTestSupport.h"
 #include "StreamTestSupport.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "system/comProcess.h"
 #include "system/comThread.h"
 
@@ -24,7 +25,7 @@ using processtest::pumpUntil;
 // Pipe names of this test process only, so that two test runs on one machine never meet.
 std::string pipeName(const char* base)
 {
-    return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(getpid());
+    return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(platform::system::processId());
 }
 
 // A python3 client: connects, optionally waits, sends "ping", writes what it receives to a file.
@@ -57,7 +58,7 @@ TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient)
     streamtest::TemporaryFolder folder;
     com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("both").c_str());
     EXPECT_EQ(server->socketPath().substr(server->socketPath().rfind('/') + 1),
-              "VantoTest-both-" + std::to_string(getpid()));
+              "VantoTest-both-" + std::to_string(platform::system::processId()));
     EXPECT_FALSE(server->streamCanSeek());
     {
         com::StreamPreservePosition keep(server);
@@ -111,9 +112,9 @@ TEST(NamedPipeServer, AClientThatCameFirstIsTakenAtOnce)
     pid_t client = startClient(server->socketPath(), folder.native() + "reply.bin", 1.0);
     // Wait for the client to say it has connected: a loaded machine may start python slowly.
     std::string marker = folder.native() + "reply.bin.connected";
-    for (int i = 0; i < 500 && access(marker.c_str(), F_OK) != 0; ++i)
+    for (int i = 0; i < 500 && !platform::system::access(marker, F_OK); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(access(marker.c_str(), F_OK), 0);
+    ASSERT_TRUE(platform::system::access(marker, F_OK));
     auto start = Clock::now();
     server->connect(10000);
     EXPECT_LT(millisecondsSince(start), 400);

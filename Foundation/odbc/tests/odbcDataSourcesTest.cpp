@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "OdbcIniFixture.h"
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
 #include "odbc/odbcException.h"
+#include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ TEST(OdbcIniParent, RunsChildTests)
 {
     if (odbctest::inOdbcIniChild())
         GTEST_SKIP();
-    char folderTemplate[] = "/tmp/vanto-odbcini.XXXXXX";
-    ASSERT_NE(mkdtemp(folderTemplate), nullptr);
-    std::string folder = folderTemplate;
+    std::string folder = platform::system::mkdtemp("/tmp/vanto-odbcini.XXXXXX").value();
     std::string longDriver(120, 'D');
     writeFile(folder + "/odbcinst.ini",
               "[MariaDB Unicode]\nDriver=libmaodbc.so\n\n"
@@ -57,8 +55,7 @@ TEST(OdbcIniParent, RunsChildTests)
     setenv("VANTO_ODBC_INI_CHILD", "1", 1);
     std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    char self[4096] = {0};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    std::string self = platform::executableFile();
     std::string output;
     int rc = testsupport::runProgram({self, "--gtest_filter=OdbcIniChild*"}, &output);
     unsetenv("ODBCSYSINI");

@@ -6,13 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "ProtectTestSupport.h"
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
 #include "core/comException.h"
 #include "platform/KeyStore.h"
+#include "platform/KnownFolders.h"
 #include "system/comRegistry.h"
 
 namespace {
@@ -143,8 +142,7 @@ TEST_F(OdbcSignOnStoreTest, DefinitionsAndSecretsPersist)
     EXPECT_EQ(names, "Hosted,local,Students,");
 
     // Another process reads the same store.
-    char self[4096] = {0};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    std::string self = platform::executableFile();
     setenv("VANTO_SIGNON_STORE", _keys.c_str(), 1);
     std::string output;
     int rc = testsupport::runProgram({self, "--gtest_filter=OdbcSignOnStoreChild.*"}, &output);

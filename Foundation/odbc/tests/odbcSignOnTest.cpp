@@ -16,6 +16,7 @@
 #include "core/comException.h"
 #include "odbc/odbcException.h"
 #include "platform/LocalDbServer.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -163,11 +164,12 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
         keyPath = copy->sslKeyFile().native();
         EXPECT_NE(certPath.find("/SSL Cert #"), std::string::npos);
         EXPECT_NE(keyPath.find("/SSL Key #"), std::string::npos);
-        struct stat info;
-        ASSERT_EQ(stat(keyPath.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0600u);
-        ASSERT_EQ(stat(certPath.substr(0, certPath.rfind('/')).c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        platform::Result<struct stat> key = platform::system::stat(keyPath);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->st_mode & 0777, 0600u);
+        platform::Result<struct stat> folder = platform::system::stat(certPath.substr(0, certPath.rfind('/')));
+        ASSERT_TRUE(folder);
+        EXPECT_EQ(folder->st_mode & 0777, 0700u);
         std::string pem;
         FILE* f = fopen(certPath.c_str(), "r");
         ASSERT_NE(f, nullptr);
@@ -187,8 +189,8 @@ TEST(OdbcSignOnTest, MySqlStringsAndSslFiles)
         EXPECT_TRUE(s->sslCertFile().isEmpty());
     }
     // The copy deletes its files when it goes.
-    EXPECT_NE(access(certPath.c_str(), F_OK), 0);
-    EXPECT_NE(access(keyPath.c_str(), F_OK), 0);
+    EXPECT_FALSE(platform::system::access(certPath, F_OK));
+    EXPECT_FALSE(platform::system::access(keyPath, F_OK));
 
     // Without a stored body the copy uses the source's file and does not own it.
     SignOn* outside = makeSignOn(SignOn::MySQL);
