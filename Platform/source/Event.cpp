@@ -15,25 +15,26 @@ namespace platform {
 
 Event::Event(bool signalled, bool manualReset) : _manualReset(manualReset)
 {
-    _fd = ::eventfd(signalled ? 1 : 0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (_fd < 0)
+    _fd = FileDescriptor(::eventfd(signalled ? 1 : 0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (!_fd)
         throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
 }
 
-Event::~Event() { ::close(_fd); }
+Event::~Event() = default;
 
 void Event::set()
 {
     std::uint64_t one = 1;
-    // A full counter (never reached in practice) still reads as signalled.
-    while (::write(_fd, &one, sizeof one) < 0 && errno == EINTR) {
+    // A full counter (never reached in practice) still reads as signalled. Written directly, not
+    // through the system seam's replaceable write: a test that fails writes must not stop events.
+    while (::write(_fd.get(), &one, sizeof one) < 0 && errno == EINTR) {
     }
 }
 
 void Event::reset()
 {
     std::uint64_t value;
-    while (::read(_fd, &value, sizeof value) < 0 && errno == EINTR) {
+    while (::read(_fd.get(), &value, sizeof value) < 0 && errno == EINTR) {
     }
 }
 
@@ -45,12 +46,12 @@ bool Event::wait(int milliseconds) const
     // time that is left, so the whole wait keeps its limit.
     const WaitDeadline deadline(milliseconds);
     for (;;) {
-        if (waitReadable({_fd}, deadline.left()) != 0)
+        if (waitReadable({_fd.get()}, deadline.left()) != 0)
             return false;
         if (_manualReset)
             return true;
         std::uint64_t value;
-        if (::read(_fd, &value, sizeof value) == sizeof value)
+        if (::read(_fd.get(), &value, sizeof value) == sizeof value)
             return true;
         if (deadline.left() == 0)
             return false;

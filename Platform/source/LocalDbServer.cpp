@@ -27,6 +27,7 @@
 
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "platform/TimedProcess.h"
 
 extern char** environ;
@@ -99,17 +100,16 @@ bool answers(const std::string& socketPath)
     sockaddr_un address{};
     if (socketPath.size() >= sizeof address.sun_path)
         return false;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        fail(errno, "socket");
+    Result<FileDescriptor> fd = system::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (!fd)
+        fail(fd.error().code(), "socket");
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
-    int rc;
+    Result<void> connected;
     do {
-        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    } while (rc != 0 && errno == EINTR);
-    ::close(fd);
-    return rc == 0;
+        connected = system::connect(fd->get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    } while (!connected && connected.error().code() == EINTR);
+    return connected.ok();
 }
 
 pid_t readPid(const std::string& path)
@@ -128,22 +128,11 @@ bool isServerOf(pid_t pid, const LocalDbPlaces& places)
         return false;
     // Read plainly: a process that ends meanwhile fails the read (ESRCH), which means "gone".
     std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    Result<FileDescriptor> fd = system::open(path, O_RDONLY);
+    if (!fd)
         return false;
-    std::string all;
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            all.clear();
-        if (n <= 0)
-            break;
-        all.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
+    Result<std::string> read = system::readAll(fd->get());
+    const std::string all = read ? *read : std::string();
     std::string wanted = "--datadir=" + places.dataFolder;
     size_t at = 0;
     while (at < all.size()) {
@@ -176,36 +165,28 @@ void stopProcess(pid_t pid, const LocalDbPlaces& places)
 
 // Opens (making it when missing) a file of the runtime folder and takes the flock on it,
 // waiting for it; answers the descriptor that holds it.
-int openLocked(const std::string& path, int operation)
+FileDescriptor openLocked(const std::string& path, int operation)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        fail(errno, "open " + path);
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) {
-            int error = errno;
-            ::close(fd);
-            fail(error, "flock " + path);
-        }
-    }
-    return fd;
+    Result<FileDescriptor> fd = system::open(path, O_RDWR | O_CREAT, 0600);
+    if (!fd)
+        fail(fd.error().code(), "open " + path);
+    if (Result<void> held = system::flock(fd->get(), operation); !held)
+        fail(held.error().code(), "flock " + path);
+    return std::move(*fd);
 }
 
 // Holds the instance's lock file exclusively while alive.
 class FileLock {
 public:
     explicit FileLock(const std::string& path) : _fd(openLocked(path, LOCK_EX)) {}
-    ~FileLock() { ::close(_fd); }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
 
 private:
-    int _fd;
+    FileDescriptor _fd;
 };
 
 struct Use {
     std::string instance;
-    int usersFd = -1;
+    FileDescriptor users;  // its shared flock counts this process as a user
 };
 
 struct State {
@@ -417,18 +398,16 @@ std::string LocalDbServer::ensureRunning(const std::string& instance)
         Use use;
         use.instance = instance;
         // Nobody holds it exclusively unless they hold the lock, which is ours now.
-        use.usersFd = openLocked(where.runtimeFolder + "/users", LOCK_SH);
-        found = s.uses.emplace(where.runtimeFolder, use).first;
+        use.users = openLocked(where.runtimeFolder + "/users", LOCK_SH);
+        found = s.uses.emplace(where.runtimeFolder, std::move(use)).first;
         joined = true;
     }
     try {
         if (!answers(where.socket))
             startServer(where);
     } catch (...) {
-        if (joined) {
-            ::close(found->second.usersFd);
+        if (joined)
             s.uses.erase(found);
-        }
         throw;
     }
     return where.socket;
@@ -442,11 +421,11 @@ void LocalDbServer::release(const std::string& instance)
     auto found = s.uses.find(where.runtimeFolder);
     if (found == s.uses.end())
         return;
-    int fd = found->second.usersFd;
+    FileDescriptor users = std::move(found->second.users);
     s.uses.erase(found);
     FileLock lock(where.runtimeFolder + "/lock");
     // Exclusive only when no other program holds its shared lock; none can join meanwhile.
-    bool last = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    bool last = system::flock(users.get(), LOCK_EX | LOCK_NB).ok();
     if (last && exists(where.runtimeFolder + "/started")) {
         pid_t pid = readPid(where.pidFile);
         if (!isServerOf(pid, where))
@@ -461,7 +440,6 @@ void LocalDbServer::release(const std::string& instance)
             }
         }
     }
-    ::close(fd);
 }
 
 void LocalDbServer::releaseAll()
@@ -510,9 +488,9 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
     std::string path = findProgram(program);
     if (path.empty())
         throw std::runtime_error(program + " was not found (install the package mariadb-client)");
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        fail(errno, "pipe2");
+    Result<PipeEnds> ends = system::pipe();
+    if (!ends)
+        fail(ends.error().code(), "pipe2");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY, 0);
@@ -520,7 +498,7 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     else
         posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 2);
     std::vector<std::string> all;
     all.push_back(path);
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -531,24 +509,12 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
     pid_t pid = 0;
     int code = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    if (code != 0) {
-        ::close(pipeFds[0]);
+    ends->write.reset();
+    if (code != 0)
         fail(code, "posix_spawn " + path);
-    }
     ToolRun run;
-    char buffer[4096];
-    for (;;) {
-        ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
-        if (n > 0) {
-            run.errorOutput.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        break;
-    }
-    ::close(pipeFds[0]);
+    if (Result<std::string> errors = system::readAll(ends->read.get()))
+        run.errorOutput = *errors;
     run.exitCode = waitForProcess(pid);
     return run;
 }

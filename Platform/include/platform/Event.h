@@ -6,6 +6,8 @@
 #include <chrono>
 #include <initializer_list>
 
+#include "platform/System.h"
+
 namespace platform {
 
 class Event {
@@ -22,10 +24,10 @@ public:
     bool isSet() const;
     // Waits at most `milliseconds` (negative: without limit); true when signalled.
     bool wait(int milliseconds) const;
-    int fd() const { return _fd; }
+    int fd() const { return _fd.get(); }
 
 private:
-    int _fd;
+    FileDescriptor _fd;
     bool _manualReset;
 };
 
