@@ -23,6 +23,7 @@
 #include "TestDatabase.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 
 using platform::LocalDbServer;
 
@@ -61,13 +62,12 @@ bool alive(pid_t pid)
     // A zombie counts as gone: its command line is empty (and a process ending meanwhile fails
     // the read).
     std::string path = "/proc/" + std::to_string(pid) + "/cmdline";
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
+    platform::Result<platform::FileDescriptor> fd = platform::system::open(path, O_RDONLY);
+    if (!fd)
         return false;
     char buffer[64];
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    return n > 0;
+    platform::Result<size_t> n = platform::system::read(fd->get(), buffer, sizeof buffer);
+    return n && *n > 0;
 }
 
 // A home of its own for the suite: the data folder is made once, servers come and go.
@@ -237,12 +237,11 @@ TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft)
     // A socket nobody listens on and a pid file naming some other live process (this one): both
     // are cleared, and that process is left alone.
     {
-        int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        platform::FileDescriptor fd = platform::system::socket(AF_UNIX, SOCK_STREAM, 0).value();
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, places.socket.c_str());
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(fd);
+        ASSERT_TRUE(platform::system::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), sizeof address));
         std::ofstream(places.pidFile) << ::getpid() << "\n";
     }
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));

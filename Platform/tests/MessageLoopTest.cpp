@@ -1,6 +1,7 @@
 #include "platform/MessageLoop.h"
 #include "platform/Event.h"
 #include "platform/MessageBox.h"
+#include "platform/System.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace platform;
@@ -84,14 +84,11 @@ TEST(PlatformEvent, WaitWakesFromAnotherThreadAndReportsWhichFired)
     setter.join();
     EXPECT_EQ(waitReadable({first.fd()}, 10), -1);
 
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    ASSERT_EQ(::write(pipeFds[1], "x", 1), 1);
-    EXPECT_EQ(waitAny(pipeFds[0], POLLIN, {first.fd()}, 1000), 0);
+    PipeEnds ends = system::pipe().value();
+    ASSERT_TRUE(system::writeAll(ends.write.get(), "x", 1));
+    EXPECT_EQ(waitAny(ends.read.get(), POLLIN, {first.fd()}, 1000), 0);
     first.set();
-    EXPECT_EQ(waitAny(pipeFds[1], 0, {first.fd()}, 1000), 1);
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
+    EXPECT_EQ(waitAny(ends.write.get(), 0, {first.fd()}, 1000), 1);
 }
 
 TEST(PlatformMessageLoop, PostedMessagesArriveInOrderAndQuitComesLast)
@@ -256,20 +253,14 @@ TEST(PlatformMessageLoop, TimersFireRepeatedlyUntilKilled)
 TEST(PlatformMessageLoop, ASourceIsDispatchedWhenItsDescriptorIsReadable)
 {
     struct PipeSource : LoopSource {
-        int fds[2];
+        PipeEnds ends = system::pipe().value();
         int reads = 0;
         MessageLoop* loop = nullptr;
-        PipeSource() { EXPECT_EQ(::pipe(fds), 0); }
-        ~PipeSource() override
-        {
-            ::close(fds[0]);
-            ::close(fds[1]);
-        }
-        int fd() const override { return fds[0]; }
+        int fd() const override { return ends.read.get(); }
         void dispatch() override
         {
             char c;
-            if (::read(fds[0], &c, 1) == 1) {
+            if (system::read(ends.read.get(), &c, 1).value() == 1) {
                 ++reads;
                 loop->postQuit(c);
             }
@@ -280,7 +271,7 @@ TEST(PlatformMessageLoop, ASourceIsDispatchedWhenItsDescriptorIsReadable)
     loop.addSource(&source);
     std::thread writer([&] {
         std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(::write(source.fds[1], "\x05", 1), 1);
+        EXPECT_TRUE(system::writeAll(source.ends.write.get(), "\x05", 1));
     });
     Message message;
     while (loop.get(message))

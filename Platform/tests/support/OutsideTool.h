@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/System.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -36,18 +38,16 @@ inline std::string runCommand(const std::string& command, int* status = nullptr)
 // The standard output of a python3 script, run by Debian's interpreter.
 inline std::string runPython(const std::string& script, int* status = nullptr)
 {
-    char path[] = "/tmp/vanto-test-XXXXXX.py";
-    int fd = ::mkstemps(path, 3);
-    if (fd < 0)
+    platform::Result<platform::system::NewFile> file = platform::system::mkstemp("/tmp/vanto-test-XXXXXX");
+    if (!file)
         return {};
-    if (::write(fd, script.data(), script.size()) != ssize_t(script.size())) {
-        ::close(fd);
-        ::unlink(path);
+    const std::string path = file->path;
+    if (!platform::system::writeAll(file->fd.get(), script) || !file->fd.close()) {
+        (void)platform::system::unlink(path);
         return {};
     }
-    ::close(fd);
-    std::string out = runCommand(std::string("/usr/bin/python3 ") + path, status);
-    ::unlink(path);
+    std::string out = runCommand("/usr/bin/python3 " + path, status);
+    (void)platform::system::unlink(path);
     return out;
 }
 
@@ -57,11 +57,9 @@ inline std::string runPythonWithInput(const std::string& script, const std::stri
                                       std::string* errors = nullptr, int* status = nullptr)
 {
     auto temporary = [](const char* stem) {
-        std::string path = std::string("/tmp/vanto-") + stem + "-XXXXXX";
-        int fd = ::mkstemp(path.data());
-        if (fd >= 0)
-            ::close(fd);
-        return path;
+        platform::Result<platform::system::NewFile> file =
+            platform::system::mkstemp(std::string("/tmp/vanto-") + stem + "-XXXXXX");
+        return file ? file->path : std::string();
     };
     auto slurp = [](const std::string& path) {
         std::ifstream file(path, std::ios::binary);
@@ -80,16 +78,16 @@ inline std::string runPythonWithInput(const std::string& script, const std::stri
     pid_t pid;
     int wait = -1;
     if (::posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) == 0)
-        ::waitpid(pid, &wait, 0);
+        if (platform::Result<int> ended = platform::system::waitpid(pid))
+            wait = *ended;
     posix_spawn_file_actions_destroy(&actions);
     std::string output = slurp(out);
     if (errors != nullptr)
         *errors = slurp(err);
     if (status != nullptr)
         *status = wait;
-    ::unlink(in.c_str());
-    ::unlink(out.c_str());
-    ::unlink(err.c_str());
+    for (const std::string& path : {in, out, err})
+        (void)platform::system::unlink(path);
     return output;
 }
 

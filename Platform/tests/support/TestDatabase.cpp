@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/System.h"
+
 extern char** environ;
 
 // MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
@@ -93,15 +95,14 @@ const char* serverName(Server server) { return server == Server::MariaDB ? "Mari
 
 int runProgram(const std::vector<std::string>& argv, std::string* output)
 {
-    int pipeFds[2];
     // Close-on-exec, so servers that the script leaves running do not hold our pipe open.
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+    platform::Result<platform::PipeEnds> ends = platform::system::pipe();
+    if (!ends)
         throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 1);
+    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 2);
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -109,21 +110,13 @@ int runProgram(const std::vector<std::string>& argv, std::string* output)
     pid_t pid;
     int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (rc != 0) {
-        close(pipeFds[0]);
+    ends->write.reset();
+    if (rc != 0)
         throw std::runtime_error("Could not start " + argv[0] + ": " + std::strerror(rc));
-    }
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    platform::Result<std::string> text = platform::system::readAll(ends->read.get());
+    int status = platform::system::waitpid(pid).value();
     if (output)
-        *output = text;
+        *output = text ? *text : std::string();
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
