@@ -51,20 +51,10 @@ void Integer::setOrNull(std::intptr_t value) { setOrNull(std::int32_t(value)); }
 
 Binding Integer::columnBinding()
 {
-    Binding b;
-    b.cType = type::CLong;
-    b.value = &_value;
-    b.bufferLength = 4;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CLong, .value = &_value, .bufferLength = 4, .indicator = &_indicator};
 }
 
-Binding Integer::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::Integer;
-    return b;
-}
+Binding Integer::parameterBinding() { return columnBinding().parameter(type::Integer); }
 
 // ---------------------------------------------------------------------------------------------
 // CharT
@@ -230,24 +220,17 @@ void CharT::toUpperCase()
 
 Binding CharT::columnBinding()
 {
-    Binding b;
-    b.cType = type::CChar;
-    b.value = _buffer;
-    b.bufferLength = _capacity + 1;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CChar, .value = _buffer, .bufferLength = _capacity + 1, .indicator = &_indicator};
 }
 
 Binding CharT::parameterBinding()
 {
-    Binding b;
-    b.cType = type::CChar;
-    b.sqlType = type::VarChar;
-    b.columnSize = std::uint64_t(_capacity) + 1;
-    b.value = _buffer;
-    b.bufferLength = 0;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CChar,
+            .sqlType = type::VarChar,
+            .columnSize = std::uint64_t(_capacity) + 1,
+            .value = _buffer,
+            .bufferLength = 0,
+            .indicator = &_indicator};
 }
 
 CharN::CharN(int capacity) : CharT(capacity, new char[size_t(capacity) + 1]) {}
@@ -455,21 +438,10 @@ bool Date::updateMonthsPeriodEnd(const Date& source, int n) { return updateAdjus
 
 Binding Date::columnBinding()
 {
-    Binding b;
-    b.cType = type::CTypeDate;
-    b.value = &_year;
-    b.bufferLength = 6;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CTypeDate, .value = &_year, .bufferLength = 6, .indicator = &_indicator};
 }
 
-Binding Date::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::TypeTimestamp;
-    b.columnSize = 10;
-    return b;
-}
+Binding Date::parameterBinding() { return columnBinding().parameter(type::TypeTimestamp, 10); }
 
 // ---------------------------------------------------------------------------------------------
 // Time
@@ -580,21 +552,10 @@ bool Time::equalsCalendar(const com::Calendar& c) const
 
 Binding Time::columnBinding()
 {
-    Binding b;
-    b.cType = type::CTypeTimestamp;
-    b.value = &_year;
-    b.bufferLength = 16;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CTypeTimestamp, .value = &_year, .bufferLength = 16, .indicator = &_indicator};
 }
 
-Binding Time::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::TypeTimestamp;
-    b.columnSize = 20;
-    return b;
-}
+Binding Time::parameterBinding() { return columnBinding().parameter(type::TypeTimestamp, 20); }
 
 // ---------------------------------------------------------------------------------------------
 // DataT
@@ -638,24 +599,17 @@ com::String DataT::toString() const
 
 Binding DataT::columnBinding()
 {
-    Binding b;
-    b.cType = type::CBinary;
-    b.value = _buffer;
-    b.bufferLength = _capacity + 1;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CBinary, .value = _buffer, .bufferLength = _capacity + 1, .indicator = &_indicator};
 }
 
 Binding DataT::parameterBinding()
 {
-    Binding b;
-    b.cType = type::CBinary;
-    b.sqlType = type::VarBinary;
-    b.columnSize = std::uint64_t(_capacity) + 1;
-    b.value = _buffer;
-    b.bufferLength = _capacity;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CBinary,
+            .sqlType = type::VarBinary,
+            .columnSize = std::uint64_t(_capacity) + 1,
+            .value = _buffer,
+            .bufferLength = _capacity,
+            .indicator = &_indicator};
 }
 
 DataN::DataN(int capacity) : DataT(capacity, new unsigned char[size_t(capacity) + 1]) {}

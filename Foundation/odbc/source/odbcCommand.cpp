@@ -816,26 +816,22 @@ void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
 
 Binding Command::memoBinding(Memo& memo)
 {
-    Binding b;
-    b.cType = SQL_C_CHAR;
-    b.sqlType = SQL_LONGVARCHAR;
-    b.columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1;
-    b.value = memo.buffer();
-    b.bufferLength = 0;
-    b.indicator = memo.indicatorPointer();
-    return b;
+    return {.cType = SQL_C_CHAR,
+            .sqlType = SQL_LONGVARCHAR,
+            .columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1,
+            .value = memo.buffer(),
+            .bufferLength = 0,
+            .indicator = memo.indicatorPointer()};
 }
 
 Binding Command::imageBinding(Image& image)
 {
-    Binding b;
-    b.cType = SQL_C_BINARY;
-    b.sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
-    b.columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1;
-    b.value = image.buffer();
-    b.bufferLength = 0;
-    b.indicator = image.indicatorPointer();
-    return b;
+    return {.cType = SQL_C_BINARY,
+            .sqlType = std::int16_t(dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY),
+            .columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1,
+            .value = image.buffer(),
+            .bufferLength = 0,
+            .indicator = image.indicatorPointer()};
 }
 
 void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo)
