@@ -25,6 +25,29 @@ int boundedLength(const char* text, int max) { return max <= 0 ? 0 : int(strnlen
 
 const char* textOf(const com::String& text) { return text.cString() ? text.cString() : ""; }
 
+// Dates and timestamps meet clock values through a calendar; the zero clock value is NULL.
+template <class Buffer>
+std::int64_t clockValueOf(const Buffer& buffer)
+{
+    if (buffer.isNull())
+        return 0;
+    com::Calendar calendar;
+    buffer.toCalendar(calendar);
+    return calendar.clock();
+}
+
+template <class Buffer>
+void setClockValue(Buffer& buffer, std::int64_t value, void (Buffer::*setCalendar)(const com::Calendar&))
+{
+    if (value == 0) {
+        buffer.setNull();
+        return;
+    }
+    com::Calendar calendar;
+    calendar.setClockValue(value);
+    (buffer.*setCalendar)(calendar);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -308,16 +331,7 @@ void Date::setFromTime(const Time& time)
 
 void Date::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
-void Date::setFileTime(std::int64_t value)
-{
-    if (value == 0) {
-        setNull();
-        return;
-    }
-    com::Calendar calendar;
-    calendar.setClockValue(value);
-    setSystemTime(calendar);
-}
+void Date::setFileTime(std::int64_t value) { setClockValue(*this, value, &Date::setSystemTime); }
 
 void Date::setDayNumber(std::int32_t n)
 {
@@ -368,14 +382,7 @@ com::String Date::toText() const
     return com::String::formatted("%02d/%02d/%04d", calendar.day, calendar.month, calendar.year);
 }
 
-std::int64_t Date::toFileTime() const
-{
-    if (isNull())
-        return 0;
-    com::Calendar calendar;
-    toCalendar(calendar);
-    return calendar.clock();
-}
+std::int64_t Date::toFileTime() const { return clockValueOf(*this); }
 
 std::int32_t Date::dayNumber() const { return isNull() ? 0 : std::int32_t(toFileTime() / com::Clock::Day); }
 
@@ -483,16 +490,7 @@ void Time::setCalendar(const com::Calendar& calendar)
 
 void Time::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
-void Time::setFileTime(std::int64_t value)
-{
-    if (value == 0) {
-        setNull();
-        return;
-    }
-    com::Calendar calendar;
-    calendar.setClockValue(value);
-    setCalendar(calendar);
-}
+void Time::setFileTime(std::int64_t value) { setClockValue(*this, value, &Time::setCalendar); }
 
 void Time::setFraction(std::uint32_t nanoseconds)
 {
@@ -535,14 +533,7 @@ com::String Time::toText() const
     return com::String::formatted("%02d/%02d/%04d %02d:%02d:%02d", c.day, c.month, c.year, c.hour, c.minute, c.second);
 }
 
-std::int64_t Time::toFileTime() const
-{
-    if (isNull())
-        return 0;
-    com::Calendar calendar;
-    toCalendar(calendar);
-    return calendar.clock();
-}
+std::int64_t Time::toFileTime() const { return clockValueOf(*this); }
 
 bool Time::equalsCalendar(const com::Calendar& c) const
 {
