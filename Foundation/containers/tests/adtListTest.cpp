@@ -483,7 +483,7 @@ namespace {
 // A standard-library model of a list cursor: before the first element, on an
 // element (possibly marked for removal), or after the end.
 struct ModelCursor {
-    explicit ModelCursor(std::list<unsigned int>& list) : list(list) {}
+    explicit ModelCursor(std::list<unsigned int>& model) : list(model) {}
     std::list<unsigned int>& list;
     enum { Before, On, After } state = Before;
     std::list<unsigned int>::iterator current;

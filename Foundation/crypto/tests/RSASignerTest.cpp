@@ -138,6 +138,6 @@ TEST(RSASignerTest, WritesBitStringAndChecksArguments)
 
     EXPECT_EQ(testing_support::assertionText([] { RSASigner::create(nullptr); }), "privateKey");
     EXPECT_EQ(testing_support::assertionText([] { RSAVerifier::create(nullptr); }), "publicKey");
-    EXPECT_EQ(testing_support::assertionText([] { RSASignerSink sink(nullptr); }), "_signer");
-    EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink sink(nullptr); }), "_verifier");
+    EXPECT_EQ(testing_support::assertionText([] { RSASignerSink signing(nullptr); }), "_signer");
+    EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink verifying(nullptr); }), "_verifier");
 }

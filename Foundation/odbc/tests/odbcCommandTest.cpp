@@ -378,7 +378,7 @@ TEST_P(OdbcCatalogServer, TablesColumnsAndKeysAreThoseCreated)
     odbc::Command* command = database->queryCommand();
 
     // A null catalog stands for every catalog: MariaDB then lists the tables of every database.
-    command->tables(name.c_str(), nullptr, "%", "TABLE");
+    command->tables(databaseName.c_str(), nullptr, "%", "TABLE");
     Rows tables = rowsOf(command, {3, 4});
     EXPECT_EQ((Rows{{"Child", "TABLE"}, {"Parent", "TABLE"}}), tables);
 

@@ -135,9 +135,9 @@ protected:
     com::Progress* progress(CaptionDisplay*& display)
     {
         display = com::autorelease(new CaptionDisplay());
-        com::Progress* root = display->rootProgress();
-        root->start();
-        return root;
+        com::Progress* top = display->rootProgress();
+        top->start();
+        return top;
     }
     std::string query(const std::string& sql)
     {

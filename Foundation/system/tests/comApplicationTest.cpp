@@ -148,11 +148,11 @@ TEST_F(ApplicationTest, TheProcessMainRunsTheApplicationAndShowsItsFailure)
                           return platform::IDOK;
                       });
                   static TestApplication application("Vanto");
-                  const char* argv[] = {"vanto", "--user=bob", nullptr};
-                  CHECK(com::Process::main(2, const_cast<char**>(argv)) == 3);
+                  const char* withUser[] = {"vanto", "--user=bob", nullptr};
+                  CHECK(com::Process::main(2, const_cast<char**>(withUser)) == 3);
                   CHECK(boxes.empty());
                   application.fail = true;
-                  CHECK(com::Process::main(2, const_cast<char**>(argv)) == 1);
+                  CHECK(com::Process::main(2, const_cast<char**>(withUser)) == 1);
                   CHECK(boxes == "Vanto - Process: Theme missing (task modal)\n");
                   return std::string();
               }),
