@@ -1,6 +1,7 @@
 #include "OutsideTool.h"
 
 #include "FailureText.h"
+#include "FolderTestSupport.h"
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "values/comVersion.h"
@@ -24,7 +25,7 @@ namespace {
 class Scratch {
 public:
     Scratch() { _dir = platform::system::mkdtemp("/tmp/vanto-version-XXXXXX").value(); }
-    ~Scratch() { runCommand("rm -rf '" + _dir + "'"); }
+    ~Scratch() { removeTree(_dir); }
     std::string write(const std::string& name, const std::string& bytes) const
     {
         std::string path = _dir + "/" + name;
