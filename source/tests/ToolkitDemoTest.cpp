@@ -28,14 +28,15 @@ protected:
 
     // Runs the program with the pinned fonts and a key store of the test's own; answers its exit
     // code, its output in `output`.
-    int run(const std::string& arguments, std::string& output)
+    int run(const std::vector<std::string>& arguments, std::string& output)
     {
-        std::string command = "env FONTCONFIG_FILE='" + testing_support::pinnedFontsFile() + "' XDG_CONFIG_HOME='" +
-            folder + "' XDG_DATA_HOME='" + folder + "' '" + std::string(VANTO_BINARY_DIR) + "/vanto' " + arguments +
-            " 2>&1";
-        int status = 0;
-        output = testing_support::runCommand(command, &status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> command = {"/usr/bin/env", "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+                                            "XDG_CONFIG_HOME=" + folder, "XDG_DATA_HOME=" + folder,
+                                            std::string(VANTO_BINARY_DIR) + "/vanto"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        platform::CapturedRun ran = testing_support::runTool(command);
+        output = ran.output;
+        return ran.exitCode;
     }
 
     std::string folder;
@@ -47,7 +48,7 @@ TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)
 {
     std::string sheet = folder + "/sheet.png";
     std::string output;
-    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    ASSERT_EQ(run({"--toolkit-demo", "--png", sheet}, output), 0) << output;
     if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
         std::filesystem::copy_file(sheet, golden, std::filesystem::copy_options::overwrite_existing);
     // Text may differ by a shade where the font renderer changes; the shapes may not.
@@ -73,7 +74,7 @@ TEST_F(ToolkitDemo, ShadowsCarryTheirAlphas)
 {
     std::string sheet = folder + "/sheet.png";
     std::string output;
-    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    ASSERT_EQ(run({"--toolkit-demo", "--png", sheet}, output), 0) << output;
     std::string verdict = testing_support::runPython(R"(
 from PIL import Image
 image = Image.open(')" + sheet + R"(').convert('RGB')
@@ -105,7 +106,7 @@ print('ok' if not wrong else 'wrong at %s' % wrong[:5])
 TEST_F(ToolkitDemo, WithoutAFileItSaysHowToAskForOne)
 {
     std::string output;
-    EXPECT_EQ(run("--toolkit-demo", output), 2);
+    EXPECT_EQ(run({"--toolkit-demo"}, output), 2);
     EXPECT_NE(output.find("vanto --toolkit-demo --png FILE"), std::string::npos) << output;
 }
 

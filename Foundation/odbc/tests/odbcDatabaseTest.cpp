@@ -13,6 +13,7 @@
 #include "FailureText.h"
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
+#include "OutsideTool.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcSignOn.h"
@@ -429,10 +430,10 @@ TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
         std::ofstream out(folder + "/script.sql");
         out << script;
     }
-    std::string output;
-    int rc = testsupport::runProgram(
-        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"}, &output);
-    EXPECT_EQ(0, rc) << output << script;
+    platform::CapturedRun run = testing_support::runTool(
+        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
+    const std::string& output = run.output;
+    EXPECT_EQ(0, run.exitCode) << output << script;
     // In list form every value is a line of its column's name and the value.
     std::string values;
     std::istringstream lines(output);

@@ -186,9 +186,9 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
     block.append(table, sizeof table);
     std::string blockPath = scratch.write("block.bin", block);
     std::string elf = scratch.dir() + "/program";
-    int status = 0;
-    runCommand("objcopy --add-section .vanto.version='" + blockPath + "' /bin/true '" + elf + "' 2>&1", &status);
-    ASSERT_EQ(status, 0);
+    platform::CapturedRun copied =
+        runTool({"objcopy", "--add-section", ".vanto.version=" + blockPath, "/bin/true", elf});
+    ASSERT_EQ(copied.exitCode, 0) << copied.output;
 
     com::VersionInfo* info = com::VersionInfo::load(elf.c_str());
     EXPECT_STREQ(info->fileVersion().toString().cString(), "2.3.4.5");
