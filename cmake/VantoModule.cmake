@@ -68,7 +68,9 @@ function(vanto_module)
     target_link_libraries(${exe} PRIVATE ${support} GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE
       VANTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VANTO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+    # Suites named "…Child" run only inside a child process that a parent test starts
+    # (tests/support/ChildTests.h): they are not tests of their own.
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Child.*"
       PROPERTIES ENVIRONMENT "VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()

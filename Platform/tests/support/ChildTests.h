@@ -1,7 +1,8 @@
 #pragma once
 // Tests that run only in a child process of their own test program, started by a parent test that
 // prepares what the child needs (its environment, files, a process of its own). Their suites are
-// named "…Child"; started without their parent, each skips itself.
+// named "…Child": test discovery leaves them out (cmake/VantoModule.cmake), so CTest never runs
+// them on their own; run by hand without their parent, each skips itself.
 
 #include <string>
 
