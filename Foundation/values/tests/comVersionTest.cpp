@@ -206,12 +206,12 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
               std::string::npos);
 }
 
-// The program that the build writes carries its version block and build marker.
+// The program that the build writes carries its version block and build marker (the build makes
+// it before this test: CMakeLists.txt).
 TEST(VersionInfoTest, TheProgramCarriesItsVersion)
 {
     std::string program = std::string(VANTO_BINARY_DIR) + "/vanto";
-    if (!platform::system::access(program, R_OK))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(platform::system::access(program, R_OK)) << program << " is missing";
     com::AutoreleaseScope scope;
     com::VersionInfo* info = com::VersionInfo::load(program.c_str());
     com::String version = info->fileVersion().toString();
