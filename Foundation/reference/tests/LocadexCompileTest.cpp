@@ -197,6 +197,9 @@ TEST(LocadexCompile, TheEmptyListing)
         EXPECT_EQ(data->code(0).state, com::State::VIC);
         EXPECT_EQ(data->code(0).category, locadex::DeliveryArea);
         EXPECT_STREQ(data->character(0), "NOT AVAILABLE");
+        // The reader takes it as it takes any image from outside.
+        EXPECT_EQ(locadextest::bytesOf(LocadexData::fromBytes(data->bytes(), data->size())),
+                  locadextest::bytesOf(data));
         com::Locadex::Memory* store = com::Locadex::Memory::fromData(data);
         EXPECT_EQ(locadextest::suggestionsOf(*store, "N"), "NOT AVAILABLE");
         EXPECT_EQ(locadextest::suggestionsOf(*store, "A"), "NOT AVAILABLE");
