@@ -21,6 +21,12 @@ MessageLoop::MessageLoop() : _owner(std::this_thread::get_id()), _previous(curre
 MessageLoop::~MessageLoop()
 {
     close();
+    {
+        // Senders that close released still have to wake and leave `send` through the lock and
+        // the condition: the loop stays until the last of them is out.
+        std::unique_lock<std::mutex> guard(_lock);
+        _sentDone.wait(guard, [&] { return _senders == 0; });
+    }
     if (currentLoop == this)
         currentLoop = _previous;
 }
@@ -63,8 +69,9 @@ bool MessageLoop::post(WindowHandle window, std::uint32_t message, std::uintptr_
         if (_closed)
             return false;
         _posted.push_back({window, message, wParam, lParam});
+        // Under the lock: once a poster lets go of it, the owner may destroy the loop.
+        _wake.set();
     }
-    _wake.set();
     return true;
 }
 
@@ -74,8 +81,8 @@ void MessageLoop::postQuit(int exitCode)
         std::lock_guard<std::mutex> guard(_lock);
         _quit = true;
         _quitCode = exitCode;
+        _wake.set();
     }
-    _wake.set();
 }
 
 bool MessageLoop::send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
@@ -99,12 +106,13 @@ bool MessageLoop::send(WindowHandle window, std::uint32_t message, std::uintptr_
     if (_closed)
         return false;
     _sent.push_back(&sent);
-    guard.unlock();
+    ++_senders;
     _wake.set();
-    guard.lock();
     _sentDone.wait(guard, [&] { return sent.done; });
     if (result)
         *result = sent.result;
+    if (--_senders == 0)
+        _sentDone.notify_all();  // a destructor may be waiting for the last sender
     return sent.delivered;
 }
 

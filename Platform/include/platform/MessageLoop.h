@@ -57,7 +57,8 @@ class MessageLoop {
 public:
     // The calling thread becomes the owner.
     MessageLoop();
-    // Closes the loop: senders still waiting return false.
+    // Closes the loop: senders still waiting return false, and the destructor returns once they
+    // have left `send`.
     ~MessageLoop();
     MessageLoop(const MessageLoop&) = delete;
     MessageLoop& operator=(const MessageLoop&) = delete;
@@ -140,6 +141,7 @@ private:
     Event _wake;
     std::deque<Message> _posted;
     std::deque<Sent*> _sent;
+    int _senders = 0;  // threads inside `send` from another thread
     bool _quit = false;
     int _quitCode = 0;
     bool _closed = false;
