@@ -100,6 +100,25 @@ TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
     EXPECT_FALSE(queries[0]->isAlter());
 }
 
+// Commands still held when their database closes lose their connection; using them fails,
+// and letting them go afterwards frees nothing twice.
+TEST_P(OdbcPoolServer, CommandsOutlivingTheirDatabaseEndCleanly)
+{
+    com::Retained<odbc::Command> query, alter;
+    {
+        com::AutoreleaseScope scope;
+        query = database->queryCommand();
+        alter = database->alterCommand();
+        query->execute("select 1");
+    }
+    database.clear();
+    EXPECT_EQ(nullptr, query->connection());
+    EXPECT_EQ(nullptr, alter->connection());
+    EXPECT_THROW(query->execute("select 1"), e::Odbc);
+    query.clear();
+    alter.clear();
+}
+
 // Takes n commands at once and lets them all go again.
 void take(odbc::Database* database, bool alter, int n)
 {
