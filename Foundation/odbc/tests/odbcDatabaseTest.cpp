@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <sql.h>
@@ -117,6 +118,39 @@ TEST_P(OdbcPoolServer, CommandsOutlivingTheirDatabaseEndCleanly)
     EXPECT_THROW(query->execute("select 1"), e::Odbc);
     query.clear();
     alter.clear();
+}
+
+// Worker threads take commands of one database at once: each gets a connection of its own and
+// its own answers, and the pool stays within its limit.
+TEST_P(OdbcPoolServer, ThreadsShareThePool)
+{
+    constexpr int threadCount = 4, rounds = 10;
+    std::vector<std::string> failures(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back([this, t, &failures] {
+            try {
+                for (int i = 0; i < rounds; ++i) {
+                    com::AutoreleaseScope scope;
+                    odbc::Command* command = database->queryCommand();
+                    int expected = t * 100 + i;
+                    command->execute(("select " + std::to_string(expected)).c_str());
+                    odbc::Integer value;
+                    if (!command->fetch() || (command->getInteger(1, value), value.value() != expected))
+                        failures[t] += "wrong answer for " + std::to_string(expected) + "; ";
+                    command->reset();
+                }
+            } catch (const com::Exception& failure) {
+                failures[t] += failure.traceText().cString();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::string& failure : failures)
+        EXPECT_EQ("", failure);
+    EXPECT_LE(database->queryCount(), threadCount);
+    for (int i = 0; i < database->queryCount(); ++i)
+        EXPECT_FALSE(database->queryConnection(i)->isBusy());
 }
 
 // Takes n commands at once and lets them all go again.
