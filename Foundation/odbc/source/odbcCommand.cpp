@@ -135,7 +135,18 @@ void Command::executeDirect(const com::String& sql, bool& nothingChanged)
         length = 0;
     }
     nothingChanged = false;
-    SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    SQLRETURN rc;
+    if (_connection && _connection->allowsBatches()) {
+        // MariaDB Connector/ODBC 3.1 keeps its connection lock after SQLExecDirect of several
+        // statements that return results or take parameters (it returns before its unlock), so
+        // the next thread to use the connection would wait for ever. Prepared and executed in
+        // two calls, the same text lets go of it.
+        rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLExecute(_handle);
+    } else {
+        rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    }
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {

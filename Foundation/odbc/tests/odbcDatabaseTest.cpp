@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -309,6 +311,49 @@ TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
     again->reconnect();
     again->execute("select 3; select 4");
     EXPECT_EQ("3;|4;|", results(again));
+}
+
+// After a batch with results, another thread's batch runs on the same connection. (MariaDB's
+// driver kept the connection locked for the thread that sent the batch: the second waited for
+// ever.)
+TEST_P(OdbcPoolServer, BatchConnectionServesAnotherThreadAfterABatch)
+{
+    odbc::Connection* first;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* batch = database->batchCommand();
+        first = batch->connection();
+        batch->execute("select 1; select 2");
+        EXPECT_EQ("1;|2;|", results(batch));
+    }
+    struct Answer {
+        std::string text;
+        odbc::Connection* connection = nullptr;
+    };
+    auto answer = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> future = answer->get_future();
+    odbc::Database* shared = database.get();
+    std::thread([shared, answer] {
+        Answer result;
+        try {
+            com::AutoreleaseScope scope;
+            odbc::Command* batch = shared->batchCommand();
+            result.connection = batch->connection();
+            batch->execute("select 5; select 6");
+            result.text = results(batch);
+        } catch (const com::Exception& failure) {
+            result.text = failure.traceText().cString();
+        }
+        answer->set_value(result);
+    }).detach();
+    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // The thread still waits inside the driver: the database stays for it.
+        shared->retain();
+        FAIL() << "the second thread's batch did not come back";
+    }
+    Answer result = future.get();
+    EXPECT_EQ("5;|6;|", result.text);
+    EXPECT_EQ(first, result.connection);
 }
 
 TEST_P(OdbcPoolServer, LostConnectionRetryIsBounded)

@@ -20,12 +20,13 @@ extern "C" __attribute__((used, visibility("default"))) const char* __lsan_defau
     return "leak:libmaodbc.so\n";
 }
 
-// MariaDB Connector/ODBC 3.1 takes its connection lock on SQLExecDirect of a multi-statement
-// text that returns results and never gives it back (MADB_StmtPrepare returns through
-// MADB_EDPrepare before its unlock). ThreadSanitizer then sees every later call of ours that
-// takes a lock while the driver's is still held as an inverted order, and the driver destroying
-// its held lock when the connection is freed. Both reports are about the driver's own lock; only
-// its module is named, so races and lock orders of ours are still reported.
+// MariaDB Connector/ODBC 3.1 keeps its connection lock after some failed or multi-statement
+// texts sent with SQLExecDirect: odbc::Command sends batches in two calls for that reason, but a
+// second statement that an ordinary connection refuses (a test checks the refusal) still leaves
+// the lock held. ThreadSanitizer then sees every later call of ours that takes a lock while the
+// driver's is still held as an inverted order, and the driver destroying its held lock when the
+// connection is freed. Both reports are about the driver's own lock; only its module is named,
+// so races and lock orders of ours are still reported.
 // psqlODBC takes its own statement and connection locks in one order in SQLExecDirect and in the
 // other in SQLParamData (data at execution): a cycle of two locks of the driver's, named by the
 // driver function that closes it.
