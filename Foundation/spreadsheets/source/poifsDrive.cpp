@@ -79,9 +79,10 @@ Drive* Drive::open(const file::Path& path)
 
 Drive* Drive::openStream(com::Stream* stream, com::Progress* progress)
 {
-    com::AutoreleaseScope scope;
     com::Retained<Drive> drive;
     try {
+        // The copy goes with this scope; the drive keeps its block.
+        com::AutoreleaseScope scope;
         COM_ASSERT_VALID(stream);
         com::MemoryStream* copy = stream->toMemoryStream(progress);
         drive = openBlock(copy->takeBlock());

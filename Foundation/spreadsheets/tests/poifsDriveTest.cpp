@@ -164,6 +164,24 @@ TEST(PoifsDrive, SeveralSmallStreamsShareTheMiniStream)
     EXPECT_EQ(spreadsheettest::listWithOurReader(poifs::Drive::open(path)), expected);
 }
 
+TEST(PoifsDrive, OpensStreamsAndNamesWhatItCannotOpen)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("book.xls");
+    poifs::Drive* drive = poifs::Drive::createNew(path);
+    drive->root()->createFile("Workbook")->openWrite()->writeAll(patternBytes(6000).data(), 6000);
+    drive->close();
+    com::Stream* file = com::FileStream::openForRead(path);
+    std::vector<ListedEntry> expected{{"Workbook", false, patternBytes(6000)}};
+    EXPECT_EQ(spreadsheettest::listWithOurReader(poifs::Drive::openStream(file, nullptr)), expected);
+    EXPECT_EQ(failureText([] { poifs::Drive::openStream(spreadsheettest::memoryStream("PK\3\4"), nullptr); }),
+              "Could not open poifs stream\nWrong Magic Number");
+    EXPECT_TRUE(hasLines(failureText([&] { poifs::Drive::open(folder.file("missing.xls")); }),
+                         {"Could not open poifs file", " - File: " + std::string(folder.file("missing.xls").cString()),
+                          " - Win32 # 2", " - Function: CreateFile"}));
+}
+
 TEST(PoifsDrive, AnImageOver40MiBIsRefused)
 {
     com::AutoreleaseScope scope;

@@ -1,6 +1,7 @@
-// Workbooks that LibreOffice writes: their directory and every stream read as python3's olefile
-// reads them (small streams from the mini stream, a large file's BAT through DIFAT blocks), and
-// their workbook streams frame as BIFF records from start to end.
+// Compound files that other programs write read as python3's olefile reads them: LibreOffice's
+// workbooks (small streams from the mini stream, a large file's BAT through DIFAT blocks, workbook
+// streams that frame as BIFF records from start to end) and gsf's archives of a folder (a
+// directory of more than 128 entries, storages within storages).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
 #include "core/comException.h"
+#include "platform/System.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/poifsDrive.h"
 #include "spreadsheets/poifsEntry.h"
@@ -27,7 +29,7 @@ void writeTable(const std::string& path, int rows)
             << row * 11 << "," << row / 7.0 << ",unit " << row % 977 << "," << row * 3 << "\n";
 }
 
-TEST(PoifsLibreOffice, ItsWorkbooksReadAsOlefileReadsThem)
+TEST(PoifsOtherWriters, LibreOfficeWorkbooksReadAsOlefileReadsThem)
 {
     streamtest::TemporaryFolder folder;
     struct Book {
@@ -70,6 +72,31 @@ TEST(PoifsLibreOffice, ItsWorkbooksReadAsOlefileReadsThem)
             ADD_FAILURE() << failure.traceText().cString();
         }
     }
+}
+
+TEST(PoifsOtherWriters, ADirectoryOfMoreThan128EntriesFromGsf)
+{
+    streamtest::TemporaryFolder folder;
+    std::string tree = folder.native() + "tree";
+    platform::system::mkdir(tree, 0700).check();
+    platform::system::mkdir(tree + "/inner", 0700).check();
+    for (int i = 1; i <= 150; ++i)
+        streamtest::writeFile(tree + "/file" + std::to_string(i),
+                              spreadsheettest::patternBytes(size_t(i) * 37, uint32_t(i)));
+    streamtest::writeFile(tree + "/inner/large", spreadsheettest::patternBytes(100000));
+    std::string archive = folder.native() + "tree.ole";
+    spreadsheettest::python(R"(
+import subprocess, sys
+archive, tree = sys.stdin.read().split('\n')[:2]
+sys.exit(subprocess.run(['gsf', 'createole', archive, tree], capture_output=True).returncode)
+)",
+                            archive + "\n" + tree);
+    com::AutoreleaseScope scope;
+    poifs::Drive* drive = poifs::Drive::open(file::Path::fromNative(archive));
+    std::vector<spreadsheettest::ListedEntry> ours = spreadsheettest::listWithOurReader(drive);
+    EXPECT_EQ(ours.size(), 153u);
+    EXPECT_EQ(ours, spreadsheettest::listWithOlefile(archive));
+    EXPECT_GT(drive->propertyCount(), 128u);
 }
 
 }  // namespace
