@@ -96,17 +96,18 @@ void Reader::readAhead()
             break;
         got += read;
     }
-    if (got == 0) {
-        _atEnd = true;
+    // Where the next header is unusable the stream ends, so that a call after the failure reads
+    // nothing more.
+    _atEnd = true;
+    if (got == 0)
         return;
-    }
     if (got != 4)
         throw e::Failure("Could not read next record header of BIFF stream");
     _consumed += 4;
+    if (get16(header + 2) > MaximumRecordSize)
+        throw e::Failure("Record size overflow in next record of BIFF stream");
     _nextType = get16(header);
     _nextSize = get16(header + 2);
-    if (_nextSize > MaximumRecordSize)
-        throw e::Failure("Record size overflow in next record of BIFF stream");
     _atEnd = _nextType == 0 && _nextSize == 0;
 }
 

@@ -196,6 +196,13 @@ const Case cases[] = {
      "Record size overflow in first record of BIFF stream"},
     {"the next record has size 8,225", [] { return record(BOF, "ab") + record(EndOfFile, std::string(8225, 'x')); },
      recordList, "Record size overflow in next record of BIFF stream"},
+    {"after a header it cannot use the reader reads nothing more",
+     [] { return record(BOF, "ab") + record(LABEL, "cd") + record(EndOfFile, std::string(8225, 'x')); },
+     [](biff::Reader* r) {
+         std::string text = failureText([&] { r->next(); });
+         return text + (r->next() ? " more" : " end");
+     },
+     "Record size overflow in next record of BIFF stream end"},
     {"a 3-byte tail after the last record", [] { return record(BOF, "ab") + "xyz"; }, recordList,
      "Could not read next record header of BIFF stream"},
     {"a record cut short by the end of the stream",
