@@ -79,8 +79,7 @@ TEST_F(RealListing, TheLibraryHoldsTheCompiledTables)
     EXPECT_EQ(std::memcmp(library->characters(), data->characters(), size_t(data->characterCount())), 0);
 
     // The library exports the nine tables and counts and nothing else.
-    const std::string symbols =
-        testing_support::runCommand("nm -D --defined-only '" + std::string(VANTO_LOCADEX_LIBRARY) + "'");
+    const std::string symbols = testing_support::runTool({"nm", "-D", "--defined-only", VANTO_LOCADEX_LIBRARY}).output;
     std::set<std::string> names;
     std::istringstream lines(symbols);
     for (std::string address, type, name; lines >> address >> type >> name;)
@@ -184,7 +183,7 @@ for n in range(names):
     const std::string path = folder->file("Locadex.cache").native();
     std::string scriptPath = folder->file("decode.py").native();
     streamtest::writeFile(scriptPath, script);
-    EXPECT_EQ(testing_support::runCommand("/usr/bin/python3 '" + scriptPath + "' '" + path + "'"),
+    EXPECT_EQ(testing_support::runTool({"/usr/bin/python3", scriptPath, path}).output,
               "18450 15966 3182/2/1 4671/3/1 5110/4/1\n");
 }
 
