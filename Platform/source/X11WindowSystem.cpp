@@ -280,6 +280,11 @@ private:
     std::map<int, Cursor> _cursors;
     std::vector<TrayIcon> _tray;
     std::vector<Transfer> _transfers;
+    cairo_device_t* _device = nullptr;
+    int _depth = 24;
+    bool _directImages = false;
+    GC _copyContext = nullptr;
+    GC _caretContext = nullptr;
     Window _focus = 0;
     Window _capture = 0;
     Window _hover = 0;
@@ -316,6 +321,14 @@ X11WindowSystem::X11WindowSystem(MessageLoop& loop, Display* display)
         XCreateWindow(display, _root, -10, -10, 1, 1, 0, 0, InputOnly, CopyFromParent, CWEventMask, &attributes);
     XSelectInput(display, _root, PropertyChangeMask);
     _announceToken = std::to_string(system::processId()) + "." + std::to_string(_selectionWindow);
+    _depth = DefaultDepth(display, _screen);
+    _directImages = _visual->c_class == TrueColor && (_depth == 24 || _depth == 32) && _visual->red_mask == 0xFF0000 &&
+        _visual->green_mask == 0xFF00 && _visual->blue_mask == 0xFF && ImageByteOrder(display) == LSBFirst;
+    _copyContext = XCreateGC(display, _root, 0, nullptr);
+    XGCValues invert{};
+    invert.function = GXinvert;
+    invert.plane_mask = _depth >= 24 ? 0xFFFFFF : AllPlanes;
+    _caretContext = XCreateGC(display, _root, GCFunction | GCPlaneMask, &invert);
     _loop.addSource(this);
     XFlush(display);
 }
@@ -328,6 +341,13 @@ X11WindowSystem::~X11WindowSystem()
             cairo_surface_destroy(record.surface);
     for (auto& [kind, cursor] : _cursors)
         XFreeCursor(_display, cursor);
+    XFreeGC(_display, _copyContext);
+    XFreeGC(_display, _caretContext);
+    // Cairo keeps state for the connection until its device is finished.
+    if (_device) {
+        cairo_device_finish(_device);
+        cairo_device_destroy(_device);
+    }
     XCloseDisplay(_display);
 }
 
@@ -500,24 +520,39 @@ void X11WindowSystem::present(NativeWindow id, const ImageView& image, int x, in
     Record* r = record(window);
     if (!r || image.width <= 0 || image.height <= 0)
         return;
-    if (!r->surface)
-        r->surface = cairo_xlib_surface_create(_display, window, _visual, r->width, r->height);
-    cairo_surface_t* source = cairo_image_surface_create_for_data(
-        const_cast<unsigned char*>(image.data), CAIRO_FORMAT_ARGB32, image.width, image.height, image.stride);
-    cairo_t* cr = cairo_create(r->surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source, x, y);
-    cairo_rectangle(cr, x, y, image.width, image.height);
-    cairo_fill(cr);
-    if (caret) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_rectangle(cr, caret->x, caret->y, caret->width, caret->height);
+    if (_directImages) {
+        // Cairo's ARGB32 is the server's own pixel layout on a 24-bit true-colour visual: the
+        // rows go over as they are (Xlib splits what does not fit one request).
+        XImage* picture =
+            XCreateImage(_display, _visual, static_cast<unsigned>(_depth), ZPixmap, 0,
+                         reinterpret_cast<char*>(const_cast<unsigned char*>(image.data)),
+                         static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), 32, image.stride);
+        if (picture) {
+            XPutImage(_display, window, _copyContext, picture, 0, 0, x, y, static_cast<unsigned>(image.width),
+                      static_cast<unsigned>(image.height));
+            picture->data = nullptr;  // the caller's pixels
+            XDestroyImage(picture);
+        }
+    } else {
+        if (!r->surface) {
+            r->surface = cairo_xlib_surface_create(_display, window, _visual, r->width, r->height);
+            if (!_device)
+                _device = cairo_device_reference(cairo_surface_get_device(r->surface));
+        }
+        cairo_surface_t* source = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(image.data), CAIRO_FORMAT_ARGB32, image.width, image.height, image.stride);
+        cairo_t* cr = cairo_create(r->surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, source, x, y);
+        cairo_rectangle(cr, x, y, image.width, image.height);
         cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(r->surface);
+        cairo_surface_destroy(source);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(r->surface);
-    cairo_surface_destroy(source);
+    if (caret)
+        XFillRectangle(_display, window, _caretContext, caret->x, caret->y, static_cast<unsigned>(caret->width),
+                       static_cast<unsigned>(caret->height));
     XFlush(_display);
 }
 
@@ -708,7 +743,8 @@ void X11WindowSystem::handleButton(XButtonEvent& event, bool down)
     state = down ? (state | buttonMask) : (state & ~buttonMask);
     bool doubleClick = false;
     if (down) {
-        doubleClick = _clicks.press(event.window, button, event.x_root, event.y_root, tickCount(), r->doubleClicks);
+        // The server's time of the press: input read in a burst keeps its real spacing.
+        doubleClick = _clicks.press(event.window, button, event.x_root, event.y_root, event.time, r->doubleClicks);
         // Without a window manager nothing gives a clicked window the focus; a click activates.
         if (!r->popup && !_capture && _focus != event.window)
             XSetInputFocus(_display, event.window, RevertToParent, event.time);
@@ -961,6 +997,11 @@ bool X11WindowSystem::convertClipboard(Atom target, std::string& text, const std
     XEvent event;
     if (!awaitSelectionEvent(SelectionNotify, event, serve) || event.xselection.property == None)
         return false;
+    // The owner's writing of the answer told us of a new value before it told us the answer is
+    // there; those notices are spent, and must not pass for INCR pieces.
+    XEvent spent;
+    while (XCheckTypedWindowEvent(_display, _selectionWindow, PropertyNotify, &spent)) {
+    }
     Atom type;
     std::string data;
     if (!readProperty(_transferAtom, type, data))
@@ -1082,8 +1123,8 @@ void X11WindowSystem::handleTrayEvent(TrayIcon& icon, XEvent& event)
         if (!button)
             break;
         bool down = event.type == ButtonPress;
-        bool doubleClick =
-            down && _clicks.press(icon.window, button, event.xbutton.x_root, event.xbutton.y_root, tickCount(), true);
+        bool doubleClick = down &&
+            _clicks.press(icon.window, button, event.xbutton.x_root, event.xbutton.y_root, event.xbutton.time, true);
         _modifiers = event.xbutton.state & (ShiftMask | ControlMask | Mod1Mask);
         notify(buttonMessage(button, down, doubleClick));
         break;

@@ -376,11 +376,11 @@ LRESULT Window::windowProcedure(const std::shared_ptr<Window*>& slot, HWND handl
             window->resizeBacking(window->clientWidth(), window->clientHeight());
             lParam = platform::pointParam(window->clientWidth(), window->clientHeight());
             window->invalidate();
-        } else if (message == platform::WM_PAINT && wParam == 0 && window->_update.isEmpty()) {
+            window->paintMenuBar();
+        } else if (message == platform::WM_PAINT && wParam == 0) {
             // An expose: the window system lost what it showed.
             window->_update = Rect(window->clientWidth(), window->clientHeight());
-            if (bar > 0)
-                window->paintMenuBar();
+            window->paintMenuBar();
         }
         return window->handleMessage(handle, message, wParam, lParam);
     } catch (const com::Exception& exception) {

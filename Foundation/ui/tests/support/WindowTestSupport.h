@@ -113,7 +113,7 @@ public:
 
     const std::string& display() const { return _display; }
     // A command line run with this display.
-    std::string command(const std::string& line) const { return "DISPLAY=" + _display + " " + line; }
+    std::string command(const std::string& line) const { return "export DISPLAY=" + _display + "; " + line; }
 
 private:
     void stop()
