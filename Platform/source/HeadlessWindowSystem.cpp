@@ -161,8 +161,13 @@ void HeadlessWindowSystem::route(const Input& input)
         if (down) {
             doubleClick =
                 _clicks.press(target, input.value, _pointerX, _pointerY, tickCount(), window.spec.doubleClicks);
-            if (!window.spec.popup && !_capture)
-                activate(target, true);
+            // Like Windows, the window is asked first whether a click activates it.
+            if (!window.spec.popup && !_capture && target != _focus && window.spec.loop) {
+                std::intptr_t answer = 0;
+                window.spec.loop->send(window.spec.target, WM_MOUSEACTIVATE, 0, 0, &answer);
+                if (answer != MA_NOACTIVATE)
+                    activate(target, true);
+            }
         }
         post(target, buttonMessage(input.value, down, doubleClick), keyFlags(),
              pointParam(_pointerX - window.bounds.x, _pointerY - window.bounds.y));

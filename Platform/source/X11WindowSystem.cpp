@@ -330,7 +330,8 @@ X11WindowSystem::X11WindowSystem(MessageLoop& loop, Display* display)
     invert.plane_mask = _depth >= 24 ? 0xFFFFFF : AllPlanes;
     _caretContext = XCreateGC(display, _root, GCFunction | GCPlaneMask, &invert);
     _loop.addSource(this);
-    XFlush(display);
+    // A round trip: from here on the server tells us of every announcement.
+    XSync(display, False);
 }
 
 X11WindowSystem::~X11WindowSystem()
@@ -745,9 +746,14 @@ void X11WindowSystem::handleButton(XButtonEvent& event, bool down)
     if (down) {
         // The server's time of the press: input read in a burst keeps its real spacing.
         doubleClick = _clicks.press(event.window, button, event.x_root, event.y_root, event.time, r->doubleClicks);
-        // Without a window manager nothing gives a clicked window the focus; a click activates.
-        if (!r->popup && !_capture && _focus != event.window)
-            XSetInputFocus(_display, event.window, RevertToParent, event.time);
+        // Without a window manager nothing gives a clicked window the focus; a click activates,
+        // unless the window, asked first as on Windows, answers that it does not.
+        if (!r->popup && !_capture && _focus != event.window) {
+            std::intptr_t answer = 0;
+            r->loop->send(r->target, WM_MOUSEACTIVATE, 0, 0, &answer);
+            if (answer != MA_NOACTIVATE)
+                XSetInputFocus(_display, event.window, RevertToParent, event.time);
+        }
     }
     post(event.window, buttonMessage(button, down, doubleClick), keyFlags(state), pointParam(event.x, event.y));
 }

@@ -50,6 +50,24 @@ protected:
     }
     std::string tool(const std::string& line) { return testing_support::runCommand(xvfb.command(line)); }
     bool running() const { return platform::system::kill(program, 0).ok(); }
+    // What xwininfo says of the program's open pop-up (a viewable window of its classes other
+    // than the main one), once there is one; empty when none opens in ten seconds.
+    std::string openPopup()
+    {
+        for (int i = 0; i < 200; ++i) {
+            std::string ids = tool("xdotool search --onlyvisible --classname Tessaveron");
+            for (std::size_t start = 0, end; start < ids.size(); start = end + 1) {
+                end = ids.find('\n', start);
+                if (end == std::string::npos)
+                    end = ids.size();
+                std::string one = ids.substr(start, end - start);
+                if (!one.empty() && one != window)
+                    return tool("xwininfo -id " + one);
+            }
+            pause(50);
+        }
+        return {};
+    }
     void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
     testing_support::XvfbServer xvfb;
@@ -70,44 +88,36 @@ TEST_F(ToolkitDemoX11, TheWindowCarriesItsProperties)
 
 TEST_F(ToolkitDemoX11, AScreenshotMatchesTheHeadlessPicture)
 {
-    pause(500);
     std::string shot = folder + "/shot.png", headless = folder + "/headless.png";
-    tool("import -window " + window + " '" + shot + "'");
     testing_support::runCommand("env -u DISPLAY " + environment() + "'" + std::string(VANTO_BINARY_DIR) +
                                 "/vanto' --toolkit-demo --window-png '" + headless + "' 2>&1");
-    EXPECT_EQ(testing_support::comparePictures(shot, headless), "ok\n");
+    // The window paints a moment after it appears: screenshots are taken until one matches.
+    std::string verdict;
+    for (int i = 0; i < 20 && verdict != "ok\n"; ++i) {
+        pause(250);
+        tool("import -window " + window + " '" + shot + "'");
+        verdict = testing_support::comparePictures(shot, headless);
+    }
+    EXPECT_EQ(verdict, "ok\n");
 }
 
 TEST_F(ToolkitDemoX11, HelpAboutShowsADrawnBoxAndMenusAreOverrideRedirect)
 {
     // Help is the bar's second item; its drop-down opens, Down and Enter choose About.
     tool("xdotool mousemove --window " + window + " 50 10 click 1");
-    pause(400);
-    std::string popups;
-    for (std::string id : {std::string("search --classname Tessaveron")}) {
-        std::string ids = tool("xdotool " + id);
-        std::size_t start = 0;
-        while (start < ids.size()) {
-            std::size_t end = ids.find('\n', start);
-            std::string one = ids.substr(start, end - start);
-            if (!one.empty() && one != window &&
-                tool("xwininfo -id " + one).find("Map State: IsViewable") != std::string::npos)
-                popups += tool("xwininfo -id " + one);
-            start = end == std::string::npos ? ids.size() : end + 1;
-        }
-    }
-    EXPECT_NE(popups.find("Override Redirect State: yes"), std::string::npos) << popups;
+    std::string popup = openPopup();
+    EXPECT_NE(popup.find("Override Redirect State: yes"), std::string::npos) << popup;
     tool("xdotool key Down Return");
-    std::string box = tool("timeout 10 xdotool search --sync --name 'About Vanto'");
-    EXPECT_FALSE(box.empty());
+    EXPECT_FALSE(tool("timeout 20 xdotool search --sync --name 'About Vanto'").empty());
     tool("xdotool key Return");
-    pause(500);
+    for (int i = 0; i < 200 && !tool("xdotool search --name 'About Vanto'").empty(); ++i)
+        pause(50);
     EXPECT_EQ(tool("xdotool search --name 'About Vanto'"), "");
     // File > Exit ends the program.
     tool("xdotool mousemove --window " + window + " 15 10 click 1");
-    pause(300);
+    EXPECT_FALSE(openPopup().empty());
     tool("xdotool key Down Return");
-    for (int i = 0; i < 100 && running(); ++i)
+    for (int i = 0; i < 200 && running(); ++i)
         pause(50);
     EXPECT_FALSE(running());
 }

@@ -201,6 +201,36 @@ TEST_F(WindowInput, DoubleClicksComeFromTimingAndDistance)
     window->destroy();
 }
 
+TEST_F(WindowInput, AWindowThatRefusesActivationStillGetsTheClick)
+{
+    auto passive = makeWindow(100, 100, 0, 0, [](RecordingWindow& w) { w.setActivateOnClick(false); });
+    auto active = makeWindow(100, 100, 200, 0);
+    pump();
+    ASSERT_TRUE(active->hasFocus());
+    headless->click(50, 50);
+    pump();
+    EXPECT_EQ(passive->log, (std::vector<std::string>{"move 50,50", "down 1 50,50", "capture up 50,50"}));
+    EXPECT_TRUE(active->hasFocus());
+    headless->click(250, 50);
+    headless->click(50, 50);  // an ordinary window takes the focus when clicked
+    passive->setActivateOnClick(true);
+    pump();
+    EXPECT_TRUE(passive->hasFocus());
+    passive->destroy();
+    active->destroy();
+}
+
+TEST_F(WindowInput, WheelNotchesArriveAsDeltasAtClientPoints)
+{
+    auto window = makeWindow();
+    headless->movePointer(130, 140);
+    headless->wheel(120);
+    headless->wheel(-240);
+    pump();
+    EXPECT_EQ(window->log, (std::vector<std::string>{"move 30,40", "wheel 120 30,40", "wheel -240 30,40"}));
+    window->destroy();
+}
+
 TEST_F(WindowInput, SizingCornerAnswersBottomRightInsideItsSquare)
 {
     auto window = makeWindow(300, 200, 100, 100, [](RecordingWindow& w) { w.grip = 17; });

@@ -67,6 +67,21 @@ protected:
         return window;
     }
     std::string id(const win::Window& window) { return std::to_string(window.native()); }
+    // The clipboard's text once xclip, which takes the selection in a process of its own a little
+    // after its start, holds a text that begins with `prefix` (the last text read otherwise).
+    com::String clipboardOnceItBegins(const win::Window& window, const std::string& prefix)
+    {
+        com::String text;
+        for (int i = 0; i < 100; ++i) {
+            {
+                com::Clipboard clipboard(&window);
+                if (clipboard.getText(text) && std::string(text.cString()).rfind(prefix, 0) == 0)
+                    break;
+            }
+            pumpFor(loop, 50);
+        }
+        return text;
+    }
 
     testing_support::XvfbServer xvfb;
     platform::MessageLoop loop;
@@ -89,6 +104,7 @@ TEST_F(X11Windows, ClicksAndKeysArriveAtClientCoordinatesAndCodes)
         " click 1 sleep 0.6 click --repeat 2 --delay 80 1");
     run("xdotool key ctrl+z shift+ctrl+z shift+Tab Escape");
     run("xdotool type 'a~'");
+    run("xdotool click 4 click 5");
     pumpFor(loop, 3000, [&] { return window->characters.size() == 2; });
     std::vector<std::string> presses;
     for (const std::string& line : window->log)
@@ -97,6 +113,8 @@ TEST_F(X11Windows, ClicksAndKeysArriveAtClientCoordinatesAndCodes)
     EXPECT_EQ(presses, (std::vector<std::string>{"down 1 30,40", "down 1 30,40", "double 1 30,40"}));
     EXPECT_EQ(window->keys, (std::vector<int>{0x405A, 0x605A, 0x2009, 0x1B, 'A', 0xC0 + 0x2000}));
     EXPECT_EQ(window->characters, "a~");
+    pumpFor(loop, 1000, [&] { return window->log.back().rfind("wheel -120", 0) == 0; });
+    EXPECT_EQ(window->log.back(), "wheel -120 30,40");
     window->destroy();
 }
 
@@ -151,12 +169,7 @@ TEST_F(X11Windows, TheClipboardRoundTripsWithXclip)
     EXPECT_EQ(runServing("xclip -o -selection primary").find("caf"), std::string::npos);  // never PRIMARY
 
     run("printf 'na\\303\\257ve' | xclip -i -selection clipboard >/dev/null 2>&1");
-    com::String text;
-    {
-        com::Clipboard clipboard(window.get());
-        ASSERT_TRUE(clipboard.getText(text));
-    }
-    EXPECT_STREQ(text.cString(), "na\xEFve");
+    EXPECT_STREQ(clipboardOnceItBegins(*window, "na").cString(), "na\xEFve");
     window->destroy();
 }
 
@@ -182,11 +195,7 @@ TEST_F(X11Windows, AMegabyteCrossesWholeBothWays)
 
     run("python3 -c \"import sys; sys.stdout.write(''.join('row %d\\n' % i for i in range(200000))[:1048576])\" | "
         "xclip -i -selection clipboard >/dev/null 2>&1");
-    com::String text;
-    {
-        com::Clipboard clipboard(window.get());
-        ASSERT_TRUE(clipboard.getText(text));
-    }
+    com::String text = clipboardOnceItBegins(*window, "row 0");
     ASSERT_EQ(text.length(), 1024 * 1024);
     EXPECT_EQ(std::string(text.cString(), 16), "row 0\nrow 1\nrow ");
     window->destroy();

@@ -50,6 +50,8 @@ constexpr unsigned WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2;
 constexpr unsigned MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08, MK_MBUTTON = 0x10;
 // Hit-test codes.
 constexpr int HTCLIENT = 1, HTMENU = 5, HTBOTTOMRIGHT = 17;
+// WM_MOUSEACTIVATE's answer that keeps a clicked window inactive.
+constexpr std::intptr_t MA_NOACTIVATE = 3;
 constexpr int WHEEL_DELTA = 120;
 
 // Virtual keys.

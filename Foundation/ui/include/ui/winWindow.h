@@ -62,7 +62,7 @@ constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
 constexpr uint32_t MF_ENABLED = 0x0000, MF_GRAYED = 0x0001, MF_DISABLED = 0x0002, MF_CHECKED = 0x0008,
                    MF_POPUP = 0x0010, MF_SEPARATOR = 0x0800;
 constexpr unsigned MB_ICONINFORMATION = 0x0040;
-constexpr LRESULT MA_NOACTIVATE = 3;
+using platform::MA_NOACTIVATE;
 
 // An icon in the sizes it has: _NET_WM_ICON's layout (width, height, pixels, per size).
 struct Icon {

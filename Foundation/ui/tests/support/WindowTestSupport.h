@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "core/comObject.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MessageLoop.h"
@@ -98,11 +100,19 @@ public:
             _pid = platform::startProcess(
                 "/usr/bin/Xvfb",
                 {":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"}, "");
-            for (int wait = 0; wait < 500 && !platform::system::access(socket, 0); ++wait)
+            // Another test may have taken the number at the same moment: then this server ends at
+            // once with a failure (a running one leaves the status 0), and the next number is tried.
+            for (int wait = 0; wait < 500; ++wait) {
+                platform::Result<int> ended = platform::system::waitpid(_pid, WNOHANG);
+                if (ended && *ended != 0) {
+                    _pid = 0;
+                    break;
+                }
+                if (platform::system::access(socket, 0)) {
+                    _display = ":" + std::to_string(n);
+                    return;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (platform::system::access(socket, 0)) {
-                _display = ":" + std::to_string(n);
-                return;
             }
             stop();
         }
@@ -157,6 +167,10 @@ public:
         return nullptr;
     }
     void mouseMove(int x, int y) override { log.push_back("move " + point(x, y)); }
+    void mouseWheel(int delta, int x, int y) override
+    {
+        log.push_back("wheel " + std::to_string(delta) + " " + point(x, y));
+    }
     bool keyDown(int key) override
     {
         keys.push_back(key);
