@@ -84,6 +84,24 @@ TEST_F(WindowLife, WindowsWithTheDefaultIconsShareOneClass)
     window->destroy();
 }
 
+TEST(WindowShowCommand, TheFirstWindowTakesTheStartUpShowCommand)
+{
+    com::AutoreleaseScope scope;
+    com::Process process(SW_SHOWMINIMIZED);
+    auto owned = std::make_unique<HeadlessWindowSystem>(&process.loop());
+    HeadlessWindowSystem* system = owned.get();
+    WindowSystem::install(std::move(owned));
+    auto first = makeWindow();
+    auto second = makeWindow();
+    EXPECT_TRUE(system->window(first->native())->minimized);
+    EXPECT_FALSE(system->window(second->native())->minimized);
+    EXPECT_TRUE(second->isVisible());
+    first->destroy();
+    second->destroy();
+    testing_support::pumpMessages(process.loop());
+    WindowSystem::install(nullptr);
+}
+
 using WindowInput = HeadlessDesk;
 
 // Each row: what is injected after a move to (50, 60) of a window at (100, 100) and a press of

@@ -168,8 +168,8 @@ TEST_F(X11Windows, TheClipboardRoundTripsWithXclip)
     EXPECT_EQ(runServing("xclip -o -selection clipboard -target STRING | od -An -tx1 | tr -d ' \\n'"), "636166e9");
     EXPECT_EQ(runServing("xclip -o -selection primary").find("caf"), std::string::npos);  // never PRIMARY
 
-    run("printf 'na\\303\\257ve' | xclip -i -selection clipboard >/dev/null 2>&1");
-    EXPECT_STREQ(clipboardOnceItBegins(*window, "na").cString(), "na\xEFve");
+    run("printf 'Caf\\303\\251' | xclip -i -selection clipboard >/dev/null 2>&1");
+    EXPECT_STREQ(clipboardOnceItBegins(*window, "Caf").cString(), "Caf\xE9");
     window->destroy();
 }
 
