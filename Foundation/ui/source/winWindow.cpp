@@ -209,7 +209,9 @@ void Window::create(Window* parent, const com::String& title, int width, int hei
         throw e::Failure("Window is already created");
 
     CreateParams params;
-    if (auto* process = com::Process::current())
+    // A menu or a box standing in for the system's own leaves the start-up command to the
+    // program's first real window.
+    if (auto* process = com::Process::current(); process && !_standIn)
         params.showCommand = process->takeShowCommand();
     params.parent = parent;
     params.title = title;
