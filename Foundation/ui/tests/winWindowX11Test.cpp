@@ -50,11 +50,14 @@ protected:
         testing_support::pumpMessages(loop);
         win::Display::close();
     }
-    std::string run(const std::string& line) { return testing_support::runCommand(xvfb.command(line) + " 2>&1"); }
-    // Runs a command on another thread while the loop serves the display; answers its output.
-    std::string runServing(const std::string& line, int milliseconds = 20000)
+    std::string run(std::vector<std::string> command, const std::string& input = {})
     {
-        auto output = std::async(std::launch::async, [&] { return run(line); });
+        return xvfb.run(std::move(command), input);
+    }
+    // Runs a tool on another thread while the loop serves the display; answers its output.
+    std::string runServing(std::vector<std::string> command, int milliseconds = 20000)
+    {
+        auto output = std::async(std::launch::async, [&] { return run(command); });
         pumpFor(loop, milliseconds,
                 [&] { return output.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; });
         return output.get();
@@ -100,11 +103,11 @@ TEST_F(X11Windows, ClicksAndKeysArriveAtClientCoordinatesAndCodes)
     const int top = window->menuBarHeight();
     window->captures = false;
     // A click, and after more than the double-click time a double click.
-    run("xdotool mousemove --window " + id(*window) + " 30 " + std::to_string(top + 40) +
-        " click 1 sleep 0.6 click --repeat 2 --delay 80 1");
-    run("xdotool key ctrl+z shift+ctrl+z shift+Tab Escape");
-    run("xdotool type 'a~'");
-    run("xdotool click 4 click 5");
+    run({"xdotool", "mousemove", "--window", id(*window), "30", std::to_string(top + 40), "click", "1", "sleep", "0.6",
+         "click", "--repeat", "2", "--delay", "80", "1"});
+    run({"xdotool", "key", "ctrl+z", "shift+ctrl+z", "shift+Tab", "Escape"});
+    run({"xdotool", "type", "a~"});
+    run({"xdotool", "click", "4", "click", "5"});
     pumpFor(loop, 3000, [&] { return window->characters.size() == 2; });
     std::vector<std::string> presses;
     for (const std::string& line : window->log)
@@ -131,7 +134,8 @@ TEST_F(X11Windows, WindowsCarryClassTitleIconAndSizeHints)
     window.adopt(new Limited());
     window->create(com::String("Caf\xE9 window"), 640, 480, 20, 20);
     pumpFor(loop, 300);
-    std::string properties = run("xprop -id " + id(*window) + " WM_CLASS _NET_WM_NAME WM_NORMAL_HINTS _NET_WM_ICON");
+    std::string properties =
+        run({"xprop", "-id", id(*window), "WM_CLASS", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_NET_WM_ICON"});
     EXPECT_NE(properties.find("WM_CLASS(STRING) = \"Tessaveron"), std::string::npos) << properties;
     EXPECT_NE(properties.find("_NET_WM_NAME(UTF8_STRING) = \"Caf\xC3\xA9 window\""), std::string::npos) << properties;
     EXPECT_NE(properties.find("program specified minimum size: 500 by 300"), std::string::npos) << properties;
@@ -150,8 +154,8 @@ TEST_F(X11Windows, PopUpsAreOverrideRedirect)
     popup.adopt(new Popup());
     popup->create(owner.get(), com::String(), 120, 80, 150, 150);
     pumpFor(loop, 300);
-    EXPECT_NE(run("xwininfo -id " + id(*popup)).find("Override Redirect State: yes"), std::string::npos);
-    EXPECT_NE(run("xwininfo -id " + id(*owner)).find("Override Redirect State: no"), std::string::npos);
+    EXPECT_NE(run({"xwininfo", "-id", id(*popup)}).find("Override Redirect State: yes"), std::string::npos);
+    EXPECT_NE(run({"xwininfo", "-id", id(*owner)}).find("Override Redirect State: no"), std::string::npos);
     popup->destroy();
     owner->destroy();
 }
@@ -164,11 +168,11 @@ TEST_F(X11Windows, TheClipboardRoundTripsWithXclip)
         clipboard.empty();
         clipboard.setText(com::String("caf\xE9"));
     }
-    EXPECT_EQ(runServing("xclip -o -selection clipboard -target UTF8_STRING"), "caf\xC3\xA9");
-    EXPECT_EQ(runServing("xclip -o -selection clipboard -target STRING | od -An -tx1 | tr -d ' \\n'"), "636166e9");
-    EXPECT_EQ(runServing("xclip -o -selection primary").find("caf"), std::string::npos);  // never PRIMARY
+    EXPECT_EQ(runServing({"xclip", "-o", "-selection", "clipboard", "-target", "UTF8_STRING"}), "caf\xC3\xA9");
+    EXPECT_EQ(runServing({"xclip", "-o", "-selection", "clipboard", "-target", "STRING"}), "caf\xE9");
+    EXPECT_EQ(runServing({"xclip", "-o", "-selection", "primary"}).find("caf"), std::string::npos);  // never PRIMARY
 
-    run("printf 'Caf\\303\\251' | xclip -i -selection clipboard >/dev/null 2>&1");
+    run({"xclip", "-i", "-selection", "clipboard"}, "Caf\xC3\xA9");
     EXPECT_STREQ(clipboardOnceItBegins(*window, "Caf").cString(), "Caf\xE9");
     window->destroy();
 }
@@ -185,16 +189,15 @@ TEST_F(X11Windows, AMegabyteCrossesWholeBothWays)
         clipboard.empty();
         clipboard.setText(big.c_str(), static_cast<int>(big.size()));
     }
-    platform::Result<platform::system::NewFile> file = platform::system::mkstemp("/tmp/vanto-clip-XXXXXX");
-    ASSERT_TRUE(file);
-    runServing("xclip -o -selection clipboard > " + file->path);
-    std::string out = testing_support::runCommand("cat " + file->path);
-    (void)platform::system::unlink(file->path);
+    std::string out = runServing({"xclip", "-o", "-selection", "clipboard"});
     EXPECT_EQ(out.size(), big.size());
     EXPECT_TRUE(out == big);
 
-    run("python3 -c \"import sys; sys.stdout.write(''.join('row %d\\n' % i for i in range(200000))[:1048576])\" | "
-        "xclip -i -selection clipboard >/dev/null 2>&1");
+    std::string rows;
+    for (int i = 0; rows.size() < 1024 * 1024; ++i)
+        rows += "row " + std::to_string(i) + "\n";
+    rows.resize(1024 * 1024);
+    run({"xclip", "-i", "-selection", "clipboard"}, rows);
     com::String text = clipboardOnceItBegins(*window, "row 0");
     ASSERT_EQ(text.length(), 1024 * 1024);
     EXPECT_EQ(std::string(text.cString(), 16), "row 0\nrow 1\nrow ");
@@ -262,7 +265,7 @@ TEST_F(X11Windows, TrayIconsDockIntoTheSystemTray)
     XMapWindow(tray, iconWindow);
     XSync(tray, False);
     pumpFor(loop, 300);
-    run("xdotool mousemove --window " + std::to_string(iconWindow) + " 5 5 click 1");
+    run({"xdotool", "mousemove", "--window", std::to_string(iconWindow), "5", "5", "click", "1"});
     pumpFor(loop, 2000, [&] { return !window->log.empty(); });
     EXPECT_EQ(window->log, std::vector<std::string>{"icon down 1"});
     XCloseDisplay(tray);

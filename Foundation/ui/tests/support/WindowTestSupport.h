@@ -16,6 +16,7 @@
 
 #include <sys/wait.h>
 
+#include "OutsideTool.h"
 #include "core/comObject.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/MessageLoop.h"
@@ -122,8 +123,13 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
 
     const std::string& display() const { return _display; }
-    // A command line run with this display.
-    std::string command(const std::string& line) const { return "export DISPLAY=" + _display + "; " + line; }
+    // Runs an X tool (found along PATH) on this display to its end, with `input` on its standard
+    // input; answers what it printed, its standard error included.
+    std::string run(std::vector<std::string> command, const std::string& input = {}) const
+    {
+        command.insert(command.begin(), {"/usr/bin/env", "DISPLAY=" + _display});
+        return runTool(command, input).output;
+    }
 
 private:
     void stop()
