@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "schema/FrameworkSource.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -124,5 +125,7 @@ com::Success* ModelOfValueReadOnly::assignee(ModelOfValue*& out)
 }
 
 void ModelOfValueVisitor::visitReadOnly(ModelOfValueReadOnly& value) { visit(value); }
+
+void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
 
 }  // namespace framework

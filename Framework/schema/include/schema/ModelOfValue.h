@@ -27,6 +27,7 @@ class FrameworkType;
 class FrameworkValue;
 class ModelOfQuery;
 class ModelOfTable;
+class ModelOfTableVariable;
 class ModelOfValue;
 class ModelOfValueReadOnly;
 class ModelOfValueVisitor;
@@ -119,6 +120,8 @@ public:
     virtual void visit(ModelOfValue& value) = 0;
     // The fallback of the read-only kinds; passes the value to visit.
     virtual void visitReadOnly(ModelOfValueReadOnly& value);
+    // A table variable or a join; passes it to visit.
+    virtual void visitTableVariable(ModelOfTableVariable& variable);
 
 protected:
     ~ModelOfValueVisitor() = default;
