@@ -465,9 +465,10 @@ Text* Book::newText(const com::String& string) { return newText(string, nullptr,
 Text* Book::newText(const com::String& string, const Run* run, int32_t runCount)
 {
     checkRuns(string, run, runCount, false);
-    auto found = _textTable.find(TextOrder::Key{string, run, runCount});
-    if (found != _textTable.end())
-        return *found;
+    TextOrder::Key key{string, run, runCount};
+    auto at = _textTable.lower_bound(key);
+    if (at != _textTable.end() && !TextOrder()(key, *at))
+        return *at;
     Text* text = new Text(this);
     try {
         text->set(string, run, runCount);
@@ -475,7 +476,7 @@ Text* Book::newText(const com::String& string, const Run* run, int32_t runCount)
         text->release();
         throw;
     }
-    _textTable.insert(text);
+    _textTable.insert(at, text);
     return text;
 }
 

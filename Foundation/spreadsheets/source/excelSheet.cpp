@@ -270,11 +270,15 @@ Cell* Row::cell(int32_t columnIndex, Style* style)
         return _cells[at].get();
     if (!style)
         style = _style ? _style.get() : _sheet->columnStyle(columnIndex);
-    com::Retained<Cell> cell;
-    cell.adopt(new Cell(this, columnIndex));
+    Cell* cell = new Cell(this, columnIndex);
     cell->_style.set(style);
-    _cells.insert(_cells.begin() + ptrdiff_t(at), cell);
-    return cell.get();
+    // Rows of a table hold a few cells each: room for 8 at once spares the first doublings.
+    if (_cells.empty())
+        _cells.reserve(8);
+    com::Retained<Cell> held;
+    held.adopt(cell);
+    _cells.insert(_cells.begin() + ptrdiff_t(at), std::move(held));
+    return cell;
 }
 
 bool Row::findCell(Cell*& out, int32_t columnIndex) const
@@ -352,9 +356,10 @@ Row* Sheet::row(int32_t rowIndex)
     COM_ASSERT(rowIndex>=0);
     COM_ASSERT(rowIndex<65536);
     auto at = _rows.end();
-    if (!_rows.empty() && _rows.rbegin()->first < rowIndex) {
-        // Rows are filled top to bottom: a new last row needs no search.
-    } else {
+    // Rows are filled top to bottom: the last row, or a new one after it, needs no search.
+    if (!_rows.empty() && _rows.rbegin()->first == rowIndex)
+        return _rows.rbegin()->second.get();
+    if (_rows.empty() || _rows.rbegin()->first > rowIndex) {
         at = _rows.lower_bound(rowIndex);
         if (at != _rows.end() && at->first == rowIndex)
             return at->second.get();

@@ -3,12 +3,15 @@
 // values xlrd reads, and damaged files, which are refused or read but never crash.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/excelBook.h"
 #include "spreadsheets/poifsEntry.h"
+#include "spreadsheets/poifsStream.h"
 #include "values/comCalendar.h"
 
 using excel::Book;
@@ -67,7 +70,12 @@ TEST_F(ExcelRead, OurBooksReadBackAsXlrdReadsThem)
     file::Path path = folder.file("ours.xls");
     writer.saveAs(path);
 
-    Book* book = Book::open(path);
+    Book* book = nullptr;
+    try {
+        book = Book::open(path);
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
     std::string ours = dumpWithOurReader(book);
     EXPECT_EQ(ours, dumpWithXlrd(path.native()));
     EXPECT_EQ(ours, dumpWithOurReader(writer.book()));
@@ -174,6 +182,101 @@ book.save(sys.stdin.read())
         EXPECT_EQ(dumpWithOurReader(book), theirs);
         EXPECT_GT(theirs.size(), 40u);
     }
+}
+
+// A workbook stream made record by record, as other writers lay it out.
+class StreamBuilder {
+public:
+    static std::string u16(uint32_t value) { return std::string{char(value), char(value >> 8)}; }
+    static std::string u32(uint32_t value) { return u16(value) + u16(value >> 16); }
+    static std::string f64(double value)
+    {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &value, 8);
+        return bytes;
+    }
+    static std::string record(uint16_t type, const std::string& data)
+    {
+        return u16(type) + u16(uint32_t(data.size())) + data;
+    }
+    static std::string bof(uint16_t kind)
+    {
+        return record(0x0809, u16(0x0600) + u16(kind) + u16(0) + u16(0) + u32(0) + u32(6));
+    }
+    static std::string cell(uint16_t type, uint16_t row, uint16_t column, const std::string& rest)
+    {
+        return record(type, u16(row) + u16(column) + u16(0) + rest);
+    }
+};
+
+// Globals with no WINDOW1, DATEMODE, FORMAT or STYLE; an SST whose rich text starts with its run,
+// the run's entry in a CONTINUE record; a worksheet whose cells lie in row 40,000 without a
+// DBCELL (formula results of each kind, LABEL in UTF-16, RSTRING, LABELSST); a chart sheet; a
+// hidden sheet. Our reader reads what xlrd reads.
+TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
+{
+    using B = StreamBuilder;
+    std::string font =
+        B::record(0x0031,
+                  B::u16(200) + B::u16(0) + B::u16(0x7FFF) + B::u16(400) + B::u16(0) + std::string(4, '\0') +
+                      std::string("\x05\x00"
+                                  "Arial",
+                                  7));
+    std::string xf = B::record(0x00E0,
+                               B::u16(0) + B::u16(0) + B::u16(0xFFF5) + std::string("\x20\0\0\0", 4) + B::u32(0) +
+                                   B::u32(0) + B::u16(0x20C0));
+    std::string sst = B::record(0x00FC, B::u32(2) + B::u32(2) + B::u16(10) + "\x08" + B::u16(1) + "Bold start") +
+        B::record(0x003C, B::u32(0) + B::u16(1) + std::string(1, '\0') + "x");
+    const uint16_t row = 40000;
+    std::string data = B::bof(0x0010) +
+        B::record(0x0200, B::u32(0) + B::u32(row + 1) + B::u16(0) + B::u16(7) + B::u16(0)) +
+        B::record(0x0208,
+                  B::u16(row) + B::u16(0) + B::u16(7) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
+        B::cell(0x0006, row, 0, B::f64(2.5) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0006, row, 1, std::string("\0\0\0\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::record(0x0207, B::u16(5) + std::string(1, '\0') + "hello") +
+        B::cell(0x0006, row, 2, std::string("\x01\0\x01\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0006, row, 3, std::string("\x02\0\x07\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0204, row, 4, B::u16(3) + "\x01" + B::u16('a') + B::u16(0x20AC) + B::u16(0x2013)) +
+        B::cell(0x00D6, row, 5, B::u16(4) + std::string(1, '\0') + "rich" + B::u16(1) + B::u16(0) + B::u16(0)) +
+        B::cell(0x00FD, row, 6, B::u32(0)) + B::record(0x000A, "");
+    std::string chart =
+        B::bof(0x0020) + B::record(0x0200, B::u32(0) + B::u32(0) + B::u32(0) + B::u16(0)) + B::record(0x000A, "");
+    std::string hidden = B::bof(0x0010) + B::record(0x0200, B::u32(0) + B::u32(1) + B::u16(0) + B::u16(1) + B::u16(0)) +
+        B::record(0x0208, B::u16(0) + B::u16(0) + B::u16(1) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
+        B::cell(0x00FD, 0, 0, B::u32(1)) + B::record(0x000A, "");
+    auto boundSheet = [](uint32_t position, char visibility, char kind, const std::string& name) {
+        return B::record(0x0085, B::u32(position) + visibility + kind + char(name.size()) + '\0' + name);
+    };
+    size_t globalsSize = B::bof(5).size() + font.size() + xf.size() + sst.size() + 4 +
+        boundSheet(0, 0, 0, "Data").size() + boundSheet(0, 0, 2, "Chart").size() + boundSheet(0, 1, 0, "Hidden").size();
+    std::string stream = B::bof(0x0005) + font + xf + boundSheet(uint32_t(globalsSize), 0, 0, "Data") +
+        boundSheet(uint32_t(globalsSize + data.size()), 0, 2, "Chart") +
+        boundSheet(uint32_t(globalsSize + data.size() + chart.size()), 1, 0, "Hidden") + sst + B::record(0x000A, "") +
+        data + chart + hidden;
+
+    com::AutoreleaseScope scope;
+    file::Path path = folder.file("others.xls");
+    poifs::Drive* drive = poifs::Drive::createNew(path);
+    drive->root()->createFile("Workbook")->openWrite()->writeAll(stream.data(), int32_t(stream.size()));
+    drive->close();
+    Book* book = nullptr;
+    try {
+        book = Book::open(path);
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+    std::string ours = dumpWithOurReader(book);
+    EXPECT_EQ(ours, dumpWithXlrd(path.native()));
+    EXPECT_TRUE(hasLines(ours,
+                         {"Data\t40000\t1\ts:hello", "Data\t40000\t3\te:7", "Data\t40000\t4\ts:a\u20ac\u2013",
+                          "Data\t40000\t5\ts:rich", "Hidden\t0\t0\ts:x"}))
+        << ours;
+    ASSERT_EQ(book->sheetCount(), 2);
+    excel::Cell* cell = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, row, 6));
+    ASSERT_EQ(cell->text()->runCount(), 1);
+    EXPECT_EQ(cell->text()->run(0).length, 0);
 }
 
 // Every byte of a small workbook file flipped in turn: the book is refused with a failure or read.
