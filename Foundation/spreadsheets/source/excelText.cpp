@@ -145,9 +145,12 @@ void Book::readSharedStrings(biff::Reader* reader, TextMap& texts)
         text.adopt(new Text(this));
         text->set(string, run, lengthOfRichText);
         text->_sstIndex = int32_t(i);
-        texts.add(text.get());
-        if (_textTable.insert(text.get()).second)
+        // A second entry equal to one before it stands for the text already in the table: a text
+        // outside the table would not be written, and its cells would point at another string.
+        auto [found, inserted] = _textTable.insert(text.get());
+        if (inserted)
             text->retain();
+        texts.add(*found);
     }
 }
 

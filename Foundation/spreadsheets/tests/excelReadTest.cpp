@@ -56,6 +56,17 @@ void writeSmallBook(ExcelWriter& writer)
     }
 }
 
+// The book at the path, or null with the failure's text added to the test.
+Book* openBook(const file::Path& path)
+{
+    try {
+        return Book::open(path);
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().cString();
+        return nullptr;
+    }
+}
+
 class ExcelRead : public ::testing::Test {
 protected:
     streamtest::TemporaryFolder folder;
@@ -70,12 +81,8 @@ TEST_F(ExcelRead, OurBooksReadBackAsXlrdReadsThem)
     file::Path path = folder.file("ours.xls");
     writer.saveAs(path);
 
-    Book* book = nullptr;
-    try {
-        book = Book::open(path);
-    } catch (com::Exception& failure) {
-        FAIL() << failure.traceText().cString();
-    }
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
     std::string ours = dumpWithOurReader(book);
     EXPECT_EQ(ours, dumpWithXlrd(path.native()));
     EXPECT_EQ(ours, dumpWithOurReader(writer.book()));
@@ -173,12 +180,8 @@ book.save(sys.stdin.read())
         com::AutoreleaseScope scope;
         std::string path = folder.native() + name;
         std::string theirs = dumpWithXlrd(path);
-        Book* book = nullptr;
-        try {
-            book = Book::open(file::Path(path.c_str()));
-        } catch (com::Exception& failure) {
-            FAIL() << failure.traceText().cString();
-        }
+        Book* book = openBook(path.c_str());
+        ASSERT_NE(book, nullptr);
         EXPECT_EQ(dumpWithOurReader(book), theirs);
         EXPECT_GT(theirs.size(), 40u);
     }
@@ -212,7 +215,8 @@ public:
 // Globals with no WINDOW1, DATEMODE, FORMAT or STYLE; an SST whose rich text starts with its run,
 // the run's entry in a CONTINUE record; a worksheet whose cells lie in row 40,000 without a
 // DBCELL (formula results of each kind, LABEL in UTF-16, RSTRING, LABELSST); a chart sheet; a
-// hidden sheet. Our reader reads what xlrd reads.
+// hidden sheet whose cells refer to two equal SST entries. Our reader reads what xlrd reads, and
+// writes it again.
 TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
 {
     using B = StreamBuilder;
@@ -225,8 +229,8 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
     std::string xf = B::record(0x00E0,
                                B::u16(0) + B::u16(0) + B::u16(0xFFF5) + std::string("\x20\0\0\0", 4) + B::u32(0) +
                                    B::u32(0) + B::u16(0x20C0));
-    std::string sst = B::record(0x00FC, B::u32(2) + B::u32(2) + B::u16(10) + "\x08" + B::u16(1) + "Bold start") +
-        B::record(0x003C, B::u32(0) + B::u16(1) + std::string(1, '\0') + "x");
+    std::string sst = B::record(0x00FC, B::u32(3) + B::u32(3) + B::u16(10) + "\x08" + B::u16(1) + "Bold start") +
+        B::record(0x003C, B::u32(0) + B::u16(1) + std::string(1, '\0') + "x" + B::u16(1) + std::string(1, '\0') + "x");
     const uint16_t row = 40000;
     std::string data = B::bof(0x0010) +
         B::record(0x0200, B::u32(0) + B::u32(row + 1) + B::u16(0) + B::u16(7) + B::u16(0)) +
@@ -242,9 +246,9 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
         B::cell(0x00FD, row, 6, B::u32(0)) + B::record(0x000A, "");
     std::string chart =
         B::bof(0x0020) + B::record(0x0200, B::u32(0) + B::u32(0) + B::u32(0) + B::u16(0)) + B::record(0x000A, "");
-    std::string hidden = B::bof(0x0010) + B::record(0x0200, B::u32(0) + B::u32(1) + B::u16(0) + B::u16(1) + B::u16(0)) +
-        B::record(0x0208, B::u16(0) + B::u16(0) + B::u16(1) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
-        B::cell(0x00FD, 0, 0, B::u32(1)) + B::record(0x000A, "");
+    std::string hidden = B::bof(0x0010) + B::record(0x0200, B::u32(0) + B::u32(1) + B::u16(0) + B::u16(2) + B::u16(0)) +
+        B::record(0x0208, B::u16(0) + B::u16(0) + B::u16(2) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
+        B::cell(0x00FD, 0, 0, B::u32(1)) + B::cell(0x00FD, 0, 1, B::u32(2)) + B::record(0x000A, "");
     auto boundSheet = [](uint32_t position, char visibility, char kind, const std::string& name) {
         return B::record(0x0085, B::u32(position) + visibility + kind + char(name.size()) + '\0' + name);
     };
@@ -260,18 +264,18 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
     poifs::Drive* drive = poifs::Drive::createNew(path);
     drive->root()->createFile("Workbook")->openWrite()->writeAll(stream.data(), int32_t(stream.size()));
     drive->close();
-    Book* book = nullptr;
-    try {
-        book = Book::open(path);
-    } catch (com::Exception& failure) {
-        FAIL() << failure.traceText().cString();
-    }
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
     std::string ours = dumpWithOurReader(book);
     EXPECT_EQ(ours, dumpWithXlrd(path.native()));
     EXPECT_TRUE(hasLines(ours,
                          {"Data\t40000\t1\ts:hello", "Data\t40000\t3\te:7", "Data\t40000\t4\ts:a\u20ac\u2013",
-                          "Data\t40000\t5\ts:rich", "Hidden\t0\t0\ts:x"}))
+                          "Data\t40000\t5\ts:rich", "Hidden\t0\t0\ts:x", "Hidden\t0\t1\ts:x"}))
         << ours;
+    // Written again, the cells of both equal SST entries keep their text.
+    file::Path again = folder.file("again.xls");
+    book->saveAs(again);
+    EXPECT_EQ(dumpWithXlrd(again.native()), ours);
     ASSERT_EQ(book->sheetCount(), 2);
     excel::Cell* cell = nullptr;
     ASSERT_TRUE(book->sheet(0)->findCell(cell, row, 6));
