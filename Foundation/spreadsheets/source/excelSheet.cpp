@@ -54,15 +54,36 @@ void Cell::setStyle(Style* as)
     _style.set(as);
 }
 
+static_assert(sizeof(Cell) <= 56, "a cell fits a 64-byte allocation");
+
+void Cell::releaseMember()
+{
+    if ((_type == TextType || _type == FormulaType) && _value.member) {
+        Member* member = _value.member;
+        _value.member = nullptr;
+        member->unuse();
+    }
+}
+
 void Cell::changeType(Type type)
 {
     COM_ASSERT(_row!=0);
-    if (type != TextType)
-        _text.clear();
-    if (type != FormulaType)
-        _formula.clear();
+    releaseMember();
     _type = type;
 }
+
+// The new member's use comes before the old one's goes, as one may be the other.
+void Cell::holdMember(Type type, Member* member)
+{
+    member->use();
+    releaseMember();
+    _type = type;
+    _value.member = member;
+}
+
+Text* Cell::text() const { return _type == TextType ? static_cast<Text*>(_value.member) : nullptr; }
+
+Formula* Cell::formula() const { return _type == FormulaType ? static_cast<Formula*>(_value.member) : nullptr; }
 
 void Cell::setBoolean(uint8_t as)
 {
@@ -81,8 +102,7 @@ void Cell::setFormula(Formula* as)
     COM_ASSERT(_row!=0);
     COM_ASSERT(as!=0);
     COM_ASSERT(book()==as->book());
-    changeType(FormulaType);
-    _formula.set(as);
+    holdMember(FormulaType, as);
 }
 
 void Cell::setHundredths(int32_t as)
@@ -108,14 +128,12 @@ void Cell::setText(Text* as)
     COM_ASSERT(_row!=0);
     COM_ASSERT(as!=0);
     COM_ASSERT(book()==as->book());
-    changeType(TextType);
-    _text.set(as);
+    holdMember(TextType, as);
 }
 
 void Cell::clearValue()
 {
-    _text.clear();
-    _formula.clear();
+    releaseMember();
     _type = Empty;
     _value.real = 0;
 }
@@ -150,7 +168,7 @@ bool Cell::real(double& out) const
     return _type == Real;
 }
 
-com::String Cell::getString() const { return _type == TextType && _text ? _text->string() : com::String(); }
+com::String Cell::getString() const { return text() ? text()->string() : com::String(); }
 
 bool Cell::tenThousandths(int64_t& out) const
 {

@@ -11,11 +11,12 @@ namespace excel {
 
 // Text
 
+static_assert(sizeof(Text) <= 56, "a text fits a 64-byte allocation");
+
 const Run& Text::run(int32_t index) const
 {
-    int32_t _runCount = runCount();
     COM_ASSERT(index>=0 && index<_runCount);
-    return _runs[size_t(index)];
+    return _runs[index];
 }
 
 void Text::set(const com::String& as, const Run* run, int32_t runCount)
@@ -38,18 +39,23 @@ void Text::set(const com::String& as, const Run* run, int32_t runCount)
     }
     clearRuns();
     _string = as;
-    _runs.assign(run, run + runCount);
-    for (const Run& each : _runs)
-        each.font->use();
+    if (runCount > 0) {
+        _runs = new Run[size_t(runCount)];
+        std::copy(run, run + runCount, _runs);
+        _runCount = runCount;
+        for (int32_t i = 0; i < runCount; ++i)
+            _runs[i].font->use();
+    }
 }
 
 void Text::clearRuns()
 {
-    while (!_runs.empty()) {
-        Font* font = _runs.back().font;
-        _runs.pop_back();
+    while (_runCount > 0) {
+        Font* font = _runs[--_runCount].font;
         font->unuse();
     }
+    delete[] _runs;
+    _runs = nullptr;
 }
 
 int Text::compareTo(const com::String& string, const Run* runs, int32_t runCount) const
@@ -59,7 +65,7 @@ int Text::compareTo(const com::String& string, const Run* runs, int32_t runCount
     if (runCount != this->runCount())
         return this->runCount() < runCount ? -1 : 1;
     for (int32_t i = 0; i < runCount; ++i) {
-        const Run& mine = _runs[size_t(i)];
+        const Run& mine = _runs[i];
         if (mine.length != runs[i].length)
             return mine.length < runs[i].length ? -1 : 1;
         if (mine.font->index() != runs[i].font->index())
@@ -68,7 +74,7 @@ int Text::compareTo(const com::String& string, const Run* runs, int32_t runCount
     return 0;
 }
 
-int Text::compareTo(const Text& other) const { return compareTo(other._string, other._runs.data(), other.runCount()); }
+int Text::compareTo(const Text& other) const { return compareTo(other._string, other._runs, other._runCount); }
 
 void Text::dealloc()
 {
@@ -95,9 +101,9 @@ void Book::writeSharedStrings(biff::Writer* writer)
         writer->writeRichString(text->string(), text->runCount());
         // A run entry that does not fit goes whole into the next CONTINUE record.
         int32_t start = 0;
-        for (const Run& run : text->_runs) {
-            start += run.length;
-            writer->write32(uint32_t(run.font->index()) << 16 | uint32_t(start));
+        for (int32_t k = 0; k < text->_runCount; ++k) {
+            start += text->_runs[k].length;
+            writer->write32(uint32_t(text->_runs[k].font->index()) << 16 | uint32_t(start));
         }
     }
 }

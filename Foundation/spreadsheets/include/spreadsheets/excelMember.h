@@ -36,11 +36,14 @@ public:
 
 protected:
     explicit Member(Book* book) : _book(book) {}
-    Book* _book;
 
 private:
     friend class Book;
+    // First, so that it fills the object header's last four bytes.
     int32_t _usedCount = 0;
+
+protected:
+    Book* _book;
 };
 
 // A field that uses a member: setting it uses the new member before it gives back the old one.

@@ -97,14 +97,14 @@ public:
     bool boolean(uint8_t& out) const;
     uint8_t error() const { return _type == Error ? uint8_t(_value.integer) : 0; }
     bool error(uint8_t& out) const;
-    Formula* formula() const { return _type == FormulaType ? _formula.get() : nullptr; }
+    Formula* formula() const;
     int32_t hundredths() const { return _type == Hundredths ? _value.integer : 0; }
     bool hundredths(int32_t& out) const;
     int32_t integer() const { return _type == Integer ? _value.integer : 0; }
     bool integer(int32_t& out) const;
     double real() const { return _type == Real ? _value.real : 0; }
     bool real(double& out) const;
-    Text* text() const { return _type == TextType ? _text.get() : nullptr; }
+    Text* text() const;
     com::String getString() const;
     // The number in 1/10,000 units, in 64 bits so that no integer wraps; a real beyond that range
     // (or not a number) has none.
@@ -123,6 +123,12 @@ private:
     Cell(Row* row, int32_t column) : _column(column), _row(row) {}
     void changeType(Type type);
 
+    // Gives back the use of the text or formula the cell holds, if any.
+    void releaseMember();
+    void holdMember(Type type, Member* member);
+
+    // A sheet holds a cell for every value, so the value shares one field with the text or formula
+    // (whose use the cell holds by hand).
     Type _type = Empty;
     int32_t _column;
     Row* _row;
@@ -130,9 +136,8 @@ private:
     union {
         int32_t integer;
         double real;
+        Member* member;
     } _value{};
-    Use<Text> _text;
-    Use<Formula> _formula;
 };
 
 class Row : public com::Object {

@@ -51,7 +51,7 @@ struct Run {
 class Text : public Member {
 public:
     const com::String& string() const { return _string; }
-    int32_t runCount() const { return int32_t(_runs.size()); }
+    int32_t runCount() const { return _runCount; }
     const Run& run(int32_t index) const;
     // The text's position in the last SST written or read.
     int32_t sstIndex() const { return _sstIndex; }
@@ -72,7 +72,9 @@ private:
     void clearRuns();
 
     com::String _string;
-    std::vector<Run> _runs;
+    // A book holds a text for every distinct string, so the runs are a bare array.
+    Run* _runs = nullptr;
+    int32_t _runCount = 0;
     int32_t _sstIndex = 0;
 };
 
