@@ -13,6 +13,7 @@
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
+#include "ProcessTestSupport.h"
 #include "query/MeasureDatabase.h"
 #include "system/comProcess.h"
 
@@ -322,6 +323,40 @@ TEST_P(MeasureServer, DatabaseWithoutTablesMeasuresEmpty)
     ASSERT_NE(nullptr, measured);
     EXPECT_EQ(0, measured->tables().count());
     EXPECT_EQ(isMariaDB() ? 4u : 9u, display->captions.size());
+}
+
+// A stop request of the measuring worker ends the measurement and leaves no transaction open.
+TEST_P(MeasureServer, StopRequestLeavesNoTransaction)
+{
+    makeSchema(*this, isMariaDB());
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    bool returned = false;
+    com::Retained<processtest::Worker> worker;
+    worker.adopt(new processtest::Worker([&](com::Progress* progress) {
+        framework::MeasureDatabase::create(command, progress);
+        returned = true;
+    }));
+    display.adopt(new querytest::StepDisplay());
+    worker->setProgress(display->rootProgress());
+    const char* stopAt = isMariaDB() ? "Constraints" : "Indexes";
+    display->onCaption = [&](const std::string& caption) {
+        if (caption == stopAt)
+            worker->terminate();
+    };
+    worker->threadStart();
+    ASSERT_TRUE(processtest::pumpUntil(
+        process, [&] { return worker->finished.load(); }, 30000));
+    EXPECT_TRUE(worker->endedByStop()) << worker->trace_;
+    EXPECT_FALSE(returned);
+    if (!isMariaDB()) {
+        EXPECT_EQ("0\n",
+                  other("select count(*) from pg_stat_activity where datname = current_database() and state "
+                        "like 'idle in transaction%'"));
+    }
+    // The command takes the next statement.
+    command->execute("select 1");
+    command->reset();
 }
 
 // The MySQL steps, which run on MariaDB only.
