@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,10 +13,8 @@
 
 #include "MeasureTestSupport.h"
 #include "OutsideTool.h"
-#include "ProcessTestSupport.h"
 #include "odbc/odbcException.h"
 #include "system/comProcess.h"
-#include "system/comThread.h"
 
 namespace {
 
@@ -497,20 +494,11 @@ TEST_F(MeasureTest, StopRequestEndsTheMeasurementRolledBack)
 {
     RecordedCatalogue catalogue = sqlServerCatalogue(odbc::SqlServer);
     bool returned = false;
-    com::Retained<processtest::Worker> worker;
-    worker.adopt(new processtest::Worker([&](com::Progress* progress) {
+    processtest::Worker* worker = querytest::measureStoppedAt(process, "Indexes", [&](com::Progress* progress) {
         MeasureDatabase::create(catalogue, progress);
         returned = true;
-    }));
-    display = com::autorelease(new querytest::StepDisplay());
-    worker->setProgress(display->rootProgress());
-    display->onCaption = [&](const std::string& caption) {
-        if (caption == "Indexes")
-            worker->terminate();
-    };
-    worker->threadStart();
-    ASSERT_TRUE(processtest::pumpUntil(
-        process, [&] { return worker->finished.load(); }, 30000));
+    });
+    ASSERT_NE(nullptr, worker);
     EXPECT_TRUE(worker->endedByStop()) << worker->trace_;
     EXPECT_FALSE(returned);
     ASSERT_FALSE(catalogue.log.empty());

@@ -13,7 +13,6 @@
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
-#include "ProcessTestSupport.h"
 #include "query/MeasureDatabase.h"
 #include "system/comProcess.h"
 
@@ -332,21 +331,12 @@ TEST_P(MeasureServer, StopRequestLeavesNoTransaction)
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     bool returned = false;
-    com::Retained<processtest::Worker> worker;
-    worker.adopt(new processtest::Worker([&](com::Progress* progress) {
-        framework::MeasureDatabase::create(command, progress);
-        returned = true;
-    }));
-    display.adopt(new querytest::StepDisplay());
-    worker->setProgress(display->rootProgress());
-    const char* stopAt = isMariaDB() ? "Constraints" : "Indexes";
-    display->onCaption = [&](const std::string& caption) {
-        if (caption == stopAt)
-            worker->terminate();
-    };
-    worker->threadStart();
-    ASSERT_TRUE(processtest::pumpUntil(
-        process, [&] { return worker->finished.load(); }, 30000));
+    processtest::Worker* worker =
+        querytest::measureStoppedAt(process, isMariaDB() ? "Constraints" : "Indexes", [&](com::Progress* progress) {
+            framework::MeasureDatabase::create(command, progress);
+            returned = true;
+        });
+    ASSERT_NE(nullptr, worker);
     EXPECT_TRUE(worker->endedByStop()) << worker->trace_;
     EXPECT_FALSE(returned);
     if (!isMariaDB()) {

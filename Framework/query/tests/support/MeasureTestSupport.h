@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessTestSupport.h"
 #include "core/comException.h"
 #include "query/MeasureCatalogue.h"
 #include "query/MeasureDatabase.h"
@@ -158,6 +159,28 @@ public:
     std::vector<std::string> captions;
     std::function<void(const std::string&)> onCaption;
 };
+
+// Measures on a worker (through `measure`, given the worker's progress) whose stop is requested
+// as soon as the step captioned `stopAt` begins, and serves the GUI thread until the worker's end
+// has arrived. Answers the worker, ended, autoreleased; null (and a failure) when it does not end.
+inline processtest::Worker* measureStoppedAt(com::Process& process, const std::string& stopAt,
+                                             std::function<void(com::Progress*)> measure)
+{
+    processtest::Worker* worker = com::autorelease(new processtest::Worker(std::move(measure)));
+    StepDisplay* display = com::autorelease(new StepDisplay());
+    worker->setProgress(display->rootProgress());
+    display->onCaption = [worker, stopAt](const std::string& caption) {
+        if (caption == stopAt)
+            worker->terminate();
+    };
+    worker->threadStart();
+    if (!processtest::pumpUntil(
+            process, [&] { return worker->finished.load(); }, 30000)) {
+        ADD_FAILURE() << "the measuring worker did not end";
+        return nullptr;
+    }
+    return worker;
+}
 
 // The model as lines: "table T", "  column C type T length L null|not null", "  index I primary
 // unique -> R", "    key C #N -> RC", "generator G".
