@@ -460,7 +460,7 @@ com::String SignOn::withoutBracketedPrefixes(const char* message)
 void SignOn::reportServerMessages(com::Progress* progress, Command* command)
 {
     do {
-        Error* errors = Error::read(SQL_HANDLE_STMT, command->handle());
+        Error* errors = Error::readStatement(command);
         for (int i = 0; i < errors->count(); ++i) {
             progress->beginStep(withoutBracketedPrefixes(errors->record(i).message));
             progress->keepChild();

@@ -731,3 +731,43 @@ INSTANTIATE_TEST_SUITE_P(Servers, OdbcIdentityNameServer, ::testing::Values(test
                          serverParamName);
 
 }  // namespace
+namespace {
+
+using OdbcStatementDiagnosticsServer = OdbcServerTest;
+
+// The records of a command's statement handle: why a statement failed, and the notes of one that
+// went well.
+TEST_P(OdbcStatementDiagnosticsServer, ReadStatementGivesTheCommandsRecords)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    try {
+        command->execute("select [x] from [missing]");
+        FAIL();
+    } catch (e::Odbc& failure) {
+        odbc::Error* list = odbc::Error::readStatement(command);
+        ASSERT_EQ(list->count(), failure.errors()->count());
+        ASSERT_GE(list->count(), 1);
+        EXPECT_STREQ(list->record(0).state, isMariaDB() ? "42S02" : "42P01");
+        EXPECT_STREQ(list->record(0).message, failure.errors()->record(0).message);
+        EXPECT_NE(std::string(list->record(0).message).find("missing"), std::string::npos) << list->record(0).message;
+    }
+    command->reset();
+    command->execute("select 1");
+    EXPECT_EQ(odbc::Error::readStatement(command)->count(), 0);
+    command->reset();
+    if (!isMariaDB()) {
+        // PostgreSQL's notices come with the statement that raised them.
+        command->execute("do $$ begin raise notice 'kept for the log'; end $$");
+        odbc::Error* notes = odbc::Error::readStatement(command);
+        ASSERT_EQ(notes->count(), 1);
+        EXPECT_NE(std::string(notes->record(0).message).find("kept for the log"), std::string::npos)
+            << notes->record(0).message;
+        command->reset();
+    }
+    EXPECT_THROW(odbc::Error::readStatement(nullptr), e::Assertion);
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcStatementDiagnosticsServer);
+
+}  // namespace
