@@ -8,6 +8,38 @@ ModelOfChoice::ModelOfChoice(FrameworkSource* source) : ModelOfObject(source), _
 
 ModelOfChoice::~ModelOfChoice() = default;
 
+bool ModelOfChoice::findItemByName(ModelOfChoiceItem*& item, com::Atom const* name) const
+{
+    for (ModelOfChoiceItem* each = Items::first(); each; each = each->next()) {
+        if (each->name() == name) {
+            item = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ModelOfChoice::findItemByIdentity(ModelOfChoiceItem*& item, int identity) const
+{
+    for (ModelOfChoiceItem* each = Items::first(); each; each = each->next()) {
+        if (each->identity() == identity) {
+            item = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModelOfChoice::dealloc()
+{
+    Items::removeAll();
+    ModelOfObject::dealloc();
+}
+
+ModelOfChoiceItem::ModelOfChoiceItem(FrameworkSource* source) : ModelOfObject(source) {}
+
+ModelOfChoiceItem::~ModelOfChoiceItem() = default;
+
 bool ModelOfChoice::ChoiceType::typeOfChoice(ModelOfChoice*& choice) const
 {
     choice = _choice;

@@ -8,14 +8,19 @@
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
 #include "schema/FrameworkType.h"
+#include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfObject.h"
 
 namespace framework {
 
 class Framework;
 
-class ModelOfChoice : public ModelOfObject, public com::Contains<Framework, ModelOfChoice>::Item {
+class ModelOfChoice : public ModelOfObject,
+                      public com::Contains<Framework, ModelOfChoice>::Item,
+                      public com::Contains<ModelOfChoice, ModelOfChoiceItem> {
 public:
+    using Items = com::Contains<ModelOfChoice, ModelOfChoiceItem>;
+
     class ChoiceType : public com::DisableCopying, public FrameworkType {
     public:
         explicit ChoiceType(ModelOfChoice* choice) : FrameworkType(&frameworkType::choice), _choice(choice) {}
@@ -32,14 +37,25 @@ public:
 
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
+    com::String const& title() const { return _title; }
+    void setTitle(com::String const& title) { _title = title; }
     FrameworkType const& type() const { return _type; }
 
     // Byte order of the names, a null name first: the order of the Framework's list.
     int compare(ModelOfChoice const* other) const { return com::Atom::compare(_name, other->_name); }
 
+    // Appends the item and retains it (e::Assertion "item->_parent==0" when it has a list).
+    void addItem(ModelOfChoiceItem* item) { Items::add(item); }
+    // The first item of that name or identity, or false leaving the argument alone.
+    bool findItemByName(ModelOfChoiceItem*& item, com::Atom const* name) const;
+    bool findItemByIdentity(ModelOfChoiceItem*& item, int identity) const;
+
+    void dealloc() override;
+
 private:
     ChoiceType _type;
     com::Atom* _name = nullptr;
+    com::String _title;
 };
 
 }  // namespace framework
