@@ -10,7 +10,9 @@
 #include "schema/FrameworkContext.h"
 #include "schema/FrameworkType.h"
 #include "schema/FrameworkValue.h"
+#include "schema/ModelOfChoice.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTable.h"
 #include "schema/ModelOfValue.h"
 #include "values/comClock.h"
 
@@ -48,6 +50,49 @@ private:
     framework::FrameworkType const& _type;
     std::string _name;
     bool _nullable;
+};
+
+// Two tables and two choice lists: Gender with the items female (identity 1) and male (2), and
+// Other with an item of its own, also named female.
+struct Models {
+    Models()
+    {
+        student = table("Student");
+        course = table("Course");
+        gender = choice("Gender");
+        female = item(gender, "female", 1);
+        male = item(gender, "male", 2);
+        other = choice("Other");
+        item(other, "female", 1);
+    }
+    static com::Retained<framework::ModelOfTable> table(const char* name)
+    {
+        com::Retained<framework::ModelOfTable> made;
+        made.adopt(new framework::ModelOfTable(nullptr));
+        made->setName(com::Atom::intern(name));
+        return made;
+    }
+    static com::Retained<framework::ModelOfChoice> choice(const char* name)
+    {
+        com::Retained<framework::ModelOfChoice> made;
+        made.adopt(new framework::ModelOfChoice(nullptr));
+        made->setName(com::Atom::intern(name));
+        return made;
+    }
+    // Held by the list.
+    static framework::ModelOfChoiceItem* item(framework::ModelOfChoice* list, const char* name, int identity)
+    {
+        com::Retained<framework::ModelOfChoiceItem> made;
+        made.adopt(new framework::ModelOfChoiceItem(nullptr));
+        made->setName(com::Atom::intern(name));
+        made->setIdentity(identity);
+        list->addItem(made);
+        return made;
+    }
+    com::Retained<framework::ModelOfTable> student, course;
+    com::Retained<framework::ModelOfChoice> gender, other;
+    framework::ModelOfChoiceItem* female = nullptr;
+    framework::ModelOfChoiceItem* male = nullptr;
 };
 
 // A suburb name held in memory.
