@@ -101,6 +101,11 @@ void Framework::dealloc()
     _avetmissRelease = _avetmissState = _avetmissSystem = _state = nullptr;
     FrameworkErrorContainer::removeAll();
     Choices::removeAll();
+    // Joins retain the tables they reach, so tables that join each other would keep each other
+    // alive: each lets go of its children before the list lets go of the tables.
+    Tables::Iterate walk(this);
+    while (ModelOfTable* table = walk.next())
+        table->releaseChildren();
     if (_singleton == this)
         _singleton = nullptr;
     ModelOfObject::dealloc();

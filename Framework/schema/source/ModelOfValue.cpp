@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "schema/FrameworkSource.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -125,6 +126,7 @@ com::Success* ModelOfValueReadOnly::assignee(ModelOfValue*& out)
 
 void ModelOfValueVisitor::visitReadOnly(ModelOfValueReadOnly& value) { visit(value); }
 
+void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
 void ModelOfValueVisitor::visitConstantBoolean(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
 
 void ModelOfValueVisitor::visitConstantChoice(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }

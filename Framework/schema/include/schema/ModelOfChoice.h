@@ -37,6 +37,8 @@ public:
 
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
+    com::String const& title() const { return _title; }
+    void setTitle(com::String const& title) { _title = title; }
     FrameworkType const& type() const { return _type; }
 
     // Byte order of the names, a null name first: the order of the Framework's list.
@@ -53,6 +55,7 @@ public:
 private:
     ChoiceType _type;
     com::Atom* _name = nullptr;
+    com::String _title;
 };
 
 }  // namespace framework

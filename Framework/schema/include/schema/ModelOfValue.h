@@ -27,6 +27,7 @@ class FrameworkType;
 class FrameworkValue;
 class ModelOfQuery;
 class ModelOfTable;
+class ModelOfTableVariable;
 class ModelOfValue;
 class ModelOfValueReadOnly;
 class ModelOfValueVisitor;
@@ -119,6 +120,10 @@ public:
     virtual void visit(ModelOfValue& value) = 0;
     // The fallback of the read-only kinds; passes the value to visit.
     virtual void visitReadOnly(ModelOfValueReadOnly& value);
+<<<<<<< HEAD
+    // A table variable or a join; passes it to visit.
+    virtual void visitTableVariable(ModelOfTableVariable& variable);
+=======
     // One visit per constant kind, each passing the constant to visitReadOnly by default. The
     // constant comes as its read-only face, since the constant kinds live above this module: the
     // visit names the kind, so an override may cast to it (FrameworkConstantBoolean and the rest).
@@ -131,6 +136,7 @@ public:
     virtual void visitConstantNumber(ModelOfValueReadOnly& constant);
     virtual void visitConstantString(ModelOfValueReadOnly& constant);
     virtual void visitConstantTime(ModelOfValueReadOnly& constant);
+>>>>>>> values
 
 protected:
     ~ModelOfValueVisitor() = default;
