@@ -120,10 +120,6 @@ public:
     virtual void visit(ModelOfValue& value) = 0;
     // The fallback of the read-only kinds; passes the value to visit.
     virtual void visitReadOnly(ModelOfValueReadOnly& value);
-<<<<<<< HEAD
-    // A table variable or a join; passes it to visit.
-    virtual void visitTableVariable(ModelOfTableVariable& variable);
-=======
     // One visit per constant kind, each passing the constant to visitReadOnly by default. The
     // constant comes as its read-only face, since the constant kinds live above this module: the
     // visit names the kind, so an override may cast to it (FrameworkConstantBoolean and the rest).
@@ -136,7 +132,8 @@ public:
     virtual void visitConstantNumber(ModelOfValueReadOnly& constant);
     virtual void visitConstantString(ModelOfValueReadOnly& constant);
     virtual void visitConstantTime(ModelOfValueReadOnly& constant);
->>>>>>> values
+    // A table variable or a join; passes it to visit.
+    virtual void visitTableVariable(ModelOfTableVariable& variable);
 
 protected:
     ~ModelOfValueVisitor() = default;
