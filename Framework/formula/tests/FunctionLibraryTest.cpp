@@ -44,13 +44,6 @@ FrameworkValue* Tm(const char* iso, int hour)
 }
 FrameworkValue* Tn() { return FrameworkConstantTime::createNull(); }
 
-struct Call {
-    const char* name;
-    std::vector<FrameworkValue*> values;
-    std::string memory;  // the answer in memory
-    bool sql;  // whether a database gives the same (no overflow, no case or null of texts)
-};
-
 // One table of calls, each family in turn.
 std::vector<Call> calls(Fixture& f)
 {
@@ -149,15 +142,6 @@ std::vector<Call> calls(Fixture& f)
     };
 }
 
-std::string describe(const Call& call)
-{
-    std::string text = call.name;
-    text += "(";
-    for (size_t i = 0; i < call.values.size(); ++i)
-        text += (i ? ", " : "") + resultText(call.values[i]);
-    return text + ")";
-}
-
 }  // namespace
 
 TEST(FunctionLibrary, CatalogueInRegistrationOrder)
@@ -173,29 +157,59 @@ TEST(FunctionLibrary, CatalogueInRegistrationOrder)
             entry += (i ? ", " : "") + std::string(function->parameterType(i).title().cString());
         entries.push_back(entry + ")");
     }
-    std::string const in = "in(Classification";
-    std::vector<std::string> expected = {
-        "&&(Boolean, Boolean)", "and(Boolean, Boolean)",      "!(Boolean)",
-        "not(Boolean)",         "||(Boolean, Boolean)",       "or(Boolean, Boolean)",
-        "==(Boolean, Boolean)", "!=(Boolean, Boolean)",       "==(Choice, Choice)",
-        "!=(Choice, Choice)",   "==(Classification, String)", "!=(Classification, String)"};
-    for (std::string list = ""; list.size() <= 6 * 8; list += ", String")
-        expected.push_back(in + list + ")");
-    for (const char* type : {"Date", "Number"})
+    std::vector<std::string> expected = {"&&(Boolean, Boolean)",
+                                         "and(Boolean, Boolean)",
+                                         "!(Boolean)",
+                                         "not(Boolean)",
+                                         "||(Boolean, Boolean)",
+                                         "or(Boolean, Boolean)",
+                                         "==(Boolean, Boolean)",
+                                         "!=(Boolean, Boolean)",
+                                         "==(Choice, Choice)",
+                                         "!=(Choice, Choice)",
+                                         "abbreviation(Choice)",
+                                         "isOverseas(Choice)",
+                                         "lower(Choice)",
+                                         "upper(Choice)",
+                                         "==(Classification, String)",
+                                         "!=(Classification, String)",
+                                         "code(Classification)",
+                                         "lower(Classification)",
+                                         "title(Classification)",
+                                         "title(Classification, Choice)",
+                                         "upper(Classification)"};
+    auto lists = [&](const char* first) {
+        for (std::string list = ""; list.size() <= 6 * 8; list += ", String")
+            expected.push_back("in(" + std::string(first) + list + ")");
+    };
+    auto comparisons = [&](const char* type) {
         for (const char* op : {"==", ">", ">=", "<", "<=", "!="})
             expected.push_back(std::string(op) + "(" + type + ", " + type + ")");
+    };
+    lists("Classification");
+    comparisons("Date");
+    for (const char* entry : {"today()", "dateAdd(Date, Number, Choice)", "dateAddDays(Date, Number)",
+                              "dateDiffDays(Date, Date)", "year(Date)"})
+        expected.push_back(entry);
+    comparisons("Number");
     for (const char* op : {"&", "~", "|", "^", "/", "-", "*", "+"})
         expected.push_back(std::string(op) + (std::string(op) == "~" ? "(Number)" : "(Number, Number)"));
-    for (const char* op : {"==", ">", ">=", "<", "<=", "!="})
-        expected.push_back(std::string(op) + "(String, String)");
-    for (std::string list = ""; list.size() <= 6 * 8; list += ", String")
-        expected.push_back("in(String" + list + ")");
-    for (const char* op : {"==", ">", ">=", "<", "<=", "!="})
-        expected.push_back(std::string(op) + "(Time, Time)");
-    for (const char* name : {"isNull(Any)", "null(Any)", "notNull(Any)", "==(Identity, Identity)"})
-        expected.push_back(name);
+    for (const char* test : {"isEmpty", "isFinished", "isFirst", "isLast", "isMiddle", "empty", "finished", "first",
+                             "last", "middle", "notEmpty", "notFinished", "notFirst", "notLast", "notMiddle"})
+        expected.push_back(std::string(test) + "(Query)");
+    comparisons("String");
+    for (const char* entry : {"+(String, String)", "isEmpty(String)", "empty(String)", "like(String, String)"})
+        expected.push_back(entry);
+    lists("String");
+    for (const char* entry :
+         {"left(String, Number)", "lower(String)", "right(String, Number)", "upper(String)", "breakInLines(String)"})
+        expected.push_back(entry);
+    comparisons("Time");
+    for (const char* entry : {"isNull(Any)", "null(Any)", "notNull(Any)", "loanFeeApplicable(Classification)",
+                              "loanFeeOf(Money, Boolean)", "loanFeeTotal(Money, Boolean)", "==(Identity, Identity)"})
+        expected.push_back(entry);
     EXPECT_EQ(expected, entries);
-    EXPECT_EQ(62u, entries.size());
+    EXPECT_EQ(103u, entries.size());
 }
 
 TEST(FunctionLibrary, LookUps)
@@ -397,33 +411,15 @@ TEST(FunctionSqlText, FirebirdRunsTheCalls)
     com::AutoreleaseScope pool;
     Library library;
     Fixture f;
-    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folderTemplate));
-    std::string folder = folderTemplate;
-    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    std::vector<std::string> texts;
     std::string expected;
     for (const Call& call : calls(f)) {
-        // Firebird has no time-of-day in these literals and compares classification texts alike;
-        // the rows that databases answer differently from memory stay out as on the servers.
+        // Firebird has no time-of-day in these literals; the rows that databases answer
+        // differently from memory stay out as on the servers.
         if (!call.sql || dynamic_cast<FrameworkValueTime*>(call.values[0]))
             continue;
-        SqlCall sql(library.find(call.name, call.values), call.values, odbc::Firebird, true);
-        script += "select " + sql.text + " as v from rdb$database;\n";
-        std::string answer = sqlText(call.memory);
-        expected += (answer == "1" ? "<true>" : answer == "0" ? "<false>" : answer == "null" ? "<null>" : answer) + ";";
+        texts.push_back(SqlCall(library.find(call.name, call.values), call.values, odbc::Firebird, true).text);
+        expected += call.memory + ";";
     }
-    {
-        std::ofstream out(folder + "/script.sql");
-        out << script;
-    }
-    platform::CapturedRun run = testing_support::runTool(
-        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
-    EXPECT_EQ(0, run.exitCode) << run.output;
-    std::string values;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("V ", 0) == 0)
-            values += line.substr(line.find_last_of(' ') + 1) + ";";
-    EXPECT_EQ(expected, values) << script;
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(expected, runOnFirebird(texts));
 }

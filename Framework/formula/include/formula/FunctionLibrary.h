@@ -29,9 +29,10 @@ class Function : public ModelOfFunction {
 public:
     using ModelOfFunction::ModelOfFunction;
 
-protected:
     // "parameterCount==2" and the like, with the text given.
     static void checkCount(int count, int expected, char const* text);
+
+protected:
     // The argument as the kind of its parameter; the text ("left!=0") when missing or of another kind.
     template <class Kind>
     static Kind* argument(FrameworkValue* value, char const* text);
@@ -162,5 +163,71 @@ public:
 FORMULA_MEMBERSHIP(classification, FrameworkValueClassification)
 FORMULA_MEMBERSHIP(string, FrameworkValueString)
 #undef FORMULA_MEMBERSHIP
+
+// Texts. None tests its arguments for null: a null text reads as the empty text.
+#define FORMULA_FUNCTION(Name)                                                                                         \
+    class Name : public Function {                                                                                     \
+    public:                                                                                                            \
+        using Function::Function;                                                                                      \
+        FrameworkValue* evaluate(FrameworkValue* const* values, int count) override;                                   \
+    };
+FORMULA_FUNCTION(Function_string_plus)
+FORMULA_FUNCTION(Function_string_left)
+FORMULA_FUNCTION(Function_string_right)
+FORMULA_FUNCTION(Function_string_lower)
+FORMULA_FUNCTION(Function_string_upper)
+// "%" any run of characters, "_" any one character, case-sensitive like the other text comparisons.
+FORMULA_FUNCTION(Function_string_like)
+FORMULA_FUNCTION(Function_stringIsEmpty)
+// " in " first, else " of ": the text before, the word, the text after, on three lines.
+FORMULA_FUNCTION(Function_stringBreakInLines)
+
+// Choices: texts of the item; a value without an item gives the empty text.
+FORMULA_FUNCTION(Function_choice_abbreviation)
+FORMULA_FUNCTION(Function_choice_isOverseas)
+FORMULA_FUNCTION(Function_choice_lower)
+FORMULA_FUNCTION(Function_choice_upper)
+
+// Classifications: the code and the description; in a state of the State or AvetmissState list.
+FORMULA_FUNCTION(Function_classification_code)
+FORMULA_FUNCTION(Function_classification_title)
+FORMULA_FUNCTION(Function_classification_title_in_state)
+FORMULA_FUNCTION(Function_classification_lower)
+FORMULA_FUNCTION(Function_classification_upper)
+
+// Dates.
+FORMULA_FUNCTION(Function_today)
+// Days, weeks, months (the day clamped to the month's end) or years (29 February rolls over) by
+// the name of the unit's item; another name gives a null date.
+FORMULA_FUNCTION(Function_date_add)
+FORMULA_FUNCTION(Function_date_add_days)
+FORMULA_FUNCTION(Function_date_diff_days)
+FORMULA_FUNCTION(Function_date_year)
+
+// The position of a running query among its rows, or its opposite; never null.
+enum class Position { Empty, Finished, First, Last, Middle };
+template <Position position, bool holds>
+class QueryPosition : public Function {
+public:
+    using Function::Function;
+    FrameworkValue* evaluate(FrameworkValue* const* values, int count) override;
+};
+using Function_queryIsEmpty = QueryPosition<Position::Empty, true>;
+using Function_queryIsFinished = QueryPosition<Position::Finished, true>;
+using Function_queryIsFirst = QueryPosition<Position::First, true>;
+using Function_queryIsLast = QueryPosition<Position::Last, true>;
+using Function_queryIsMiddle = QueryPosition<Position::Middle, true>;
+using Function_queryNotEmpty = QueryPosition<Position::Empty, false>;
+using Function_queryNotFinished = QueryPosition<Position::Finished, false>;
+using Function_queryNotFirst = QueryPosition<Position::First, false>;
+using Function_queryNotLast = QueryPosition<Position::Last, false>;
+using Function_queryNotMiddle = QueryPosition<Position::Middle, false>;
+
+// The VET student loan fee of 20 percent. With applicable false the amount itself is answered,
+// as it always has been. A total beyond the money range is refused, never wrapped.
+FORMULA_FUNCTION(Function_loanFeeApplicable)
+FORMULA_FUNCTION(Function_loanFeeOf)
+FORMULA_FUNCTION(Function_loanFeeTotal)
+#undef FORMULA_FUNCTION
 
 }  // namespace framework

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FormulaTestSupport.h"
+#include "OutsideTool.h"
 #include "SchemaTestSupport.h"
 #include "formula/FunctionLibrary.h"
 #include "odbc/odbcBuffer.h"
@@ -86,6 +90,24 @@ inline std::string resultText(framework::FrameworkValue* value)
     } text;
     text.visit(value);
     return text.text;
+}
+
+// A call of a table of cases: the answer in memory, and whether a database gives the same (no
+// overflow, no texts differing in case or null).
+struct Call {
+    const char* name;
+    std::vector<framework::FrameworkValue*> values;
+    std::string memory;
+    bool sql = true;
+};
+
+inline std::string describe(const Call& call)
+{
+    std::string text = call.name;
+    text += "(";
+    for (size_t i = 0; i < call.values.size(); ++i)
+        text += (i ? ", " : "") + resultText(call.values[i]);
+    return text + ")";
 }
 
 // One call written as SQL for a dialect: the text and the parameters its "?" marks stand for.
@@ -201,6 +223,42 @@ inline std::string sqlText(std::string const& memory)
     if (memory == "false")
         return "0";
     return memory;
+}
+
+// Firebird has no ODBC driver here: its client runs the engine embedded over "select <text> as v
+// from rdb$database" for each text, and the answers come back as in memory's text ("true" for
+// <true>, "null" for <null>).
+inline std::string runOnFirebird(std::vector<std::string> const& texts)
+{
+    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
+    if (!mkdtemp(folderTemplate))
+        return "(no folder)";
+    std::string folder = folderTemplate;
+    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    for (std::string const& text : texts)
+        script += "select " + text + " as v from rdb$database;\n";
+    {
+        std::ofstream out(folder + "/script.sql");
+        out << script;
+    }
+    platform::CapturedRun run = testing_support::runTool(
+        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
+    std::filesystem::remove_all(folder);
+    if (run.exitCode != 0)
+        return run.output;
+    std::string values;
+    std::istringstream output(run.output);
+    for (std::string line; std::getline(output, line);) {
+        if (line.rfind("V ", 0) != 0)
+            continue;
+        std::string value = line.substr(line.find_first_not_of(' ', 1));
+        values += (value == "<true>"        ? "true"
+                       : value == "<false>" ? "false"
+                       : value == "<null>"  ? "null"
+                                            : value) +
+            ";";
+    }
+    return values;
 }
 
 }  // namespace formulatest
