@@ -43,10 +43,12 @@ public:
     com::String title() const override { return com::String(_name.c_str()); }
     framework::FrameworkType const& type() const override { return _type; }
 
-private:
-    TestModel(framework::FrameworkType const& type, const char* name, bool nullable)
+protected:
+    TestModel(framework::FrameworkType const& type, const char* name, bool nullable = true)
         : ModelOfObject(nullptr), _type(type), _name(name), _nullable(nullable)
     {}
+
+private:
     framework::FrameworkType const& _type;
     std::string _name;
     bool _nullable;

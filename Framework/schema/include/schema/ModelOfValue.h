@@ -95,6 +95,8 @@ public:
     virtual com::Success* suburbParts(ModelOfValue*& postcode, ModelOfValue*& state, FrameworkSource* source);
     virtual com::String title() const = 0;
     virtual FrameworkType const& type() const = 0;
+    // Makes each part of a composed value accept the visitor, in order; a leaf has none.
+    virtual void visitParts(ModelOfValueVisitor& visitor);
 
 protected:
     ModelOfValue() = default;
@@ -132,6 +134,12 @@ public:
     virtual void visitConstantNumber(ModelOfValueReadOnly& constant);
     virtual void visitConstantString(ModelOfValueReadOnly& constant);
     virtual void visitConstantTime(ModelOfValueReadOnly& constant);
+    // The formula nodes of the formula layer (a choice, a function call, an in-test), as their
+    // read-only face: by default the visitor walks into their parts (visitParts), so a visitor that
+    // knows only visit sees every leaf.
+    virtual void visitFormulaChoice(ModelOfValueReadOnly& node);
+    virtual void visitFormulaFunction(ModelOfValueReadOnly& node);
+    virtual void visitFormulaIn(ModelOfValueReadOnly& node);
     // A table variable or a join; passes it to visit.
     virtual void visitTableVariable(ModelOfTableVariable& variable);
 
