@@ -91,6 +91,13 @@ public:
     ModelOfChoice* avetmissState() const { return _avetmissState; }
     ModelOfChoice* avetmissSystem() const { return _avetmissSystem; }
     ModelOfChoice* state() const { return _state; }
+    // Names the lists that stand for the states (held by the choice list, not counted here); the
+    // built-in lists are made with the framework.
+    void setStateChoices(ModelOfChoice* state, ModelOfChoice* avetmissState)
+    {
+        _state = state;
+        _avetmissState = avetmissState;
+    }
     // The last-write time of the framework file in local time, or the moment an empty framework
     // was made.
     com::Clock const& fileTime() const { return _fileTime; }
