@@ -127,5 +127,22 @@ com::Success* ModelOfValueReadOnly::assignee(ModelOfValue*& out)
 void ModelOfValueVisitor::visitReadOnly(ModelOfValueReadOnly& value) { visit(value); }
 
 void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
+void ModelOfValueVisitor::visitConstantBoolean(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantChoice(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantContent(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantDate(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantIdentity(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantMoney(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantNumber(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantString(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantTime(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
 
 }  // namespace framework

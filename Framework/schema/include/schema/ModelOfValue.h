@@ -120,6 +120,18 @@ public:
     virtual void visit(ModelOfValue& value) = 0;
     // The fallback of the read-only kinds; passes the value to visit.
     virtual void visitReadOnly(ModelOfValueReadOnly& value);
+    // One visit per constant kind, each passing the constant to visitReadOnly by default. The
+    // constant comes as its read-only face, since the constant kinds live above this module: the
+    // visit names the kind, so an override may cast to it (FrameworkConstantBoolean and the rest).
+    virtual void visitConstantBoolean(ModelOfValueReadOnly& constant);
+    virtual void visitConstantChoice(ModelOfValueReadOnly& constant);
+    virtual void visitConstantContent(ModelOfValueReadOnly& constant);
+    virtual void visitConstantDate(ModelOfValueReadOnly& constant);
+    virtual void visitConstantIdentity(ModelOfValueReadOnly& constant);
+    virtual void visitConstantMoney(ModelOfValueReadOnly& constant);
+    virtual void visitConstantNumber(ModelOfValueReadOnly& constant);
+    virtual void visitConstantString(ModelOfValueReadOnly& constant);
+    virtual void visitConstantTime(ModelOfValueReadOnly& constant);
     // A table variable or a join; passes it to visit.
     virtual void visitTableVariable(ModelOfTableVariable& variable);
 
