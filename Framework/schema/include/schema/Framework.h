@@ -83,6 +83,10 @@ public:
     bool findFunctionByPathAndTypes(ModelOfFunction*& function, com::Atomi::Chain const* path,
                                     FrameworkType const* const* types, int count) const;
 
+    // Makes the four built-in choice lists (AvetmissRelease, AvetmissState, AvetmissSystem, State)
+    // and keeps them at hand.
+    void addBuiltInChoices();
+
     int choiceCount() const { return Choices::count(); }
     int tableCount() const { return Tables::count(); }
 
