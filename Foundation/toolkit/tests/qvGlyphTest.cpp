@@ -57,6 +57,33 @@ TEST_F(Sections, ParagraphsOf20And30InADocumentMake100AndTheGapHitsNothing)
     EXPECT_FALSE(document->originOfPara(at, paraOfHeight(5)));
 }
 
+TEST_F(Sections, PaintingSkipsTheParagraphsOutsideTheClip)
+{
+    qv::Document* document = qv::Document::create();
+    Box* boxes[3];
+    for (Box*& box : boxes) {
+        qv::Para* para = qv::Para::create();
+        box = Box::create(10, 20, 20);
+        para->appendPart(box);
+        document->appendPara(para);
+    }
+    document->layout(100);
+    BitmapSurface surface(100, 200);
+    win::Bitmap::DC dc(surface.bitmap());
+    qv::Canvas canvas(dc, nullptr);
+    {
+        // The second paragraph lies from 20 + 20 + gap.
+        const int top = 40 + qv::Sect::paragraphGap();
+        win::Canvas::Clip clip(canvas, win::Rect(0, top + 5, 100, top + 10));
+        document->paint(canvas, 0, 0);
+    }
+    EXPECT_TRUE(boxes[0]->painted.empty());
+    EXPECT_EQ(boxes[1]->painted.size(), 1u);
+    EXPECT_TRUE(boxes[2]->painted.empty());
+    document->paint(canvas, 0, 0);
+    EXPECT_EQ(boxes[2]->painted.size(), 1u);
+}
+
 TEST_F(Sections, AnEmptySectionIsItsMargins)
 {
     qv::Document* document = qv::Document::create();
