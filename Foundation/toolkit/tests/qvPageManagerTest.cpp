@@ -5,11 +5,16 @@
 
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
+#include "io/comFileStream.h"
+#include "io/filePath.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvPageManager.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPopupManager.h"
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -305,6 +310,61 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     EXPECT_THROW(qv::MenuFrame::create(nullptr), e::Failure);
     manager->removeMenuOfBody(first);
     EXPECT_EQ(manager->firstFrame()->body(), second);
+}
+
+// A page window of a long, wide document, two side menus and both bars, as the headless window
+// system shows it. The golden image is rewritten only on request: VANTO_UPDATE_GOLDEN=1.
+TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGoldenImage)
+{
+    open();
+    win::Font* plain = win::Font::plain(1000);
+    qv::Document* document = qv::Document::create();
+    document->setTitle(com::String("Sample"));
+    for (int i = 0; i < 40; ++i) {
+        qv::Para* para = qv::Para::create();
+        para->setAlignment(i % 3 == 0 ? qv::Para::Justified : qv::Para::Left);
+        para->appendText(i % 5 == 0 ? win::Font::bold(1000) : plain,
+                         "Students, courses and enrolments fill a long page of paragraphs that the "
+                         "window scrolls through with its bars.",
+                         -1);
+        document->appendPara(para);
+    }
+    qv::Para* wide = qv::Para::create();
+    wide->appendPart(Box::create(1400, 12, 10));
+    document->appendPara(wide);
+    manager->setDocument(document, nullptr);
+    for (int kind : {0, 2}) {
+        qv::Menu* menu = qv::Menu::create(kind);
+        menu->setTitle(com::String(kind == 0 ? "Where am I" : "I would like to"));
+        qv::Para* line = qv::Para::create();
+        line->appendPart(qv::Link::create());
+        line->appendText(plain, kind == 0 ? "Home" : "Add a student", -1);
+        line->appendPart(qv::EndOfLink::create(false));
+        menu->appendPara(line);
+        manager->addMenuAfter(menu, nullptr);
+    }
+    pump();
+    ASSERT_TRUE(manager->showsHorizontalBar());
+    ASSERT_GT(manager->vertical()->content(), manager->vertical()->visible());
+
+    platform::ImageView image = window->clientImage();
+    win::Font::DC screen;
+    win::Canvas canvas(screen);
+    void* bits = nullptr;
+    com::Retained<win::Bitmap> picture = win::Bitmap::createDIBSection(canvas, image.width, image.height, &bits);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<char*>(bits) + size_t(y) * image.width * 4, image.data + size_t(y) * image.stride,
+                    size_t(image.width) * 4);
+    const std::string path = std::filesystem::temp_directory_path().string() + "/vanto-page-window-" +
+        std::to_string(platform::system::processId()) + ".png";
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path.c_str()));
+    picture->writePng(file);
+    file->close();
+    const std::string golden = std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/page-window.png";
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(comparePictures(path, golden), "ok\n");
+    std::filesystem::remove(path);
 }
 
 TEST_F(PageWindows, PopupsLayOutAtTheirNaturalWidthUpTo400)
