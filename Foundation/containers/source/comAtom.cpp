@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace com {
 
 namespace {
@@ -52,13 +56,13 @@ inline std::uint64_t mix(std::uint64_t h, std::uint64_t word)
     return h ^ (h >> 31);
 }
 
-inline std::uint64_t finish(std::uint64_t h)
+inline std::uint32_t finish(std::uint64_t h)
 {
     h *= 0x94d049bb133111ebull;
-    return h ^ (h >> 32);
+    return std::uint32_t(h ^ (h >> 32));
 }
 
-std::uint64_t slotHash(char const* text, int length)
+std::uint32_t slotHash(char const* text, int length)
 {
     std::uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(length);
     for (; length >= 8; text += 8, length -= 8) {
@@ -76,7 +80,7 @@ std::uint64_t slotHash(char const* text, int length)
 
 // The same over the text with ASCII letters folded, so that every spelling of a case-insensitive
 // name lands on one slot.
-std::uint64_t slotHashIgnoringCase(char const* text, int length)
+std::uint32_t slotHashIgnoringCase(char const* text, int length)
 {
     std::uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(length);
     while (length > 0) {
@@ -99,8 +103,20 @@ bool equalIgnoringCase(char const* a, char const* b, int length)
     return true;
 }
 
+}  // namespace
+
+// What the tables read of an atom beyond its public face.
+struct AtomTables {
+    static std::uint32_t place(Atom const* atom) { return atom->_place; }
+    static std::uint32_t place(Atomi const* atom) { return atom->_place; }
+};
+
+namespace {
+
 // A process-wide table of atoms: open addressing with linear probing over a power-of-two array of
-// slots, each empty or holding an atom for ever.
+// slots, each empty or holding an atom for ever. A slot keeps 16 bits of the atom's place hash
+// beside its address (user addresses have 47 bits), so a probe reads an atom's text only when
+// those agree, and growing reads the place kept in each atom instead of hashing its text again.
 //
 // Looking up an atom that exists takes no lock: a reader loads the table, then slots, with acquire
 // loads, and a writer publishes an atom (fully built) or a new table with release stores. A
@@ -109,20 +125,20 @@ bool equalIgnoringCase(char const* a, char const* b, int length)
 // is kept (readers may still be walking it) and still finds every atom it held, so a reader that
 // finds nothing there is only sent to the lock. The old arrays together are never larger than the
 // current one.
-template <class A, std::uint64_t (*placeOf)(char const*, int), bool (*sameText)(char const*, char const*, int)>
+template <class A, std::uint32_t (*placeOf)(char const*, int), bool (*sameText)(char const*, char const*, int)>
 class InternTable {
 public:
     // The atom of the text, or null.
-    A* find(char const* text, int length, std::uint64_t place) const
+    A* find(char const* text, int length, std::uint32_t place) const
     {
         return findIn(_current.load(std::memory_order_acquire), text, length, place);
     }
 
-    // The atom of the text, made by `make` under the lock when there is none.
+    // The atom of the text, made by `make(place)` under the lock when there is none.
     template <class Make>
     A* intern(char const* text, int length, Make make)
     {
-        std::uint64_t place = placeOf(text, length);
+        std::uint32_t place = placeOf(text, length);
         if (A* found = find(text, length, place))
             return found;
         Critical::Enter enter(lock());
@@ -131,14 +147,18 @@ public:
             return found;
         if (!slots || 2 * (_count + 1) > slots->mask + 1)
             slots = grow(slots);
-        A* made = make();  // may raise: the table stays as it was
-        std::atomic<A*>* slot = emptySlot(slots, place);
-        slot->store(made, std::memory_order_release);
+        A* made = make(place);  // may raise: the table stays as it was
+#if defined(__SANITIZE_ADDRESS__)
+        // The slots hold the atom's address with a tag in its top bits, which the leak checker
+        // cannot follow: it is told that the atom lives for ever, as atoms do.
+        __lsan_ignore_object(made);
+#endif
+        emptySlot(slots, place)->store(tagged(made, place), std::memory_order_release);
         ++_count;
         return made;
     }
 
-    // The lock of every insertion into the tables (re-entrant: a split interns inside an intern).
+    // The lock of every insertion into the table (re-entrant: a split interns inside an intern).
     static Critical& lock()
     {
         static Critical* critical = new Critical;  // never destroyed: threads may intern during exit
@@ -148,26 +168,44 @@ public:
 private:
     struct Slots {
         std::size_t mask;
-        std::atomic<A*>* at;
+        int shift;  // 32 less the bits of an index
+        std::atomic<std::uintptr_t>* at;
         Slots* older;  // kept for readers still in it (and reachable, so not a leak)
     };
 
-    static A* findIn(Slots const* slots, char const* text, int length, std::uint64_t place)
+    static constexpr int TagShift = 48;
+
+    static std::uintptr_t tagged(A* atom, std::uint32_t place)
+    {
+        return reinterpret_cast<std::uintptr_t>(atom) | (std::uintptr_t(place & 0xFFFF) << TagShift);
+    }
+
+    // The first slot: the top bits of the place spread by a multiplication (the tag is its low bits).
+    static std::size_t home(Slots const* slots, std::uint32_t place)
+    {
+        return std::size_t((place * 0x9E3779B1u) >> slots->shift) & slots->mask;
+    }
+
+    static A* findIn(Slots const* slots, char const* text, int length, std::uint32_t place)
     {
         if (!slots)
             return nullptr;
-        for (std::size_t i = place & slots->mask;; i = (i + 1) & slots->mask) {
-            A* atom = slots->at[i].load(std::memory_order_acquire);
-            if (!atom)
+        std::uintptr_t tag = std::uintptr_t(place & 0xFFFF) << TagShift;
+        for (std::size_t i = home(slots, place);; i = (i + 1) & slots->mask) {
+            std::uintptr_t slot = slots->at[i].load(std::memory_order_acquire);
+            if (!slot)
                 return nullptr;
+            if ((slot & (std::uintptr_t(0xFFFF) << TagShift)) != tag)
+                continue;
+            A* atom = reinterpret_cast<A*>(slot & ((std::uintptr_t(1) << TagShift) - 1));
             if (atom->length() == length && sameText(atom->text(), text, length))
                 return atom;
         }
     }
 
-    static std::atomic<A*>* emptySlot(Slots* slots, std::uint64_t place)
+    static std::atomic<std::uintptr_t>* emptySlot(Slots* slots, std::uint32_t place)
     {
-        std::size_t i = place & slots->mask;
+        std::size_t i = home(slots, place);
         while (slots->at[i].load(std::memory_order_relaxed))
             i = (i + 1) & slots->mask;
         return &slots->at[i];
@@ -175,12 +213,15 @@ private:
 
     Slots* grow(Slots* old)
     {
-        std::size_t size = old ? 2 * (old->mask + 1) : 4096;
-        auto* slots = new Slots{size - 1, new std::atomic<A*>[size](), old};
+        int bits = old ? 33 - old->shift : 12;
+        std::size_t size = std::size_t(1) << bits;
+        auto* slots = new Slots{size - 1, 32 - bits, new std::atomic<std::uintptr_t>[size](), old};
         if (old)
             for (std::size_t i = 0; i <= old->mask; ++i)
-                if (A* atom = old->at[i].load(std::memory_order_relaxed))
-                    emptySlot(slots, placeOf(atom->text(), atom->length()))->store(atom, std::memory_order_relaxed);
+                if (std::uintptr_t slot = old->at[i].load(std::memory_order_relaxed)) {
+                    A* atom = reinterpret_cast<A*>(slot & ((std::uintptr_t(1) << TagShift) - 1));
+                    emptySlot(slots, AtomTables::place(atom))->store(slot, std::memory_order_relaxed);
+                }
         _current.store(slots, std::memory_order_release);
         return slots;
     }
@@ -311,19 +352,19 @@ bool Atom::alloc(Atom*& atom, char const* string, int length, bool create)
         atom = atomTable.find(string, length, slotHash(string, length));
         return atom != nullptr;
     }
-    atom = atomTable.intern(string, length, [&] { return make(string, length); });
+    atom = atomTable.intern(string, length, [&](std::uint32_t place) { return make(string, length, place); });
     return true;
 }
 
 // The text lives in the same block as the atom: one allocation, and the atom's bytes and its
 // text share cache lines. Atoms are never freed.
-Atom* Atom::make(char const* string, int length)
+Atom* Atom::make(char const* string, int length, std::uint32_t place)
 {
     void* block = ::operator new(sizeof(Atom) + static_cast<std::size_t>(length) + 1);
     char* text = static_cast<char*>(block) + sizeof(Atom);
     std::memcpy(text, string, static_cast<std::size_t>(length));
     text[length] = 0;
-    return new (block) Atom(text, length, hashText(text, length));
+    return new (block) Atom(text, length, hashText(text, length), place);
 }
 
 Atom* Atom::intern(char const* text)
@@ -484,10 +525,10 @@ Atomi* Atomi::intern(char const* text, int length)
     if (!text)
         return nullptr;
     int n = measure(text, length < 0 ? 0 : length);
-    return atomiTable.intern(text, n, [&] {
+    return atomiTable.intern(text, n, [&](std::uint32_t place) {
         char* copy = copyText(text, n);
         try {
-            return new Atomi(copy, n, hashText(copy, n));
+            return new Atomi(copy, n, hashText(copy, n), place);
         } catch (...) {
             delete[] copy;
             throw;

@@ -23,6 +23,8 @@
 
 namespace com {
 
+struct AtomTables;
+
 // Atom, Atomi and their chains are declared in comString.h as well.
 class Atom : public Object, public Hashable {
 public:
@@ -73,11 +75,15 @@ public:
     static void operator delete(void* pointer) { ::operator delete(pointer); }
 
 private:
-    Atom(char* text, int length, std::uint32_t hash) : _hash(hash), _length(length), _text(text) {}
-    static Atom* make(char const* string, int length);
+    friend struct AtomTables;
+    Atom(char* text, int length, std::uint32_t hash, std::uint32_t place)
+        : _place(place), _hash(hash), _length(length), _text(text)
+    {}
+    static Atom* make(char const* string, int length, std::uint32_t place);
     void dealloc() override;
     void split(char separator, std::atomic<Atom*>& head, std::atomic<Atom*>& tail);
 
+    std::uint32_t _place;  // where the table puts it (fills the tail of com::Object)
     std::atomic<Atom*> _colonHead{nullptr};
     std::atomic<Atom*> _colonTail{nullptr};
     std::atomic<Atom*> _dotHead{nullptr};
@@ -117,9 +123,13 @@ public:
     void hash(Hash& hash) const override;
 
 private:
-    Atomi(char* text, int length, std::uint32_t hash) : _text(text), _hash(hash), _length(length) {}
+    friend struct AtomTables;
+    Atomi(char* text, int length, std::uint32_t hash, std::uint32_t place = 0)
+        : _place(place), _text(text), _hash(hash), _length(length)
+    {}
     void dealloc() override;
 
+    std::uint32_t _place;  // where the table puts it; 0 for atoms of a tree of insert's
     char* _text;
     std::uint32_t _hash;
     Atomi* _greater = nullptr;
