@@ -328,7 +328,9 @@ void FileStream::read(void* data, int32_t count, int32_t& read)
             continue;
         }
         int32_t got = 0;
-        if (count - read >= BufferSize) {
+        // Large pieces (a copy moves 16 KiB at a time) go straight into the caller's memory: the
+        // system call costs less than copying them through the buffer.
+        if (count - read >= BufferSize / 4) {
             readDirect(bytes + read, count - read, got);
             read += got;
         } else {
