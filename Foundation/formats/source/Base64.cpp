@@ -1,5 +1,6 @@
 #include "formats/Base64.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -111,9 +112,20 @@ void Base64Encoder::write(const void* data, int count, int& written)
     while (left >= 3) {
         if (_lineAt == _lineEnd)
             writeLine();
-        putGroup((uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2]);
-        in += 3;
-        left -= 3;
+        // The groups that fit the line, encoded through locals: a store through a char pointer
+        // could change any field, so going through putGroup would read and write _lineAt for
+        // every group.
+        int groups = std::min(left / 3, (_lineEnd - _lineAt) / 4);
+        char* at = _line + _lineAt;
+        for (int g = 0; g < groups; ++g, in += 3, at += 4) {
+            uint32_t bits = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+            at[0] = alphabet[(bits >> 18) & 63];
+            at[1] = alphabet[(bits >> 12) & 63];
+            at[2] = alphabet[(bits >> 6) & 63];
+            at[3] = alphabet[bits & 63];
+        }
+        _lineAt += 4 * groups;
+        left -= 3 * groups;
     }
     if (_lineAt == _lineEnd)
         writeLine();
