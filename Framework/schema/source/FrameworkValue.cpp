@@ -48,7 +48,7 @@ bool sameText(bool thisIsNull, com::String const& text, FrameworkValue const& ot
 bool FrameworkValue::valueSameAs(FrameworkValue const*) const
 {
     e::Failure failure("FrameworkValue::valueSameAs() not implemented");
-    failure.add(" - title: %s", title().cString() ? title().cString() : "");
+    failure.add(" - title: %s", title().text());
     failure.add(" - type: %s", valueType().title().cString());
     throw failure;
 }
