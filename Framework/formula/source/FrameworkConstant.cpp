@@ -1,5 +1,6 @@
 #include "formula/FrameworkConstant.h"
 
+#include "formula/FrameworkConstantContent.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfChoice.h"
@@ -41,6 +42,8 @@ constexpr FrameworkConstantNames stringNames{"Framework/source/FrameworkConstant
                                              "String Constant"};
 constexpr FrameworkConstantNames timeNames{"Framework/source/FrameworkConstantTime", "time-constant", "Time",
                                            "Time Constant"};
+constexpr FrameworkConstantNames contentNames{"Framework/source/FrameworkConstantContent", "content-constant",
+                                              "Content", "Content Constant"};
 constexpr FrameworkConstantNames identityNames{"Framework/source/FrameworkConstantIdentity", "identity-constant",
                                                "Identity", "Identity Constant"};
 
@@ -63,6 +66,7 @@ com::Atomi::Chain* FrameworkConstant<Face>::naturalName() const
 
 template class FrameworkConstant<FrameworkValueBoolean>;
 template class FrameworkConstant<FrameworkValueChoice>;
+template class FrameworkConstant<FrameworkValueContent>;
 template class FrameworkConstant<FrameworkValueDate>;
 template class FrameworkConstant<FrameworkValueIdentity>;
 template class FrameworkConstant<FrameworkValueMoney>;
@@ -275,6 +279,33 @@ void FrameworkConstantTime::setTime(com::Clock const& time)
 FrameworkType const& FrameworkConstantTime::type() const { return frameworkType::time; }
 
 FrameworkConstantNames const& FrameworkConstantTime::names() const { return timeNames; }
+
+// Content.
+
+FrameworkConstantContent* FrameworkConstantContent::createNull() { return made(new FrameworkConstantContent()); }
+
+FrameworkConstantContent* FrameworkConstantContent::create(ModelOfContent* content)
+{
+    auto* constant = new FrameworkConstantContent();
+    constant->_content = content;
+    return made(constant);
+}
+
+ModelOfContent* FrameworkConstantContent::content() const
+{
+    FRAMEWORK_CHECK(_content, "_content!=0", contentNames.source);
+    return _content;
+}
+
+FrameworkType const& FrameworkConstantContent::type() const { return frameworkType::content; }
+
+void FrameworkConstantContent::dealloc()
+{
+    _content.clear();
+    com::Object::dealloc();
+}
+
+FrameworkConstantNames const& FrameworkConstantContent::names() const { return contentNames; }
 
 // Identity.
 

@@ -13,31 +13,7 @@ using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
 
-namespace {
-
-struct Tables {
-    Tables()
-    {
-        student.adopt(new ModelOfTable(nullptr));
-        student->setName(com::Atom::intern("Student"));
-        course.adopt(new ModelOfTable(nullptr));
-        course->setName(com::Atom::intern("Course"));
-        gender.adopt(new ModelOfChoice(nullptr));
-        gender->setName(com::Atom::intern("Gender"));
-        other.adopt(new ModelOfChoice(nullptr));
-        other->setName(com::Atom::intern("Other"));
-        for (ModelOfChoice* choice : {gender.get(), other.get()}) {
-            com::Retained<ModelOfChoiceItem> item;
-            item.adopt(new ModelOfChoiceItem(nullptr));
-            item->setName(com::Atom::intern("female"));
-            choice->addItem(item);
-        }
-    }
-    com::Retained<ModelOfTable> student, course;
-    com::Retained<ModelOfChoice> gender, other;
-};
-
-}  // namespace
+using Tables = Models;
 
 TEST(FrameworkVariable, KindByModelType)
 {
@@ -124,10 +100,10 @@ TEST(FrameworkVariable, SettersAndScope)
 
     auto* gender =
         static_cast<FrameworkVariableChoice*>(FrameworkVariable::create(TestModel::create(t.gender->type())));
-    gender->setItem(t.gender->first());
-    EXPECT_EQ(t.gender->first(), gender->item());
+    gender->setItem(t.female);
+    EXPECT_EQ(t.female, gender->item());
     EXPECT_EQ("_choice==as->choice()", assertionOf([&] { gender->setItem(t.other->first()); }));
-    EXPECT_EQ(t.gender->first(), gender->item());
+    EXPECT_EQ(t.female, gender->item());
     gender->setItem(nullptr);
     EXPECT_TRUE(gender->isNull());
 

@@ -96,6 +96,21 @@ bool Framework::findFunctionByPathAndTypes(ModelOfFunction*& function, com::Atom
                  }));
 }
 
+void Framework::addBuiltInChoices()
+{
+    auto make = [this](void (ModelOfChoice::*build)()) {
+        com::Retained<ModelOfChoice> choice;
+        choice.adopt(new ModelOfChoice(nullptr));
+        (choice.get()->*build)();
+        addChoice(choice);
+        return choice.get();
+    };
+    _avetmissRelease = make(&ModelOfChoice::buildAvetmissRelease);
+    _avetmissState = make(&ModelOfChoice::buildAvetmissState);
+    _avetmissSystem = make(&ModelOfChoice::buildAvetmissSystem);
+    _state = make(&ModelOfChoice::buildState);
+}
+
 void Framework::dealloc()
 {
     _avetmissRelease = _avetmissState = _avetmissSystem = _state = nullptr;

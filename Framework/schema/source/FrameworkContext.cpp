@@ -1,10 +1,5 @@
 #include "schema/FrameworkContext.h"
 
-<<<<<<< HEAD
-namespace framework {
-
-bool FrameworkContext::findValueOfVariable(FrameworkValue*&, ModelOfTableVariable*) { return false; }
-=======
 #include "schema/FrameworkAssertion.h"
 
 namespace framework {
@@ -97,6 +92,5 @@ void FrameworkContext::popScopeOfContent(FrameworkScopeOfContent* scopeOfContent
 bool FrameworkContext::findGlobalValueOfModel(FrameworkValue*&, ModelOfObject const*) { return false; }
 
 bool FrameworkContext::findGlobalValueOfVariable(FrameworkValue*&, ModelOfTableVariable const*) { return false; }
->>>>>>> values
 
 }  // namespace framework

@@ -48,8 +48,10 @@ bool sameText(bool thisIsNull, com::String const& text, FrameworkValue const& ot
 bool FrameworkValue::valueSameAs(FrameworkValue const*) const
 {
     e::Failure failure("FrameworkValue::valueSameAs() not implemented");
-    failure.add(" - title: %s", title().text());
-    failure.add(" - type: %s", valueType().title().cString());
+    com::String const name = title();
+    com::String const typeName = valueType().title();
+    failure.add(" - title: %s", name.isNull() ? "" : name.cString());
+    failure.add(" - type: %s", typeName.isNull() ? "" : typeName.cString());
     throw failure;
 }
 

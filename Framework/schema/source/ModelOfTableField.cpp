@@ -3,6 +3,7 @@
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace framework {
@@ -166,6 +167,10 @@ void ModelOfTableField::dealloc()
     _nullIf.clear();
     ModelOfObject::dealloc();
 }
+
+void ModelOfTableVisitor::visitChoice(ModelOfTableChoice& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitClassification(ModelOfTableClassification& field) { visitStorage(field); }
 
 void ModelOfTableVisitor::visitRefer(ModelOfTableRefer& field) { visitStorage(field); }
 

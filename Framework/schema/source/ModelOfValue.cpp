@@ -126,6 +126,14 @@ com::Success* ModelOfValueReadOnly::assignee(ModelOfValue*& out)
 
 void ModelOfValueVisitor::visitReadOnly(ModelOfValueReadOnly& value) { visit(value); }
 
+void ModelOfValueVisitor::visitFormulaChoice(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValueVisitor::visitFormulaFunction(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValueVisitor::visitFormulaIn(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValue::visitParts(ModelOfValueVisitor&) {}
+
 void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
 void ModelOfValueVisitor::visitConstantBoolean(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
 

@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ClassificationCatalogue.h"
 #include "SchemaTestSupport.h"
+#include "StreamTestSupport.h"
+#include "XmlTestSupport.h"
+#include "reference/catSchema.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableVariable.h"
 
@@ -19,6 +26,52 @@ using schematest::readTables;
 using schematest::text;
 
 namespace {
+
+void addGender(Framework* framework)
+{
+    auto* gender = new ModelOfChoice(nullptr);
+    gender->setName(atom("Gender"));
+    gender->setTitle(com::String("Sex"));
+    framework->addChoice(gender);
+    gender->release();
+}
+
+// A catalogue with a flat list Country and a list Funding split by state, open while it lives,
+// whose classifications a framework can take.
+class Classifications {
+public:
+    Classifications()
+    {
+        schematest::CatalogueClassification country("Country", "Country", 4);
+        country.codes = {{"1101", "Australia"}};
+        schematest::CatalogueClassification funding("Funding", "Funding source", 3);
+        funding.hasState = true;
+        funding.codes = {{"001", "Funded", 1 << 3}};
+        streamtest::writeFile(_folder.file("catalogue.cff").native(),
+                              schematest::classificationCatalogue({country, funding}));
+        _schema = cat::Schema::create(_folder.file("catalogue.cff"));
+        ModelOfClassification::setCatalogue(_schema);
+        ModelOfClassification::bindCatalogue();
+    }
+    ~Classifications() { ModelOfClassification::setCatalogue(nullptr); }
+
+    void addTo(Framework* framework) const
+    {
+        for (auto [name, length] : {std::pair{"Country", 4}, std::pair{"Funding", 3}}) {
+            com::Retained<ModelOfClassification> classification;
+            classification.adopt(new ModelOfClassification(nullptr));
+            classification->setName(atom(name));
+            classification->setCodeLength(length);
+            EXPECT_EQ(&com::Success::succeeded, classification->build(framework, false));
+            framework->addClassification(classification);
+        }
+    }
+
+private:
+    com::AutoreleaseScope _scope;
+    streamtest::TemporaryFolder _folder;
+    com::Retained<cat::Schema> _schema;
+};
 
 struct Case {
     const char* name;
@@ -62,6 +115,18 @@ std::string describeFields(ModelOfTable* table)
             out += " null";
         if (field->nullIf())
             out += std::string(" null-if ") + com::Atom::text(field->nullIf()->name());
+        ModelOfTableChoice* choice = nullptr;
+        if (field->asChoice(choice))
+            out += std::string(" choice=") + com::Atom::text(choice->choice()->name()) +
+                (choice->isFixed() ? " fixed" : "");
+        ModelOfTableClassification* classification = nullptr;
+        if (field->asClassification(classification)) {
+            out += std::string(" classification=") + com::Atom::text(classification->classification()->name());
+            if (classification->state())
+                out += " state=" + path(classification->state());
+            if (classification->national())
+                out += " national=" + path(classification->national());
+        }
         ModelOfTableRefer* refer = nullptr;
         if (!field->asRefer(refer))
             continue;
@@ -70,6 +135,8 @@ std::string describeFields(ModelOfTable* table)
             out += std::string(" in ") + com::Atom::text(refer->contained());
         if (refer->hasNullDisplay())
             out += " null='" + text(refer->nullDisplay()) + "'";
+        if (refer->preload())
+            out += std::string(" preload ") + com::Atom::text(refer->preloadField()->name());
         if (refer->restrictMode() != ModelOfTableRefer::RestrictNone)
             out += " restrict " + path(refer->restrictField()) + "=" + std::to_string(refer->restrictMode()) + ":" +
                 path(refer->restrictValue());
@@ -100,11 +167,16 @@ std::string describeUniques(ModelOfTable* table)
 }
 
 // Reads the case's table T beside a table Other (name, flag, a reference back to T) and checks
-// the messages and T's description.
-void check(Case const& each, std::string (*describe)(ModelOfTable*))
+// the messages and T's description. The framework has its built-in choice lists, a list Gender
+// and the classifications of the catalogue given, if any.
+void check(Case const& each, std::string (*describe)(ModelOfTable*), Classifications const* classifications = nullptr)
 {
     com::AutoreleaseScope scope;
     CurrentFramework framework;
+    framework->addBuiltInChoices();
+    addGender(framework.get());
+    if (classifications)
+        classifications->addTo(framework.get());
     readTables(std::string("<application>\n<table name=\"Other\"><string-field name=\"name\"/>"
                            "<boolean-field name=\"flag\"/><refer-field name=\"owner\" table=\"T\"/>"
                            "<refer-field name=\"other\" table=\"Other\"/></table>\n<table name=\"T\">") +
@@ -281,7 +353,7 @@ TEST(ModelOfTableField, ReferencesReadFromSnippets)
           "Affect cannot be used in a container- or super- or extend-field",
           "Affect cannot be used in a container- or super- or extend-field"},
          "a 'A' ->Other in T; b 'B' ->Other in T; c 'C' ->Other in T"},
-        {"preload fields",
+        {"preload fields that cannot preload",
          R"(<container-field name="a" table="Other"><preload name="b"/><preload name="missing"/></container-field>
             <string-field name="b"/><refer-field name="c" table="Other"><preload name="b"/></refer-field>)",
          {"Preload field must be of type classification", "Preload field not found", "Unexpected element"},
@@ -356,4 +428,106 @@ TEST(ModelOfTableField, VisitorDefaultsChainToTheMoreGeneralVisit)
     EXPECT_EQ(&table->type(), &refer->type());
     EXPECT_NE(std::string::npos,
               schematest::failure([&] { storage->readAttribute(table, nullptr, atom("null")); }).find("source!=0"));
+}
+
+TEST(ModelOfTableField, ChoiceAndClassificationFieldsReadFromSnippets)
+{
+    Classifications catalogue;
+    const std::vector<Case> cases = {
+        {"lists by attribute and by element; a field named after its list takes its title",
+         R"(<choice-field name="gender" choice="Gender"/><choice-field name="sex" choice="Gender"/>
+            <state-field name="state" choice="Gender"/><avetmiss-state-field name="reportedIn"/>
+            <avetmiss-system-field name="system"/><avetmiss-release-field name="release"/>)",
+         {"Unexpected attribute"},
+         "gender 'Sex' choice=Gender; release 'Release' choice=AvetmissRelease fixed; reportedIn 'Reported In' "
+         "choice=AvetmissState fixed; sex 'Sex' choice=Gender; state 'State' choice=State fixed; system 'System' "
+         "choice=AvetmissSystem fixed"},
+        {"lists that are missing or unknown",
+         R"(<choice-field name="a"/><choice-field name="b" choice="Colour"/>)",
+         {"Choice is missing", "Choice is not defined"},
+         ""},
+        {"classifications, and the restriction of one split by state",
+         R"(<classification-field name="country" classification="Country"/><avetmiss-state-field name="reportedIn"/>
+            <classification-field name="funding" classification="Funding"><restrict state="reportedIn"/></classification-field>
+            <classification-field name="national" classification="Country"><restrict national="country"/></classification-field>)",
+         {},
+         "country 'Country' classification=Country; funding 'Funding' classification=Funding state=reportedIn; "
+         "national 'National' classification=Country national=country; reportedIn 'Reported In' "
+         "choice=AvetmissState fixed"},
+        {"restrictions refused",
+         R"(<state-field name="where"/><string-field name="text"/>
+            <classification-field name="a" classification="Funding"/>
+            <classification-field name="b" classification="Funding"><restrict national="where"/></classification-field>
+            <classification-field name="c" classification="Funding"><restrict state="where"/></classification-field>
+            <classification-field name="d" classification="Country"><restrict national="text"/><restrict national="where"/></classification-field>
+            <classification-field name="e" classification="Country"><restrict national="missing"/></classification-field>
+            <classification-field name="f" classification="Colour"/><classification-field name="g"/>)",
+         {"Classification is not defined", "Classification is missing", "Classification needs a state restriction",
+          "Expecting state=''", "Classification needs a state restriction",
+          "Restrict (state) must be of type AvetmissState", "Classification needs a state restriction",
+          "Restrict (national) must be of type classification", "Restrict (national) must be of type classification",
+          "Field, missing, not found in T"},
+         "a 'A' classification=Funding; b 'B' classification=Funding; c 'C' classification=Funding; "
+         "d 'D' classification=Country; e 'E' classification=Country; text 'Text'; where 'Where' choice=State fixed"},
+        {"a restriction once",
+         R"(<classification-field name="a" classification="Country"/>
+            <classification-field name="b" classification="Country"><restrict national="a"/><restrict national="a"/></classification-field>)",
+         {"Restrict already set"},
+         "a 'A' classification=Country; b 'B' classification=Country national=a"},
+        {"a container preloads the codes of a classification field once",
+         R"(<container-field name="a" table="Other"><preload name="b"/><preload name="b"/></container-field>
+            <classification-field name="b" classification="Country"/>)",
+         {"Prefer already set"},
+         "a 'A' ->Other in T preload b; b 'B' classification=Country"},
+    };
+    for (Case const& each : cases)
+        check(each, describeFields, &catalogue);
+}
+
+TEST(ModelOfTableField, PresetListsMustExistAndColumnsNameTheirLists)
+{
+    com::AutoreleaseScope scope;
+    Classifications catalogue;
+    {
+        CurrentFramework empty;
+        com::Retained<ModelOfTableChoice> choice;
+        choice.adopt(new ModelOfTableChoice(nullptr));
+        EXPECT_NE(std::string::npos,
+                  schematest::failure([&] { choice->bindState(); }).find("findChoiceByName(choice, atom::State)"));
+        EXPECT_NE(std::string::npos, schematest::failure([&] {
+                                         choice->bindAvetmissRelease();
+                                     }).find("findChoiceByName(choice, atom::AvetmissRelease)"));
+        com::Retained<ModelOfTableClassification> country;
+        country.adopt(new ModelOfTableClassification(nullptr));
+        EXPECT_NE(std::string::npos, schematest::failure([&] {
+                                         country->bindCountry();
+                                     }).find("findClassificationByName(_classification, atom::Country)"));
+    }
+    CurrentFramework framework;
+    framework->addBuiltInChoices();
+    catalogue.addTo(framework.get());
+    ModelOfTable* table = schematest::makeTable("Address", false);
+    auto* country = schematest::addField<ModelOfTableClassification>(table, "country");
+    country->bindCountry();
+    auto* state = schematest::addField<ModelOfTableChoice>(table, "state");
+    state->bindState();
+    state->setNullable(true);
+    EXPECT_EQ("Classification of Country", text(country->type().title()));
+    EXPECT_EQ("Choice of State", text(state->type().title()));
+    xml::Item* document = xml::Item::createDocument();
+    table->writeXml(document->addElement("ddl"));
+    // A classification's type keeps the default name "type"; its column is known by its length.
+    EXPECT_EQ("<ddl><table name=\"Address\"><field type=\"ordinal\" name=\"_ordinal\"/>"
+              "<field type=\"type\" name=\"country\" length=\"4\"/>"
+              "<field type=\"choice\" name=\"state\" null=\"yes\" choice=\"State\"/></table></ddl>",
+              xmltest::written(document, 2));
+
+    struct Kinds : public ModelOfTableVisitor {
+        std::string seen;
+        void visitField(ModelOfTableField&) override { seen += " field"; }
+        void visitChoice(ModelOfTableChoice&) override { seen += " choice"; }
+    } kinds;
+    state->accept(kinds);
+    country->accept(kinds);
+    EXPECT_EQ(" choice field", kinds.seen);
 }

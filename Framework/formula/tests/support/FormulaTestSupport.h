@@ -10,7 +10,9 @@
 #include "schema/FrameworkContext.h"
 #include "schema/FrameworkType.h"
 #include "schema/FrameworkValue.h"
+#include "schema/ModelOfChoice.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTable.h"
 #include "schema/ModelOfValue.h"
 #include "values/comClock.h"
 
@@ -41,13 +43,58 @@ public:
     com::String title() const override { return com::String(_name.c_str()); }
     framework::FrameworkType const& type() const override { return _type; }
 
-private:
-    TestModel(framework::FrameworkType const& type, const char* name, bool nullable)
+protected:
+    TestModel(framework::FrameworkType const& type, const char* name, bool nullable = true)
         : ModelOfObject(nullptr), _type(type), _name(name), _nullable(nullable)
     {}
+
+private:
     framework::FrameworkType const& _type;
     std::string _name;
     bool _nullable;
+};
+
+// Two tables and two choice lists: Gender with the items female (identity 1) and male (2), and
+// Other with an item of its own, also named female.
+struct Models {
+    Models()
+    {
+        student = table("Student");
+        course = table("Course");
+        gender = choice("Gender");
+        female = item(gender, "female", 1);
+        male = item(gender, "male", 2);
+        other = choice("Other");
+        item(other, "female", 1);
+    }
+    static com::Retained<framework::ModelOfTable> table(const char* name)
+    {
+        com::Retained<framework::ModelOfTable> made;
+        made.adopt(new framework::ModelOfTable(nullptr));
+        made->setName(com::Atom::intern(name));
+        return made;
+    }
+    static com::Retained<framework::ModelOfChoice> choice(const char* name)
+    {
+        com::Retained<framework::ModelOfChoice> made;
+        made.adopt(new framework::ModelOfChoice(nullptr));
+        made->setName(com::Atom::intern(name));
+        return made;
+    }
+    // Held by the list.
+    static framework::ModelOfChoiceItem* item(framework::ModelOfChoice* list, const char* name, int identity)
+    {
+        com::Retained<framework::ModelOfChoiceItem> made;
+        made.adopt(new framework::ModelOfChoiceItem(nullptr));
+        made->setName(com::Atom::intern(name));
+        made->setIdentity(identity);
+        list->addItem(made);
+        return made;
+    }
+    com::Retained<framework::ModelOfTable> student, course;
+    com::Retained<framework::ModelOfChoice> gender, other;
+    framework::ModelOfChoiceItem* female = nullptr;
+    framework::ModelOfChoiceItem* male = nullptr;
 };
 
 // A suburb name held in memory.
@@ -94,8 +141,12 @@ public:
     framework::FrameworkType const& valueType() const override { return framework::frameworkType::classification; }
     framework::ModelOfClassification* classification() const override { return nullptr; }
     com::String code() const override { return _code; }
-    com::String description() const override { return com::String(); }
-    com::String descriptionInState(com::State) const override { return com::String(); }
+    com::String description() const override { return com::String::formatted("Described %s", _code.cString()); }
+    // The description in a state names the state's number.
+    com::String descriptionInState(com::State state) const override
+    {
+        return com::String::formatted("Described %s in %d", _code.cString(), state.value());
+    }
     void setCode(com::String const& code) override
     {
         _code = code;
@@ -118,27 +169,32 @@ public:
     framework::FrameworkScopeOfContent* scopeOfContent() override { return nullptr; }
 };
 
+// A query of `rows` rows standing on row `at` (1-based; past the last when finished).
 class QueryValue : public com::Object, public framework::FrameworkValueQuery {
 public:
-    explicit QueryValue(framework::FrameworkType const& type) : _type(type) {}
+    explicit QueryValue(framework::FrameworkType const& type, int rows = 0, int at = 1)
+        : _type(type), _rows(rows), _at(at)
+    {}
     bool isNull() const override { return false; }
     bool nullable() const override { return false; }
     com::String title() const override { return com::String("Query"); }
     framework::FrameworkType const& valueType() const override { return _type; }
     int identity() const override { return 7; }
     void setIdentity(int, framework::ModelOfTable*) override {}
-    bool isEmpty() override { return true; }
-    bool isFinished() override { return true; }
-    bool isFirst() override { return false; }
-    bool isLast() override { return false; }
-    bool isMiddle() override { return false; }
-    bool hasNext() override { return false; }
-    bool isOnly() override { return false; }
-    bool next() override { return false; }
-    void rewind() override {}
+    bool isEmpty() override { return _rows == 0; }
+    bool isFinished() override { return _at > _rows; }
+    bool isFirst() override { return !isFinished() && _at == 1; }
+    bool isLast() override { return !isFinished() && _at == _rows; }
+    bool isMiddle() override { return !isFinished() && !isFirst() && !isLast(); }
+    bool hasNext() override { return !isFinished() && !isLast(); }
+    bool isOnly() override { return isFirst() && isLast(); }
+    bool next() override { return ++_at <= _rows; }
+    void rewind() override { _at = 1; }
 
 private:
     framework::FrameworkType const& _type;
+    int _rows;
+    int _at;
 };
 
 // A date from its ISO text (YYYY-MM-DD).

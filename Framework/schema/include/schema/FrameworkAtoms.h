@@ -6,6 +6,11 @@
 
 namespace framework::atom {
 
+extern com::Atom* const AvetmissRelease;
+extern com::Atom* const AvetmissState;
+extern com::Atom* const AvetmissSystem;
+extern com::Atom* const Country;
+extern com::Atom* const State;
 extern com::Atom* const createdBy;
 extern com::Atom* const modifiedBy;
 extern com::Atom* const summary;

@@ -2,14 +2,6 @@
 // formula names (variables, query fields, table variables) to the framework values current while
 // the formula is evaluated.
 //
-<<<<<<< HEAD
-// Declared here because the schema model asks a context for a value (ModelOfValue::findValue and
-// the table variables); the scope stacks and the look-ups come with the evaluation context of the
-// formula layer. Not reference counted: the classes that evaluate (the report executor, the writer
-// of content values) derive from it and own their context.
-#pragma once
-
-=======
 // Two stacks. The scope stack holds FrameworkScope objects (variables, runtime queries, report
 // blocks); a model asks the context for its value and the scopes answer from the innermost
 // outwards, then the context's own fallback. The content stack holds FrameworkScopeOfContent
@@ -29,24 +21,11 @@
 
 #include "containers/adtStack.h"
 #include "core/comObject.h"
->>>>>>> values
 #include "core/comString.h"
 
 namespace framework {
 
 class FrameworkValue;
-<<<<<<< HEAD
-class ModelOfTableVariable;
-
-// What a block of content offers the table variables inside it: the value of a variable in the
-// record or row the content is written for. A face of a counted object, never deleted through it.
-class FrameworkScopeOfContent {
-public:
-    virtual bool findValueOfVariable(FrameworkValue*& out, ModelOfTableVariable* variable) = 0;
-    virtual com::String scopeName() const = 0;
-
-protected:
-=======
 class ModelOfObject;
 class ModelOfTableVariable;
 
@@ -69,7 +48,6 @@ public:
 
 protected:
     FrameworkScopeOfContent() = default;
->>>>>>> values
     ~FrameworkScopeOfContent() = default;
 };
 
@@ -78,13 +56,6 @@ public:
     FrameworkContext() = default;
     FrameworkContext(FrameworkContext const&) = delete;
     FrameworkContext& operator=(FrameworkContext const&) = delete;
-<<<<<<< HEAD
-    virtual ~FrameworkContext() = default;
-
-    // The value of a table variable in the current content scope: true with it (possibly null)
-    // when the context knows one. A context without content scopes knows none.
-    virtual bool findValueOfVariable(FrameworkValue*& out, ModelOfTableVariable* variable);
-=======
     virtual ~FrameworkContext();
 
     // Two new, empty stacks; scopes still on the old ones are released with them.
@@ -116,7 +87,6 @@ protected:
 private:
     com::Retained<adt::Stack<com::Object>> _scope;
     com::Retained<adt::Stack<com::Object>> _scopeOfContent;
->>>>>>> values
 };
 
 }  // namespace framework

@@ -183,6 +183,8 @@ public:
 class ModelOfTableVisitor {
 public:
     virtual void visitField(ModelOfTableField& field) = 0;
+    virtual void visitChoice(ModelOfTableChoice& field);
+    virtual void visitClassification(ModelOfTableClassification& field);
     virtual void visitRefer(ModelOfTableRefer& field);
     virtual void visitSpecial(ModelOfTableSpecial& field);
     virtual void visitStorage(ModelOfTableStorage& field);

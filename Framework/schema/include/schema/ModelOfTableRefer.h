@@ -86,6 +86,7 @@ public:
     com::String const& nullDisplay() const { return _nullDisplay; }
     void setNullDisplay(com::String const& text);
     ModelOfTableClassification* preload() const;
+    ModelOfTableField* preloadField() const { return _preload; }
     ModelOfTableVariable* restrictField() const { return _restrictField; }
     RestrictMode restrictMode() const { return _restrictMode; }
     ModelOfTableVariable* restrictValue() const { return _restrictValue; }

@@ -16,6 +16,7 @@
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace schematest {
@@ -141,6 +142,23 @@ inline framework::ModelOfTableField* makeTestField(com::Atom* element, framework
     for (auto const& [name, strength] : refers)
         if (element->equalsText(name, int(strlen(name))))
             return new ModelOfTableRefer(source, strength);
+    static const std::pair<const char*, void (ModelOfTableChoice::*)()> presets[] = {
+        {"choice-field", nullptr},
+        {"state-field", &ModelOfTableChoice::bindState},
+        {"avetmiss-state-field", &ModelOfTableChoice::bindAvetmissState},
+        {"avetmiss-system-field", &ModelOfTableChoice::bindAvetmissSystem},
+        {"avetmiss-release-field", &ModelOfTableChoice::bindAvetmissRelease},
+    };
+    for (auto const& [name, preset] : presets) {
+        if (!element->equalsText(name, int(strlen(name))))
+            continue;
+        auto* field = new ModelOfTableChoice(source);
+        if (preset)
+            (field->*preset)();
+        return field;
+    }
+    if (element->equalsText("classification-field", 20))
+        return new ModelOfTableClassification(source);
     return nullptr;
 }
 
