@@ -551,7 +551,7 @@ Atomi* Atomi::formatList(char const* format, va_list arguments)
         return nullptr;
     String text;
     text.formatList(format, arguments);
-    return intern(text.isNull() ? "" : text.cString(), text.length());
+    return intern(text.text(), text.length());
 }
 
 int Atomi::insert(Atomi*& root, char const* text, int length, Atomi*& atom)

@@ -379,7 +379,7 @@ void Win32::describe(com::Retained<Trace>& list) const
     writeLine(list, "Win32 error");
     writeLine(list, " - %s", _systemText.cString());
     writeLine(list, " - Win32 # %d", int(_code));
-    writeLine(list, " - Function: %s", _function.isNull() ? "" : _function.cString());
+    writeLine(list, " - Function: %s", _function.text());
 }
 
 // CommDlg --------------------------------------------------------------------------------------
@@ -481,19 +481,19 @@ void CommDlg::describe(com::Retained<Trace>& list) const
 void InvalidFormat::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Invalid format");
-    writeLine(list, " - String: %s", _text.isNull() ? "" : _text.cString());
+    writeLine(list, " - String: %s", _text.text());
 }
 
 void NotImplemented::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Not Implemented");
-    writeLine(list, " - Function: %s", _function.isNull() ? "" : _function.cString());
+    writeLine(list, " - Function: %s", _function.text());
 }
 
 void OutOfBounds::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Out of bounds");
-    writeLine(list, " - Domain: %s", _domain.isNull() ? "" : _domain.cString());
+    writeLine(list, " - Domain: %s", _domain.text());
 }
 
 void NotWrittenYet::describe(com::Retained<Trace>& list) const

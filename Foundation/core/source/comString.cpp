@@ -565,7 +565,7 @@ int compareWithFormatted(const String& string, bool ignoringCase, const char* fo
     Reserve reserve;
     if (reserve.formatList(format, arguments) < 0)
         reserve.buffer()[0] = 0;
-    return compareTexts(string.isNull() ? "" : string.cString(), reserve.buffer(), ignoringCase);
+    return compareTexts(string.text(), reserve.buffer(), ignoringCase);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ CryptographyContainer* CryptographyContainer::open(const com::String& name)
         container->release();
         failure.beginContext();
         failure.add("Could not open Cryptography container");
-        failure.add(" - Name: %s", name.isEmpty() ? "" : name.cString());
+        failure.add(" - Name: %s", name.text());
         throw;
     }
     container->autorelease();

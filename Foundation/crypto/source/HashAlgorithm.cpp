@@ -187,7 +187,7 @@ void HashDigest::setHex(const com::String& text)
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not decode Hash Digest");
-        failure.add(" - Digest: %s", text.isEmpty() ? "" : text.cString());
+        failure.add(" - Digest: %s", text.text());
         throw;
     }
 }

@@ -36,7 +36,7 @@ void RSASignature::fromHex(const com::String& text)
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not decode RSA Signature");
-        failure.add(" - Signature: %s", text.isEmpty() ? "" : text.cString());
+        failure.add(" - Signature: %s", text.text());
         throw;
     }
 }

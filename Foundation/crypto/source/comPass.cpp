@@ -56,7 +56,7 @@ void Pass::crypt(String& out, const String& salt, const String& password)
         if (sLength > kMaximumSalt)
             throw e::Failure("Salt is too long");
 
-        const char* p = password.isEmpty() ? "" : password.cString();
+        const char* p = password.text();
         int pLength = password.isEmpty() ? 0 : password.length();
 
         uint8_t alternate[MD5::DigestSize];

@@ -144,10 +144,7 @@ std::string protect(const void* data, size_t size)
     return bytes;
 }
 
-std::string protect(const String& secret)
-{
-    return protect(secret.cString() ? secret.cString() : "", size_t(secret.length()));
-}
+std::string protect(const String& secret) { return protect(secret.text(), size_t(secret.length())); }
 
 bool isProtected(const void* blob, size_t size)
 {

@@ -524,7 +524,7 @@ void CSVReaderTest::field(int index, const char* expect)
         throw e::Assertion("_csv.field(result, field)", __FILE__, __LINE__);
     if (!result.equalsText(expect)) {
         e::Failure f = failure(com::String::formatted("field(%d)", index).cString());
-        f.add(" - Result: %s", result.cString() ? result.cString() : "");
+        f.add(" - Result: %s", result.text());
         f.add(" - Expect: %s", expect);
         fail(f);
     }
@@ -556,7 +556,7 @@ void CSVReaderTest::fieldPart(int index, int part, const char* expect)
     }
     if (!result.equalsText(expect)) {
         e::Failure f = failure(com::String::formatted("fieldPart(%d, %d)", index, part).cString());
-        f.add(" - Result: %s", result.cString() ? result.cString() : "");
+        f.add(" - Result: %s", result.text());
         f.add(" - Expect: %s", expect);
         fail(f);
     }
@@ -633,7 +633,7 @@ void runSelfCheck(CSVReaderTest& t, const SelfCheckCase (&cases)[N])
             for (int part = 0; part < partCount; ++part) {
                 const char* end = strchr(text, '\n');
                 com::String expect(text, end ? int(end - text) : int(strlen(text)));
-                t.fieldPart(i, part, expect.cString() ? expect.cString() : "");
+                t.fieldPart(i, part, expect.text());
                 text = end ? end + 1 : text;
             }
         }

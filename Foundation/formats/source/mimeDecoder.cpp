@@ -49,14 +49,14 @@ int hexByte(const char* digits)
 {
     e::Failure failure("Malformed MIME header value");
     failure.add(" - Expected: %s", expected);
-    failure.add(" - Value: %s", value.cString() ? value.cString() : "");
+    failure.add(" - Value: %s", value.text());
     throw failure;
 }
 
 [[noreturn]] void malformedLine(const char* message, const com::String& line)
 {
     e::Failure failure(message);
-    failure.add(" - Line: %s", line.cString() ? line.cString() : "");
+    failure.add(" - Line: %s", line.text());
     throw failure;
 }
 
@@ -64,7 +64,7 @@ int hexByte(const char* digits)
 // it cannot read (another form, a charset other than UTF-8 and the Latin ones) as it was.
 bool decodeExtendedValue(com::String& value)
 {
-    const char* text = value.cString() ? value.cString() : "";
+    const char* text = value.text();
     const char* charsetEnd = std::strchr(text, '\'');
     const char* languageEnd = charsetEnd ? std::strchr(charsetEnd + 1, '\'') : nullptr;
     if (!languageEnd)
@@ -99,7 +99,7 @@ bool decodeExtendedValue(com::String& value)
 
 void Decoder::parseType(HeaderType* header, const com::String& value)
 {
-    const char* p = value.cString() ? value.cString() : "";
+    const char* p = value.text();
     const char* end = p + value.length();
     auto token = [&](const char*& start) {
         start = p;
@@ -241,7 +241,7 @@ void Decoder::addCollected()
 
 void Decoder::headerLine(const com::String& line)
 {
-    const char* p = line.cString() ? line.cString() : "";
+    const char* p = line.text();
     int n = line.length();
     if (n > 0 && isBlank(p[0])) {
         int i = 0;
@@ -379,7 +379,7 @@ void Decoder::decodeQuotedPrintable(Stream* stream, const Context* context)
     _softBreak = false;
     com::String line;
     while (stream->readLine(context, line)) {
-        const char* p = line.cString() ? line.cString() : "";
+        const char* p = line.text();
         int n = line.length();
         while (n > 0 && isBlank(p[n - 1]))
             --n;

@@ -123,7 +123,7 @@ void HeaderType::setType(com::Atomi* type, com::Atomi* subtype)
 
 HeaderTypeAttribute* HeaderType::addAttribute(com::Atomi* name, const com::String& value)
 {
-    const char* text = value.cString() ? value.cString() : "";
+    const char* text = value.text();
     int length = value.length();
     // A line break would end the header and let the value write headers of its own.
     bool plain = true;
@@ -267,7 +267,7 @@ HeaderType* Entity::addTypeHeader(com::Atomi* name, const com::String& value)
 HeaderDate* Entity::addDateHeader(com::Atomi* name, const com::String& value)
 {
     com::Calendar calendar;
-    calendar.setRfc2822Text(value.cString() ? value.cString() : "");
+    calendar.setRfc2822Text(value.text());
     auto* header = new HeaderDate(name, value, com::Clock(calendar));
     Headers::add(header);
     header->release();

@@ -1247,7 +1247,7 @@ Item* Item::readFile(const file::Path& path, com::Progress* progress, com::Atom*
 {
     if (!file) {
         // The source's name in messages is its last name; paths from other systems may use "\".
-        const char* text = path.cString() ? path.cString() : "";
+        const char* text = path.text();
         const char* name = text;
         for (const char* c = text; *c; ++c)
             if (*c == '/' || *c == '\\')

@@ -22,7 +22,7 @@ protected:
         std::vector<std::string> fields;
         for (int i = 0; i < csv.fieldCount(); ++i) {
             com::String field = csv.field(i);
-            fields.emplace_back(field.cString() ? field.cString() : "", field.length());
+            fields.emplace_back(field.text(), field.length());
         }
         return fields;
     }
@@ -133,7 +133,7 @@ TEST_F(CSVTest, MultiLineFieldsKeepOnePartPerLine)
     EXPECT_EQ(record(), (Fields{"x\n\ny", "z"}));
     EXPECT_EQ(csv.fieldPartCount(0), 3);
     EXPECT_FALSE(csv.fieldIsEmpty(0));
-    EXPECT_EQ(std::string(csv.fieldPart(0, 1).cString() ? csv.fieldPart(0, 1).cString() : ""), "");
+    EXPECT_EQ(std::string(csv.fieldPart(0, 1).text()), "");
     ASSERT_TRUE(csv.readRecord());
     EXPECT_EQ(record(), (Fields{"next"}));
     EXPECT_EQ(csv.lineNumber(), 4);

@@ -53,7 +53,7 @@ std::string stringOf(const Json* value)
     com::String text;
     if (!value->getString(text))
         return "<not a string>";
-    return std::string(text.cString() ? text.cString() : "", text.length());
+    return std::string(text.text(), text.length());
 }
 
 class JsonTest : public ::testing::Test {

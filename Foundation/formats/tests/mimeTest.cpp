@@ -24,7 +24,7 @@ using formatstest::streamOf;
 
 std::string textOf(com::Stream* stream) { return stream ? formatstest::bytesOf(stream) : "<no body>"; }
 
-std::string str(const com::String& text) { return std::string(text.cString() ? text.cString() : "", text.length()); }
+std::string str(const com::String& text) { return std::string(text.text(), text.length()); }
 
 std::string headerValue(mime::Entity* entity, const char* name)
 {

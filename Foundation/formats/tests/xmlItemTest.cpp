@@ -15,7 +15,7 @@ using xmltest::failure;
 
 namespace {
 
-std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+std::string text(const com::String& s) { return s.text(); }
 
 TEST(XmlItem, GetTextAnswersOnlyForASingleTextChild)
 {

@@ -16,7 +16,7 @@ using xmltest::written;
 
 namespace {
 
-std::string value(const com::String& s) { return s.cString() ? s.cString() : ""; }
+std::string value(const com::String& s) { return s.text(); }
 
 // Text of the body's first child.
 std::string bodyText(xml::Item* document)

@@ -31,7 +31,7 @@ void initialiseLibrary()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-const char* text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+const char* text(const com::String& s) { return s.text(); }
 
 // The header lines of one request, in the transfer library's list.
 class CurlHeaders : public Headers {

@@ -17,7 +17,7 @@ namespace http {
 
 namespace {
 
-const char* text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+const char* text(const com::String& s) { return s.text(); }
 
 // A field or file name inside a quoted Content-Disposition parameter. A quote or a line break
 // would end the parameter or the header line and let the name write part headers of its own,

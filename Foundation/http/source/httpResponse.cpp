@@ -245,7 +245,7 @@ int Response::contentLength() const
     com::String length;
     if (!findHeader("Content-Length", length))
         return 0;
-    long size = std::strtol(length.cString() ? length.cString() : "", nullptr, 10);
+    long size = std::strtol(length.text(), nullptr, 10);
     return size > 0 && size <= 0x7FFFFFFF ? int(size) : 0;
 }
 
@@ -302,11 +302,9 @@ void Http::describe(com::Retained<Trace>& list) const
 {
     writeLine(list, "Requesting HTTP page");
     if (const http::Response* response = _response.get()) {
-        writeLine(list, " - %s%s", response->baseUrl().cString() ? response->baseUrl().cString() : "",
-                  response->path().cString() ? response->path().cString() : "");
+        writeLine(list, " - %s%s", response->baseUrl().text(), response->path().text());
         writeLine(list, " - Response Code: %02d", response->statusCode());
-        writeLine(list, " - Response Text: %s",
-                  response->statusText().cString() ? response->statusText().cString() : "");
+        writeLine(list, " - Response Text: %s", response->statusText().text());
     }
 }
 

@@ -12,14 +12,14 @@ std::string escaped(const std::string& text, bool strict)
 {
     com::String s(text.data(), int(text.size()));
     http::escape(s, strict);
-    return s.cString() ? s.cString() : "";
+    return s.text();
 }
 
 std::string unescaped(const std::string& text)
 {
     com::String s(text.data(), int(text.size()));
     http::unescape(s);
-    return std::string(s.cString() ? s.cString() : "", size_t(s.length()));
+    return std::string(s.text(), size_t(s.length()));
 }
 
 }  // namespace

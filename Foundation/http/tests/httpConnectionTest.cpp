@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
+std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
 
 std::string body(http::Response* response)
 {

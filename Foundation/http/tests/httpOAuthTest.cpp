@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
+std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
 
 }  // namespace
 

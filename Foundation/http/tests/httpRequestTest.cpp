@@ -25,7 +25,7 @@ namespace {
 
 using xmltest::BytesSink;
 
-std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
+std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
 
 std::string documentText(const xml::Item* document)
 {

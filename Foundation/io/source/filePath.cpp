@@ -180,7 +180,7 @@ void startOrFail(const Path& program, const com::String& parameters, const com::
 
 }  // namespace
 
-std::string Path::native() const { return com::utf8FromAnsi(cString() ? cString() : ""); }
+std::string Path::native() const { return com::utf8FromAnsi(text()); }
 
 Path Path::fromNative(const std::string& name)
 {

@@ -23,7 +23,7 @@ namespace {
 
 int boundedLength(const char* text, int max) { return max <= 0 ? 0 : int(strnlen(text, size_t(max))); }
 
-const char* textOf(const com::String& text) { return text.cString() ? text.cString() : ""; }
+const char* textOf(const com::String& text) { return text.text(); }
 
 // Dates and timestamps meet clock values through a calendar; the zero clock value is NULL.
 template <class Buffer>

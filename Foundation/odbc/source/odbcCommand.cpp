@@ -179,7 +179,7 @@ com::String Command::limitedText(std::int32_t kind, const com::String& sql, int 
 {
     if (limit <= 0)
         return sql;
-    const char* text = sql.cString() ? sql.cString() : "";
+    const char* text = sql.text();
     int length = sql.length();
     const char* rest = length >= 7 ? text + 7 : "";
     switch (kind) {
@@ -254,7 +254,7 @@ namespace {
 // inside the name is doubled, so the name cannot end the identifier early.
 std::string identifierText(const com::String& prefix, const com::String& table, const com::String& suffix)
 {
-    std::string name = std::string(prefix.cString() ?: "") + (table.cString() ?: "") + (suffix.cString() ?: "");
+    std::string name = std::string(prefix.text()) + (table.text()) + (suffix.text());
     std::string text;
     for (char c : name) {
         text.push_back(c);

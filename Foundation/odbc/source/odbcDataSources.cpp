@@ -50,9 +50,7 @@ DataSource::Iterate::~Iterate() { com::release(_head); }
 void DataSource::Iterate::insert(DataSource* source)
 {
     DataSource** at = &_head;
-    while (*at &&
-           std::strcmp((*at)->_name.cString() ? (*at)->_name.cString() : "",
-                       source->_name.cString() ? source->_name.cString() : "") <= 0)
+    while (*at && std::strcmp((*at)->_name.text(), source->_name.text()) <= 0)
         at = &(*at)->_next;
     source->_next = *at;
     *at = source;

@@ -36,7 +36,7 @@ Database* Database::openAccess(com::Critical* critical, const char* path, const 
     auto add = [](com::String& text, const char* format, const char* value) {
         com::String part;
         SignOn::appendValue(part, value);
-        text.appendFormat(format, part.cString() ? part.cString() : "");
+        text.appendFormat(format, part.text());
     };
     com::String connection("DRIVER={Microsoft Access Driver (*.mdb)};");
     if (path)

@@ -384,8 +384,8 @@ void SignOn::prepareSslFile(const SignOn& source, bool key)
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Could not create a temporary SSL %s file", kind);
-        ex.add(" - File: %s", name.cString() ? name.cString() : "");
-        ex.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        ex.add(" - File: %s", name.text());
+        ex.add(" - Folder: %s", folder.text());
         throw;
     }
 }

@@ -115,7 +115,7 @@ void SignOnEditor::loadBody(const file::Path& path, bool key)
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add(key ? "Cannot extract SSL Key from file" : "Cannot extract SSL Certificate from file");
-        ex.add(" - File: %s", path.cString() ? path.cString() : "");
+        ex.add(" - File: %s", path.text());
         throw;
     }
 }

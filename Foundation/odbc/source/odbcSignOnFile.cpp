@@ -138,7 +138,7 @@ void SignOn::exportFile(const file::Path& path) const
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Could not save Sign-on to file");
-        ex.add(" - File: %s", path.cString() ? path.cString() : "");
+        ex.add(" - File: %s", path.text());
         throw;
     }
 }
@@ -201,7 +201,7 @@ void SignOnEditor::importFile(const file::Path& path)
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Could not read Sign-on file");
-        ex.add(" - File: %s", path.cString() ? path.cString() : "");
+        ex.add(" - File: %s", path.text());
         throw;
     }
 }

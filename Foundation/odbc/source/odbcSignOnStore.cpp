@@ -31,7 +31,7 @@ com::String requiredNotEmpty(com::Registry* key, const char* value, const char* 
     return text;
 }
 
-std::string keyPathOf(com::Registry* key) { return std::string(key->path().cString() ? key->path().cString() : ""); }
+std::string keyPathOf(com::Registry* key) { return std::string(key->path().text()); }
 
 // A protected value: a binary value is unprotected; a string value (as older versions wrote
 // it) is the plain secret, which `plain` reports so the caller rewrites it protected.
@@ -490,7 +490,7 @@ void SignOnSet::addRecent(const com::String& name)
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Cannot add recent Sign-on");
-        ex.add(" - Sign-on: %s", name.cString() ? name.cString() : "");
+        ex.add(" - Sign-on: %s", name.text());
         throw;
     }
 }
@@ -520,7 +520,7 @@ void SignOnSet::setRecent(const com::String& name)
     } catch (com::Exception& ex) {
         ex.beginContext();
         ex.add("Cannot set recent Sign-on");
-        ex.add(" - Sign-on: %s", name.cString() ? name.cString() : "");
+        ex.add(" - Sign-on: %s", name.text());
         throw;
     }
 }

@@ -220,7 +220,7 @@ void LocadexCompile::nextField(com::String& field, com::String& line)
 
 void LocadexCompile::addCode(int32_t postcode, const com::String& locality, const com::State& state, uint8_t category)
 {
-    const std::string text(locality.cString() ? locality.cString() : "", size_t(locality.length()));
+    const std::string text(locality.text(), size_t(locality.length()));
     auto [found, made] = _names.try_emplace(text);
     LocadexCompileName& name = found->second;
     if (made)

@@ -24,7 +24,7 @@ Application* singletonObject = nullptr;
 constexpr int64_t TwoHours = 2 * 3600;
 const char* const lockName = ".lock";
 
-std::string onDisk(const String& path) { return utf8FromAnsi(path.cString() ? path.cString() : ""); }
+std::string onDisk(const String& path) { return utf8FromAnsi(path.text()); }
 
 int64_t nowSeconds()
 {
@@ -98,7 +98,7 @@ VersionInfo* Application::versionInfo()
 String Application::title()
 {
     String version = versionInfo()->fileVersion().toString();
-    return String::formatted("%s (%s)", _name, version.cString() ? version.cString() : "");
+    return String::formatted("%s (%s)", _name, version.text());
 }
 
 String Application::registryKey() const { return String::formatted("Software\\Tessaveron\\%s", _registryName); }
@@ -173,13 +173,13 @@ void Application::prepareTemporaryFolder()
     } catch (Exception& exception) {
         exception.beginContext();
         exception.add("Unable to create temporary folder");
-        exception.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        exception.add(" - Folder: %s", folder.text());
         throw;
     } catch (const std::system_error& error) {
         e::Win32 failure = e::Win32::fromErrno(error.code().value(), String("file::Path::createFolder()"));
         failure.beginContext();
         failure.add("Unable to create temporary folder");
-        failure.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        failure.add(" - Folder: %s", folder.text());
         throw failure;
     }
 }
@@ -196,7 +196,7 @@ bool Application::clearOldFiles(const String& folder, int64_t referenceSeconds)
         e::Win32 failure = e::Win32::fromErrno(list.error().code(), String("file::Find::open()"));
         failure.beginContext();
         failure.add("Unable to clear temporary folder");
-        failure.add(" - Folder: %s", folder.cString() ? folder.cString() : "");
+        failure.add(" - Folder: %s", folder.text());
         throw failure;
     }
     bool empty = true;

@@ -55,7 +55,7 @@ void Argument::parseArguments(int argc, char** argv)
         if (!argv[i])
             continue;
         String text(ansiFromUtf8(argv[i]).c_str());
-        const char* equals = std::strchr(text.cString() ? text.cString() : "", '=');
+        const char* equals = std::strchr(text.text(), '=');
         append(text, text, equals ? static_cast<int>(equals - text.cString()) : -1);
     }
 }
@@ -124,10 +124,7 @@ Argument* Argument::at(int index)
     throw e::Assertion("Invalid com::Argument index", "Foundation/system/source/comArgument", __LINE__);
 }
 
-bool Argument::isOption(const char* name) const
-{
-    return _isOption && name && std::strcmp(_name.cString() ? _name.cString() : "", name) == 0;
-}
+bool Argument::isOption(const char* name) const { return _isOption && name && std::strcmp(_name.text(), name) == 0; }
 
 bool Argument::getOption(const char* name, bool& hasValue, String& value) const
 {

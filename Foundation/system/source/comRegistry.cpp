@@ -8,12 +8,9 @@ namespace {
 
 using platform::KeyFile;
 
-std::string bytes(const String& text)
-{
-    return std::string(text.cString() ? text.cString() : "", static_cast<std::size_t>(text.length()));
-}
+std::string bytes(const String& text) { return std::string(text.text(), static_cast<std::size_t>(text.length())); }
 
-const char* cText(const String& text) { return text.cString() ? text.cString() : ""; }
+const char* cText(const String& text) { return text.text(); }
 
 String joined(const String& parent, const String& path)
 {

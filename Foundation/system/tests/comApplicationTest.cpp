@@ -37,7 +37,7 @@ struct TestVersionBlock {
     "2.1.7.0\0",
 };
 
-std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+std::string text(const com::String& s) { return s.text(); }
 
 std::string failureText(const com::Exception& exception)
 {

@@ -20,7 +20,7 @@ std::vector<Parsed> parse(const char* line)
     com::Argument::Iterate iterate;
     com::Argument* argument;
     while (iterate.next(argument)) {
-        auto text = [](const com::String& s) { return std::string(s.cString() ? s.cString() : ""); };
+        auto text = [](const com::String& s) { return std::string(s.text()); };
         result.push_back({text(argument->text()), text(argument->plain()), text(argument->name()),
                           text(argument->value()), argument->isOption(), argument->hasValue()});
     }

@@ -8,14 +8,14 @@
 #include <sys/wait.h>
 #include <vector>
 
-#include "platform/System.h"
 #include "FolderTestSupport.h"
+#include "platform/System.h"
 
 namespace {
 
 using Root = com::Registry::Root;
 
-std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+std::string text(const com::String& s) { return s.text(); }
 
 std::string failureText(const com::Exception& exception)
 {

@@ -29,7 +29,7 @@ using processtest::pumpUntil;
 std::string traceText(const e::Trace* trace)
 {
     com::String text = e::Trace::text(trace);
-    return text.cString() ? text.cString() : "";
+    return text.text();
 }
 
 // A worker whose body is a function; its end is recorded on the GUI thread.

@@ -238,10 +238,7 @@ void checkText(const char* text, int length)
 
 int Canvas::textHeight() { return textHeight("0", 1); }
 
-int Canvas::textHeight(const com::String& text)
-{
-    return textHeight(text.cString() ? text.cString() : "", text.length());
-}
+int Canvas::textHeight(const com::String& text) { return textHeight(text.text(), text.length()); }
 
 Size Canvas::textExtent(const char* text, int length)
 {
@@ -254,10 +251,7 @@ Size Canvas::textExtent(const char* text, int length)
 
 int Canvas::textHeight(const char* text, int length) { return textExtent(text, length).height; }
 
-int Canvas::textWidth(const com::String& text)
-{
-    return textWidth(text.cString() ? text.cString() : "", text.length());
-}
+int Canvas::textWidth(const com::String& text) { return textWidth(text.text(), text.length()); }
 
 int Canvas::textWidth(const char* text, int length) { return textExtent(text, length).width; }
 
@@ -268,10 +262,7 @@ void Canvas::drawText(int x, int y, const char* text, int length)
         throwWin32("TextOut");
 }
 
-void Canvas::drawText(int x, int y, const com::String& text)
-{
-    drawText(x, y, text.cString() ? text.cString() : "", text.length());
-}
+void Canvas::drawText(int x, int y, const com::String& text) { drawText(x, y, text.text(), text.length()); }
 
 void Canvas::drawTextClipped(int x, int y, const char* text, int length, const Rect& rect)
 {
@@ -281,7 +272,7 @@ void Canvas::drawTextClipped(int x, int y, const char* text, int length, const R
 
 void Canvas::drawTextClipped(int x, int y, const com::String& text, const Rect& rect)
 {
-    drawTextClipped(x, y, text.cString() ? text.cString() : "", text.length(), rect);
+    drawTextClipped(x, y, text.text(), text.length(), rect);
 }
 
 // ---------------------------------------------------------------------------------------

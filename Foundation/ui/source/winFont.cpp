@@ -83,7 +83,7 @@ void Font::realize()
     request.italic = _isItalic ? 1 : 0;
     request.charSet = _symbolCharset ? SYMBOL_CHARSET : ANSI_CHARSET;
     const com::String& face = _face.isEmpty() && _owner != nullptr ? _owner->face() : _face;
-    std::strncpy(request.faceName, face.cString() ? face.cString() : "", LF_FACESIZE - 1);
+    std::strncpy(request.faceName, face.text(), LF_FACESIZE - 1);
     HFONT made = gdi::createFontIndirect(request);
     if (made == nullptr)
         throwWin32("CreateFontIndirect");

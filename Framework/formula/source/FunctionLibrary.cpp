@@ -486,8 +486,7 @@ FrameworkValue* Function_string_like::evaluate(FrameworkValue* const* values, in
     checkCount(count, 2, "parameterCount==2");
     com::String const subject = textArgument(values[0], "left!=0");
     com::String const pattern = textArgument(values[1], "right!=0");
-    return boolean(like(subject.isNull() ? "" : subject.cString(), subject.length(),
-                        pattern.isNull() ? "" : pattern.cString(), pattern.length()));
+    return boolean(like(subject.text(), subject.length(), pattern.text(), pattern.length()));
 }
 
 FrameworkValue* Function_stringIsEmpty::evaluate(FrameworkValue* const* values, int count)

@@ -39,10 +39,7 @@ std::string lines(FrameworkValue* value)
     struct Lines : ModelOfContentVisitor {
         std::string text;
         void visitContent(ModelOfContent* node) override { visitChildren(node); }
-        void visitText(ModelOfContentText* node) override
-        {
-            text += node->text().isNull() ? "" : node->text().cString();
-        }
+        void visitText(ModelOfContentText* node) override { text += node->text().text(); }
         void visitEol(ModelOfContentEol*) override { text += "|"; }
     } walk;
     content->content()->accept(&walk);

@@ -9,7 +9,7 @@ namespace framework {
 namespace {
 
 // A table name as a catalogue argument: never null, which would mean every table.
-const char* tableArgument(const com::String& table) { return table.cString() ? table.cString() : ""; }
+const char* tableArgument(const com::String& table) { return table.text(); }
 
 }  // namespace
 

@@ -142,7 +142,7 @@ const TypeCode postgreSQLTypes[] = {
 std::vector<std::string> canonical(const framework::MeasureDatabase* database)
 {
     std::vector<std::string> lines;
-    auto text = [](const com::String& s) { return std::string(s.cString() ? s.cString() : ""); };
+    auto text = [](const com::String& s) { return std::string(s.text()); };
     framework::MeasureDatabase::Tables::Iterate tables(database);
     while (framework::MeasureTable* table = tables.next()) {
         std::string t = text(table->name());

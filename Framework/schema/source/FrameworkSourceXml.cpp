@@ -178,7 +178,7 @@ com::Success* FrameworkSourceXml::readPath(com::Atom* attribute, com::Atom*& pat
     com::String text;
     if (readString(attribute, text) != succeeded())
         return failed();
-    char const* characters = text.isEmpty() ? "" : text.cString();
+    char const* characters = text.text();
     int length = text.length();
     const bool isQualified = length > 0 && characters[0] == '@';
     if (isQualified) {

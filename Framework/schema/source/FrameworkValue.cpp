@@ -50,8 +50,8 @@ bool FrameworkValue::valueSameAs(FrameworkValue const*) const
     e::Failure failure("FrameworkValue::valueSameAs() not implemented");
     com::String const name = title();
     com::String const typeName = valueType().title();
-    failure.add(" - title: %s", name.isNull() ? "" : name.cString());
-    failure.add(" - type: %s", typeName.isNull() ? "" : typeName.cString());
+    failure.add(" - title: %s", name.text());
+    failure.add(" - type: %s", typeName.text());
     throw failure;
 }
 

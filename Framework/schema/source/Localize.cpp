@@ -164,16 +164,16 @@ void Localize::insertCaption(com::String const& caption)
     _out.resize(_brace);
     const size_t start = _out.size();
     if (_depth >= deepest) {
-        _out.append(caption.isEmpty() ? "" : caption.cString(), size_t(caption.length()));
+        _out.append(caption.text(), size_t(caption.length()));
     } else {
         Localize nested(_out, false, _article, _depth + 1);
-        nested.expand(caption.isEmpty() ? "" : caption.cString(), caption.length());
+        nested.expand(caption.text(), caption.length());
     }
     if (_plural) {
         com::String inserted(_out.data() + start, int(_out.size() - start));
         com::String plural = pluralize(inserted);
         _out.resize(start);
-        _out.append(plural.isEmpty() ? "" : plural.cString(), size_t(plural.length()));
+        _out.append(plural.text(), size_t(plural.length()));
     }
 }
 
@@ -281,7 +281,7 @@ bool isVowel(char c) { return c && std::strchr("aeiouAEIOU", c); }
 
 com::String pluralize(com::String const& text)
 {
-    std::string all(text.isEmpty() ? "" : text.cString(), size_t(text.length()));
+    std::string all(text.text(), size_t(text.length()));
     std::string suffix;
     if (!all.empty() && all.back() == '?') {
         suffix = "?";

@@ -11,7 +11,7 @@ namespace framework {
 
 namespace {
 
-char const* textOf(com::String const& string) { return string.isNull() ? "" : string.cString(); }
+char const* textOf(com::String const& string) { return string.text(); }
 
 }  // namespace
 

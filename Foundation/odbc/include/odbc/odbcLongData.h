@@ -44,7 +44,7 @@ public:
     void setText(const char* text, int n);
     void setText(const char* text) { setText(text, cTextLength(text)); }
     void set(const char* text) { setText(text); }
-    void setString(const com::String& text) { setText(text.cString() ? text.cString() : "", text.length()); }
+    void setString(const com::String& text) { setText(text.text(), text.length()); }
     // On a memo without text this is setText; otherwise up to n characters (to a NUL) are added.
     void append(const char* text, int n);
     void append(const char* text) { append(text, cTextLength(text)); }

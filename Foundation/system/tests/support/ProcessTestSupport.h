@@ -48,7 +48,7 @@ public:
     }
     void didFinish(e::Trace* trace) override
     {
-        trace_ = e::Trace::text(trace).cString() ? e::Trace::text(trace).cString() : "";
+        trace_ = e::Trace::text(trace).text();
         finished = true;
     }
     std::atomic<bool> finished{false};

@@ -78,12 +78,12 @@ inline std::string resultText(framework::FrameworkValue* value)
         void visitDate(FrameworkValueDate* v) override { text = dateText(v->date()); }
         void visitEFTSL(FrameworkValueEFTSL* v) override { text = std::to_string(v->eftsl()); }
         void visitIdentity(FrameworkValueIdentity* v) override { text = std::to_string(v->identity()); }
-        void visitMemo(FrameworkValueMemo* v) override { text = v->memo().isNull() ? "" : v->memo().cString(); }
+        void visitMemo(FrameworkValueMemo* v) override { text = v->memo().text(); }
         void visitMoney(FrameworkValueMoney* v) override { text = std::to_string(v->money()); }
         void visitNumber(FrameworkValueNumber* v) override { text = std::to_string(v->number()); }
         void visitPercent(FrameworkValuePercent* v) override { text = std::to_string(v->percent()); }
         void visitQuery(FrameworkValueQuery* v) override { text = std::to_string(v->identity()); }
-        void visitString(FrameworkValueString* v) override { text = v->string().isNull() ? "" : v->string().cString(); }
+        void visitString(FrameworkValueString* v) override { text = v->string().text(); }
         void visitSuburb(FrameworkValueSuburb* v) override { visitString(v); }
         void visitTime(FrameworkValueTime* v) override { text = std::to_string(v->time().value()); }
         void visitTimeOfDay(FrameworkValueTimeOfDay* v) override { text = std::to_string(v->timeOfDay().value()); }

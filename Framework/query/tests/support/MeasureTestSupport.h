@@ -107,7 +107,7 @@ public:
     bool isOpen = false;
 
 private:
-    static std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
+    static std::string text(const com::String& s) { return s.text(); }
     void open(const std::string& call)
     {
         if (isOpen)
@@ -147,8 +147,8 @@ public:
                 continue;
             std::string caption = change.caption.cString();
             if (change.itemTotal > 0 || change.itemCount > 0)
-                caption += " [" + std::string(change.itemCaption.cString() ? change.itemCaption.cString() : "") + " " +
-                    std::to_string(change.itemCount) + "/" + std::to_string(change.itemTotal) + "]";
+                caption += " [" + std::string(change.itemCaption.text()) + " " + std::to_string(change.itemCount) +
+                    "/" + std::to_string(change.itemTotal) + "]";
             if (captions.empty() || captions.back() != caption) {
                 captions.push_back(caption);
                 if (onCaption)
@@ -187,7 +187,7 @@ inline processtest::Worker* measureStoppedAt(com::Process& process, const std::s
 inline std::vector<std::string> modelLines(const framework::MeasureDatabase* database)
 {
     std::vector<std::string> lines;
-    auto text = [](const com::String& s) { return std::string(s.cString() ? s.cString() : ""); };
+    auto text = [](const com::String& s) { return std::string(s.text()); };
     framework::MeasureDatabase::Tables::Iterate tables(database);
     while (framework::MeasureTable* table = tables.next()) {
         lines.push_back("table " + text(table->name()));
