@@ -592,7 +592,8 @@ MeasureDatabase* MeasureDatabase::create(odbc::Command* command, com::Progress* 
 
 MeasureDatabase* MeasureDatabase::create(MeasureCatalogue& catalogue, com::Progress* progress)
 {
-    COM_ASSERT(progress != nullptr);
+    if (!progress)
+        throw e::Assertion("progress!=0", __FILE__, __LINE__);
     com::Retained<MeasureDatabase> database;
     database.adopt(new MeasureDatabase());
     Measurement(catalogue, progress, database).run();

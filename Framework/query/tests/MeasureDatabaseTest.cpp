@@ -471,6 +471,16 @@ TEST_F(MeasureTest, MySqlRowFailuresNameTheirRow)
 
 TEST_F(MeasureTest, CatalogueFailuresRollBack)
 {
+    // Measuring needs the worker's progress.
+    RecordedCatalogue unused(odbc::PostgreSql);
+    try {
+        MeasureDatabase::create(unused, nullptr);
+        ADD_FAILURE() << "measured without a progress";
+    } catch (const e::Assertion& assertion) {
+        EXPECT_STREQ("progress!=0", assertion.expression());
+        EXPECT_TRUE(unused.log.empty());
+    }
+
     for (const char* call : {"tables TABLE", "statistics Region", "primaryKeys Person"}) {
         RecordedCatalogue catalogue = sqlServerCatalogue(odbc::SqlServer);
         catalogue.failing = {call};
