@@ -70,6 +70,19 @@ TEST_F(ToolkitDemo, DocumentMatchesItsGoldenImage)
     EXPECT_EQ(testing_support::comparePictures(picture, documentGolden), "ok\n");
 }
 
+// The page window of "vanto --toolkit-demo --page-png FILE": a long document, two side menus and
+// both bars.
+TEST_F(ToolkitDemo, PageWindowMatchesItsGoldenImage)
+{
+    const std::string pageGolden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-page.png";
+    std::string picture = folder + "/page.png";
+    std::string output;
+    ASSERT_EQ(run({"--toolkit-demo", "--page-png", picture}, output), 0) << output;
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(picture, pageGolden, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(testing_support::comparePictures(picture, pageGolden), "ok\n");
+}
+
 // The shadows of the sheet (over "Desk") and of the menu card (over "Paper"), to the unit: black
 // of the strips' alphas blended over the colour under them.
 TEST_F(ToolkitDemo, ShadowsCarryTheirAlphas)

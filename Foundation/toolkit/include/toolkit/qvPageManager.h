@@ -106,6 +106,7 @@ public:
     win::Rect sheet() const;
 
     // ---- Manager and glyph operations --------------------------------------------------------
+    using Manager::paint;
     void paint(Canvas& canvas, int x, int y) override;
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     bool keyDown(int key) override;
