@@ -12,6 +12,7 @@
 #include "toolkit/qvPageManager.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPopupManager.h"
+#include "toolkit/qvPopupWindow.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -365,6 +366,46 @@ TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGolden
         std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(comparePictures(path, golden), "ok\n");
     std::filesystem::remove(path);
+}
+
+TEST_F(PageWindows, APopupOpensBelowItsLinkWithoutTheActivationAndGrowsWithItsContent)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    qv::Para* para = qv::Para::create();
+    qv::Link* link = qv::Link::create();
+    para->appendPart(link);
+    para->appendText(win::Font::plain(1000), "Details", -1);
+    para->appendPart(qv::EndOfLink::create(true));
+    document->appendPara(para);
+    manager->setDocument(document, nullptr);
+    pump();
+    qv::Document* shownInside = documentOf(1, 100);
+    manager->showPopup(link, shownInside);
+    pump();
+    qv::PopupWindow* popup = manager->popupWindow();
+    ASSERT_NE(popup, nullptr);
+    const auto* shown = headless->window(popup->native());
+    EXPECT_TRUE(shown->spec.popup);
+    EXPECT_EQ(shown->bounds.width, 140);
+    win::Point below;
+    link->pointBelow(below);
+    window->clientToScreen(below);
+    EXPECT_EQ(shown->bounds.x, below.x);
+    EXPECT_EQ(shown->bounds.y, below.y + 1);
+    EXPECT_NE(headless->focus(), popup->native());
+
+    // Content that asks for layout again is laid out again and the window resized.
+    qv::Para* more = qv::Para::create();
+    shownInside->appendPara(more);
+    more->appendPart(Box::create(300, 20, 20));
+    pump();
+    EXPECT_EQ(popup->popupManager()->size().width, 340);
+    EXPECT_EQ(headless->window(popup->native())->bounds.width, 340);
+
+    manager->closePopup();
+    pump();
+    EXPECT_EQ(manager->popupWindow(), nullptr);
 }
 
 TEST_F(PageWindows, PopupsLayOutAtTheirNaturalWidthUpTo400)

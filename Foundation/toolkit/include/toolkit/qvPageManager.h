@@ -17,6 +17,7 @@
 namespace qv {
 
 class PageManager;
+class PopupWindow;
 
 // Covers everything outside a lightbox: the wait cursor, and a press dismisses the lightbox.
 class Overlay : public Glyph {
@@ -83,6 +84,13 @@ public:
     void removeAllMenus();
     win::Point scrollPosition() const;
     void updateTitle();
+    // Opens a pop-up window showing the content below the link (asserts "link" and "content");
+    // nothing without a window.
+    void showPopup(Link* link, Body* content);
+    void closePopup();
+    PopupWindow* popupWindow() const { return _popupWindow; }
+    // The pop-up window went: it is forgotten.
+    void popupWindowDidGo(PopupWindow* window);
     void startAutoScroll();
     void stopAutoScroll();
     bool isAutoScrollTimer(uintptr_t id) const { return id == AutoScrollTimer; }
@@ -110,6 +118,7 @@ public:
     void paint(Canvas& canvas, int x, int y) override;
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     bool keyDown(int key) override;
+    void cancelMode() override { closePopup(); }
     void measure() override;
     void originOfHorizontal(win::Point& out, Horizontal* bar) override;
     void originOfSizer(win::Point& out, Sizer* sizer) override;
@@ -167,6 +176,7 @@ private:
     com::Retained<Vertical> _menuVertical;
     com::Retained<Overlay> _overlay;
     com::Retained<win::Bitmap> _overlayBitmap;
+    PopupWindow* _popupWindow = nullptr;
     com::Retained<Sizer> _sizer;
     uintptr_t _autoScrollTimer = 0;
     win::Point _autoScrollAccumulator;
