@@ -523,7 +523,7 @@ void ToolkitDemo::writeWindow(const com::String& path)
     platform::WindowSystem::install(nullptr);
 }
 
-bool ToolkitDemo::runWindow()
+bool ToolkitDemo::runWindow(bool pageOnly)
 {
     com::Process* process = com::Process::current();
     if (!win::Display::open(process->loop()))
@@ -531,7 +531,11 @@ bool ToolkitDemo::runWindow()
     {
         com::AutoreleaseScope scope;
         theme::Theme theme;
-        com::Retained<DemoWindow> window = DemoWindow::open();
+        com::Retained<win::Window> window;
+        if (pageOnly)
+            window = openPage();
+        else
+            window = DemoWindow::open();
         process->run();
     }
     win::Display::close();
@@ -541,6 +545,7 @@ bool ToolkitDemo::runWindow()
 int ToolkitDemo::main()
 {
     com::String png, windowPng, documentPng, pagePng;
+    bool pageOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -552,6 +557,8 @@ int ToolkitDemo::main()
             argument->getValueOrNext("document-png", arguments, documentPng);
         else if (argument->isOption("page-png"))
             argument->getValueOrNext("page-png", arguments, pagePng);
+        else if (argument->isOption("page"))
+            pageOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -569,7 +576,7 @@ int ToolkitDemo::main()
         writePage(pagePng);
         return 0;
     }
-    if (runWindow())
+    if (runWindow(pageOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

@@ -11,6 +11,7 @@
 //     vanto --toolkit-demo --window-png window.png
 //     vanto --toolkit-demo --document-png document.png
 //     vanto --toolkit-demo --page-png page.png
+//     vanto --toolkit-demo --page          # the page window alone
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
 // page window's menu bar.
@@ -65,8 +66,9 @@ public:
     static void writeSheet(const com::String& path);
     // The demonstration's window as the headless window system shows it, into a new PNG file.
     static void writeWindow(const com::String& path);
-    // Opens the window on the display and runs the loop until it closes; false without a display.
-    static bool runWindow();
+    // Opens the window (or the page window alone) on the display and runs the loop until it
+    // closes; false without a display.
+    static bool runWindow(bool pageOnly = false);
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";
