@@ -888,6 +888,18 @@ void PageManager::removeAllMenus()
         removeMenuFrame(_menuFrames);
 }
 
+ManagerMenuIterate* PageManager::menuIterate() { return com::autorelease(new ManagerMenuIterate(_menuFrames)); }
+
+Glyph* ManagerMenuIterate::next()
+{
+    MenuFrame* frame = _frame.get();
+    if (frame == nullptr)
+        return nullptr;
+    com::autorelease(_frame.take());
+    _frame = frame->next();
+    return frame->body();
+}
+
 // ---- Pop-up window --------------------------------------------------------------------------
 
 void PageManager::showPopup(Link* link, Body* content)

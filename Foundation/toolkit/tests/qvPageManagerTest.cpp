@@ -309,6 +309,10 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     // The title bar of the attention menu is painted in its colour.
     EXPECT_EQ(pixel(30, gapTop + 10 + 5), theme::named::menuAttention.value());
     EXPECT_THROW(qv::MenuFrame::create(nullptr), e::Failure);
+    qv::ManagerMenuIterate* menus = manager->menuIterate();
+    EXPECT_EQ(menus->next(), first);
+    EXPECT_EQ(menus->next(), second);
+    EXPECT_EQ(menus->next(), nullptr);
     manager->removeMenuOfBody(first);
     EXPECT_EQ(manager->firstFrame()->body(), second);
 }

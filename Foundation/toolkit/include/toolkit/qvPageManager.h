@@ -35,6 +35,17 @@ private:
     PageManager* _manager;
 };
 
+// The menus of a page manager's frames, top to bottom; it holds the frame it is at.
+class ManagerMenuIterate : public Glyph::Iterate {
+public:
+    explicit ManagerMenuIterate(MenuFrame* first) : _frame(first) {}
+    // The next frame's menu, or null at the end.
+    Glyph* next() override;
+
+private:
+    com::Retained<MenuFrame> _frame;
+};
+
 class PageManager : public Manager {
 public:
     static constexpr int Margin = 10;
@@ -81,6 +92,8 @@ public:
     MenuFrame* firstFrame() const { return _menuFrames; }
     MenuFrame* popupFrame() const { return _popupFrame; }
     void replaceMenu(Body* body, Menu* menu);
+    // A new autoreleased iterator over the frames' menus.
+    ManagerMenuIterate* menuIterate();
     void removeAllMenus();
     win::Point scrollPosition() const;
     void updateTitle();
