@@ -14,6 +14,8 @@
 #include "system/comProcess.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
@@ -192,11 +194,48 @@ void paintDocument(qv::Document* document, const win::Canvas::DC& dc, int width,
     document->paint(canvas, 0, 0);
 }
 
+// What the demonstration's page window shows: it closes when asked and keeps no sizes.
+class DemoContent : public com::Object, public qv::PageWindow::Content {
+public:
+    void showError(e::Trace* trace) override
+    {
+        platform::messageBox(ToolkitDemo::Title, e::Trace::text(trace).cString(), platform::MB_OK);
+    }
+    void focusDidChange(qv::Glyph*) override {}
+    bool dismissLightbox() override { return true; }
+    void mayClose(bool& allow) override { allow = true; }
+    void setWindow(qv::PageWindow*) override {}
+    void windowDidGo(qv::PageWindow*) override {}
+    void saveWindowSize(int, int) override {}
+    void showHelp() override {}
+    void showAbout() override {}
+    void windowWillClose() override {}
+    void loadWindowSize(int& width, int& height) override
+    {
+        width = ToolkitDemo::PageWidth;
+        height = ToolkitDemo::PageHeight;
+    }
+};
+
+qv::Menu* linkMenu(const char* title, int kind, std::initializer_list<const char*> links)
+{
+    qv::Menu* menu = qv::Menu::create(kind);
+    menu->setTitle(com::String(title));
+    for (const char* text : links) {
+        qv::Para* para = qv::Para::create();
+        para->appendPart(qv::Link::create());
+        para->appendText(win::Font::plain(1000), text, -1);
+        para->appendPart(qv::EndOfLink::create(false));
+        menu->appendPara(para);
+    }
+    return menu;
+}
+
 // The demonstration's window: the sheet or the document below a menu bar, and a pop-up menu on
 // the right button.
 class DemoWindow : public win::Window {
 public:
-    enum Command : uint32_t { Exit = 1, About = 2, Sheet = 3, Document = 4, Copy = 10, Paste = 11 };
+    enum Command : uint32_t { Exit = 1, About = 2, Sheet = 3, Document = 4, Page = 5, Copy = 10, Paste = 11 };
 
     static com::Retained<DemoWindow> open()
     {
@@ -212,6 +251,7 @@ public:
         view.createPopup();
         view.appendItem(com::String("&Sheet"), Sheet);
         view.appendItem(com::String("&Document"), Document);
+        view.appendItem(com::String("&Page window"), Page);
         bar.appendSubMenu(com::String("&File"), file);
         bar.appendSubMenu(com::String("&Help"), help);
         bar.appendSubMenu(com::String("&View"), view);
@@ -265,6 +305,7 @@ public:
             _document = ToolkitDemo::makeDocument();
             invalidate();
             break;
+        case Page: ToolkitDemo::openPage(); break;
         case About:
             platform::messageBox(ToolkitDemo::AboutCaption,
                                  "Vanto\nThe toolkit demonstration: the drawing layer, "
@@ -368,6 +409,70 @@ qv::Document* ToolkitDemo::makeDocument()
     return document;
 }
 
+qv::PageWindow* ToolkitDemo::openPage()
+{
+    com::Retained<DemoContent> content;
+    content.adopt(new DemoContent());
+    qv::PageWindow* page = qv::PageWindow::create(content);
+    qv::Document* document = makeDocument();
+    document->setTitle(com::String("Toolkit Demonstration"));
+    win::Font* plain = win::Font::plain(1000);
+    for (int i = 1; i <= 30; ++i) {
+        qv::Para* para = qv::Para::create();
+        para->setAlignment(i % 2 == 0 ? qv::Para::Justified : qv::Para::Left);
+        para->appendText(i % 6 == 1 ? win::Font::bold(1000) : plain,
+                         "A page window shows a long document on a sheet of paper with its scroll bars, "
+                         "the side menus at its left and the menu bar above.",
+                         -1);
+        document->appendPara(para);
+    }
+    // One word wider than the window gives the horizontal bar too.
+    qv::Para* wide = qv::Para::create();
+    wide->appendText(plain,
+                     "https://training.gov.au/Training/Details/BSB50420/an-address-that-is-one-word-and-never-"
+                     "breaks-so-the-sheet-grows-wider-than-the-window",
+                     -1);
+    document->appendPara(wide);
+    page->setDocument(document, nullptr);
+    page->addMenu(linkMenu("Where am I", 0, {"Home", "Toolkit Demonstration"}));
+    page->addMenu(linkMenu("I would like to", 2, {"Add a student", "Find an enrolment", "Print a statement"}));
+    page->show();
+    return page;
+}
+
+void ToolkitDemo::writePage(const com::String& path)
+{
+    com::AutoreleaseScope scope;
+    theme::Theme theme;
+    platform::MessageLoop& loop = com::Process::current()->loop();
+    auto* headless = new platform::HeadlessWindowSystem(&loop);
+    platform::WindowSystem::install(std::unique_ptr<platform::WindowSystem>(headless));
+    {
+        com::Retained<qv::PageWindow> page = openPage();
+        platform::Message message;
+        while (loop.peek(message) && message.message != platform::WM_QUIT) {
+            com::AutoreleaseScope each;
+            loop.dispatch(message);
+        }
+        writeImage(headless->window(page->native())->picture, headless->window(page->native())->bounds.width,
+                   headless->window(page->native())->bounds.height, path);
+        page->destroy();
+    }
+    platform::WindowSystem::install(nullptr);
+}
+
+void ToolkitDemo::writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path)
+{
+    win::Font::DC screen;
+    win::Canvas canvas(screen);
+    void* bits = nullptr;
+    com::Retained<win::Bitmap> bitmap = win::Bitmap::createDIBSection(canvas, width, height, &bits);
+    std::memcpy(bits, pixels.data(), pixels.size() * sizeof(uint32_t));
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path));
+    bitmap->writePng(file);
+    file->close();
+}
+
 void ToolkitDemo::writeDocument(const com::String& path)
 {
     com::AutoreleaseScope scope;
@@ -413,20 +518,12 @@ void ToolkitDemo::writeWindow(const com::String& path)
         loop.dispatch(message);
     }
     const auto* shown = headless->window(window->native());
-    win::Font::DC screen;
-    win::Canvas canvas(screen);
-    void* bits = nullptr;
-    com::Retained<win::Bitmap> bitmap =
-        win::Bitmap::createDIBSection(canvas, shown->bounds.width, shown->bounds.height, &bits);
-    std::memcpy(bits, shown->picture.data(), shown->picture.size() * sizeof(uint32_t));
+    writeImage(shown->picture, shown->bounds.width, shown->bounds.height, path);
     window->destroy();
-    com::FileStream* file = com::FileStream::createAlways(file::Path(path));
-    bitmap->writePng(file);
-    file->close();
     platform::WindowSystem::install(nullptr);
 }
 
-bool ToolkitDemo::runWindow()
+bool ToolkitDemo::runWindow(bool pageOnly)
 {
     com::Process* process = com::Process::current();
     if (!win::Display::open(process->loop()))
@@ -434,7 +531,11 @@ bool ToolkitDemo::runWindow()
     {
         com::AutoreleaseScope scope;
         theme::Theme theme;
-        com::Retained<DemoWindow> window = DemoWindow::open();
+        com::Retained<win::Window> window;
+        if (pageOnly)
+            window = openPage();
+        else
+            window = DemoWindow::open();
         process->run();
     }
     win::Display::close();
@@ -443,7 +544,8 @@ bool ToolkitDemo::runWindow()
 
 int ToolkitDemo::main()
 {
-    com::String png, windowPng, documentPng;
+    com::String png, windowPng, documentPng, pagePng;
+    bool pageOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -453,6 +555,10 @@ int ToolkitDemo::main()
             argument->getValueOrNext("window-png", arguments, windowPng);
         else if (argument->isOption("document-png"))
             argument->getValueOrNext("document-png", arguments, documentPng);
+        else if (argument->isOption("page-png"))
+            argument->getValueOrNext("page-png", arguments, pagePng);
+        else if (argument->isOption("page"))
+            pageOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -466,7 +572,11 @@ int ToolkitDemo::main()
         writeDocument(documentPng);
         return 0;
     }
-    if (runWindow())
+    if (!pagePng.isEmpty()) {
+        writePage(pagePng);
+        return 0;
+    }
+    if (runWindow(pageOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

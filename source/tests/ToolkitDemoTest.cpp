@@ -13,7 +13,7 @@ namespace {
 // The sample sheet of "vanto --toolkit-demo --png FILE", drawn with the pinned fonts. The golden
 // image is rewritten only on request: VANTO_UPDATE_GOLDEN=1.
 class ToolkitDemo : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-demo-XXXXXX";
@@ -46,28 +46,36 @@ protected:
     std::string folder;
 };
 
-const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-demo.png";
+// Draws a picture with the switch and compares it with its golden image in source/tests/data; the
+// golden image is rewritten only on request: VANTO_UPDATE_GOLDEN=1.
+std::string drawnAsGolden(ToolkitDemo& demo, const std::string& option, const std::string& name)
+{
+    const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/" + name;
+    std::string picture = demo.folder + "/" + name;
+    std::string output;
+    if (demo.run({"--toolkit-demo", option, picture}, output) != 0)
+        return output;
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(picture, golden, std::filesystem::copy_options::overwrite_existing);
+    return testing_support::comparePictures(picture, golden);
+}
 
 TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)
 {
-    std::string sheet = folder + "/sheet.png";
-    std::string output;
-    ASSERT_EQ(run({"--toolkit-demo", "--png", sheet}, output), 0) << output;
-    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
-        std::filesystem::copy_file(sheet, golden, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(testing_support::comparePictures(sheet, golden), "ok\n");
+    EXPECT_EQ(drawnAsGolden(*this, "--png", "toolkit-demo.png"), "ok\n");
 }
 
 // The demonstration document of "vanto --toolkit-demo --document-png FILE".
 TEST_F(ToolkitDemo, DocumentMatchesItsGoldenImage)
 {
-    const std::string documentGolden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-document.png";
-    std::string picture = folder + "/document.png";
-    std::string output;
-    ASSERT_EQ(run({"--toolkit-demo", "--document-png", picture}, output), 0) << output;
-    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
-        std::filesystem::copy_file(picture, documentGolden, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(testing_support::comparePictures(picture, documentGolden), "ok\n");
+    EXPECT_EQ(drawnAsGolden(*this, "--document-png", "toolkit-document.png"), "ok\n");
+}
+
+// The page window of "vanto --toolkit-demo --page-png FILE": a long document, two side menus and
+// both bars.
+TEST_F(ToolkitDemo, PageWindowMatchesItsGoldenImage)
+{
+    EXPECT_EQ(drawnAsGolden(*this, "--page-png", "toolkit-page.png"), "ok\n");
 }
 
 // The shadows of the sheet (over "Desk") and of the menu card (over "Paper"), to the unit: black

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +29,9 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         // The program runs beside the test; what it prints goes to the test's own output.
-        program = platform::startProcess("/usr/bin/env", environment({"DISPLAY=" + xvfb.display()}), "");
+        std::vector<std::string> arguments = environment({"DISPLAY=" + xvfb.display()});
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        program = platform::startProcess("/usr/bin/env", arguments, "");
         window = tool({"timeout", "30", "xdotool", "search", "--sync", "--name", "Toolkit Demonstration"});
         window = window.substr(0, window.find('\n'));
         ASSERT_FALSE(window.empty());
@@ -84,6 +87,8 @@ protected:
     void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
     testing_support::XvfbServer xvfb;
+    // Further arguments of the program.
+    std::vector<std::string> extra;
     std::string folder;
     std::string window;
     pid_t program = 0;
@@ -135,6 +140,54 @@ TEST_F(ToolkitDemoX11, HelpAboutShowsADrawnBoxAndMenusAreOverrideRedirect)
     for (int i = 0; i < 200 && running(); ++i)
         pause(50);
     EXPECT_FALSE(running());
+}
+
+// The page window alone ("--page"): a screenshot matches the headless picture, a wheel notch of
+// xdotool scrolls the document, and a new size lays the window out again.
+class ToolkitPageX11 : public ToolkitDemoX11 {
+protected:
+    ToolkitPageX11() { extra = {"--page"}; }
+
+    // Screenshots until the verdict of `check` on one is "ok\n" (the window paints a moment after
+    // each change); answers the last verdict.
+    std::string screenshotUntil(const std::string& shot, const std::function<std::string()>& check)
+    {
+        std::string verdict;
+        for (int i = 0; i < 40 && verdict != "ok\n"; ++i) {
+            pause(250);
+            tool({"import", "-window", window, shot});
+            verdict = check();
+        }
+        return verdict;
+    }
+};
+
+TEST_F(ToolkitPageX11, ScrollsWithTheWheelAndLaysOutAgainAfterAResize)
+{
+    std::string shot = folder + "/page.png", headless = folder + "/headless.png";
+    std::vector<std::string> headlessRun = environment({"/usr/bin/env", "-u", "DISPLAY"});
+    headlessRun.insert(headlessRun.end(), {"--page-png", headless});
+    testing_support::runTool(headlessRun);
+    EXPECT_EQ(screenshotUntil(shot, [&] { return testing_support::comparePictures(shot, headless); }), "ok\n");
+
+    // A notch down over the document moves it up by 30 pixels: the picture no longer matches.
+    tool({"xdotool", "mousemove", "--window", window, "600", "300", "click", "5"});
+    EXPECT_EQ(screenshotUntil(
+                  shot, [&] { return testing_support::comparePictures(shot, headless) != "ok\n" ? "ok\n" : "same"; }),
+              "ok\n");
+
+    // A narrower window: the document's bar stands at the new right edge.
+    tool({"xdotool", "windowsize", window, "800", "600"});
+    std::string laidOut = screenshotUntil(shot, [&] {
+        return testing_support::runPython(R"(
+from PIL import Image
+image = Image.open(')" + shot + R"(').convert('RGB')
+width, height = image.size
+desk = (128, 160, 240)
+print('ok' if width == 800 and image.getpixel((width - 9, height // 2)) != desk else 'not yet %dx%d' % (width, height))
+)");
+    });
+    EXPECT_EQ(laidOut, "ok\n");
 }
 
 }  // namespace

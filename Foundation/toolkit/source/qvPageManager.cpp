@@ -8,7 +8,9 @@
 #include "platform/WindowSystem.h"
 #include "system/comApplication.h"
 #include "toolkit/qvCanvas.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPopupWindow.h"
 #include "ui/themeNamed.h"
 #include "ui/winFont.h"
 #include "values/comVersion.h"
@@ -884,6 +886,46 @@ void PageManager::removeAllMenus()
 {
     while (_menuFrames != nullptr)
         removeMenuFrame(_menuFrames);
+}
+
+ManagerMenuIterate* PageManager::menuIterate() { return com::autorelease(new ManagerMenuIterate(_menuFrames)); }
+
+Glyph* ManagerMenuIterate::next()
+{
+    MenuFrame* frame = _frame.get();
+    if (frame == nullptr)
+        return nullptr;
+    com::autorelease(_frame.take());
+    _frame = frame->next();
+    return frame->body();
+}
+
+// ---- Pop-up window --------------------------------------------------------------------------
+
+void PageManager::showPopup(Link* link, Body* content)
+{
+    if (window() == nullptr || window()->handle() == 0)
+        return;
+    com::Object::assertValid(link, "link", __FILE__, __LINE__);
+    com::Object::assertValid(content, "content", __FILE__, __LINE__);
+    closePopup();
+    win::Point below;
+    link->pointBelow(below);
+    window()->clientToScreen(below);
+    below.y += 1;
+    _popupWindow = PopupWindow::create(this, content, below);
+}
+
+void PageManager::closePopup()
+{
+    if (_popupWindow != nullptr)
+        _popupWindow->sendClose();
+}
+
+void PageManager::popupWindowDidGo(PopupWindow* popup)
+{
+    if (_popupWindow == popup)
+        _popupWindow = nullptr;
 }
 
 // ---- Title ----------------------------------------------------------------------------------

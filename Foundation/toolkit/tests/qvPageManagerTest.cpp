@@ -12,6 +12,7 @@
 #include "toolkit/qvPageManager.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPopupManager.h"
+#include "toolkit/qvPopupWindow.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -308,6 +309,10 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     // The title bar of the attention menu is painted in its colour.
     EXPECT_EQ(pixel(30, gapTop + 10 + 5), theme::named::menuAttention.value());
     EXPECT_THROW(qv::MenuFrame::create(nullptr), e::Failure);
+    qv::ManagerMenuIterate* menus = manager->menuIterate();
+    EXPECT_EQ(menus->next(), first);
+    EXPECT_EQ(menus->next(), second);
+    EXPECT_EQ(menus->next(), nullptr);
     manager->removeMenuOfBody(first);
     EXPECT_EQ(manager->firstFrame()->body(), second);
 }
@@ -365,6 +370,46 @@ TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGolden
         std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(comparePictures(path, golden), "ok\n");
     std::filesystem::remove(path);
+}
+
+TEST_F(PageWindows, APopupOpensBelowItsLinkWithoutTheActivationAndGrowsWithItsContent)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    qv::Para* para = qv::Para::create();
+    qv::Link* link = qv::Link::create();
+    para->appendPart(link);
+    para->appendText(win::Font::plain(1000), "Details", -1);
+    para->appendPart(qv::EndOfLink::create(true));
+    document->appendPara(para);
+    manager->setDocument(document, nullptr);
+    pump();
+    qv::Document* shownInside = documentOf(1, 100);
+    manager->showPopup(link, shownInside);
+    pump();
+    qv::PopupWindow* popup = manager->popupWindow();
+    ASSERT_NE(popup, nullptr);
+    const auto* shown = headless->window(popup->native());
+    EXPECT_TRUE(shown->spec.popup);
+    EXPECT_EQ(shown->bounds.width, 140);
+    win::Point below;
+    link->pointBelow(below);
+    window->clientToScreen(below);
+    EXPECT_EQ(shown->bounds.x, below.x);
+    EXPECT_EQ(shown->bounds.y, below.y + 1);
+    EXPECT_NE(headless->focus(), popup->native());
+
+    // Content that asks for layout again is laid out again and the window resized.
+    qv::Para* more = qv::Para::create();
+    shownInside->appendPara(more);
+    more->appendPart(Box::create(300, 20, 20));
+    pump();
+    EXPECT_EQ(popup->popupManager()->size().width, 340);
+    EXPECT_EQ(headless->window(popup->native())->bounds.width, 340);
+
+    manager->closePopup();
+    pump();
+    EXPECT_EQ(manager->popupWindow(), nullptr);
 }
 
 TEST_F(PageWindows, PopupsLayOutAtTheirNaturalWidthUpTo400)

@@ -10,10 +10,18 @@
 //     vanto --toolkit-demo --png sheet.png
 //     vanto --toolkit-demo --window-png window.png
 //     vanto --toolkit-demo --document-png document.png
+//     vanto --toolkit-demo --page-png page.png
+//     vanto --toolkit-demo --page          # the page window alone
+//
+// View > Page window opens the document in a page window: side menus, both scroll bars, the
+// page window's menu bar.
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
 // command line, before the process main runs, and the process main calls its main.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "core/comString.h"
 #include "system/comApplication.h"
@@ -23,7 +31,8 @@ class Canvas;
 }
 namespace qv {
 class Document;
-}
+class PageWindow;
+}  // namespace qv
 
 class ToolkitDemo : public com::Application {
 public:
@@ -31,6 +40,8 @@ public:
     static constexpr int SheetHeight = 560;
     static constexpr int DocumentWidth = 560;
     static constexpr int DocumentHeight = 300;
+    static constexpr int PageWidth = 1000;
+    static constexpr int PageHeight = 704;
 
     ToolkitDemo();
     // Whether the command line asks for the demonstration.
@@ -43,14 +54,21 @@ public:
     static void drawSheet(win::Canvas& canvas);
     // The demonstration document, autoreleased.
     static qv::Document* makeDocument();
+    // A page window of the document, made longer and wider than the window, with two side menus;
+    // shown, autoreleased.
+    static qv::PageWindow* openPage();
+    // The page window as the headless window system shows it, into a new PNG file.
+    static void writePage(const com::String& path);
+    static void writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path);
     // The document laid out to DocumentWidth, into a new PNG file.
     static void writeDocument(const com::String& path);
     // Draws the sheet into a new PNG file.
     static void writeSheet(const com::String& path);
     // The demonstration's window as the headless window system shows it, into a new PNG file.
     static void writeWindow(const com::String& path);
-    // Opens the window on the display and runs the loop until it closes; false without a display.
-    static bool runWindow();
+    // Opens the window (or the page window alone) on the display and runs the loop until it
+    // closes; false without a display.
+    static bool runWindow(bool pageOnly = false);
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";

@@ -17,6 +17,7 @@
 namespace qv {
 
 class PageManager;
+class PopupWindow;
 
 // Covers everything outside a lightbox: the wait cursor, and a press dismisses the lightbox.
 class Overlay : public Glyph {
@@ -32,6 +33,17 @@ public:
 
 private:
     PageManager* _manager;
+};
+
+// The menus of a page manager's frames, top to bottom; it holds the frame it is at.
+class ManagerMenuIterate : public Glyph::Iterate {
+public:
+    explicit ManagerMenuIterate(MenuFrame* first) : _frame(first) {}
+    // The next frame's menu, or null at the end.
+    Glyph* next() override;
+
+private:
+    com::Retained<MenuFrame> _frame;
 };
 
 class PageManager : public Manager {
@@ -80,9 +92,18 @@ public:
     MenuFrame* firstFrame() const { return _menuFrames; }
     MenuFrame* popupFrame() const { return _popupFrame; }
     void replaceMenu(Body* body, Menu* menu);
+    // A new autoreleased iterator over the frames' menus.
+    ManagerMenuIterate* menuIterate();
     void removeAllMenus();
     win::Point scrollPosition() const;
     void updateTitle();
+    // Opens a pop-up window showing the content below the link (asserts "link" and "content");
+    // nothing without a window.
+    void showPopup(Link* link, Body* content);
+    void closePopup();
+    PopupWindow* popupWindow() const { return _popupWindow; }
+    // The pop-up window went: it is forgotten.
+    void popupWindowDidGo(PopupWindow* window);
     void startAutoScroll();
     void stopAutoScroll();
     bool isAutoScrollTimer(uintptr_t id) const { return id == AutoScrollTimer; }
@@ -106,9 +127,11 @@ public:
     win::Rect sheet() const;
 
     // ---- Manager and glyph operations --------------------------------------------------------
+    using Manager::paint;
     void paint(Canvas& canvas, int x, int y) override;
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     bool keyDown(int key) override;
+    void cancelMode() override { closePopup(); }
     void measure() override;
     void originOfHorizontal(win::Point& out, Horizontal* bar) override;
     void originOfSizer(win::Point& out, Sizer* sizer) override;
@@ -166,6 +189,7 @@ private:
     com::Retained<Vertical> _menuVertical;
     com::Retained<Overlay> _overlay;
     com::Retained<win::Bitmap> _overlayBitmap;
+    PopupWindow* _popupWindow = nullptr;
     com::Retained<Sizer> _sizer;
     uintptr_t _autoScrollTimer = 0;
     win::Point _autoScrollAccumulator;

@@ -21,6 +21,7 @@ public:
     void setContent(Body* body);
     Body* content() const { return _content; }
 
+    using Manager::paint;
     void paint(Canvas& canvas, int x, int y) override;
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     void measure() override {}
