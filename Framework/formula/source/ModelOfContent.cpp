@@ -42,6 +42,11 @@ com::Success* ModelOfContent::readAttributes(ModelOfContext* context)
     return &com::Success::succeeded;
 }
 
+com::Success* ModelOfContent::readElement(FrameworkSourceXml* at, com::Atom*)
+{
+    return at->error("Unexpected element");
+}
+
 void ModelOfContent::dealloc()
 {
     Children::removeAll();
@@ -73,9 +78,61 @@ void ModelOfContentText::accept(ModelOfContentVisitor* visitor)
 }
 
 ModelOfContentValue::ModelOfContentValue(ModelOfValue* value, FrameworkSource* from)
-    : ModelOfContent(from), _value(value), _valueObject(dynamic_cast<com::Object*>(value))
+    : ModelOfContent(from), _value(nullptr)
 {
-    FRAMEWORK_CHECK(value == nullptr || _valueObject, "value is counted", sourceName);
+    setValue(value);
+}
+
+void ModelOfContentValue::setValue(ModelOfValue* value)
+{
+    auto* object = dynamic_cast<com::Object*>(value);
+    FRAMEWORK_CHECK(value == nullptr || object, "value is counted", sourceName);
+    _valueObject = object;
+    _value = value;
+}
+
+com::Success* ModelOfContentValue::readAttribute(FrameworkSourceXml* at, com::Atom* name, ModelOfContext* context)
+{
+    if (name == com::Atom::intern("name")) {
+        if (_value) {
+            at->error("Name already set");
+            return &com::Success::succeeded;
+        }
+        com::Atom* path = nullptr;
+        bool qualified = false;
+        if (at->readPath(nullptr, path, qualified) != &com::Success::succeeded)
+            return &com::Success::succeeded;
+        ModelOfValue* found = nullptr;
+        if (context->findName(found, at, path, qualified) != &com::Success::succeeded)
+            return &com::Success::failed;
+        // A reference shows the summary of the record it refers to.
+        ModelOfValue* shown = found;
+        if (found->summaryValue(shown, at) != &com::Success::succeeded)
+            return &com::Success::failed;
+        setValue(shown);
+        return &com::Success::succeeded;
+    }
+    if (name == com::Atom::intern("format")) {
+        com::String word;
+        if (_formatSet)
+            at->error("Format already set");
+        else if (!_value)
+            at->error("Name is not set yet");
+        else if (at->readText(word) == &com::Success::succeeded && word.equalsText("abbreviation")) {
+            _format = 10;
+            _formatSet = true;
+        } else
+            at->error("Unknown format");
+        return &com::Success::succeeded;
+    }
+    return ModelOfContent::readAttribute(at, name, context);
+}
+
+com::Success* ModelOfContentValue::readAttributes(ModelOfContext* context)
+{
+    if (ModelOfContent::readAttributes(context) != &com::Success::succeeded)
+        return &com::Success::failed;
+    return _value ? &com::Success::succeeded : error("Name not set");
 }
 
 void ModelOfContentValue::accept(ModelOfContentVisitor* visitor)

@@ -39,6 +39,8 @@ public:
     virtual com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context);
     // Every attribute of the node's element in document order, stopping at the first that fails.
     virtual com::Success* readAttributes(ModelOfContext* context);
+    // A child element the builder does not know; the base reports "Unexpected element" at it.
+    virtual com::Success* readElement(FrameworkSourceXml* source, com::Atom* name);
 
     void dealloc() override;
 };
@@ -82,6 +84,11 @@ public:
     // The value must be a counted object; it is retained.
     explicit ModelOfContentValue(ModelOfValue* value, FrameworkSource* source = nullptr);
     void accept(ModelOfContentVisitor* visitor) override;
+    // "name" (a path resolved by the context; "Name already set") and "format" ("abbreviation";
+    // "Format already set", "Name is not set yet", "Unknown format").
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // "Name not set" without a name.
+    com::Success* readAttributes(ModelOfContext* context) override;
     ModelOfValue* value() const { return _value; }
     int format() const { return _format; }
     void setFormat(int format) { _format = format; }
@@ -89,7 +96,10 @@ public:
     void dealloc() override;
 
 private:
+    void setValue(ModelOfValue* value);
+
     int _format = 1;
+    bool _formatSet = false;
     ModelOfValue* _value;
     com::Retained<com::Object> _valueObject;
 };
