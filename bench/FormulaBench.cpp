@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ double since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Processor time of the process: on a machine shared with other builds the wall clock counts the
+// waits for a processor too.
+double cpuSince(std::clock_t start) { return double(std::clock() - start) / CLOCKS_PER_SEC; }
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -107,9 +112,13 @@ int main(int argc, char** argv)
         "left(surname, 3) + right(given, 2) != 'Smi' && count * 2 < limit + 5",
     };
     int const formulas = argc > 1 ? std::atoi(argv[1]) : 100000;
+    // "drop" as the second argument parses without keeping the formulas (the first thousand are
+    // kept and evaluated again and again): the cost of parsing without the memory of 100,000 trees.
+    bool const keepAll = argc <= 2 || std::string(argv[2]) != "drop";
     std::vector<ModelOfValue*> parsed(static_cast<size_t>(formulas), nullptr);
     std::vector<com::Retained<com::Object>> kept(static_cast<size_t>(formulas));
     auto start = std::chrono::steady_clock::now();
+    std::clock_t cpu = std::clock();
     for (int i = 0; i < formulas; i += 1000) {
         com::AutoreleaseScope inner;
         for (int j = i; j < i + 1000; ++j) {
@@ -118,21 +127,26 @@ int main(int argc, char** argv)
             source.adopt(new Source(text));
             ModelOfFormulaBuilder builder(source, com::String(text), &names);
             builder.parseFormula(parsed[size_t(j)]);
-            kept[size_t(j)] = dynamic_cast<com::Object*>(parsed[size_t(j)]);
+            if (keepAll || j < 1000)
+                kept[size_t(j)] = dynamic_cast<com::Object*>(parsed[size_t(j)]);
         }
     }
     double const parsing = since(start);
+    double const parsingCpu = cpuSince(cpu);
     int truths = 0;
     start = std::chrono::steady_clock::now();
+    cpu = std::clock();
     for (int i = 0; i < formulas; i += 1000) {
         com::AutoreleaseScope inner;
         for (int j = i; j < i + 1000; ++j) {
-            auto* value = static_cast<FrameworkValueBoolean*>(parsed[size_t(j)]->value(&context));
+            ModelOfValue* formula = parsed[size_t(keepAll ? j : j % 1000)];
+            auto* value = static_cast<FrameworkValueBoolean*>(formula->value(&context));
             truths += !value->isNull() && value->boolean();
         }
     }
     double const evaluating = since(start);
-    std::printf("%d formulas: parsed in %.3f s, evaluated in %.3f s (%d true)\n", formulas, parsing, evaluating,
-                truths);
+    double const evaluatingCpu = cpuSince(cpu);
+    std::printf("%d formulas: parsed in %.3f s (processor %.3f s), evaluated in %.3f s (processor %.3f s); %d true\n",
+                formulas, parsing, parsingCpu, evaluating, evaluatingCpu, truths);
     return 0;
 }
