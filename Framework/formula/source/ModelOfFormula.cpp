@@ -56,6 +56,7 @@ ModelOfValue* ModelOfFormulaFunction::create(FrameworkSource* source, ModelOfFun
     com::Retained<ModelOfFormulaFunction> node;
     node.adopt(new ModelOfFormulaFunction(source));
     node->_function = function;
+    node->_parameters.reserve(size_t(parameterCount));
     for (int at = 0; at < parameterCount; ++at) {
         ModelOfValue* parameter = parameters[at];
         FrameworkType const& expected = function->parameterType(at);

@@ -25,6 +25,23 @@ constexpr int levelCount = int(sizeof(levels) / sizeof(levels[0]));
 
 com::Success* ok() { return &com::Success::succeeded; }
 
+// The operators' atoms, interned once: the lexer meets an operator in almost every token.
+com::Atom* operatorAtom(char const* text)
+{
+    static constexpr char const* texts[] = {"!=", "!", "&&", "&", "||", "|", "<=", "<", "==", "=", ">=",
+                                            ">",  "%", "(",  ")", "*",  "+", ",",  "-", "/",  "^", "~"};
+    static com::Atom* const* const atoms = [] {
+        static com::Atom* made[sizeof(texts) / sizeof(texts[0])];
+        for (size_t i = 0; i < sizeof(texts) / sizeof(texts[0]); ++i)
+            made[i] = com::Atom::intern(texts[i]);
+        return made;
+    }();
+    for (size_t i = 0; i < sizeof(texts) / sizeof(texts[0]); ++i)
+        if (std::strcmp(texts[i], text) == 0)
+            return atoms[i];
+    return com::Atom::intern(text);
+}
+
 }  // namespace
 
 ModelOfFormulaBuilder::ModelOfFormulaBuilder(FrameworkSource* source, com::String const& text, ModelOfContext* context)
@@ -37,7 +54,7 @@ char ModelOfFormulaBuilder::at(int position) const { return _text.characterAtInd
 
 bool ModelOfFormulaBuilder::isOperator(char const* text) const
 {
-    return _token == Token::Operator && _atom == com::Atom::intern(text);
+    return _token == Token::Operator && std::strcmp(com::Atom::text(_atom), text) == 0;
 }
 
 com::Success* ModelOfFormulaBuilder::nextToken()
@@ -55,7 +72,7 @@ com::Success* ModelOfFormulaBuilder::nextToken()
         return ok();
     auto operatorOf = [&](char const* text) {
         _token = Token::Operator;
-        _atom = com::Atom::intern(text);
+        _atom = operatorAtom(text);
         _position += int(std::strlen(text));
         return ok();
     };
@@ -346,7 +363,8 @@ com::Success* ModelOfFormulaBuilder::parseCall(ModelOfValue*& out, com::Atom* na
     }
     if (nextToken() != ok())
         return &com::Success::failed;
-    if (name == com::Atom::intern("choice"))
+    static com::Atom* const choiceName = com::Atom::intern("choice");
+    if (name == choiceName)
         return parseChoice(out, _source->range(start), parameters, count);
     return call(out, name, start, parameters, count);
 }

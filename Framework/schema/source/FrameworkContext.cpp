@@ -26,18 +26,16 @@ void FrameworkContext::reset()
 {
     _scope.adopt(new adt::Stack<com::Object>());
     _scopeOfContent.adopt(new adt::Stack<com::Object>());
+    _faces.clear();
 }
 
 bool FrameworkContext::findValueOfModel(FrameworkValue*& out, ModelOfObject const* model)
 {
     if (!_scope)
         return false;
-    adt::Stack<com::Object>::Iterate walk(_scope);
-    com::Object* object;
-    while (walk.next(object)) {
-        if (auto* scope = dynamic_cast<FrameworkScope*>(object); scope && scope->findValueOfModel(out, model))
+    for (auto face = _faces.rbegin(); face != _faces.rend(); ++face)
+        if ((*face)->findValueOfModel(out, model))
             return true;
-    }
     return findGlobalValueOfModel(out, model);
 }
 
@@ -56,6 +54,7 @@ void FrameworkContext::pushScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(scope != nullptr, "scope!=0", source);
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", source);
     _scope->push(objectOf(scope, dynamic_cast<com::Object*>(scope)));
+    _faces.push_back(scope);
 }
 
 void FrameworkContext::popScope(FrameworkScope* scope)
@@ -64,7 +63,9 @@ void FrameworkContext::popScope(FrameworkScope* scope)
     FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", source);
     com::Object* popped;
     while (_scope->pop(popped)) {
-        if (dynamic_cast<FrameworkScope*>(popped) == scope)
+        FrameworkScope* face = _faces.back();
+        _faces.pop_back();
+        if (face == scope)
             return;
     }
     FRAMEWORK_CHECK(false, "Scope was not in stack!", source);

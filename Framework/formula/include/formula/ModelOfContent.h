@@ -11,6 +11,8 @@
 
 #include "containers/comContains.h"
 #include "core/comString.h"
+#include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfContext.h"
 #include "schema/ModelOfObject.h"
 #include "schema/ModelOfValue.h"
 
@@ -32,6 +34,13 @@ public:
     ModelOfContent* parent() const { return Children::Item::parent(); }
     // Appends and retains the child.
     void addChild(ModelOfContent* child) { Children::add(child); }
+
+    // One attribute of the node's element; the base reports "Unexpected attribute" at it.
+    virtual com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context);
+    // Every attribute of the node's element in document order, stopping at the first that fails.
+    virtual com::Success* readAttributes(ModelOfContext* context);
+    // A child element the builder does not know; the base reports "Unexpected element" at it.
+    virtual com::Success* readElement(FrameworkSourceXml* source, com::Atom* name);
 
     void dealloc() override;
 };
@@ -75,6 +84,11 @@ public:
     // The value must be a counted object; it is retained.
     explicit ModelOfContentValue(ModelOfValue* value, FrameworkSource* source = nullptr);
     void accept(ModelOfContentVisitor* visitor) override;
+    // "name" (a path resolved by the context; "Name already set") and "format" ("abbreviation";
+    // "Format already set", "Name is not set yet", "Unknown format").
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // "Name not set" without a name.
+    com::Success* readAttributes(ModelOfContext* context) override;
     ModelOfValue* value() const { return _value; }
     int format() const { return _format; }
     void setFormat(int format) { _format = format; }
@@ -82,21 +96,105 @@ public:
     void dealloc() override;
 
 private:
+    void setValue(ModelOfValue* value);
+
     int _format = 1;
+    bool _formatSet = false;
     ModelOfValue* _value;
     com::Retained<com::Object> _valueObject;
 };
 
+// Children shown when the test holds. Its test is read from the "test" attribute; a test whose
+// value is null counts as false.
+class ModelOfContentIf : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    // "Test formula already set" for a second test, "Test formula type is not boolean".
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // "Test formula not set" when no test was read.
+    com::Success* readAttributes(ModelOfContext* context) override;
+    // "_test!=0" without a test, "boolean!=0" for a value of another kind; null is false.
+    bool evaluate(FrameworkContext* context);
+    ModelOfValue* test() const { return _test; }
+    void setTest(ModelOfValue* test);
+
+    void dealloc() override;
+
+private:
+    ModelOfValue* _test = nullptr;
+};
+
+// One case of a choose; the else case has no test and always holds.
+class ModelOfContentChooseCase : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    // "Test fomula already set" (so spelled) for a second test; an else case takes no attribute.
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    com::Success* readAttributes(ModelOfContext* context) override;
+    bool evaluate(FrameworkContext* context);
+    bool isElse() const { return _isElse; }
+    void setElse(bool isElse) { _isElse = isElse; }
+    ModelOfValue* test() const { return _test; }
+    void setTest(ModelOfValue* test);
+
+    void dealloc() override;
+
+private:
+    bool _isElse = false;
+    ModelOfValue* _test = nullptr;
+};
+
+// The children of its first case whose test holds; children that are no case are skipped.
+class ModelOfContentChoose : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    // True with the first case that holds; false leaving the argument alone.
+    bool findCase(ModelOfContentChooseCase*& found, FrameworkContext* context);
+};
+
+// The kinds of the report engine's blocks: their attributes and meaning come with the report
+// engine; here they are visited.
+#define FORMULA_CONTENT_KIND(Name)                                                                                     \
+    class ModelOfContent##Name : public ModelOfContent {                                                               \
+    public:                                                                                                            \
+        using ModelOfContent::ModelOfContent;                                                                          \
+        void accept(ModelOfContentVisitor* visitor) override;                                                          \
+    };
+FORMULA_CONTENT_KIND(Label)
+FORMULA_CONTENT_KIND(Paragraph)
+FORMULA_CONTENT_KIND(Query)
+FORMULA_CONTENT_KIND(Repeat)
+FORMULA_CONTENT_KIND(Scope)
+FORMULA_CONTENT_KIND(Section)
+FORMULA_CONTENT_KIND(Summary)
+FORMULA_CONTENT_KIND(Title)
+#undef FORMULA_CONTENT_KIND
+
 // The kinds of content nodes, one visit each; visitChildren accepts each child in order and every
-// other visit falls back to visitContent. The conditional kinds come with the formulas.
+// other visit falls back to visitContent, so a visitor that walks children in visitContent walks
+// every kind.
 class ModelOfContentVisitor {
 public:
     virtual void visitContent(ModelOfContent* node) = 0;
     virtual void visitBold(ModelOfContentBold* node);
     virtual void visitChildren(ModelOfContent* node);
+    virtual void visitChoose(ModelOfContentChoose* node);
+    virtual void visitChooseCase(ModelOfContentChooseCase* node);
     virtual void visitGrey(ModelOfContentGrey* node);
     virtual void visitEol(ModelOfContentEol* node);
+    virtual void visitIf(ModelOfContentIf* node);
+    virtual void visitLabel(ModelOfContentLabel* node);
+    virtual void visitParagraph(ModelOfContentParagraph* node);
+    virtual void visitQuery(ModelOfContentQuery* node);
+    virtual void visitRepeat(ModelOfContentRepeat* node);
+    virtual void visitScope(ModelOfContentScope* node);
+    virtual void visitSection(ModelOfContentSection* node);
+    virtual void visitSummary(ModelOfContentSummary* node);
     virtual void visitText(ModelOfContentText* node);
+    virtual void visitTitle(ModelOfContentTitle* node);
     virtual void visitValue(ModelOfContentValue* node);
 
 protected:

@@ -30,6 +30,8 @@ class Library {
 public:
     Library() { framework::addBuiltInFunctions(_framework.get()); }
     framework::Framework* framework() const { return _framework.get(); }
+    // The framework with its error list.
+    schematest::CurrentFramework& current() { return _framework; }
 
     // The function of that name for the arguments' types, or null.
     framework::ModelOfFunction* find(const char* name, std::vector<framework::FrameworkValue*> const& values) const

@@ -19,6 +19,8 @@
 // through them.
 #pragma once
 
+#include <vector>
+
 #include "containers/adtStack.h"
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -87,6 +89,9 @@ protected:
 private:
     com::Retained<adt::Stack<com::Object>> _scope;
     com::Retained<adt::Stack<com::Object>> _scopeOfContent;
+    // The faces of the objects on the scope stack, innermost last: a look-up asks them without
+    // finding each face again (formulas look names up at every evaluation).
+    std::vector<FrameworkScope*> _faces;
 };
 
 }  // namespace framework

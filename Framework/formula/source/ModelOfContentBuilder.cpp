@@ -1,0 +1,283 @@
+#include "formula/ModelOfContentBuilder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "schema/Framework.h"
+#include "schema/FrameworkAssertion.h"
+#include "schema/ModelOfValue.h"
+
+namespace framework {
+
+namespace {
+
+constexpr char const* source = "Framework/source/ModelOfContentBuilder";
+
+bool named(xml::Item* element, char const* name) { return element->name() == com::Atom::intern(name); }
+
+}  // namespace
+
+ModelOfContentBuilder::ModelOfContentBuilder() = default;
+
+ModelOfContentBuilder::~ModelOfContentBuilder() = default;
+
+com::Success* ModelOfContentBuilder::build(ModelOfContent* root)
+{
+    _failed = false;
+    readChildren(root, RootKinds);
+    return _failed ? &com::Success::failed : &com::Success::succeeded;
+}
+
+void ModelOfContentBuilder::readChildren(ModelOfContent* node, int mask)
+{
+    xml::Item::Iterate walk(node->xml());
+    xml::Item* child;
+    while (walk.next(child)) {
+        switch (child->type()) {
+        case xml::Comment:
+        case xml::Attribute: break;
+        case xml::Text: {
+            FrameworkSourceXml::At at(child);
+            if (!(mask & Leaves)) {
+                _failed = true;
+                at->error("Content of this type not allowed here");
+                break;
+            }
+            com::Retained<ModelOfContent> text;
+            text.adopt(new ModelOfContentText(child->value(), at.source()));
+            node->addChild(text);
+            break;
+        }
+        case xml::Element: readElement(node, child, mask); break;
+        default: {
+            FrameworkSourceXml::At at(child);
+            _failed = true;
+            at->error("Unexpected element");
+        }
+        }
+    }
+}
+
+bool ModelOfContentBuilder::adopt(ModelOfContent* parent, ModelOfContent* node)
+{
+    com::Retained<ModelOfContent> kept;
+    kept.adopt(node);
+    if (node->readAttributes(this) != &com::Success::succeeded) {
+        _failed = true;
+        return false;
+    }
+    parent->addChild(node);
+    return true;
+}
+
+// The element's kind, the kinds it admits itself, and what its children may be.
+void ModelOfContentBuilder::readElement(ModelOfContent* parent, xml::Item* element, int mask)
+{
+    struct Handler {
+        char const* name;
+        int kind;
+        ModelOfContent* (*make)(FrameworkSource* at);
+        int children;  // the kinds the children may be, as a mask taken from the element's own
+    };
+    static Handler const handlers[] = {
+        {"bold", Spans, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentBold(at); }, ~0},
+        {"grey", Spans, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentGrey(at); }, ~0},
+        {"label", Spans, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentLabel(at); },
+         ~(Paragraphs | Summaries)},
+        {"eol", Leaves, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentEol(at); }, 0},
+        {"value", Leaves, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentValue(nullptr, at); },
+         0},
+        {"title", Leaves, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentTitle(at); }, 0},
+        {"para", Paragraphs, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentParagraph(at); },
+         ~Paragraphs},
+        {"section", Paragraphs, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentSection(at); },
+         ~(Queries | Paragraphs | Summaries)},
+        {"if", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentIf(at); }, ~0},
+        {"repeat", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentRepeat(at); }, ~0},
+        {"scope", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentScope(at); }, ~0},
+        {"choose", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentChoose(at); }, ~0},
+        {"query", Queries, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentQuery(at); }, ~0},
+        {"summary", Summaries, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentSummary(at); },
+         ~0},
+    };
+    FrameworkSourceXml::At at(element);
+    for (Handler const& handler : handlers) {
+        if (!named(element, handler.name))
+            continue;
+        if (!(mask & handler.kind)) {
+            _failed = true;
+            at->error("Content of this type not allowed here");
+            return;
+        }
+        ModelOfContent* node = handler.make(at.source());
+        if (!adopt(parent, node))
+            return;
+        if (auto* choose = dynamic_cast<ModelOfContentChoose*>(node))
+            readChoose(choose, mask);
+        else
+            readChildren(node, mask & handler.children);
+        return;
+    }
+    if (parent->readElement(at.source(), element->name()) != &com::Success::succeeded)
+        _failed = true;
+}
+
+void ModelOfContentBuilder::readChoose(ModelOfContentChoose* choose, int mask)
+{
+    bool closed = false;
+    xml::Item::Iterate walk(choose->xml());
+    xml::Item* child;
+    while (walk.next(child)) {
+        int const type = child->type();
+        if (type == xml::Comment || type == xml::Attribute)
+            continue;
+        FrameworkSourceXml::At at(child);
+        if (type != xml::Element) {
+            _failed = true;
+            at->error("Unexpected element");
+            continue;
+        }
+        if (closed) {
+            _failed = true;
+            at->error("Cannot have any more cases after an else");
+            continue;
+        }
+        bool const isElse = named(child, "else");
+        if (!isElse && !named(child, "case")) {
+            _failed = true;
+            at->error("Unexpected element");
+            continue;
+        }
+        auto* branch = new ModelOfContentChooseCase(at.source());
+        branch->setElse(isElse);
+        closed = isElse;
+        if (adopt(choose, branch))
+            readChildren(branch, mask);
+    }
+}
+
+com::Success* ModelOfContentBuilder::answer(ModelOfValue*& out, FrameworkSource* at, ModelOfValueSet& candidates)
+{
+    if (candidates.isEmpty())
+        return at->error("Name not found");
+    if (!candidates.single(out))
+        return at->error("Name is ambiguous");
+    return &com::Success::succeeded;
+}
+
+com::Success* ModelOfContentBuilder::findName(ModelOfValue*& out, FrameworkSource* at, com::Atom* name, bool qualified)
+{
+    ModelOfValueSet candidates;
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope)
+        if ((*scope)->findName(candidates, at, name, qualified) != &com::Success::succeeded)
+            return &com::Success::failed;
+    builtInName(candidates, name);
+    return answer(out, at, candidates);
+}
+
+com::Success* ModelOfContentBuilder::findPath(ModelOfValue*& out, FrameworkSource* at, com::Atomi::Chain* path,
+                                              bool qualified, bool punctuated)
+{
+    ModelOfValueSet candidates;
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope)
+        if ((*scope)->findPath(candidates, at, path, qualified, punctuated) != &com::Success::succeeded)
+            return &com::Success::failed;
+    builtInPath(candidates, path);
+    return answer(out, at, candidates);
+}
+
+com::Success* ModelOfContentBuilder::checkScopes(ModelOfValueSet& answers, FrameworkSource* at, ModelOfTable* table)
+{
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope)
+        if ((*scope)->checkScope(answers, at, table) != &com::Success::succeeded)
+            return &com::Success::failed;
+    return &com::Success::succeeded;
+}
+
+void ModelOfContentBuilder::popScope(ModelOfScope* scope)
+{
+    auto found = std::find(_scopes.begin(), _scopes.end(), scope);
+    if (found == _scopes.end()) {
+        _scopes.clear();
+        FRAMEWORK_CHECK(false, "Scope was not in stack!", source);
+    }
+    _scopes.erase(found, _scopes.end());
+}
+
+void ModelOfContentBuilder::pushScope(ModelOfScope* scope)
+{
+    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", source);
+    _scopes.push_back(scope);
+}
+
+// The words of the formula language, compared exactly.
+void ModelOfContentBuilder::builtInName(ModelOfValueSet& candidates, com::Atom* name)
+{
+    char const* text = com::Atom::text(name);
+    if (!std::strcmp(text, "True"))
+        candidates.insert(&frameworkConstant::True);
+    else if (!std::strcmp(text, "Yes"))
+        candidates.insert(&frameworkConstant::Yes);
+    else if (!std::strcmp(text, "False"))
+        candidates.insert(&frameworkConstant::False);
+    else if (!std::strcmp(text, "No"))
+        candidates.insert(&frameworkConstant::No);
+    else if (!std::strcmp(text, "Today")) {
+        if (!_today) {
+            com::Clock today;
+            today.setToday();
+            _today = FrameworkConstantDate::create(today);
+        }
+        candidates.insert(_today.get());
+    }
+}
+
+// The words of report templates, compared without regard to case: the one-word names, the units
+// of time (the first choice item of that name), and Report Date and Report Time.
+void ModelOfContentBuilder::builtInPath(ModelOfValueSet& candidates, com::Atomi::Chain* path)
+{
+    if (!path)
+        return;
+    char const* first = com::Atomi::text(path->atom());
+    if (!path->next()) {
+        for (char const* word : {"True", "Yes", "False", "No", "Today"})
+            if (!strcasecmp(first, word))
+                builtInName(candidates, com::Atom::intern(word));
+        for (char const* unit : {"days", "weeks", "months", "years"}) {
+            if (strcasecmp(first, unit))
+                continue;
+            for (auto& made : _units)
+                if (made->item()->name() == com::Atom::intern(unit)) {
+                    candidates.insert(made.get());
+                    return;
+                }
+            Framework* framework = Framework::current();
+            for (ModelOfChoice* choice = framework ? framework->Framework::Choices::first() : nullptr; choice;
+                 choice = choice->next()) {
+                ModelOfChoiceItem* item = nullptr;
+                if (choice->findItemByName(item, com::Atom::intern(unit))) {
+                    _units.emplace_back(FrameworkConstantChoice::create(item));
+                    candidates.insert(_units.back().get());
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    if (path->next()->next() || strcasecmp(first, "Report"))
+        return;
+    char const* second = com::Atomi::text(path->next()->atom());
+    if (!strcasecmp(second, "Date"))
+        builtInName(candidates, com::Atom::intern("Today"));
+    else if (!strcasecmp(second, "Time")) {
+        if (!_now) {
+            com::Clock now;
+            now.setNow();
+            _now = FrameworkConstantTime::create(now);
+        }
+        candidates.insert(_now.get());
+    }
+}
+
+}  // namespace framework
