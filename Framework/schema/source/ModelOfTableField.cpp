@@ -4,7 +4,9 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 
 namespace framework {
 
@@ -167,6 +169,30 @@ void ModelOfTableField::dealloc()
     _nullIf.clear();
     ModelOfObject::dealloc();
 }
+
+void ModelOfTableVisitor::visitBoolean(ModelOfTableBoolean& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitDate(ModelOfTableDate& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitEFTSL(ModelOfTableEFTSL& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitMemo(ModelOfTableMemo& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitMoney(ModelOfTableMoney& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitNumber(ModelOfTableNumber& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitPercent(ModelOfTablePercent& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitSequence(ModelOfTableSequence& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitString(ModelOfTableString& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitSuburb(ModelOfTableSuburb& field) { visitString(field); }
+
+void ModelOfTableVisitor::visitTime(ModelOfTableTime& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitTimeOfDay(ModelOfTableTimeOfDay& field) { visitStorage(field); }
 
 void ModelOfTableVisitor::visitChoice(ModelOfTableChoice& field) { visitStorage(field); }
 

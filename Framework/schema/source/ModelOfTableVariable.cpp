@@ -4,7 +4,9 @@
 #include "schema/FrameworkAtoms.h"
 #include "schema/FrameworkContext.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 
 namespace framework {
 
@@ -134,10 +136,19 @@ com::Success* ModelOfTableVariable::summaryValue(ModelOfValue*& out, FrameworkSo
     return &com::Success::succeeded;
 }
 
-com::Success* ModelOfTableVariable::suburbParts(ModelOfValue*& postcode, ModelOfValue*& state, FrameworkSource*)
+com::Success* ModelOfTableVariable::suburbParts(ModelOfValue*& postcode, ModelOfValue*& state, FrameworkSource* source)
 {
     postcode = nullptr;
     state = nullptr;
+    ModelOfTableSuburb* suburb = nullptr;
+    if (!_field->asSuburb(suburb))
+        return &com::Success::succeeded;
+    COM_ASSERT(container());
+    ModelOfTableVariable* part = nullptr;
+    container()->variableFor(part, source, suburb->postcodeField());
+    postcode = part;
+    container()->variableFor(part, source, suburb->stateField());
+    state = part;
     return &com::Success::succeeded;
 }
 

@@ -34,7 +34,9 @@ class ModelOfTableFormula;
 class ModelOfTableMemo;
 class ModelOfTableMoney;
 class ModelOfTableNumber;
+class ModelOfTablePercent;
 class ModelOfTableRefer;
+class ModelOfTableSequence;
 class ModelOfTableSpecial;
 class ModelOfTableStorage;
 class ModelOfTableString;
@@ -183,11 +185,23 @@ public:
 class ModelOfTableVisitor {
 public:
     virtual void visitField(ModelOfTableField& field) = 0;
+    virtual void visitBoolean(ModelOfTableBoolean& field);
     virtual void visitChoice(ModelOfTableChoice& field);
     virtual void visitClassification(ModelOfTableClassification& field);
+    virtual void visitDate(ModelOfTableDate& field);
+    virtual void visitEFTSL(ModelOfTableEFTSL& field);
+    virtual void visitMemo(ModelOfTableMemo& field);
+    virtual void visitMoney(ModelOfTableMoney& field);
+    virtual void visitNumber(ModelOfTableNumber& field);
+    virtual void visitPercent(ModelOfTablePercent& field);
     virtual void visitRefer(ModelOfTableRefer& field);
     virtual void visitSpecial(ModelOfTableSpecial& field);
+    virtual void visitSequence(ModelOfTableSequence& field);
     virtual void visitStorage(ModelOfTableStorage& field);
+    virtual void visitString(ModelOfTableString& field);
+    virtual void visitSuburb(ModelOfTableSuburb& field);
+    virtual void visitTime(ModelOfTableTime& field);
+    virtual void visitTimeOfDay(ModelOfTableTimeOfDay& field);
 
 protected:
     ~ModelOfTableVisitor() = default;
