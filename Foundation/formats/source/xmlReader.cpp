@@ -1134,8 +1134,12 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     }
     case 29:
-        _current->setValue(_value);
-        close(next);
+        // Lenient reading comes back here after a stray quote behind a value already stored
+        // (<t a=m" >): the attribute is closed by then, and its element takes no value.
+        if (_current->type() == Attribute) {
+            _current->setValue(_value);
+            close(next);
+        }
         break;
     case 30: {
         Item* element = _current->addElement(_nameAtom);

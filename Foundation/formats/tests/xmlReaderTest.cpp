@@ -285,6 +285,9 @@ TEST(XmlReader, LenientRepairs)
     EXPECT_NE(std::string::npos, parseFailure("<a><b></a>").find("Missmatched tags <b></a>."));
     // Input that stops inside an element, and bytes beyond ASCII in ASCII input.
     EXPECT_EQ("<a><b>x</b></a>", written(parse("<a><b>x", 1, true), 2));
+    // A stray quote behind a value is passed over, also before white space.
+    EXPECT_EQ("<t a=\"m\">x</t>", written(parse("<t a=m\" >x</t>", 1, true), 2));
+    EXPECT_EQ("<t a=\"1\" b=\"2\"/>", written(parse("<t a=\"1\"\"  b='2'/>", 1, true), 2));
     EXPECT_EQ("caf\xE9", value(parse("<!-- x --><a>caf\xE9</a>", 1, true)->body()->first()->value()));
 }
 
