@@ -208,6 +208,14 @@ bool Stream::readLine(const Context* context, com::String& line)
         int i = 0;
         while (i < available && start[i] != '\r' && start[i] != '\n')
             ++i;
+        // A line is text, which ends at a NUL: a NUL inside it would cut it short at a place that
+        // depends on how the input was read, so the line is refused.
+        if (std::memchr(start, 0, size_t(i))) {
+            e::Failure failure("NUL byte in MIME line");
+            line.appendCharacters(reinterpret_cast<const char*>(start), i);
+            failure.add(" - Line: %s", line.cString() ? line.cString() : "");
+            throw failure;
+        }
         line.appendCharacters(reinterpret_cast<const char*>(start), i);
         _position += i;
         if (i == available)

@@ -290,6 +290,19 @@ TEST_F(MimeTest, NestingDeeperThanTheLimitFails)
     EXPECT_NE(text.find("MIME multipart nested too deeply\n - Maximum: 128"), std::string::npos) << text;
 }
 
+// Lines are text: a NUL in one would end it at a place that depends on how the input was read.
+TEST_F(MimeTest, ANulByteInALineIsRefused)
+{
+    EXPECT_EQ(decodeFailure(std::string("Subject: a\0b\r\n\r\nbody", 20)),
+              "NUL byte in MIME line\n - Line: Subject: a");
+    const std::string base64Part("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
+                                 "Content-Transfer-Encoding: base64\r\n\r\nTW\0u\r\n--b--\r\n",
+                                 100);
+    EXPECT_NE(decodeFailure(base64Part).find("NUL byte in MIME line"), std::string::npos);
+    // Bodies copied as they are hold any byte.
+    EXPECT_EQ(textOf(decode(std::string("A: 1\r\n\r\na\0b", 11))->body()), std::string("a\0b", 3));
+}
+
 // Mail software, python's email package among it, writes bare LF line ends: they end lines and
 // delimiters alike, so such a message reads to the parts python finds, never to an empty one.
 TEST_F(MimeTest, BareLineFeedsEndDelimiters)
