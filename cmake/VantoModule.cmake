@@ -6,7 +6,8 @@
 # them: an include of a higher module from a lower one does not compile.
 #
 # Test helpers in DIR/tests/support form vanto_<name>_testsupport, which carries the helpers of
-# the modules below it, so a module's tests can use every helper of its dependencies.
+# the modules below it, so a module's tests can use every helper of its dependencies. When
+# VANTO_TEST_MODULES names modules, only those get a test executable (the thread build).
 function(vanto_module)
   cmake_parse_arguments(M "" "NAME;DIR" "DEPENDS;PACKAGES;PRIVATE_PACKAGES" ${ARGN})
   if(NOT M_DIR)
@@ -59,6 +60,9 @@ function(vanto_module)
     target_link_libraries(${support} ${sscope} vanto_${dep}_testsupport)
   endforeach()
 
+  if(VANTO_TEST_MODULES AND NOT M_NAME IN_LIST VANTO_TEST_MODULES)
+    return()
+  endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${M_DIR}/tests/*.cpp)
   list(FILTER tests EXCLUDE REGEX "/tests/support/")
   if(tests)
@@ -68,7 +72,9 @@ function(vanto_module)
     target_link_libraries(${exe} PRIVATE ${support} GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE
       VANTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VANTO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+    # Suites named "…Child" run only inside a child process that a parent test starts
+    # (tests/support/ChildTests.h): they are not tests of their own.
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_FILTER "-*Child.*"
       PROPERTIES ENVIRONMENT "VANTO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()

@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int style :
              {base64::Base64Encoder::SingleLine, base64::Base64Encoder::Lines76, base64::Base64Encoder::Lines64}) {
             const fuzz::Outcome again = fuzz::attempt([&] {
-                com::String text;
-                base64::Base64::encodeToString(text, style, whole.text.data(), int(whole.text.size()));
-                const std::string encoded = fuzz::bytes(text);
+                com::String base64Text;
+                base64::Base64::encodeToString(base64Text, style, whole.text.data(), int(whole.text.size()));
+                const std::string encoded = fuzz::bytes(base64Text);
                 return decoded(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(), fuzz::Cut::Whole);
             });
             fuzz::expectSame(whole, again, "encoded and decoded again");

@@ -56,7 +56,8 @@ TEST_P(CorpusReplay, EveryFileReadsWithoutFault)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return fuzz::targets[info.param].name; });
+std::string targetName(const ::testing::TestParamInfo<int>& target) { return fuzz::targets[target.param].name; }
+
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount), targetName);
 
 }  // namespace

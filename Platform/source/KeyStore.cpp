@@ -160,8 +160,8 @@ struct KeyFile::Node {
     Node* find(const std::vector<std::string>& names)
     {
         Node* node = this;
-        for (const std::string& name : names) {
-            auto it = node->keys.find(fold(name));
+        for (const std::string& step : names) {
+            auto it = node->keys.find(fold(step));
             if (it == node->keys.end())
                 return nullptr;
             node = it->second.get();
@@ -169,9 +169,9 @@ struct KeyFile::Node {
         return node;
     }
     const Node* find(const std::vector<std::string>& names) const { return const_cast<Node*>(this)->find(names); }
-    KeyValue* value(const std::string& name)
+    KeyValue* value(const std::string& valueName)
     {
-        std::string folded = fold(name);
+        std::string folded = fold(valueName);
         for (KeyValue& value : values)
             if (fold(value.name) == folded)
                 return &value;

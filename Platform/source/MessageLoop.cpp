@@ -1,5 +1,7 @@
 #include "platform/MessageLoop.h"
 
+#include "platform/TickClock.h"
+
 #include <algorithm>
 #include <poll.h>
 #include <stdexcept>
@@ -10,8 +12,6 @@ namespace {
 
 thread_local MessageLoop* currentLoop = nullptr;
 
-using Clock = std::chrono::steady_clock;
-
 bool laterDue(const auto& a, const auto& b) { return a.due > b.due; }
 
 }  // namespace
@@ -21,6 +21,12 @@ MessageLoop::MessageLoop() : _owner(std::this_thread::get_id()), _previous(curre
 MessageLoop::~MessageLoop()
 {
     close();
+    {
+        // Senders that close released still have to wake and leave `send` through the lock and
+        // the condition: the loop stays until the last of them is out.
+        std::unique_lock<std::mutex> guard(_lock);
+        _sentDone.wait(guard, [&] { return _senders == 0; });
+    }
     if (currentLoop == this)
         currentLoop = _previous;
 }
@@ -63,8 +69,9 @@ bool MessageLoop::post(WindowHandle window, std::uint32_t message, std::uintptr_
         if (_closed)
             return false;
         _posted.push_back({window, message, wParam, lParam});
+        // Under the lock: once a poster lets go of it, the owner may destroy the loop.
+        _wake.set();
     }
-    _wake.set();
     return true;
 }
 
@@ -74,8 +81,8 @@ void MessageLoop::postQuit(int exitCode)
         std::lock_guard<std::mutex> guard(_lock);
         _quit = true;
         _quitCode = exitCode;
+        _wake.set();
     }
-    _wake.set();
 }
 
 bool MessageLoop::send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
@@ -99,12 +106,13 @@ bool MessageLoop::send(WindowHandle window, std::uint32_t message, std::uintptr_
     if (_closed)
         return false;
     _sent.push_back(&sent);
-    guard.unlock();
+    ++_senders;
     _wake.set();
-    guard.lock();
     _sentDone.wait(guard, [&] { return sent.done; });
     if (result)
         *result = sent.result;
+    if (--_senders == 0)
+        _sentDone.notify_all();  // a destructor may be waiting for the last sender
     return sent.delivered;
 }
 
@@ -149,7 +157,7 @@ int MessageLoop::serveSent()
 bool MessageLoop::takeDueTimer(Message& message, bool remove)
 {
     std::lock_guard<std::mutex> guard(_lock);
-    const auto now = Clock::now();
+    const std::uint64_t now = tickCount();
     while (!_timers.empty()) {
         std::pop_heap(_timers.begin(), _timers.end(), laterDue<Timer, Timer>);
         Timer timer = _timers.back();
@@ -165,7 +173,7 @@ bool MessageLoop::takeDueTimer(Message& message, bool remove)
         message = {timer.window, WM_TIMER, timer.id, 0};
         if (remove) {
             // Like Win32, a late timer fires once, not once per missed interval.
-            _timers.back().due = now + std::chrono::milliseconds(timer.interval);
+            _timers.back().due = now + timer.interval;
         }
         std::push_heap(_timers.begin(), _timers.end(), laterDue<Timer, Timer>);
         return true;
@@ -178,9 +186,13 @@ int MessageLoop::nextTimerTimeout() const
     std::lock_guard<std::mutex> guard(_lock);
     if (_timers.empty())
         return -1;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(_timers.front().due - Clock::now()).count();
+    const std::uint64_t now = tickCount();
+    if (_timers.front().due <= now)
+        return 0;
+    if (ManualClock::installed())
+        return -1;  // only the test moves the clock
     // Round up so that the wait does not end just before the timer is due.
-    return left <= 0 ? 0 : static_cast<int>(left) + 1;
+    return static_cast<int>(_timers.front().due - now) + 1;
 }
 
 void MessageLoop::setTimer(WindowHandle window, std::uintptr_t id, unsigned milliseconds)
@@ -189,8 +201,7 @@ void MessageLoop::setTimer(WindowHandle window, std::uintptr_t id, unsigned mill
         std::lock_guard<std::mutex> guard(_lock);
         std::uint64_t generation = _nextGeneration++;
         _timerGenerations[{window, id}] = generation;
-        _timers.push_back(
-            {Clock::now() + std::chrono::milliseconds(milliseconds), window, id, milliseconds, generation});
+        _timers.push_back({tickCount() + milliseconds, window, id, milliseconds, generation});
         std::push_heap(_timers.begin(), _timers.end(), laterDue<Timer, Timer>);
     }
     _wake.set();

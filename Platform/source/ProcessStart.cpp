@@ -2,12 +2,17 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <memory>
+#include <optional>
 #include <spawn.h>
+#include <stdexcept>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -28,19 +33,30 @@ std::vector<char*> argumentPointers(std::vector<std::string>& all)
     return pointers;
 }
 
-pid_t spawn(const std::string& program, std::vector<std::string> all, const std::string& folder, bool searchPath)
+// The descriptors a started program gets as its standard input, output and error; -1 leaves it ours.
+struct StandardStreams {
+    int descriptors[3] = {-1, -1, -1};
+};
+
+pid_t spawn(const std::string& program, std::vector<std::string> all, const std::string& folder, bool searchPath,
+            const StandardStreams& streams = {})
 {
     posix_spawn_file_actions_t actions;
     int code = ::posix_spawn_file_actions_init(&actions);
     if (code != 0)
         fail(code, "posix_spawn_file_actions_init");
-    if (!folder.empty()) {
-        code = ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (code != 0) {
+    auto check = [&actions](int result, const char* what) {
+        if (result != 0) {
             ::posix_spawn_file_actions_destroy(&actions);
-            fail(code, "posix_spawn_file_actions_addchdir_np");
+            fail(result, what);
         }
-    }
+    };
+    if (!folder.empty())
+        check(::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()), "posix_spawn_file_actions_addchdir_np");
+    for (int target = 0; target < 3; ++target)
+        if (streams.descriptors[target] >= 0)
+            check(::posix_spawn_file_actions_adddup2(&actions, streams.descriptors[target], target),
+                  "posix_spawn_file_actions_adddup2");
     std::vector<char*> argv = argumentPointers(all);
     pid_t pid = 0;
     code = searchPath ? ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
@@ -50,6 +66,56 @@ pid_t spawn(const std::string& program, std::vector<std::string> all, const std:
         fail(code, "posix_spawn " + program);
     return pid;
 }
+
+// An anonymous file in memory, closed with its owner; the child's copies outlive it.
+class MemoryFile {
+public:
+    explicit MemoryFile(const char* name) : _fd(::memfd_create(name, MFD_CLOEXEC))
+    {
+        if (_fd < 0)
+            fail(errno, "memfd_create");
+    }
+    ~MemoryFile() { ::close(_fd); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    int descriptor() const { return _fd; }
+
+    // Writes the bytes and turns back to the start, where the reader begins.
+    void fill(const std::string& bytes)
+    {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(_fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                fail(errno, "write");
+            done += size_t(n);
+        }
+        if (::lseek(_fd, 0, SEEK_SET) < 0)
+            fail(errno, "lseek");
+    }
+
+    std::string contents() const
+    {
+        std::string bytes;
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::pread(_fd, buffer, sizeof buffer, off_t(bytes.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                fail(errno, "pread");
+            if (n == 0)
+                return bytes;
+            bytes.append(buffer, size_t(n));
+        }
+    }
+
+private:
+    int _fd;
+};
 
 }  // namespace
 
@@ -121,6 +187,33 @@ int waitForProcess(pid_t pid)
     if (WIFSIGNALED(status))
         return 128 + WTERMSIG(status);
     return 0;
+}
+
+int endProcess(pid_t pid)
+{
+    if (::kill(pid, SIGTERM) != 0)
+        fail(errno, "kill");
+    return waitForProcess(pid);
+}
+
+CapturedRun runAndCapture(const std::vector<std::string>& command, const CaptureOptions& options)
+{
+    if (command.empty())
+        throw std::invalid_argument("runAndCapture: no program to run");
+    MemoryFile input("input"), output("output");
+    input.fill(options.input);
+    std::optional<MemoryFile> errors;
+    if (options.separateErrors)
+        errors.emplace("errors");
+    StandardStreams streams{
+        {input.descriptor(), output.descriptor(), errors ? errors->descriptor() : output.descriptor()}};
+    pid_t pid = spawn(command[0], command, options.folder, options.searchPath, streams);
+    CapturedRun run;
+    run.exitCode = waitForProcess(pid);
+    run.output = output.contents();
+    if (errors)
+        run.errors = errors->contents();
+    return run;
 }
 
 void reapInBackground(pid_t pid)

@@ -5,12 +5,15 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "FolderTestSupport.h"
 
 using namespace platform;
 
@@ -25,7 +28,7 @@ protected:
         folder = pattern;
         path = folder + "/sub/CurrentUser.keys";
     }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    void TearDown() override { testing_support::removeTree(folder); }
 
     std::string fileText() const
     {
@@ -234,12 +237,14 @@ TEST_F(KeyStoreTest, AWriteKilledHalfWayLeavesThePreviousFileReadable)
     EXPECT_EQ(value.data, "old");
     // The next writer clears what the dead one left behind.
     ASSERT_EQ(store.setValue("Key", "other", REG_SZ, "v"), KeyFile::Success);
-    EXPECT_NE(std::system(("ls '" + folder + "/sub' | grep -q tmp").c_str()), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/sub"))
+        EXPECT_EQ(entry.path().filename().string().find("tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(KeyStoreTest, ACorruptFileIsReportedAndNotOverwritten)
 {
-    ASSERT_EQ(std::system(("mkdir -p '" + folder + "/sub' && printf 'not a store\\n' > '" + path + "'").c_str()), 0);
+    std::filesystem::create_directories(folder + "/sub");
+    std::ofstream(path) << "not a store\n";
     KeyFile store(path, true);
     EXPECT_EQ(store.openKey("A"), KeyFile::Corrupt);
     EXPECT_EQ(store.createKey("A"), KeyFile::Corrupt);

@@ -20,6 +20,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "OutsideTool.h"
 #include "TestDatabase.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
@@ -129,12 +130,11 @@ protected:
     }
     std::string query(const std::string& sql)
     {
-        std::string output;
-        int rc = testsupport::runProgram({"mariadb", "--no-defaults", "-S", LocalDbServer::places(Instance).socket,
-                                          "-u", LocalDbServer::userName(), "-N", "-B", "-e", sql},
-                                         &output);
-        EXPECT_EQ(rc, 0) << output;
-        return output;
+        platform::CapturedRun run =
+            testing_support::runTool({"mariadb", "--no-defaults", "-S", LocalDbServer::places(Instance).socket, "-u",
+                                      LocalDbServer::userName(), "-N", "-B", "-e", sql});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
     }
 
     static std::string root;

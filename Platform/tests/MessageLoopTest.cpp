@@ -188,9 +188,10 @@ TEST(PlatformMessageLoop, ClosingReleasesWaitingSenders)
     WindowHandle window =
         loop->createWindow([](WindowHandle, std::uint32_t, std::uintptr_t, std::intptr_t) { return 1; });
     std::atomic<int> answer{-1};
-    std::thread worker([&] {
+    // The sender still waits when the loop is destroyed: the destructor waits until it has left.
+    std::thread worker([&answer, window, sender = loop.get()] {
         std::intptr_t result = 5;
-        answer = loop->send(window, WM_USER + 1, 0, 0, &result) ? 1 : 0;
+        answer = sender->send(window, WM_USER + 1, 0, 0, &result) ? 1 : 0;
     });
     std::this_thread::sleep_for(50ms);
     loop.reset();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -87,4 +89,77 @@ TEST(PlatformOpenWithDesktop, CallsXdgOpenWithOneArgument)
     ::unlink(out.c_str());
     ::unlink((folder + "/xdg-open").c_str());
     ::rmdir(folder.c_str());
+}
+
+TEST(PlatformRunAndCapture, PassesArgumentsWithoutShellAndAnswersTheExitCode)
+{
+    platform::CapturedRun run =
+        platform::runAndCapture({"/bin/sh", "-c", "printf '[%s]' \"$@\"; exit 3", "sh", "a b", "$(touch x)", "*"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.output, "[a b][$(touch x)][*]");
+    EXPECT_EQ(platform::runAndCapture({"/bin/sh", "-c", "kill -9 $$"}).exitCode, 128 + SIGKILL);
+}
+
+// A megabyte with every byte value goes in and comes back whole: nothing blocks on a full pipe
+// and nothing is cut at a NUL.
+TEST(PlatformRunAndCapture, InputAndOutputAreBinaryAndUnbounded)
+{
+    std::string bytes;
+    for (int i = 0; i < (1 << 20); ++i)
+        bytes += char(i * 7 % 256);
+    platform::CaptureOptions options;
+    options.input = bytes;
+    platform::CapturedRun run = platform::runAndCapture({"/bin/cat"}, options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output == bytes) << run.output.size();
+    // A program that reads none of its input is no trouble either.
+    EXPECT_EQ(platform::runAndCapture({"/bin/true"}, options).exitCode, 0);
+}
+
+TEST(PlatformRunAndCapture, ErrorsGoWithTheOutputInOrderOrApart)
+{
+    std::vector<std::string> command = {"/bin/sh", "-c", "echo one; echo two >&2; echo three"};
+    platform::CapturedRun merged = platform::runAndCapture(command);
+    EXPECT_EQ(merged.output, "one\ntwo\nthree\n");
+    EXPECT_EQ(merged.errors, "");
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun apart = platform::runAndCapture(command, options);
+    EXPECT_EQ(apart.output, "one\nthree\n");
+    EXPECT_EQ(apart.errors, "two\n");
+}
+
+// A server a script leaves running keeps the script's standard output; the run still ends with
+// the script.
+TEST(PlatformRunAndCapture, EndsWithTheProgramNotWithWhatItLeftRunning)
+{
+    auto started = std::chrono::steady_clock::now();
+    platform::CapturedRun run = platform::runAndCapture({"/bin/sh", "-c", "(sleep 5; echo late) & echo early"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    EXPECT_EQ(run.output, "early\n");
+}
+
+TEST(PlatformRunAndCapture, FolderAndSearchAlongPath)
+{
+    platform::CaptureOptions options;
+    options.folder = "/";
+    options.searchPath = true;
+    EXPECT_EQ(platform::runAndCapture({"pwd"}, options).output, "/\n");
+    for (bool search : {false, true}) {
+        options.searchPath = search;
+        try {
+            platform::runAndCapture({search ? "vanto-no-such-program" : "pwd"}, options);
+            ADD_FAILURE() << "no failure, search " << search;
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code().value(), ENOENT);
+        }
+    }
+    EXPECT_THROW(platform::runAndCapture({}), std::invalid_argument);
+}
+
+TEST(PlatformEndProcess, EndsAStartedProcessAndReapsIt)
+{
+    pid_t pid = platform::startProcess("/bin/sleep", {"30"}, "");
+    EXPECT_EQ(platform::endProcess(pid), 128 + SIGTERM);
+    EXPECT_NE(::kill(pid, 0), 0);
 }

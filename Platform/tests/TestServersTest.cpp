@@ -22,4 +22,4 @@ TEST_P(TestServers, AnswerAndKeepDatabasesApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TestServers, ::testing::Values(Server::MariaDB, Server::PostgreSQL),
-                         [](const auto& info) { return std::string(testsupport::serverName(info.param)); });
+                         [](const auto& instance) { return std::string(testsupport::serverName(instance.param)); });

@@ -6,13 +6,20 @@
 
 #include "core/comObject.h"
 #include "io/comFileStream.h"
+#include "platform/HeadlessWindowSystem.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowMessages.h"
 #include "system/comArgument.h"
+#include "system/comClipboard.h"
+#include "system/comProcess.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winBitmap.h"
 #include "ui/winCanvas.h"
+#include "ui/winDisplay.h"
 #include "ui/winFont.h"
 #include "ui/winPen.h"
+#include "ui/winWindow.h"
 
 using namespace theme::named;
 
@@ -152,6 +159,84 @@ void drawFonts(win::Canvas& canvas)
     }
 }
 
+// The demonstration's window: the sheet below a menu bar, and a pop-up menu on the right button.
+class DemoWindow : public win::Window {
+public:
+    enum Command : uint32_t { Exit = 1, About = 2, Copy = 10, Paste = 11 };
+
+    static com::Retained<DemoWindow> open()
+    {
+        com::Retained<DemoWindow> window;
+        window.adopt(new DemoWindow());
+        window->create(com::String(ToolkitDemo::Title), ToolkitDemo::SheetWidth, ToolkitDemo::SheetHeight, 40, 40);
+        win::SafeMenu bar, file, help;
+        bar.createMenuBar();
+        file.createPopup();
+        file.appendItem(com::String("E&xit\tAlt+F4"), Exit);
+        help.createPopup();
+        help.appendItem(com::String("&About"), About);
+        bar.appendSubMenu(com::String("&File"), file);
+        bar.appendSubMenu(com::String("&Help"), help);
+        window->setMenuBar(bar);
+        // The client keeps the sheet's size below the bar.
+        window->resize(ToolkitDemo::SheetWidth, ToolkitDemo::SheetHeight + window->menuBarHeight());
+        return window;
+    }
+
+    bool getMinMaxInfo(win::MinMaxInfo* info) override
+    {
+        info->minTrackSize = win::Point(500, 300);
+        return true;
+    }
+
+    void paint(win::Canvas::DC& dc) override
+    {
+        win::Canvas canvas(dc);
+        ToolkitDemo::drawSheet(canvas);
+    }
+
+    win::Capture* mouseDown(int button, unsigned, int x, int y) override
+    {
+        if (button == 2) {
+            win::SafeMenu menu;
+            menu.createPopup();
+            menu.appendItem(com::String("&Copy the title"), Copy);
+            menu.appendItem(com::String("&Paste as the title"), Paste);
+            menu.appendSeparator();
+            menu.appendItem(com::String("&About"), About);
+            command(menu.trackAt(this, x, y));
+        }
+        return nullptr;
+    }
+
+    void command(win::WPARAM id) override
+    {
+        switch (id) {
+        case Exit: destroy(); break;
+        case About:
+            platform::messageBox(ToolkitDemo::AboutCaption,
+                                 "Vanto\nThe toolkit demonstration: the drawing layer, "
+                                 "native windows, menus and message boxes.",
+                                 platform::MB_OK | win::MB_ICONINFORMATION);
+            break;
+        case Copy: {
+            com::Clipboard clipboard(this);
+            clipboard.empty();
+            clipboard.setText(ToolkitDemo::Title);
+            break;
+        }
+        case Paste: {
+            com::Clipboard clipboard(this);
+            com::String text;
+            if (clipboard.getText(text))
+                setTitle(text);
+            break;
+        }
+        default: break;
+        }
+    }
+};
+
 }  // namespace
 
 ToolkitDemo::ToolkitDemo() : Application("Vanto", "Vanto") {}
@@ -197,20 +282,72 @@ void ToolkitDemo::writeSheet(const com::String& path)
     file->close();
 }
 
+void ToolkitDemo::writeWindow(const com::String& path)
+{
+    com::AutoreleaseScope scope;
+    theme::Theme theme;
+    platform::MessageLoop& loop = com::Process::current()->loop();
+    auto* headless = new platform::HeadlessWindowSystem(&loop);
+    platform::WindowSystem::install(std::unique_ptr<platform::WindowSystem>(headless));
+    com::Retained<DemoWindow> window = DemoWindow::open();
+    platform::Message message;
+    while (loop.peek(message) && message.message != platform::WM_QUIT) {
+        com::AutoreleaseScope each;
+        loop.dispatch(message);
+    }
+    const auto* shown = headless->window(window->native());
+    win::Font::DC screen;
+    win::Canvas canvas(screen);
+    void* bits = nullptr;
+    com::Retained<win::Bitmap> bitmap =
+        win::Bitmap::createDIBSection(canvas, shown->bounds.width, shown->bounds.height, &bits);
+    std::memcpy(bits, shown->picture.data(), shown->picture.size() * sizeof(uint32_t));
+    window->destroy();
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path));
+    bitmap->writePng(file);
+    file->close();
+    platform::WindowSystem::install(nullptr);
+}
+
+bool ToolkitDemo::runWindow()
+{
+    com::Process* process = com::Process::current();
+    if (!win::Display::open(process->loop()))
+        return false;
+    {
+        com::AutoreleaseScope scope;
+        theme::Theme theme;
+        com::Retained<DemoWindow> window = DemoWindow::open();
+        process->run();
+    }
+    win::Display::close();
+    return true;
+}
+
 int ToolkitDemo::main()
 {
-    com::String png;
+    com::String png, windowPng;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
         if (argument->isOption("png"))
             argument->getValueOrNext("png", arguments, png);
+        else if (argument->isOption("window-png"))
+            argument->getValueOrNext("window-png", arguments, windowPng);
     }
-    if (png.isEmpty()) {
-        // A window of its own comes with the toolkit's windows.
-        std::fprintf(stderr, "The toolkit demonstration draws into a PNG file: vanto --%s --png FILE\n", Switch);
-        return 2;
+    if (!png.isEmpty()) {
+        writeSheet(png);
+        return 0;
     }
-    writeSheet(png);
-    return 0;
+    if (!windowPng.isEmpty()) {
+        writeWindow(windowPng);
+        return 0;
+    }
+    if (runWindow())
+        return 0;
+    std::fprintf(stderr,
+                 "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "
+                 "vanto --%s --png FILE\n",
+                 Switch);
+    return 2;
 }

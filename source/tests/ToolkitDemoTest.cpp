@@ -28,14 +28,16 @@ protected:
 
     // Runs the program with the pinned fonts and a key store of the test's own; answers its exit
     // code, its output in `output`.
-    int run(const std::string& arguments, std::string& output)
+    int run(const std::vector<std::string>& arguments, std::string& output)
     {
-        std::string command = "env FONTCONFIG_FILE='" + testing_support::pinnedFontsFile() + "' XDG_CONFIG_HOME='" +
-            folder + "' XDG_DATA_HOME='" + folder + "' '" + std::string(VANTO_BINARY_DIR) + "/vanto' " + arguments +
-            " 2>&1";
-        int status = 0;
-        output = testing_support::runCommand(command, &status);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> command = {"/usr/bin/env", "-u", "DISPLAY",
+                                            "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+                                            "XDG_CONFIG_HOME=" + folder, "XDG_DATA_HOME=" + folder,
+                                            std::string(VANTO_BINARY_DIR) + "/vanto"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        platform::CapturedRun ran = testing_support::runTool(command);
+        output = ran.output;
+        return ran.exitCode;
     }
 
     std::string folder;
@@ -47,24 +49,10 @@ TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)
 {
     std::string sheet = folder + "/sheet.png";
     std::string output;
-    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    ASSERT_EQ(run({"--toolkit-demo", "--png", sheet}, output), 0) << output;
     if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
         std::filesystem::copy_file(sheet, golden, std::filesystem::copy_options::overwrite_existing);
-    // Text may differ by a shade where the font renderer changes; the shapes may not.
-    std::string verdict = testing_support::runPython(R"(
-from PIL import Image, ImageChops
-out = Image.open(')" + sheet + R"(').convert('RGB')
-gold = Image.open(')" + golden + R"(').convert('RGB')
-if out.size != gold.size:
-    print('size', out.size, gold.size)
-else:
-    diff = ImageChops.difference(out, gold)
-    pixels = list(diff.getdata())
-    far = sum(1 for p in pixels if max(p) > 32)
-    mean = sum(sum(p) for p in pixels) / (3.0 * len(pixels))
-    print('ok' if far <= len(pixels) // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
-)");
-    EXPECT_EQ(verdict, "ok\n");
+    EXPECT_EQ(testing_support::comparePictures(sheet, golden), "ok\n");
 }
 
 // The shadows of the sheet (over "Desk") and of the menu card (over "Paper"), to the unit: black
@@ -73,7 +61,7 @@ TEST_F(ToolkitDemo, ShadowsCarryTheirAlphas)
 {
     std::string sheet = folder + "/sheet.png";
     std::string output;
-    ASSERT_EQ(run("--toolkit-demo --png '" + sheet + "'", output), 0) << output;
+    ASSERT_EQ(run({"--toolkit-demo", "--png", sheet}, output), 0) << output;
     std::string verdict = testing_support::runPython(R"(
 from PIL import Image
 image = Image.open(')" + sheet + R"(').convert('RGB')
@@ -102,10 +90,11 @@ print('ok' if not wrong else 'wrong at %s' % wrong[:5])
     EXPECT_EQ(verdict, "ok\n");
 }
 
-TEST_F(ToolkitDemo, WithoutAFileItSaysHowToAskForOne)
+TEST_F(ToolkitDemo, WithoutADisplayItSaysWhatItNeeds)
 {
     std::string output;
-    EXPECT_EQ(run("--toolkit-demo", output), 2);
+    EXPECT_EQ(run({"--toolkit-demo"}, output), 2);
+    EXPECT_NE(output.find("needs a display"), std::string::npos) << output;
     EXPECT_NE(output.find("vanto --toolkit-demo --png FILE"), std::string::npos) << output;
 }
 

@@ -184,42 +184,28 @@ bool Linked_::takeLastWord(std::uintptr_t& out)
     return true;
 }
 
-bool Linked_::insertWord(std::uintptr_t word)
+bool Linked_::placeWord(LinkNode* previous, std::uintptr_t word)
 {
     if (_unique && containsWord(word))
         return false;
-    linkAfter(_tail.previous, word);
+    linkAfter(previous, word);
     return true;
 }
 
-bool Linked_::insertFirstWord(std::uintptr_t word)
-{
-    if (_unique && containsWord(word))
-        return false;
-    linkAfter(&_head, word);
-    return true;
-}
+bool Linked_::insertWord(std::uintptr_t word) { return placeWord(_tail.previous, word); }
+
+bool Linked_::insertFirstWord(std::uintptr_t word) { return placeWord(&_head, word); }
 
 bool Linked_::insertAfterWord(std::uintptr_t word, std::uintptr_t existing)
 {
-    if (_unique && containsWord(word))
-        return false;
     LinkNode* node = findWord(existing);
-    if (!node)
-        return false;
-    linkAfter(node, word);
-    return true;
+    return node && placeWord(node, word);
 }
 
 bool Linked_::insertBeforeWord(std::uintptr_t word, std::uintptr_t existing)
 {
-    if (_unique && containsWord(word))
-        return false;
     LinkNode* node = findWord(existing);
-    if (!node)
-        return false;
-    linkAfter(node->previous, word);
-    return true;
+    return node && placeWord(node->previous, word);
 }
 
 void Linked_::insertAllWords(Linked_ const* other)
@@ -286,10 +272,7 @@ bool Linked_::Cursor_::insertAndIterateWord(std::uintptr_t word)
     // After the end there is no "next" to give the item: refused.
     if (!_container || isTail(_current))
         return false;
-    if (_container->_unique && _container->containsWord(word))
-        return false;
-    _container->linkAfter(_current, word);
-    return true;
+    return _container->placeWord(_current, word);
 }
 
 bool Linked_::Cursor_::insertWord(std::uintptr_t word)
@@ -298,10 +281,7 @@ bool Linked_::Cursor_::insertWord(std::uintptr_t word)
     // Before the first step every place is ahead of the walk: refused.
     if (!_container || isHead(_current))
         return false;
-    if (_container->_unique && _container->containsWord(word))
-        return false;
-    _container->linkAfter(_current->previous, word);
-    return true;
+    return _container->placeWord(_current->previous, word);
 }
 
 bool Linked_::Cursor_::remove()

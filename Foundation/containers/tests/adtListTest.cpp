@@ -5,12 +5,14 @@
 #include "containers/adtSortedList.h"
 #include "containers/adtStack.h"
 #include "core/comException.h"
+#include "core/comString.h"
 
 #include "ContainerTestObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <list>
 #include <random>
@@ -237,6 +239,34 @@ TEST(LinkedCursor, ConstantCursorsRefuseChanges)
         o->release();
 }
 
+// Each typed form offers its core's operations under the core's names and no others: a set
+// has no append, a list no insert, a sorted list inserts only in its order and not by cursor.
+// In order: append, prepend, insert, insertFirst, removeFirst and removeLast, the cursor's
+// insert and insertAndIterate.
+using Offered = std::array<bool, 6>;
+template <class C, class V>
+constexpr Offered offered{
+    (requires(C c, V v) { c.append(v); }),
+    (requires(C c, V v) { c.prepend(v); }),
+    (requires(C c, V v) { c.insert(v); }),
+    (requires(C c, V v) { c.insertFirst(v); }),
+    (requires(C c, V v) { c.removeFirst(v), c.removeLast(v); }),
+    (requires(typename C::Iterate i, V v) { i.insert(v), i.insertAndIterate(v); }),
+};
+constexpr Offered listOperations{true, true, false, false, true, true};
+constexpr Offered setOperations{false, false, true, true, false, true};
+
+static_assert(offered<adt::List<Thing>, Thing*> == listOperations);
+static_assert(offered<adt::List<com::String>, com::String> == listOperations);
+static_assert(offered<adt::List<unsigned int>, unsigned int> == listOperations);
+static_assert(offered<adt::Set<Thing>, Thing*> == setOperations);
+static_assert(offered<adt::Set<com::String>, com::String> == setOperations);
+static_assert(offered<adt::Set<unsigned int>, unsigned int> == setOperations);
+static_assert(offered<adt::Set<Thing const>, Thing const*> == Offered{false, true, true, false, false, true});
+static_assert(offered<adt::SortedList<Thing>, Thing*> == Offered{false, false, true, false, true, false});
+// A plain number picks the typed removal of a cursor over plain values, not the core's.
+static_assert((requires(adt::List<unsigned int>::Iterate i) { i.remove(7); }));
+
 TEST(List, DuplicatesAndPositions)
 {
     Things things(3);
@@ -453,7 +483,7 @@ namespace {
 // A standard-library model of a list cursor: before the first element, on an
 // element (possibly marked for removal), or after the end.
 struct ModelCursor {
-    explicit ModelCursor(std::list<unsigned int>& list) : list(list) {}
+    explicit ModelCursor(std::list<unsigned int>& model) : list(model) {}
     std::list<unsigned int>& list;
     enum { Before, On, After } state = Before;
     std::list<unsigned int>::iterator current;

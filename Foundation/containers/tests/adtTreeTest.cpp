@@ -75,7 +75,7 @@ struct IntToObject {
     static constexpr bool valued = true;
     Things& things;
     adt::MapOfInt* map = new adt::MapOfInt;
-    explicit IntToObject(Things& things) : things(things) {}
+    explicit IntToObject(Things& shared) : things(shared) {}
     ~IntToObject() { map->release(); }
     bool insert(int k, int v) { return map->insert(k - 50, things[v]); }
     bool put(int k, int v) { return map->put(k - 50, things[v]); }
@@ -105,7 +105,7 @@ struct SortedObjectToInt {
     static constexpr bool valued = true;
     Things& things;
     adt::SortedMapToInt* map = new adt::SortedMapToInt(compareThings);
-    explicit SortedObjectToInt(Things& things) : things(things) {}
+    explicit SortedObjectToInt(Things& shared) : things(shared) {}
     ~SortedObjectToInt() { map->release(); }
     bool insert(int k, int v) { return map->insert(things[k], v); }
     bool put(int k, int v) { return map->put(things[k], v); }
@@ -135,7 +135,7 @@ struct ObjectToInt {
     static constexpr bool valued = true;
     Things& things;
     adt::MapToInt* map = new adt::MapToInt;
-    explicit ObjectToInt(Things& things) : things(things) {}
+    explicit ObjectToInt(Things& shared) : things(shared) {}
     ~ObjectToInt() { map->release(); }
     bool insert(int k, int v) { return map->insert(things[k], v); }
     bool put(int k, int v) { return map->put(things[k], v); }
@@ -169,7 +169,7 @@ struct ObjectToObject {
     static constexpr bool valued = true;
     Things& things;
     Core* map;
-    explicit ObjectToObject(Things& things) : things(things)
+    explicit ObjectToObject(Things& shared) : things(shared)
     {
         if constexpr (std::is_same_v<Core, adt::SortedMap_>)
             map = new adt::SortedMap_(compareThings);
@@ -209,7 +209,7 @@ struct SortedObjects {
     static constexpr bool valued = false;
     Things& things;
     adt::SortedSet_* set = new adt::SortedSet_(compareThings);
-    explicit SortedObjects(Things& things) : things(things) {}
+    explicit SortedObjects(Things& shared) : things(shared) {}
     ~SortedObjects() { set->release(); }
     bool insert(int k, int) { return set->insert(things[k]); }
     bool remove(int k) { return set->remove(things[k]); }

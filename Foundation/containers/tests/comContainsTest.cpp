@@ -18,7 +18,7 @@ class Box;
 // Counted children in two pairs at once.
 class Part : public com::Object, public com::Contains<Box, Part>::Item, public com::Contains<Shelf, Part>::Item {
 public:
-    explicit Part(int value, std::vector<int>* freed = nullptr) : value(value), freed(freed) {}
+    explicit Part(int number, std::vector<int>* freedLog = nullptr) : value(number), freed(freedLog) {}
     ~Part() override
     {
         if (freed)
@@ -46,7 +46,7 @@ class Shelf : public com::Object, public com::Contains<Shelf, Part> {};
 // A tree pair.
 class Node : public com::Object, public com::Contains<Node, Node>, public com::Contains<Node, Node>::Item {
 public:
-    explicit Node(int value, std::vector<int>* freed) : value(value), freed(freed) {}
+    explicit Node(int number, std::vector<int>* freedLog) : value(number), freed(freedLog) {}
     ~Node() override { freed->push_back(value); }
     int value;
     std::vector<int>* freed;
@@ -56,7 +56,7 @@ public:
 class Holder;
 class Plain : public com::DisableCopying, public com::Contains<Holder, Plain>::Item {
 public:
-    explicit Plain(int value) : value(value) {}
+    explicit Plain(int number) : value(number) {}
     int value;
 };
 class Holder : public com::Contains<Holder, Plain> {};

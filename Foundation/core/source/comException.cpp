@@ -228,7 +228,7 @@ void Exception::clear()
 // ---------------------------------------------------------------------------------------------
 // Dll
 
-Dll::Dll(const char* name, int length, MessageLookup lookup) : _lookup(lookup)
+Dll::Dll(const char* name, int length, MessageLookup messageLookup) : _lookup(messageLookup)
 {
     int i = 0;
     if (name)

@@ -30,7 +30,7 @@ std::string objectFailure(const char* name, const char* message)
 
 // Records the hooks and the order of deallocation.
 struct Probe : com::Object {
-    explicit Probe(std::vector<int>* log = nullptr, int id = 0) : log(log), id(id) {}
+    explicit Probe(std::vector<int>* deallocLog = nullptr, int number = 0) : log(deallocLog), id(number) {}
     void dealloc() override
     {
         if (log)

@@ -32,8 +32,8 @@ std::string written(ASN1Writer& writer)
 std::string asn1parse(const std::string& der)
 {
     cryptotest::TemporaryFile file(der);
-    cryptotest::ToolResult tool =
-        cryptotest::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
+    platform::CapturedRun tool =
+        testing_support::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
     EXPECT_EQ(tool.exitCode, 0) << tool.output;
     return tool.output;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ChildTests.h"
 #include "CryptoTestTools.h"
 #include "FailureText.h"
 #include "OutsideTool.h"
@@ -359,9 +360,8 @@ TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair)
 {
     PrivateDataHome home;
     CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->userExchangeKey(512, true);
-    std::string self = platform::executableFile();
     ::setenv("VANTO_CONTAINER_CHILD", "1", 1);
-    cryptotest::ToolResult result = cryptotest::runTool({self, "--gtest_filter=CryptographyContainerChild.*"});
+    platform::CapturedRun result = testing_support::runChildTests("CryptographyContainerChild.*");
     ::unsetenv("VANTO_CONTAINER_CHILD");
     EXPECT_NE(result.output.find("KEY:" + hexOf(key->publicBlob()) + ":0\n"), std::string::npos) << result.output;
 }

@@ -153,7 +153,7 @@ TEST(HashAlgorithm, PublishedHmacs)
 TEST(HashAlgorithm, EmptyKeyAgreesWithPython)
 {
     com::AutoreleaseScope scope;
-    cryptotest::ToolResult tool = cryptotest::runTool(
+    platform::CapturedRun tool = testing_support::runTool(
         {"/usr/bin/python3", "-c", "import hmac; print(hmac.new(b'', b'message', 'sha256').hexdigest())"});
     ASSERT_EQ(tool.exitCode, 0) << tool.output;
     EXPECT_EQ(hmacHex(HashAlgorithm::SHA256, "", "message"), tool.output.substr(0, 64));

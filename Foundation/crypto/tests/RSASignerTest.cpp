@@ -74,9 +74,9 @@ TEST(RSASignerTest, SignaturesAreDeterministicAndVerify)
     cryptotest::TemporaryFile publicFile(publicPem.cString());
     cryptotest::TemporaryFile data("GET&http%3A%2F%2Fexample&oauth");
     cryptotest::TemporaryFile signatureFile(bytesOf(first));
-    cryptotest::ToolResult result =
-        cryptotest::runTool({"/usr/bin/openssl", "dgst", "-sha1", "-verify", publicFile.path(), "-signature",
-                             signatureFile.path(), data.path()});
+    platform::CapturedRun result =
+        testing_support::runTool({"/usr/bin/openssl", "dgst", "-sha1", "-verify", publicFile.path(), "-signature",
+                                  signatureFile.path(), data.path()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Verified OK"), std::string::npos) << result.output;
 }
@@ -138,6 +138,6 @@ TEST(RSASignerTest, WritesBitStringAndChecksArguments)
 
     EXPECT_EQ(testing_support::assertionText([] { RSASigner::create(nullptr); }), "privateKey");
     EXPECT_EQ(testing_support::assertionText([] { RSAVerifier::create(nullptr); }), "publicKey");
-    EXPECT_EQ(testing_support::assertionText([] { RSASignerSink sink(nullptr); }), "_signer");
-    EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink sink(nullptr); }), "_verifier");
+    EXPECT_EQ(testing_support::assertionText([] { RSASignerSink signing(nullptr); }), "_signer");
+    EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink verifying(nullptr); }), "_verifier");
 }

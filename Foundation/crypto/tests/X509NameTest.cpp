@@ -89,8 +89,8 @@ TEST(X509Name, ConformingStringTypesRoundTrip)
     std::string bytes = der(name);
 
     cryptotest::TemporaryFile file(bytes);
-    cryptotest::ToolResult tool =
-        cryptotest::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
+    platform::CapturedRun tool =
+        testing_support::runTool({"/usr/bin/openssl", "asn1parse", "-inform", "DER", "-i", "-in", file.path()});
     ASSERT_EQ(tool.exitCode, 0) << tool.output;
     EXPECT_NE(tool.output.find("PRINTABLESTRING   :AU"), std::string::npos) << tool.output;
     EXPECT_NE(tool.output.find("UTF8STRING        :Caf"), std::string::npos) << tool.output;
@@ -98,7 +98,7 @@ TEST(X509Name, ConformingStringTypesRoundTrip)
     EXPECT_NE(tool.output.find("IA5STRING         :admin@example.com.au"), std::string::npos) << tool.output;
     EXPECT_NE(tool.output.find("PRINTABLESTRING   :www.example.com.au"), std::string::npos) << tool.output;
     // dumpasn1 checks the characters of each string type
-    cryptotest::ToolResult check = cryptotest::runTool({"/usr/bin/dumpasn1", "-z", file.path()});
+    platform::CapturedRun check = testing_support::runTool({"/usr/bin/dumpasn1", "-z", file.path()});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     EXPECT_NE(check.output.find("0 warnings, 0 errors."), std::string::npos) << check.output;
 

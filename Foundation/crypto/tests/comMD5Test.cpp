@@ -81,7 +81,7 @@ TEST(ComMD5, AgreesWithMd5sumOnAFile)
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = char(i * 7);
     cryptotest::TemporaryFile file(data);
-    cryptotest::ToolResult tool = cryptotest::runTool({"/usr/bin/md5sum", file.path()});
+    platform::CapturedRun tool = testing_support::runTool({"/usr/bin/md5sum", file.path()});
     ASSERT_EQ(tool.exitCode, 0) << tool.output;
     com::MD5 md5;
     md5.reset();

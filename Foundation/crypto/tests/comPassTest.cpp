@@ -46,8 +46,8 @@ TEST(ComPass, AgreesWithOpensslPasswd)
                                      "caf\xe9 \x80"};
     for (const char* salt : salts) {
         for (const std::string& password : passwords) {
-            cryptotest::ToolResult tool =
-                cryptotest::runTool({"/usr/bin/openssl", "passwd", "-1", "-salt", salt, password});
+            platform::CapturedRun tool =
+                testing_support::runTool({"/usr/bin/openssl", "passwd", "-1", "-salt", salt, password});
             ASSERT_EQ(tool.exitCode, 0) << tool.output;
             std::string expected = tool.output.substr(0, tool.output.find('\n'));
             std::string actual = md5crypt(std::string("$1$") + salt + "$", password);

@@ -319,14 +319,14 @@ TEST(RtfPrinter, WholeDocumentConvertsToPdf)
     stream->seekFromBeginning(0);
     stream->saveToFile(file::Path(rtf.c_str()), nullptr);
 
-    int status = 0;
-    std::string parsed = testing_support::runCommand("unrtf --text '" + rtf + "' 2>&1", &status);
-    EXPECT_EQ(status, 0) << parsed;
-    EXPECT_NE(parsed.find("Delta"), std::string::npos) << parsed;
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", rtf});
+    EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+    EXPECT_NE(parsed.output.find("Delta"), std::string::npos) << parsed.output;
 
     COMWordApplication::convertToPdf(rtf.c_str(), pdf.c_str());
-    std::string text = testing_support::runCommand("pdftotext -layout '" + pdf + "' - 2>&1", &status);
-    EXPECT_EQ(status, 0) << text;
+    platform::CapturedRun converted = testing_support::runTool({"pdftotext", "-layout", pdf, "-"});
+    EXPECT_EQ(converted.exitCode, 0) << converted.output;
+    const std::string& text = converted.output;
     size_t at = 0;
     for (const char* word : {"Report", "2 record(s)", "Bravo", "caf\xc3\xa9 {braces}", "Charlie", "Delta", "Echo",
                              "Foxtrot", "Golf", "Hotel"}) {

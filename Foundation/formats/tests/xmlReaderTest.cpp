@@ -300,9 +300,8 @@ TEST(XmlReader, ReadsWhatOutsideToolsWrite)
     streamtest::writeFile(
         source, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><e k=\"\xC3\xA9\">\xE2\x82\xAC&amp;</e></r>\n");
     const std::string wide = folder.native() + "wide.xml";
-    int status = 0;
-    testing_support::runCommand("xmllint --encode UTF-16 --output " + wide + " " + source + " 2>&1", &status);
-    ASSERT_EQ(0, status);
+    platform::CapturedRun lint = testing_support::runTool({"xmllint", "--encode", "UTF-16", "--output", wide, source});
+    ASSERT_EQ(0, lint.exitCode) << lint.output;
     xml::Item* document = xml::Item::readFileStrict(file::Path::fromNative(wide));
     xml::Item* e = document->body("r")->first();
     EXPECT_EQ("\xE9", value(e->attributeText("k")));

@@ -164,9 +164,8 @@ TEST(XmlWriter, OutsideParsersAgreeAndRoundTripIsByteStable)
     document->saveToFile(path);
     const std::string bytes = streamtest::readFile(path.native());
 
-    int status = 0;
-    testing_support::runCommand("xmllint --noout " + path.native() + " 2>&1", &status);
-    EXPECT_EQ(0, status);
+    platform::CapturedRun lint = testing_support::runTool({"xmllint", "--noout", path.native()});
+    EXPECT_EQ(0, lint.exitCode) << lint.output;
     const std::string seen = testing_support::runPython("import xml.etree.ElementTree as ET\n"
                                                         "r = ET.parse('" +
                                                         path.native() +

@@ -5,6 +5,7 @@
 #include "FailureText.h"
 #include "HttpTestServer.h"
 #include "ProtectTestSupport.h"
+#include "RSATestSupport.h"
 #include "core/comObject.h"
 #include "crypto/comProtect.h"
 #include "http/httpClient.h"
@@ -246,8 +247,7 @@ TEST_F(HttpConnectionTest, ProxyCredentialRules)
 TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
 {
     testing_support::HttpTestServer server(false);
-    std::string key = testing_support::runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 "
-                                                  "2>/dev/null | openssl pkcs8 -topk8 -nocrypt -outform DER");
+    const std::string& key = rsatest::generatedKey().der;
     ASSERT_FALSE(key.empty());
     http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);

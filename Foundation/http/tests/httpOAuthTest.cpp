@@ -1,42 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "FailureText.h"
 #include "OutsideTool.h"
+#include "RSATestSupport.h"
 #include "core/comObject.h"
 #include "http/httpOAuth.h"
 #include "platform/System.h"
 
 namespace {
-
-// A fresh RSA key from openssl, as DER (PKCS #8) and as PEM for the verifier.
-struct TestKey {
-    std::string der;
-    std::string pem;
-};
-
-const TestKey& testKey()
-{
-    static TestKey key = [] {
-        TestKey k;
-        platform::Result<std::string> made = platform::system::mkdtemp("/tmp/vanto-oauth-XXXXXX");
-        if (!made)
-            return k;
-        std::string base = *made;
-        testing_support::runCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024 -out " + base +
-                                    "/k.pem 2>/dev/null && openssl pkcs8 -topk8 -nocrypt -in " + base +
-                                    "/k.pem -outform DER -out " + base + "/k.der 2>/dev/null");
-        std::ifstream der(base + "/k.der", std::ios::binary), pem(base + "/k.pem");
-        k.der.assign(std::istreambuf_iterator<char>(der), {});
-        k.pem.assign(std::istreambuf_iterator<char>(pem), {});
-        testing_support::runCommand("rm -rf " + base);
-        return k;
-    }();
-    return key;
-}
 
 std::string str(const com::String& s) { return std::string(s.cString() ? s.cString() : "", size_t(s.length())); }
 
@@ -44,11 +17,12 @@ std::string str(const com::String& s) { return std::string(s.cString() ? s.cStri
 
 TEST(HttpOAuth, BaseStringAndHeaderLayout)
 {
-    ASSERT_FALSE(testKey().der.empty());
+    ASSERT_FALSE(rsatest::generatedKey().der.empty());
     com::AutoreleaseScope scope;
     http::SignedOAuth* request = http::SignedOAuth::create(http::Request::Get);
     request->setConsumerKey("K");
-    request->setKey(crypto::RSAPrivateKey::fromPKCS8(testKey().der.data(), int(testKey().der.size())));
+    request->setKey(
+        crypto::RSAPrivateKey::fromPKCS8(rsatest::generatedKey().der.data(), int(rsatest::generatedKey().der.size())));
     request->setPath("/api/x");
     request->addParameter("where", http::OAuthParameter::Query, "a b");
     request->sign("https://h");
@@ -87,7 +61,7 @@ TEST(HttpOAuth, BaseStringAndHeaderLayout)
         "key = serialization.load_pem_private_key(pem, None).public_key()\n"
         "key.verify(base64.b64decode(urllib.parse.unquote(sig.decode())), base, padding.PKCS1v15(), hashes.SHA1())\n"
         "print('verified')\n",
-        testKey().pem + '\0' + base + '\0' + signature, &errors);
+        rsatest::generatedKey().pem + '\0' + base + '\0' + signature, &errors);
     EXPECT_EQ(verdict, "verified\n") << errors;
 }
 

@@ -56,7 +56,7 @@ public:
 class ProgressTest : public ::testing::Test {
 protected:
     com::Process process;
-    com::AutoreleaseRoot root;
+    com::AutoreleaseRoot autoreleaseRoot;
 
     // A root bound to this (the GUI) thread, with a recording display.
     com::Progress* boundRoot(RecordingDisplay*& display)

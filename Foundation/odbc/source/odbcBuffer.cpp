@@ -25,6 +25,29 @@ int boundedLength(const char* text, int max) { return max <= 0 ? 0 : int(strnlen
 
 const char* textOf(const com::String& text) { return text.cString() ? text.cString() : ""; }
 
+// Dates and timestamps meet clock values through a calendar; the zero clock value is NULL.
+template <class Buffer>
+std::int64_t clockValueOf(const Buffer& buffer)
+{
+    if (buffer.isNull())
+        return 0;
+    com::Calendar calendar;
+    buffer.toCalendar(calendar);
+    return calendar.clock();
+}
+
+template <class Buffer>
+void setClockValue(Buffer& buffer, std::int64_t value, void (Buffer::*setCalendar)(const com::Calendar&))
+{
+    if (value == 0) {
+        buffer.setNull();
+        return;
+    }
+    com::Calendar calendar;
+    calendar.setClockValue(value);
+    (buffer.*setCalendar)(calendar);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -51,20 +74,10 @@ void Integer::setOrNull(std::intptr_t value) { setOrNull(std::int32_t(value)); }
 
 Binding Integer::columnBinding()
 {
-    Binding b;
-    b.cType = type::CLong;
-    b.value = &_value;
-    b.bufferLength = 4;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CLong, .value = &_value, .bufferLength = 4, .indicator = &_indicator};
 }
 
-Binding Integer::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::Integer;
-    return b;
-}
+Binding Integer::parameterBinding() { return columnBinding().parameter(type::Integer); }
 
 // ---------------------------------------------------------------------------------------------
 // CharT
@@ -230,24 +243,17 @@ void CharT::toUpperCase()
 
 Binding CharT::columnBinding()
 {
-    Binding b;
-    b.cType = type::CChar;
-    b.value = _buffer;
-    b.bufferLength = _capacity + 1;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CChar, .value = _buffer, .bufferLength = _capacity + 1, .indicator = &_indicator};
 }
 
 Binding CharT::parameterBinding()
 {
-    Binding b;
-    b.cType = type::CChar;
-    b.sqlType = type::VarChar;
-    b.columnSize = std::uint64_t(_capacity) + 1;
-    b.value = _buffer;
-    b.bufferLength = 0;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CChar,
+            .sqlType = type::VarChar,
+            .columnSize = std::uint64_t(_capacity) + 1,
+            .value = _buffer,
+            .bufferLength = 0,
+            .indicator = &_indicator};
 }
 
 CharN::CharN(int capacity) : CharT(capacity, new char[size_t(capacity) + 1]) {}
@@ -325,16 +331,7 @@ void Date::setFromTime(const Time& time)
 
 void Date::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
-void Date::setFileTime(std::int64_t value)
-{
-    if (value == 0) {
-        setNull();
-        return;
-    }
-    com::Calendar calendar;
-    calendar.setClockValue(value);
-    setSystemTime(calendar);
-}
+void Date::setFileTime(std::int64_t value) { setClockValue(*this, value, &Date::setSystemTime); }
 
 void Date::setDayNumber(std::int32_t n)
 {
@@ -385,14 +382,7 @@ com::String Date::toText() const
     return com::String::formatted("%02d/%02d/%04d", calendar.day, calendar.month, calendar.year);
 }
 
-std::int64_t Date::toFileTime() const
-{
-    if (isNull())
-        return 0;
-    com::Calendar calendar;
-    toCalendar(calendar);
-    return calendar.clock();
-}
+std::int64_t Date::toFileTime() const { return clockValueOf(*this); }
 
 std::int32_t Date::dayNumber() const { return isNull() ? 0 : std::int32_t(toFileTime() / com::Clock::Day); }
 
@@ -455,21 +445,10 @@ bool Date::updateMonthsPeriodEnd(const Date& source, int n) { return updateAdjus
 
 Binding Date::columnBinding()
 {
-    Binding b;
-    b.cType = type::CTypeDate;
-    b.value = &_year;
-    b.bufferLength = 6;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CTypeDate, .value = &_year, .bufferLength = 6, .indicator = &_indicator};
 }
 
-Binding Date::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::TypeTimestamp;
-    b.columnSize = 10;
-    return b;
-}
+Binding Date::parameterBinding() { return columnBinding().parameter(type::TypeTimestamp, 10); }
 
 // ---------------------------------------------------------------------------------------------
 // Time
@@ -511,16 +490,7 @@ void Time::setCalendar(const com::Calendar& calendar)
 
 void Time::setClock(const com::Clock& clock) { setFileTime(clock.value()); }
 
-void Time::setFileTime(std::int64_t value)
-{
-    if (value == 0) {
-        setNull();
-        return;
-    }
-    com::Calendar calendar;
-    calendar.setClockValue(value);
-    setCalendar(calendar);
-}
+void Time::setFileTime(std::int64_t value) { setClockValue(*this, value, &Time::setCalendar); }
 
 void Time::setFraction(std::uint32_t nanoseconds)
 {
@@ -563,14 +533,7 @@ com::String Time::toText() const
     return com::String::formatted("%02d/%02d/%04d %02d:%02d:%02d", c.day, c.month, c.year, c.hour, c.minute, c.second);
 }
 
-std::int64_t Time::toFileTime() const
-{
-    if (isNull())
-        return 0;
-    com::Calendar calendar;
-    toCalendar(calendar);
-    return calendar.clock();
-}
+std::int64_t Time::toFileTime() const { return clockValueOf(*this); }
 
 bool Time::equalsCalendar(const com::Calendar& c) const
 {
@@ -580,21 +543,10 @@ bool Time::equalsCalendar(const com::Calendar& c) const
 
 Binding Time::columnBinding()
 {
-    Binding b;
-    b.cType = type::CTypeTimestamp;
-    b.value = &_year;
-    b.bufferLength = 16;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CTypeTimestamp, .value = &_year, .bufferLength = 16, .indicator = &_indicator};
 }
 
-Binding Time::parameterBinding()
-{
-    Binding b = columnBinding();
-    b.sqlType = type::TypeTimestamp;
-    b.columnSize = 20;
-    return b;
-}
+Binding Time::parameterBinding() { return columnBinding().parameter(type::TypeTimestamp, 20); }
 
 // ---------------------------------------------------------------------------------------------
 // DataT
@@ -638,24 +590,17 @@ com::String DataT::toString() const
 
 Binding DataT::columnBinding()
 {
-    Binding b;
-    b.cType = type::CBinary;
-    b.value = _buffer;
-    b.bufferLength = _capacity + 1;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CBinary, .value = _buffer, .bufferLength = _capacity + 1, .indicator = &_indicator};
 }
 
 Binding DataT::parameterBinding()
 {
-    Binding b;
-    b.cType = type::CBinary;
-    b.sqlType = type::VarBinary;
-    b.columnSize = std::uint64_t(_capacity) + 1;
-    b.value = _buffer;
-    b.bufferLength = _capacity;
-    b.indicator = &_indicator;
-    return b;
+    return {.cType = type::CBinary,
+            .sqlType = type::VarBinary,
+            .columnSize = std::uint64_t(_capacity) + 1,
+            .value = _buffer,
+            .bufferLength = _capacity,
+            .indicator = &_indicator};
 }
 
 DataN::DataN(int capacity) : DataT(capacity, new unsigned char[size_t(capacity) + 1]) {}

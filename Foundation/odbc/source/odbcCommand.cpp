@@ -135,7 +135,18 @@ void Command::executeDirect(const com::String& sql, bool& nothingChanged)
         length = 0;
     }
     nothingChanged = false;
-    SQLRETURN rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    SQLRETURN rc;
+    if (_connection && _connection->allowsBatches()) {
+        // MariaDB Connector/ODBC 3.1 keeps its connection lock after SQLExecDirect of several
+        // statements that return results or take parameters (it returns before its unlock), so
+        // the next thread to use the connection would wait for ever. Prepared and executed in
+        // two calls, the same text lets go of it.
+        rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLExecute(_handle);
+    } else {
+        rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
+    }
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {
@@ -348,8 +359,13 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
 }
 
-void Command::bindBinding(std::uint16_t column, const Binding& b)
+void Command::bindBinding(std::uint16_t column, const Binding& binding)
 {
+    Binding b = binding;
+    // MariaDB's driver never fills a column bound as SQL_C_BIT (a typed read works); the
+    // unsigned one-byte integer has the same layout and is filled.
+    if (b.cType == SQL_C_BIT && dbmsKind() == MySql)
+        b.cType = SQL_C_UTINYINT;
     bindColumn(column, b.cType, b.value, b.bufferLength, b.indicator);
 }
 
@@ -362,78 +378,6 @@ void Command::bindParameterBinding(std::uint16_t number, std::int16_t ioType, co
 {
     bindParameter(number, ioType, b.cType, b.sqlType, b.columnSize, b.decimalDigits, b.value, b.bufferLength,
                   b.indicator);
-}
-
-bool Command::getInteger(std::uint16_t column, Integer& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getDate(std::uint16_t column, Date& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getTime(std::uint16_t column, Time& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getChar(std::uint16_t column, CharT& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getBinary(std::uint16_t column, DataT& value) { return readBinding(column, value.columnBinding()); }
-void Command::bindInteger(std::uint16_t column, Integer& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindDate(std::uint16_t column, Date& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindTime(std::uint16_t column, Time& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindChar(std::uint16_t column, CharT& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindData(std::uint16_t column, DataT& value) { bindBinding(column, value.columnBinding()); }
-
-void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-
-bool Command::getBit(std::uint16_t column, Bit& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getFloat(std::uint16_t column, Float& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getDouble(std::uint16_t column, Double& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getBytes8(std::uint16_t column, Bytes8& value) { return readBinding(column, value.columnBinding()); }
-bool Command::getBytes16(std::uint16_t column, Bytes16& value) { return readBinding(column, value.columnBinding()); }
-void Command::bindBit(std::uint16_t column, Bit& value)
-{
-    Binding b = value.columnBinding();
-    // MariaDB's driver never fills a column bound as SQL_C_BIT (a typed read works); the
-    // unsigned one-byte integer has the same layout and is filled.
-    if (dbmsKind() == MySql)
-        b.cType = SQL_C_UTINYINT;
-    bindBinding(column, b);
-}
-void Command::bindFloat(std::uint16_t column, Float& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindDouble(std::uint16_t column, Double& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindBytes8(std::uint16_t column, Bytes8& value) { bindBinding(column, value.columnBinding()); }
-void Command::bindBytes16(std::uint16_t column, Bytes16& value) { bindBinding(column, value.columnBinding()); }
-
-void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
-}
-void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value)
-{
-    bindParameterBinding(number, ioType, value.parameterBinding());
 }
 
 void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
@@ -486,26 +430,6 @@ void Command::bindNamedBinding(std::uint16_t number, std::int16_t ioType, const 
                        b.indicator, name);
 }
 
-void Command::bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
 void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name)
 {
     bindNamedBinding(number, ioType, memoBinding(memo), name);
@@ -513,26 +437,6 @@ void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo&
 void Command::bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name)
 {
     bindNamedBinding(number, ioType, imageBinding(image), name);
-}
-void Command::bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
-}
-void Command::bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name)
-{
-    bindNamedBinding(number, ioType, value.parameterBinding(), name);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -816,26 +720,22 @@ void Command::bindBlobParameter(std::uint16_t number, Blob& blob)
 
 Binding Command::memoBinding(Memo& memo)
 {
-    Binding b;
-    b.cType = SQL_C_CHAR;
-    b.sqlType = SQL_LONGVARCHAR;
-    b.columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1;
-    b.value = memo.buffer();
-    b.bufferLength = 0;
-    b.indicator = memo.indicatorPointer();
-    return b;
+    return {.cType = SQL_C_CHAR,
+            .sqlType = SQL_LONGVARCHAR,
+            .columnSize = memo.capacity() ? std::uint64_t(memo.capacity()) : 1,
+            .value = memo.buffer(),
+            .bufferLength = 0,
+            .indicator = memo.indicatorPointer()};
 }
 
 Binding Command::imageBinding(Image& image)
 {
-    Binding b;
-    b.cType = SQL_C_BINARY;
-    b.sqlType = dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY;
-    b.columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1;
-    b.value = image.buffer();
-    b.bufferLength = 0;
-    b.indicator = image.indicatorPointer();
-    return b;
+    return {.cType = SQL_C_BINARY,
+            .sqlType = std::int16_t(dbmsKind() == PostgreSql ? SQL_VARBINARY : SQL_LONGVARBINARY),
+            .columnSize = image.capacity() > 0 ? std::uint64_t(image.capacity()) : 1,
+            .value = image.buffer(),
+            .bufferLength = 0,
+            .indicator = image.indicatorPointer()};
 }
 
 void Command::bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo)

@@ -124,8 +124,7 @@ void Connection::reconnect(Command* command)
     Database* database = _database;
     if (!database)
         throw e::Odbc("SQLAllocHandle(re-connection): the database of this connection is closed");
-    if (command)
-        command->freeHandle();
+    freeStatements();
     if (_handle) {
         SQLDisconnect(_handle);
         SQLFreeHandle(SQL_HANDLE_DBC, _handle);
@@ -347,10 +346,20 @@ void retryAfterLostConnection(Command* command, const std::function<void()>& att
     }
 }
 
+void Connection::freeStatements()
+{
+    // SQLDisconnect frees the statements of a connection with it, so a command that outlives
+    // its connection's handle would later free its own a second time (a crash in the driver
+    // manager); its handle goes here, first, and the command finds none.
+    for (Command* command = _headOfCommandList; command; command = command->_next)
+        command->freeHandle();
+}
+
 void Connection::dealloc()
 {
     {
         com::Critical::Enter enter(_critical);
+        freeStatements();
         while (_headOfCommandList)
             detach(_headOfCommandList);
         if (_handle) {

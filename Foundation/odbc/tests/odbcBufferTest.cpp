@@ -269,6 +269,32 @@ TEST(OdbcBufferTest, TimeFractions)
     EXPECT_EQ(u.fraction(), 0u);
 }
 
+// Clock values pass through a calendar: a timestamp keeps the time of day, a date keeps its
+// midnight, and the zero clock value is NULL both ways.
+TEST(OdbcBufferTest, ClockValuesBothWays)
+{
+    com::Calendar calendar;
+    calendar.year = 2023;
+    calendar.month = 7;
+    calendar.day = 4;
+    calendar.hour = 9;
+    calendar.minute = 5;
+    calendar.second = 1;
+    std::int64_t value = calendar.clock();
+    odbc::Time t;
+    odbc::Date d;
+    EXPECT_EQ(t.toFileTime(), 0);
+    t.setFileTime(value);
+    d.setFileTime(value);
+    EXPECT_EQ(t.toText(), "04/07/2023 09:05:01");
+    EXPECT_EQ(d.toText(), "04/07/2023");
+    EXPECT_EQ(t.clock().value(), value);
+    EXPECT_EQ(d.clock().value(), value / com::Clock::Day * com::Clock::Day);
+    t.setFileTime(0);
+    d.setFileTime(0);
+    EXPECT_TRUE(t.isNull() && d.isNull());
+}
+
 TEST(OdbcBufferTest, DataCopies)
 {
     odbc::Data<255> big;

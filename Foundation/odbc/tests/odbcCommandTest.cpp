@@ -318,12 +318,15 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
     }
 }
 
+ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
+
 // A long read the driver refuses (here a column the result does not have) raises instead of
-// handing back NULL, which the record would write back over the stored value.
-TEST_P(OdbcCommandServer, RefusedLongReadsRaise)
+// handing back NULL, which the record would write back over the stored value. Only PostgreSQL's
+// driver refuses that read: MariaDB's does not refuse a column past the result.
+using OdbcRefusedReadServer = OdbcServerTest;
+
+TEST_P(OdbcRefusedReadServer, RefusedLongReadsRaise)
 {
-    if (isMariaDB())
-        GTEST_SKIP() << "MariaDB's driver does not refuse a column past the result";
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     command->execute("select 'kept'");
@@ -339,7 +342,8 @@ TEST_P(OdbcCommandServer, RefusedLongReadsRaise)
     command->resetQuietly();
 }
 
-ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
+INSTANTIATE_TEST_SUITE_P(Servers, OdbcRefusedReadServer, ::testing::Values(testsupport::Server::PostgreSQL),
+                         serverParamName);
 
 namespace {
 
@@ -378,7 +382,7 @@ TEST_P(OdbcCatalogServer, TablesColumnsAndKeysAreThoseCreated)
     odbc::Command* command = database->queryCommand();
 
     // A null catalog stands for every catalog: MariaDB then lists the tables of every database.
-    command->tables(name.c_str(), nullptr, "%", "TABLE");
+    command->tables(databaseName.c_str(), nullptr, "%", "TABLE");
     Rows tables = rowsOf(command, {3, 4});
     EXPECT_EQ((Rows{{"Child", "TABLE"}, {"Parent", "TABLE"}}), tables);
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "ChildTests.h"
 #include "OdbcIniFixture.h"
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
@@ -55,9 +58,7 @@ TEST(OdbcIniParent, RunsChildTests)
     setenv("VANTO_ODBC_INI_CHILD", "1", 1);
     std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    std::string self = platform::executableFile();
-    std::string output;
-    int rc = testsupport::runProgram({self, "--gtest_filter=OdbcIniChild*"}, &output);
+    platform::CapturedRun child = testing_support::runChildTests("OdbcIniChild.*");
     unsetenv("ODBCSYSINI");
     unsetenv("ODBCINI");
     unsetenv("VANTO_ODBC_INI_CHILD");
@@ -65,9 +66,9 @@ TEST(OdbcIniParent, RunsChildTests)
         unsetenv("XDG_DATA_HOME");
     else
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    EXPECT_EQ(rc, 0) << output;
-    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-    EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_EQ(child.output.find("SKIPPED"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ]"), std::string::npos) << child.output;
     std::filesystem::remove_all(folder);
 }
 

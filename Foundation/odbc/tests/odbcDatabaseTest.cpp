@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <sql.h>
@@ -13,6 +16,7 @@
 #include "FailureText.h"
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
+#include "OutsideTool.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcSignOn.h"
@@ -97,6 +101,58 @@ TEST_P(OdbcPoolServer, PoolKeepsItsLimits)
     EXPECT_EQ(alters[0]->connection(), further->connection());
     EXPECT_TRUE(further->isAlter());
     EXPECT_FALSE(queries[0]->isAlter());
+}
+
+// Commands still held when their database closes lose their connection; using them fails,
+// and letting them go afterwards frees nothing twice.
+TEST_P(OdbcPoolServer, CommandsOutlivingTheirDatabaseEndCleanly)
+{
+    com::Retained<odbc::Command> query, alter;
+    {
+        com::AutoreleaseScope scope;
+        query = database->queryCommand();
+        alter = database->alterCommand();
+        query->execute("select 1");
+    }
+    database.clear();
+    EXPECT_EQ(nullptr, query->connection());
+    EXPECT_EQ(nullptr, alter->connection());
+    EXPECT_THROW(query->execute("select 1"), e::Odbc);
+    query.clear();
+    alter.clear();
+}
+
+// Worker threads take commands of one database at once: each gets a connection of its own and
+// its own answers, and the pool stays within its limit.
+TEST_P(OdbcPoolServer, ThreadsShareThePool)
+{
+    constexpr int threadCount = 4, rounds = 10;
+    std::vector<std::string> failures(threadCount);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back([this, t, &failures] {
+            try {
+                for (int i = 0; i < rounds; ++i) {
+                    com::AutoreleaseScope scope;
+                    odbc::Command* command = database->queryCommand();
+                    int expected = t * 100 + i;
+                    command->execute(("select " + std::to_string(expected)).c_str());
+                    odbc::Integer value;
+                    if (!command->fetch() || (command->getInteger(1, value), value.value() != expected))
+                        failures[t] += "wrong answer for " + std::to_string(expected) + "; ";
+                    command->reset();
+                }
+            } catch (const com::Exception& failure) {
+                failures[t] += failure.traceText().cString();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::string& failure : failures)
+        EXPECT_EQ("", failure);
+    EXPECT_LE(database->queryCount(), threadCount);
+    for (int i = 0; i < database->queryCount(); ++i)
+        EXPECT_FALSE(database->queryConnection(i)->isBusy());
 }
 
 // Takes n commands at once and lets them all go again.
@@ -255,6 +311,49 @@ TEST_P(OdbcPoolServer, BatchesRunOnlyOnBatchCommands)
     again->reconnect();
     again->execute("select 3; select 4");
     EXPECT_EQ("3;|4;|", results(again));
+}
+
+// After a batch with results, another thread's batch runs on the same connection. (MariaDB's
+// driver kept the connection locked for the thread that sent the batch: the second waited for
+// ever.)
+TEST_P(OdbcPoolServer, BatchConnectionServesAnotherThreadAfterABatch)
+{
+    odbc::Connection* first;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* batch = database->batchCommand();
+        first = batch->connection();
+        batch->execute("select 1; select 2");
+        EXPECT_EQ("1;|2;|", results(batch));
+    }
+    struct Answer {
+        std::string text;
+        odbc::Connection* connection = nullptr;
+    };
+    auto answer = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> future = answer->get_future();
+    odbc::Database* shared = database.get();
+    std::thread([shared, answer] {
+        Answer result;
+        try {
+            com::AutoreleaseScope scope;
+            odbc::Command* batch = shared->batchCommand();
+            result.connection = batch->connection();
+            batch->execute("select 5; select 6");
+            result.text = results(batch);
+        } catch (const com::Exception& failure) {
+            result.text = failure.traceText().cString();
+        }
+        answer->set_value(result);
+    }).detach();
+    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // The thread still waits inside the driver: the database stays for it.
+        shared->retain();
+        FAIL() << "the second thread's batch did not come back";
+    }
+    Answer result = future.get();
+    EXPECT_EQ("5;|6;|", result.text);
+    EXPECT_EQ(first, result.connection);
 }
 
 TEST_P(OdbcPoolServer, LostConnectionRetryIsBounded)
@@ -429,10 +528,10 @@ TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
         std::ofstream out(folder + "/script.sql");
         out << script;
     }
-    std::string output;
-    int rc = testsupport::runProgram(
-        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"}, &output);
-    EXPECT_EQ(0, rc) << output << script;
+    platform::CapturedRun run = testing_support::runTool(
+        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
+    const std::string& output = run.output;
+    EXPECT_EQ(0, run.exitCode) << output << script;
     // In list form every value is a line of its column's name and the value.
     std::string values;
     std::istringstream lines(output);

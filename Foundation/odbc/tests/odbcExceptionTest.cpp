@@ -356,6 +356,6 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, OdbcDriverDiagnostics, ::testing::Values(Server::MariaDB, Server::PostgreSQL),
-                         [](const auto& info) { return std::string(testsupport::serverName(info.param)); });
+                         [](const auto& instance) { return std::string(testsupport::serverName(instance.param)); });
 
 }  // namespace

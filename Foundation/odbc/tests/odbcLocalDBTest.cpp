@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include "OutsideTool.h"
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
 #include "core/comCritical.h"
@@ -135,19 +136,17 @@ protected:
     com::Progress* progress(CaptionDisplay*& display)
     {
         display = com::autorelease(new CaptionDisplay());
-        com::Progress* root = display->rootProgress();
-        root->start();
-        return root;
+        com::Progress* top = display->rootProgress();
+        top->start();
+        return top;
     }
     std::string query(const std::string& sql)
     {
-        std::string output;
-        int rc =
-            testsupport::runProgram({"mariadb", "--no-defaults", "-S", platform::LocalDbServer::places("v11.0").socket,
-                                     "-u", platform::LocalDbServer::userName(), "-N", "-B", "-e", sql},
-                                    &output);
-        EXPECT_EQ(rc, 0) << output;
-        return output;
+        platform::CapturedRun run =
+            testing_support::runTool({"mariadb", "--no-defaults", "-S", platform::LocalDbServer::places("v11.0").socket,
+                                      "-u", platform::LocalDbServer::userName(), "-N", "-B", "-e", sql});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
     }
     std::vector<std::string> backups()
     {

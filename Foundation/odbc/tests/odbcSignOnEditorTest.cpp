@@ -8,6 +8,7 @@
 #include "FailureText.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
+#include "RSATestSupport.h"
 #include "core/comException.h"
 #include "platform/KeyStore.h"
 
@@ -157,13 +158,8 @@ TEST_F(OdbcSignOnEditorTest, PemFiles)
 TEST_F(OdbcSignOnEditorTest, OpensslKeysRoundTripThroughConnectionFiles)
 {
     std::string folder = _home.folder();
-    int status = 0;
-    testing_support::runCommand("cd " + folder +
-                                    " && openssl genrsa -traditional -out key.pem 2048 2>/dev/null"
-                                    " && openssl req -x509 -key key.pem -out cert.pem -subj /CN=vanto-test -days 2"
-                                    " 2>/dev/null",
-                                &status);
-    ASSERT_EQ(status, 0);
+    platform::CapturedRun made = rsatest::makeCertificateAndKey(folder, "vanto-test");
+    ASSERT_EQ(made.exitCode, 0) << made.output;
     SignOnSet* set = SignOnSet::createAt(KeyPath);
     SignOnEditor editor;
     editor.createInSet(set);
@@ -182,11 +178,9 @@ TEST_F(OdbcSignOnEditorTest, OpensslKeysRoundTripThroughConnectionFiles)
     EXPECT_EQ(back->sslKey(), member->sslKey());
     com::AutoreleaseScope scope;
     SignOn* copy = back->withCredentials("u", "p");
-    std::string subject =
-        testing_support::runCommand("openssl x509 -noout -subject -in '" + copy->sslCertFile().native() + "'");
+    std::string subject = rsatest::openssl({"x509", "-noout", "-subject", "-in", copy->sslCertFile().native()});
     EXPECT_NE(subject.find("CN = vanto-test"), std::string::npos) << subject;
-    std::string check =
-        testing_support::runCommand("openssl rsa -check -noout -in '" + copy->sslKeyFile().native() + "' 2>&1");
+    std::string check = rsatest::openssl({"rsa", "-check", "-noout", "-in", copy->sslKeyFile().native()});
     EXPECT_NE(check.find("RSA key ok"), std::string::npos) << check;
 }
 

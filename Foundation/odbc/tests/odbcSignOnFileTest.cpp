@@ -6,6 +6,7 @@
 #include "FailureText.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
+#include "RSATestSupport.h"
 #include "StreamTestSupport.h"
 #include "core/comException.h"
 #include "crypto/RSACertificate.h"
@@ -90,9 +91,8 @@ TEST_F(OdbcSignOnFileTest, ExportThenImportGivesTheDefinitionBackWithoutSecrets)
         EXPECT_EQ(text.find("keynotinfile"), std::string::npos) << text;
         EXPECT_EQ(text.find("shared-pass"), std::string::npos) << text;
         EXPECT_EQ(text.find("ssl-key"), std::string::npos) << text;
-        int status = -1;
-        std::string lint = testing_support::runCommand("xmllint --noout '" + file + "' 2>&1", &status);
-        EXPECT_EQ(status, 0) << lint << text;
+        platform::CapturedRun lint = testing_support::runTool({"xmllint", "--noout", file});
+        EXPECT_EQ(lint.exitCode, 0) << lint.output << text;
 
         SignOnEditor editor;
         editor.createNew();
@@ -214,13 +214,8 @@ TEST_F(OdbcSignOnFileTest, ReadsAFileWrittenByPython)
 TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
 {
     const std::string folder = _home.folder();
-    int status = 0;
-    testing_support::runCommand("cd " + folder +
-                                    " && openssl genrsa -traditional -out key.pem 2048 2>/dev/null"
-                                    " && openssl req -x509 -key key.pem -out cert.pem -subj /CN=vanto-file -days 2"
-                                    " 2>/dev/null",
-                                &status);
-    ASSERT_EQ(status, 0);
+    platform::CapturedRun made = rsatest::makeCertificateAndKey(folder, "vanto-file");
+    ASSERT_EQ(made.exitCode, 0) << made.output;
     using Root = platform::KeyStore::Root;
     platform::KeyStore::setPath(Root::CurrentUser, folder + "/CurrentUser.keys");
     odbc::SignOnSet* set = odbc::SignOnSet::createAt("Software\\Tessaveron\\Vanto\\Sign-on");
@@ -262,13 +257,10 @@ TEST_F(OdbcSignOnFileTest, OpensslCertificateTravelsAndTheKeyStaysBehind)
     {
         com::AutoreleaseScope scope;
         SignOn* copy = imported->withCredentials("u", "p");
-        std::string subject =
-            testing_support::runCommand("openssl x509 -noout -subject -in '" + copy->sslCertFile().native() + "'");
+        std::string subject = rsatest::openssl({"x509", "-noout", "-subject", "-in", copy->sslCertFile().native()});
         EXPECT_NE(subject.find("CN = vanto-file"), std::string::npos) << subject;
-        std::string modulusCert =
-            testing_support::runCommand("openssl x509 -noout -modulus -in '" + copy->sslCertFile().native() + "'");
-        std::string modulusKey = testing_support::runCommand("openssl rsa -noout -modulus -in '" +
-                                                             copy->sslKeyFile().native() + "' 2>/dev/null");
+        std::string modulusCert = rsatest::openssl({"x509", "-noout", "-modulus", "-in", copy->sslCertFile().native()});
+        std::string modulusKey = rsatest::openssl({"rsa", "-noout", "-modulus", "-in", copy->sslKeyFile().native()});
         EXPECT_FALSE(modulusCert.empty());
         EXPECT_EQ(modulusCert, modulusKey);
     }

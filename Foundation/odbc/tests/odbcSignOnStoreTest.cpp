@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "ChildTests.h"
 #include "ProtectTestSupport.h"
 #include "StreamTestSupport.h"
 #include "TestDatabase.h"
@@ -142,13 +145,11 @@ TEST_F(OdbcSignOnStoreTest, DefinitionsAndSecretsPersist)
     EXPECT_EQ(names, "Hosted,local,Students,");
 
     // Another process reads the same store.
-    std::string self = platform::executableFile();
     setenv("VANTO_SIGNON_STORE", _keys.c_str(), 1);
-    std::string output;
-    int rc = testsupport::runProgram({self, "--gtest_filter=OdbcSignOnStoreChild.*"}, &output);
+    platform::CapturedRun child = testing_support::runChildTests("OdbcSignOnStoreChild.*");
     unsetenv("VANTO_SIGNON_STORE");
-    EXPECT_EQ(rc, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
 
     loaded->remove(back);
     EXPECT_EQ(loaded->count(), 2);

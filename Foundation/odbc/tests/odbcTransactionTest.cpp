@@ -12,8 +12,8 @@ namespace {
 
 // A participant that records the order of its call backs.
 struct Record : odbc::InTransaction {
-    Record(std::vector<std::string>& log, std::string name, bool throws = false)
-        : log(log), name(std::move(name)), throws(throws)
+    Record(std::vector<std::string>& callLog, std::string participant, bool failing = false)
+        : log(callLog), name(std::move(participant)), throws(failing)
     {}
     void rollback() override
     {

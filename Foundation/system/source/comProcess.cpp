@@ -10,6 +10,8 @@
 #include "core/comText.h"
 #include "core/comUnicode.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowMessages.h"
+#include "platform/WindowSystem.h"
 #include "system/comApplication.h"
 #include "system/comArgument.h"
 
@@ -158,23 +160,6 @@ int Process::main(int argc, char** argv, int showCommand)
 
 namespace {
 
-// Message numbers of registered names, as RegisterWindowMessage gives them.
-uint32_t registerMessage(const char* name)
-{
-    static std::mutex lock;
-    static std::map<std::string, uint32_t> numbers;
-    std::string key(name ? name : "");
-    for (char& c : key)
-        c = static_cast<char>(toLower(c));
-    std::lock_guard<std::mutex> guard(lock);
-    auto it = numbers.find(key);
-    if (it != numbers.end())
-        return it->second;
-    uint32_t number = 0xC000 + static_cast<uint32_t>(numbers.size());
-    numbers.emplace(key, number);
-    return number;
-}
-
 Broadcast* broadcasts = nullptr;  // GUI thread only
 
 }  // namespace
@@ -183,7 +168,7 @@ Broadcast* Broadcast::create(const char* name, Callback callback)
 {
     if (!name || !*name)
         throw e::Win32(87u, String("Cannot register Broadcast window message"));
-    auto* broadcast = new Broadcast(callback, registerMessage(name));
+    auto* broadcast = new Broadcast(callback, platform::registerWindowMessage(name), name);
     broadcast->_next = broadcasts;
     broadcasts = broadcast;
     return com::autorelease(broadcast);
@@ -193,7 +178,17 @@ void Broadcast::send()
 {
     if (auto loop = Thread::guiLoop())
         loop->post(Thread::hiddenWindow(), _message);
+    // The program's other instances hear it through the window system.
+    platform::WindowSystem::current().announce(_name);
     dispatch(_message);
+}
+
+void Broadcast::receiveAnnouncements()
+{
+    platform::WindowSystem::current().setAnnouncementHandler([](const std::string& name) {
+        if (auto loop = Thread::guiLoop())
+            loop->post(Thread::hiddenWindow(), platform::registerWindowMessage(name));
+    });
 }
 
 void Broadcast::dispatch(uint32_t message)

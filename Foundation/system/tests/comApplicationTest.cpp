@@ -7,12 +7,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
+#include "FolderTestSupport.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 
@@ -83,7 +85,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("XDG_DATA_HOME");
-        std::system(("chmod -R u+rwx '" + folder + "' 2>/dev/null; rm -rf '" + folder + "'").c_str());
+        testing_support::removeTree(folder);
     }
 
     static void touch(const std::string& path, int hoursAgo)
@@ -148,11 +150,11 @@ TEST_F(ApplicationTest, TheProcessMainRunsTheApplicationAndShowsItsFailure)
                           return platform::IDOK;
                       });
                   static TestApplication application("Vanto");
-                  const char* argv[] = {"vanto", "--user=bob", nullptr};
-                  CHECK(com::Process::main(2, const_cast<char**>(argv)) == 3);
+                  const char* withUser[] = {"vanto", "--user=bob", nullptr};
+                  CHECK(com::Process::main(2, const_cast<char**>(withUser)) == 3);
                   CHECK(boxes.empty());
                   application.fail = true;
-                  CHECK(com::Process::main(2, const_cast<char**>(argv)) == 1);
+                  CHECK(com::Process::main(2, const_cast<char**>(withUser)) == 1);
                   CHECK(boxes == "Vanto - Process: Theme missing (task modal)\n");
                   return std::string();
               }),
@@ -188,9 +190,9 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
 {
     std::string base = folder + "/data/Tessaveron/Vanto/Temporary";
     // A folder of a program that has ended (its lock is free) and one of a running program.
-    ASSERT_EQ(
-        std::system(("mkdir -p '" + base + "/dead-1/sub' '" + base + "/alive-2' && chmod 700 '" + base + "'").c_str()),
-        0);
+    std::filesystem::create_directories(base + "/dead-1/sub");
+    std::filesystem::create_directories(base + "/alive-2");
+    std::filesystem::permissions(base, std::filesystem::perms::owner_all);
     touch(base + "/dead-1/.lock", 5);
     touch(base + "/dead-1/sub/old", 5);
     touch(base + "/alive-2/.lock", 5);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/System.h"
+#include "FolderTestSupport.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     {
         for (Root root : {Root::CurrentUser, Root::LocalMachine, Root::ClassesRoot})
             platform::KeyStore::setPath(root, "");
-        std::system(("rm -rf '" + folder + "'").c_str());
+        testing_support::removeTree(folder);
     }
 
     std::string rawValue(const char* key, const char* name)

@@ -5,28 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
+#include "OutsideTool.h"
 
-// Runs python3 with the script on the given input; returns its standard output.
-std::string python(const std::string& script, const std::string& input)
-{
-    std::string command = "printf '%s' '" + input + "' | /usr/bin/python3 -c '" + script + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer;
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe))
-        output += buffer.data();
-    if (pipe)
-        ::pclose(pipe);
-    return output;
-}
-
-}  // namespace
+using testing_support::runPythonWithInput;
 
 TEST(ComUuid, ANewUuidIsNil)
 {
@@ -51,11 +35,11 @@ TEST(ComUuid, GeneratedUuidsAgreeWithPythonsReading)
         EXPECT_EQ(texts.back().size(), 36u);
     }
     // Python reads each text as a version 4 RFC 4122 UUID and writes the same text back.
-    std::string output = python("import sys, uuid\n"
-                                "for line in sys.stdin.read().split():\n"
-                                "    u = uuid.UUID(line)\n"
-                                "    print(str(u) == line, u.version, u.variant == uuid.RFC_4122)\n",
-                                lines);
+    std::string output = runPythonWithInput("import sys, uuid\n"
+                                            "for line in sys.stdin.read().split():\n"
+                                            "    u = uuid.UUID(line)\n"
+                                            "    print(str(u) == line, u.version, u.variant == uuid.RFC_4122)\n",
+                                            lines);
     std::string expected;
     for (int i = 0; i < 20; ++i)
         expected += "True 4 True\n";
@@ -71,7 +55,8 @@ TEST(ComUuid, GeneratedUuidsAgreeWithPythonsReading)
         ours += std::string(uuid.toString()) + "\n";
     EXPECT_EQ(
         ours,
-        python("import sys, uuid\nfor u in sorted(uuid.UUID(l) for l in sys.stdin.read().split()): print(u)\n", lines));
+        runPythonWithInput(
+            "import sys, uuid\nfor u in sorted(uuid.UUID(l) for l in sys.stdin.read().split()): print(u)\n", lines));
 }
 
 TEST(ComUuid, TextIsReadInEitherCaseAndWrittenInLowerCase)

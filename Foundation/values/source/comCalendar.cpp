@@ -500,13 +500,14 @@ void Calendar::setCompactDate(const char* text)
     Digits d = readDigits(p);
     if (d.count != 8)
         fail("Invalid date format in '%s'.Valid formats include:\n    ddmmyyyy", text);
-    int day = decimalValue(start, 2), month = decimalValue(start + 2, 2), year = decimalValue(start + 4, 4);
-    if (day < 1 || day > 31)
+    int dayNumber = decimalValue(start, 2), monthNumber = decimalValue(start + 2, 2),
+        yearNumber = decimalValue(start + 4, 4);
+    if (dayNumber < 1 || dayNumber > 31)
         fail(DayRange, text);
-    if (month < 1 || month > 12)
+    if (monthNumber < 1 || monthNumber > 12)
         fail(MonthRange, text);
     Calendar c;
-    storeDate(c, year, month, day);
+    storeDate(c, yearNumber, monthNumber, dayNumber);
     if (!c.isValidDate())
         fail(InvalidDate, text);
     requireEnd(p, InvalidDate, text);
@@ -526,26 +527,26 @@ void Calendar::setMonthNameDate(const char* text, bool allowTwoDigitYear)
         fail(DayRange, text);
     if (*p++ != '-')
         fail(formatError, text);
-    int month = 0;
-    for (int m = 0; m < 12 && month == 0; ++m)
+    int monthNumber = 0;
+    for (int m = 0; m < 12 && monthNumber == 0; ++m)
         if (std::strncmp(p, MonthAbbreviations[m], 3) == 0)
-            month = m + 1;
-    if (month == 0)
+            monthNumber = m + 1;
+    if (monthNumber == 0)
         fail(formatError, text);
     p += 3;
     if (*p++ != '-')
         fail(formatError, text);
     Digits y = readDigits(p);
-    int year = y.value;
+    int yearNumber = y.value;
     if (y.count == 2) {
         if (!allowTwoDigitYear)
             fail(FourDigitYear, text);
-        year = windowTypedYear(year);
+        yearNumber = windowTypedYear(yearNumber);
     } else if (y.count != 4) {
         fail(formatError, text);
     }
     Calendar c;
-    storeDate(c, year, month, d.value);
+    storeDate(c, yearNumber, monthNumber, d.value);
     if (!c.isValidDate())
         fail(InvalidDate, text);
     requireEnd(p, formatError, text);
@@ -683,25 +684,25 @@ void Calendar::setRfc2822Text(const char* text)
     while (std::isalpha(static_cast<unsigned char>(*p)))
         ++p;
     size_t letters = std::min<size_t>(size_t(p - word), 3);
-    int month = 0;
-    for (int m = 0; m < 12 && month == 0 && letters > 0; ++m)
+    int monthNumber = 0;
+    for (int m = 0; m < 12 && monthNumber == 0 && letters > 0; ++m)
         if (strncasecmp(word, MonthAbbreviations[m], letters) == 0)
-            month = m + 1;
-    if (month == 0)
+            monthNumber = m + 1;
+    if (monthNumber == 0)
         fail(InvalidDate, text);
     p = skipSpaces(p);
     Digits y = readDigits(p);
     if (y.count == 0 || !isBlank(*p))
         fail(InvalidDate, text);
-    int year = y.value;
-    if (year < 100) {
+    int yearNumber = y.value;
+    if (yearNumber < 100) {
         // Internet dates take two-digit years within fifty years of now.
         int now = currentYear();
-        year = now - now % 100 + year;
-        if (year > now + 50)
-            year -= 100;
-        else if (year < now - 49)
-            year += 100;
+        yearNumber = now - now % 100 + yearNumber;
+        if (yearNumber > now + 50)
+            yearNumber -= 100;
+        else if (yearNumber < now - 49)
+            yearNumber += 100;
     }
     p = skipSpaces(p);
     Digits h = readDigits(p);
@@ -724,7 +725,7 @@ void Calendar::setRfc2822Text(const char* text)
             zone = -zone;
     }
     Calendar c;
-    storeDate(c, year, month, d.value);
+    storeDate(c, yearNumber, monthNumber, d.value);
     if (!c.isValidDate())
         fail(InvalidDate, text);
     c.hour = uint16_t(std::min(h.value, 65535));
@@ -751,48 +752,48 @@ void Calendar::setWeekdayDateTimeText(const char* text)
     }
     if (!weekday || !isDigit(*p))
         fail(WeekdayFormat, text);
-    int day = *p++ - '0';
+    int dayNumber = *p++ - '0';
     if (isDigit(*p))
-        day = day * 10 + (*p++ - '0');
-    int month = 0;
-    for (int m = 0; m < 12 && month == 0; ++m) {
+        dayNumber = dayNumber * 10 + (*p++ - '0');
+    int monthNumber = 0;
+    for (int m = 0; m < 12 && monthNumber == 0; ++m) {
         size_t n = std::strlen(MonthNames[m]);
         if (p[0] == ' ' && strncasecmp(p + 1, MonthNames[m], n) == 0 && p[n + 1] == ' ') {
-            month = m + 1;
+            monthNumber = m + 1;
             p += n + 2;
         }
     }
-    if (month == 0)
+    if (monthNumber == 0)
         fail(WeekdayFormat, text);
     for (int i = 0; i < 4; ++i)
         if (!isDigit(p[i]))
             fail(WeekdayFormat, text);
-    int year = decimalValue(p, 4);
+    int yearNumber = decimalValue(p, 4);
     p += 4;
     if (p[0] != ',' || p[1] != ' ' || !isDigit(p[2]))
         fail(WeekdayFormat, text);
     p += 2;
-    int hour = *p++ - '0';
+    int hours = *p++ - '0';
     if (isDigit(*p))
-        hour = hour * 10 + (*p++ - '0');
+        hours = hours * 10 + (*p++ - '0');
     if (*p++ != ':' || !isDigit(*p))
         fail(WeekdayFormat, text);
-    int minute = *p++ - '0';
+    int minutes = *p++ - '0';
     if (isDigit(*p))
-        minute = minute * 10 + (*p++ - '0');
+        minutes = minutes * 10 + (*p++ - '0');
     if (strcasecmp(p, " AM") == 0) {
-        if (hour == 12)
-            hour = 0;
+        if (hours == 12)
+            hours = 0;
     } else if (strcasecmp(p, " PM") == 0) {
-        if (hour <= 11)
-            hour += 12;
+        if (hours <= 11)
+            hours += 12;
     } else {
         fail(WeekdayFormat, text);
     }
     Calendar c;
-    storeDate(c, year, month, day);
-    c.hour = uint16_t(hour);
-    c.minute = uint16_t(minute);
+    storeDate(c, yearNumber, monthNumber, dayNumber);
+    c.hour = uint16_t(hours);
+    c.minute = uint16_t(minutes);
     *this = c;
 }
 

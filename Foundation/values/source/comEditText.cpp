@@ -1309,10 +1309,10 @@ int EditText::copyTextFrom(int index, char* destination, int count) const
     return _text->copyOut(index, destination, count);
 }
 
-void EditText::normalise(bool (String::*check)())
+void EditText::normalise(bool (String::*changes)())
 {
     String value = text();
-    if ((value.*check)())
+    if ((value.*changes)())
         setString(value);
 }
 

@@ -450,10 +450,10 @@ for d in [(1950,1,1,0,0,0), (1975,3,5,10,30,0), (1999,12,31,23,59,59), (2000,1,1
         Calendar back;
         back.setAsn1UtcTime(utc.c_str(), int(utc.size()));
         EXPECT_EQ(stamp(back), stamp(c));
-        int rc = 0;
-        std::string out = runCommand("openssl asn1parse -genstr UTCTIME:" + std::string(c.asn1UtcTimeText()), &rc);
-        EXPECT_EQ(rc, 0);
-        EXPECT_NE(out.find(":" + utc), std::string::npos) << out;
+        platform::CapturedRun parsed =
+            runTool({"openssl", "asn1parse", "-genstr", "UTCTIME:" + std::string(c.asn1UtcTimeText())});
+        EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+        EXPECT_NE(parsed.output.find(":" + utc), std::string::npos) << parsed.output;
     }
     EXPECT_EQ(rows, 5);
 }

@@ -1,6 +1,7 @@
 #include "OutsideTool.h"
 
 #include "FailureText.h"
+#include "FolderTestSupport.h"
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "values/comVersion.h"
@@ -24,7 +25,7 @@ namespace {
 class Scratch {
 public:
     Scratch() { _dir = platform::system::mkdtemp("/tmp/vanto-version-XXXXXX").value(); }
-    ~Scratch() { runCommand("rm -rf '" + _dir + "'"); }
+    ~Scratch() { removeTree(_dir); }
     std::string write(const std::string& name, const std::string& bytes) const
     {
         std::string path = _dir + "/" + name;
@@ -185,9 +186,9 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
     block.append(table, sizeof table);
     std::string blockPath = scratch.write("block.bin", block);
     std::string elf = scratch.dir() + "/program";
-    int status = 0;
-    runCommand("objcopy --add-section .vanto.version='" + blockPath + "' /bin/true '" + elf + "' 2>&1", &status);
-    ASSERT_EQ(status, 0);
+    platform::CapturedRun copied =
+        runTool({"objcopy", "--add-section", ".vanto.version=" + blockPath, "/bin/true", elf});
+    ASSERT_EQ(copied.exitCode, 0) << copied.output;
 
     com::VersionInfo* info = com::VersionInfo::load(elf.c_str());
     EXPECT_STREQ(info->fileVersion().toString().cString(), "2.3.4.5");
@@ -205,12 +206,12 @@ TEST(VersionInfoTest, ReadsTheBlockOfAnElfFile)
               std::string::npos);
 }
 
-// The program that the build writes carries its version block and build marker.
+// The program that the build writes carries its version block and build marker (the build makes
+// it before this test: CMakeLists.txt).
 TEST(VersionInfoTest, TheProgramCarriesItsVersion)
 {
     std::string program = std::string(VANTO_BINARY_DIR) + "/vanto";
-    if (!platform::system::access(program, R_OK))
-        GTEST_SKIP() << "the program is not built";
+    ASSERT_TRUE(platform::system::access(program, R_OK)) << program << " is missing";
     com::AutoreleaseScope scope;
     com::VersionInfo* info = com::VersionInfo::load(program.c_str());
     com::String version = info->fileVersion().toString();

@@ -57,7 +57,8 @@ class MessageLoop {
 public:
     // The calling thread becomes the owner.
     MessageLoop();
-    // Closes the loop: senders still waiting return false.
+    // Closes the loop: senders still waiting return false, and the destructor returns once they
+    // have left `send`.
     ~MessageLoop();
     MessageLoop(const MessageLoop&) = delete;
     MessageLoop& operator=(const MessageLoop&) = delete;
@@ -98,7 +99,9 @@ public:
     bool waitServing(int milliseconds, const std::function<bool()>& done);
 
     // Owner thread. A repeating timer: WM_TIMER to the window with the id as wParam.
-    // Setting an existing (window, id) pair restarts it.
+    // Setting an existing (window, id) pair restarts it. Timers run on tickCount, so a
+    // test's manual clock (TickClock.h) decides when they are due; under a manual clock
+    // a wait does not end for a timer that is not due yet.
     void setTimer(WindowHandle window, std::uintptr_t id, unsigned milliseconds);
     void killTimer(WindowHandle window, std::uintptr_t id);
 
@@ -121,7 +124,7 @@ private:
         bool delivered = false;
     };
     struct Timer {
-        std::chrono::steady_clock::time_point due;
+        std::uint64_t due;  // tickCount milliseconds
         WindowHandle window;
         std::uintptr_t id;
         unsigned interval;
@@ -140,6 +143,7 @@ private:
     Event _wake;
     std::deque<Message> _posted;
     std::deque<Sent*> _sent;
+    int _senders = 0;  // threads inside `send` from another thread
     bool _quit = false;
     int _quitCode = 0;
     bool _closed = false;

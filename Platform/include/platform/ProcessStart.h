@@ -25,6 +25,29 @@ void reapInBackground(pid_t pid);
 // Waits for a started process to end; answers its exit code, or 128 + the signal that ended it.
 int waitForProcess(pid_t pid);
 
+// Asks a started process to end (SIGTERM) and waits for it; answers as waitForProcess.
+int endProcess(pid_t pid);
+
+// What a program run to its end left behind.
+struct CapturedRun {
+    int exitCode = -1;  // exit code, or 128 + the signal that ended it
+    std::string output;  // standard output; standard error too unless kept apart
+    std::string errors;  // standard error, when kept apart
+};
+
+struct CaptureOptions {
+    std::string input;  // the bytes the program reads on standard input (none: it reads an end at once)
+    bool separateErrors = false;  // standard error goes to `errors` instead of with the output
+    std::string folder;  // working folder; empty: the current one
+    bool searchPath = false;  // a program name without "/" is looked for along PATH
+};
+
+// Runs a program from an argument vector (command[0] is the program; no shell) to its end and
+// answers its exit code and what it wrote. Output is kept in memory files rather than pipes, so a
+// program that writes much before reading, or leaves a process running that keeps its standard
+// output, can neither block nor hold the caller up. Throws std::system_error when it cannot start.
+CapturedRun runAndCapture(const std::vector<std::string>& command, const CaptureOptions& options = {});
+
 // Opens a document, folder or web address with "xdg-open target" (found along PATH); a target that
 // begins with "-" is passed as "./target", so it can never be read as an option. Waits up
 // to the given time for xdg-open to end and answers its exit code; answers 0 when it is still

@@ -1,8 +1,8 @@
 #pragma once
 // Tests that need their own ODBC driver and data source lists. unixODBC keeps the path of its
 // system files once it has looked them up, so these tests run in a child process of the test
-// program with ODBCSYSINI and ODBCINI pointing at files the parent writes. The child tests are
-// named OdbcIniChild.* and skip themselves unless started that way.
+// program with ODBCSYSINI and ODBCINI pointing at files the parent writes (ChildTests.h). The
+// child tests are named OdbcIniChild.* and skip themselves unless started that way.
 
 #include <cstdlib>
 

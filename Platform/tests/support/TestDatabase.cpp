@@ -7,14 +7,9 @@
 #include <mutex>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/System.h"
-
-extern char** environ;
+#include "OutsideTool.h"
 
 // MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
 // option. The suppression names only the driver's own module: nothing of ours is allocated
@@ -23,6 +18,23 @@ extern char** environ;
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libmaodbc.so\n";
+}
+
+// MariaDB Connector/ODBC 3.1 keeps its connection lock after some failed or multi-statement
+// texts sent with SQLExecDirect: odbc::Command sends batches in two calls for that reason, but a
+// second statement that an ordinary connection refuses (a test checks the refusal) still leaves
+// the lock held. ThreadSanitizer then sees every later call of ours that takes a lock while the
+// driver's is still held as an inverted order, and the driver destroying its held lock when the
+// connection is freed. Both reports are about the driver's own lock; only its module is named,
+// so races and lock orders of ours are still reported.
+// psqlODBC takes its own statement and connection locks in one order in SQLExecDirect and in the
+// other in SQLParamData (data at execution): a cycle of two locks of the driver's, named by the
+// driver function that closes it.
+extern "C" __attribute__((used, visibility("default"))) const char* __tsan_default_suppressions()
+{
+    return "deadlock:libmaodbc.so\n"
+           "mutex:libmaodbc.so\n"
+           "deadlock:SQLParamData\n";
 }
 
 namespace testsupport {
@@ -53,10 +65,11 @@ struct PrivateServers {
         if (!mkdtemp(templ))
             throw std::runtime_error("mkdtemp failed");
         folder = templ;
-        std::string output;
-        int rc = runProgram({sourceDir() + "/tools/test-servers", "start", folder}, &output);
-        if (rc != 0)
-            throw std::runtime_error("Could not start the test database servers:\n" + output);
+        platform::CapturedRun started =
+            testing_support::runTool({sourceDir() + "/tools/test-servers", "start", folder});
+        if (started.exitCode != 0)
+            throw std::runtime_error("Could not start the test database servers:\n" + started.output);
+        const std::string& output = started.output;
         size_t at = 0;
         while (at < output.size()) {
             size_t end = output.find('\n', at);
@@ -76,8 +89,7 @@ struct PrivateServers {
 
     ~PrivateServers()
     {
-        std::string output;
-        runProgram({sourceDir() + "/tools/test-servers", "stop", folder}, &output);
+        testing_support::runTool({sourceDir() + "/tools/test-servers", "stop", folder});
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -92,33 +104,6 @@ PrivateServers& privateServers()
 }  // namespace
 
 const char* serverName(Server server) { return server == Server::MariaDB ? "MariaDB" : "PostgreSQL"; }
-
-int runProgram(const std::vector<std::string>& argv, std::string* output)
-{
-    // Close-on-exec, so servers that the script leaves running do not hold our pipe open.
-    platform::Result<platform::PipeEnds> ends = platform::system::pipe();
-    if (!ends)
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 2);
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ends->write.reset();
-    if (rc != 0)
-        throw std::runtime_error("Could not start " + argv[0] + ": " + std::strerror(rc));
-    platform::Result<std::string> text = platform::system::readAll(ends->read.get());
-    int status = platform::system::waitpid(pid).value();
-    if (output)
-        *output = text ? *text : std::string();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::string serverAddress(Server server)
 {
@@ -181,10 +166,10 @@ std::string runSql(Server server, const std::string& database, const std::string
         else
             argv.insert(argv.begin() + 5, {"-d", database});
     }
-    std::string output;
-    if (runProgram(argv, &output) != 0)
-        throw std::runtime_error(std::string(serverName(server)) + " client failed: " + output);
-    return output;
+    platform::CapturedRun run = testing_support::runTool(argv);
+    if (run.exitCode != 0)
+        throw std::runtime_error(std::string(serverName(server)) + " client failed: " + run.output);
+    return run.output;
 }
 
 void createDatabase(Server server, const std::string& database) { runSql(server, "", "CREATE DATABASE " + database); }

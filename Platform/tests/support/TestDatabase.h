@@ -29,9 +29,6 @@ void dropDatabase(Server server, const std::string& database);
 // returns its standard output. Throws std::runtime_error when the client fails.
 std::string runSql(Server server, const std::string& database, const std::string& sql);
 
-// Runs a program from an argument vector (no shell); returns its exit code and output.
-int runProgram(const std::vector<std::string>& argv, std::string* output);
-
 const char* serverName(Server server);
 
 }  // namespace testsupport

@@ -87,11 +87,10 @@ inline std::string textBytes(size_t count)
 // A shell command's exit code (the commands are the tests' own, with quoted paths).
 inline int exitCode(const std::string& command, std::string* output = nullptr)
 {
-    int status = 0;
-    std::string out = testing_support::runCommand(command + " 2>&1", &status);
+    platform::CapturedRun ran = testing_support::runTool({"/bin/sh", "-c", command});
     if (output)
-        *output = out;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        *output = ran.output;
+    return ran.exitCode;
 }
 
 // A text quoted for the shell.

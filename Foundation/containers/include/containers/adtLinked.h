@@ -95,6 +95,7 @@ protected:
     bool takeLastWord(std::uintptr_t& out);
 
     // Placing words; in a set (unique) nothing is added when the word is present anywhere.
+    bool placeWord(LinkNode* previous, std::uintptr_t word);
     bool insertWord(std::uintptr_t word);
     bool insertFirstWord(std::uintptr_t word);
     bool insertAfterWord(std::uintptr_t word, std::uintptr_t existing);

@@ -3,6 +3,7 @@
 // plain values (integers and raw pointers).
 #pragma once
 
+#include "containers/adtItem.h"
 #include "containers/adtMapOfInt.h"
 #include "containers/adtMapOfIntToInt.h"
 #include "containers/adtMapToInt.h"
@@ -59,7 +60,7 @@ public:
 // Typed form over an object-keyed core with object values (strings included).
 template <class Core, class K, class V>
 class PairMapOf : public Core {
-    using Value = MapValue<V>;
+    using Value = Item<V>;
 
 public:
     using Core::Core;
@@ -104,7 +105,7 @@ class Map : public MapCore<K, V> {};
 // Typed form of a map keyed by strings, over any core with object keys.
 template <class Core, class V>
 class StringKeyedOf : public Core {
-    using Value = MapValue<V>;
+    using Value = Item<V>;
     using S = com::String;
 
 public:

@@ -1,7 +1,7 @@
 // A map from 32-bit integer keys to objects, retained by the map.
 #pragma once
 
-#include "containers/adtString.h"
+#include "containers/adtItem.h"
 #include "containers/adtTree.h"
 #include "containers/adtWord.h"
 
@@ -45,7 +45,7 @@ public:
 // Typed form: K an integer type, T derived from com::Object (or com::String).
 template <class K, class T>
 class MapOfIntTo : public MapOfInt {
-    using Value = MapValue<T>;
+    using Value = Item<T>;
 
 public:
     bool insert(K key, typename Value::In value)

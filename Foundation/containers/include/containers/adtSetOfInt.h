@@ -3,7 +3,7 @@
 #pragma once
 
 #include "containers/adtLinked.h"
-#include "containers/adtWord.h"
+#include "containers/adtLinkedOf.h"
 
 namespace adt {
 
@@ -40,47 +40,7 @@ public:
 
 // Typed form over SetOfInt: V is an integer or a raw pointer type.
 template <class V>
-class SetOf : public SetOfInt {
-public:
-    bool contains(V value) const { return SetOfInt::contains(toWord(value)); }
-    bool first(V& out) const
-    {
-        Value w;
-        return wordOut(SetOfInt::first(w), w, out);
-    }
-    bool last(V& out) const
-    {
-        Value w;
-        return wordOut(SetOfInt::last(w), w, out);
-    }
-    bool single(V& out) const
-    {
-        Value w;
-        return wordOut(SetOfInt::single(w), w, out);
-    }
-    bool insert(V value) { return SetOfInt::insert(toWord(value)); }
-    bool insertFirst(V value) { return SetOfInt::insertFirst(toWord(value)); }
-    bool insertAfter(V value, V existing) { return SetOfInt::insertAfter(toWord(value), toWord(existing)); }
-    bool insertBefore(V value, V existing) { return SetOfInt::insertBefore(toWord(value), toWord(existing)); }
-    bool remove(V value) { return SetOfInt::remove(toWord(value)); }
-
-    class Iterate : public Iterate_ {
-    public:
-        explicit Iterate(SetOf* set) : Iterate_(set) {}
-        explicit Iterate(SetOf const* set) : Iterate_(set) {}
-        bool next(V& out)
-        {
-            Value w;
-            bool r = Iterate_::next(w);
-            out = fromWord<V>(w);
-            return r;
-        }
-        bool insertAndIterate(V value) { return Iterate_::insertAndIterate(toWord(value)); }
-        bool insert(V value) { return Iterate_::insert(toWord(value)); }
-        using Cursor_::remove;
-        bool remove(V value) { return Iterate_::remove(toWord(value)); }
-    };
-};
+class SetOf : public LinkedOf<SetOfInt, V> {};
 
 // Raw pointers kept as plain values: neither retained nor released.
 template <class T>

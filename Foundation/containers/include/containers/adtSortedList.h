@@ -4,6 +4,7 @@
 
 #include "containers/adtCompare.h"
 #include "containers/adtLinked.h"
+#include "containers/adtLinkedOf.h"
 #include "containers/adtString.h"
 #include "containers/adtWord.h"
 
@@ -39,106 +40,17 @@ private:
 };
 
 template <class T>
-class SortedList : public SortedList_ {
+class SortedList : public LinkedOf<SortedList_, T> {
 public:
     using Compare = int (*)(T const*, T const*);
-    explicit SortedList(Compare compare) : SortedList_(Comparator::of<T>(compare)) {}
-
-    bool insert(T* item) { return SortedList_::insert(item); }
-    bool contains(T const* item) const { return SortedList_::contains(item); }
-    bool first(T*& out) const
-    {
-        com::Object* o;
-        return objectOut(SortedList_::first(o), o, out);
-    }
-    bool last(T*& out) const
-    {
-        com::Object* o;
-        return objectOut(SortedList_::last(o), o, out);
-    }
-    bool single(T*& out) const
-    {
-        com::Object* o;
-        return objectOut(SortedList_::single(o), o, out);
-    }
-    bool remove(T const* item) { return SortedList_::remove(item); }
-    bool removeFirst(T*& out)
-    {
-        com::Object* o;
-        return objectOut(SortedList_::removeFirst(o), o, out);
-    }
-    bool removeLast(T*& out)
-    {
-        com::Object* o;
-        return objectOut(SortedList_::removeLast(o), o, out);
-    }
-
-    class Iterate : public SortedList_::Iterate_ {
-    public:
-        explicit Iterate(SortedList* list) : Iterate_(list) {}
-        explicit Iterate(SortedList const* list) : Iterate_(list) {}
-        bool next(T*& out)
-        {
-            com::Object* o;
-            bool r = Iterate_::next(o);
-            out = static_cast<T*>(o);
-            return r;
-        }
-        using Cursor_::remove;
-        bool remove(T const* item) { return Iterate_::remove(item); }
-    };
+    explicit SortedList(Compare compare) : LinkedOf<SortedList_, T>(Comparator::of<T>(compare)) {}
 };
 
 // Strings in the order of a string comparison (byte order, null first, unless told).
 template <>
-class SortedList<com::String> : public SortedList_ {
+class SortedList<com::String> : public LinkedOf<SortedList_, com::String> {
 public:
-    using S = com::String;
-    explicit SortedList(StringCompare compare = &compareStrings) : SortedList_(stringComparator(compare)) {}
-
-    bool insert(S const& item) { return SortedList_::insert(stringObject(item)); }
-    bool contains(S const& item) const { return SortedList_::contains(stringObject(item)); }
-    bool first(S& out) const
-    {
-        com::Object* o;
-        return stringOut(SortedList_::first(o), o, out);
-    }
-    bool last(S& out) const
-    {
-        com::Object* o;
-        return stringOut(SortedList_::last(o), o, out);
-    }
-    bool single(S& out) const
-    {
-        com::Object* o;
-        return stringOut(SortedList_::single(o), o, out);
-    }
-    bool remove(S const& item) { return SortedList_::remove(stringObject(item)); }
-    bool removeFirst(S& out)
-    {
-        com::Object* o;
-        return stringOut(SortedList_::removeFirst(o), o, out);
-    }
-    bool removeLast(S& out)
-    {
-        com::Object* o;
-        return stringOut(SortedList_::removeLast(o), o, out);
-    }
-
-    class Iterate : public SortedList_::Iterate_ {
-    public:
-        explicit Iterate(SortedList* list) : Iterate_(list) {}
-        explicit Iterate(SortedList const* list) : Iterate_(list) {}
-        bool next(S& out)
-        {
-            com::Object* o;
-            bool r = Iterate_::next(o);
-            out = stringOf(o);
-            return r;
-        }
-        using Cursor_::remove;
-        bool remove(S const& item) { return Iterate_::remove(stringObject(item)); }
-    };
+    explicit SortedList(StringCompare compare = &compareStrings) : LinkedOf(stringComparator(compare)) {}
 };
 
 }  // namespace adt

@@ -8,10 +8,7 @@
 #pragma once
 
 #include "containers/adtCompare.h"
-#include "containers/adtWord.h"
 #include "core/comString.h"
-
-#include <type_traits>
 
 namespace adt {
 
@@ -37,34 +34,5 @@ inline bool stringOut(bool found, com::Object* const& object, com::String& out)
 }
 
 Comparator stringComparator(StringCompare compare);
-
-// How a typed map passes its values: objects as pointers, plain values as words.
-template <class V, bool object = std::is_class_v<V>>
-struct MapValue {
-    using In = V*;
-    using Out = V*;
-    using Core = com::Object*;
-    static com::Object* in(V* value) { return value; }
-    static V* out(com::Object* value) { return static_cast<V*>(value); }
-};
-
-// Strings go in as strings and come out as strings sharing the stored buffer.
-template <>
-struct MapValue<com::String, true> {
-    using In = com::String const&;
-    using Out = com::String;
-    using Core = com::Object*;
-    static com::Object* in(com::String const& value) { return stringObject(value); }
-    static com::String out(com::Object* value) { return stringOf(value); }
-};
-
-template <class V>
-struct MapValue<V, false> {
-    using In = V;
-    using Out = V;
-    using Core = std::uintptr_t;
-    static std::uintptr_t in(V value) { return toWord(value); }
-    static V out(std::uintptr_t value) { return fromWord<V>(value); }
-};
 
 }  // namespace adt

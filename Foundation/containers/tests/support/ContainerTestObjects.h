@@ -14,7 +14,7 @@ namespace containers_test {
 
 class Thing : public com::Object {
 public:
-    explicit Thing(int value = 0) : value(value) {}
+    explicit Thing(int number = 0) : value(number) {}
     int value;
 
     static int compare(Thing const* a, Thing const* b)

@@ -1,9 +1,7 @@
-// Runs outside tools (openssl) that judge the cryptography's output, without a shell.
+// Files and byte texts for the outside tools (OutsideTool.h) that judge the cryptography's output.
 #pragma once
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,48 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "OutsideTool.h"
 #include "io/comStream.h"
 #include "platform/System.h"
 
-extern char** environ;
-
 namespace cryptotest {
 
-struct ToolResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs program (a path) with its arguments; stdin is /dev/null.
-inline ToolResult runTool(const std::vector<std::string>& arguments)
-{
-    ToolResult result;
-    platform::Result<platform::PipeEnds> ends = platform::system::pipe();
-    if (!ends)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, ends->write.get(), 2);
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ends->write.reset();
-    if (spawned == 0) {
-        if (platform::Result<std::string> output = platform::system::readAll(ends->read.get()))
-            result.output = *output;
-        int status = platform::system::waitpid(pid).value();
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    return result;
-}
-
-// A file that removes itself (and its private folder), for handing bytes to a tool.
+// A file that removes itself, for handing bytes to a tool.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& bytes)

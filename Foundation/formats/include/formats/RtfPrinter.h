@@ -27,13 +27,13 @@ public:
     void assign(const RtfStyle& other);
     // Trays, page and margins; not font and size.
     void copyPage(const RtfStyle& other);
-    void setFontAndSize(int size, int font)
+    void setFontAndSize(int newSize, int newFont)
     {
-        this->size = size;
-        this->font = font;
+        size = newSize;
+        font = newFont;
     }
-    void setFont(int font) { this->font = font; }
-    void setSize(int size) { this->size = size; }
+    void setFont(int newFont) { font = newFont; }
+    void setSize(int newSize) { size = newSize; }
 
     static int millimetresToTwips(int millimetres) { return (millimetres * 567 + 5) / 10; }
     static int twipsToMillimetres(int twips) { return twips * 10 / 567; }

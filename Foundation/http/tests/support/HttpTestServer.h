@@ -6,19 +6,21 @@
 // /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
 // Basic proxy:pass). Over TLS it also records the protocol version of each request.
 
-#include <csignal>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 
+#include "FolderTestSupport.h"
 #include "OutsideTool.h"
 #include "ProtectTestSupport.h"
 #include "http/httpClient.h"
 #include "platform/KeyStore.h"
+#include "platform/ProcessStart.h"
 #include "platform/System.h"
 #include "system/comRegistry.h"
 
@@ -39,7 +41,7 @@ public:
     {
         platform::KeyStore::setPath(com::Registry::Root::CurrentUser, "");
         if (!keys.empty())
-            runCommand("rm -rf '" + keys + "'");
+            removeTree(keys);
     }
 
     PrivateDataHome dataHome;
@@ -58,24 +60,25 @@ public:
             return;
         folder = *made;
         if (tls)
-            runCommand("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost "
-                       "-addext subjectAltName=" +
-                       subjectAltName + " -keyout " + folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null");
+            runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+                     "-addext", "subjectAltName=" + subjectAltName, "-keyout", folder + "/key.pem", "-out",
+                     folder + "/cert.pem"});
         std::ofstream(folder + "/server.py") << script();
-        std::string command = "exec /usr/bin/python3 " + folder + "/server.py " + folder + (tls ? " tls" : " plain");
-        _pipe = ::popen(command.c_str(), "r");
-        if (_pipe && std::fscanf(_pipe, "%d %d", &_pid, &port) != 2)
-            port = 0;
+        _pid = platform::startProcess("/usr/bin/python3", {folder + "/server.py", folder, tls ? "tls" : "plain"}, "");
+        // The server names its port in a file once it listens.
+        for (int waited = 0; waited < 200 && port == 0; ++waited) {
+            std::ifstream(folder + "/port") >> port;
+            if (port == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
 
     ~HttpTestServer()
     {
         if (_pid > 0)
-            (void)platform::system::kill(_pid, SIGTERM);
-        if (_pipe)
-            ::pclose(_pipe);
+            platform::endProcess(_pid);
         if (!folder.empty())
-            runCommand("rm -rf " + folder);
+            removeTree(folder);
     }
 
     std::string certificate() const { return folder + "/cert.pem"; }
@@ -165,13 +168,14 @@ if mode == 'tls':
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
     server.socket = context.wrap_socket(server.socket, server_side=True)
-print(os.getpid(), server.server_address[1], flush=True)
+with open(os.path.join(folder, 'port.tmp'), 'w') as f:
+    f.write(str(server.server_address[1]))
+os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
 server.serve_forever()
 )PY";
     }
 
-    FILE* _pipe = nullptr;
-    int _pid = 0;
+    pid_t _pid = 0;
 };
 
 }  // namespace testing_support

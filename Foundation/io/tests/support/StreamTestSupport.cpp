@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FolderTestSupport.h"
 #include "platform/KnownFolders.h"
 #include "platform/System.h"
 
@@ -23,9 +24,8 @@ TemporaryFolder::TemporaryFolder()
 
 TemporaryFolder::~TemporaryFolder()
 {
-    std::string command = "rm -rf '" + _path.native() + "'";
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << command;
+    if (!testing_support::removeTree(_path.native()))
+        ADD_FAILURE() << "could not remove " << _path.native();
 }
 
 file::Path TemporaryFolder::file(const char* name) const

@@ -35,6 +35,15 @@ struct Binding {
     void* value = nullptr;
     Length bufferLength = 0;
     Length* indicator = nullptr;
+
+    // The same buffer as a parameter of the SQL type and column size given.
+    Binding parameter(std::int16_t parameterType, std::uint64_t parameterSize = 0) const
+    {
+        Binding b = *this;
+        b.sqlType = parameterType;
+        b.columnSize = parameterSize;
+        return b;
+    }
 };
 
 // ODBC type codes used by the bindings (the values of sql.h / sqlext.h).
@@ -386,19 +395,9 @@ public:
     T* valuePointer() { return &_value; }
     Binding columnBinding()
     {
-        Binding b;
-        b.cType = CType;
-        b.value = &_value;
-        b.bufferLength = sizeof(T);
-        b.indicator = &_indicator;
-        return b;
+        return {.cType = CType, .value = &_value, .bufferLength = sizeof(T), .indicator = &_indicator};
     }
-    Binding parameterBinding()
-    {
-        Binding b = columnBinding();
-        b.sqlType = SqlType;
-        return b;
-    }
+    Binding parameterBinding() { return columnBinding().parameter(SqlType); }
 
 private:
     Length _indicator = NullData;
@@ -468,20 +467,9 @@ public:
     Length* indicatorPointer() { return &_indicator; }
     Binding columnBinding()
     {
-        Binding b;
-        b.cType = type::CBinary;
-        b.value = _value;
-        b.bufferLength = N;
-        b.indicator = &_indicator;
-        return b;
+        return {.cType = type::CBinary, .value = _value, .bufferLength = N, .indicator = &_indicator};
     }
-    Binding parameterBinding()
-    {
-        Binding b = columnBinding();
-        b.sqlType = type::Binary;
-        b.columnSize = N;
-        return b;
-    }
+    Binding parameterBinding() { return columnBinding().parameter(type::Binary, N); }
 
 private:
     Length _indicator = NullData;

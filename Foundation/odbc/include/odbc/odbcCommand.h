@@ -84,55 +84,39 @@ public:
                        std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
                        Length* indicator);
 
-    bool getInteger(std::uint16_t column, Integer& value);
-    bool getDate(std::uint16_t column, Date& value);
-    bool getTime(std::uint16_t column, Time& value);
-    bool getChar(std::uint16_t column, CharT& value);
-    bool getBinary(std::uint16_t column, DataT& value);
-    void bindInteger(std::uint16_t column, Integer& value);
-    void bindDate(std::uint16_t column, Date& value);
-    void bindTime(std::uint16_t column, Time& value);
-    void bindChar(std::uint16_t column, CharT& value);
-    void bindData(std::uint16_t column, DataT& value);
-    void bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value);
-    void bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value);
-    void bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value);
-    void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value);
-    void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value);
-
-    bool getBit(std::uint16_t column, Bit& value);
-    bool getFloat(std::uint16_t column, Float& value);
-    bool getDouble(std::uint16_t column, Double& value);
-    bool getBytes8(std::uint16_t column, Bytes8& value);
-    bool getBytes16(std::uint16_t column, Bytes16& value);
-    void bindBit(std::uint16_t column, Bit& value);
-    void bindFloat(std::uint16_t column, Float& value);
-    void bindDouble(std::uint16_t column, Double& value);
-    void bindBytes8(std::uint16_t column, Bytes8& value);
-    void bindBytes16(std::uint16_t column, Bytes16& value);
-    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value);
-    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value);
-    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value);
-    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value);
-    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value);
+    // The typed reads and binds, one row a buffer: the buffer, its read, its column bind and its
+    // parameter bind, which also has a named form (bindNamedParameter below). Each passes the
+    // binding its buffer states (odbcBuffer.h).
+#define ODBC_TYPED_BUFFER(Buffer, readName, bindName, parameterName)                                                   \
+    bool readName(std::uint16_t column, Buffer& value) { return readBinding(column, value.columnBinding()); }          \
+    void bindName(std::uint16_t column, Buffer& value) { bindBinding(column, value.columnBinding()); }                 \
+    void parameterName(std::uint16_t number, std::int16_t ioType, Buffer& value)                                       \
+    {                                                                                                                  \
+        bindParameterBinding(number, ioType, value.parameterBinding());                                                \
+    }                                                                                                                  \
+    void parameterName(std::uint16_t number, std::int16_t ioType, Buffer& value, const char* name)                     \
+    {                                                                                                                  \
+        bindNamedBinding(number, ioType, value.parameterBinding(), name);                                              \
+    }
+    ODBC_TYPED_BUFFER(Integer, getInteger, bindInteger, bindIntegerParameter)
+    ODBC_TYPED_BUFFER(Date, getDate, bindDate, bindDateParameter)
+    ODBC_TYPED_BUFFER(Time, getTime, bindTime, bindTimeParameter)
+    ODBC_TYPED_BUFFER(CharT, getChar, bindChar, bindCharParameter)
+    ODBC_TYPED_BUFFER(DataT, getBinary, bindData, bindDataParameter)
+    ODBC_TYPED_BUFFER(Bit, getBit, bindBit, bindBitParameter)
+    ODBC_TYPED_BUFFER(Float, getFloat, bindFloat, bindFloatParameter)
+    ODBC_TYPED_BUFFER(Double, getDouble, bindDouble, bindDoubleParameter)
+    ODBC_TYPED_BUFFER(Bytes8, getBytes8, bindBytes8, bindBytes8Parameter)
+    ODBC_TYPED_BUFFER(Bytes16, getBytes16, bindBytes16, bindBytes16Parameter)
+#undef ODBC_TYPED_BUFFER
 
     // Named parameters: bound by number, then named in the implementation parameter
     // descriptor (for drivers that match a procedure's parameters by name).
     void bindNamedParameter(std::uint16_t number, std::int16_t ioType, std::int16_t cType, std::int16_t sqlType,
                             std::uint64_t columnSize, std::int16_t decimalDigits, void* value, Length bufferLength,
                             Length* indicator, const char* name);
-    void bindIntegerParameter(std::uint16_t number, std::int16_t ioType, Integer& value, const char* name);
-    void bindDateParameter(std::uint16_t number, std::int16_t ioType, Date& value, const char* name);
-    void bindTimeParameter(std::uint16_t number, std::int16_t ioType, Time& value, const char* name);
-    void bindCharParameter(std::uint16_t number, std::int16_t ioType, CharT& value, const char* name);
-    void bindDataParameter(std::uint16_t number, std::int16_t ioType, DataT& value, const char* name);
     void bindMemoParameter(std::uint16_t number, std::int16_t ioType, Memo& memo, const char* name);
     void bindImageParameter(std::uint16_t number, std::int16_t ioType, Image& image, const char* name);
-    void bindBitParameter(std::uint16_t number, std::int16_t ioType, Bit& value, const char* name);
-    void bindFloatParameter(std::uint16_t number, std::int16_t ioType, Float& value, const char* name);
-    void bindDoubleParameter(std::uint16_t number, std::int16_t ioType, Double& value, const char* name);
-    void bindBytes8Parameter(std::uint16_t number, std::int16_t ioType, Bytes8& value, const char* name);
-    void bindBytes16Parameter(std::uint16_t number, std::int16_t ioType, Bytes16& value, const char* name);
 
     // Long columns: memos and images in pieces of 4096 bytes, blobs poured in pieces of 16384.
     void getMemo(std::uint16_t column, Memo& memo);

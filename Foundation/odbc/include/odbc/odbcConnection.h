@@ -44,7 +44,8 @@ public:
 
     // A new command on this connection, autoreleased.
     Command* newCommand();
-    // Re-establishes a lost connection, renewing the statement handle of the command given.
+    // Re-establishes a lost connection, renewing the statement handle of the command given;
+    // other live commands of the connection lose theirs.
     void reconnect(Command* command);
     // Tests a suspect connection with "select 0" on the command.
     void ping(Command* command);
@@ -88,6 +89,8 @@ public:
 
 private:
     void stateClientEncoding();
+    // Frees the statement handle of every live command (before the connection handle goes).
+    void freeStatements();
 
     com::Critical* _critical;
     Database* _database;

@@ -15,9 +15,9 @@ class OdbcServerTest : public ::testing::TestWithParam<testsupport::Server> {
 protected:
     void SetUp() override
     {
-        name = testsupport::uniqueDatabaseName("vanto_odbc2");
-        testsupport::createDatabase(server(), name);
-        std::string text = testsupport::connectionString(server(), name);
+        databaseName = testsupport::uniqueDatabaseName("vanto_odbc2");
+        testsupport::createDatabase(server(), databaseName);
+        std::string text = testsupport::connectionString(server(), databaseName);
         // Opened in a scope of its own, so that only the fixture holds it.
         com::AutoreleaseScope opening;
         database = odbc::Database::open(&critical, text.c_str(), "shown");
@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         database.clear();
-        testsupport::dropDatabase(server(), name);
+        testsupport::dropDatabase(server(), databaseName);
     }
     testsupport::Server server() const { return GetParam(); }
     bool isMariaDB() const { return server() == testsupport::Server::MariaDB; }
@@ -35,7 +35,7 @@ protected:
         com::AutoreleaseScope scope;
         database->queryCommand()->execute(sql);
     }
-    std::string other(const std::string& sql) { return testsupport::runSql(server(), name, sql); }
+    std::string other(const std::string& sql) { return testsupport::runSql(server(), databaseName, sql); }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
     {
@@ -43,8 +43,8 @@ protected:
     }
 
     com::Critical critical;
-    com::AutoreleaseScope scope;
-    std::string name;
+    com::AutoreleaseScope fixtureScope;
+    std::string databaseName;
     com::Retained<odbc::Database> database;
 };
 

@@ -8,6 +8,8 @@
 // stop and awaited, and an exception that reached the process main is shown in a warning box.
 #pragma once
 
+#include <string>
+
 #include "system/comThread.h"
 
 namespace com {
@@ -70,8 +72,9 @@ private:
 };
 
 // A named message that reaches every top-level window of the GUI thread and fires its
-// callback once directly when sent. (Reaching other running instances comes with the
-// toolkit's X11 layer.)
+// callback once directly when sent. The window system announces it to the program's other
+// running instances, whose loops fire their broadcasts of the same name once they receive
+// announcements.
 class Broadcast : public Object {
 public:
     using Callback = void (*)();
@@ -81,16 +84,21 @@ public:
     void send();
     // Fires every broadcast whose message number this is (the message loops call it).
     static void dispatch(uint32_t message);
+    // From now on, other instances' announcements reach this process's loop.
+    static void receiveAnnouncements();
     void fire();
     void dealloc() override;
 
     uint32_t message() const { return _message; }
 
 private:
-    Broadcast(Callback callback, uint32_t message) : _callback(callback), _message(message) {}
+    Broadcast(Callback callback, uint32_t message, const char* name)
+        : _callback(callback), _message(message), _name(name)
+    {}
 
     Callback _callback;
     uint32_t _message;
+    std::string _name;
     Broadcast* _next = nullptr;
 };
 

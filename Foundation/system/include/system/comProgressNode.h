@@ -54,8 +54,8 @@ public:
     ProgressChange() = default;
     void reset();
     void assign(const ProgressChange& other);
-    void setNode(ProgressNode* node) { this->node = node; }
-    void setParentNode(ProgressNode* node) { parentNode = node; }
+    void setNode(ProgressNode* changed) { node = changed; }
+    void setParentNode(ProgressNode* parent) { parentNode = parent; }
 
     int32_t level = 0;
     bool isFore = false;

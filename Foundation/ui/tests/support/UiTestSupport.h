@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "OutsideTool.h"
 #include "core/comObject.h"
 #include "platform/KeyStore.h"
 #include "system/comRegistry.h"
@@ -146,5 +147,26 @@ private:
     std::unique_ptr<win::Bitmap::DC> _dc;
     std::unique_ptr<win::Canvas> _canvas;
 };
+
+// Compares two PNG files with python3-pil: "ok\n" when they have one size and at most one pixel in
+// a thousand differs by more than 32 in a channel, with a mean difference below 0.5 (text may
+// differ by a shade where the font renderer changes; the shapes may not); else what differs.
+inline std::string comparePictures(const std::string& first, const std::string& second)
+{
+    return runPython(R"(
+from PIL import Image, ImageChops
+a = Image.open(')" + first +
+                     R"(').convert('RGB')
+b = Image.open(')" + second +
+                     R"(').convert('RGB')
+if a.size != b.size:
+    print('size', a.size, b.size)
+else:
+    pixels = list(ImageChops.difference(a, b).getdata())
+    far = sum(1 for p in pixels if max(p) > 32)
+    mean = sum(sum(p) for p in pixels) / (3.0 * len(pixels))
+    print('ok' if far <= len(pixels) // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
+)");
+}
 
 }  // namespace testing_support

@@ -1,0 +1,68 @@
+// Helpers of the compound file and BIFF tests: record types, bytes in and out of streams, our
+// reader's view of a compound file, and the outside tools that judge our files and make theirs
+// (python3's olefile, gsf, LibreOffice).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/comException.h"
+#include "io/comMemoryStream.h"
+#include "io/comStream.h"
+#include "io/filePath.h"
+#include "spreadsheets/biffTypes.h"
+#include "spreadsheets/poifsDrive.h"
+
+namespace spreadsheettest {
+
+// The record types the tests use, with the workbook's CONTINUE type.
+class TestTypes : public biff::Types {
+public:
+    uint16_t continueType() const override { return 0x003C; }
+    const char* nameOf(uint16_t type) const override;
+};
+extern const TestTypes testTypes;
+
+// A new memory stream holding the bytes, positioned at 0 (autoreleased).
+com::MemoryStream* memoryStream(const std::string& bytes);
+// A block holding the bytes (autoreleased).
+com::MemoryBlock* memoryBlock(const std::string& bytes);
+// The whole content of a stream, read from its start.
+std::string contentOf(com::Stream* stream);
+// Bytes that differ from block to block, the same on every run.
+std::string patternBytes(size_t count, uint32_t seed = 1);
+
+// One entry of a compound file: its path below the root ("Folder/File"), in UTF-8 so that our
+// reader's names and olefile's compare; folders have no content.
+struct ListedEntry {
+    std::string path;
+    bool isFolder = false;
+    std::string content;
+    bool operator==(const ListedEntry& other) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ListedEntry& entry);
+
+// Every entry of the drive, depth first, each folder's children in name order.
+std::vector<ListedEntry> listWithOurReader(poifs::Drive* drive);
+// Every entry as python3's olefile reads the file, strict about defects (DEFECT_INCORRECT), in
+// the same order as listWithOurReader.
+std::vector<ListedEntry> listWithOlefile(const std::string& nativePath);
+// What `gsf list` says about the file.
+std::string gsfList(const std::string& nativePath);
+
+// Runs a python3 script (Debian's) with `input` on its standard input; fails the test when it
+// fails, and answers its standard output.
+std::string python(const std::string& script, const std::string& input);
+
+// Converts each of the files with LibreOffice (soffice --headless --convert-to, with a private
+// profile) into `folder`; fails the test when a converted file is missing.
+void convertWithLibreOffice(const std::vector<std::string>& nativePaths, const std::string& format,
+                            const std::string& folder);
+
+// Whether the lines stand in the text in this order (others may stand between them).
+::testing::AssertionResult hasLines(const std::string& text, const std::vector<std::string>& lines);
+
+}  // namespace spreadsheettest

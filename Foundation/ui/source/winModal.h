@@ -1,0 +1,26 @@
+// What the toolkit's own drawn pieces (menus, message boxes) share: the nested loop that keeps
+// the GUI thread's queue served while they wait, and the font and metrics they draw with.
+#pragma once
+
+#include <functional>
+
+#include "ui/winFont.h"
+#include "ui/winWindow.h"
+
+namespace win {
+
+// Runs the GUI thread's loop until `done` answers true: every message is dispatched, so work
+// sent from workers is served meanwhile. A quit message ends the loop early (false) and is
+// posted again for the loop outside.
+bool runModalLoop(const std::function<bool()>& done);
+
+// The font of menus and message boxes (Tahoma 8 points, as Windows draws them), kept for the
+// life of the process.
+Font* menuFont();
+
+// A pop-up window that shows a menu and reports the choice. `barItemAt` (screen point to a
+// menu-bar item, -1 for none) lets a drop-down hand over to a neighbouring bar item.
+uint32_t trackMenu(HMENU menu, Window* owner, int screenX, int screenY, int* switchTo = nullptr,
+                   const std::function<int(int, int)>& barItemAt = {});
+
+}  // namespace win

@@ -1,0 +1,97 @@
+// The source of a model object read from a framework file, and the reading operations that every
+// schema reader uses to take names, texts, booleans, integers and dotted paths out of attributes
+// and element text.
+//
+// A FrameworkSourceXml stands on one xml::Item (retained) of the document that the XML layer read,
+// which knows its line and column. Its errors go to the error list of the current Framework, so a
+// Framework must exist whenever one reports (e::Assertion "_singleton!=0" otherwise). Reading never
+// throws for a fault of the file: each problem becomes one FrameworkError, the operation answers
+// com::Success::failed and the caller goes on, so that one pass collects every problem of an
+// element. A missing attribute or empty element answers failed without a message; the caller
+// decides whether that is an error.
+//
+// Readers walk the children of an element with one At per child: the At owns a source made for
+// that child and releases it when it ends, so a child's source survives only if a model object
+// retained it.
+#pragma once
+
+#include "containers/comAtom.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "formats/xmlItem.h"
+#include "schema/FrameworkSource.h"
+
+namespace framework {
+
+class FrameworkSourceXml : public FrameworkSource {
+public:
+    class At;
+
+    // A source for an item: its text is the item's value when the item is an attribute; the
+    // delimiter is the double quote.
+    explicit FrameworkSourceXml(::xml::Item* item);
+    // A copy of another source (text, delimiter, item and file name) with a range.
+    FrameworkSourceXml(FrameworkSourceXml const* other, int start, int end);
+    // The source of a framework file's document element: its file name is the document's name.
+    // Autoreleased.
+    static FrameworkSourceXml* forDocumentElement(::xml::Item* item);
+
+    using FrameworkSource::range;
+    FrameworkSource* range(int start, int end) override;
+    // The file name given to the source; a source made for a child item takes the name of the
+    // document its item was read from, so that errors inside included files name those files.
+    com::String documentName() const override;
+    bool lineAndColumn(int& line, int& column) const override;
+    // The XML layer's description of the item, identified by its "name" attribute.
+    void describe(com::String& text) const override;
+    ::xml::Item* xml() const override;
+    // Adds the error to the current Framework's list.
+    com::Success* report(bool hasRange, int start, int end, com::String const& message) override;
+
+    // The reading operations. Those with an attribute name read that attribute of the source's
+    // element; given a null name they read the item itself. Results are trimmed of blanks.
+    com::Success* readString(com::Atom* attribute, com::String& text);
+    com::Success* readText(com::String& text) { return readString(nullptr, text); }
+    // "yes" and "true" are true, "no" and "false" false, case-sensitive; the flag stays as it was
+    // on failure.
+    com::Success* readBoolean(com::Atom* attribute, bool& flag);
+    // An optionally signed decimal integer; a fraction after it is dropped. A number beyond 32
+    // bits is "Invalid integer value", never a wrapped value. The integer stays on failure.
+    com::Success* readInteger(com::Atom* attribute, int& value);
+    // A name checked by validateName.
+    com::Success* readName(com::Atom* attribute, com::Atom*& name, bool capital);
+    // A dotted path of names; a leading "@" marks it qualified and is not part of the atom.
+    com::Success* readPath(com::Atom* attribute, com::Atom*& path, bool& qualified);
+    // A path that must not be qualified.
+    com::Success* readRelativePath(com::Atom* attribute, com::Atom*& path);
+    // The attribute of that name and the element's text, both required.
+    com::Success* readAttributeAndText(com::Atom* attribute, com::String& attributeText, com::String& elementText);
+    // readAttributeAndText, then the attribute's text as a name.
+    com::Success* readNamedText(com::Atom* attribute, com::Atom*& name, com::String& elementText, bool capital);
+    // A letter A..Z or a..z (a capital with capital set, else a small letter), then letters and
+    // digits; the atom of the text.
+    com::Success* validateName(com::Atom*& name, com::String const& text, bool capital);
+
+    com::String const& fileName() const { return _fileName; }
+
+    void dealloc() override;
+
+private:
+    com::String _fileName;
+    com::Retained<::xml::Item> _xml;
+};
+
+// Owns the source of one child item for the time a reader visits it.
+class FrameworkSourceXml::At : public com::DisableCopying {
+public:
+    explicit At(::xml::Item* item);
+    ~At() override;
+
+    FrameworkSourceXml* source() const { return _source; }
+    FrameworkSourceXml* operator->() const { return _source; }
+
+private:
+    FrameworkSourceXml* _source;
+};
+
+}  // namespace framework

@@ -1,0 +1,129 @@
+#include "schema/Framework.h"
+
+#include "core/comException.h"
+
+namespace framework {
+
+Framework* Framework::_singleton = nullptr;
+
+Framework::Framework(FrameworkSource* source) : ModelOfObject(source) {}
+
+Framework* Framework::singleton()
+{
+    COM_ASSERT(_singleton!=0);
+    return _singleton;
+}
+
+void Framework::becomeCurrent()
+{
+    COM_ASSERT(_singleton==0);
+    _singleton = this;
+}
+
+namespace {
+
+// The first child of one of the framework's lists that passes the test.
+template <class Model, class Test>
+Model* firstMatch(Framework const* framework, Test test)
+{
+    typename com::Contains<Framework, Model>::Iterate walk(framework);
+    while (Model* each = walk.next())
+        if (test(each))
+            return each;
+    return nullptr;
+}
+
+template <class Model>
+bool found(Model*& out, Model* model)
+{
+    if (!model)
+        return false;
+    out = model;
+    return true;
+}
+
+// A table by a test of the tables, then of the aliases, where a match gives the aliased table.
+template <class Test>
+bool findTableOrAlias(Framework const* framework, ModelOfTable*& table, Test test)
+{
+    if (found(table, firstMatch<ModelOfTable>(framework, test)))
+        return true;
+    ModelOfTableAliased* alias = firstMatch<ModelOfTableAliased>(framework, test);
+    if (!alias)
+        return false;
+    table = alias->table();
+    return true;
+}
+
+}  // namespace
+
+bool Framework::findChoiceByName(ModelOfChoice*& choice, com::Atom const* name) const
+{
+    return found(choice, firstMatch<ModelOfChoice>(this, [&](ModelOfChoice* each) { return each->name() == name; }));
+}
+
+bool Framework::findClassificationByName(ModelOfClassification*& classification, com::Atom const* name) const
+{
+    return found(classification, firstMatch<ModelOfClassification>(this, [&](ModelOfClassification* each) {
+                     return each->name() == name;
+                 }));
+}
+
+bool Framework::findTableByName(ModelOfTable*& table, com::Atom const* name) const
+{
+    return findTableOrAlias(this, table, [&](auto* each) { return each->name() == name; });
+}
+
+bool Framework::findTableByNaturalName(ModelOfTable*& table, com::Atomi::Chain const* naturalName) const
+{
+    return findTableOrAlias(this, table,
+                            [&](auto* each) { return com::Atomi::Chain::equals(each->naturalName(), naturalName); });
+}
+
+bool Framework::findFunctionByNameAndTypes(ModelOfFunction*& function, com::Atom const* name,
+                                           FrameworkType const* const* types, int count) const
+{
+    return found(function, firstMatch<ModelOfFunction>(this, [&](ModelOfFunction* each) {
+                     return each->matchesNameAndTypes(name, types, count);
+                 }));
+}
+
+bool Framework::findFunctionByPathAndTypes(ModelOfFunction*& function, com::Atomi::Chain const* path,
+                                           FrameworkType const* const* types, int count) const
+{
+    return found(function, firstMatch<ModelOfFunction>(this, [&](ModelOfFunction* each) {
+                     return each->matchesCaptionAndTypes(path, types, count);
+                 }));
+}
+
+void Framework::dealloc()
+{
+    _avetmissRelease = _avetmissState = _avetmissSystem = _state = nullptr;
+    FrameworkErrorContainer::removeAll();
+    Choices::removeAll();
+    if (_singleton == this)
+        _singleton = nullptr;
+    ModelOfObject::dealloc();
+}
+
+bool findChoice(ModelOfChoice*& choice, com::Atom const* name)
+{
+    return Framework::singleton()->findChoiceByName(choice, name);
+}
+
+bool findClassification(ModelOfClassification*& classification, com::Atom const* name)
+{
+    return Framework::singleton()->findClassificationByName(classification, name);
+}
+
+bool findTable(ModelOfTable*& table, com::Atom const* name)
+{
+    return Framework::singleton()->findTableByName(table, name);
+}
+
+bool findTableByNaturalName(ModelOfTable*& table, com::Atomi::Chain const* naturalName)
+{
+    return Framework::singleton()->findTableByNaturalName(table, naturalName);
+}
+
+}  // namespace framework

@@ -1,0 +1,295 @@
+#include "schema/FrameworkSourceXml.h"
+
+#include "core/comException.h"
+#include "core/comInteger.h"
+#include "schema/Framework.h"
+
+namespace framework {
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Values come from attributes and element text, where a file may wrap a value on its own lines:
+// the blanks trimmed are XML's (space, tab, line ends), not the space alone.
+com::String trimmed(com::String const& value)
+{
+    char const* text = value.cString();
+    int first = 0, end = value.length();
+    while (first < end && xml::isWhitespace(static_cast<unsigned char>(text[first])))
+        ++first;
+    while (end > first && xml::isWhitespace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return com::String(first < end ? text + first : "", end - first);
+}
+
+com::Success* succeeded() { return &com::Success::succeeded; }
+com::Success* failed() { return &com::Success::failed; }
+
+}  // namespace
+
+FrameworkSourceXml::FrameworkSourceXml(xml::Item* item)
+    : FrameworkSource(item->type() == xml::Attribute ? item->value() : com::String(), '"'), _xml(item)
+{}
+
+FrameworkSourceXml::FrameworkSourceXml(FrameworkSourceXml const* other, int start, int end)
+    : FrameworkSource(other, start, end), _fileName(other->_fileName), _xml(other->_xml)
+{}
+
+FrameworkSourceXml* FrameworkSourceXml::forDocumentElement(xml::Item* item)
+{
+    auto* source = new FrameworkSourceXml(item);
+    source->_fileName = com::Atom::text(item->file());
+    return com::autorelease(source);
+}
+
+FrameworkSource* FrameworkSourceXml::range(int start, int end)
+{
+    if (isRange(start, end))
+        return this;
+    return com::autorelease(new FrameworkSourceXml(this, start, end));
+}
+
+com::String FrameworkSourceXml::documentName() const
+{
+    if (!_fileName.isEmpty())
+        return _fileName;
+    return com::String(com::Atom::text(_xml->file()));
+}
+
+bool FrameworkSourceXml::lineAndColumn(int& line, int& column) const
+{
+    line = _xml->line();
+    column = _xml->column();
+    return true;
+}
+
+void FrameworkSourceXml::describe(com::String& text) const
+{
+    _xml->describeWithValues(text, com::Atom::intern("name"));
+}
+
+xml::Item* FrameworkSourceXml::xml() const { return _xml; }
+
+com::Success* FrameworkSourceXml::report(bool hasRange, int start, int end, com::String const& message)
+{
+    Framework::singleton()->addError(this, message, hasRange, start, end, delimiter());
+    return failed();
+}
+
+com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& text)
+{
+    com::String value;
+    const int kind = _xml->type();
+    if (kind == xml::Attribute || kind == xml::Text) {
+        value = _xml->value();
+    } else {
+        com::Retained<xml::Item> supplier;
+        xml::Item::Iterate walk(_xml);
+        xml::Item* child;
+        while (walk.next(child)) {
+            At at(child);
+            if (attribute) {
+                if (child->type() != xml::Attribute || child->name() != attribute) {
+                    errorf("Expecting %s=''", attribute->text());
+                    continue;
+                }
+                if (supplier) {
+                    at->error("Repeated attribute");
+                    continue;
+                }
+            } else if (child->type() != xml::Text) {
+                at->error("Expecting textual value");
+                continue;
+            }
+            supplier = child;
+            value = child->value();
+        }
+        if (!supplier)
+            return failed();
+        // Later errors on this source point at the attribute or text that gave the value.
+        _xml = supplier;
+    }
+    text = trimmed(value);
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readBoolean(com::Atom* attribute, bool& flag)
+{
+    com::String text;
+    if (readString(attribute, text) != succeeded())
+        return failed();
+    if (text.equalsText("yes") || text.equalsText("true")) {
+        flag = true;
+        return succeeded();
+    }
+    if (text.equalsText("no") || text.equalsText("false")) {
+        flag = false;
+        return succeeded();
+    }
+    return error("Invalid boolean value");
+}
+
+com::Success* FrameworkSourceXml::readInteger(com::Atom* attribute, int& value)
+{
+    com::String text;
+    if (readString(attribute, text) != succeeded())
+        return failed();
+    int number = 0;
+    bool empty = false;
+    if (!com::parseInteger(text.cString(), number, empty))
+        return error("Invalid integer value");
+    if (empty)
+        return error("Expecing value");
+    value = number;
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readName(com::Atom* attribute, com::Atom*& name, bool capital)
+{
+    com::String text;
+    if (readString(attribute, text) != succeeded())
+        return failed();
+    return validateName(name, text, capital);
+}
+
+com::Success* FrameworkSourceXml::validateName(com::Atom*& name, com::String const& text, bool capital)
+{
+    if (text.isEmpty())
+        return error("Name is empty");
+    char const* characters = text.cString();
+    if (!isLetter(characters[0]))
+        return error("Name must start with an A..Z or a..z");
+    for (int i = 1; i < text.length(); ++i)
+        if (!isLetter(characters[i]) && !isDigit(characters[i]))
+            return error("Name can only contain A..Z, a..z or 0..9");
+    if (capital && !(characters[0] >= 'A' && characters[0] <= 'Z'))
+        return error("Name must start with A..Z");
+    if (!capital && !(characters[0] >= 'a' && characters[0] <= 'z'))
+        return error("Name must start with a..z");
+    name = com::Atom::intern(characters, text.length());
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readPath(com::Atom* attribute, com::Atom*& path, bool& qualified)
+{
+    com::String text;
+    if (readString(attribute, text) != succeeded())
+        return failed();
+    char const* characters = text.isEmpty() ? "" : text.cString();
+    int length = text.length();
+    const bool isQualified = length > 0 && characters[0] == '@';
+    if (isQualified) {
+        ++characters;
+        --length;
+    }
+    if (length == 0)
+        return error("Name (path) is empty");
+    bool partStarts = true;
+    for (int i = 0; i < length; ++i) {
+        const char c = characters[i];
+        if (partStarts) {
+            if (c != '_' && !isLetter(c))
+                return error("Name (in path) must start with _, A..Z or a..z");
+            partStarts = false;
+        } else if (c == '.') {
+            partStarts = true;
+        } else if (!isLetter(c) && !isDigit(c)) {
+            return error("Name (in path) can only contain A..Z, a..z or 0..9");
+        }
+    }
+    if (partStarts)
+        return error("Name (path) can not end with a dot");
+    path = com::Atom::intern(characters, length);
+    qualified = isQualified;
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readRelativePath(com::Atom* attribute, com::Atom*& path)
+{
+    com::Atom* read = nullptr;
+    bool qualified = false;
+    if (readPath(attribute, read, qualified) != succeeded())
+        return failed();
+    if (qualified)
+        return error("Name (path) can not be fully qualified (start with an @ character)");
+    path = read;
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readAttributeAndText(com::Atom* attribute, com::String& attributeText,
+                                                       com::String& elementText)
+{
+    COM_ASSERT(xml()->type()==xml::Element);
+    bool haveAttribute = false, haveText = false;
+    com::String attributeValue, textValue;
+    xml::Item::Iterate walk(_xml);
+    xml::Item* child;
+    while (walk.next(child)) {
+        switch (child->type()) {
+        case xml::Comment: break;
+        case xml::Text: {
+            At at(child);
+            if (haveText) {
+                at->error("Repeated text");
+                break;
+            }
+            haveText = true;
+            textValue = child->value();
+            break;
+        }
+        case xml::Attribute: {
+            At at(child);
+            if (child->name() != attribute) {
+                errorf("Expecting %s=''", com::Atom::text(attribute));
+                break;
+            }
+            if (haveAttribute) {
+                at->error("Repeated attribute");
+                break;
+            }
+            haveAttribute = true;
+            attributeValue = child->value();
+            break;
+        }
+        default: {
+            At at(child);
+            at->error("Unexpected element");
+            break;
+        }
+        }
+    }
+    if (!haveAttribute || !haveText)
+        return failed();
+    attributeText = trimmed(attributeValue);
+    elementText = trimmed(textValue);
+    return succeeded();
+}
+
+com::Success* FrameworkSourceXml::readNamedText(com::Atom* attribute, com::Atom*& name, com::String& elementText,
+                                                bool capital)
+{
+    com::String attributeText, text;
+    if (readAttributeAndText(attribute, attributeText, text) != succeeded())
+        return failed();
+    com::Atom* validated = nullptr;
+    if (validateName(validated, attributeText, capital) != succeeded())
+        return failed();
+    name = validated;
+    elementText = text;
+    return succeeded();
+}
+
+void FrameworkSourceXml::dealloc()
+{
+    _xml.clear();
+    FrameworkSource::dealloc();
+}
+
+FrameworkSourceXml::At::At(xml::Item* item) : _source(new FrameworkSourceXml(item)) {}
+
+FrameworkSourceXml::At::~At() { _source->release(); }
+
+}  // namespace framework

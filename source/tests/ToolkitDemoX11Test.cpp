@@ -1,0 +1,140 @@
+// The demonstration's window on a private Xvfb, as the X tools see it: its properties, its menus
+// (the drop-downs and pop-ups override-redirect), Help > About's drawn box, and a screenshot that
+// matches the headless system's picture of the same window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "OutsideTool.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
+
+namespace {
+
+class ToolkitDemoX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-demo-x11-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        // The program runs beside the test; what it prints goes to the test's own output.
+        program = platform::startProcess("/usr/bin/env", environment({"DISPLAY=" + xvfb.display()}), "");
+        window = tool({"timeout", "30", "xdotool", "search", "--sync", "--name", "Toolkit Demonstration"});
+        window = window.substr(0, window.find('\n'));
+        ASSERT_FALSE(window.empty());
+    }
+    void TearDown() override
+    {
+        if (running())
+            platform::endProcess(program);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The arguments of env that run the program with pinned fonts and a private settings folder:
+    // `first` before the settings, then the program's path and `--toolkit-demo`.
+    std::vector<std::string> environment(std::vector<std::string> first) const
+    {
+        for (const std::string& setting :
+             {"FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(), "XDG_CONFIG_HOME=" + folder,
+              "XDG_DATA_HOME=" + folder, std::string(VANTO_BINARY_DIR) + "/vanto", std::string("--toolkit-demo")})
+            first.push_back(setting);
+        return first;
+    }
+    std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
+    // Whether the program still runs; once it has ended it is reaped here.
+    bool running()
+    {
+        if (program <= 0)
+            return false;
+        platform::Result<int> ended = platform::system::waitpid(program, WNOHANG);
+        if (ended && *ended == 0)
+            return true;
+        program = 0;
+        return false;
+    }
+    // What xwininfo says of the program's open pop-up (a viewable window of its classes other
+    // than the main one), once there is one; empty when none opens in ten seconds.
+    std::string openPopup()
+    {
+        for (int i = 0; i < 200; ++i) {
+            std::string ids = tool({"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"});
+            for (std::size_t start = 0, end; start < ids.size(); start = end + 1) {
+                end = ids.find('\n', start);
+                if (end == std::string::npos)
+                    end = ids.size();
+                std::string one = ids.substr(start, end - start);
+                if (!one.empty() && one != window)
+                    return tool({"xwininfo", "-id", one});
+            }
+            pause(50);
+        }
+        return {};
+    }
+    void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+    testing_support::XvfbServer xvfb;
+    std::string folder;
+    std::string window;
+    pid_t program = 0;
+};
+
+TEST_F(ToolkitDemoX11, TheWindowCarriesItsProperties)
+{
+    std::string properties =
+        tool({"xprop", "-id", window, "WM_CLASS", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_NET_WM_ICON"});
+    EXPECT_NE(properties.find("WM_CLASS(STRING) = \"Tessaveron"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("_NET_WM_NAME(UTF8_STRING) = \"Vanto - Toolkit Demonstration\""), std::string::npos);
+    EXPECT_NE(properties.find("program specified minimum size: 500 by 300"), std::string::npos) << properties;
+    EXPECT_NE(properties.find("Icon (32 x 32)"), std::string::npos);
+    EXPECT_NE(tool({"xwininfo", "-id", window}).find("Override Redirect State: no"), std::string::npos);
+}
+
+TEST_F(ToolkitDemoX11, AScreenshotMatchesTheHeadlessPicture)
+{
+    std::string shot = folder + "/shot.png", headless = folder + "/headless.png";
+    std::vector<std::string> headlessRun = environment({"/usr/bin/env", "-u", "DISPLAY"});
+    headlessRun.insert(headlessRun.end(), {"--window-png", headless});
+    testing_support::runTool(headlessRun);
+    // The window paints a moment after it appears: screenshots are taken until one matches.
+    std::string verdict;
+    for (int i = 0; i < 20 && verdict != "ok\n"; ++i) {
+        pause(250);
+        tool({"import", "-window", window, shot});
+        verdict = testing_support::comparePictures(shot, headless);
+    }
+    EXPECT_EQ(verdict, "ok\n");
+}
+
+TEST_F(ToolkitDemoX11, HelpAboutShowsADrawnBoxAndMenusAreOverrideRedirect)
+{
+    // Help is the bar's second item; its drop-down opens, Down and Enter choose About.
+    tool({"xdotool", "mousemove", "--window", window, "50", "10", "click", "1"});
+    std::string popup = openPopup();
+    EXPECT_NE(popup.find("Override Redirect State: yes"), std::string::npos) << popup;
+    tool({"xdotool", "key", "Down", "Return"});
+    EXPECT_FALSE(tool({"timeout", "20", "xdotool", "search", "--sync", "--name", "About Vanto"}).empty());
+    tool({"xdotool", "key", "Return"});
+    for (int i = 0; i < 200 && !tool({"xdotool", "search", "--name", "About Vanto"}).empty(); ++i)
+        pause(50);
+    EXPECT_EQ(tool({"xdotool", "search", "--name", "About Vanto"}), "");
+    // File > Exit ends the program.
+    tool({"xdotool", "mousemove", "--window", window, "15", "10", "click", "1"});
+    EXPECT_FALSE(openPopup().empty());
+    tool({"xdotool", "key", "Down", "Return"});
+    for (int i = 0; i < 200 && running(); ++i)
+        pause(50);
+    EXPECT_FALSE(running());
+}
+
+}  // namespace
