@@ -39,7 +39,7 @@ Result<void> FileDescriptor::close()
         return {};
     // Not retried on EINTR: Linux has freed the descriptor already, and another thread may own
     // the number by now.
-    if (::close(release()) != 0)
+    if (system::checkedClose(release()) != 0)
         return Error(errno, "close");
     return {};
 }
@@ -120,9 +120,12 @@ int systemRename(const char* from, const char* to, unsigned flags)
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
 }
 
+int systemClose(int fd) { return ::close(fd); }
+
 std::atomic<decltype(Calls::write)> currentWrite{systemWrite};
 std::atomic<decltype(Calls::fsync)> currentFsync{systemFsync};
 std::atomic<decltype(Calls::rename)> currentRename{systemRename};
+std::atomic<decltype(Calls::close)> currentClose{systemClose};
 
 // Runs a call again while a signal interrupts it.
 template <class Call>
@@ -144,16 +147,19 @@ Result<void> done(int result, const char* call)
 
 }  // namespace
 
-Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename}; }
+Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename, systemClose}; }
 
 Calls replaceCalls(const Calls& calls)
 {
-    Calls before{currentWrite.load(), currentFsync.load(), currentRename.load()};
+    Calls before{currentWrite.load(), currentFsync.load(), currentRename.load(), currentClose.load()};
     currentWrite.store(calls.write ? calls.write : systemWrite);
     currentFsync.store(calls.fsync ? calls.fsync : systemFsync);
     currentRename.store(calls.rename ? calls.rename : systemRename);
+    currentClose.store(calls.close ? calls.close : systemClose);
     return before;
 }
+
+int checkedClose(int fd) { return currentClose.load()(fd); }
 
 // ---------------------------------------------------------------------------------------------
 // Files and descriptors

@@ -7,6 +7,8 @@
 //     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //     cmake --build build/bench --target font_width_bench
 //     FONTCONFIG_FILE=$PWD/Foundation/ui/tests/data/fonts.conf build/bench/bench/font_width_bench [megabytes]
+//
+// tools/bench runs it and takes the last line's totals into its table.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -89,6 +91,7 @@ int main(int argc, char** argv)
                     {"Verdana 9 bold", win::Font::bold},
                     {"Courier New 9 (fixed)", win::Font::fixed}};
     int mismatches = 0;
+    double tableTotal = 0, pangoTotal = 0;
     for (const auto& entry : families) {
         win::Font* font = entry.family(1000);
         canvas.selectFont(font);
@@ -106,10 +109,14 @@ int main(int argc, char** argv)
                 ++mismatches;
         }
         double pango = secondsSince(start);
+        tableTotal += table;
+        pangoTotal += pango;
         double mb = double(bytes) / (1024 * 1024);
         std::printf("%-24s %12.4f %12.2f %12.0f %10.2f   (sums %lld, %lld)\n", entry.name, table, pango, mb / table,
                     mb / pango, (long long)tableSum, (long long)pangoSum);
     }
     std::printf("runs whose widths differ: %d\n", mismatches);
+    // For tools/bench: the three fonts together, ours and Pango's.
+    std::printf("seconds %.6f peer %.6f\n", tableTotal, pangoTotal);
     return mismatches == 0 ? 0 : 1;
 }

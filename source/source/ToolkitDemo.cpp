@@ -12,6 +12,12 @@
 #include "system/comArgument.h"
 #include "system/comClipboard.h"
 #include "system/comProcess.h"
+#include "toolkit/qvCanvas.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvPara.h"
+#include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvSect.h"
+#include "toolkit/qvShortCutText.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winBitmap.h"
@@ -159,24 +165,56 @@ void drawFonts(win::Canvas& canvas)
     }
 }
 
-// The demonstration's window: the sheet below a menu bar, and a pop-up menu on the right button.
+qv::Para* paragraph(qv::Document* document, int alignment = qv::Para::Left)
+{
+    qv::Para* para = qv::Para::create();
+    para->setAlignment(alignment);
+    document->appendPara(para);
+    return para;
+}
+
+void keyCaps(qv::Para* para, win::Font* font, std::initializer_list<const char*> keys)
+{
+    size_t n = 0;
+    for (const char* key : keys) {
+        ++n;
+        para->appendPart(qv::ShortCutText::create(font, com::String(key), n == 1, n < keys.size()));
+    }
+}
+
+// Paints the document laid out to the width, over the paper, from the canvas's top-left.
+void paintDocument(qv::Document* document, const win::Canvas::DC& dc, int width, int height)
+{
+    document->measure();
+    document->layout(width);
+    qv::Canvas canvas(dc, nullptr);
+    canvas.fillPaper(win::Rect(width, height));
+    document->paint(canvas, 0, 0);
+}
+
+// The demonstration's window: the sheet or the document below a menu bar, and a pop-up menu on
+// the right button.
 class DemoWindow : public win::Window {
 public:
-    enum Command : uint32_t { Exit = 1, About = 2, Copy = 10, Paste = 11 };
+    enum Command : uint32_t { Exit = 1, About = 2, Sheet = 3, Document = 4, Copy = 10, Paste = 11 };
 
     static com::Retained<DemoWindow> open()
     {
         com::Retained<DemoWindow> window;
         window.adopt(new DemoWindow());
         window->create(com::String(ToolkitDemo::Title), ToolkitDemo::SheetWidth, ToolkitDemo::SheetHeight, 40, 40);
-        win::SafeMenu bar, file, help;
+        win::SafeMenu bar, file, view, help;
         bar.createMenuBar();
         file.createPopup();
         file.appendItem(com::String("E&xit\tAlt+F4"), Exit);
         help.createPopup();
         help.appendItem(com::String("&About"), About);
+        view.createPopup();
+        view.appendItem(com::String("&Sheet"), Sheet);
+        view.appendItem(com::String("&Document"), Document);
         bar.appendSubMenu(com::String("&File"), file);
         bar.appendSubMenu(com::String("&Help"), help);
+        bar.appendSubMenu(com::String("&View"), view);
         window->setMenuBar(bar);
         // The client keeps the sheet's size below the bar.
         window->resize(ToolkitDemo::SheetWidth, ToolkitDemo::SheetHeight + window->menuBarHeight());
@@ -191,6 +229,12 @@ public:
 
     void paint(win::Canvas::DC& dc) override
     {
+        if (_document) {
+            win::Rect client;
+            clientRect(client);
+            paintDocument(_document, dc, client.width(), client.height());
+            return;
+        }
         win::Canvas canvas(dc);
         ToolkitDemo::drawSheet(canvas);
     }
@@ -213,6 +257,14 @@ public:
     {
         switch (id) {
         case Exit: destroy(); break;
+        case Sheet:
+            _document.clear();
+            invalidate();
+            break;
+        case Document:
+            _document = ToolkitDemo::makeDocument();
+            invalidate();
+            break;
         case About:
             platform::messageBox(ToolkitDemo::AboutCaption,
                                  "Vanto\nThe toolkit demonstration: the drawing layer, "
@@ -235,6 +287,9 @@ public:
         default: break;
         }
     }
+
+private:
+    com::Retained<qv::Document> _document;
 };
 
 }  // namespace
@@ -264,6 +319,68 @@ void ToolkitDemo::drawSheet(win::Canvas& canvas)
     drawFocus(canvas);
     drawGlyphs(canvas);
     drawFonts(canvas);
+}
+
+qv::Document* ToolkitDemo::makeDocument()
+{
+    qv::Document* document = qv::Document::create();
+    win::Font* plain = win::Font::plain(1000);
+    win::Font* bold = win::Font::bold(1000);
+    paragraph(document)->appendText(win::Font::boldByStep(4), "Vanto toolkit: documents", -1);
+    paragraph(document)->appendText(
+        plain,
+        "A document is a stack of paragraphs. Each paragraph breaks its text into lines by the "
+        "widths of its fonts: words are never split, spaces at a break take no room, and a "
+        "justified paragraph stretches its spaces so that every line but the last reaches the "
+        "right edge.",
+        -1);
+    qv::Para* justified = paragraph(document, qv::Para::Justified);
+    justified->appendText(bold, "Justified. ", -1);
+    justified->appendText(plain,
+                          "Training organisations keep their students, courses, units and enrolments "
+                          "here; this paragraph is set justified, with its first line indented.",
+                          -1);
+    justified->setFirstIndent(24);
+    paragraph(document, qv::Para::Centre)->appendText(win::Font::italic(1000), "A centred line\nand a second one", -1);
+    qv::Para* keys = paragraph(document);
+    keys->appendText(plain, "Save with", -1);
+    keyCaps(keys, plain, {"Ctrl", "S"});
+    keys->appendText(plain, ", close with", -1);
+    keyCaps(keys, plain, {"Alt", "F4"});
+    keys->appendText(plain, " and leave a field with", -1);
+    keyCaps(keys, plain, {"Tab"});
+    keys->appendText(plain, ".", -1);
+    qv::Para* numbered = paragraph(document);
+    numbered->setWrapIndent(30);
+    numbered->appendText(bold, "1.", -1);
+    numbered->appendPart(qv::IndentSpace::create(plain));
+    numbered->appendText(plain,
+                         "An indent space lines the text up with the wrap indent, as the lines "
+                         "that follow it are.",
+                         -1);
+    qv::Para* collapsed = paragraph(document);
+    collapsed->setNoWrap(40);
+    collapsed->appendText(plain,
+                          "A no-wrap paragraph shows its first line only, followed by a link that "
+                          "opens the rest: this one goes on long enough to need three lines of the "
+                          "window's width or more.",
+                          -1);
+    return document;
+}
+
+void ToolkitDemo::writeDocument(const com::String& path)
+{
+    com::AutoreleaseScope scope;
+    theme::Theme theme;
+    win::Font::DC screen;
+    com::Retained<win::Bitmap> bitmap = win::Bitmap::createCompatible(screen, DocumentWidth, DocumentHeight);
+    {
+        win::Bitmap::DC dc(bitmap);
+        paintDocument(makeDocument(), dc, DocumentWidth, DocumentHeight);
+    }
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path));
+    bitmap->writePng(file);
+    file->close();
 }
 
 void ToolkitDemo::writeSheet(const com::String& path)
@@ -326,7 +443,7 @@ bool ToolkitDemo::runWindow()
 
 int ToolkitDemo::main()
 {
-    com::String png, windowPng;
+    com::String png, windowPng, documentPng;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -334,6 +451,8 @@ int ToolkitDemo::main()
             argument->getValueOrNext("png", arguments, png);
         else if (argument->isOption("window-png"))
             argument->getValueOrNext("window-png", arguments, windowPng);
+        else if (argument->isOption("document-png"))
+            argument->getValueOrNext("document-png", arguments, documentPng);
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -341,6 +460,10 @@ int ToolkitDemo::main()
     }
     if (!windowPng.isEmpty()) {
         writeWindow(windowPng);
+        return 0;
+    }
+    if (!documentPng.isEmpty()) {
+        writeDocument(documentPng);
         return 0;
     }
     if (runWindow())

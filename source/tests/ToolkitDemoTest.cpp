@@ -30,9 +30,12 @@ protected:
     // code, its output in `output`.
     int run(const std::vector<std::string>& arguments, std::string& output)
     {
-        std::vector<std::string> command = {"/usr/bin/env", "-u", "DISPLAY",
+        std::vector<std::string> command = {"/usr/bin/env",
+                                            "-u",
+                                            "DISPLAY",
                                             "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
-                                            "XDG_CONFIG_HOME=" + folder, "XDG_DATA_HOME=" + folder,
+                                            "XDG_CONFIG_HOME=" + folder,
+                                            "XDG_DATA_HOME=" + folder,
                                             std::string(VANTO_BINARY_DIR) + "/vanto"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         platform::CapturedRun ran = testing_support::runTool(command);
@@ -53,6 +56,18 @@ TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)
     if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
         std::filesystem::copy_file(sheet, golden, std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(testing_support::comparePictures(sheet, golden), "ok\n");
+}
+
+// The demonstration document of "vanto --toolkit-demo --document-png FILE".
+TEST_F(ToolkitDemo, DocumentMatchesItsGoldenImage)
+{
+    const std::string documentGolden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-document.png";
+    std::string picture = folder + "/document.png";
+    std::string output;
+    ASSERT_EQ(run({"--toolkit-demo", "--document-png", picture}, output), 0) << output;
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(picture, documentGolden, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(testing_support::comparePictures(picture, documentGolden), "ok\n");
 }
 
 // The shadows of the sheet (over "Desk") and of the menu card (over "Paper"), to the unit: black

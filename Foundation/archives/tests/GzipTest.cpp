@@ -8,7 +8,6 @@
 #include "io/comFileStream.h"
 
 using archivetest::exitCode;
-using archivetest::shellQuoted;
 using archivetest::StringSink;
 using streamtest::failureText;
 
@@ -47,13 +46,12 @@ TEST(Gzip, OutputPassesGzipAndReadsBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string packed = gzip(c.plain);
-        std::string packedPath = folder.file("out.gz").native(), plainPath = folder.file("plain").native();
+        std::string packedPath = folder.file("out.gz").native();
         streamtest::writeFile(packedPath, packed);
-        streamtest::writeFile(plainPath, c.plain);
         std::string output;
-        EXPECT_EQ(exitCode("gzip -t " + shellQuoted(packedPath), &output), 0) << output;
-        EXPECT_EQ(exitCode("zcat " + shellQuoted(packedPath) + " | cmp - " + shellQuoted(plainPath), &output), 0)
-            << output;
+        EXPECT_EQ(exitCode({"gzip", "-t", packedPath}, &output), 0) << output;
+        EXPECT_EQ(exitCode({"zcat", packedPath}, &output), 0);
+        EXPECT_TRUE(output == c.plain);
         EXPECT_TRUE(gunzip(packed) == c.plain);
         // Fed a byte at a time, the inflater still delivers everything by the end.
         if (c.plain.size() < 1000000) {
@@ -70,11 +68,9 @@ TEST(Gzip, ReadsFilesOfGzipAndOnlyTheFirstMember)
     streamtest::writeFile(folder.file("second.txt").native(), second);
     // gzip keeps the file's name and time in the header.
     std::string output;
-    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) +
-                           " && gzip -c first.txt > first.txt.gz && gzip -c second.txt > second.txt.gz",
-                       &output),
-              0)
-        << output;
+    for (const char* name : {"first.txt", "second.txt"}) {
+        ASSERT_EQ(exitCode({"gzip", "-k", name}, &output, folder.native()), 0) << output;
+    }
     std::string packed = streamtest::readFile(folder.file("first.txt.gz").native());
     ASSERT_EQ(packed[3] & 0x08, 0x08);  // FNAME
     EXPECT_TRUE(gunzip(packed) == first);

@@ -1,6 +1,8 @@
 // Damaged and hostile archives: each gives its exact failure, and none leaves a file behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "ArchiveTestSupport.h"
@@ -8,9 +10,7 @@
 #include "archives/Gzip.h"
 #include "archives/ZipReader.h"
 
-using archivetest::exitCode;
 using archivetest::python;
-using archivetest::shellQuoted;
 using archivetest::StringSink;
 using streamtest::failureText;
 
@@ -73,7 +73,7 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
     const std::string names = streamtest::readFile(fixtures + "/names.zip");
     folder.file("fixtures/cab/").createFolders();
     streamtest::writeFile(fixtures + "/cab/abcd", "outside");
-    const std::string cabinet = archivetest::gcabCabinet(fixtures + "/cab", "-cz", "abcd");
+    const std::string cabinet = archivetest::gcabCabinet(fixtures + "/cab", "-cz", {"abcd"});
 
     auto patched = [](std::string bytes, size_t at, uint32_t value) {
         put32(bytes, at, value);
@@ -167,10 +167,14 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
          {"Cannot open zip file", " - Assertion: offset64>block64"},
          [&](const file::Path&) {
              std::string path = fixtures + "/big.zip";
-             ASSERT_EQ(exitCode("truncate -s 73400320 " + shellQuoted(path)), 0);
-             ASSERT_EQ(exitCode("printf 'PK\\005\\006' >> " + shellQuoted(path) + " && head -c 18 /dev/zero >> " +
-                                shellQuoted(path)),
-                       0);
+             // Sparse: a 70 MiB archive whose end record is all it has.
+             streamtest::writeFile(path, "");
+             std::filesystem::resize_file(path, 73400320 + 22);
+             {
+                 std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+                 file.seekp(73400320);
+                 file.write("PK\5\6", 4);
+             }
              ZipReader::open(file::Path::fromNative(path));
          }},
         {"zip local header past the directory",
@@ -203,12 +207,10 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
         std::string failure = failureText([&] { c.run(into); });
         EXPECT_TRUE(hasLinesInOrder(failure, c.lines)) << failure;
         // Nothing was written: not in the folder, not beside it, not anywhere below the test's folder.
-        std::string found;
-        EXPECT_EQ(exitCode("find " + shellQuoted(folder.native() + "case") + " -type f", &found), 0);
-        EXPECT_EQ(found, "");
-        EXPECT_EQ(exitCode("find " + shellQuoted(folder.native()) + " -name x", &found), 0);
-        EXPECT_EQ(found, "");
-        ASSERT_EQ(exitCode("rm -rf " + shellQuoted(folder.native() + "case")), 0);
+        EXPECT_EQ(archivetest::filesBelow(folder.native() + "case"), std::vector<std::string>{});
+        for (const std::string& file : archivetest::filesBelow(folder.native()))
+            EXPECT_NE(std::filesystem::path(file).filename(), "x") << file;
+        archivetest::removeFolder(folder.native() + "case");
     }
     EXPECT_EQ(cab::Reader::registeredFiles(), 0);
 }

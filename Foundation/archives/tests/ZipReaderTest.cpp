@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include "ArchiveTestSupport.h"
 #include "io/comFileStream.h"
@@ -11,7 +13,6 @@
 using archivetest::exitCode;
 using archivetest::extractAll;
 using archivetest::python;
-using archivetest::shellQuoted;
 using archivetest::StringSink;
 using streamtest::failureText;
 
@@ -97,15 +98,16 @@ TEST(ZipReader, ExtractsTheArchivesOfOtherTools)
     com::AutoreleaseScope scope;
     streamtest::TemporaryFolder folder;
     std::string source = makeSource(folder);
-    streamtest::writeFile(folder.native() + "comment.txt", longestComment());
     struct Case {
         const char* name;
-        std::string command;
+        std::vector<std::string> command;
+        const char* folder;  // below the test's folder
+        std::string input;
     } cases[] = {
-        {"zip -0", "cd src && zip -q -0 -r ../archive.zip ."},
-        {"zip -9", "cd src && zip -q -9 -r ../archive.zip ."},
-        {"zip -z", "cd src && zip -q -9 -r ../archive.zip . -z < ../comment.txt"},
-        {"python Zip64", "/usr/bin/python3 -c " + shellQuoted(zip64Script) + " src archive.zip"},
+        {"zip -0", {"zip", "-q", "-0", "-r", "../archive.zip", "."}, "src", ""},
+        {"zip -9", {"zip", "-q", "-9", "-r", "../archive.zip", "."}, "src", ""},
+        {"zip -z", {"zip", "-q", "-9", "-r", "../archive.zip", ".", "-z"}, "src", longestComment()},
+        {"python Zip64", {"/usr/bin/python3", "-c", zip64Script, "src", "archive.zip"}, "", ""},
     };
     const std::map<std::string, std::string> expected = sourceFiles();
     for (const Case& c : cases) {
@@ -114,8 +116,8 @@ TEST(ZipReader, ExtractsTheArchivesOfOtherTools)
         std::string output;
         file::Path path = folder.file("archive.zip");
         path.deleteFile();
-        ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && " + c.command, &output), 0) << output;
-        ASSERT_EQ(exitCode("unzip -tq " + shellQuoted(path.native()), &output), 0) << output;
+        ASSERT_EQ(exitCode(c.command, &output, folder.native() + c.folder, c.input), 0) << output;
+        ASSERT_EQ(exitCode({"unzip", "-tq", path.native()}, &output), 0) << output;
 
         ZipReader* reader = ZipReader::open(path);
         EXPECT_TRUE(extractAll(reader) == expected);
@@ -135,11 +137,11 @@ TEST(ZipReader, ExtractsTheArchivesOfOtherTools)
 
         // Extracted below a folder under their own names, folders included.
         std::string out = folder.native() + "out";
-        ASSERT_EQ(exitCode("rm -rf " + shellQuoted(out)), 0);
+        archivetest::removeFolder(out);
         ZipReader::Iterate all(reader);
         while (ZipReaderFile* member = all.next())
             member->extractInto(file::Path::fromNative(out + "/"), nullptr);
-        EXPECT_EQ(exitCode("diff -r " + shellQuoted(source) + " " + shellQuoted(out), &output), 0) << output;
+        EXPECT_EQ(exitCode({"diff", "-r", source, out}, &output), 0) << output;
     }
 }
 
@@ -154,7 +156,10 @@ TEST(ZipReader, ReadsTheSplitArchivesOfZip)
         streamtest::writeFile(folder.native() + name, expected[name]);
     }
     std::string output;
-    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -s 4m split.zip f*.bin", &output), 0)
+    ASSERT_EQ(
+        exitCode({"zip", "-q", "-s", "4m", "split.zip", "f0.bin", "f1.bin", "f2.bin", "f3.bin", "f4.bin", "f5.bin"},
+                 &output, folder.native()),
+        0)
         << output;
     ASSERT_TRUE(folder.file("split.z02").exists());
 
@@ -177,8 +182,7 @@ TEST(ZipReader, ReadsALargeArchiveThroughViews)
     streamtest::writeFile(folder.native() + "large.txt", large);
     streamtest::writeFile(folder.native() + "small.txt", "after the large one");
     std::string output;
-    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -0 large.zip large.txt small.txt", &output),
-              0)
+    ASSERT_EQ(exitCode({"zip", "-q", "-0", "large.zip", "large.txt", "small.txt"}, &output, folder.native()), 0)
         << output;
     streamtest::writeFile(folder.native() + "large.txt", "");
     ZipReader* reader = ZipReader::open(folder.file("large.zip"));
@@ -195,7 +199,7 @@ TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
     streamtest::TemporaryFolder folder;
     std::string source = makeSource(folder);
     std::string output;
-    ASSERT_EQ(exitCode("cd " + shellQuoted(source) + " && zip -q -9 ../good.zip text.txt", &output), 0) << output;
+    ASSERT_EQ(exitCode({"zip", "-q", "-9", "../good.zip", "text.txt"}, &output, source), 0) << output;
     std::string bytes = streamtest::readFile(folder.native() + "good.zip");
     std::string bad = bytes;
     bad[bad.size() / 2] ^= 0x55;  // inside the deflated data
@@ -219,6 +223,9 @@ TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
     entry->extractToNewFile(fresh, nullptr);
     EXPECT_TRUE(streamtest::readFile(fresh.native()) == sourceFiles()["text.txt"]);
     // Nothing else is left in the folder: no temporary file of any extraction.
-    EXPECT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && ls", &output), 0);
-    EXPECT_EQ(output, "bad.zip\nfresh.txt\ngood.zip\nsrc\ntarget.txt\n");
+    std::vector<std::string> names;
+    for (const auto& listed : std::filesystem::directory_iterator(folder.native()))
+        names.push_back(listed.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.zip", "fresh.txt", "good.zip", "src", "target.txt"}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "ArchiveTestSupport.h"
@@ -10,7 +12,6 @@
 
 using archivetest::exitCode;
 using archivetest::python;
-using archivetest::shellQuoted;
 using archivetest::StringSink;
 using streamtest::failureText;
 
@@ -28,7 +29,7 @@ com::Clock fixedTime()
 std::vector<std::string> zipinfoEntries(const std::string& path)
 {
     std::string report;
-    EXPECT_EQ(exitCode("zipinfo -v " + shellQuoted(path), &report), 0) << report;
+    EXPECT_EQ(exitCode({"zipinfo", "-v", path}, &report), 0) << report;
     std::vector<std::string> parts;
     const std::string mark = "Central directory entry #";
     for (size_t at = report.find(mark); at != std::string::npos;) {
@@ -85,7 +86,7 @@ TEST(ZipWriter, ArchivePassesUnzipZipinfoAndPythonAndReadsBack)
     zip->close();  // a second close does nothing
 
     std::string output;
-    EXPECT_EQ(exitCode("unzip -t " + shellQuoted(path.native()), &output), 0) << output;
+    EXPECT_EQ(exitCode({"unzip", "-t", path.native()}, &output), 0) << output;
     std::vector<std::string> entries = zipinfoEntries(path.native());
     ASSERT_EQ(entries.size(), 4u);
     const char* const expected[][4] = {
@@ -180,9 +181,9 @@ TEST(ZipWriter, SplitArchiveJoinsWithZipAndReadsBack)
 
     std::string output;
     std::string whole = folder.file("whole.zip").native();
-    ASSERT_EQ(exitCode("cd " + shellQuoted(folder.native()) + " && zip -q -s 0 base.zip --out whole.zip", &output), 0)
+    ASSERT_EQ(exitCode({"zip", "-q", "-s", "0", "base.zip", "--out", "whole.zip"}, &output, folder.native()), 0)
         << output;
-    EXPECT_EQ(exitCode("unzip -t " + shellQuoted(whole), &output), 0) << output;
+    EXPECT_EQ(exitCode({"unzip", "-t", whole}, &output), 0) << output;
     EXPECT_TRUE(archivetest::extractAll(ZipReader::open(folder.file("base.zip"))) == written);
 }
 
@@ -200,7 +201,7 @@ TEST(ZipWriter, MoreThan65535EntriesGetTheZip64EndRecords)
     }
     zip->close();
     std::string output;
-    EXPECT_EQ(exitCode("unzip -tq " + shellQuoted(path.native()), &output), 0) << output;
+    EXPECT_EQ(exitCode({"unzip", "-tq", path.native()}, &output), 0) << output;
     EXPECT_EQ(python("import sys, zipfile\n"
                      "z = zipfile.ZipFile(sys.argv[1])\n"
                      "print(len(z.infolist()), z.infolist()[-1].filename, z.read('e65000'))",
@@ -257,9 +258,11 @@ TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
     const int64_t size = (int64_t(1) << 32) + 5;
     {
         // Sparse: the file takes no room on disk, and its end is marked.
-        std::string command = "truncate -s " + std::to_string(size - 4) + " " + shellQuoted(big.native()) +
-            " && printf tail >> " + shellQuoted(big.native());
-        ASSERT_EQ(exitCode(command), 0);
+        streamtest::writeFile(big.native(), "");
+        std::filesystem::resize_file(big.native(), std::uintmax_t(size));
+        std::fstream end(big.native(), std::ios::in | std::ios::out | std::ios::binary);
+        end.seekp(size - 4);
+        end.write("tail", 4);
     }
     ZipWriter* zip = ZipWriter::createFile(path);
     zip->addFile(big, "big.bin", fixedTime(), 0, nullptr);

@@ -10,7 +10,6 @@
 using archivetest::exitCode;
 using archivetest::FolderReader;
 using archivetest::python;
-using archivetest::shellQuoted;
 using streamtest::failureText;
 
 namespace {
@@ -24,11 +23,11 @@ std::string makeSource(const streamtest::TemporaryFolder& folder)
     streamtest::writeFile(source + "/a.txt", "hello\r\n");
     streamtest::writeFile(source + "/r.bin", archivetest::randomBytes(300000));
     streamtest::writeFile(source + "/sub/t.txt", archivetest::textBytes(500000));
-    EXPECT_EQ(exitCode("touch -d '2024-03-05 07:08:10' " + shellQuoted(source + "/a.txt")), 0);
+    EXPECT_EQ(exitCode({"touch", "-d", "2024-03-05 07:08:10", source + "/a.txt"}), 0);
     return source;
 }
 
-const char* const names = "a.txt r.bin sub/t.txt";
+const std::vector<std::string> names{"a.txt", "r.bin", "sub/t.txt"};
 
 // The offset of a.txt's attributes: the header (36 bytes) and one folder entry (8) come before the
 // first file entry, whose attributes follow its size, offset, folder, date and time.
@@ -53,14 +52,14 @@ TEST(CabReader, ExtractsTheCabinetsOfGcabAsCabextractDoes)
         std::string path = folder.native() + "test.cab", out = folder.native() + "out",
                     reference = folder.native() + "ref";
         streamtest::writeFile(path, cabinet);
-        ASSERT_EQ(exitCode("rm -rf " + shellQuoted(out) + " " + shellQuoted(reference)), 0);
+        archivetest::removeFolder(out);
+        archivetest::removeFolder(reference);
         std::string output;
-        ASSERT_EQ(exitCode("cabextract -q -d " + shellQuoted(reference) + " " + shellQuoted(path), &output), 0)
-            << output;
+        ASSERT_EQ(exitCode({"cabextract", "-q", "-d", reference, path}, &output), 0) << output;
 
         FolderReader reader(file::Path::fromNative(out + "/"));
         reader.read(file::Path::fromNative(path));
-        EXPECT_EQ(exitCode("diff -r " + shellQuoted(reference) + " " + shellQuoted(out), &output), 0) << output;
+        EXPECT_EQ(exitCode({"diff", "-r", reference, out}, &output), 0) << output;
         EXPECT_EQ(reader.opened, (std::vector<std::string>{"a.txt", "r.bin", "sub\\t.txt"}));
         ASSERT_EQ(reader.extracted.size(), 3u);
         EXPECT_TRUE(reader.failed.empty());
@@ -68,7 +67,7 @@ TEST(CabReader, ExtractsTheCabinetsOfGcabAsCabextractDoes)
             SCOPED_TRACE(file.name);
             std::string relative = file.name == "sub\\t.txt" ? "sub/t.txt" : file.name;
             std::string seconds;
-            ASSERT_EQ(exitCode("stat -c %Y " + shellQuoted(reference + "/" + relative), &seconds), 0);
+            ASSERT_EQ(exitCode({"stat", "-c", "%Y", reference + "/" + relative}, &seconds), 0);
             // cabextract reads the DOS time as local time too.
             EXPECT_EQ(file.time.unixTime(), std::stoll(seconds));
             EXPECT_EQ(file.attributes, file.name == "a.txt" ? 0x37 : 0x20);
@@ -78,10 +77,10 @@ TEST(CabReader, ExtractsTheCabinetsOfGcabAsCabextractDoes)
         EXPECT_EQ(reader.sourcePosition, int(cabinet.size()));
 
         // The same cabinet held in memory.
-        ASSERT_EQ(exitCode("rm -rf " + shellQuoted(out)), 0);
+        archivetest::removeFolder(out);
         FolderReader fromMemory(file::Path::fromNative(out + "/"));
         fromMemory.read(archivetest::memoryStream(cabinet));
-        EXPECT_EQ(exitCode("diff -r " + shellQuoted(reference) + " " + shellQuoted(out), &output), 0) << output;
+        EXPECT_EQ(exitCode({"diff", "-r", reference, out}, &output), 0) << output;
         EXPECT_EQ(cab::Reader::registeredFiles(), 0);
     }
     // The base reader skips every file.

@@ -5,31 +5,22 @@
 #include "core/comText.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace com {
 
 namespace {
 
-// Both tables are process-wide. A lookup and the insertion that may follow it
-// happen under one lock, so that a text never yields two atoms.
-Critical& atomLock()
-{
-    static Critical* lock = new Critical;  // never destroyed: threads may intern during exit
-    return *lock;
-}
-
-constexpr int chainCount = 1009;
-Atom* atomChains[chainCount];
-Atomi* atomiRoot = nullptr;
-
 int measure(char const* text, int length)
 {
-    int n = 0;
-    while (n < length && text[n])
-        ++n;
-    return n;
+    char const* end = static_cast<char const*>(std::memchr(text, 0, static_cast<std::size_t>(length)));
+    return end ? static_cast<int>(end - text) : length;
 }
 
 char* copyText(char const* text, int length)
@@ -56,6 +47,197 @@ int compareIgnoringCase(char const* a, char const* b)
             return x - y;
     }
 }
+
+// Where a text goes in a table: a word-at-a-time mix, much quicker than the atom's own hash (FNV,
+// a multiplication a byte) and spread over every bit, so that the low bits pick the slot.
+inline std::uint64_t mix(std::uint64_t h, std::uint64_t word)
+{
+    h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
+    return h ^ (h >> 31);
+}
+
+inline std::uint32_t finish(std::uint64_t h)
+{
+    h *= 0x94d049bb133111ebull;
+    return std::uint32_t(h ^ (h >> 32));
+}
+
+std::uint32_t slotHash(char const* text, int length)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(length);
+    for (; length >= 8; text += 8, length -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text, 8);
+        h = mix(h, word);
+    }
+    if (length > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text, static_cast<std::size_t>(length));
+        h = mix(h, word);
+    }
+    return finish(h);
+}
+
+// The same over the text with ASCII letters folded, so that every spelling of a case-insensitive
+// name lands on one slot.
+std::uint32_t slotHashIgnoringCase(char const* text, int length)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(length);
+    while (length > 0) {
+        std::uint64_t word = 0;
+        int n = length < 8 ? length : 8;
+        for (int i = 0; i < n; ++i)
+            word |= std::uint64_t(static_cast<unsigned char>(lowerAscii(text[i]))) << (8 * i);
+        h = mix(h, word);
+        text += n;
+        length -= n;
+    }
+    return finish(h);
+}
+
+bool equalIgnoringCase(char const* a, char const* b, int length)
+{
+    for (int i = 0; i < length; ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// What the tables read of an atom beyond its public face.
+struct AtomTables {
+    static std::uint32_t place(Atom const* atom) { return atom->_place; }
+    static std::uint32_t place(Atomi const* atom) { return atom->_place; }
+};
+
+namespace {
+
+// A process-wide table of atoms: open addressing with linear probing over a power-of-two array of
+// slots, each empty or holding an atom for ever. A slot keeps 16 bits of the atom's place hash
+// beside its address (user addresses have 47 bits), so a probe reads an atom's text only when
+// those agree, and growing reads the place kept in each atom instead of hashing its text again.
+//
+// Looking up an atom that exists takes no lock: a reader loads the table, then slots, with acquire
+// loads, and a writer publishes an atom (fully built) or a new table with release stores. A
+// lookup that misses takes the lock and looks again before it inserts, so a text never yields two
+// atoms and no insertion is lost. At half full the table grows to twice its slots; the old array
+// is kept (readers may still be walking it) and still finds every atom it held, so a reader that
+// finds nothing there is only sent to the lock. The old arrays together are never larger than the
+// current one.
+template <class A, std::uint32_t (*placeOf)(char const*, int), bool (*sameText)(char const*, char const*, int)>
+class InternTable {
+public:
+    // The atom of the text, or null.
+    A* find(char const* text, int length, std::uint32_t place) const
+    {
+        return findIn(_current.load(std::memory_order_acquire), text, length, place);
+    }
+
+    // The atom of the text, made by `make(place)` under the lock when there is none.
+    template <class Make>
+    A* intern(char const* text, int length, Make make)
+    {
+        std::uint32_t place = placeOf(text, length);
+        if (A* found = find(text, length, place))
+            return found;
+        Critical::Enter enter(lock());
+        Slots* slots = _current.load(std::memory_order_relaxed);
+        if (A* found = findIn(slots, text, length, place))
+            return found;
+        if (!slots || 2 * (_count + 1) > slots->mask + 1)
+            slots = grow(slots);
+        A* made = make(place);  // may raise: the table stays as it was
+#if defined(__SANITIZE_ADDRESS__)
+        // The slots hold the atom's address with a tag in its top bits, which the leak checker
+        // cannot follow: it is told that the atom lives for ever, as atoms do.
+        __lsan_ignore_object(made);
+#endif
+        emptySlot(slots, place)->store(tagged(made, place), std::memory_order_release);
+        ++_count;
+        return made;
+    }
+
+    // The lock of every insertion into the table (re-entrant: a split interns inside an intern).
+    static Critical& lock()
+    {
+        static Critical* critical = new Critical;  // never destroyed: threads may intern during exit
+        return *critical;
+    }
+
+private:
+    struct Slots {
+        std::size_t mask;
+        int shift;  // 32 less the bits of an index
+        std::atomic<std::uintptr_t>* at;
+        Slots* older;  // kept for readers still in it (and reachable, so not a leak)
+    };
+
+    static constexpr int TagShift = 48;
+
+    static std::uintptr_t tagged(A* atom, std::uint32_t place)
+    {
+        return reinterpret_cast<std::uintptr_t>(atom) | (std::uintptr_t(place & 0xFFFF) << TagShift);
+    }
+
+    // The first slot: the top bits of the place spread by a multiplication (the tag is its low bits).
+    static std::size_t home(Slots const* slots, std::uint32_t place)
+    {
+        return std::size_t((place * 0x9E3779B1u) >> slots->shift) & slots->mask;
+    }
+
+    static A* findIn(Slots const* slots, char const* text, int length, std::uint32_t place)
+    {
+        if (!slots)
+            return nullptr;
+        std::uintptr_t tag = std::uintptr_t(place & 0xFFFF) << TagShift;
+        for (std::size_t i = home(slots, place);; i = (i + 1) & slots->mask) {
+            std::uintptr_t slot = slots->at[i].load(std::memory_order_acquire);
+            if (!slot)
+                return nullptr;
+            if ((slot & (std::uintptr_t(0xFFFF) << TagShift)) != tag)
+                continue;
+            A* atom = reinterpret_cast<A*>(slot & ((std::uintptr_t(1) << TagShift) - 1));
+            if (atom->length() == length && sameText(atom->text(), text, length))
+                return atom;
+        }
+    }
+
+    static std::atomic<std::uintptr_t>* emptySlot(Slots* slots, std::uint32_t place)
+    {
+        std::size_t i = home(slots, place);
+        while (slots->at[i].load(std::memory_order_relaxed))
+            i = (i + 1) & slots->mask;
+        return &slots->at[i];
+    }
+
+    Slots* grow(Slots* old)
+    {
+        int bits = old ? 33 - old->shift : 12;
+        std::size_t size = std::size_t(1) << bits;
+        auto* slots = new Slots{size - 1, 32 - bits, new std::atomic<std::uintptr_t>[size](), old};
+        if (old)
+            for (std::size_t i = 0; i <= old->mask; ++i)
+                if (std::uintptr_t slot = old->at[i].load(std::memory_order_relaxed)) {
+                    A* atom = reinterpret_cast<A*>(slot & ((std::uintptr_t(1) << TagShift) - 1));
+                    emptySlot(slots, AtomTables::place(atom))->store(slot, std::memory_order_relaxed);
+                }
+        _current.store(slots, std::memory_order_release);
+        return slots;
+    }
+
+    std::atomic<Slots*> _current{nullptr};
+    std::size_t _count = 0;  // under the lock
+};
+
+bool sameBytes(char const* a, char const* b, int length) { return std::memcmp(a, b, length) == 0; }
+
+using AtomTable = InternTable<Atom, slotHash, sameBytes>;
+using AtomiTable = InternTable<Atomi, slotHashIgnoringCase, equalIgnoringCase>;
+
+// Constant-initialised, so atoms interned by static initialisers elsewhere find them ready.
+constinit AtomTable atomTable;
+constinit AtomiTable atomiTable;
 
 char const* const reservedWords[] = {"and", "break", "case", "continue", "default", "delete",   "else",
                                      "if",  "new",   "not",  "or",       "switch",  "template", "this"};
@@ -163,28 +345,26 @@ bool Atom::alloc(Atom*& atom, char const* string, int length, bool create)
     atom = nullptr;
     if (length <= 0)
         return true;
-    std::uint32_t hash = hashText(string, length);
-    Atom*& head = atomChains[(hash % 4036) / 4];
-    for (Atom* candidate = head; candidate; candidate = candidate->_next)
-        if (candidate->_length == length && std::memcmp(candidate->_text, string, length) == 0) {
-            atom = candidate;
-            return true;
-        }
-    if (!create)
-        return false;
-    // Linked only once whole, so that running out of memory leaves the table as it was.
-    char* text = copyText(string, measure(string, length));
-    Atom* made;
-    try {
-        made = new Atom(text, length, hash);
-    } catch (...) {
-        delete[] text;
-        throw;
+    length = measure(string, length);
+    if (length == 0)
+        return true;
+    if (!create) {
+        atom = atomTable.find(string, length, slotHash(string, length));
+        return atom != nullptr;
     }
-    made->_next = head;
-    head = made;
-    atom = made;
+    atom = atomTable.intern(string, length, [&](std::uint32_t place) { return make(string, length, place); });
     return true;
+}
+
+// The text lives in the same block as the atom: one allocation, and the atom's bytes and its
+// text share cache lines. Atoms are never freed.
+Atom* Atom::make(char const* string, int length, std::uint32_t place)
+{
+    void* block = ::operator new(sizeof(Atom) + static_cast<std::size_t>(length) + 1);
+    char* text = static_cast<char*>(block) + sizeof(Atom);
+    std::memcpy(text, string, static_cast<std::size_t>(length));
+    text[length] = 0;
+    return new (block) Atom(text, length, hashText(text, length), place);
 }
 
 Atom* Atom::intern(char const* text)
@@ -198,9 +378,7 @@ Atom* Atom::intern(char const* text, int length)
 {
     if (!text)
         return nullptr;
-    length = measure(text, length);
     Atom* atom;
-    Critical::Enter enter(atomLock());
     if (!alloc(atom, text, length, true))
         throw e::Assertion("alloc(atom, string, length, true)", __FILE__, __LINE__);
     return atom;
@@ -211,8 +389,6 @@ bool Atom::find(char const* text, int length, Atom*& atom)
     atom = nullptr;
     if (!text || length <= 0)
         return true;
-    length = measure(text, length);
-    Critical::Enter enter(atomLock());
     return alloc(atom, text, length, false);
 }
 
@@ -311,8 +487,8 @@ void Atom::hash(Hash& hash) const { hash.addUnsigned(_hash); }
 
 void Atom::dealloc()
 {
-    // Atoms are never destroyed (the table keeps their first reference).
-    delete[] _text;
+    // Atoms are never destroyed (the table keeps their first reference); the text is part of the
+    // atom's own block.
     _text = nullptr;
     Object::dealloc();
 }
@@ -348,11 +524,16 @@ Atomi* Atomi::intern(char const* text, int length)
 {
     if (!text)
         return nullptr;
-    std::string key(text, measure(text, length < 0 ? 0 : length));
-    Atomi* atom = nullptr;
-    Critical::Enter enter(atomLock());
-    insert(atomiRoot, key.c_str(), static_cast<int>(key.size()), atom);
-    return atom;
+    int n = measure(text, length < 0 ? 0 : length);
+    return atomiTable.intern(text, n, [&](std::uint32_t place) {
+        char* copy = copyText(text, n);
+        try {
+            return new Atomi(copy, n, hashText(copy, n), place);
+        } catch (...) {
+            delete[] copy;
+            throw;
+        }
+    });
 }
 
 Atomi* Atomi::format(char const* format, ...)

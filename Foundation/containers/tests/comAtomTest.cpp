@@ -249,7 +249,6 @@ TEST(Atom, StringsThroughAtoms)
     EXPECT_EQ(Atom::intern("Course"), found);
 }
 
-// Threads interning the same texts at once get one atom per text.
 // Texts arriving in rising, then falling order turn the case-insensitive table's
 // tree both ways; every atom must still be found afterwards.
 TEST(Atom, CaseInsensitiveTableKeepsEveryTextThroughRotations)
@@ -271,9 +270,36 @@ TEST(Atom, CaseInsensitiveTableKeepsEveryTextThroughRotations)
     }
 }
 
+// The tables grow as atoms come; every atom is found again, at the same address, afterwards.
+TEST(Atom, TablesGrowAndKeepEveryAtom)
+{
+    constexpr int textCount = 200000;
+    std::vector<Atom*> atoms;
+    std::vector<Atomi*> atomis;
+    for (int i = 0; i < textCount; ++i) {
+        std::string text = "ContainersTestGrowth" + std::to_string(i * 7919);
+        Atom* unknown = nullptr;
+        ASSERT_FALSE(Atom::find(text.c_str(), int(text.size()), unknown));
+        atoms.push_back(Atom::intern(text.c_str()));
+        atomis.push_back(Atomi::intern(text.c_str()));
+    }
+    for (int i = 0; i < textCount; ++i) {
+        std::string text = "ContainersTestGrowth" + std::to_string(i * 7919);
+        Atom* found = nullptr;
+        ASSERT_TRUE(Atom::find(text.c_str(), int(text.size()), found));
+        ASSERT_EQ(found, atoms[i]);
+        ASSERT_STREQ(found->text(), text.c_str());
+        for (char& c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        ASSERT_EQ(Atomi::intern(text.c_str()), atomis[i]);
+    }
+}
+
+// Threads interning the same texts at once get one atom per text, also while the tables grow
+// under their lookups.
 TEST(Atom, ConcurrentInterning)
 {
-    constexpr int threadCount = 8, textCount = 400;
+    constexpr int threadCount = 8, textCount = 6000;
     std::vector<std::vector<Atom*>> atoms(threadCount);
     std::vector<std::vector<Atomi*>> atomis(threadCount);
     std::vector<std::thread> threads;

@@ -76,6 +76,8 @@ bool Object::isValid(const Object* object)
 void Object::retain() const
 {
     assertValid(this, "this", __FILE__, __LINE__);
+    if (isImmortal())
+        return;
     if (_retainCount.fetch_add(1) + 1 == 2)
         const_cast<Object*>(this)->didBecomeShared();
 }
@@ -83,6 +85,8 @@ void Object::retain() const
 void Object::release() const
 {
     assertValid(this, "this", __FILE__, __LINE__);
+    if (isImmortal())
+        return;
     if (_retainCount.load() <= _autoreleaseCount.load())
         throw e::Assertion("Retain count is equal to autorelease count", "this", __FILE__, __LINE__);
     dropReference();
@@ -114,6 +118,8 @@ void Object::dropReference() const
 void Object::autorelease() const
 {
     assertValid(this, "this", __FILE__, __LINE__);
+    if (isImmortal())
+        return;
     if (_retainCount.load() <= _autoreleaseCount.load())
         throw e::Assertion("Retain count is equal to autorelease count", "this", __FILE__, __LINE__);
     ThreadPools::current().addToAutoreleasePool(this);

@@ -91,6 +91,17 @@ TEST(ComString, SharingAndCopyOnWrite)
     EXPECT_EQ(str(a), "hello");
 }
 
+TEST(ComString, TextIsNeverNull)
+{
+    String s;
+    ASSERT_NE(s.text(), nullptr);
+    EXPECT_STREQ(s.text(), "");
+    s.setText("abc");
+    EXPECT_EQ(s.text(), s.cString());
+    s.clear();
+    EXPECT_STREQ(s.text(), "");
+}
+
 TEST(ComString, SettingText)
 {
     String s;

@@ -1,5 +1,6 @@
 #include "formats/Base64.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -11,6 +12,27 @@ namespace base64 {
 namespace {
 
 const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12 bits, so that a group of three bytes takes two look-ups.
+struct CharacterPairs {
+    char of[4096][2];
+};
+
+constexpr CharacterPairs makeCharacterPairs()
+{
+    CharacterPairs pairs{};
+    for (int i = 0; i < 4096; ++i) {
+        pairs.of[i][0] = alphabet[i >> 6];
+        pairs.of[i][1] = alphabet[i & 63];
+    }
+    return pairs;
+}
+
+const CharacterPairs& characterPairs()
+{
+    static constexpr CharacterPairs pairs = makeCharacterPairs();
+    return pairs;
+}
 
 const signed char Pad = -1;
 const signed char Skip = -2;
@@ -111,9 +133,19 @@ void Base64Encoder::write(const void* data, int count, int& written)
     while (left >= 3) {
         if (_lineAt == _lineEnd)
             writeLine();
-        putGroup((uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2]);
-        in += 3;
-        left -= 3;
+        // The groups that fit the line, encoded through locals: a store through a char pointer
+        // could change any field, so going through putGroup would read and write _lineAt for
+        // every group.
+        int groups = std::min(left / 3, (_lineEnd - _lineAt) / 4);
+        char* at = _line + _lineAt;
+        const CharacterPairs& pairs = characterPairs();
+        for (int g = 0; g < groups; ++g, in += 3, at += 4) {
+            uint32_t bits = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+            std::memcpy(at, pairs.of[bits >> 12], 2);
+            std::memcpy(at + 2, pairs.of[bits & 0xFFF], 2);
+        }
+        _lineAt += 4 * groups;
+        left -= 3 * groups;
     }
     if (_lineAt == _lineEnd)
         writeLine();

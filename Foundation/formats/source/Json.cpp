@@ -303,8 +303,21 @@ bool JsonArray::appendBoolean(bool value) { return append(booleanValue(value)); 
 bool JsonArray::appendFalse() { return append(falseValue()); }
 bool JsonArray::appendNull() { return append(nullValue()); }
 bool JsonArray::appendTrue() { return append(trueValue()); }
-bool JsonArray::appendNumber(int32_t value) { return append(JsonNumber::create(value)); }
-bool JsonArray::appendString(const com::String& text) { return append(JsonString::create(text)); }
+// The typed forms hand the new value's one reference to the container: a tree read from a large
+// document keeps no autorelease entry for each of its values. A value the container refuses goes
+// at once instead of with the pool.
+bool JsonArray::appendNumber(int32_t value)
+{
+    com::Retained<Json> number;
+    number.adopt(new JsonNumber(value));
+    return append(number.get());
+}
+bool JsonArray::appendString(const com::String& text)
+{
+    com::Retained<Json> string;
+    string.adopt(new JsonString(text));
+    return append(string.get());
+}
 
 bool JsonArray::prepend(Json* value) { return _items->prepend(value); }
 bool JsonArray::prependBoolean(bool value) { return prepend(booleanValue(value)); }
@@ -588,8 +601,18 @@ bool JsonObject::addBoolean(com::Atom* key, bool value) { return add(key, boolea
 bool JsonObject::addFalse(com::Atom* key) { return add(key, falseValue()); }
 bool JsonObject::addNull(com::Atom* key) { return add(key, nullValue()); }
 bool JsonObject::addTrue(com::Atom* key) { return add(key, trueValue()); }
-bool JsonObject::addNumber(com::Atom* key, int32_t value) { return add(key, JsonNumber::create(value)); }
-bool JsonObject::addString(com::Atom* key, const com::String& value) { return add(key, JsonString::create(value)); }
+bool JsonObject::addNumber(com::Atom* key, int32_t value)
+{
+    com::Retained<Json> number;
+    number.adopt(new JsonNumber(value));
+    return add(key, number.get());
+}
+bool JsonObject::addString(com::Atom* key, const com::String& value)
+{
+    com::Retained<Json> string;
+    string.adopt(new JsonString(value));
+    return add(key, string.get());
+}
 JSON_KEY_FORMS_FIRST(bool, add, Json* value, value)
 JSON_KEY_FORMS_FIRST(bool, addBoolean, bool value, value)
 JSON_KEY_FORMS_ONLY(bool, addFalse, )

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <strings.h>
 
 #include "core/comException.h"
 #include "core/comText.h"
+#include "core/comUnicode.h"
 #include "formats/Base64.h"
 #include "formats/mimeStream.h"
 #include "io/comMemoryStream.h"
@@ -55,6 +58,38 @@ int hexByte(const char* digits)
     e::Failure failure(message);
     failure.add(" - Line: %s", line.cString() ? line.cString() : "");
     throw failure;
+}
+
+// An RFC 2231 value, charset'language'percent-encoded bytes, in place; false leaves a value
+// it cannot read (another form, a charset other than UTF-8 and the Latin ones) as it was.
+bool decodeExtendedValue(com::String& value)
+{
+    const char* text = value.cString() ? value.cString() : "";
+    const char* charsetEnd = std::strchr(text, '\'');
+    const char* languageEnd = charsetEnd ? std::strchr(charsetEnd + 1, '\'') : nullptr;
+    if (!languageEnd)
+        return false;
+    std::string charset(text, charsetEnd);
+    bool utf8 = ::strcasecmp(charset.c_str(), "utf-8") == 0;
+    if (!utf8 && ::strcasecmp(charset.c_str(), "us-ascii") != 0 && ::strcasecmp(charset.c_str(), "iso-8859-1") != 0 &&
+        ::strcasecmp(charset.c_str(), "windows-1252") != 0)
+        return false;
+    std::string bytes;
+    for (const char* p = languageEnd + 1; *p; ++p) {
+        if (*p != '%') {
+            bytes.push_back(*p);
+            continue;
+        }
+        int byte = p[1] ? hexByte(p + 1) : -1;
+        if (byte < 0)
+            return false;
+        bytes.push_back(char(byte));
+        p += 2;
+    }
+    if (utf8)
+        bytes = com::ansiFromUtf8(bytes.data(), int(bytes.size()));
+    value.setCharacters(bytes.data(), int(bytes.size()));
+    return true;
 }
 
 }  // namespace
@@ -129,6 +164,8 @@ void Decoder::parseType(HeaderType* header, const com::String& value)
             text.setCharacters(valueStart, valueLength);
         }
         skipBlanks();
+        if (nameLength > 1 && nameStart[nameLength - 1] == '*' && decodeExtendedValue(text))
+            --nameLength;
         // The value text stays as it was read: the attribute is linked, not added.
         auto* attribute = new HeaderTypeAttribute(com::Atomi::intern(nameStart, nameLength), text);
         header->com::Contains<HeaderType, HeaderTypeAttribute>::add(attribute);

@@ -1,8 +1,10 @@
 #include "formats/mimeMessage.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "core/comException.h"
+#include "core/comUnicode.h"
 #include "formats/mimeDecoder.h"
 #include "formats/mimeEncoder.h"
 #include "formats/xmlItem.h"
@@ -81,6 +83,14 @@ T* adopted(T* object, com::Retained<T>& holder)
     return object;
 }
 
+// The attribute-char of RFC 2231: a token character other than "*", "'" and "%".
+bool isAttributeCharacter(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
+    return std::strchr("!#$&+-.^_`|~", c) != nullptr && c != 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -113,10 +123,45 @@ void HeaderType::setType(com::Atomi* type, com::Atomi* subtype)
 
 HeaderTypeAttribute* HeaderType::addAttribute(com::Atomi* name, const com::String& value)
 {
+    const char* text = value.cString() ? value.cString() : "";
+    int length = value.length();
+    // A line break would end the header and let the value write headers of its own.
+    bool plain = true;
+    for (int i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n') {
+            e::Failure failure("MIME header attribute value holds a line break");
+            failure.add(" - Attribute: %s", com::Atomi::text(name));
+            throw failure;
+        }
+        if ((c < 0x20 && c != '\t') || c >= 0x7F)
+            plain = false;
+    }
+    com::String written;
+    if (plain) {
+        // RFC 2045: a quoted string, with quote and backslash as quoted pairs.
+        written.format("; %s=\"", com::Atomi::text(name));
+        for (int i = 0; i < length; ++i) {
+            if (text[i] == '"' || text[i] == '\\')
+                written.appendCharacter('\\');
+            written.appendCharacter(text[i]);
+        }
+        written.appendCharacter('"');
+    } else {
+        // RFC 2231: header text is ASCII, so other characters go as the percent-encoded bytes of
+        // their UTF-8 form.
+        written.format("; %s*=utf-8''", com::Atomi::text(name));
+        for (unsigned char c : com::utf8FromAnsi(text, length)) {
+            if (isAttributeCharacter(c))
+                written.appendCharacter(char(c));
+            else
+                written.appendFormat("%%%02X", c);
+        }
+    }
     auto* attribute = new HeaderTypeAttribute(name, value);
     Contains<HeaderType, HeaderTypeAttribute>::add(attribute);
     attribute->release();
-    _value.appendFormat("; %s=\"%s\"", com::Atomi::text(name), value.cString() ? value.cString() : "");
+    _value.append(written);
     return attribute;
 }
 

@@ -601,6 +601,10 @@ Item* Reader::start(com::Well& well, com::Progress* progress)
 
 void Reader::write(const void* data, int32_t count, int32_t& taken)
 {
+    // Every item added is linked into the tree at once, which holds it; the pool of one piece of
+    // input gives back the adds' own references as the piece ends, so a large document does not
+    // keep an autorelease entry for each of its items until the read is over.
+    com::AutoreleaseScope scope;
     writeDirect(static_cast<const char*>(data), count, taken);
 }
 

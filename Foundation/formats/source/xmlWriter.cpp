@@ -443,7 +443,11 @@ void saveTo(com::FileStream* stream, Write write)
     try {
         write(sink);
     } catch (...) {
-        stream->close();
+        // The writer's failure is the one to report, not a failed flush of its half-written file.
+        try {
+            stream->close();
+        } catch (...) {
+        }
         throw;
     }
     stream->close();

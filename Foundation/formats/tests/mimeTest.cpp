@@ -532,3 +532,69 @@ TEST_F(MimeTest, XopRootPartCarriesTheXmlDocument)
         EXPECT_STREQ(failure.expression(), "_body==0");
     }
 }
+
+// Attribute values reach the header as quoted strings with quote and backslash escaped, or in
+// the RFC 2231 form when they hold more than printable ASCII; a line break is refused. Python's
+// email package reads every value back as it was given, and so does the decoder.
+TEST_F(MimeTest, AttributeValuesAreEscapedAndLineBreaksRefused)
+{
+    auto* entity = com::autorelease(new mime::Entity());
+    mime::HeaderType* type = entity->setContentType(mime::atomi::text, com::Atomi::intern("plain"));
+    struct Case {
+        const char* name;
+        const char* value;  // Windows-1252
+        const char* written;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"plain", "a b;c=d", "; plain=\"a b;c=d\"", "a b;c=d"},
+        {"quote", "say \"hi\"", "; quote=\"say \\\"hi\\\"\"", "say \"hi\""},
+        {"slash", "C:\\temp\\", "; slash=\"C:\\\\temp\\\\\"", "C:\\temp\\"},
+        {"empty", "", "; empty=\"\"", ""},
+        {"accent", "Caf\xe9 \x80 50%", "; accent*=utf-8''Caf%C3%A9%20%E2%82%AC%2050%25",
+         "Caf\xc3\xa9 \xe2\x82\xac 50%"},
+        {"tab", "a\tb\x01", "; tab*=utf-8''a%09b%01", "a\tb\x01"},
+    };
+    std::string expected = "text/plain";
+    std::string fromPython;
+    for (const Case& one : cases) {
+        type->addAttribute(com::Atomi::intern(one.name), one.value);
+        expected += one.written;
+        std::string hex;
+        for (unsigned char c : std::string(one.utf8))
+            hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
+        fromPython += std::string(one.name) + "=" + hex + "\n";
+    }
+    EXPECT_EQ(str(type->value()), expected);
+
+    for (const char* value : {"a\r\nX-Injected: yes", "line\nbreak", "cr\r"}) {
+        try {
+            type->addAttribute(com::Atomi::intern("bad"), value);
+            ADD_FAILURE() << value;
+        } catch (const e::Failure& failure) {
+            EXPECT_STREQ(failure.traceText().cString(),
+                         "MIME header attribute value holds a line break\n - Attribute: bad");
+        }
+    }
+    EXPECT_EQ(str(type->value()), expected);
+    EXPECT_TRUE(type->attributeValue(com::Atomi::intern("bad")).isEmpty());
+
+    std::string header = "Content-Type: " + expected + "\r\n\r\n";
+    // The package's newer parser: the older one takes the backslash before a closing quote as
+    // escaping it.
+    std::string check = R"(
+import email, email.policy, sys
+m = email.message_from_bytes(sys.stdin.buffer.read(), policy=email.policy.default)
+for name, value in m['Content-Type'].params.items():
+    print(name + '=' + value.encode('utf-8').hex())
+)";
+    EXPECT_EQ(formatstest::python(check, header), fromPython);
+
+    mime::HeaderType* read;
+    ASSERT_TRUE(decode(header)->findContentType(read));
+    for (const Case& one : cases)
+        EXPECT_EQ(str(read->attributeValue(com::Atomi::intern(one.name))), one.value) << one.name;
+    // An extended value in a charset the decoder does not read stays as it came.
+    ASSERT_TRUE(decode("Content-Type: a/b; n*=koi8-r''%C1\r\n\r\n")->findContentType(read));
+    EXPECT_EQ(str(read->attributeValue(com::Atomi::intern("n*"))), "koi8-r''%C1");
+}

@@ -355,7 +355,14 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         CURLcode result = curl_easy_perform(curl);
         if (upload.failure)
             std::rethrow_exception(upload.failure);
-        if (result != CURLE_OK) {
+        // A proxy that refuses the tunnel to an HTTPS server ends the transfer before the server
+        // is reached, which the library reports as a failure; the refusal, with the challenge the
+        // header lines kept, is the answer, so that the proxy login can be offered.
+        long connectCode = 0;
+        curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+        if (connectCode == 407 && response->statusCode() != 407)
+            response->setProxyRefusal();
+        if (result != CURLE_OK && connectCode != 407) {
             long verify = 0;
             if (_secure)
                 curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &verify);
@@ -364,12 +371,6 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
             e::WinHttp failure = e::WinHttp::fromCurl(result, "WinHttpSendRequest");
             failure.add("Secure Failure: %08x", unsigned(flags));
             throw failure;
-        }
-        long connectCode = 0;
-        curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &connectCode);
-        if (connectCode == 407 && response->statusCode() != 407) {
-            // The proxy refused the tunnel; its answer is the one the caller sees.
-            response->receiveHeaderLine("HTTP/1.1 407 Proxy Authentication Required\r\n", 44);
         }
 
         int status = response->statusCode();

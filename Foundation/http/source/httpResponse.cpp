@@ -202,6 +202,12 @@ void Response::receiveHeaderLine(const char* data, size_t length)
     _rawHeaders.append(data, length);
 }
 
+void Response::setProxyRefusal()
+{
+    _statusCode = 407;
+    _statusText.setText("Proxy Authentication Required");
+}
+
 std::vector<std::string> Response::headerValues(const char* name) const
 {
     std::vector<std::string> values;

@@ -230,6 +230,59 @@ TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
     EXPECT_EQ(proxy.request(proxy.requestCount() - 1).find("Proxy-Authorization"), std::string::npos);
 }
 
+// An HTTPS server behind a proxy: the proxy refuses the tunnel with 407 until it gets the
+// stored credentials, which are offered in the scheme its challenge asks for.
+TEST_F(HttpConnectionTest, ProxyChallengeForATunnelIsAnsweredWithEachScheme)
+{
+    testing_support::HttpTestServer server(true);
+    ASSERT_NE(server.port, 0);
+    http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str());
+    ::unsetenv("no_proxy");
+    ::unsetenv("NO_PROXY");
+    struct Case {
+        testing_support::TunnelProxy::Scheme scheme;
+        const char* authorization;
+    };
+    for (const Case& one :
+         {Case{testing_support::TunnelProxy::Basic, "Proxy-Authorization: Basic cHJveHk6cGFzcw=="},
+          Case{testing_support::TunnelProxy::Digest, "Proxy-Authorization: Digest username=\"proxy\""}}) {
+        SCOPED_TRACE(one.authorization);
+        testing_support::TunnelProxy proxy(one.scheme);
+        ASSERT_NE(proxy.port, 0);
+        ::setenv("https_proxy", ("http://127.0.0.1:" + std::to_string(proxy.port)).c_str(), 1);
+        platform::KeyStore::setPath(com::Registry::Root::CurrentUser, setting.keys + "/" + std::to_string(proxy.port));
+        http::Connection* connection = http::Connection::openSecure("127.0.0.1", server.port);
+
+        // Without credentials the proxy's refusal is the answer, with its challenge.
+        http::Response* refused = nullptr;
+        std::string failure = testing_support::failureText([&] { refused = connection->requestNoBody("/ok"); });
+        ASSERT_EQ(failure, "");
+        EXPECT_EQ(refused->statusCode(), 407);
+        EXPECT_EQ(str(refused->statusText()), "Proxy Authentication Required");
+        com::String challenge;
+        EXPECT_TRUE(refused->findHeader("Proxy-Authenticate", challenge));
+        EXPECT_EQ(str(challenge).substr(0, one.scheme == testing_support::TunnelProxy::Basic ? 6 : 7),
+                  one.scheme == testing_support::TunnelProxy::Basic ? "Basic " : "Digest ");
+        EXPECT_EQ(proxy.tunnels(), 0);
+
+        client.setProxyCredentials("proxy", "pass");
+        http::Response* response = nullptr;
+        failure = testing_support::failureText([&] { response = connection->requestNoBody("/ok"); });
+        ::unsetenv("https_proxy");
+        ASSERT_EQ(failure, "");
+        EXPECT_EQ(response->statusCode(), 200);
+        EXPECT_EQ(body(response), "hello");
+        EXPECT_EQ(proxy.tunnels(), 1);
+        std::string last;
+        for (int n = 1; !proxy.request(n).empty(); ++n)
+            last = proxy.request(n);
+        EXPECT_EQ(last.rfind("CONNECT 127.0.0.1:" + std::to_string(server.port) + " HTTP/1.1\r\n", 0), 0u) << last;
+        EXPECT_NE(last.find(one.authorization), std::string::npos) << last;
+        EXPECT_EQ(server.request(server.requestCount()).rfind("GET /ok HTTP/1.1\r\n", 0), 0u);
+    }
+    http::Connection::setTrustedCertificatesForTesting(nullptr);
+}
+
 TEST_F(HttpConnectionTest, ProxyCredentialRules)
 {
     EXPECT_NE(testing_support::failureText([&] {

@@ -1,8 +1,11 @@
 #include "io/comFileStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -84,6 +87,8 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
     platform::Result<struct stat> info = sys::fstat(stream->_handle.get());
     if (info && S_ISDIR(info->st_mode))
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");  // a folder is no file
+    // A FIFO or a device answers as it goes: reading ahead would wait for bytes nobody asked for.
+    stream->_buffered = info && S_ISREG(info->st_mode);
     stream->_deleteOnClose = (flags & DeleteOnClose) != 0;
     return com::autorelease(stream.take());
 }
@@ -155,27 +160,71 @@ void FileStream::dealloc()
 {
     // Releasing a stream over a standard handle leaves the handle to the process: a temporary
     // stream object must not close the program's standard output. close() still closes it.
-    if (_standard)
+    if (_standard) {
         (void)_handle.release();
-    else
-        close();
+    } else {
+        try {
+            close();
+        } catch (Exception& failure) {
+            // Nobody can catch a failure here (this runs in a release, often a pool drain): leave
+            // a trace of the lost data rather than none. Writers call close() and see it raise.
+            String text = failure.traceText();
+            std::fprintf(stderr, "FileStream: closing at release failed:\n%s\n", text.cString());
+        }
+    }
     Stream::dealloc();
+}
+
+void FileStream::flush()
+{
+    if (_pending == 0)
+        return;
+    // The buffer is given up whatever happens: a caller told of the failure does not get the same
+    // bytes written again behind its back.
+    int32_t pending = _pending;
+    _pending = 0;
+    writeDirect(_buffer.get(), pending);
 }
 
 void FileStream::close()
 {
     if (!_handle)
         return;
-    _handle.reset();
+    std::exception_ptr failure;
+    try {
+        flush();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    _readIndex = _readCount = 0;
+    _buffer.reset();
+    // A file system may report a lost write only when the file is closed (NFS, a full quota).
+    platform::Result<void> closed = _handle.close();
     if (_deleteOnClose) {
         file::Path path(_path);
         (void)sys::unlink(path.native());
         _deleteOnClose = false;
     }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!closed)
+        raiseErrno(closed.error().code(), "CloseHandle", "Close file", _path);
+}
+
+void FileStream::dropReadAhead(const char* call, const char* line)
+{
+    int32_t ahead = _readCount - _readIndex;
+    if (ahead > 0) {
+        platform::Result<off_t> back = sys::lseek(_handle.get(), -off_t(ahead), SEEK_CUR);
+        if (!back)
+            raiseErrno(back.error().code(), call, line, _path);
+    }
+    _readIndex = _readCount = 0;
 }
 
 Stream* FileStream::clone()
 {
+    flush();
     try {
         return open(file::Path(_path), Read, ShareRead, OpenExisting, 0);
     } catch (Exception& failure) {
@@ -189,12 +238,20 @@ int32_t FileStream::position()
     platform::Result<off_t> at = sys::lseek(_handle.get(), 0, SEEK_CUR);
     if (!at)
         raiseErrno(at.error().code(), "SetFilePointer", "Get file position", _path);
-    return checkedInt32(*at, "SetFilePointer", "Get file position", _path);
+    return checkedInt32(*at + _pending - (_readCount - _readIndex), "SetFilePointer", "Get file position", _path);
 }
 
 int32_t FileStream::seek(int32_t offset, int whence, const char* line)
 {
-    platform::Result<off_t> at = sys::lseek(_handle.get(), offset, whence);
+    flush();
+    // The descriptor stands past what was read ahead: a relative move counts from the stream's
+    // position, which lies before it.
+    off_t move = offset;
+    if (whence == SEEK_CUR)
+        move -= _readCount - _readIndex;
+    platform::Result<off_t> at = sys::lseek(_handle.get(), move, whence);
+    if (at)
+        _readIndex = _readCount = 0;
     if (!at) {
         // Windows tells a move before the start of the file apart.
         int error = at.error().code();
@@ -213,6 +270,7 @@ int32_t FileStream::seekFromEnd(int32_t offset) { return seek(offset, SEEK_END, 
 
 int32_t FileStream::getSize()
 {
+    flush();
     platform::Result<struct stat> info = sys::fstat(_handle.get());
     if (!info)
         raiseErrno(info.error().code(), "GetFileSize", "Get file size", _path);
@@ -224,6 +282,8 @@ void FileStream::setSize(int32_t size)
     if (size < 0)
         throw e::Assertion("as>=0", __FILE__, __LINE__);
     const char* line = "Set file size";
+    flush();
+    dropReadAhead("remember=SetFilePointer()", line);
     platform::Result<off_t> remember = sys::lseek(_handle.get(), 0, SEEK_CUR);
     if (!remember)
         raiseErrno(remember.error().code(), "remember=SetFilePointer()", line, _path);
@@ -252,6 +312,41 @@ void FileStream::read(void* data, int32_t count, int32_t& read)
     }
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
+    char* bytes = static_cast<char*>(data);
+    if (!_buffered) {
+        readDirect(bytes, count, read);
+        return;
+    }
+    flush();
+    // A regular file hands out every byte asked for up to its end, buffered or not; so does this.
+    while (read < count) {
+        if (_readIndex < _readCount) {
+            int32_t piece = std::min(count - read, _readCount - _readIndex);
+            std::memcpy(bytes + read, _buffer.get() + _readIndex, static_cast<size_t>(piece));
+            _readIndex += piece;
+            read += piece;
+            continue;
+        }
+        int32_t got = 0;
+        // Large pieces (a copy moves 16 KiB at a time) go straight into the caller's memory: the
+        // system call costs less than copying them through the buffer.
+        if (count - read >= BufferSize / 4) {
+            readDirect(bytes + read, count - read, got);
+            read += got;
+        } else {
+            if (!_buffer)
+                _buffer.reset(new char[BufferSize]);
+            readDirect(_buffer.get(), BufferSize, got);
+            _readIndex = 0;
+            _readCount = got;
+        }
+        if (got == 0)
+            break;
+    }
+}
+
+void FileStream::readDirect(char* data, int32_t count, int32_t& read)
+{
     platform::Result<size_t> n = sys::read(_handle.get(), data, static_cast<size_t>(count));
     if (!n)
         raiseErrno(n.error().code(), "ReadFile", "Read from file", _path);
@@ -269,17 +364,43 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     const char* bytes = static_cast<const char*>(data);
-    while (written < count) {
-        platform::Result<size_t> n = sys::write(_handle.get(), bytes + written, static_cast<size_t>(count - written));
+    if (!_buffered) {
+        writeDirect(bytes, count);
+        written = count;
+        return;
+    }
+    if (_readCount > 0)
+        dropReadAhead("SetFilePointer", "Write to file");
+    if (count > BufferSize - _pending)
+        flush();
+    if (count >= BufferSize) {
+        writeDirect(bytes, count);
+    } else {
+        if (!_buffer)
+            _buffer.reset(new char[BufferSize]);
+        std::memcpy(_buffer.get() + _pending, bytes, static_cast<size_t>(count));
+        _pending += count;
+    }
+    written = count;
+}
+
+void FileStream::writeDirect(const char* data, int32_t count)
+{
+    int32_t done = 0;
+    while (done < count) {
+        platform::Result<size_t> n = sys::write(_handle.get(), data + done, static_cast<size_t>(count - done));
         if (!n)
             raiseErrno(n.error().code(), "WriteFile", "Write to file", _path);
-        written += static_cast<int32_t>(*n);
+        if (*n == 0)  // no progress and no error: the device takes no more
+            raiseErrno(ENOSPC, "WriteFile", "Write to file", _path);
+        done += static_cast<int32_t>(*n);
     }
 }
 
 void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite)
 {
     (void)creation;
+    flush();  // a later flush would move the last-write time again
     struct timespec times[2];
     const int64_t* given[2] = {lastAccess, lastWrite};
     for (int i = 0; i < 2; ++i) {
@@ -299,6 +420,7 @@ void FileStream::setFileTimes(const int64_t* creation, const int64_t* lastAccess
 
 Clock FileStream::lastWriteTime()
 {
+    flush();
     platform::Result<struct stat> info = sys::fstat(_handle.get());
     if (!info)
         raiseErrno(info.error().code(), "GetFileTime", "Get Last Write Time", _path);

@@ -1,5 +1,6 @@
 #include "io/comPipeStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -158,10 +159,27 @@ void NamedPipeServer::read(void* data, int32_t count, int32_t& read)
             throw e::Win32(platform::win32::PipeNotConnected, "ReadFile");
         if (count == 0)
             return;
+        if (_inIndex < _inCount) {
+            read = std::min(count, _inCount - _inIndex);
+            std::memcpy(data, _in.get() + _inIndex, static_cast<size_t>(read));
+            _inIndex += read;
+            return;
+        }
+        bool ahead = count < BufferSize;
+        if (ahead && !_in)
+            _in.reset(new char[BufferSize]);
+        char* into = ahead ? _in.get() : static_cast<char*>(data);
+        size_t room = static_cast<size_t>(ahead ? BufferSize : count);
         for (;;) {
-            platform::Result<size_t> n = sys::recv(_pipe.get(), data, static_cast<size_t>(count), 0);
+            platform::Result<size_t> n = sys::recv(_pipe.get(), into, room, 0);
             if (n && *n > 0) {
                 read = static_cast<int32_t>(*n);
+                if (ahead) {
+                    _inCount = read;
+                    read = std::min(count, _inCount);
+                    std::memcpy(data, _in.get(), static_cast<size_t>(read));
+                    _inIndex = read;
+                }
                 return;
             }
             if (n)
@@ -206,6 +224,7 @@ void NamedPipeServer::disconnect()
 {
     if (!_pipe)
         return;
+    _inIndex = _inCount = 0;  // what the client sent is gone with it
     if (platform::Result<void> closed = _pipe.close(); !closed) {
         e::Win32 failure = e::Win32::fromErrno(closed.error().code(), "DisconnectNamedPipe");
         failure.add("Server disconnection failed on named pipe");
@@ -216,6 +235,7 @@ void NamedPipeServer::disconnect()
 
 void NamedPipeServer::close()
 {
+    _inIndex = _inCount = 0;
     _pipe.reset();
     if (_listener) {
         _listener.reset();

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
+#include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
 
@@ -204,4 +211,193 @@ TEST(FileFind, MatchesPatternsAndSkipsDotEntries)
     EXPECT_TRUE(file::Find::matches("*a*b?", "xxaYYbZ"));
     EXPECT_FALSE(file::Find::matches("*a*b?", "xxaYYb"));
     EXPECT_TRUE(file::Find::matches("REPORT*.RTF", "report 2024.rtf"));
+}
+
+// Buffering ----------------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<int> writeCalls{0};
+
+ssize_t countedWrite(int fd, const void* data, size_t size)
+{
+    ++writeCalls;
+    return ::write(fd, data, size);
+}
+
+ssize_t fullDisk(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// A close that the file system answers with a lost write: the descriptor is gone all the same.
+int lostWriteAtClose(int fd)
+{
+    ::close(fd);
+    errno = EIO;
+    return -1;
+}
+
+}  // namespace
+
+TEST(FileStreamBuffer, SmallWritesReachTheFileInBufferFulls)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("pieces.txt");
+    std::string expected;
+    {
+        InjectedCalls calls({countedWrite, nullptr, nullptr});
+        writeCalls = 0;
+        com::FileStream* stream = com::FileStream::createAlways(path);
+        for (int i = 0; i < 100000; ++i) {
+            std::string piece = std::to_string(i) + ",";
+            stream->writeAll(piece.data(), int32_t(piece.size()));
+            expected += piece;
+        }
+        EXPECT_EQ(stream->position(), int32_t(expected.size()));
+        stream->close();
+    }
+    EXPECT_LE(writeCalls.load(), int(expected.size()) / com::FileStream::BufferSize + 1);
+    EXPECT_EQ(streamtest::readFile(path.native()), expected);
+}
+
+TEST(FileStreamBuffer, AWriteErrorFoundOnlyAtFlushOrCloseRaises)
+{
+    struct Case {
+        const char* name;
+        std::function<void(com::FileStream*)> action;
+    };
+    const Case cases[] = {
+        {"close", [](com::FileStream* s) { s->close(); }},
+        {"flush", [](com::FileStream* s) { s->flush(); }},
+        {"seek", [](com::FileStream* s) { s->seekFromBeginning(0); }},
+        {"size", [](com::FileStream* s) { s->getSize(); }},
+        {"times", [](com::FileStream* s) { s->lastWriteTime(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        com::AutoreleaseScope scope;
+        streamtest::TemporaryFolder folder;
+        file::Path path = folder.file("full.txt");
+        com::FileStream* stream = com::FileStream::openAlwaysReadWrite(path);
+        InjectedCalls calls({fullDisk, nullptr, nullptr});
+        stream->writeAll("twelve bytes", 12);  // taken into the buffer: nothing fails yet
+        EXPECT_EQ(failureText([&] { c.action(stream); }),
+                  "Write to file\n - File: " + std::string(path.cString()) + "\n" + win32Lines(112, "WriteFile"));
+        // The failure was told once; the stream does not try the same bytes again later.
+        stream->close();
+        EXPECT_EQ(stream->descriptor(), -1);
+    }
+}
+
+TEST(FileStreamBuffer, AFailedCloseRaisesAfterTheDataWasWritten)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("closed.txt");
+    com::FileStream* stream = com::FileStream::createAlways(path);
+    stream->writeAll("data", 4);
+    {
+        InjectedCalls calls({nullptr, nullptr, nullptr, lostWriteAtClose});
+        EXPECT_EQ(failureText([&] { stream->close(); }),
+                  "Close file\n - File: " + std::string(path.cString()) + "\n" + win32Lines(1117, "CloseHandle"));
+    }
+    EXPECT_EQ(stream->descriptor(), -1);
+    stream->close();  // closed already: nothing to do
+    EXPECT_EQ(streamtest::readFile(path.native()), "data");
+}
+
+TEST(FileStreamBuffer, AStreamReleasedWithAFailingFlushTellsTheStandardError)
+{
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("released.txt");
+    InjectedCalls calls({nullptr, nullptr, nullptr});
+    std::string told;
+    {
+        com::AutoreleaseScope scope;
+        com::FileStream::createAlways(path)->writeAll("lost", 4);
+        platform::system::replaceCalls({fullDisk, nullptr, nullptr});
+        testing::internal::CaptureStderr();
+    }  // the pool releases the stream, which flushes and closes
+    told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("FileStream: closing at release failed"), std::string::npos) << told;
+    EXPECT_NE(told.find("Write to file"), std::string::npos) << told;
+}
+
+// The buffered file answers every call as a memory stream does, over a random mix of small and
+// large reads and writes, seeks, size changes and queries.
+TEST(FileStreamBuffer, AnswersAsAnUnbufferedStreamWould)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    file::Path path = folder.file("mixed.bin");
+    com::FileStream* file = com::FileStream::openAlwaysReadWrite(path);
+    com::MemoryStream* model = com::MemoryStream::create(0);
+    std::mt19937 random(2107);
+    auto below = [&](int n) { return n > 0 ? int(random() % unsigned(n)) : 0; };
+    const int sizes[] = {1,
+                         3,
+                         100,
+                         4000,
+                         com::FileStream::BufferSize - 1,
+                         com::FileStream::BufferSize,
+                         com::FileStream::BufferSize * 2 + 7};
+    std::vector<char> bytes(size_t(com::FileStream::BufferSize) * 3), fromFile(bytes.size()), fromModel(bytes.size());
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        int32_t size = model->getSize(), at = model->position();
+        switch (below(8)) {
+        case 0:
+        case 1: {
+            int n = below(sizes[below(7)] + 1);
+            for (int i = 0; i < n; ++i)
+                bytes[size_t(i)] = char(random());
+            file->writeAll(bytes.data(), n);
+            model->writeAll(bytes.data(), n);
+            break;
+        }
+        case 2:
+        case 3: {
+            int n = below(sizes[below(7)] + 1);
+            int32_t a = -1, b = -2;
+            file->read(fromFile.data(), n, a);
+            model->read(fromModel.data(), n, b);
+            ASSERT_EQ(a, b);
+            ASSERT_EQ(0, std::memcmp(fromFile.data(), fromModel.data(), size_t(a)));
+            break;
+        }
+        case 4: {
+            int32_t to = below(size + 1);
+            ASSERT_EQ(file->seekFromBeginning(to), model->seekFromBeginning(to));
+            break;
+        }
+        case 5: {
+            int32_t by = below(size + 1) - at;
+            ASSERT_EQ(file->seekFromCurrent(by), model->seekFromCurrent(by));
+            break;
+        }
+        case 6: {
+            int32_t to = below(size + 2000);
+            file->setSize(to);
+            model->setSize(to);
+            break;
+        }
+        default: {
+            int32_t back = -below(size + 1);
+            ASSERT_EQ(file->seekFromEnd(back), model->seekFromEnd(back));
+            break;
+        }
+        }
+        ASSERT_EQ(file->position(), model->position());
+        ASSERT_EQ(file->getSize(), model->getSize());
+    }
+    file->close();
+    std::string whole = streamtest::readFile(path.native());
+    ASSERT_EQ(int32_t(whole.size()), model->getSize());
+    model->seekFromBeginning(0);
+    std::vector<char> all(whole.size());
+    model->readAll(all.data(), int32_t(all.size()));
+    EXPECT_TRUE(std::equal(all.begin(), all.end(), whole.begin()));
 }

@@ -28,25 +28,32 @@ std::string pipeName(const char* base)
     return std::string("\\\\.\\pipe\\VantoTest-") + base + "-" + std::to_string(platform::system::processId());
 }
 
+// A python3 client's script: connects to the socket named by its first argument (trying for a
+// while), then runs `body`.
+std::string clientScript(const char* body)
+{
+    return std::string("import socket, sys, time\n"
+                       "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                       "for i in range(200):\n"
+                       "    try:\n"
+                       "        s.connect(sys.argv[1]); break\n"
+                       "    except OSError: time.sleep(0.02)\n") +
+        body;
+}
+
 // A python3 client: connects, optionally waits, sends "ping", writes what it receives to a file.
 pid_t startClient(const std::string& socket, const std::string& out, double delay = 0)
 {
-    const char* script = "import socket, sys, time\n"
-                         "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
-                         "for i in range(200):\n"
-                         "    try:\n"
-                         "        s.connect(sys.argv[1]); break\n"
-                         "    except OSError: time.sleep(0.02)\n"
-                         "open(sys.argv[2] + '.connected', 'w').close()\n"
-                         "time.sleep(float(sys.argv[3]))\n"
-                         "s.sendall(b'ping')\n"
-                         "data = b''\n"
-                         "while len(data) < 4:\n"
-                         "    chunk = s.recv(4 - len(data))\n"
-                         "    if not chunk: break\n"
-                         "    data += chunk\n"
-                         "open(sys.argv[2], 'wb').write(data)\n"
-                         "s.close()\n";
+    std::string script = clientScript("open(sys.argv[2] + '.connected', 'w').close()\n"
+                                      "time.sleep(float(sys.argv[3]))\n"
+                                      "s.sendall(b'ping')\n"
+                                      "data = b''\n"
+                                      "while len(data) < 4:\n"
+                                      "    chunk = s.recv(4 - len(data))\n"
+                                      "    if not chunk: break\n"
+                                      "    data += chunk\n"
+                                      "open(sys.argv[2], 'wb').write(data)\n"
+                                      "s.close()\n");
     return platform::startProcess("/usr/bin/python3", {"-c", script, socket, out, std::to_string(delay)}, "");
 }
 
@@ -80,6 +87,39 @@ TEST(NamedPipeServer, TalksBothWaysWithAnOutsideClient)
     EXPECT_EQ(failureText([&] { server->read(&more, 1, got); }),
               "Read from named pipe failed\n - Pipe: " + pipeName("both") + "\n" + win32Lines(109, "ReadFile"));
     server->disconnect();
+}
+
+// Framed messages as the helper sends them: a 3-byte length, then the body. The reads that take
+// them apart are served from what one receive brought, in order, whatever their sizes.
+TEST(NamedPipeServer, SmallReadsTakeApartWhatArrivedTogether)
+{
+    com::AutoreleaseScope scope;
+    com::NamedPipeServer* server = com::NamedPipeServer::create(pipeName("framed").c_str());
+    std::string script = clientScript("big = bytes(i % 251 for i in range(40000))\n"
+                                      "s.sendall(b'\\x05\\x00\\x00hello' + b'\\x40\\x9c\\x00' + big)\n"
+                                      "s.recv(1)\n");
+    pid_t client = platform::startProcess("/usr/bin/python3", {"-c", script, server->socketPath()}, "");
+    server->expectClient(client);
+    server->connect(10000);
+    unsigned char length[3];
+    char body[5];
+    server->readAll(length, 3);
+    server->readAll(body, 5);
+    EXPECT_EQ(length[0], 5);
+    EXPECT_EQ(std::string(body, 5), "hello");
+    server->readAll(length, 3);
+    int32_t size = length[0] + 256 * length[1] + 65536 * length[2];
+    ASSERT_EQ(size, 40000);
+    std::string big(size_t(size), '\0');
+    for (int32_t done = 0; done < size;) {
+        int32_t got = 0;
+        server->read(big.data() + done, size - done, got);
+        done += got;
+    }
+    for (int i = 0; i < size; ++i)
+        ASSERT_EQ((unsigned char)big[size_t(i)], i % 251) << i;
+    server->writeAll("!", 1);
+    EXPECT_EQ(platform::waitForProcess(client), 0);
 }
 
 TEST(NamedPipeServer, ASecondServerOnTheNameFails)

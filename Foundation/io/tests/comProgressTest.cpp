@@ -19,6 +19,7 @@
 #include "system/comProgressManager.h"
 #include "system/comThread.h"
 
+using processtest::Worker;
 using streamtest::failureText;
 
 namespace {
@@ -68,26 +69,6 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& done) { return processtest::pumpUntil(process, done, 30000); }
-};
-
-class Worker : public com::Thread {
-public:
-    explicit Worker(std::function<void(com::Progress*)> body) : _body(std::move(body)) {}
-    int32_t run(com::Progress* progress) override
-    {
-        _body(progress);
-        return 0;
-    }
-    void didFinish(e::Trace* trace) override
-    {
-        trace_ = e::Trace::text(trace).cString() ? e::Trace::text(trace).cString() : "";
-        finished = true;
-    }
-    std::atomic<bool> finished{false};
-    std::string trace_;
-
-private:
-    std::function<void(com::Progress*)> _body;
 };
 
 // A stream of a given size whose bytes are made as they are read.

@@ -3,6 +3,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
@@ -58,7 +59,7 @@ void Command::reset()
 
 void Command::resetParameters()
 {
-    forgetParameterNames();
+    forgetParameters();
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
         raiseFailure("SQLFreeStmt(param)");
 }
@@ -77,7 +78,7 @@ void Command::closeCursor()
 
 void Command::resetQuietly()
 {
-    forgetParameterNames();
+    forgetParameters();
     SQLFreeStmt(_handle, SQL_RESET_PARAMS);
     SQLFreeStmt(_handle, SQL_UNBIND);
     SQLFreeStmt(_handle, SQL_CLOSE);
@@ -87,7 +88,7 @@ std::int16_t Command::unbindColumnsQuietly() { return SQLFreeStmt(_handle, SQL_U
 
 std::int16_t Command::resetParametersQuietly()
 {
-    forgetParameterNames();
+    forgetParameters();
     return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
 }
 
@@ -357,6 +358,9 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
     if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
                                         bufferLength, indicator)))
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
+    std::erase_if(_textParameters, [number](const TextParameter& one) { return one.number == number; });
+    if (cType == SQL_C_CHAR && (ioType == SQL_PARAM_INPUT || ioType == SQL_PARAM_INPUT_OUTPUT))
+        _textParameters.push_back({number, static_cast<const char*>(value), bufferLength, indicator, std::string()});
 }
 
 void Command::bindBinding(std::uint16_t column, const Binding& binding)
@@ -385,6 +389,9 @@ void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std:
                                  Length* indicator, const char* name)
 {
     bindParameter(number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator);
+    for (TextParameter& one : _textParameters)
+        if (one.number == number)
+            one.name = name ? name : "";
     SQLHDESC descriptor = nullptr;
     if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_IMP_PARAM_DESC, &descriptor, 0, nullptr)))
         raiseFailure("SQLGetStmtAttr(implementation parameter descriptor)");
@@ -411,8 +418,9 @@ void Command::bindNamedParameter(std::uint16_t number, std::int16_t ioType, std:
     throw e::Odbc(com::String::formatted("SQLSetDescField(%d, unname, false)", number), list);
 }
 
-void Command::forgetParameterNames()
+void Command::forgetParameters()
 {
+    _textParameters.clear();
     if (_namedParameters == 0 || !_handle)
         return;
     // Some drivers free a name only when it is replaced, not with the statement, and a name
@@ -860,10 +868,52 @@ const char* Command::rewriteBrackets(const char* text, int& length, char quote)
 
 void Command::raiseStatement(const com::String& function)
 {
-    Error* list = Error::read(SQL_HANDLE_STMT, _handle);
+    Error* list = Error::readStatement(this);
     if (!_connection)
         throw e::Odbc(function, list);
+    if (dbmsKind() == PostgreSql) {
+        // No rule of the product's table matches the refusal, so it stays a plain e::Odbc.
+        e::Odbc failure(function, list);
+        if (nameUntranslatableText(failure, list))
+            throw failure;
+    }
     _connection->raiseError(list, function);
+}
+
+bool Command::nameUntranslatableText(e::Odbc& failure, const Error* list) const
+{
+    bool refused = false;
+    for (int i = 0; i < list->count(); ++i)
+        refused = refused || std::strcmp(list->record(i).state, "22P05") == 0;
+    if (!refused)
+        return false;
+    bool named = false;
+    // The five bytes that Windows-1252 leaves undefined: com::String keeps them, but a server
+    // converting the connection's WIN1252 to its own encoding has nothing to turn them into.
+    static const char undefined[] = "\x81\x8D\x8F\x90\x9D";
+    for (const TextParameter& one : _textParameters) {
+        if (!one.value)
+            continue;
+        std::size_t length;
+        if (!one.indicator || *one.indicator == SQL_NTS)
+            length = one.bufferLength > 0 ? strnlen(one.value, std::size_t(one.bufferLength)) : std::strlen(one.value);
+        else if (*one.indicator >= 0)
+            length = std::size_t(*one.indicator);
+        else
+            continue;  // null, or sent in pieces while the statement ran
+        for (std::size_t i = 0; i < length; ++i) {
+            if (one.value[i] == 0 || !std::strchr(undefined, one.value[i]))
+                continue;
+            if (one.name.empty())
+                failure.add(" - Parameter: %d", one.number);
+            else
+                failure.add(" - Column: %s", one.name.c_str());
+            failure.add(" - Character: 0x%02X (undefined in Windows-1252)", unsigned((unsigned char)one.value[i]));
+            named = true;
+            break;
+        }
+    }
+    return named;
 }
 
 void Command::raiseFailure(const char* format, ...)
@@ -895,7 +945,7 @@ void Command::freeHandle()
 {
     if (!_handle)
         return;
-    forgetParameterNames();
+    forgetParameters();
     SQLFreeHandle(SQL_HANDLE_STMT, _handle);
     _handle = nullptr;
 }

@@ -6,6 +6,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "odbc/odbcCommand.h"
+
 namespace odbc {
 
 namespace {
@@ -188,6 +190,12 @@ void Error::addRecord(const char* state, int32_t native, int messageLength)
     int free = _textSize - _textLength;
     int used = messageLength + 1;
     _textLength += used < free ? used : free;
+}
+
+Error* Error::readStatement(Command* command)
+{
+    COM_ASSERT_VALID(command);
+    return read(SQL_HANDLE_STMT, command->handle());
 }
 
 Error* Error::read(int16_t handleType, void* handle)

@@ -7,7 +7,8 @@
 // the pages show and delete it as before. The "log file" (<database>_log.ldf) records when the
 // database was created or restored, and from which backup. Deleting the data file and creating
 // the database again gives a new, empty database, as deleting the files did on Windows: the
-// step "Detach database" drops what the server still holds under that name.
+// step "Detach database" drops what the server still holds under that name. deleteLocalDB, which
+// the pages use, drops the database at once as well as removing its files.
 //
 // Backup files are the text of mariadb-dump behind a header of SQL comment lines that tells what
 // the backup holds (the backup set with its name, description, type, position and device type,
@@ -460,7 +461,7 @@ com::String SignOn::withoutBracketedPrefixes(const char* message)
 void SignOn::reportServerMessages(com::Progress* progress, Command* command)
 {
     do {
-        Error* errors = Error::read(SQL_HANDLE_STMT, command->handle());
+        Error* errors = Error::readStatement(command);
         for (int i = 0; i < errors->count(); ++i) {
             progress->beginStep(withoutBracketedPrefixes(errors->record(i).message));
             progress->keepChild();
@@ -500,6 +501,34 @@ void SignOn::ensureLocalDB(com::Progress* progress) const
     command->execute(com::String::formatted("CREATE DATABASE %s", quotedName(_database).cString()));
     command->reset();
     writeDatabaseFiles(*this, "Created");
+}
+
+void SignOn::deleteLocalDB(com::Progress* progress) const
+{
+    com::AutoreleaseScope scope;
+    if (_type != LocalDB)
+        throw e::Assertion("_type==LocalDB", __FILE__, __LINE__);
+    checkLocalDBName(_database);
+    progress->addStep("Connect to LocalDB");
+    progress->addStep("Delete database");
+    file::Path dataFile, logFile;
+    localDBFiles(dataFile, logFile);
+
+    progress->nextStep();
+    SignOn* server = connectionCopy();
+    server->setDatabase(com::String());
+    odbc::Database* database = odbc::Database::openSignOn(&applicationCritical(), server);
+
+    // Without its data file the database counts as gone, and a create drops whatever the server
+    // still holds: should the drop fail, nothing is left that a later create would not clear.
+    progress->nextStep();
+    if (dataFile.fileExists())
+        dataFile.deleteFile();
+    Command* command = database->queryCommand();
+    command->execute(com::String::formatted("DROP DATABASE IF EXISTS %s", quotedName(_database).cString()));
+    command->reset();
+    if (logFile.fileExists())
+        logFile.deleteFile();
 }
 
 void SignOn::backupLocalDB(com::Progress* progress) const

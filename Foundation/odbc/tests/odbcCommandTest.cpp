@@ -4,6 +4,8 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -703,7 +705,72 @@ TEST_P(OdbcCharsetServer, WindowsTextIsStoredExactly)
     command->reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, OdbcCharsetServer, ::testing::Values(testsupport::Server::MariaDB), serverParamName);
+// Every byte from 0x20 to 0xFF, as a named parameter of a text column. MariaDB's latin1 keeps the
+// five bytes Windows-1252 leaves undefined as the code points of the same number, as our own
+// conversion does; PostgreSQL's WIN1252 has nothing to turn them into and refuses the write, and
+// the failure names the column. A data source may name either of psqlODBC's two drivers.
+TEST_P(OdbcCharsetServer, EveryByteIsStoredOrRefusedNamingItsColumn)
+{
+    std::vector<std::string> connections = {testsupport::connectionString(server(), databaseName)};
+    if (!isMariaDB()) {
+        std::string ansi = connections[0];
+        ansi.replace(ansi.find("PostgreSQL Unicode"), std::strlen("PostgreSQL Unicode"), "PostgreSQL ANSI");
+        connections.push_back(ansi);
+    }
+    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    for (const std::string& connection : connections) {
+        SCOPED_TRACE(connection);
+        com::AutoreleaseScope scope;
+        odbc::Database* opened = odbc::Database::open(&critical, connection.c_str(), "shown");
+        opened->queryCommand()->execute("create table [C] ([Id] int primary key, [Name] varchar(40))");
+        std::string expected;
+        for (int byte = 0x20; byte <= 0xFF; ++byte) {
+            com::AutoreleaseScope each;
+            odbc::Command* command = opened->queryCommand();
+            odbc::Integer id(byte);
+            odbc::Char<40> name;
+            const char text[] = {'a', char(byte), 'z', 0};
+            name.set(text);
+            command->bindIntegerParameter(1, SQL_PARAM_INPUT, id, "Id");
+            command->bindCharParameter(2, SQL_PARAM_INPUT, name, "Name");
+            bool refused = !isMariaDB() && undefined.find(char(byte)) != std::string::npos;
+            try {
+                command->execute("insert into [C] ([Id], [Name]) values (?, ?)");
+                EXPECT_FALSE(refused) << "stored 0x" << std::hex << byte;
+                expected += std::to_string(byte) + "=" + text + ";";
+            } catch (e::Odbc& failure) {
+                std::string message = failure.traceText().cString();
+                EXPECT_TRUE(refused) << message;
+                char character[64];
+                std::snprintf(character, sizeof character, " - Character: 0x%02X (undefined in Windows-1252)", byte);
+                EXPECT_NE(message.find("\n - Column: Name\n" + std::string(character)), std::string::npos) << message;
+                EXPECT_EQ(message.find(" - Column: Id"), std::string::npos) << message;
+            }
+        }
+        odbc::Command* command = opened->queryCommand();
+        command->execute("select [Id], [Name] from [C] order by [Id]");
+        std::string read;
+        odbc::Integer id;
+        odbc::Char<40> name;
+        command->bindInteger(1, id);
+        command->bindChar(2, name);
+        while (command->fetch())
+            read += std::to_string(id.value()) + "=" + name.text() + ";";
+        command->reset();
+        EXPECT_EQ(read, expected);
+        // Stored as the characters themselves: the other session reads their UTF-8 form.
+        if (isMariaDB()) {
+            EXPECT_EQ(other("select hex(convert(Name using utf8mb4)) from C where Id = 128"), "61E282AC7A\n");
+            EXPECT_EQ(other("select hex(convert(Name using utf8mb4)) from C where Id = 129"), "61C2817A\n");
+        } else {
+            EXPECT_EQ(other("select encode(convert_to(\"Name\", 'UTF8'), 'hex') from \"C\" where \"Id\" = 128"),
+                      "61e282ac7a\n");
+        }
+        command->execute("drop table [C]");
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcCharsetServer);
 
 }  // namespace
 
@@ -729,5 +796,46 @@ TEST_P(OdbcIdentityNameServer, AwkwardTableNamesFindTheirSequence)
 
 INSTANTIATE_TEST_SUITE_P(Servers, OdbcIdentityNameServer, ::testing::Values(testsupport::Server::PostgreSQL),
                          serverParamName);
+
+}  // namespace
+
+namespace {
+
+using OdbcStatementDiagnosticsServer = OdbcServerTest;
+
+// The records of a command's statement handle: why a statement failed, and the notes of one that
+// went well.
+TEST_P(OdbcStatementDiagnosticsServer, ReadStatementGivesTheCommandsRecords)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    try {
+        command->execute("select [x] from [missing]");
+        FAIL();
+    } catch (e::Odbc& failure) {
+        odbc::Error* list = odbc::Error::readStatement(command);
+        ASSERT_EQ(list->count(), failure.errors()->count());
+        ASSERT_GE(list->count(), 1);
+        EXPECT_STREQ(list->record(0).state, isMariaDB() ? "42S02" : "42P01");
+        EXPECT_STREQ(list->record(0).message, failure.errors()->record(0).message);
+        EXPECT_NE(std::string(list->record(0).message).find("missing"), std::string::npos) << list->record(0).message;
+    }
+    command->reset();
+    command->execute("select 1");
+    EXPECT_EQ(odbc::Error::readStatement(command)->count(), 0);
+    command->reset();
+    if (!isMariaDB()) {
+        // PostgreSQL's notices come with the statement that raised them.
+        command->execute("do $$ begin raise notice 'kept for the log'; end $$");
+        odbc::Error* notes = odbc::Error::readStatement(command);
+        ASSERT_EQ(notes->count(), 1);
+        EXPECT_NE(std::string(notes->record(0).message).find("kept for the log"), std::string::npos)
+            << notes->record(0).message;
+        command->reset();
+    }
+    EXPECT_THROW(odbc::Error::readStatement(nullptr), e::Assertion);
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcStatementDiagnosticsServer);
 
 }  // namespace

@@ -171,6 +171,14 @@ protected:
                 return one;
         return std::string();
     }
+    // A table of people with one row, "1=Kim;".
+    void addKim(SignOn* signOn)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
+        database->queryCommand()->execute(
+            "create table [people] ([id] int primary key, [name] varchar(40)) as select 1 as [id], 'Kim' as [name]");
+    }
     std::string rows(SignOn* signOn)
     {
         com::AutoreleaseScope scope;
@@ -270,16 +278,38 @@ TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
     EXPECT_EQ(query("select count(*) from information_schema.tables where table_schema = 'Vanto'"), "0\n");
 })}
 
+TEST_F(LocalDBTest, DeletingRemovesTheFilesAndTheDatabase){SHOWING_FAILURES({
+    CaptionDisplay* display;
+    SignOn* signOn = localSignOn("Gone");
+    signOn->ensureLocalDB(progress(display));
+    addKim(signOn);
+    file::Path dataFile, logFile;
+    signOn->localDBFiles(dataFile, logFile);
+    ASSERT_TRUE(dataFile.fileExists() && logFile.fileExists());
+
+    signOn->deleteLocalDB(progress(display));
+    EXPECT_TRUE(inOrder(display->captions, {"Connect to LocalDB", "Delete database"}));
+    EXPECT_FALSE(dataFile.fileExists());
+    EXPECT_FALSE(logFile.fileExists());
+    EXPECT_EQ(query("show databases like 'Gone'"), "");
+    // A database that is not there any more is deleted without complaint.
+    signOn->deleteLocalDB(progress(display));
+    signOn->ensureLocalDB(progress(display));
+    EXPECT_EQ(query("select count(*) from information_schema.tables where table_schema = 'Gone'"), "0\n");
+
+    // Only LocalDB sign-ons, and only names that are safe for the server.
+    SignOn* bad = localSignOn("x`; drop database Gone; --");
+    EXPECT_THROW(bad->deleteLocalDB(progress(display)), e::Failure);
+    bad->setType(SignOn::MySQL);
+    EXPECT_THROW(bad->deleteLocalDB(progress(display)), e::Assertion);
+    EXPECT_EQ(query("show databases like 'Gone'"), "Gone\n");
+})}
+
 TEST_F(LocalDBTest, BadNamesAndDamagedBackupsChangeNothing){SHOWING_FAILURES({
     CaptionDisplay* display;
     SignOn* signOn = localSignOn("Kept");
     signOn->ensureLocalDB(progress(display));
-    {
-        com::AutoreleaseScope scope;
-        odbc::Database* database = odbc::Database::openSignOn(&critical, signOn->connectionCopy());
-        database->queryCommand()->execute(
-            "create table [people] ([id] int primary key, [name] varchar(40)) as select 1 as [id], 'Kim' as [name]");
-    }
+    addKim(signOn);
     const std::string kept = "1=Kim;";
     ASSERT_EQ(rows(signOn), kept);
     std::string databases = query("show databases");

@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     com::AutoreleaseScope scope;
     try {
         const std::string bytes = cat::maker::layOut(cat::maker::readClassifications(argv[1]));
-        com::Stream::Sink sink(com::FileStream::createAlways(file::Path::fromNative(argv[2])));
-        sink.writeAll(bytes.data(), static_cast<int32_t>(bytes.size()));
+        com::FileStream* file = com::FileStream::createAlways(file::Path::fromNative(argv[2]));
+        file->writeAll(bytes.data(), static_cast<int32_t>(bytes.size()));
+        file->close();
     } catch (com::Exception& failure) {
         std::fprintf(stderr, "make_catalogue: %s\n", failure.traceText().cString());
         return 1;

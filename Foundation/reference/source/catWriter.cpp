@@ -345,8 +345,10 @@ void Writer::write(com::Sink& sink) const
 void Writer::writeFile(const file::Path& path) const
 {
     com::AutoreleaseScope scope;
-    com::Stream::Sink sink(com::FileStream::createAlways(path));
+    com::FileStream* file = com::FileStream::createAlways(path);
+    com::Stream::Sink sink(file);
     write(sink);
+    file->close();  // the file stream buffers: its last write may fail only here
 }
 
 }  // namespace cat

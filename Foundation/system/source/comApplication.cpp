@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 
 #include "core/comUnicode.h"
 #include "platform/KeyStore.h"
@@ -77,6 +78,28 @@ Application* Application::singleton() { return singletonObject; }
 const char* Application::name() { return singletonObject ? singletonObject->_name : "Application"; }
 
 int Application::runMain() { return singletonObject ? singletonObject->main() : 0; }
+
+VersionInfo* Application::versionInfo()
+{
+    // Always under the lock: worker threads ask too, and the block is read only once.
+    Critical::Enter enter(_lock);
+    if (!_versionInfo.get()) {
+        std::string program;
+        try {
+            program = platform::executableFile();
+        } catch (const std::system_error& error) {
+            throw e::Win32::fromErrno(error.code().value(), String("GetModuleFileName"));
+        }
+        _versionInfo = VersionInfo::load(ansiFromUtf8(program.c_str()).c_str());
+    }
+    return _versionInfo.get();
+}
+
+String Application::title()
+{
+    String version = versionInfo()->fileVersion().toString();
+    return String::formatted("%s (%s)", _name, version.cString() ? version.cString() : "");
+}
 
 String Application::registryKey() const { return String::formatted("Software\\Tessaveron\\%s", _registryName); }
 

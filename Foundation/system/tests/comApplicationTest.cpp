@@ -13,12 +13,29 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
+#include "ChildTests.h"
 #include "FolderTestSupport.h"
+#include "platform/KnownFolders.h"
 #include "platform/MessageBox.h"
 #include "platform/System.h"
 
 namespace {
+
+// This test program's own version block, as the build writes the program's (comVersion.h):
+// file and product version 2.1.7.0.
+struct TestVersionBlock {
+    char magic[4];
+    uint32_t words[7];
+    char strings[24];
+};
+[[gnu::used, gnu::section(".vanto.version")]] const TestVersionBlock testVersionBlock = {
+    {'V', 'N', 'T', 'V'},
+    {1, 0x00020001, 0x00070000, 0x00020001, 0x00070000, 0, 0},
+    "FileVersion\0"
+    "2.1.7.0\0",
+};
 
 std::string text(const com::String& s) { return s.cString() ? s.cString() : ""; }
 
@@ -254,4 +271,72 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
     ends.write.reset();
     (void)platform::system::waitpid(holder);
     EXPECT_EQ(result, "");
+}
+
+// The version block of the program file: the title shows its file version. The cases without a
+// block or with version 0 run in copies of this program whose block objcopy has hidden or zeroed.
+TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)
+{
+    EXPECT_EQ(inChild([]() -> std::string {
+                  static TestApplication application("Vanto");
+                  com::VersionInfo* info = application.versionInfo();
+                  CHECK(info != nullptr && info == application.versionInfo());
+                  CHECK(info->fileVersion().toString() == "2.1.7.0");
+                  CHECK(text(info->string("FileVersion")) == "2.1.7.0");
+                  CHECK(text(application.title()) == "Vanto (2.1.7.0)");
+                  return std::string();
+              }),
+              "");
+
+    std::string program = platform::executableFile();
+    struct Copy {
+        std::string path, expected;
+        std::vector<std::string> objcopy;
+    };
+    TestVersionBlock zero = testVersionBlock;
+    for (int i = 1; i <= 4; ++i)
+        zero.words[i] = 0;
+    std::string zeroFile = folder + "/zero-version.bin";
+    ASSERT_TRUE(
+        platform::writePrivateFile(zeroFile, std::string_view(reinterpret_cast<const char*>(&zero), sizeof zero)));
+    const Copy copies[] = {
+        {folder + "/no-version", "missing", {"--rename-section", ".vanto.version=.vanto.hidden"}},
+        {folder + "/version-zero", "Vanto ()", {"--update-section", ".vanto.version=" + zeroFile}},
+    };
+    for (const Copy& copy : copies) {
+        std::vector<std::string> command = {"objcopy"};
+        command.insert(command.end(), copy.objcopy.begin(), copy.objcopy.end());
+        command.push_back(program);
+        command.push_back(copy.path);
+        platform::CapturedRun made = testing_support::runTool(command);
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ::setenv("VANTO_EXPECTED_TITLE", copy.expected.c_str(), 1);
+        platform::CapturedRun run =
+            testing_support::runTool({copy.path, "--gtest_filter=ApplicationVersionChild.TitleOfThisProgram"});
+        ::unsetenv("VANTO_EXPECTED_TITLE");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+    }
+}
+
+TEST(ApplicationVersionChild, TitleOfThisProgram)
+{
+    const char* expected = std::getenv("VANTO_EXPECTED_TITLE");
+    if (!expected)
+        GTEST_SKIP() << "runs inside ApplicationTest.TitleShowsTheProgramFilesVersion";
+    static TestApplication application("Vanto");
+    if (std::string(expected) != "missing") {
+        EXPECT_EQ(text(application.title()), expected);
+        return;
+    }
+    // Without a block nothing is kept: every call reads the file again and fails the same way.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            application.versionInfo();
+            ADD_FAILURE() << "a version block was found";
+        } catch (const e::Win32& failure) {
+            EXPECT_NE(failureText(failure).find("GetFileVersionInfoSize"), std::string::npos) << failureText(failure);
+        }
+    }
+    EXPECT_THROW(application.title(), e::Win32);
 }

@@ -96,11 +96,31 @@ bool Framework::findFunctionByPathAndTypes(ModelOfFunction*& function, com::Atom
                  }));
 }
 
+void Framework::addBuiltInChoices()
+{
+    auto make = [this](void (ModelOfChoice::*build)()) {
+        com::Retained<ModelOfChoice> choice;
+        choice.adopt(new ModelOfChoice(nullptr));
+        (choice.get()->*build)();
+        addChoice(choice);
+        return choice.get();
+    };
+    _avetmissRelease = make(&ModelOfChoice::buildAvetmissRelease);
+    _avetmissState = make(&ModelOfChoice::buildAvetmissState);
+    _avetmissSystem = make(&ModelOfChoice::buildAvetmissSystem);
+    _state = make(&ModelOfChoice::buildState);
+}
+
 void Framework::dealloc()
 {
     _avetmissRelease = _avetmissState = _avetmissSystem = _state = nullptr;
     FrameworkErrorContainer::removeAll();
     Choices::removeAll();
+    // Joins retain the tables they reach, so tables that join each other would keep each other
+    // alive: each lets go of its children before the list lets go of the tables.
+    Tables::Iterate walk(this);
+    while (ModelOfTable* table = walk.next())
+        table->releaseChildren();
     if (_singleton == this)
         _singleton = nullptr;
     ModelOfObject::dealloc();

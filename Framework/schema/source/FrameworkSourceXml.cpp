@@ -282,6 +282,19 @@ com::Success* FrameworkSourceXml::readNamedText(com::Atom* attribute, com::Atom*
     return succeeded();
 }
 
+void FrameworkSourceXml::reportChildItems()
+{
+    xml::Item::Iterate walk(_xml);
+    xml::Item* item;
+    while (walk.next(item)) {
+        const int kind = item->type();
+        if (kind == xml::Comment || kind == xml::Attribute)
+            continue;
+        At at(item);
+        at->error(kind == xml::Element ? "Unexpected element" : "Unexpected item");
+    }
+}
+
 void FrameworkSourceXml::dealloc()
 {
     _xml.clear();

@@ -1,8 +1,48 @@
 #include "schema/ModelOfTable.h"
 
+#include "core/comException.h"
 #include "schema/Framework.h"
+#include "schema/FrameworkAtoms.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace framework {
+
+namespace {
+
+com::Success* succeeded() { return &com::Success::succeeded; }
+com::Success* failed() { return &com::Success::failed; }
+
+// The first field of each unique key in turn; a key without fields is a broken invariant.
+class UniqueFields {
+public:
+    explicit UniqueFields(ModelOfTableUnique* unique) : _walk(unique) {}
+    bool next(ModelOfTableUniqueField*& out)
+    {
+        out = _walk.next();
+        return out != nullptr;
+    }
+
+private:
+    ModelOfTableUnique::Fields::Iterate _walk;
+};
+
+// The named field as one kind, for code that knows the schema; the assertion names the test that
+// failed.
+template <class Kind>
+Kind* typedField(ModelOfTable const* table, com::Atom const* name, bool (ModelOfTableField::*test)(Kind*&),
+                 char const* expression)
+{
+    ModelOfTableField* field = nullptr;
+    Kind* answer = nullptr;
+    if (!table->findFieldByName(field, name))
+        throw e::Assertion("findFieldByName(field, name)", __FILE__, __LINE__);
+    if (!(field->*test)(answer))
+        throw e::Assertion(expression, __FILE__, __LINE__);
+    return answer;
+}
+
+}  // namespace
 
 ModelOfTable::~ModelOfTable() = default;
 
@@ -32,11 +72,304 @@ ModelOfTable::QueryType::QueryType(ModelOfTable* table)
 {}
 
 ModelOfTable::ModelOfTable(FrameworkSource* source)
-    : ModelOfObject(source), _type(this), _alterType(this), _queryType(this)
+    : ModelOfObject(source), _alterType(this), _queryType(this), _type(this)
 {}
+
+bool ModelOfTable::asTable(ModelOfTable*& table)
+{
+    table = this;
+    return true;
+}
+
+com::Success* ModelOfTable::findName(ModelOfValueSet& answers, FrameworkSource* source, com::Atom* name, bool qualified)
+{
+    if (qualified)
+        return source->error("Not expecting a fully qualified name");
+    ModelOfTableVariable* variable = nullptr;
+    if (resolveVariable(variable, source, name) != succeeded())
+        return failed();
+    answers.insert(variable);
+    return succeeded();
+}
+
+com::Success* ModelOfTable::findPath(ModelOfValueSet&, FrameworkSource* source, com::Atomi::Chain*, bool qualified,
+                                     bool punctuated)
+{
+    if (qualified)
+        return source->error("Not expecting a fully qualified name");
+    if (punctuated)
+        return source->error("Not expecting a punctuated name");
+    return failed();
+}
+
+com::Success* ModelOfTable::checkScope(ModelOfValueSet&, FrameworkSource*, ModelOfTable*) { COM_NOT_WRITTEN_YET(); }
+
+ModelOfTableSpecial* ModelOfTable::addSystemField(char const* name, FrameworkType const& type, com::String const& title)
+{
+    com::Retained<ModelOfTableSpecial> field;
+    field.adopt(new ModelOfTableSpecial(source(), &type));
+    field->setName(com::Atom::intern(name));
+    field->setTitle(title);
+    Fields::add(field);
+    return field;
+}
+
+void ModelOfTable::addSystemFields()
+{
+    _title.setSpacedWords(com::String(com::Atom::text(_name)));
+    _abbreviation = _title;
+    char const* name = com::Atom::text(_name);
+    _ordinal = addSystemField("_ordinal", frameworkType::ordinal, com::String::formatted("{%s} Ordinal", name));
+    if (_isSingleton)
+        _singleton =
+            addSystemField("_singleton", frameworkType::singleton, com::String::formatted("{%s} Singleton", name));
+    if (_isArchived)
+        _isModified = true;
+    if (_isModified) {
+        _created = addSystemField("_created", frameworkType::time, com::String("Date Created"));
+        _modified = addSystemField("_modified", frameworkType::time, com::String("Date Modified"));
+    }
+    if (_isArchived) {
+        _archived = addSystemField("_archived", frameworkType::time, com::String("Date Archived"));
+        _archived->setNullable(true);
+    }
+}
+
+void ModelOfTable::completeNames()
+{
+    if (!_naturalName)
+        _naturalName = (_title.contains('{') ? localize(_title) : _title).toAtomiChain();
+    Fields::Iterate walk(this);
+    while (ModelOfTableField* field = walk.next())
+        field->completeNaturalName();
+}
+
+bool ModelOfTable::findFieldByName(ModelOfTableField*& field, com::Atom const* name) const
+{
+    Fields::Iterate walk(this);
+    while (ModelOfTableField* each = walk.next()) {
+        if (each->name() == name) {
+            field = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+ModelOfTableBoolean* ModelOfTable::fieldBoolean(com::Atom const* name) const
+{
+    return typedField(this, name, &ModelOfTableField::asBoolean, "field->asBoolean(answer)");
+}
+
+ModelOfTableChoice* ModelOfTable::fieldChoice(com::Atom const* name) const
+{
+    return typedField(this, name, &ModelOfTableField::asChoice, "field->asChoice(answer)");
+}
+
+ModelOfTableMoney* ModelOfTable::fieldMoney(com::Atom const* name) const
+{
+    return typedField(this, name, &ModelOfTableField::asMoney, "field->asMoney(answer)");
+}
+
+ModelOfTableNumber* ModelOfTable::fieldNumber(com::Atom const* name) const
+{
+    return typedField(this, name, &ModelOfTableField::asNumber, "field->asNumber(answer)");
+}
+
+ModelOfTableRefer* ModelOfTable::fieldRefer(com::Atom const* name) const
+{
+    return typedField(this, name, &ModelOfTableField::asRefer, "field->asRefer(answer)");
+}
+
+ModelOfTableRefer* ModelOfTable::createdByField() const
+{
+    ModelOfTableField* field = nullptr;
+    ModelOfTableRefer* refer = nullptr;
+    COM_ASSERT(findFieldByName(field, atom::createdBy) && field->asRefer(refer));
+    return refer;
+}
+
+ModelOfTableRefer* ModelOfTable::modifiedByField() const
+{
+    ModelOfTableField* field = nullptr;
+    ModelOfTableRefer* refer = nullptr;
+    COM_ASSERT(findFieldByName(field, atom::modifiedBy) && field->asRefer(refer));
+    return refer;
+}
+
+bool ModelOfTable::firstUnique(ModelOfTableUnique*& unique) const
+{
+    unique = Uniques::first();
+    return unique != nullptr;
+}
+
+bool ModelOfTable::findUniqueByName(ModelOfTableUnique*& unique, com::Atom const* name) const
+{
+    Uniques::Iterate walk(this);
+    while (ModelOfTableUnique* each = walk.next()) {
+        if (each->name() == name) {
+            unique = each;
+            return true;
+        }
+    }
+    return false;
+}
+
+com::Success* ModelOfTable::findCousinRefer(ModelOfTableRefer*& refer, FrameworkSource* source, com::Atom* name)
+{
+    ModelOfTable* cousin = nullptr;
+    if (!Framework::singleton()->findTableByName(cousin, name) || !cousin)
+        return source->errorf("ModelOfTable, %s, not found", com::Atom::text(name));
+    refer = nullptr;
+    Uniques::Iterate walk(cousin);
+    while (ModelOfTableUnique* unique = walk.next()) {
+        ModelOfTableRefer* candidate = nullptr;
+        if (unique->fieldCount() == 1 && unique->ModelOfTableUnique::Fields::first()->field()->asRefer(candidate) &&
+            candidate->refer() == this) {
+            refer = candidate;
+            break;
+        }
+    }
+    return succeeded();
+}
+
+com::Success* ModelOfTable::findCousinReferByNaturalName(ModelOfTableRefer*& refer, FrameworkSource* source,
+                                                         com::Atomi::Chain* name)
+{
+    COM_ASSERT(name!=0);
+    ModelOfTable* cousin = nullptr;
+    if (!Framework::singleton()->findTableByNaturalName(cousin, name) || !cousin) {
+        com::String words;
+        words.setAtomiChain(name);
+        return source->errorf("ModelOfTable, %s, not found", words.cString());
+    }
+    refer = nullptr;
+    Uniques::Iterate walk(cousin);
+    while (ModelOfTableUnique* unique = walk.next()) {
+        UniqueFields uniqueIterate(unique);
+        ModelOfTableUniqueField* uniqueField = nullptr;
+        COM_ASSERT(uniqueIterate.next(uniqueField));
+        ModelOfTableField* field = uniqueField->field();
+        COM_ASSERT(field!=0);
+        ModelOfTableRefer* candidate = nullptr;
+        if (field->asRefer(candidate) && candidate->refer() == this) {
+            refer = candidate;
+            break;
+        }
+    }
+    return succeeded();
+}
+
+bool ModelOfTable::hasFieldNaturallyNamed(com::Atomi::Chain const* words) const
+{
+    Fields::Iterate walk(this);
+    while (ModelOfTableField* each = walk.next())
+        if (com::Atomi::Chain::equals(each->naturalName(), words))
+            return true;
+    return false;
+}
+
+com::Success* ModelOfTable::resolveVariable(ModelOfTableVariable*& variable, FrameworkSource* source, com::Atom* name)
+{
+    return resolveVariable(this, this, variable, source, name);
+}
+
+com::Success* ModelOfTable::resolveVariable(ModelOfTable* table, ModelOfTableVariableContainer* container,
+                                            ModelOfTableVariable*& variable, FrameworkSource* source, com::Atom* name)
+{
+    com::Atom* head = com::Atom::head(name);
+    com::Atom* tail = com::Atom::tail(name);
+    ModelOfTableVariable* step = nullptr;
+    // Only variables of the table's own fields answer to a field's name: a reverse join carries
+    // the name of a field of the other table.
+    {
+        Variables::Iterate walk(container);
+        while (ModelOfTableVariable* each = walk.next()) {
+            if (each->field()->name() == head && each->field()->table() == table) {
+                step = each;
+                break;
+            }
+        }
+    }
+    if (!step) {
+        const int initial = com::Atom::charAt(head, 0);
+        if (initial >= 'A' && initial <= 'Z') {
+            ModelOfTableRefer* refer = nullptr;
+            if (table->findCousinRefer(refer, source, head) != succeeded())
+                return failed();
+            if (!refer)
+                return source->errorf("Cousin table, %s, not found!", com::Atom::text(head));
+            // The join back from the cousin is made once, like every other step of a path.
+            step = container->findVariable(refer);
+            if (!step) {
+                com::Retained<ModelOfTableVariable> join;
+                join.adopt(new ModelOfTableVariableJoin(source, refer, refer->table()));
+                container->Variables::addFirst(join);
+                step = join;
+            }
+        } else {
+            ModelOfTableField* field = nullptr;
+            if (!table->findFieldByName(field, head))
+                return source->errorf("Field, %s, not found in %s", com::Atom::text(head),
+                                      com::Atom::text(table->name()));
+            container->variableFor(step, source, field);
+        }
+    }
+    if (!tail) {
+        variable = step;
+        return succeeded();
+    }
+    ModelOfTable* joined = nullptr;
+    ModelOfTableVariableContainer* joinContainer = nullptr;
+    if (!step->joinTarget(joined, joinContainer))
+        return source->errorf("Field, %s, is not a reference", com::Atom::text(head));
+    return resolveVariable(joined, joinContainer, variable, source, tail);
+}
+
+void ModelOfTable::setSuper(ModelOfTableRefer* as)
+{
+    COM_ASSERT(_super==0);
+    COM_ASSERT(as);
+    COM_ASSERT(as->table()==this);
+    COM_ASSERT(as->strength()==ModelOfTableRefer::Super);
+    _super = as;
+}
+
+void ModelOfTable::writeXml(xml::Item* parent)
+{
+    if (_isMemory)
+        return;
+    xml::Item* element = parent->addElement("table");
+    element->addAttribute("name", com::String(com::Atom::text(_name)));
+    if (_isArchived)
+        element->addAttribute("archived", com::String("yes"));
+    if (_isModified)
+        element->addAttribute("modified", com::String("yes"));
+    if (_isSingleton)
+        element->addAttribute("singleton", com::String("yes"));
+    Fields::Iterate fields(this);
+    while (ModelOfTableField* field = fields.next())
+        field->writeXml(element);
+    Uniques::Iterate uniques(this);
+    while (ModelOfTableUnique* unique = uniques.next())
+        unique->writeXml(element);
+}
+
+void ModelOfTable::releaseChildren()
+{
+    Variables::removeAll();
+    Uniques::removeAll();
+    _archived = _created = _modified = _ordinal = _singleton = nullptr;
+    _container = _super = nullptr;
+    Fields::Iterate walk(this);
+    while (ModelOfTableField* field = walk.next())
+        field->releaseVariables();
+    Fields::removeAll();
+}
 
 void ModelOfTable::dealloc()
 {
+    releaseChildren();
     _naturalName.clear();
     ModelOfObject::dealloc();
 }

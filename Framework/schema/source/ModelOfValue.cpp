@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "schema/FrameworkSource.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -124,5 +125,32 @@ com::Success* ModelOfValueReadOnly::assignee(ModelOfValue*& out)
 }
 
 void ModelOfValueVisitor::visitReadOnly(ModelOfValueReadOnly& value) { visit(value); }
+
+void ModelOfValueVisitor::visitFormulaChoice(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValueVisitor::visitFormulaFunction(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValueVisitor::visitFormulaIn(ModelOfValueReadOnly& node) { node.visitParts(*this); }
+
+void ModelOfValue::visitParts(ModelOfValueVisitor&) {}
+
+void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
+void ModelOfValueVisitor::visitConstantBoolean(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantChoice(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantContent(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantDate(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantIdentity(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantMoney(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantNumber(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantString(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
+
+void ModelOfValueVisitor::visitConstantTime(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
 
 }  // namespace framework

@@ -45,20 +45,9 @@ std::vector<std::string> order(Framework* framework, std::vector<Model*> const& 
 class Function : public ModelOfFunction {
 public:
     Function(const char* name, const char* caption, std::vector<FrameworkType const*> parameters)
-        : ModelOfFunction(atom(name), words(caption)), _parameters(std::move(parameters))
+        : ModelOfFunction(frameworkType::boolean, atom(name), words(caption), parameters.data(), int(parameters.size()))
     {}
-    bool matchesTypes(FrameworkType const* const* types, int count) const override
-    {
-        if (count != int(_parameters.size()))
-            return false;
-        for (int i = 0; i < count; ++i)
-            if (!types[i]->typeIs(*_parameters[size_t(i)]))
-                return false;
-        return true;
-    }
-
-private:
-    std::vector<FrameworkType const*> _parameters;
+    FrameworkValue* evaluate(FrameworkValue* const*, int) override { return nullptr; }
 };
 
 }  // namespace

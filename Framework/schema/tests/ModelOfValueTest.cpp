@@ -21,7 +21,16 @@ using schematest::failure;
 
 namespace {
 
-struct Number : FrameworkValue {};
+// A value of the number kind that no one reads here.
+struct Number : FrameworkValueNumber {
+    bool isNull() const override { return false; }
+    bool nullable() const override { return false; }
+    void setNull() override {}
+    com::String title() const override { return com::String("Number"); }
+    FrameworkType const& valueType() const override { return frameworkType::number; }
+    int number() const override { return 1; }
+    void setNumber(int) override {}
+};
 
 // A read-only value declared in a file, whose context knows what the test says.
 class Value : public ModelOfObject, public ModelOfValueReadOnly {

@@ -8,7 +8,7 @@
 // throws, so no caller closes one by hand. Every descriptor opened here is close-on-exec, so a
 // started program inherits none of ours.
 //
-// The writes, syncs and renames pass through a table of calls that a test may replace (as SQLite's
+// The writes, syncs, renames and closes pass through a table of calls that a test may replace (as SQLite's
 // VFS lets its tests fail a write or an fsync, or stop the process there), to show that a failure
 // at any step loses nothing.
 #pragma once
@@ -243,17 +243,21 @@ Result<void> kill(pid_t pid, int signal);
 // Waits for a child (a signal does not end the wait); answers its raw wait status.
 Result<int> waitpid(pid_t pid, int options = 0);
 
-// The writes, syncs and renames of this seam, each answering as the system call does (-1 with
-// errno set on failure). `rename` takes renameat2's flags (0 or RENAME_NOREPLACE).
+// The writes, syncs, renames and checked closes (FileDescriptor::close) of this seam, each
+// answering as the system call does (-1 with errno set on failure). `rename` takes renameat2's
+// flags (0 or RENAME_NOREPLACE). A replaced close still has to close the descriptor.
 struct Calls {
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to, unsigned flags);
+    int (*close)(int fd) = nullptr;
 };
 // The system's own calls.
 Calls systemCalls();
 // Tests: every thread uses `calls` from now on; answers the calls used until now.
 Calls replaceCalls(const Calls& calls);
+// close(2) through the calls in use; FileDescriptor::close goes through it.
+int checkedClose(int fd);
 
 }  // namespace system
 

@@ -1,12 +1,15 @@
 // The toolkit demonstration: "vanto --toolkit-demo" shows what the user-interface toolkit draws,
 // so that a person can look at it: a window with a menu bar (File > Exit, Help > About) and a
 // pop-up menu on the right button, showing a sample sheet of the drawing layer (the theme's
-// colours, frames, shadows, the focus ring and the fonts). Without a display it says so. The
-// sheet alone, or the window as the headless window system draws it, go to PNG files:
+// colours, frames, shadows, the focus ring and the fonts) or, from the View menu, a document of
+// the glyph tree (headings, justified and centred text, key caps, an indent and a no-wrap
+// paragraph). Without a display it says so. The sheet alone, the window as the headless window
+// system draws it, or the document go to PNG files:
 //
 //     vanto --toolkit-demo
 //     vanto --toolkit-demo --png sheet.png
 //     vanto --toolkit-demo --window-png window.png
+//     vanto --toolkit-demo --document-png document.png
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
 // command line, before the process main runs, and the process main calls its main.
@@ -18,11 +21,16 @@
 namespace win {
 class Canvas;
 }
+namespace qv {
+class Document;
+}
 
 class ToolkitDemo : public com::Application {
 public:
     static constexpr int SheetWidth = 760;
     static constexpr int SheetHeight = 560;
+    static constexpr int DocumentWidth = 560;
+    static constexpr int DocumentHeight = 300;
 
     ToolkitDemo();
     // Whether the command line asks for the demonstration.
@@ -33,6 +41,10 @@ public:
 
     // The sheet, on a canvas of SheetWidth x SheetHeight pixels, with the theme built.
     static void drawSheet(win::Canvas& canvas);
+    // The demonstration document, autoreleased.
+    static qv::Document* makeDocument();
+    // The document laid out to DocumentWidth, into a new PNG file.
+    static void writeDocument(const com::String& path);
     // Draws the sheet into a new PNG file.
     static void writeSheet(const com::String& path);
     // The demonstration's window as the headless window system shows it, into a new PNG file.

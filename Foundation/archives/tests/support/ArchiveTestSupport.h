@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -84,33 +86,49 @@ inline std::string textBytes(size_t count)
     return text;
 }
 
-// A shell command's exit code (the commands are the tests' own, with quoted paths).
-inline int exitCode(const std::string& command, std::string* output = nullptr)
+// The exit code of a tool (found along PATH) run to its end in `folder` (empty: the current one)
+// with `input` on its standard input; *output receives what it printed, its errors included.
+inline int exitCode(const std::vector<std::string>& command, std::string* output = nullptr,
+                    const std::string& folder = {}, const std::string& input = {})
 {
-    platform::CapturedRun ran = testing_support::runTool({"/bin/sh", "-c", command});
+    platform::CaptureOptions options;
+    options.searchPath = true;
+    options.folder = folder;
+    options.input = input;
+    platform::CapturedRun ran = platform::runAndCapture(command, options);
     if (output)
         *output = ran.output;
     return ran.exitCode;
 }
 
-// A text quoted for the shell.
-inline std::string shellQuoted(const std::string& text)
-{
-    std::string result = "'";
-    for (char c : text)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
 // Runs a python3 script with the arguments given through sys.argv; fails the test when it fails.
 inline std::string python(const std::string& script, const std::vector<std::string>& arguments = {})
 {
-    std::string command = "/usr/bin/python3 -c " + shellQuoted(script);
-    for (const std::string& argument : arguments)
-        command += " " + shellQuoted(argument);
+    std::vector<std::string> command{"/usr/bin/python3", "-c", script};
+    command.insert(command.end(), arguments.begin(), arguments.end());
     std::string output;
     EXPECT_EQ(exitCode(command, &output), 0) << output;
     return output;
+}
+
+// The regular files below a folder (none when it does not exist), by path, in name order.
+inline std::vector<std::string> filesBelow(const std::string& folder)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file())
+            files.push_back(it->path().native());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Removes a folder and all it holds; a missing folder is no failure.
+inline void removeFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    ASSERT_FALSE(error) << error.message();
 }
 
 }  // namespace archivetest

@@ -58,11 +58,13 @@ private:
 
 // Makes a cabinet with gcab from files below `source` (names relative to it, "/" between
 // folders); `options` is "-c" for stored data or "-cz" for MSZIP. Answers its bytes.
-inline std::string gcabCabinet(const std::string& source, const std::string& options, const std::string& names)
+inline std::string gcabCabinet(const std::string& source, const std::string& options,
+                               const std::vector<std::string>& names)
 {
     std::string output;
-    std::string command = "cd " + shellQuoted(source) + " && gcab " + options + " ../made.cab " + names;
-    EXPECT_EQ(exitCode(command, &output), 0) << output;
+    std::vector<std::string> command{"gcab", options, "../made.cab"};
+    command.insert(command.end(), names.begin(), names.end());
+    EXPECT_EQ(exitCode(command, &output, source), 0) << output;
     return streamtest::readFile(source + "/../made.cab");
 }
 

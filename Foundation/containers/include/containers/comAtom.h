@@ -4,7 +4,8 @@
 // by their address alone. com::Atom is case-sensitive; com::Atomi is the
 // case-insensitive form, which keeps the spelling it was first interned with.
 // Atoms are made on first use and live until the process ends; the tables are
-// process-wide and every thread may intern into them.
+// process-wide and every thread may intern into them. The tables grow with their
+// atoms; finding an atom that exists takes no lock, making one takes the tables' lock.
 //
 // The null atom (a null pointer) is the empty text of com::Atom. Member
 // functions need a real atom; the static forms taking an atom pointer accept the
@@ -21,6 +22,8 @@
 #include <cstdint>
 
 namespace com {
+
+struct AtomTables;
 
 // Atom, Atomi and their chains are declared in comString.h as well.
 class Atom : public Object, public Hashable {
@@ -69,19 +72,25 @@ public:
 
     void hash(Hash& hash) const override;
 
+    static void operator delete(void* pointer) { ::operator delete(pointer); }
+
 private:
-    Atom(char* text, int length, std::uint32_t hash) : _hash(hash), _length(length), _text(text) {}
+    friend struct AtomTables;
+    Atom(char* text, int length, std::uint32_t hash, std::uint32_t place)
+        : _place(place), _hash(hash), _length(length), _text(text)
+    {}
+    static Atom* make(char const* string, int length, std::uint32_t place);
     void dealloc() override;
     void split(char separator, std::atomic<Atom*>& head, std::atomic<Atom*>& tail);
 
+    std::uint32_t _place;  // where the table puts it (fills the tail of com::Object)
     std::atomic<Atom*> _colonHead{nullptr};
     std::atomic<Atom*> _colonTail{nullptr};
     std::atomic<Atom*> _dotHead{nullptr};
     std::atomic<Atom*> _dotTail{nullptr};
     std::uint32_t _hash;
     int _length;
-    Atom* _next = nullptr;
-    char* _text;
+    char* _text;  // in the atom's own block, after the object
 };
 
 class Atomi : public Object, public Hashable {
@@ -93,8 +102,9 @@ public:
     static Atomi* intern(char const* text, int length);
     static Atomi* format(char const* format, ...) __attribute__((format(printf, 1, 2)));
     static Atomi* formatList(char const* format, va_list arguments) __attribute__((format(printf, 1, 0)));
-    // The tree's lookup-or-insert step; 2 when the subtree at root grew, else 1.
-    // The caller serialises it with every other interning.
+    // The lookup-or-insert step of a height-balanced tree of atoms at `root`; 2 when the subtree
+    // at root grew, else 1. The caller serialises it. The process-wide table interns through a
+    // hash table instead (lookups of existing atoms take no lock); atoms made here are not in it.
     static int insert(Atomi*& root, char const* text, int length, Atomi*& atom);
 
     char const* text() const { return _text; }
@@ -113,9 +123,13 @@ public:
     void hash(Hash& hash) const override;
 
 private:
-    Atomi(char* text, int length, std::uint32_t hash) : _text(text), _hash(hash), _length(length) {}
+    friend struct AtomTables;
+    Atomi(char* text, int length, std::uint32_t hash, std::uint32_t place = 0)
+        : _place(place), _text(text), _hash(hash), _length(length)
+    {}
     void dealloc() override;
 
+    std::uint32_t _place;  // where the table puts it; 0 for atoms of a tree of insert's
     char* _text;
     std::uint32_t _hash;
     Atomi* _greater = nullptr;

@@ -87,8 +87,18 @@ public:
 
     // Inspection (tests and diagnostics).
     int32_t retainCount() const { return _retainCount.load(); }
+    bool isImmortal() const { return _retainCount.load(std::memory_order_relaxed) == ImmortalCount; }
     int32_t autoreleaseCount() const { return _autoreleaseCount.load(); }
     uint32_t magic() const { return _magic; }
+
+protected:
+    // Objects of static storage that live as long as the process (shared constants): made during
+    // constant initialisation, so they exist before any start-up code runs. Their retain, release
+    // and autorelease change nothing, so that threads share them without touching a count and no
+    // unbalanced release can free them.
+    struct Immortal {};
+    static constexpr int32_t ImmortalCount = INT32_MAX;
+    constexpr explicit Object(Immortal) : _autoreleaseCount(0), _magic(MagicGood), _retainCount(ImmortalCount) {}
 
 private:
     void dropReference() const;

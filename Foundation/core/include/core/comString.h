@@ -133,8 +133,10 @@ public:
     int compareFormat(const char* format, ...) const __attribute__((format(printf, 2, 3)));
     int compareFormatIgnoringCase(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
-    // Reading; cString, isEmpty, endsWithCharacter and hash accept a null string.
+    // Reading; cString, text, isEmpty, endsWithCharacter and hash accept a null string.
     const char* cString() const { return _ref ? _ref->characters() : nullptr; }
+    // The text, or "" when there is none: never null, for printf arguments and std::string.
+    const char* text() const { return _ref ? _ref->characters() : ""; }
     int length() const { return _ref ? _ref->_length : 0; }
     bool isEmpty() const { return !_ref || _ref->_length == 0; }
     bool isNull() const { return !_ref; }

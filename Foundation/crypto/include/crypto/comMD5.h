@@ -2,6 +2,7 @@
 // structure fingerprints do not depend on which hashes a crypto library offers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/comObject.h"
@@ -36,7 +37,8 @@ public:
     static bool isEqual(const uint8_t a[DigestSize], const uint8_t b[DigestSize]);
 
 private:
-    void transform(const uint8_t block[64]);
+    // Runs the compression over `count` consecutive 64-byte blocks.
+    void transform(const uint8_t* blocks, size_t count);
     void wipe();
 
     uint8_t _buffer[64];

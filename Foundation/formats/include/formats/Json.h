@@ -299,6 +299,9 @@ public:
     void write(com::Sink& sink) const override;
 
 private:
+    // The containers' typed forms make values without the autorelease pool.
+    friend class JsonArray;
+    friend class JsonObject;
     explicit JsonString(const com::String& text);
     com::String _text;
 };
@@ -314,6 +317,8 @@ public:
     void write(com::Sink& sink) const override;
 
 private:
+    friend class JsonArray;
+    friend class JsonObject;
     explicit JsonNumber(int32_t value);
     int32_t _value;
 };

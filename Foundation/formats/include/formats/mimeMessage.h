@@ -103,7 +103,10 @@ public:
 
     // Sets type and subtype and the value to "type/subtype" (or the type alone).
     void setType(com::Atomi* type, com::Atomi* subtype);
-    // Appends the attribute and "; name=\"value\"" to the value.
+    // Appends the attribute and "; name=\"value\"" to the value, with quote and backslash
+    // escaped; a value with other characters than printable ASCII and tab is written in the
+    // RFC 2231 form "; name*=utf-8''%XX...". A value holding CR or LF raises e::Failure and
+    // nothing is added.
     HeaderTypeAttribute* addAttribute(com::Atomi* name, const com::String& value);
     bool findAttribute(HeaderTypeAttribute*& attribute, com::Atomi* name) const;
     bool findAttribute(com::String& result, com::Atomi* name) const;

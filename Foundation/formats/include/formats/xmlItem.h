@@ -230,18 +230,21 @@ private:
     void linkBetween(Item* parent, Item* previous, Item* next);
     void describeWith(com::String& out, const com::String& path, const com::String* values) const;
 
-    int _column = 0;
-    Item* _first = nullptr;
-    com::Atom* _name = nullptr;
-    Item* _next = nullptr;
-    int _mark = 0;
-    Item* _parent = nullptr;
-    int _progress = 0;
-    Item* _previous = nullptr;
-    int _line = 0;
-    com::Atom* _file = nullptr;
-    Item* _last = nullptr;
+    // The numbers first and together: the kind fills the tail of com::Object, and no pointer
+    // needs padding before it. A large document is millions of items; every 8 bytes here are
+    // megabytes there.
     int _kind;
+    int _column = 0;
+    int _line = 0;
+    int _mark = 0;
+    int _progress = 0;
+    Item* _parent = nullptr;
+    Item* _first = nullptr;
+    Item* _last = nullptr;
+    Item* _next = nullptr;
+    Item* _previous = nullptr;
+    com::Atom* _name = nullptr;
+    com::Atom* _file = nullptr;
     com::String _value;
 };
 

@@ -129,6 +129,9 @@ public:
     void receiveHeaderLine(const char* data, size_t length);
     void receiveBody(const char* data, size_t length) { _body.append(data, length); }
     void setSecureFailure(uint32_t flags) { _secureFailure = flags; }
+    // The proxy refused the tunnel with 407 without its answer reaching the header lines: the
+    // status becomes that refusal, and what was received stays.
+    void setProxyRefusal();
 
 private:
     Response() = default;

@@ -49,23 +49,35 @@ public:
     http::Client client;
 };
 
-class HttpTestServer {
+// A python3 script serving on loopback from a folder of its own (removed with it); the script
+// gets the folder as its first argument and names its port in the file "port" once it listens.
+class LoopbackScript {
 public:
-    // The certificate names the server by subjectAltName; a test that wants a name mismatch
-    // gives another.
-    explicit HttpTestServer(bool tls, const std::string& subjectAltName = "DNS:localhost,IP:127.0.0.1")
+    LoopbackScript(const LoopbackScript&) = delete;
+    LoopbackScript& operator=(const LoopbackScript&) = delete;
+    ~LoopbackScript()
     {
-        platform::Result<std::string> made = platform::system::mkdtemp("/tmp/vanto-http-XXXXXX");
-        if (!made)
+        if (_pid > 0)
+            platform::endProcess(_pid);
+        if (!folder.empty())
+            removeTree(folder);
+    }
+
+    std::string folder;
+    int port = 0;
+
+protected:
+    explicit LoopbackScript(const char* folderPattern)
+    {
+        if (platform::Result<std::string> made = platform::system::mkdtemp(folderPattern))
+            folder = *made;
+    }
+    void start(const char* script, const std::string& mode)
+    {
+        if (folder.empty())
             return;
-        folder = *made;
-        if (tls)
-            runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
-                     "-addext", "subjectAltName=" + subjectAltName, "-keyout", folder + "/key.pem", "-out",
-                     folder + "/cert.pem"});
-        std::ofstream(folder + "/server.py") << script();
-        _pid = platform::startProcess("/usr/bin/python3", {folder + "/server.py", folder, tls ? "tls" : "plain"}, "");
-        // The server names its port in a file once it listens.
+        std::ofstream(folder + "/script.py") << script;
+        _pid = platform::startProcess("/usr/bin/python3", {folder + "/script.py", folder, mode}, "");
         for (int waited = 0; waited < 200 && port == 0; ++waited) {
             std::ifstream(folder + "/port") >> port;
             if (port == 0)
@@ -73,12 +85,22 @@ public:
         }
     }
 
-    ~HttpTestServer()
+private:
+    pid_t _pid = 0;
+};
+
+class HttpTestServer : public LoopbackScript {
+public:
+    // The certificate names the server by subjectAltName; a test that wants a name mismatch
+    // gives another.
+    explicit HttpTestServer(bool tls, const std::string& subjectAltName = "DNS:localhost,IP:127.0.0.1")
+        : LoopbackScript("/tmp/vanto-http-XXXXXX")
     {
-        if (_pid > 0)
-            platform::endProcess(_pid);
-        if (!folder.empty())
-            removeTree(folder);
+        if (tls && !folder.empty())
+            runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+                     "-addext", "subjectAltName=" + subjectAltName, "-keyout", folder + "/key.pem", "-out",
+                     folder + "/cert.pem"});
+        start(script(), tls ? "tls" : "plain");
     }
 
     std::string certificate() const { return folder + "/cert.pem"; }
@@ -102,9 +124,6 @@ public:
             ++n;
         return n;
     }
-
-    std::string folder;
-    int port = 0;
 
 private:
     static const char* script()
@@ -174,8 +193,116 @@ os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
 server.serve_forever()
 )PY";
     }
+};
 
-    pid_t _pid = 0;
+// A proxy on loopback, run by Debian's python3, that opens CONNECT tunnels for the user "proxy"
+// with the password "pass", asking for them with a Basic or a Digest (MD5, qop auth) challenge;
+// it records each CONNECT it gets (request line and header lines) in a file of its folder.
+class TunnelProxy : public LoopbackScript {
+public:
+    enum Scheme { Basic, Digest };
+
+    explicit TunnelProxy(Scheme scheme) : LoopbackScript("/tmp/vanto-proxy-XXXXXX")
+    {
+        start(script(), scheme == Basic ? "basic" : "digest");
+    }
+
+    // The n-th CONNECT request (from 1), "" when there is none.
+    std::string request(int n) const
+    {
+        std::ifstream in(folder + "/connect-" + std::to_string(n), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // How many tunnels the proxy opened.
+    int tunnels() const
+    {
+        std::ifstream in(folder + "/tunnels");
+        std::string marks;
+        in >> marks;
+        return int(marks.size());
+    }
+
+private:
+    static const char* script()
+    {
+        return R"PY(
+import base64, hashlib, os, re, select, socket, sys, threading
+folder, scheme = sys.argv[1], sys.argv[2]
+count = [0]
+lock = threading.Lock()
+nonce = 'b5f2c0ffee'
+def md5(text): return hashlib.md5(text.encode('latin-1')).hexdigest()
+def allowed(line):
+    if scheme == 'basic':
+        return line == 'Basic ' + base64.b64encode(b'proxy:pass').decode()
+    if not line.startswith('Digest '): return False
+    f = dict((k, a or b) for k, a, b in re.findall(r'(\w+)=(?:"([^"]*)"|([^\s,]*))', line[7:]))
+    if f.get('username') != 'proxy' or f.get('nonce') != nonce or f.get('qop') != 'auth': return False
+    ha1 = md5('proxy:proxy:pass')
+    ha2 = md5('CONNECT:' + f.get('uri', ''))
+    return f.get('response') == md5(':'.join([ha1, nonce, f.get('nc', ''), f.get('cnonce', ''), 'auth', ha2]))
+def relay(a, b):
+    try:
+        while True:
+            ready, _, _ = select.select([a, b], [], [], 30)
+            if not ready: return
+            for s in ready:
+                data = s.recv(65536)
+                if not data: return
+                (b if s is a else a).sendall(data)
+    finally:
+        a.close(); b.close()
+def serve(client):
+    try:
+        reader = client.makefile('rb')
+        while True:
+            lines = []
+            while True:
+                line = reader.readline()
+                if not line: return
+                line = line.decode('latin-1').rstrip('\r\n')
+                if not line: break
+                lines.append(line)
+            with lock:
+                count[0] += 1
+                with open(os.path.join(folder, 'connect-%d' % count[0]), 'w') as f:
+                    f.write('\r\n'.join(lines) + '\r\n')
+            method, target = lines[0].split(' ')[:2]
+            auth = ''
+            for line in lines[1:]:
+                if line.lower().startswith('proxy-authorization:'): auth = line.split(':', 1)[1].strip()
+            if method != 'CONNECT':
+                client.sendall(b'HTTP/1.1 405 Only tunnels\r\nContent-Length: 0\r\n\r\n')
+                continue
+            if not allowed(auth):
+                challenge = ('Basic realm="proxy"' if scheme == 'basic' else
+                             'Digest realm="proxy", qop="auth", nonce="%s", algorithm=MD5' % nonce)
+                body = b'proxy login needed'
+                client.sendall(('HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: %s\r\n'
+                                'Content-Length: %d\r\n\r\n' % (challenge, len(body))).encode() + body)
+                continue
+            host, port = target.rsplit(':', 1)
+            upstream = socket.create_connection((host, int(port)))
+            with lock:
+                with open(os.path.join(folder, 'tunnels'), 'a') as f: f.write('x')
+            client.sendall(b'HTTP/1.1 200 Connection established\r\n\r\n')
+            relay(client, upstream)
+            return
+    except OSError:
+        pass
+    finally:
+        client.close()
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(16)
+with open(os.path.join(folder, 'port.tmp'), 'w') as f:
+    f.write(str(listener.getsockname()[1]))
+os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
+while True:
+    client, _ = listener.accept()
+    threading.Thread(target=serve, args=(client,), daemon=True).start()
+)PY";
+    }
 };
 
 }  // namespace testing_support

@@ -3,9 +3,20 @@
 // Opening follows the Windows open modes; share modes are not enforced on Linux and
 // delete-on-close removes the file when the stream closes. Positions and sizes are signed 32-bit;
 // a file position or size past that raises (EOVERFLOW) instead of wrapping.
+//
+// A stream over a regular file buffers: small writes gather in a 64 KiB buffer and small reads
+// are served from one read ahead, so writers that emit a few bytes at a time cost one system
+// call per buffer, not one per piece. What a stream hands out or takes is exactly what the
+// unbuffered calls would. Every operation that looks at the file from outside the buffer (seeks,
+// sizes, times, clone) first brings the file up to date. A write error may therefore surface only
+// at a later flush, and close() reports it, together with a failure of close(2) itself: callers
+// that write call close() and let it raise. A stream released without close() flushes then, but
+// can only write a failure to the standard error. Other descriptors (the standard handles, FIFOs,
+// devices) are not buffered: others read and write them too.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "io/comStream.h"
@@ -66,23 +77,41 @@ public:
     virtual void setFileTimes(const int64_t* creation, const int64_t* lastAccess, const int64_t* lastWrite);
     // The file's last-write time (UTC), to the millisecond.
     Clock lastWriteTime();
-    // Closes the descriptor (a delete-on-close file is removed); later operations fail.
+    // Writes what is buffered to the file, raising as a failed write would.
+    void flush();
+    // Flushes and closes the descriptor (a delete-on-close file is removed); later operations
+    // fail. The descriptor is closed even when the flush fails; the first failure, of the flush
+    // or of the close, raises.
     void close();
 
     uint32_t access() const { return _access; }
     const String& path() const { return _path; }
+    // The descriptor; flush first when writing through it or reading the file by other means.
     int descriptor() const { return _handle.get(); }
+
+    static constexpr int32_t BufferSize = 65536;
 
 private:
     FileStream() = default;
     static FileStream* standardStream(int fd, const char* name, const char* call, uint32_t access);
     int32_t seek(int32_t offset, int whence, const char* line);
+    void readDirect(char* data, int32_t count, int32_t& read);
+    void writeDirect(const char* data, int32_t count);
+    // Moves the descriptor back over what was read ahead and not handed out.
+    void dropReadAhead(const char* call, const char* line);
 
     uint32_t _access = 0;
     platform::FileDescriptor _handle;
     String _path;
     bool _deleteOnClose = false;
     bool _standard = false;
+    // Buffering: either written bytes wait (pending) or read bytes wait (from readIndex to
+    // readCount), never both.
+    bool _buffered = false;
+    std::unique_ptr<char[]> _buffer;
+    int32_t _pending = 0;
+    int32_t _readIndex = 0;
+    int32_t _readCount = 0;
 };
 
 }  // namespace com

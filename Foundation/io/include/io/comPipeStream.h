@@ -5,9 +5,15 @@
 //
 // Reads return as soon as some bytes are there; the end of the client's data is a failure (broken
 // pipe), not a read of 0 bytes. Every wait is a cancellation point of the calling worker.
+//
+// A small read takes whatever has arrived, up to a buffer full, and hands the rest out over the
+// following reads, so a framed message read as a 3-byte length and then its body costs one
+// receive, not two. Writes are sent at once: the other end is a program waiting for them, and a
+// write kept back until some later call would leave both sides waiting for each other.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -40,6 +46,8 @@ public:
     const std::string& socketPath() const { return _socketPath; }
     bool isConnected() const { return _pipe.isOpen(); }
 
+    static constexpr int32_t BufferSize = 16384;
+
 private:
     NamedPipeServer() = default;
     void open();
@@ -50,6 +58,9 @@ private:
     platform::FileDescriptor _lock;  // held for the server's life: it owns the name
     std::string _socketPath;
     pid_t _expectedClient = 0;
+    std::unique_ptr<char[]> _in;  // bytes received, not yet read
+    int32_t _inIndex = 0;
+    int32_t _inCount = 0;
 };
 
 }  // namespace com

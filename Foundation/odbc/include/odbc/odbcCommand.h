@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/comCritical.h"
 #include "core/comObject.h"
@@ -18,10 +20,15 @@
 #include "io/comStream.h"
 #include "odbc/odbcBuffer.h"
 
+namespace e {
+class Odbc;
+}
+
 namespace odbc {
 
 class Blob;
 class Connection;
+class Error;
 class Image;
 class Memo;
 
@@ -174,7 +181,12 @@ private:
     bool readBinding(std::uint16_t column, const Binding& binding);
     void bindParameterBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding);
     void bindNamedBinding(std::uint16_t number, std::int16_t ioType, const Binding& binding, const char* name);
-    void forgetParameterNames();
+    // Forgets what the parameters were bound to, and first the names they were given.
+    void forgetParameters();
+    // Names the text parameters that hold a byte Windows-1252 leaves undefined, below a
+    // PostgreSQL refusal to convert one (22P05): which column the refused text was for. False
+    // when the list holds no such refusal or no parameter holds such a byte.
+    bool nameUntranslatableText(e::Odbc& failure, const Error* list) const;
     // Frees the statement handle, and first the names its parameters were given.
     void freeHandle();
     // A pattern argument of a catalog call, escaped while names are to match exactly.
@@ -194,6 +206,15 @@ private:
     std::uint16_t _namedParameters = 0;
     // Catalog names are to match exactly where the driver cannot take them as identifiers.
     bool _exactNames = false;
+    // The text (SQL_C_CHAR) input parameters bound since the parameters were last reset.
+    struct TextParameter {
+        std::uint16_t number;
+        const char* value;
+        Length bufferLength;
+        const Length* indicator;
+        std::string name;
+    };
+    std::vector<TextParameter> _textParameters;
 };
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.

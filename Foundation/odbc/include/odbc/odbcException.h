@@ -18,6 +18,8 @@
 
 namespace odbc {
 
+class Command;
+
 // Database products by the DBMS name their driver reports (SQL_DBMS_NAME).
 enum DbmsKind : int32_t {
     UnknownDbms = 0,
@@ -45,6 +47,10 @@ public:
     // All records of a handle (SQL_HANDLE_ENV, SQL_HANDLE_DBC or SQL_HANDLE_STMT), autoreleased.
     // Never fails because of the driver: a failing call only shortens the list.
     static Error* read(int16_t handleType, void* handle);
+    // All records of a command's statement handle (the server's messages about a statement that
+    // went well, or why one failed), autoreleased. A command that is not a live object raises
+    // e::Assertion naming "command".
+    static Error* readStatement(Command* command);
     // A list of given records, autoreleased (diagnostics that did not come from a driver).
     static Error* create(const Diagnostic* records, int count);
 

@@ -93,6 +93,9 @@ public:
     // Makes the database when its data file does not exist.
     void ensureLocalDB(com::Progress* progress) const;
     void createLocalDB(com::Progress* progress) const { ensureLocalDB(progress); }
+    // Deletes the database: its data file first (so it no longer counts as existing), then the
+    // database on the server, then its log file. A database that is not there is no failure.
+    void deleteLocalDB(com::Progress* progress) const;
     // Backs the database up into a new file of the "<application> backups" documents folder.
     void backupLocalDB(com::Progress* progress) const;
     // Replaces the database by the one in a backup file, after checking the whole file.

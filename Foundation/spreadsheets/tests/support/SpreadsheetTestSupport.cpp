@@ -8,6 +8,7 @@
 #include "OutsideTool.h"
 #include "StreamTestSupport.h"
 #include "core/comUnicode.h"
+#include "io/comMemoryStream.h"
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
 
@@ -164,6 +165,88 @@ sys.exit(result.returncode)
         std::string converted = folder + "/" + stem + "." + format;
         EXPECT_TRUE(std::ifstream(converted).good()) << converted << "\n" << output;
     }
+}
+
+std::vector<Record> recordsOf(const std::string& stream)
+{
+    std::vector<Record> records;
+    for (size_t at = 0; at + 4 <= stream.size();) {
+        Record header{0, stream.substr(at, 4)};
+        uint16_t size = header.u16(2);
+        if (header.u16(0) == 0 && size == 0)
+            break;
+        records.push_back(Record{header.u16(0), stream.substr(at + 4, size)});
+        at += 4 + size;
+    }
+    return records;
+}
+
+std::string workbookStream(excel::Book* book)
+{
+    com::AutoreleaseScope scope;
+    com::MemoryStream* stream = com::MemoryStream::create(4096);
+    book->writeToStream(stream);
+    return contentOf(stream);
+}
+
+std::string dumpWithOurReader(excel::Book* book)
+{
+    std::string out;
+    for (int32_t s = 0; s < book->sheetCount(); ++s) {
+        excel::Sheet* sheet = book->sheet(s);
+        std::string name = com::utf8FromAnsi(sheet->name().cString(), sheet->name().length());
+        for (const auto& [index, row] : sheet->rows())
+            for (int32_t c = 0; c < row->cellCount(); ++c) {
+                excel::Cell* cell = row->cellAt(c);
+                com::String value;
+                switch (cell->type()) {
+                case excel::Cell::TextType: {
+                    com::String text = cell->getString();
+                    value.format("s:%s", com::utf8FromAnsi(text.cString(), text.length()).c_str());
+                    break;
+                }
+                case excel::Cell::Hundredths: value.format("n:%.15g", cell->hundredths() / 100.0); break;
+                case excel::Cell::Integer: value.format("n:%.15g", double(cell->integer())); break;
+                case excel::Cell::Real: value.format("n:%.15g", cell->real()); break;
+                case excel::Cell::Boolean: value.format("b:%d", cell->boolean()); break;
+                case excel::Cell::Error: value.format("e:%d", cell->error()); break;
+                default: continue;
+                }
+                out += name + "\t" + std::to_string(index) + "\t" + std::to_string(cell->column()) + "\t" +
+                    value.cString() + "\n";
+            }
+    }
+    return out;
+}
+
+const char* const xlrdCellValue = R"(
+import sys, xlrd
+sys.stdout.reconfigure(encoding='utf-8')
+def cell_value(cell):
+    t = cell.ctype
+    if t == xlrd.XL_CELL_TEXT:
+        return 's:' + cell.value
+    if t in (xlrd.XL_CELL_NUMBER, xlrd.XL_CELL_DATE):
+        return 'n:%.15g' % cell.value
+    if t == xlrd.XL_CELL_BOOLEAN:
+        return 'b:%d' % cell.value
+    if t == xlrd.XL_CELL_ERROR:
+        return 'e:%d' % cell.value
+    return None
+)";
+
+std::string dumpWithXlrd(const std::string& nativePath)
+{
+    static const char* const script = R"(
+book = xlrd.open_workbook(sys.stdin.read())
+for sheet in book.sheets():
+    for r in range(sheet.nrows):
+        for c in range(sheet.ncols):
+            value = cell_value(sheet.cell(r, c))
+            if value:
+                print('%s\t%d\t%d\t%s' % (sheet.name, r, c, value))
+)";
+    return python(std::string(xlrdCellValue) + script, nativePath);
 }
 
 ::testing::AssertionResult hasLines(const std::string& text, const std::vector<std::string>& lines)

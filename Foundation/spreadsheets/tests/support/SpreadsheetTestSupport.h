@@ -14,6 +14,7 @@
 #include "io/comStream.h"
 #include "io/filePath.h"
 #include "spreadsheets/biffTypes.h"
+#include "spreadsheets/excelBook.h"
 #include "spreadsheets/poifsDrive.h"
 
 namespace spreadsheettest {
@@ -61,6 +62,28 @@ std::string python(const std::string& script, const std::string& input);
 // profile) into `folder`; fails the test when a converted file is missing.
 void convertWithLibreOffice(const std::vector<std::string>& nativePaths, const std::string& format,
                             const std::string& folder);
+
+// One BIFF record of a stream: its type and data.
+struct Record {
+    uint16_t type;
+    std::string data;
+    uint16_t u16(size_t at) const { return uint16_t(uint8_t(data[at]) | uint8_t(data[at + 1]) << 8); }
+    uint32_t u32(size_t at) const { return u16(at) | uint32_t(u16(at + 2)) << 16; }
+};
+// The records of a bare BIFF stream, up to the zero padding.
+std::vector<Record> recordsOf(const std::string& stream);
+// The workbook stream of a book, written by the book.
+std::string workbookStream(excel::Book* book);
+
+// Every cell with a value of every worksheet, one line a cell in row and column order:
+// "sheet<TAB>row<TAB>column<TAB>value", the value "s:" and the text (UTF-8), "n:" and the number
+// (%.15g), "b:0" or "b:1", or "e:" and the error code. Empty cells are left out.
+std::string dumpWithOurReader(excel::Book* book);
+// The same as python3's xlrd reads the file.
+std::string dumpWithXlrd(const std::string& nativePath);
+// Python that imports sys and xlrd and defines cell_value(cell): the value as dumpWithXlrd writes
+// it, or None for an empty or blank cell.
+extern const char* const xlrdCellValue;
 
 // Whether the lines stand in the text in this order (others may stand between them).
 ::testing::AssertionResult hasLines(const std::string& text, const std::vector<std::string>& lines);

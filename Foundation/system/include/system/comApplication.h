@@ -9,6 +9,7 @@
 #include "core/comException.h"
 #include "core/comString.h"
 #include "platform/System.h"
+#include "values/comVersion.h"
 
 namespace qv {
 class Page;
@@ -33,6 +34,9 @@ public:
 
     virtual void showAbout(qv::Page* page);
     virtual void showHelp(qv::Page* page);
+    // "<name> (<file version>)", the version as the program file's version block gives it (empty
+    // for version 0). A program file without a version block raises what versionInfo raises.
+    virtual String title();
     virtual int main() = 0;
 
     static Application* singleton();
@@ -51,6 +55,11 @@ public:
     // "Software\Tessaveron\<data-key name>[\<sub key>]"
     String dataKey() const;
     String dataKey(const char* subKey) const;
+
+    // The version block of the running program file, loaded on first use and kept (the
+    // application retains it). A program file without one raises e::Win32
+    // "GetFileVersionInfoSize"; nothing is kept then, so the next call reads the file again.
+    VersionInfo* versionInfo();
 
     // The process's own temporary folder (ending in "/"), made on first use below the
     // user's local application data: <data>/Tessaveron/<registry name>/Temporary/<process>/.
@@ -76,6 +85,7 @@ private:
     const char* _dataKeyName;
     const char* _name;
     String _temporaryFolder;
+    Retained<VersionInfo> _versionInfo;
     platform::FileDescriptor _temporaryLock;  // held for the process's life: marks the folder as in use
 };
 

@@ -83,6 +83,10 @@ public:
     bool findFunctionByPathAndTypes(ModelOfFunction*& function, com::Atomi::Chain const* path,
                                     FrameworkType const* const* types, int count) const;
 
+    // Makes the four built-in choice lists (AvetmissRelease, AvetmissState, AvetmissSystem, State)
+    // and keeps them at hand.
+    void addBuiltInChoices();
+
     int choiceCount() const { return Choices::count(); }
     int tableCount() const { return Tables::count(); }
 
@@ -91,6 +95,13 @@ public:
     ModelOfChoice* avetmissState() const { return _avetmissState; }
     ModelOfChoice* avetmissSystem() const { return _avetmissSystem; }
     ModelOfChoice* state() const { return _state; }
+    // Names the lists that stand for the states (held by the choice list, not counted here); the
+    // built-in lists are made with the framework.
+    void setStateChoices(ModelOfChoice* state, ModelOfChoice* avetmissState)
+    {
+        _state = state;
+        _avetmissState = avetmissState;
+    }
     // The last-write time of the framework file in local time, or the moment an empty framework
     // was made.
     com::Clock const& fileTime() const { return _fileTime; }

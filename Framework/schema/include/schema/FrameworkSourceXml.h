@@ -72,6 +72,10 @@ public:
     // digits; the atom of the text.
     com::Success* validateName(com::Atom*& name, com::String const& text, bool capital);
 
+    // Reports every child item of the element but comments and attributes: "Unexpected element"
+    // or "Unexpected item" at each. For elements that hold nothing but attributes.
+    void reportChildItems();
+
     com::String const& fileName() const { return _fileName; }
 
     void dealloc() override;

@@ -1,23 +1,43 @@
 // One table of the schema, held by the Framework in the order of its name.
 //
-// A table is also a value type: the type of a value that identifies one of its rows (type(), a
-// kind of Identity), with two derived types, the type of an editable record of the table (its
-// alter type: a kind of the table's type and of Alter) and the type of a query over its rows (its
-// query type: a kind of the table's type and of Query). The three are faces held inside the table
-// and live as long as it. Its fields, keys, variables and scope come with the table model.
+// A table is four things at once: a model object that reports at the place it was declared; the
+// root container of the table variables that paths resolved from it have made (joins grow on
+// demand and are reused); a scope in which formulas over a row look names up; and a value type,
+// the type of a value that identifies one of its rows (type(), a kind of Identity), with two
+// derived types, the type of an editable record (its alter type: a kind of the table's type and
+// of Alter) and of a query over its rows (its query type: a kind of the table's type and of
+// Query). The faces are held inside the table and live as long as it.
+//
+// The table owns its fields (in name order; the system columns, made first, lead because their
+// names begin with "_") and its unique keys (in name order). The pointers to particular fields
+// (_ordinal, _super and the others) point into that list and hold no reference. dealloc unlinks
+// every variable, key and field before the table goes; the Framework calls releaseChildren on
+// every table first, since joins between tables retain each other.
 #pragma once
 
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
 #include "schema/FrameworkType.h"
+#include "schema/ModelOfContext.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableUnique.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
 class Framework;
 
-class ModelOfTable : public ModelOfObject, public com::Contains<Framework, ModelOfTable>::Item {
+class ModelOfTable : public ModelOfObject,
+                     public ModelOfTableVariableContainer,
+                     public com::Contains<Framework, ModelOfTable>::Item,
+                     public com::Contains<ModelOfTable, ModelOfTableField>,
+                     public com::Contains<ModelOfTable, ModelOfTableUnique>,
+                     public ModelOfScope {
 public:
+    using Fields = com::Contains<ModelOfTable, ModelOfTableField>;
+    using Uniques = com::Contains<ModelOfTable, ModelOfTableUnique>;
+
     // A type the table carries: named after the table, its typeOfIdentity gives the table.
     class Face : public com::DisableCopying, public FrameworkType {
     public:
@@ -28,6 +48,7 @@ public:
         com::Atom* name() const override;
         bool typeOfIdentity(ModelOfTable*& table) const override;
         com::String title() const override;
+        ModelOfTable* table() const { return _table; }
 
     private:
         ModelOfTable* _table;
@@ -52,14 +73,98 @@ public:
         explicit QueryType(ModelOfTable* table);
     };
 
-    // Both out of line: unlinking from the Framework's list needs the whole Framework.
+    // Empty lists, null pointers, modified set and the other flags clear. Both out of line:
+    // unlinking from the Framework's list needs the whole Framework.
     explicit ModelOfTable(FrameworkSource* source);
     ~ModelOfTable() override;
+
+    // The variable container and the scope.
+    bool asTable(ModelOfTable*& table) override;
+    ModelOfTable* containerTable() override { return this; }
+    // A path resolved in the table's own container; "Not expecting a fully qualified name" for a
+    // qualified one.
+    com::Success* findName(ModelOfValueSet& answers, FrameworkSource* source, com::Atom* name, bool qualified) override;
+    // A table does not resolve word chains: failed, with a message only for a qualified or
+    // punctuated one.
+    com::Success* findPath(ModelOfValueSet& answers, FrameworkSource* source, com::Atomi::Chain* path, bool qualified,
+                           bool punctuated) override;
+    // e::NotWrittenYet.
+    com::Success* checkScope(ModelOfValueSet& answers, FrameworkSource* source, ModelOfTable* table) override;
+    com::Atom* scopeName() const override { return _name; }
+    com::Atomi::Chain* scopeNaturalName() const override { return _naturalName; }
+
+    // The title and abbreviation from the name, then the system columns the flags ask for
+    // (_ordinal always; _singleton; _created and _modified, which archived implies; _archived).
+    // Once per table, after its name and flags are set.
+    void addSystemFields();
+    // A field (or key) enters in name order, after those of an equal name.
+    void addField(ModelOfTableField* field) { Fields::addSorted(field, &ModelOfTableField::compare); }
+    void addUnique(ModelOfTableUnique* unique) { Uniques::addSorted(unique, &ModelOfTableUnique::compare); }
+    // The natural names of the table and its fields, where none was given, from their titles.
+    void completeNames();
+
+    bool findFieldByName(ModelOfTableField*& field, com::Atom const* name) const;
+    // The named field as that kind, for code that knows the schema: e::Assertion when it is
+    // missing or of another kind.
+    ModelOfTableBoolean* fieldBoolean(com::Atom const* name) const;
+    ModelOfTableChoice* fieldChoice(com::Atom const* name) const;
+    ModelOfTableMoney* fieldMoney(com::Atom const* name) const;
+    ModelOfTableNumber* fieldNumber(com::Atom const* name) const;
+    ModelOfTableRefer* fieldRefer(com::Atom const* name) const;
+    // The references named createdBy and modifiedBy.
+    ModelOfTableRefer* createdByField() const;
+    ModelOfTableRefer* modifiedByField() const;
+    bool firstUnique(ModelOfTableUnique*& unique) const;
+    bool findUniqueByName(ModelOfTableUnique*& unique, com::Atom const* name) const;
+    // The reference by which another table (a cousin) is tied one to one to this one: a unique key
+    // of the cousin made of that reference alone. Null and succeeded when no key qualifies;
+    // "ModelOfTable, %s, not found" at the source when no table has that name.
+    com::Success* findCousinRefer(ModelOfTableRefer*& refer, FrameworkSource* source, com::Atom* name);
+    // The same by natural name, where the first field of each key counts whatever the key's length.
+    com::Success* findCousinReferByNaturalName(ModelOfTableRefer*& refer, FrameworkSource* source,
+                                               com::Atomi::Chain* name);
+    bool hasFieldNaturallyNamed(com::Atomi::Chain const* words) const;
+    // A dotted path from this table to the variable of its last name, through references (and a
+    // cousin table for a name with a capital initial); the joins on the way are made or reused.
+    // Names that match nothing are reported at the source; joins made before stay.
+    com::Success* resolveVariable(ModelOfTableVariable*& variable, FrameworkSource* source, com::Atom* name);
+    static com::Success* resolveVariable(ModelOfTable* table, ModelOfTableVariableContainer* container,
+                                         ModelOfTableVariable*& variable, FrameworkSource* source, com::Atom* name);
+    // The super-field: e::Assertion unless it is this table's first reference of strength Super.
+    void setSuper(ModelOfTableRefer* as);
+    // The structure element: the name, the flags that are set, the columns and the keys; nothing
+    // for a memory table.
+    void writeXml(::xml::Item* parent);
+    // Unlinks and releases the variables, keys and fields.
+    void releaseChildren();
 
     com::Atom* name() const { return _name; }
     void setName(com::Atom* name) { _name = name; }
     com::Atomi::Chain* naturalName() const { return _naturalName; }
     void setNaturalName(com::Atomi::Chain* naturalName) { _naturalName = naturalName; }
+    com::String const& title() const { return _title; }
+    void setTitle(com::String const& title) { _title = title; }
+    com::String const& abbreviation() const { return _abbreviation; }
+    void setAbbreviation(com::String const& abbreviation) { _abbreviation = abbreviation; }
+    bool isArchived() const { return _isArchived; }
+    void setArchived(bool flag) { _isArchived = flag; }
+    bool isCustomSave() const { return _isCustomSave; }
+    void setCustomSave(bool flag) { _isCustomSave = flag; }
+    bool isMemory() const { return _isMemory; }
+    void setMemory(bool flag) { _isMemory = flag; }
+    bool isModified() const { return _isModified; }
+    void setModified(bool flag) { _isModified = flag; }
+    bool isSingleton() const { return _isSingleton; }
+    void setSingleton(bool flag) { _isSingleton = flag; }
+
+    ModelOfTableField* archivedField() const { return _archived; }
+    ModelOfTableRefer* container() const { return _container; }
+    void setContainer(ModelOfTableRefer* refer) { _container = refer; }
+    ModelOfTableField* createdField() const { return _created; }
+    ModelOfTableField* modifiedField() const { return _modified; }
+    ModelOfTableField* ordinalField() const { return _ordinal; }
+    ModelOfTableField* singletonField() const { return _singleton; }
+    ModelOfTableRefer* super() const { return _super; }
 
     FrameworkType const& type() const { return _type; }
     AlterType const& alterType() const { return _alterType; }
@@ -71,11 +176,27 @@ public:
     void dealloc() override;
 
 private:
-    TableType _type;
+    ModelOfTableSpecial* addSystemField(char const* name, FrameworkType const& type, com::String const& title);
+
+    com::String _abbreviation;
     AlterType _alterType;
+    ModelOfTableField* _archived = nullptr;
+    ModelOfTableRefer* _container = nullptr;
+    ModelOfTableField* _created = nullptr;
+    bool _isCustomSave = false;
+    bool _isArchived = false;
+    bool _isModified = true;
+    bool _isSingleton = false;
+    bool _isMemory = false;
+    ModelOfTableField* _modified = nullptr;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _naturalName;
+    ModelOfTableField* _ordinal = nullptr;
     QueryType _queryType;
+    ModelOfTableField* _singleton = nullptr;
+    ModelOfTableRefer* _super = nullptr;
+    com::String _title;
+    TableType _type;
 };
 
 }  // namespace framework

@@ -27,6 +27,7 @@ class FrameworkType;
 class FrameworkValue;
 class ModelOfQuery;
 class ModelOfTable;
+class ModelOfTableVariable;
 class ModelOfValue;
 class ModelOfValueReadOnly;
 class ModelOfValueVisitor;
@@ -94,6 +95,8 @@ public:
     virtual com::Success* suburbParts(ModelOfValue*& postcode, ModelOfValue*& state, FrameworkSource* source);
     virtual com::String title() const = 0;
     virtual FrameworkType const& type() const = 0;
+    // Makes each part of a composed value accept the visitor, in order; a leaf has none.
+    virtual void visitParts(ModelOfValueVisitor& visitor);
 
 protected:
     ModelOfValue() = default;
@@ -119,6 +122,26 @@ public:
     virtual void visit(ModelOfValue& value) = 0;
     // The fallback of the read-only kinds; passes the value to visit.
     virtual void visitReadOnly(ModelOfValueReadOnly& value);
+    // One visit per constant kind, each passing the constant to visitReadOnly by default. The
+    // constant comes as its read-only face, since the constant kinds live above this module: the
+    // visit names the kind, so an override may cast to it (FrameworkConstantBoolean and the rest).
+    virtual void visitConstantBoolean(ModelOfValueReadOnly& constant);
+    virtual void visitConstantChoice(ModelOfValueReadOnly& constant);
+    virtual void visitConstantContent(ModelOfValueReadOnly& constant);
+    virtual void visitConstantDate(ModelOfValueReadOnly& constant);
+    virtual void visitConstantIdentity(ModelOfValueReadOnly& constant);
+    virtual void visitConstantMoney(ModelOfValueReadOnly& constant);
+    virtual void visitConstantNumber(ModelOfValueReadOnly& constant);
+    virtual void visitConstantString(ModelOfValueReadOnly& constant);
+    virtual void visitConstantTime(ModelOfValueReadOnly& constant);
+    // The formula nodes of the formula layer (a choice, a function call, an in-test), as their
+    // read-only face: by default the visitor walks into their parts (visitParts), so a visitor that
+    // knows only visit sees every leaf.
+    virtual void visitFormulaChoice(ModelOfValueReadOnly& node);
+    virtual void visitFormulaFunction(ModelOfValueReadOnly& node);
+    virtual void visitFormulaIn(ModelOfValueReadOnly& node);
+    // A table variable or a join; passes it to visit.
+    virtual void visitTableVariable(ModelOfTableVariable& variable);
 
 protected:
     ~ModelOfValueVisitor() = default;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "XmlTestSupport.h"
@@ -12,6 +15,9 @@
 #include "formats/xmlItem.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace schematest {
 
@@ -52,6 +58,16 @@ public:
             lines.push_back(std::string(error->locationText().cString()) + ": " + error->message().cString());
         return lines;
     }
+    // Each error as "line:column: message".
+    std::vector<std::string> placed() const
+    {
+        std::vector<std::string> lines;
+        framework::FrameworkErrorContainer::Iterate walk(_framework.get());
+        while (framework::FrameworkError* error = walk.next())
+            lines.push_back(std::to_string(error->line()) + ":" + std::to_string(error->column()) + ": " +
+                            error->message().cString());
+        return lines;
+    }
     // The messages alone.
     std::vector<std::string> messages() const
     {
@@ -68,5 +84,168 @@ private:
 };
 
 using xmltest::failure;
+
+inline com::Atom* atom(const char* text) { return com::Atom::intern(text); }
+
+inline std::string text(com::String const& string) { return string.isNull() ? std::string() : string.cString(); }
+
+// A table as the schema builder makes one: name and flags, its system columns, then its place in
+// the current framework.
+inline framework::ModelOfTable* makeTable(const char* name, bool modified = true, bool archived = false,
+                                          bool singleton = false, bool memory = false)
+{
+    auto* table = new framework::ModelOfTable(nullptr);
+    table->setName(atom(name));
+    table->setModified(modified);
+    table->setArchived(archived);
+    table->setSingleton(singleton);
+    table->setMemory(memory);
+    table->addSystemFields();
+    framework::Framework::singleton()->addTable(table);
+    table->release();
+    return table;
+}
+
+// A field built in code and put into its table.
+template <class Field, class... Arguments>
+Field* addField(framework::ModelOfTable* table, const char* name, Arguments... arguments)
+{
+    auto* field = new Field(nullptr, arguments...);
+    field->setName(atom(name));
+    table->addField(field);
+    field->release();
+    field->completeNames();
+    return field;
+}
+
+// Makes the field kind of a field element, or null for an element the reader does not know.
+using FieldMaker = std::function<framework::ModelOfTableField*(com::Atom* element, framework::FrameworkSource* source)>;
+
+// The kinds these tests read: plain columns of a type by element name, and the five references.
+inline framework::ModelOfTableField* makeTestField(com::Atom* element, framework::FrameworkSource* source)
+{
+    using namespace framework;
+    static const std::pair<const char*, FrameworkType const*> columns[] = {
+        {"string-field", &frameworkType::string},
+        {"number-field", &frameworkType::number},
+        {"boolean-field", &frameworkType::boolean},
+        {"date-field", &frameworkType::date},
+    };
+    for (auto const& [name, type] : columns)
+        if (element->equalsText(name, int(strlen(name))))
+            return new ModelOfTableStorage(source, type);
+    static const std::pair<const char*, ModelOfTableRefer::Strength> refers[] = {
+        {"refer-field", ModelOfTableRefer::Refer},         {"parent-field", ModelOfTableRefer::Parent},
+        {"container-field", ModelOfTableRefer::Container}, {"extend-field", ModelOfTableRefer::Extend},
+        {"super-field", ModelOfTableRefer::Super},
+    };
+    for (auto const& [name, strength] : refers)
+        if (element->equalsText(name, int(strlen(name))))
+            return new ModelOfTableRefer(source, strength);
+    static const std::pair<const char*, void (ModelOfTableChoice::*)()> presets[] = {
+        {"choice-field", nullptr},
+        {"state-field", &ModelOfTableChoice::bindState},
+        {"avetmiss-state-field", &ModelOfTableChoice::bindAvetmissState},
+        {"avetmiss-system-field", &ModelOfTableChoice::bindAvetmissSystem},
+        {"avetmiss-release-field", &ModelOfTableChoice::bindAvetmissRelease},
+    };
+    for (auto const& [name, preset] : presets) {
+        if (!element->equalsText(name, int(strlen(name))))
+            continue;
+        auto* field = new ModelOfTableChoice(source);
+        if (preset)
+            (field->*preset)();
+        return field;
+    }
+    if (element->equalsText("classification-field", 20))
+        return new ModelOfTableClassification(source);
+    return nullptr;
+}
+
+// Reads the "table" elements of a framework text into the current framework the way the loader
+// goes: every table with its system columns; then the fields and keys of each (attributes only);
+// then the items of every field and key; then the affects of references and the keys that extend-
+// fields need. The document stays alive with the framework's sources.
+inline void readTables(const std::string& text, FieldMaker make = makeTestField)
+{
+    using namespace framework;
+    xml::Item* document = readXml(text);
+    xml::Item* root = document->body();
+    std::vector<std::pair<ModelOfTable*, xml::Item*>> tables;
+    xml::Item::Iterate walk(root, xml::Element, "table");
+    xml::Item* element;
+    while (walk.next(element)) {
+        FrameworkSourceXml::At at(element);
+        auto* table = new ModelOfTable(at.source());
+        table->setName(atom(element->attributeText("name").cString()));
+        table->setArchived(element->attributeText("archived") == "yes");
+        table->setModified(element->attributeText("modified") != "no");
+        table->setSingleton(element->attributeText("singleton") == "yes");
+        table->setMemory(element->attributeText("memory") == "yes");
+        table->addSystemFields();
+        Framework::singleton()->addTable(table);
+        table->release();
+        tables.emplace_back(table, element);
+    }
+    for (auto const& [table, tableElement] : tables) {
+        xml::Item::Iterate children(tableElement, xml::Element);
+        xml::Item* child;
+        while (children.next(child)) {
+            FrameworkSourceXml::At at(child);
+            if (child->name()->equalsText("unique", 6)) {
+                com::Retained<ModelOfTableUnique> unique;
+                unique.adopt(new ModelOfTableUnique(at.source()));
+                if (unique->finishAttributes(table) == &com::Success::succeeded)
+                    table->addUnique(unique);
+                continue;
+            }
+            com::Retained<ModelOfTableField> field;
+            field.adopt(make(child->name(), at.source()));
+            if (!field) {
+                at->error("Unexpected element");
+                continue;
+            }
+            if (field->finishAttributes(table) == &com::Success::succeeded)
+                table->addField(field);
+        }
+    }
+    for (auto const& [table, tableElement] : tables) {
+        ModelOfTable::Fields::Iterate fields(table);
+        while (ModelOfTableField* field = fields.next())
+            field->readItems(table);
+        ModelOfTable::Uniques::Iterate uniques(table);
+        while (ModelOfTableUnique* unique = uniques.next())
+            unique->readItems();
+    }
+    for (auto const& [table, tableElement] : tables) {
+        ModelOfTable::Fields::Iterate fields(table);
+        while (ModelOfTableField* field = fields.next()) {
+            ModelOfTableRefer* refer = nullptr;
+            if (!field->asRefer(refer))
+                continue;
+            refer->readAffects();
+            if (refer->strength() == ModelOfTableRefer::Extend)
+                refer->findExtendUnique();
+        }
+    }
+}
+
+// The table of that name in the current framework; fails the test when there is none.
+inline framework::ModelOfTable* table(const char* name)
+{
+    framework::ModelOfTable* found = nullptr;
+    EXPECT_TRUE(framework::Framework::singleton()->findTableByName(found, atom(name))) << name;
+    return found;
+}
+
+// The names of a table's fields in list order, joined by blanks.
+inline std::string fieldNames(framework::ModelOfTable* table)
+{
+    std::string names;
+    framework::ModelOfTable::Fields::Iterate walk(table);
+    while (framework::ModelOfTableField* field = walk.next())
+        names += (names.empty() ? "" : " ") + std::string(com::Atom::text(field->name()));
+    return names;
+}
 
 }  // namespace schematest

@@ -1,0 +1,107 @@
+// Shared texts, formulas and the record types of workbook streams.
+//
+// Text cells refer to shared texts of their book (excelBook.h), each kept once: a string with
+// optional font runs, written as the shared-string table (SST). Runs describe font changes inside
+// the string: the first L0 characters (L0 being run 0's length) show in the cell's own font; from
+// L0 on, run 0's font applies for L1 characters, and so on; the last run's font applies to the end.
+// Run k therefore starts at the sum of the lengths of runs 0 to k, and every run covers at least
+// one character. Only the first length may be 0, as Excel writes a run that starts the string.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/comString.h"
+#include "spreadsheets/biffTypes.h"
+#include "spreadsheets/excelMember.h"
+
+namespace biff {
+class Reader;
+class Writer;
+}  // namespace biff
+
+namespace excel {
+
+class Font;
+class Text;
+
+// The texts of an SST by their position, as the cells of the sheets refer to them.
+class TextMap {
+public:
+    bool find(Text*& out, uint32_t index) const
+    {
+        if (index >= _texts.size())
+            return false;
+        out = _texts[index].get();
+        return true;
+    }
+    void add(Text* text) { _texts.emplace_back(text); }
+    void clear() { _texts.clear(); }
+    size_t size() const { return _texts.size(); }
+
+private:
+    std::vector<com::Retained<Text>> _texts;
+};
+
+struct Run {
+    Font* font = nullptr;
+    int32_t length = 0;
+};
+
+class Text : public Member {
+public:
+    const com::String& string() const { return _string; }
+    int32_t runCount() const { return _runCount; }
+    const Run& run(int32_t index) const;
+    // The text's position in the last SST written or read.
+    int32_t sstIndex() const { return _sstIndex; }
+
+    // The ordering of the book's text table: the string byte by byte, the run count, then run by
+    // run the length and the font's index.
+    int compareTo(const com::String& string, const Run* runs, int32_t runCount) const;
+    int compareTo(const Text& other) const;
+
+    void dealloc() override;
+
+private:
+    friend class Book;
+    explicit Text(Book* book) : Member(book) {}
+    // Takes the string and runs, checking them; each run's font gets a use.
+    void set(const com::String& as, const Run* run, int32_t runCount);
+    // Gives every run's font its use back, last run first.
+    void clearRuns();
+
+    com::String _string;
+    // A book holds a text for every distinct string, so the runs are a bare array.
+    Run* _runs = nullptr;
+    int32_t _runCount = 0;
+    int32_t _sstIndex = 0;
+};
+
+// A formula cell's placeholder: formulas are neither written nor read, only their cached values.
+class Formula : public Member {
+private:
+    friend class Book;
+    explicit Formula(Book* book) : Member(book) {}
+};
+
+// The record types of workbook streams: CONTINUE and the names that messages show.
+class Biff : public biff::Types {
+public:
+    uint16_t continueType() const override { return 0x003C; }
+    const char* nameOf(uint16_t type) const override;
+    // The one instance that books hand to their readers and writers.
+    static const Biff& types();
+};
+
+// The workbook record types.
+namespace record {
+constexpr uint16_t Formula = 0x0006, Eof = 0x000A, Continue = 0x003C, Window1 = 0x003D, DateMode = 0x0022,
+                   Font = 0x0031, ColInfo = 0x007D, BoundSheet = 0x0085, StandardWidth = 0x0099, MulRk = 0x00BD,
+                   MulBlank = 0x00BE, RString = 0x00D6, DbCell = 0x00D7, Xf = 0x00E0, Sst = 0x00FC, LabelSst = 0x00FD,
+                   Dimensions = 0x0200, Blank = 0x0201, Number = 0x0203, Label = 0x0204, BoolErr = 0x0205,
+                   String = 0x0207, Row = 0x0208, Array = 0x0221, Table = 0x0236, Window2 = 0x023E, Rk = 0x027E,
+                   Style = 0x0293, Format = 0x041E, SharedFormula = 0x04BC, Bof = 0x0809;
+}  // namespace record
+
+}  // namespace excel

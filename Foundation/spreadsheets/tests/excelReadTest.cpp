@@ -1,0 +1,332 @@
+// Reading workbooks: our own books back (sheets, gaps between rows, rich texts, widths), books
+// that LibreOffice and python3's xlwt write (formula results, hidden sheets, 40,000 rows) with the
+// values xlrd reads, and damaged files, which are refused or read but never crash.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "SpreadsheetTestSupport.h"
+#include "StreamTestSupport.h"
+#include "spreadsheets/ExcelWriter.h"
+#include "spreadsheets/biffReader.h"
+#include "spreadsheets/excelBook.h"
+#include "spreadsheets/poifsEntry.h"
+#include "spreadsheets/poifsStream.h"
+#include "values/comCalendar.h"
+
+using excel::Book;
+using excel::ExcelWriter;
+using spreadsheettest::dumpWithOurReader;
+using spreadsheettest::dumpWithXlrd;
+using spreadsheettest::hasLines;
+using streamtest::failureText;
+
+namespace {
+
+void writeSmallBook(ExcelWriter& writer)
+{
+    writer.beginBook();
+    writer.addSheet("First");
+    writer.nextHeadingRow();
+    writer.writeString("Name");
+    writer.writeString("Amount");
+    writer.nextRow();
+    writer.writeTwoStrings("Jo", "Citizen");
+    writer.writeMoney(123456);
+    writer.writePercent(1250);
+    writer.writeBoolean(false);
+    writer.setColumnWidth(20);
+    writer.skipRows(100);
+    writer.nextRow();
+    writer.clearRuns();
+    writer.addRun("Total ");
+    writer.addRunAlternate("12");
+    writer.addRun(" items");
+    writer.writeRuns();
+    writer.writeInteger(1 << 29);
+    writer.addSheet("Second \x80");
+    writer.nextRow();
+    writer.skipCell();
+    for (int i = 0; i < 5; ++i)
+        writer.writeHundredths(i * 101);
+    writer.addSheet("Third");
+    for (int row = 0; row < 70; ++row) {
+        writer.nextRow();
+        writer.writeFormat("row %d", row);
+    }
+}
+
+// The book at the path, or null with the failure's text added to the test.
+Book* openBook(const file::Path& path)
+{
+    try {
+        return Book::open(path);
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().cString();
+        return nullptr;
+    }
+}
+
+class ExcelRead : public ::testing::Test {
+protected:
+    streamtest::TemporaryFolder folder;
+};
+
+TEST_F(ExcelRead, OurBooksReadBackAsXlrdReadsThem)
+{
+    com::AutoreleaseScope scope;
+    ExcelWriter writer;
+    writeSmallBook(writer);
+    writer.book()->setActiveSheet(writer.book()->sheet(1));
+    file::Path path = folder.file("ours.xls");
+    writer.saveAs(path);
+
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
+    std::string ours = dumpWithOurReader(book);
+    EXPECT_EQ(ours, dumpWithXlrd(path.native()));
+    EXPECT_EQ(ours, dumpWithOurReader(writer.book()));
+    ASSERT_EQ(book->sheetCount(), 3);
+    EXPECT_EQ(book->activeSheet(), book->sheet(1));
+    EXPECT_EQ(book->sheet(1)->name(), "Second \x80");
+
+    // The rich text keeps its runs (bold from 6, the default font from 8) and the widths stay.
+    excel::Cell* cell = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, 102, 0));
+    excel::Text* text = cell->text();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->runCount(), 2);
+    EXPECT_EQ(text->run(0).length, 6);
+    EXPECT_EQ(text->run(0).font->weight(), 700);
+    EXPECT_EQ(text->run(1).length, 2);
+    EXPECT_EQ(text->run(1).font->index(), 0);
+    excel::Column* column = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findColumn(column, 3));
+    EXPECT_EQ(column->storedWidth(), 20 * 256 + 182);
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, 1, 1));
+    EXPECT_EQ(cell->hundredths(), 123456);
+    EXPECT_EQ(cell->style()->format()->formatString(), "$#,##0.00;[Red]-$#,##0.00");
+
+    // A book read is written again as it was read.
+    file::Path again = folder.file("again.xls");
+    book->saveAs(again);
+    EXPECT_EQ(dumpWithXlrd(again.native()), ours);
+}
+
+// xlwt's book: 40,000 rows, a formula, a boolean, a text outside Latin-1 and a hidden sheet.
+// LibreOffice's: formulas with number, text and boolean results, a gap, a hidden sheet, and
+// 40,000 rows converted from CSV.
+TEST_F(ExcelRead, BooksOfOtherWritersReadAsXlrdReadsThem)
+{
+    static const char* const xlwtScript = R"(
+import sys, xlwt
+book = xlwt.Workbook(encoding='utf-8')
+data = book.add_sheet('Data')
+for r in range(40000):
+    data.write(r, 0, r)
+    data.write(r, 1, 'row %d' % r)
+    data.write(r, 2, r / 8)
+data.write(0, 3, xlwt.Formula('A2*2'))
+data.write(1, 3, True)
+data.write(2, 3, 'Caf\u00e9 \u20ac \u201cquoted\u201d')
+hidden = book.add_sheet('Hidden')
+hidden.write(0, 0, 'secret')
+hidden.visibility = 1
+book.save(sys.stdin.read())
+)";
+    std::string xlwtBook = folder.native() + "xlwt.xls";
+    spreadsheettest::python(xlwtScript, xlwtBook);
+
+    static const char* const fods = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2" office:version="1.2"
+ office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:automatic-styles>
+ <style:style style:name="hidden" style:family="table"><style:table-properties table:display="false"/></style:style>
+</office:automatic-styles>
+<office:body><office:spreadsheet>
+<table:table table:name="Formulas">
+ <table:table-row>
+  <table:table-cell office:value-type="float" office:value="2"><text:p>2</text:p></table:table-cell>
+  <table:table-cell office:value-type="float" office:value="3"><text:p>3</text:p></table:table-cell>
+  <table:table-cell table:formula="of:=[.A1]*[.B1]" office:value-type="float" office:value="6"><text:p>6</text:p></table:table-cell>
+  <table:table-cell table:formula="of:=CONCATENATE(&quot;a&quot;;&quot;b&quot;)" office:value-type="string" office:string-value="ab"><text:p>ab</text:p></table:table-cell>
+  <table:table-cell table:formula="of:=[.A1]&gt;1" office:value-type="boolean" office:boolean-value="true"><text:p>TRUE</text:p></table:table-cell>
+  <table:table-cell office:value-type="string"><text:p>Caf&#xe9; &#x20ac; &#x201c;q&#x201d;</text:p></table:table-cell>
+ </table:table-row>
+ <table:table-row table:number-rows-repeated="40"><table:table-cell/></table:table-row>
+ <table:table-row>
+  <table:table-cell office:value-type="float" office:value="0.1"><text:p>0.1</text:p></table:table-cell>
+ </table:table-row>
+</table:table>
+<table:table table:name="Hidden" table:style-name="hidden">
+ <table:table-row><table:table-cell office:value-type="string"><text:p>secret</text:p></table:table-cell></table:table-row>
+</table:table>
+</office:spreadsheet></office:body></office:document>
+)xml";
+    streamtest::writeFile(folder.native() + "formulas.fods", fods);
+    std::string csv;
+    for (int row = 0; row < 40000; ++row)
+        csv += std::to_string(row) + ",row " + std::to_string(row) + "," + std::to_string(row / 8.0) + "\n";
+    streamtest::writeFile(folder.native() + "rows.csv", csv);
+    spreadsheettest::convertWithLibreOffice({folder.native() + "formulas.fods", folder.native() + "rows.csv"}, "xls",
+                                            folder.native());
+
+    for (const char* name : {"xlwt.xls", "formulas.xls", "rows.xls"}) {
+        SCOPED_TRACE(name);
+        com::AutoreleaseScope scope;
+        std::string path = folder.native() + name;
+        std::string theirs = dumpWithXlrd(path);
+        Book* book = openBook(path.c_str());
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(dumpWithOurReader(book), theirs);
+        EXPECT_GT(theirs.size(), 40u);
+    }
+}
+
+// A workbook stream made record by record, as other writers lay it out.
+class StreamBuilder {
+public:
+    static std::string u16(uint32_t value) { return std::string{char(value), char(value >> 8)}; }
+    static std::string u32(uint32_t value) { return u16(value) + u16(value >> 16); }
+    static std::string f64(double value)
+    {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &value, 8);
+        return bytes;
+    }
+    static std::string record(uint16_t type, const std::string& data)
+    {
+        return u16(type) + u16(uint32_t(data.size())) + data;
+    }
+    static std::string bof(uint16_t kind)
+    {
+        return record(0x0809, u16(0x0600) + u16(kind) + u16(0) + u16(0) + u32(0) + u32(6));
+    }
+    static std::string cell(uint16_t type, uint16_t row, uint16_t column, const std::string& rest)
+    {
+        return record(type, u16(row) + u16(column) + u16(0) + rest);
+    }
+};
+
+// Globals with no WINDOW1, DATEMODE, FORMAT or STYLE; an SST whose rich text starts with its run,
+// the run's entry in a CONTINUE record; a worksheet whose cells lie in row 40,000 without a
+// DBCELL (formula results of each kind, LABEL in UTF-16, RSTRING, LABELSST); a chart sheet; a
+// hidden sheet whose cells refer to two equal SST entries. Our reader reads what xlrd reads, and
+// writes it again.
+TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
+{
+    using B = StreamBuilder;
+    std::string font =
+        B::record(0x0031,
+                  B::u16(200) + B::u16(0) + B::u16(0x7FFF) + B::u16(400) + B::u16(0) + std::string(4, '\0') +
+                      std::string("\x05\x00"
+                                  "Arial",
+                                  7));
+    std::string xf = B::record(0x00E0,
+                               B::u16(0) + B::u16(0) + B::u16(0xFFF5) + std::string("\x20\0\0\0", 4) + B::u32(0) +
+                                   B::u32(0) + B::u16(0x20C0));
+    std::string sst = B::record(0x00FC, B::u32(3) + B::u32(3) + B::u16(10) + "\x08" + B::u16(1) + "Bold start") +
+        B::record(0x003C, B::u32(0) + B::u16(1) + std::string(1, '\0') + "x" + B::u16(1) + std::string(1, '\0') + "x");
+    const uint16_t row = 40000;
+    std::string data = B::bof(0x0010) +
+        B::record(0x0200, B::u32(0) + B::u32(row + 1) + B::u16(0) + B::u16(7) + B::u16(0)) +
+        B::record(0x0208,
+                  B::u16(row) + B::u16(0) + B::u16(7) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
+        B::cell(0x0006, row, 0, B::f64(2.5) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0006, row, 1, std::string("\0\0\0\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::record(0x0207, B::u16(5) + std::string(1, '\0') + "hello") +
+        B::cell(0x0006, row, 2, std::string("\x01\0\x01\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0006, row, 3, std::string("\x02\0\x07\0\0\0\xff\xff", 8) + B::u16(0) + B::u32(0) + B::u16(0)) +
+        B::cell(0x0204, row, 4, B::u16(3) + "\x01" + B::u16('a') + B::u16(0x20AC) + B::u16(0x2013)) +
+        B::cell(0x00D6, row, 5, B::u16(4) + std::string(1, '\0') + "rich" + B::u16(1) + B::u16(0) + B::u16(0)) +
+        B::cell(0x00FD, row, 6, B::u32(0)) + B::record(0x000A, "");
+    std::string chart =
+        B::bof(0x0020) + B::record(0x0200, B::u32(0) + B::u32(0) + B::u32(0) + B::u16(0)) + B::record(0x000A, "");
+    std::string hidden = B::bof(0x0010) + B::record(0x0200, B::u32(0) + B::u32(1) + B::u16(0) + B::u16(2) + B::u16(0)) +
+        B::record(0x0208, B::u16(0) + B::u16(0) + B::u16(2) + B::u16(0x8000) + B::u16(0) + B::u16(0) + B::u32(0x100)) +
+        B::cell(0x00FD, 0, 0, B::u32(1)) + B::cell(0x00FD, 0, 1, B::u32(2)) + B::record(0x000A, "");
+    auto boundSheet = [](uint32_t position, char visibility, char kind, const std::string& name) {
+        return B::record(0x0085, B::u32(position) + visibility + kind + char(name.size()) + '\0' + name);
+    };
+    size_t globalsSize = B::bof(5).size() + font.size() + xf.size() + sst.size() + 4 +
+        boundSheet(0, 0, 0, "Data").size() + boundSheet(0, 0, 2, "Chart").size() + boundSheet(0, 1, 0, "Hidden").size();
+    std::string stream = B::bof(0x0005) + font + xf + boundSheet(uint32_t(globalsSize), 0, 0, "Data") +
+        boundSheet(uint32_t(globalsSize + data.size()), 0, 2, "Chart") +
+        boundSheet(uint32_t(globalsSize + data.size() + chart.size()), 1, 0, "Hidden") + sst + B::record(0x000A, "") +
+        data + chart + hidden;
+
+    com::AutoreleaseScope scope;
+    file::Path path = folder.file("others.xls");
+    poifs::Drive* drive = poifs::Drive::createNew(path);
+    drive->root()->createFile("Workbook")->openWrite()->writeAll(stream.data(), int32_t(stream.size()));
+    drive->close();
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
+    std::string ours = dumpWithOurReader(book);
+    EXPECT_EQ(ours, dumpWithXlrd(path.native()));
+    EXPECT_TRUE(hasLines(ours,
+                         {"Data\t40000\t1\ts:hello", "Data\t40000\t3\te:7", "Data\t40000\t4\ts:a\u20ac\u2013",
+                          "Data\t40000\t5\ts:rich", "Hidden\t0\t0\ts:x", "Hidden\t0\t1\ts:x"}))
+        << ours;
+    // Written again, the cells of both equal SST entries keep their text.
+    file::Path again = folder.file("again.xls");
+    book->saveAs(again);
+    EXPECT_EQ(dumpWithXlrd(again.native()), ours);
+    ASSERT_EQ(book->sheetCount(), 2);
+    excel::Cell* cell = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, row, 6));
+    ASSERT_EQ(cell->text()->runCount(), 1);
+    EXPECT_EQ(cell->text()->run(0).length, 0);
+}
+
+// Every byte of a small workbook file flipped in turn: the book is refused with a failure or read.
+TEST_F(ExcelRead, DamagedFilesAreRefusedOrRead)
+{
+    com::AutoreleaseScope scope;
+    ExcelWriter writer;
+    writeSmallBook(writer);
+    file::Path path = folder.file("small.xls");
+    writer.saveAs(path);
+    std::string bytes = streamtest::readFile(path.native());
+    int refused = 0;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        std::string damaged = bytes;
+        damaged[at] = char(damaged[at] ^ 0x5A);
+        com::AutoreleaseScope each;
+        try {
+            Book::openStream(spreadsheettest::memoryStream(damaged), nullptr);
+        } catch (com::Exception& failure) {
+            ++refused;
+            ASSERT_TRUE(hasLines(failure.traceText().cString(), {"Could not open excel stream"}));
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(ExcelRead, FailuresNameTheFileAndTheRecord)
+{
+    com::AutoreleaseScope scope;
+    // A compound file without a workbook stream.
+    file::Path empty = folder.file("empty.xls");
+    poifs::Drive* drive = poifs::Drive::createNew(empty);
+    drive->root()->createFile("Other");
+    drive->close();
+    EXPECT_TRUE(
+        hasLines(failureText([&] { Book::open(empty); }),
+                 {"Could not open excel file", " - File: " + empty.native(), "Missing Workbook entry in POIFS file"}));
+    // A workbook in the 1904 date system.
+    Book* book = Book::create();
+    std::string stream = spreadsheettest::workbookStream(book);
+    size_t dateMode = stream.find(std::string("\x22\x00\x02\x00\x00\x00", 6));
+    ASSERT_NE(dateMode, std::string::npos);
+    stream[dateMode + 4] = 1;
+    std::string failure = failureText(
+        [&] { Book::read(biff::Reader::create(spreadsheettest::memoryStream(stream), &excel::Biff::types())); });
+    EXPECT_TRUE(hasLines(failure, {"Record data mismatch", " - Record: 0022 DATEMODE"})) << failure;
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Links: the clickable runs of text inside paragraphs.
+//
+// A link is a pair of items around ordinary text: qv::Link opens it (a field with a click action
+// and an optional shortcut key) and qv::EndOfLink closes it. The link takes no room and draws
+// nothing itself; it switches the paint walk's ink to the link colours, and while the paragraph
+// places its parts every text piece between the two items hands the link its rectangle, which is
+// how the link knows where it lies (hit tests, the hot look, placing a pop-up under it).
+//
+// Rectangle nodes come from one process-wide pool, allocated 100 at a time and never given back.
+// Clicking runs the action under an interaction lock with the link retained, so the action may
+// rebuild the document that holds it; an exception from the action passes on after the lock
+// ends. GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "system/comClosure.h"
+#include "toolkit/qvField.h"
+
+namespace qv {
+
+class Link : public Field {
+public:
+    struct RectNode {
+        RectNode* next;
+        win::Rect rect;
+    };
+
+    // Follows the press of a left button: the hot look while the mouse is on the link, a click
+    // on a release there.
+    class Capture : public Glyph::Capture {
+    public:
+        Capture(Link* link, Glyph::Capture::Support* support);
+        bool setCursor(int x, int y) override;
+        void mouseMove(int x, int y) override;
+        void mouseUp(int x, int y) override;
+        virtual bool hitTest(int x, int y);
+
+    private:
+        com::Retained<Link> _link;
+    };
+
+    static Link* create(int shortCut = 0);
+    explicit Link(int shortCut = 0) : _shortCut(shortCut) {}
+    void dealloc() override;
+
+    com::Closure<Link*>& action() { return _action; }
+    void setShortCut(int key) { _shortCut = key; }
+    int shortCut() const { return _shortCut; }
+    void click();
+    // Below the lowest piece, at the leftmost edge, from the link's origin (the origin alone
+    // when disabled or not placed).
+    void pointBelow(win::Point& out);
+    int firstTextWidth();
+    virtual RectNode* addRect(const win::Rect& rect);
+    RectNode* rects() const { return _rects; }
+    void clearRects();
+    bool hits(int x, int y) const;
+    const Para::LineCursor& placedCursor() const { return _placedCursor; }
+
+    bool asLink(Link*& out) override
+    {
+        out = this;
+        return true;
+    }
+    void setCursor(int x, int y) override;
+    void paintHot(Canvas& canvas, int x, int y, bool hot) override;
+    void paintAlone(Canvas& canvas, int x, int y) override;
+    void collectShortCuts(adt::Set<Link>* links, int key) override;
+    Glyph::Capture* mouseDoubleClick(Glyph::Capture::Support* support, int button, unsigned keyFlags, int x,
+                                     int y) override
+    {
+        return nullptr;
+    }
+    Glyph::Capture* mouseDown(Glyph::Capture::Support* support, int button, unsigned keyFlags, int x, int y) override;
+    void origin(win::Point& out) override;
+    bool tracksHot() override { return true; }
+    void paintInLine(Canvas& canvas, Para::LineCursor& cursor) override;
+    void layoutInLine(Para::LineBuilder& builder) override;
+    void measureInLine(Para::MeasureContext& context) override;
+    Glyph* glyphAtInLine(int x, int y) override;
+    void itemSize(Metrics& out) override { out = Metrics(); }
+    void placed(Para::LineCursor& cursor, Glyph*& owner) override;
+
+    static int poolBlockCount();
+
+private:
+    void paintFollowing(Canvas& canvas, int x, int y, int mode, theme::Color* ink);
+
+    com::Closure<Link*> _action;
+    Para::LineCursor _placedCursor;
+    RectNode* _rects = nullptr;
+    int32_t _shortCut;
+};
+
+class EndOfLink : public ItemOfPara {
+public:
+    static constexpr int MarkWidth = 10;
+    static EndOfLink* create(bool marked);
+    explicit EndOfLink(bool marked) : _marked(marked) {}
+
+    int baseline() override { return _markHeight; }
+    void paint(Canvas& canvas, int x, int y) override;
+    win::Size size() override { return _marked ? win::Size(MarkWidth, _markHeight) : win::Size(); }
+    void paintInLine(Canvas& canvas, Para::LineCursor& cursor) override;
+    void measureInLine(Para::MeasureContext& context) override;
+    void itemSize(Metrics& out) override;
+    void placed(Para::LineCursor& cursor, Glyph*& owner) override { owner = nullptr; }
+    bool marked() const { return _marked; }
+    int markHeight() const { return _markHeight; }
+
+private:
+    int32_t _markHeight = 0;
+    bool _marked;
+};
+
+}  // namespace qv

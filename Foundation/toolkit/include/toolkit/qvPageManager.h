@@ -1,0 +1,176 @@
+// The manager of a page window: the fore page's document as a sheet of paper on the desk with
+// its horizontal and vertical scroll bars and the corner box, the column of side menus on the
+// left (each in a menu frame) with its own bar, a transient pop-up menu frame, and a lightbox: a
+// modal body drawn above the dimmed page, with an overlay that catches every press outside it.
+// It keeps the window title, scrolls glyphs into view, scrolls for the wheel and auto-scrolls
+// drags beyond the view.
+//
+// It retains the document, the lightbox, the focus hints, the bars, the overlay, its dimming
+// bitmap and, through the frame list, the menu frames. GUI thread only.
+#pragma once
+
+#include "toolkit/qvManager.h"
+#include "toolkit/qvMenuFrame.h"
+#include "toolkit/qvScroll.h"
+#include "toolkit/qvSect.h"
+
+namespace qv {
+
+class PageManager;
+
+// Covers everything outside a lightbox: the wait cursor, and a press dismisses the lightbox.
+class Overlay : public Glyph {
+public:
+    explicit Overlay(PageManager* manager) : _manager(manager) {}
+    void background(theme::Color*& paper, bool& selected, win::Rect& area) override;
+    void setCursor(int x, int y) override;
+    void paint(Canvas& canvas, int x, int y) override {}
+    bool manager(Manager*& out) override;
+    Glyph::Capture* mouseDown(Glyph::Capture::Support* support, int button, unsigned keyFlags, int x, int y) override;
+    void origin(win::Point& out) override { out = win::Point(); }
+    Glyph* glyphAt(int x, int y) override { return this; }
+
+private:
+    PageManager* _manager;
+};
+
+class PageManager : public Manager {
+public:
+    static constexpr int Margin = 10;
+    static constexpr int MenuLeft = 13;
+    static constexpr int DimmingAlpha = 0x66;
+    static constexpr int LightboxMinimum = 50;
+    static constexpr uintptr_t AutoScrollTimer = 1;
+    static constexpr const char* NavigationText = "First - Prev - Record - Next - Last";
+
+    // Recomputes the hot glyph and the cursor at the mouse when a scroll position changed over
+    // its scope. Asserts "_manager!=0".
+    class ScrollMayChange : public com::DisableCopying {
+    public:
+        explicit ScrollMayChange(PageManager* manager);
+        ~ScrollMayChange() override;
+
+    private:
+        int _horizontal;
+        PageManager* _manager;
+        int _menu;
+        int _vertical;
+    };
+
+    static PageManager* create(Window* window);
+    explicit PageManager(Window* window);
+    void dealloc() override;
+
+    // ---- Content ----------------------------------------------------------------------------
+    bool setDocument(Document* document, Glyph* focusHint);
+    bool setDocumentAt(Document* document, win::Point scroll, Glyph* focusHint);
+    void removeDocument();
+    Document* document() const { return _document; }
+    bool showLightbox(Body* body, Glyph* focusHint);
+    void closeLightbox();
+    void dismissLightbox();
+    Body* lightbox() const { return _lightbox; }
+    bool addMenuAfter(Menu* menu, Body* body);
+    bool addMenuBefore(Menu* menu, Body* body);
+    void showPopupMenu(Menu* menu);
+    void removeMenuFrame(MenuFrame* frame);
+    void removeMenuOfBody(Body* body);
+    bool findFrameOfBody(MenuFrame*& out, Body* body);
+    MenuFrame* lastFrame();
+    MenuFrame* firstFrame() const { return _menuFrames; }
+    MenuFrame* popupFrame() const { return _popupFrame; }
+    void replaceMenu(Body* body, Menu* menu);
+    void removeAllMenus();
+    win::Point scrollPosition() const;
+    void updateTitle();
+    void startAutoScroll();
+    void stopAutoScroll();
+    bool isAutoScrollTimer(uintptr_t id) const { return id == AutoScrollTimer; }
+    bool isAutoScrollOff() const { return _autoScrollTimer == 0; }
+    // Where a frame of the list lies in the client area.
+    void frameOrigin(win::Point& out, MenuFrame* frame);
+    // The title the window takes: "%s - %s (%s)", or "%s (%s)" without a document.
+    com::String title() const;
+
+    // ---- Geometry ---------------------------------------------------------------------------
+    int menuWidth() const { return _menuWidth; }
+    Horizontal* horizontal() const { return _horizontal; }
+    Vertical* vertical() const { return _vertical; }
+    Vertical* menuVertical() const { return _menuVertical; }
+    Sizer* sizer() const { return _sizer; }
+    Overlay* overlay() const { return _overlay; }
+    win::Point lightboxOrigin() const { return _lightboxOrigin; }
+    win::Size lightboxSize() const { return _lightboxSize; }
+    bool menuBarNeeded() const { return _menuVertical->content() >= _menuVertical->visible(); }
+    // The sheet of paper the document lies on, in client coordinates.
+    win::Rect sheet() const;
+
+    // ---- Manager and glyph operations --------------------------------------------------------
+    void paint(Canvas& canvas, int x, int y) override;
+    void collectShortCuts(adt::Set<Link>* links, int key) override;
+    bool keyDown(int key) override;
+    void measure() override;
+    void originOfHorizontal(win::Point& out, Horizontal* bar) override;
+    void originOfSizer(win::Point& out, Sizer* sizer) override;
+    void originOfVertical(win::Point& out, Vertical* bar) override;
+    Glyph* glyphAt(int x, int y) override;
+    void bodyNeedsLayout(Body* body) override;
+    bool mayFocusIn(Glyph* glyph, Body* body) override;
+    void dismissPopups(Glyph* glyph) override;
+    void bodyArea(win::Rect& out, Body* body) override;
+    void paintAnimated(Canvas& canvas) override {}
+    bool hasAnimated() override { return false; }
+    void refreshProgress() override {}
+    void scrollIntoView(Glyph* glyph) override;
+    void willMouseDown() override;
+    void wheelScroll(int delta, int x, int y) override;
+    void bodyOrigin(win::Point& out, Body* body) override;
+    void willUnlockPaint() override;
+    void scrollTo(int x, int y) override;
+    void nextBody(Body*& body) override;
+    void previousBody(Body*& body) override;
+    bool showsHorizontalBar() override;
+    void themeDidChange() override;
+    bool timer(uintptr_t id) override;
+    void bodyTitleDidChange(Body* body) override;
+    void resize(int width, int height) override;
+
+private:
+    void computeMenuWidth();
+    void layoutMenus();
+    void layoutLightbox();
+    void placeContent();
+    void repaintNow();
+    void scrollBarToShow(ScrollBar* bar, int top, int bottom, int viewStart);
+    MenuFrame* frameOfBody(Body* body);
+    void dimPage(Canvas& canvas);
+    int viewportHeight() const { return _vertical->visible(); }
+
+    com::Retained<Document> _document;
+    bool _documentNeedsLayout = false;
+    bool _initialPlacementPending = false;
+    com::Retained<Glyph> _documentFocusHint;
+    win::Point _initialScroll;
+    MenuFrame* _menuFrames = nullptr;
+    com::Retained<Horizontal> _horizontal;
+    com::Retained<Body> _lightbox;
+    bool _lightboxNeedsLayout = false;
+    win::Point _lightboxOrigin;
+    win::Size _lightboxSize;
+    bool _lightboxFocusPending = false;
+    com::Retained<Glyph> _lightboxFocusHint;
+    com::Retained<Glyph> _focusBeforeLightbox;
+    MenuFrame* _popupFrame = nullptr;
+    win::Point _popupFrameOrigin;
+    bool _menusNeedLayout = false;
+    com::Retained<Vertical> _menuVertical;
+    com::Retained<Overlay> _overlay;
+    com::Retained<win::Bitmap> _overlayBitmap;
+    com::Retained<Sizer> _sizer;
+    uintptr_t _autoScrollTimer = 0;
+    win::Point _autoScrollAccumulator;
+    com::Retained<Vertical> _vertical;
+    int32_t _menuWidth = 0;
+};
+
+}  // namespace qv

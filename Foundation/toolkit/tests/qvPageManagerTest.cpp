@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ToolkitTestSupport.h"
+#include "core/comException.h"
+#include "io/comFileStream.h"
+#include "io/filePath.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvMenuFrame.h"
+#include "toolkit/qvPageManager.h"
+#include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPopupManager.h"
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using namespace testing_support;
+
+// A content that records what the window tells it and agrees to close lightboxes.
+class Content : public com::Object, public qv::PageWindow::Content {
+public:
+    void showError(e::Trace* trace) override { errors.push_back(e::Trace::text(trace).cString()); }
+    void focusDidChange(qv::Glyph*) override {}
+    bool dismissLightbox() override
+    {
+        ++dismissals;
+        if (window != nullptr && allowDismiss)
+            window->removeLightbox();
+        return allowDismiss;
+    }
+    void mayClose(bool& allow) override { allow = allowClose; }
+    void setWindow(qv::PageWindow* page) override { window = page; }
+    void windowDidGo(qv::PageWindow*) override { window = nullptr; }
+    void saveWindowSize(int width, int height) override { saved.push_back(win::Size(width, height)); }
+    void showHelp() override {}
+    void showAbout() override {}
+    void windowWillClose() override {}
+    void loadWindowSize(int& width, int& height) override
+    {
+        width = stored.width;
+        height = stored.height;
+    }
+
+    qv::PageWindow* window = nullptr;
+    std::vector<std::string> errors;
+    std::vector<win::Size> saved;
+    win::Size stored;
+    int dismissals = 0;
+    bool allowDismiss = true;
+    bool allowClose = true;
+};
+
+// A field whose key handler throws.
+class Throwing : public FocusField {
+public:
+    Throwing() : FocusField(40) {}
+    bool keyDown(int) override { throw e::Failure("The handler failed"); }
+};
+
+qv::Document* documentOf(int paragraphs, int width = 200, int height = 30)
+{
+    qv::Document* document = qv::Document::create();
+    for (int i = 0; i < paragraphs; ++i) {
+        qv::Para* para = qv::Para::create();
+        para->appendPart(Box::create(width, height, height));
+        document->appendPara(para);
+    }
+    return document;
+}
+
+class PageWindows : public ToolkitDesk {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        content.adopt(new Content());
+    }
+    void TearDown() override
+    {
+        if (window && window->handle() != 0)
+            window->destroy();
+        window.clear();
+        pump();
+        ToolkitDesk::TearDown();
+    }
+    void open()
+    {
+        window = qv::PageWindow::create(content);
+        window->show();
+        pump();
+        manager = window->pageManager();
+    }
+    win::COLORREF pixel(int x, int y)
+    {
+        platform::ImageView image = window->clientImage();
+        uint32_t argb = image.pixel(x, y);
+        return win::rgb(argb >> 16 & 255, argb >> 8 & 255, argb & 255);
+    }
+
+    com::Retained<Content> content;
+    com::Retained<qv::PageWindow> window;
+    qv::PageManager* manager = nullptr;
+};
+
+TEST(PageWindowSize, TheStoredSizeIsRaisedToTheDefaultAndKeptInsideTheWorkArea)
+{
+    struct Case {
+        win::Size stored;
+        platform::Bounds work;
+        win::Size opens;
+    };
+    for (const Case& c :
+         {Case{{0, 0}, {0, 0, 1920, 1080}, {1000, 704}}, Case{{1600, 1200}, {0, 0, 1280, 984}, {1256, 920}},
+          Case{{800, 600}, {0, 0, 1280, 984}, {1000, 704}}, Case{{0, 0}, {0, 0, 900, 600}, {876, 536}}})
+        EXPECT_EQ(qv::PageWindow::openingSize(c.stored.width, c.stored.height, c.work), c.opens);
+}
+
+TEST_F(PageWindows, ResizingStoresTheOuterSizeButMinimisingStoresNothing)
+{
+    open();
+    const win::Size before = manager->clientSize();
+    const size_t stored = content->saved.size();
+    window->didSize(1, 10, 10);
+    EXPECT_EQ(content->saved.size(), stored);
+    EXPECT_EQ(manager->clientSize(), before);
+    window->didSize(0, 900, 650);
+    ASSERT_EQ(content->saved.size(), stored + 1);
+    EXPECT_EQ(manager->clientSize(), win::Size(900, 650));
+}
+
+TEST_F(PageWindows, AHandlersExceptionShowsInTheContent)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    qv::Para* para = qv::Para::create();
+    com::Retained<Throwing> field;
+    field.adopt(new Throwing());
+    para->appendPart(field);
+    document->appendPara(para);
+    ASSERT_TRUE(manager->setDocument(document, field));
+    pump();
+    ASSERT_TRUE(field->hasFocus());
+    headless->typeKey('Q');
+    pump();
+    ASSERT_EQ(content->errors.size(), 1u);
+    EXPECT_NE(content->errors[0].find("The handler failed"), std::string::npos);
+}
+
+TEST_F(PageWindows, TheTitleNamesTheDocumentUntilItIsRemoved)
+{
+    open();
+    qv::Document* document = documentOf(1);
+    document->setTitle(com::String("Students"));
+    manager->setDocument(document, nullptr);
+    const std::string titled = manager->title().cString();
+    EXPECT_EQ(titled.rfind("Application - Students (", 0), 0u) << titled;
+    EXPECT_EQ(headless->window(window->native())->spec.title.empty(), false);
+    manager->removeDocument();
+    EXPECT_EQ(std::string(manager->title().cString()).rfind("Application (", 0), 0u);
+}
+
+TEST_F(PageWindows, AWheelNotchScrolls30PixelsAndOutsideTheClientNothing)
+{
+    open();
+    manager->setDocument(documentOf(60), nullptr);
+    pump();
+    ASSERT_GT(manager->vertical()->content(), manager->vertical()->visible());
+    const win::Size size = manager->clientSize();
+    manager->mouseWheel(-120, size.width / 2, 100);
+    EXPECT_EQ(manager->vertical()->position(), 30);
+    manager->mouseWheel(-120, size.width + 5, 100);
+    EXPECT_EQ(manager->vertical()->position(), 30);
+    manager->mouseWheel(120, size.width / 2, 100);
+    EXPECT_EQ(manager->vertical()->position(), 0);
+}
+
+TEST_F(PageWindows, TheHorizontalBarAppearsOnePixelPastTheViewport)
+{
+    open();
+    const int viewport = manager->horizontal()->visible();
+    manager->setDocument(documentOf(1, viewport - 20 - 40), nullptr);
+    pump();
+    EXPECT_FALSE(manager->showsHorizontalBar());
+    // The document's width is its box plus the margins of the document (40) and the sheet (20).
+    manager->setDocument(documentOf(1, viewport - 20 - 40 + 1), nullptr);
+    pump();
+    EXPECT_TRUE(manager->showsHorizontalBar());
+    EXPECT_EQ(manager->vertical()->visible(), manager->clientSize().height - 17);
+}
+
+TEST_F(PageWindows, AFocusedGlyphScrollsTo32PixelsBelowTheTop)
+{
+    open();
+    qv::Document* document = documentOf(20);
+    qv::Para* para = qv::Para::create();
+    FocusField* field = FocusField::create();
+    para->appendPart(field);
+    document->appendPara(para);
+    for (int i = 0; i < 40; ++i) {
+        qv::Para* more = qv::Para::create();
+        more->appendPart(Box::create(100, 30, 30));
+        document->appendPara(more);
+    }
+    manager->setDocument(document, nullptr);
+    pump();
+    manager->setFocus(nullptr);
+    // From the end of the document, above the view: its top comes to 32.
+    manager->scrollTo(0, manager->vertical()->content());
+    ASSERT_TRUE(field->setFocus());
+    win::Point at;
+    field->origin(at);
+    EXPECT_EQ(at.y, 32);
+    // From the top, below the view: its bottom comes to 32 above the view's end.
+    manager->setFocus(nullptr);
+    manager->scrollTo(0, 0);
+    manager->scrollIntoView(field);
+    field->origin(at);
+    EXPECT_EQ(at.y + 0, manager->vertical()->visible() - 32);
+}
+
+TEST_F(PageWindows, ALightboxSitsAtLeastAt50OverTheDimmedPageAndTakesTheFocusAndPresses)
+{
+    open();
+    qv::Document* document = qv::Document::create();
+    qv::Para* para = qv::Para::create();
+    FocusField* behind = FocusField::create();
+    para->appendPart(behind);
+    document->appendPara(para);
+    manager->setDocument(document, nullptr);
+    pump();
+    ASSERT_TRUE(behind->hasFocus());
+
+    qv::Document* box = qv::Document::create();
+    qv::Para* inside = qv::Para::create();
+    FocusField* a = FocusField::create();
+    FocusField* b = FocusField::create();
+    inside->appendPart(a);
+    inside->appendPart(b);
+    inside->appendText(win::Font::plain(1000), " a long text that asks for a wide lightbox to hold it on one line", -1);
+    box->appendPara(inside);
+    ASSERT_TRUE(manager->showLightbox(box, nullptr));
+    pump();
+    const win::Size size = manager->clientSize();
+    EXPECT_LE(manager->lightboxSize().width, size.width * 2 / 3);
+    EXPECT_GE(manager->lightboxOrigin().x, 50);
+    EXPECT_GE(manager->lightboxOrigin().y, 50);
+    EXPECT_TRUE(a->hasFocus());
+    manager->keyDown(9);
+    EXPECT_TRUE(b->hasFocus());
+    manager->keyDown(9);
+    EXPECT_TRUE(a->hasFocus());
+
+    // The page is dimmed: black at 0x66 over the desk.
+    const win::COLORREF desk = theme::named::desk.value();
+    auto dimmed = [](int c) { return (c * (255 - 0x66) + 127) / 255; };
+    const win::COLORREF seen = pixel(2, size.height - 2);
+    EXPECT_NEAR(win::redOf(seen), dimmed(win::redOf(desk)), 1);
+    EXPECT_NEAR(win::blueOf(seen), dimmed(win::blueOf(desk)), 1);
+
+    // A press outside goes to the overlay, which asks the content; it closes the box.
+    EXPECT_EQ(manager->glyphAt(5, 5), manager->overlay());
+    manager->mouseDown(1, 0, 5, 5);
+    EXPECT_EQ(content->dismissals, 1);
+    EXPECT_EQ(manager->lightbox(), nullptr);
+    EXPECT_TRUE(behind->hasFocus());
+}
+
+TEST_F(PageWindows, ALightboxLargerThanTheClientStartsAt50)
+{
+    open();
+    qv::Document* big = documentOf(60, 3000);
+    manager->showLightbox(big, nullptr);
+    pump();
+    const int width = manager->clientSize().width;
+    EXPECT_EQ(manager->lightboxSize().width, width * 2 / 3);
+    EXPECT_EQ(manager->lightboxOrigin(), win::Point(std::max((width - width * 2 / 3) / 2, 50), 50));
+}
+
+TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
+{
+    open();
+    qv::Menu* first = qv::Menu::create(0);
+    first->appendPara(qv::Para::create());
+    first->lastPara()->appendPart(Box::create(50, 20, 20));
+    first->setTitle(com::String("Where am I"));
+    qv::Menu* second = qv::Menu::create(2);
+    second->appendPara(qv::Para::create());
+    second->lastPara()->appendPart(Box::create(50, 20, 20));
+    manager->addMenuAfter(first, nullptr);
+    manager->addMenuAfter(second, first);
+    pump();
+    EXPECT_EQ(qv::MenuFrame::titlePaper(2), &theme::named::menuAttention);
+    EXPECT_EQ(qv::MenuFrame::titlePaper(1), &theme::named::menuQuestion);
+    EXPECT_EQ(qv::MenuFrame::titlePaper(0), &theme::named::menu);
+    qv::MenuFrame* frame = manager->firstFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->body(), first);
+    EXPECT_EQ(frame->next()->body(), second);
+    const int titleHeight = qv::MenuFrame::titleHeight();
+    const int gapTop = 10 + titleHeight + first->size().height;
+    EXPECT_EQ(manager->glyphAt(20, 12), frame);
+    EXPECT_EQ(manager->glyphAt(20, gapTop + 5), nullptr);
+    EXPECT_EQ(manager->glyphAt(20, gapTop + 10 + 2), frame->next());
+    // The title bar of the attention menu is painted in its colour.
+    EXPECT_EQ(pixel(30, gapTop + 10 + 5), theme::named::menuAttention.value());
+    EXPECT_THROW(qv::MenuFrame::create(nullptr), e::Failure);
+    manager->removeMenuOfBody(first);
+    EXPECT_EQ(manager->firstFrame()->body(), second);
+}
+
+// A page window of a long, wide document, two side menus and both bars, as the headless window
+// system shows it. The golden image is rewritten only on request: VANTO_UPDATE_GOLDEN=1.
+TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGoldenImage)
+{
+    open();
+    win::Font* plain = win::Font::plain(1000);
+    qv::Document* document = qv::Document::create();
+    document->setTitle(com::String("Sample"));
+    for (int i = 0; i < 40; ++i) {
+        qv::Para* para = qv::Para::create();
+        para->setAlignment(i % 3 == 0 ? qv::Para::Justified : qv::Para::Left);
+        para->appendText(i % 5 == 0 ? win::Font::bold(1000) : plain,
+                         "Students, courses and enrolments fill a long page of paragraphs that the "
+                         "window scrolls through with its bars.",
+                         -1);
+        document->appendPara(para);
+    }
+    qv::Para* wide = qv::Para::create();
+    wide->appendPart(Box::create(1400, 12, 10));
+    document->appendPara(wide);
+    manager->setDocument(document, nullptr);
+    for (int kind : {0, 2}) {
+        qv::Menu* menu = qv::Menu::create(kind);
+        menu->setTitle(com::String(kind == 0 ? "Where am I" : "I would like to"));
+        qv::Para* line = qv::Para::create();
+        line->appendPart(qv::Link::create());
+        line->appendText(plain, kind == 0 ? "Home" : "Add a student", -1);
+        line->appendPart(qv::EndOfLink::create(false));
+        menu->appendPara(line);
+        manager->addMenuAfter(menu, nullptr);
+    }
+    pump();
+    ASSERT_TRUE(manager->showsHorizontalBar());
+    ASSERT_GT(manager->vertical()->content(), manager->vertical()->visible());
+
+    platform::ImageView image = window->clientImage();
+    win::Font::DC screen;
+    win::Canvas canvas(screen);
+    void* bits = nullptr;
+    com::Retained<win::Bitmap> picture = win::Bitmap::createDIBSection(canvas, image.width, image.height, &bits);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(static_cast<char*>(bits) + size_t(y) * image.width * 4, image.data + size_t(y) * image.stride,
+                    size_t(image.width) * 4);
+    const std::string path = std::filesystem::temp_directory_path().string() + "/vanto-page-window-" +
+        std::to_string(platform::system::processId()) + ".png";
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path.c_str()));
+    picture->writePng(file);
+    file->close();
+    const std::string golden = std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/page-window.png";
+    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
+        std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(comparePictures(path, golden), "ok\n");
+    std::filesystem::remove(path);
+}
+
+TEST_F(PageWindows, PopupsLayOutAtTheirNaturalWidthUpTo400)
+{
+    // A document's natural width is its content and its margins of 20.
+    for (int natural : {1200, 250}) {
+        com::Retained<qv::PopupManager> popup = qv::PopupManager::create(nullptr);
+        qv::Document* body = documentOf(1, natural - 40);
+        popup->setContent(body);
+        EXPECT_EQ(popup->size().width, std::min(natural, 400)) << natural;
+        EXPECT_EQ(popup->glyphAt(-1, 5), nullptr);
+        popup->setContent(nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#pragma once
+
+// Helpers of the toolkit's glyph tests: a theme and a headless desk for one test, items of fixed
+// sizes, a focusable field that records what reaches it, and a manager of one document in a
+// headless window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+#include "containers/adtSet.h"
+#include "toolkit/qvCanBeTheFocus.h"
+#include "toolkit/qvCanvas.h"
+#include "toolkit/qvField.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvManager.h"
+#include "toolkit/qvPara.h"
+#include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvSect.h"
+#include "toolkit/qvWindow.h"
+#include "ui/themeNamed.h"
+#include "ui/winFont.h"
+
+namespace testing_support {
+
+// A headless desk with a theme over a private key store.
+class ToolkitDesk : public HeadlessDesk {
+protected:
+    void SetUp() override
+    {
+        HeadlessDesk::SetUp();
+        theme = std::make_unique<TestTheme>();
+    }
+    void TearDown() override
+    {
+        HeadlessDesk::TearDown();
+        theme->end();
+    }
+    std::unique_ptr<TestTheme> theme;
+};
+
+// An item of fixed metrics: it reports them for line breaking, takes the width it is laid out
+// to and stands `height` high with its baseline `ascent` below its top. It paints a block in
+// the canvas's ink.
+class Box : public qv::ItemOfPara {
+public:
+    static Box* create(int natural, int height, int ascent)
+    {
+        Box* box = com::autorelease(new Box());
+        box->metrics.desired = box->metrics.minimum = box->metrics.natural = natural;
+        box->metrics.maximum = natural;
+        box->height = height;
+        box->ascent = ascent;
+        box->laid = win::Size(natural, height);
+        return box;
+    }
+    void itemSize(Metrics& out) override { out = metrics; }
+    void layout(int width) override { laid = win::Size(width, height); }
+    win::Size size() override { return laid; }
+    int baseline() override { return ascent; }
+    void paint(qv::Canvas& canvas, int x, int y) override
+    {
+        canvas.fillInk(win::Rect(x, y, x + laid.width, y + laid.height));
+        painted.push_back(win::Point(x, y));
+    }
+
+    Metrics metrics;
+    int height = 0;
+    int ascent = 0;
+    win::Size laid;
+    std::vector<win::Point> painted;
+};
+
+// A field that can take the focus and records what reaches it.
+class FocusField : public qv::Field, public qv::CanBeTheFocus {
+public:
+    static FocusField* create(int width = 40) { return com::autorelease(new FocusField(width)); }
+    explicit FocusField(int width) : _width(width) {}
+
+    bool glyph(qv::Glyph*& out) override
+    {
+        out = this;
+        return true;
+    }
+    bool asCanBeTheFocus(qv::CanBeTheFocus*& out) override
+    {
+        out = this;
+        return true;
+    }
+    bool firstFocus(qv::Glyph*& out) override
+    {
+        if (!mayTakeFocus())
+            return false;
+        out = this;
+        return true;
+    }
+    void itemSize(Metrics& out) override
+    {
+        out.desired = out.minimum = out.natural = _width;
+        out.maximum = _width;
+    }
+    win::Size size() override { return win::Size(_width, 16); }
+    int baseline() override { return 12; }
+    qv::Glyph* glyphAt(int x, int y) override { return isEnabled() ? this : nullptr; }
+    void didGetFocus() override { log.push_back("got focus"); }
+    void didLoseFocus() override { log.push_back("lost focus"); }
+    void cancelMode() override { log.push_back("cancel mode"); }
+    bool keyDown(int key) override
+    {
+        log.push_back("key " + std::to_string(key));
+        return handlesKeys;
+    }
+    bool canCopy() override { return true; }
+    void copy() override { log.push_back("copy"); }
+    void enabledDidChange() override
+    {
+        log.push_back(isEnabled() ? "enabled" : "disabled");
+        qv::Field::enabledDidChange();
+    }
+    qv::Glyph::Capture* mouseDown(qv::Glyph::Capture::Support*, int button, unsigned, int x, int y) override
+    {
+        log.push_back("down");
+        return nullptr;
+    }
+
+    std::vector<std::string> log;
+    bool handlesKeys = false;
+
+private:
+    int _width;
+};
+
+// A manager of one document, laid out to its width at the top-left of the client area.
+class DocumentManager : public qv::Manager {
+public:
+    explicit DocumentManager(qv::Window* window) : qv::Manager(window) {}
+
+    void setDocument(qv::Document* document)
+    {
+        if (_document)
+            _document->detachManager(this);
+        _document = document;
+        if (document != nullptr)
+            document->insertIntoManager(this);
+        relayout();
+    }
+    qv::Document* document() const { return _document; }
+
+    void bodyNeedsLayout(qv::Body* body) override { ++layoutRequests; }
+    bool mayFocusIn(qv::Glyph* glyph, qv::Body* body) override { return body == _document.get(); }
+    void bodyArea(win::Rect& out, qv::Body* body) override { out = win::Rect(clientSize().width, clientSize().height); }
+    void paintAnimated(qv::Canvas& canvas) override {}
+    bool hasAnimated() override { return false; }
+    void refreshProgress() override {}
+    void scrollIntoView(qv::Glyph* glyph) override { ++scrolls; }
+    void bodyOrigin(win::Point& out, qv::Body* body) override { out = win::Point(); }
+    void willUnlockPaint() override { ++unlocks; }
+    void nextBody(qv::Body*& body) override
+    {
+        body = body == nullptr ? static_cast<qv::Body*>(_document.get()) : nullptr;
+    }
+    void previousBody(qv::Body*& body) override { nextBody(body); }
+    void resize(int width, int height) override
+    {
+        setClientSize(width, height);
+        invalidateAll();
+    }
+    void measure() override
+    {
+        if (!_document)
+            return;
+        _document->measure();
+        _document->layout(clientSize().width);
+    }
+    void paint(qv::Canvas& canvas, int x, int y) override
+    {
+        canvas.fillPaper(win::Rect(clientSize().width, clientSize().height));
+        if (_document)
+            _document->paint(canvas, x, y);
+    }
+    qv::Glyph* glyphAt(int x, int y) override { return _document ? _document->glyphAt(x, y) : nullptr; }
+    void collectShortCuts(adt::Set<qv::Link>* links, int key) override
+    {
+        if (_document)
+            _document->collectShortCuts(links, key);
+    }
+    void dealloc() override
+    {
+        if (_document)
+            _document->detachManager(this);
+        _document.clear();
+        qv::Manager::dealloc();
+    }
+
+    int layoutRequests = 0;
+    int scrolls = 0;
+    int unlocks = 0;
+
+private:
+    com::Retained<qv::Document> _document;
+};
+
+// A headless window whose manager shows one document; it counts its paints and focus changes.
+class DocumentWindow : public qv::Window {
+public:
+    DocumentWindow() { _manager.adopt(new DocumentManager(this)); }
+    bool hasManager() override { return _manager; }
+    qv::Manager* manager() override { return _manager; }
+    DocumentManager* documentManager() { return _manager; }
+    void paint(win::Canvas::DC& dc) override
+    {
+        ++paints;
+        qv::Window::paint(dc);
+    }
+    void focusDidChange(qv::Glyph* focus) override { ++focusChanges; }
+    void didDetach() override { _manager.clear(); }
+
+    int paints = 0;
+    int focusChanges = 0;
+
+private:
+    com::Retained<DocumentManager> _manager;
+};
+
+inline com::Retained<DocumentWindow> openDocumentWindow(int width = 400, int height = 300)
+{
+    com::Retained<DocumentWindow> window;
+    window.adopt(new DocumentWindow());
+    window->create(com::String("Toolkit"), width, height, 50, 50);
+    return window;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,181 @@
+#include "schema/ModelOfTableField.h"
+
+#include "core/comException.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableRefer.h"
+
+namespace framework {
+
+namespace {
+
+com::Success* succeeded() { return &com::Success::succeeded; }
+com::Success* failed() { return &com::Success::failed; }
+
+}  // namespace
+
+ModelOfTableField::ModelOfTableField(FrameworkSource* source, Group group, FrameworkType const* type)
+    : ModelOfObject(source), _group(group), _type(type)
+{}
+
+ModelOfTableField::~ModelOfTableField() = default;
+
+bool ModelOfTableField::asAlias(ModelOfTableAlias*&) { return false; }
+bool ModelOfTableField::asBinary(ModelOfTableBinary*&) { return false; }
+bool ModelOfTableField::asBoolean(ModelOfTableBoolean*&) { return false; }
+bool ModelOfTableField::asChoice(ModelOfTableChoice*&) { return false; }
+bool ModelOfTableField::asClassification(ModelOfTableClassification*&) { return false; }
+bool ModelOfTableField::asContent(ModelOfTableContent*&) { return false; }
+bool ModelOfTableField::asDate(ModelOfTableDate*&) { return false; }
+bool ModelOfTableField::asEFTSL(ModelOfTableEFTSL*&) { return false; }
+bool ModelOfTableField::asFormula(ModelOfTableFormula*&) { return false; }
+bool ModelOfTableField::asMemo(ModelOfTableMemo*&) { return false; }
+bool ModelOfTableField::asMoney(ModelOfTableMoney*&) { return false; }
+bool ModelOfTableField::asNumber(ModelOfTableNumber*&) { return false; }
+bool ModelOfTableField::asRefer(ModelOfTableRefer*&) { return false; }
+bool ModelOfTableField::asSpecial(ModelOfTableSpecial*&) { return false; }
+bool ModelOfTableField::asStorage(ModelOfTableStorage*&) { return false; }
+bool ModelOfTableField::asString(ModelOfTableString*&) { return false; }
+bool ModelOfTableField::asSuburb(ModelOfTableSuburb*&) { return false; }
+bool ModelOfTableField::asTime(ModelOfTableTime*&) { return false; }
+bool ModelOfTableField::asTimeOfDay(ModelOfTableTimeOfDay*&) { return false; }
+
+void ModelOfTableField::writeXml(xml::Item*) {}
+
+bool ModelOfTableField::isUserField() const { return false; }
+
+com::Success* ModelOfTableField::readAttribute(ModelOfTable* table, FrameworkSourceXml* source, com::Atom* attribute)
+{
+    if (!attribute->equalsText("name", 4)) {
+        source->error("Unexpected attribute");
+        return succeeded();
+    }
+    if (_name) {
+        source->error("Name already set");
+        return succeeded();
+    }
+    com::Atom* name = nullptr;
+    if (source->readName(nullptr, name, false) != succeeded())
+        return succeeded();
+    ModelOfTableField* existing = nullptr;
+    if (table->findFieldByName(existing, name))
+        return error("Duplicate field");
+    _name = name;
+    return succeeded();
+}
+
+com::Success* ModelOfTableField::finishAttributes(ModelOfTable* table)
+{
+    xml::Item::Iterate walk(xml(), xml::Attribute);
+    xml::Item* attribute;
+    while (walk.next(attribute)) {
+        FrameworkSourceXml::At at(attribute);
+        if (readAttribute(table, at.source(), attribute->name()) != succeeded())
+            return failed();
+    }
+    if (!_name)
+        return error("Name is missing");
+    return succeeded();
+}
+
+namespace {
+
+// The text of a caption element. An element without text leaves the member as it is, silently;
+// one of blanks only is an error.
+bool readCaption(FrameworkSourceXml* source, com::String& text, char const* emptyMessage)
+{
+    com::String read;
+    if (source->readText(read) != succeeded())
+        return false;
+    if (read.isEmpty()) {
+        source->error(emptyMessage);
+        return false;
+    }
+    text = read;
+    return true;
+}
+
+}  // namespace
+
+com::Success* ModelOfTableField::readElement(ModelOfTable*, FrameworkSourceXml* source, com::Atom* element)
+{
+    com::String text;
+    if (element->equalsText("title", 5)) {
+        if (!_title.isEmpty())
+            return source->error("Title already set");
+        if (readCaption(source, text, "Title can not be empty"))
+            _title = text;
+    } else if (element->equalsText("abbreviation", 12)) {
+        if (!_abbreviation.isEmpty())
+            return source->error("Abbreviation already set");
+        if (readCaption(source, text, "Abbreviation can not be empty"))
+            _abbreviation = text;
+    } else if (element->equalsText("natural-name", 12)) {
+        if (_naturalName)
+            return source->error("Natural Name already set");
+        if (readCaption(source, text, "Natural Name can not be empty"))
+            _naturalName = text.toAtomiChain();
+    } else {
+        return source->error("Unexpected element");
+    }
+    return succeeded();
+}
+
+void ModelOfTableField::readItems(ModelOfTable* table)
+{
+    ModelOfTableSpecial* special = nullptr;
+    if (asSpecial(special))
+        return;
+    xml::Item::Iterate walk(xml());
+    xml::Item* item;
+    while (walk.next(item)) {
+        const int kind = item->type();
+        if (kind == xml::Comment || kind == xml::Attribute)
+            continue;
+        FrameworkSourceXml::At at(item);
+        if (kind == xml::Element)
+            readElement(table, at.source(), item->name());
+        else
+            at->error("Unexpected item");
+    }
+    completeNames();
+}
+
+void ModelOfTableField::completeNames()
+{
+    if (_title.isEmpty())
+        _title.setSpacedWords(com::String(com::Atom::text(_name)));
+    if (_abbreviation.isEmpty())
+        _abbreviation = _title;
+}
+
+void ModelOfTableField::completeNaturalName()
+{
+    if (_naturalName)
+        return;
+    _naturalName = _title.contains('{') ? localize(_title).toAtomiChain() : _title.toAtomiChain();
+}
+
+void ModelOfTableField::releaseVariables() {}
+
+void ModelOfTableField::setNullIf(ModelOfTableStorage* field) { _nullIf = field; }
+
+void ModelOfTableField::dealloc()
+{
+    _naturalName.clear();
+    _nullIf.clear();
+    ModelOfObject::dealloc();
+}
+
+void ModelOfTableVisitor::visitChoice(ModelOfTableChoice& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitClassification(ModelOfTableClassification& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitRefer(ModelOfTableRefer& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitSpecial(ModelOfTableSpecial& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitStorage(ModelOfTableStorage& field) { visitField(field); }
+
+}  // namespace framework

@@ -1,0 +1,74 @@
+// The identities of choice items loaded from their tables on real MariaDB and PostgreSQL servers:
+// the lists in the database in one batch, read one result set after the other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OdbcServerFixture.h"
+#include "SchemaTestSupport.h"
+#include "schema/ModelOfChoice.h"
+
+using namespace framework;
+using schematest::CurrentFramework;
+
+namespace {
+
+using ChoiceLoad = OdbcServerTest;
+
+std::string identities(ModelOfChoice* choice)
+{
+    std::string out;
+    ModelOfChoice::Items::Iterate walk(choice);
+    while (ModelOfChoiceItem* item = walk.next())
+        out += (out.empty() ? "" : " ") + std::string(com::Atom::text(item->name())) + "=" +
+            std::to_string(item->identity());
+    return out;
+}
+
+}  // namespace
+
+TEST_P(ChoiceLoad, ListsInOneBatchReadTheirResultsInTurn)
+{
+    for (const char* table : {"Gender", "Status"}) {
+        run(com::String::formatted("create table [%s] ([_identity] integer, [name] varchar(100))", table).cString());
+    }
+    run("insert into [Gender] ([_identity], [name]) values (7, 'female')");
+    run("insert into [Gender] ([_identity], [name]) values (8, 'male')");
+    run("insert into [Gender] ([_identity], [name]) values (9, 'unknownRow')");
+    run("insert into [Status] ([_identity], [name]) values (21, 'open')");
+
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    xml::Item* root = schematest::readXml(R"(<application>
+<choice name="Gender"><item name="female"/><item name="male"/><item name="other"/></choice>
+<choice name="Scratch" memory="yes"><item name="c"/><item name="a"/><item name="b"/></choice>
+<choice name="Status"><item name="open"/><item name="closed"/></choice>
+</application>)")
+                          ->body();
+    std::vector<ModelOfChoice*> lists;
+    xml::Item::Iterate walk(root, xml::Element);
+    xml::Item* element;
+    while (walk.next(element)) {
+        FrameworkSourceXml::At at(element);
+        auto* choice = new ModelOfChoice(at.source());
+        ASSERT_EQ(&com::Success::succeeded, choice->read(framework.get()));
+        framework->addChoice(choice);
+        choice->release();
+        lists.push_back(choice);
+    }
+    ModelOfChoice::loadItems(database->batchCommand(), lists);
+    EXPECT_EQ("female=7 male=8 other=0", identities(lists[0]));
+    EXPECT_EQ("a=1 b=2 c=3", identities(lists[1]));
+    EXPECT_EQ("closed=0 open=21", identities(lists[2]));
+
+    // Loading again starts from 0: an item whose row went keeps no stale identity.
+    run("delete from [Gender] where [name] = 'male'");
+    ModelOfChoice::loadItems(database->batchCommand(), lists);
+    EXPECT_EQ("female=7 male=0 other=0", identities(lists[0]));
+    // Lists in memory only: nothing is sent.
+    ModelOfChoice::loadItems(database->batchCommand(), {lists[1]});
+    EXPECT_EQ("a=1 b=2 c=3", identities(lists[1]));
+}
+
+ODBC_ON_BOTH_SERVERS(ChoiceLoad);
