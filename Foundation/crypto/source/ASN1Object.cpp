@@ -65,6 +65,12 @@ void check(bool condition, const char* expression, int line)
         throw e::Assertion(expression, __FILE__, line);
 }
 
+void refuse(bool malformed, const char* text)
+{
+    if (malformed)
+        throw e::Failure(text);
+}
+
 }  // namespace
 
 ASN1Object::ASN1Object(const uint32_t* components, int componentCount, uint32_t hash, const char* name,
@@ -116,28 +122,32 @@ ASN1Object* ASN1Object::create(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c
 
 ASN1Object* ASN1Object::fromContent(const uint8_t* content, int contentLength)
 {
+    // The content comes from outside (a certificate, a request): what it gets wrong is a failure
+    // of the input, raised with the texts of create's checks, never an assertion.
+    refuse(contentLength <= 0, "contentLength>0");
     check(content != nullptr, "content", __LINE__);
-    check(contentLength > 0, "contentLength>0", __LINE__);
     uint32_t component[kMaximumArcs];
     int componentCount = 0;
     int at = 0;
     while (at < contentLength) {
-        check(componentCount < kMaximumArcs, "componentCount<sizeOfArray(component)", __LINE__);
+        refuse(componentCount >= kMaximumArcs, "componentCount<sizeOfArray(component)");
         uint32_t value = 0;
         bool open = true;
         while (open && at < contentLength) {
             uint8_t b = content[at++];
-            check(!(value >> (8 * sizeof(value) - 7)), "!(value>>(8*sizeof(value)-7))", __LINE__);
+            refuse(value >> (8 * sizeof(value) - 7), "!(value>>(8*sizeof(value)-7))");
             value = (value << 7) | (b & 0x7F);
             open = (b & 0x80) != 0;
         }
-        check(!open, "!open", __LINE__);
+        refuse(open, "!open");
         if (componentCount == 0) {
             // The first subidentifier packs two arcs; it may itself take two bytes (2.100.3 is 81 34 03).
+            refuse(value >= 256, "((component[0]*40)+component[1])<256");
             uint32_t first = value < 40 ? 0 : value < 80 ? 1 : 2;
             component[componentCount++] = first;
             component[componentCount++] = value - 40 * first;
         } else {
+            refuse(value >= 0x10000000, "component[i]<0x10000000");
             component[componentCount++] = value;
         }
     }

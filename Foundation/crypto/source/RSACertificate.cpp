@@ -26,15 +26,16 @@ int digits(const char* s, int n)
 // UTCTime (YYMMDDHHMMSSZ) or, for years outside 1950 to 2049, GeneralizedTime (YYYYMMDDHHMMSSZ).
 void readTime(CryptoPP::BufferedTransformation& from, com::Clock& clock)
 {
+    // The certificate is outside input: a malformed time is its failure, with the check's text.
     CryptoPP::byte b = 0;
     if (!(from.Get(b) && (b == CryptoPP::UTC_TIME || b == CryptoPP::GENERALIZED_TIME)))
-        throw e::Assertion("from.Get(b) && b==CryptoPP::UTC_TIME", __FILE__, __LINE__);
+        throw e::Failure("from.Get(b) && b==CryptoPP::UTC_TIME");
     size_t len = 0;
     if (!CryptoPP::BERLengthDecode(from, len))
-        throw e::Assertion("CryptoPP::BERLengthDecode(from, len)", __FILE__, __LINE__);
+        throw e::Failure("CryptoPP::BERLengthDecode(from, len)");
     char temp[32];
     if (len > sizeof(temp) - 1 || len != from.Get(reinterpret_cast<CryptoPP::byte*>(temp), len))
-        throw e::Assertion("len==from.Get(temp, len)", __FILE__, __LINE__);
+        throw e::Failure("len==from.Get(temp, len)");
     temp[len] = 0;
     if (b == CryptoPP::UTC_TIME) {
         clock.setAsn1UtcTime(temp, int(len));
@@ -92,6 +93,12 @@ RSACertificate* read(CryptoPP::BufferedTransformation& source)
         }
         whole.SkipAll();
         whole.MessageEnd();
+        // A certificate is one element: bytes after it mean the data is not the certificate it claims.
+        if (const CryptoPP::lword after = source.MaxRetrievable()) {
+            e::Failure failure("Bytes after the certificate");
+            failure.add(" - Count: %llu", static_cast<unsigned long long>(after));
+            throw failure;
+        }
     } catch (com::Exception& failure) {
         certificate->release();
         failure.beginContext();

@@ -16,18 +16,23 @@ constexpr CryptoPP::byte kPrintableString = 0x13;
 constexpr CryptoPP::byte kTeletexString = 0x14;
 constexpr CryptoPP::byte kIA5String = 0x16;
 
+// What a name read from a certificate gets wrong is the input's fault: an e::Failure with the
+// text of the check, never an assertion.
+void refuse(bool malformed, const char* text)
+{
+    if (malformed)
+        throw e::Failure(text);
+}
+
 // Reads one definite length and exactly that many bytes; the length is bounded by what the
 // enclosing element still holds, so a forged length cannot ask for a huge buffer.
 void readContent(CryptoPP::BufferedTransformation& pair, CryptoPP::SecByteBlock& bytes, const char* expression)
 {
     size_t len = 0;
-    if (!CryptoPP::BERLengthDecode(pair, len))
-        throw e::Assertion("CryptoPP::BERLengthDecode(pair, len)", __FILE__, __LINE__);
-    if (len > pair.MaxRetrievable())
-        throw e::Assertion(expression, __FILE__, __LINE__);
+    refuse(!CryptoPP::BERLengthDecode(pair, len), "CryptoPP::BERLengthDecode(pair, len)");
+    refuse(len > pair.MaxRetrievable(), expression);
     bytes.New(len);
-    if (len != pair.Get(bytes, len))
-        throw e::Assertion(expression, __FILE__, __LINE__);
+    refuse(len != pair.Get(bytes, len), expression);
 }
 
 }  // namespace
@@ -77,16 +82,14 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
         {
             CryptoPP::BERSequenceDecoder pair(set);
             CryptoPP::byte b = 0;
-            if (!(pair.Get(b) && b == CryptoPP::OBJECT_IDENTIFIER))
-                throw e::Assertion("pair.Get(b) && b==CryptoPP::OBJECT_IDENTIFIER", __FILE__, __LINE__);
+            refuse(!(pair.Get(b) && b == CryptoPP::OBJECT_IDENTIFIER), "pair.Get(b) && b==CryptoPP::OBJECT_IDENTIFIER");
             CryptoPP::SecByteBlock object;
             readContent(pair, object, "len==pair.Get(object, len)");
             ASN1Object* type = ASN1Object::fromContent(object.data(), int(object.size()));
 
-            if (!pair.Get(b))
-                throw e::Assertion("pair.Get(b)", __FILE__, __LINE__);
+            refuse(!pair.Get(b), "pair.Get(b)");
             if (b != kUtf8String && b != kPrintableString && b != kTeletexString && b != kIA5String) {
-                e::Assertion failure("Expecting string type for AttributeValue", __FILE__, __LINE__);
+                e::Failure failure("Expecting string type for AttributeValue");
                 failure.add(" - ASN.1 Tag: %02x", b);
                 failure.add(" - Expecting: %02x (Printable String)", kPrintableString);
                 failure.add(" - Expecting: %02x (Teletex String)", kTeletexString);
@@ -104,11 +107,13 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
             } else {
                 value.setCharacters(reinterpret_cast<const char*>(string.data()), int(length));
             }
+            refuse(_count >= MaximumCount, "_count<sizeOfArray(_item)");
             add(type, value);
             pair.MessageEnd();
         }
-        // Only the first attribute of a multi-valued relative name is kept.
-        set.Skip();
+        // A relative name of several attributes cannot be held as one entry: keeping only its
+        // first would show a name other than the one the certificate carries.
+        refuse(!set.EndReached(), "Expecting one AttributeTypeAndValue in RelativeDistinguishedName");
         set.MessageEnd();
     }
     name.MessageEnd();

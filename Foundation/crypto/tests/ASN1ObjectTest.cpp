@@ -16,6 +16,7 @@ namespace {
 
 using cryptotest::ByteSink;
 using testing_support::assertionText;
+using testing_support::inputFailureText;
 
 std::string contentHex(ASN1Object* object)
 {
@@ -84,19 +85,24 @@ TEST(ASN1Object, FromContent)
     const uint8_t wide[] = {0x81, 0x34, 0x03};
     EXPECT_STREQ(ASN1Object::fromContent(wide, 3)->name(), "2.100.3");
 
-    const uint8_t open[] = {0x55, 0x84};
-    const uint8_t overflow[] = {0x2A, 0x90, 0x80, 0x80, 0x80, 0x00};
-    const uint8_t tooLarge[] = {0x2A, 0x81, 0x80, 0x80, 0x80, 0x00};  // 2^28 fits 32 bits, not create
-    uint8_t seventeen[16];
-    for (uint8_t& b : seventeen)
-        b = 0x01;  // 1 byte for the first two arcs, 15 more
-    EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(open, 2); }), "!open");
-    EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(overflow, 6); }), "!(value>>(8*sizeof(value)-7))");
-    EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(tooLarge, 6); }), "component[i]<0x10000000");
-    EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(seventeen, 16); }), "componentCount<sizeOfArray(component)");
-    EXPECT_EQ(ASN1Object::fromContent(seventeen, 15)->componentCount(), 16);
+    // Content read from a certificate is outside input: what it gets wrong is an input failure.
+    struct Malformed {
+        std::vector<uint8_t> content;
+        const char* text;
+    } malformed[] = {
+        {{0x55, 0x84}, "!open"},  // ends in a continuation byte
+        {{0x2A, 0x90, 0x80, 0x80, 0x80, 0x00}, "!(value>>(8*sizeof(value)-7))"},  // 2^32 and more
+        {{0x2A, 0x81, 0x80, 0x80, 0x80, 0x00}, "component[i]<0x10000000"},  // 2^28 fits 32 bits, not create
+        {{0x84, 0x00}, "((component[0]*40)+component[1])<256"},
+        {std::vector<uint8_t>(16, 0x01), "componentCount<sizeOfArray(component)"},  // 17 arcs
+        {{}, "contentLength>0"},
+    };
+    for (const Malformed& m : malformed)
+        EXPECT_EQ(inputFailureText([&] { ASN1Object::fromContent(m.content.data(), int(m.content.size())); }), m.text)
+            << cryptotest::hex(m.content.data(), m.content.size());
+    const std::vector<uint8_t> sixteen(15, 0x01);
+    EXPECT_EQ(ASN1Object::fromContent(sixteen.data(), 15)->componentCount(), 16);
     EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(nullptr, 1); }), "content");
-    EXPECT_EQ(assertionText([&] { ASN1Object::fromContent(cn, 0); }), "contentLength>0");
 }
 
 TEST(ASN1Object, InterningIsSafeAcrossThreads)

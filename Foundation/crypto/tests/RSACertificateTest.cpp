@@ -202,6 +202,49 @@ TEST(RSACertificateTest, FailuresCarryTheirContextLines)
     EXPECT_EQ(testing_support::assertionText([] { RSARequest::create(nullptr); }), "privateKey");
 }
 
+// What a certificate from outside gets wrong is an input failure under the read context, never an
+// assertion; bytes after the certificate are not taken as part of it.
+TEST(RSACertificateTest, MalformedCertificatesAreInputFailures)
+{
+    RSAPrivateKey* key = RSAPrivateKey::generate(512);
+    RSASignCertificate* certificate = RSASignCertificate::create(key);
+    fillSubject(certificate->_subject);
+    certificate->notBefore = clockOf(2024, 3, 5, 7, 8, 9);
+    certificate->notAfter = clockOf(2029, 3, 4, 7, 8, 9);
+    const std::string bytes = der(certificate);
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string changed = bytes;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    struct {
+        const char* what;
+        std::string bytes;
+        const char* failure;
+    } cases[] = {
+        {"a byte after it", bytes + std::string(1, '\0'),
+         "Could not read certificate (in ASN1 format)\nBytes after the certificate\n - Count: 1"},
+        {"a letter in a time", replaced("240305070809Z", "2403050708x9Z"),
+         "Could not read certificate (in ASN1 format)\nisdigit(s[i])"},
+        {"a time that is no time",
+         replaced("\x17\x0d"
+                  "240305070809Z",
+                  std::string("\x05\x00", 2)),
+         "Could not read certificate (in ASN1 format)\nfrom.Get(b) && b==CryptoPP::UTC_TIME"},
+        {"a BMPString in a name",
+         replaced("\x13\x02"
+                  "AU",
+                  "\x1e\x02"
+                  "AU"),
+         "Could not read certificate (in ASN1 format)\nExpecting string type for AttributeValue"},
+    };
+    for (const auto& c : cases) {
+        std::string failure =
+            testing_support::inputFailureText([&] { RSACertificate::fromBytes(c.bytes.data(), int(c.bytes.size())); });
+        EXPECT_EQ(failure.substr(0, std::string(c.failure).size()), c.failure) << c.what << "\n" << failure;
+    }
+}
+
 TEST(RSACertificateTest, RequestVerifiesInOpenssl)
 {
     RSAPrivateKey* key = RSAPrivateKey::generate(2048);

@@ -18,7 +18,6 @@ using crypto::X509Name;
 namespace {
 
 using cryptotest::ByteSink;
-using testing_support::assertionText;
 
 std::string der(const X509Name& name)
 {
@@ -135,47 +134,41 @@ TEST(X509Name, ValuesAreCutAtANul)
     EXPECT_STREQ(name.at(0).value().cString(), "ab");
 }
 
-TEST(X509Name, OtherStringTypesAreRefused)
+// A name comes from outside: whatever it gets wrong is an input failure, never an assertion.
+TEST(X509Name, MalformedNamesAreInputFailures)
 {
-    X509Name name;
-    try {
-        read(name, nameOf(attribute(0x1E, std::string("\0A", 2))));  // BMPString
-        FAIL();
-    } catch (const e::Assertion& failure) {
-        std::string text = failure.traceText().cString();
-        EXPECT_NE(text.find(" - Assertion: Expecting string type for AttributeValue\n"), std::string::npos) << text;
-        EXPECT_NE(
-            text.find("\n - ASN.1 Tag: 1e\n - Expecting: 13 (Printable String)\n - Expecting: 14 (Teletex String)"),
-            std::string::npos)
-            << text;
+    std::string one = attribute(0x13, "One");
+    std::string two = attribute(0x13, "Two");
+    std::string pairs = one.substr(2) + two.substr(2);  // one SET holding both SEQUENCEs
+    std::string eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven += attribute(0x13, "x");
+    struct {
+        const char* what;
+        std::string bytes;
+        const char* failure;
+    } cases[] = {
+        {"BMPString value", nameOf(attribute(0x1E, std::string("\0A", 2))),
+         "Expecting string type for AttributeValue\n - ASN.1 Tag: 1e\n - Expecting: 13 (Printable String)\n"
+         " - Expecting: 14 (Teletex String)"},
+        {"type not an OBJECT IDENTIFIER", nameOf(std::string("\x31\x07\x30\x05\x02\x01\x01\x13\x00", 9)),
+         "pair.Get(b) && b==CryptoPP::OBJECT_IDENTIFIER"},
+        {"identifier longer than its element", nameOf(std::string("\x31\x07\x30\x05\x06\x09\x55\x04\x03", 9)),
+         "len==pair.Get(object, len)"},
+        {"empty identifier", nameOf(std::string("\x31\x06\x30\x04\x06\x00\x13\x00", 8)), "contentLength>0"},
+        {"no value", nameOf(std::string("\x31\x07\x30\x05\x06\x03\x55\x04\x03", 9)), "pair.Get(b)"},
+        {"eleven attributes", nameOf(eleven), "_count<sizeOfArray(_item)"},
+        {"two values in one relative name",
+         nameOf(std::string("\x31", 1) + char(pairs.size()) + pairs + attribute(0x13, "Three")),
+         "Expecting one AttributeTypeAndValue in RelativeDistinguishedName"},
+    };
+    for (const auto& c : cases) {
+        X509Name name;
+        EXPECT_EQ(testing_support::inputFailureText([&] { read(name, c.bytes); }), c.failure) << c.what;
     }
-}
-
-TEST(X509Name, MalformedNamesFail)
-{
+    // A truncated outer structure: Crypto++'s own error, which the certificate reader replaces.
     X509Name name;
-    // the type is not an OBJECT IDENTIFIER
-    std::string badType = nameOf(std::string("\x31\x07\x30\x05\x02\x01\x01\x13\x00", 9));
-    EXPECT_THROW(read(name, badType), e::Assertion);
-    // the identifier's length runs past its element
-    std::string badLength = nameOf(std::string("\x31\x07\x30\x05\x06\x09\x55\x04\x03", 9));
-    EXPECT_THROW(read(name, badLength), com::Exception);
-    // truncated outer structure: Crypto++'s own error
     EXPECT_THROW(read(name, std::string("\x30\x10\x31", 3)), CryptoPP::Exception);
-}
-
-TEST(X509Name, MultiValuedRelativeNamesKeepTheirFirstAttribute)
-{
-    std::string first = attribute(0x13, "One");
-    std::string second = attribute(0x13, "Two");
-    // one SET holding both SEQUENCEs
-    std::string set = first.substr(2) + second.substr(2);
-    std::string bytes = nameOf(std::string("\x31", 1) + char(set.size()) + set + attribute(0x13, "Three"));
-    X509Name name;
-    read(name, bytes);
-    ASSERT_EQ(name.count(), 2);
-    EXPECT_STREQ(name.at(0).value().cString(), "One");
-    EXPECT_STREQ(name.at(1).value().cString(), "Three");
 }
 
 TEST(X509Name, CountLimitAndBounds)
@@ -197,11 +190,6 @@ TEST(X509Name, CountLimitAndBounds)
     } catch (const e::Assertion& failure) {
         EXPECT_STREQ(failure.expression(), "_count<sizeOfArray(_item)");
     }
-    std::string eleven;
-    for (int i = 0; i < 11; ++i)
-        eleven += attribute(0x13, "x");
-    X509Name readName;
-    EXPECT_THROW(read(readName, nameOf(eleven)), e::Assertion);
     name.clear();
     EXPECT_TRUE(name.isEmpty());
     EXPECT_THROW(name.at(0), e::OutOfBounds);

@@ -201,8 +201,9 @@ void CSVReader::storePart(com::String& pending, bool& newField)
     _part[_partCount] = pending;
     ++_partCount;
     pending.clear();
+    // A field of many lines is the file's doing: an input failure, like too many fields.
     if (_partCount >= MaximumParts)
-        throw e::Assertion("_partCount<sizeOfArray(_part)", __FILE__, __LINE__);
+        throw e::Failure("_partCount<sizeOfArray(_part)");
 }
 
 bool CSVReader::parseLine(const char* data, int length, bool newField)

@@ -25,6 +25,8 @@ enum State {
     A3,
     A4,
     A5,
+    // After a comma in an array or an object: a value or a member must follow, not the end.
+    A6,
     D0,
     D1,
     D2,
@@ -56,6 +58,7 @@ enum State {
     O6,
     O7,
     O8,
+    O9,
     S0,
     S1,
     S2,
@@ -77,11 +80,11 @@ enum State {
     StateCount
 };
 
-const char* const stateNames[StateCount] = {"XX", "V0", "V1", "V2", "V3", "A0", "A1", "A2", "A3", "A4", "A5", "D0",
-                                            "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9", "DA", "DB", "DC",
-                                            "F0", "F1", "F2", "F3", "F4", "N0", "N1", "N2", "N3", "O0", "O1", "O2",
-                                            "O3", "O4", "O5", "O6", "O7", "O8", "S0", "S1", "S2", "S3", "S4", "S5",
-                                            "S6", "S7", "S8", "S9", "T0", "T1", "T2", "T3", "U1", "U2", "U3"};
+const char* const stateNames[StateCount] = {
+    "XX", "V0", "V1", "V2", "V3", "A0", "A1", "A2", "A3", "A4", "A5", "A6", "D0", "D1", "D2", "D3",
+    "D4", "D5", "D6", "D7", "D8", "D9", "DA", "DB", "DC", "F0", "F1", "F2", "F3", "F4", "N0", "N1",
+    "N2", "N3", "O0", "O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "S0", "S1", "S2", "S3",
+    "S4", "S5", "S6", "S7", "S8", "S9", "T0", "T1", "T2", "T3", "U1", "U2", "U3"};
 
 // Character classes.
 enum {
@@ -116,6 +119,8 @@ enum {
     CPlus,
     CMinus,
     CPoint,
+    // DEL: allowed in a string as JSON allows it, a control byte anywhere else.
+    CDelete,
     ClassCount
 };
 enum { Mode32 = ClassCount, Mode33, TargetCount };
@@ -209,6 +214,7 @@ const Tables& tables()
         k['+'] = CPlus;
         k['-'] = CMinus;
         k['.'] = CPoint;
+        k[0x7F] = CDelete;
 
         Row* r = t.rows;
         for (int s = 0; s < StateCount; ++s)
@@ -233,9 +239,12 @@ const Tables& tables()
         r[A2].stack = Pop33;
         whiteSpace(r[A3], A5);
         r[A3].target[CCloseBracket] = A2;
-        r[A3].target[CComma] = A1;
+        r[A3].target[CComma] = A6;
         r[A4] = r[A3];
         r[A5] = r[A3];
+        r[A6] = r[A1];
+        whiteSpace(r[A6], A6);
+        r[A6].target[CCloseBracket] = 0;
 
         digits(r[D0], D5);
         r[D0].target[CPoint] = D7;
@@ -298,9 +307,12 @@ const Tables& tables()
         r[O5].target[Mode33] = O7;
         whiteSpace(r[O6], O8);
         r[O6].target[CCloseBrace] = O2;
-        r[O6].target[CComma] = O1;
+        r[O6].target[CComma] = O9;
         r[O7] = r[O6];
         r[O8] = r[O6];
+        r[O9] = r[O1];
+        whiteSpace(r[O9], O9);
+        r[O9].target[CCloseBrace] = 0;
 
         stringBody(r[S0]);
         r[S0].stack = Push;
@@ -482,8 +494,9 @@ void JsonReader::enter(int target, const unsigned char* data, int at)
     for (;;) {
         const Row& row = rows[target];
         if (row.stack == Push) {
+            // Nesting deeper than the stack is the text's fault, not the reader's.
             if (_depth >= StackSize)
-                throw e::Assertion("Stack full", __FILE__, __LINE__);
+                throw e::Failure("Stack full");
             _stack[_depth++] = Entry{_array, _key, _object, _state};
         }
         act(target, data, at);

@@ -315,6 +315,13 @@ void Decoder::decodeBody(Stream* stream, const Context* context)
 
 void Decoder::decodeMultipart(Stream* stream, const com::String& boundary)
 {
+    // Each level is a frame of this decoder's recursion: a message nested without end must
+    // fail here, not run out of stack.
+    if (_depth >= MaximumDepth) {
+        e::Failure failure("MIME multipart nested too deeply");
+        failure.add(" - Maximum: %d", int(MaximumDepth));
+        throw failure;
+    }
     Context context;
     stream->push(context, boundary);
     // A body that ends without its close delimiter ends the level too.
@@ -324,6 +331,7 @@ void Decoder::decodeMultipart(Stream* stream, const com::String& boundary)
         child.adopt(new Entity());
         com::Retained<Decoder> decoder;
         decoder.adopt(new Decoder(child, nullptr));
+        decoder->_depth = _depth + 1;
         decoder->decodeEntity(stream, &context);
         _entity->addChild(child);
     }

@@ -97,9 +97,9 @@ Stream::Delimiter Stream::recognise(int at)
             continue;
         Delimiter kind = NoDelimiter;
         if (end + 2 < _length) {
-            if (_buffer[end] == '\r')
+            if (isLineEnd(_buffer[end]))
                 kind = PlainDelimiter;
-            else if (_buffer[end] == '-' && _buffer[end + 1] == '-' && _buffer[end + 2] == '\r')
+            else if (_buffer[end] == '-' && _buffer[end + 1] == '-' && isLineEnd(_buffer[end + 2]))
                 kind = CloseDelimiter;
         } else if (_atEnd && _buffer[end] == '-' && _buffer[end + 1] == '-') {
             // A close delimiter that ends the input without a line end.
@@ -121,31 +121,39 @@ void Stream::consume(Delimiter kind)
             throw e::Assertion("_stack", __FILE__, __LINE__);
         _top = _top->next;
     }
-    if (kind == CloseDelimiter) {
+    if (kind == CloseDelimiter)
         _top = _matched->next;
-        _position = _delimiterEnd + 3 < _length ? _delimiterEnd + 3 : _length;
-    } else {
-        _position = _delimiterEnd + 1;
-    }
+    // The delimiter line ends at CR LF, or at a bare LF, which then is the whole line end.
+    const int lineEnd = kind == CloseDelimiter ? _delimiterEnd + 2 : _delimiterEnd;
+    const bool carriageReturn = lineEnd < _length && _buffer[lineEnd] == '\r';
+    _position = lineEnd < _length ? lineEnd + 1 : _length;
     _matched = nullptr;
-    if (fill() && _buffer[_position] == '\n')
+    if (carriageReturn && fill() && _buffer[_position] == '\n')
         ++_position;
     if (kind == CloseDelimiter)
         skipToDelimiter();
 }
 
-int Stream::runBeforeCr() const
+int Stream::runBeforeLineEnd() const
 {
-    const void* cr = memchr(_buffer + _position, '\r', _length - _position);
-    return cr ? int(static_cast<const unsigned char*>(cr) - (_buffer + _position)) : _length - _position;
+    int at = _position;
+    while (at < _length && !isLineEnd(_buffer[at]))
+        ++at;
+    return at - _position;
 }
 
-Stream::Delimiter Stream::delimiterAtCr()
+Stream::Delimiter Stream::delimiterAtLineEnd()
 {
     keepLookahead();
     int at = _position;
-    if (_length - at >= 6 && _buffer[at + 1] == '\n' && _buffer[at + 2] == '-' && _buffer[at + 3] == '-')
-        return recognise(at + 2);
+    if (_buffer[at] == '\r') {
+        if (_length - at >= 6 && _buffer[at + 1] == '\n' && _buffer[at + 2] == '-' && _buffer[at + 3] == '-')
+            return recognise(at + 2);
+        return NoDelimiter;
+    }
+    // Mail software writes bare LF line ends as well: LF "--" starts a delimiter too.
+    if (_length - at >= 5 && _buffer[at + 1] == '-' && _buffer[at + 2] == '-')
+        return recognise(at + 1);
     return NoDelimiter;
 }
 
@@ -163,10 +171,10 @@ void Stream::skipToDelimiter()
     for (;;) {
         if (!fill())
             return;
-        _position += runBeforeCr();
+        _position += runBeforeLineEnd();
         if (_position == _length)
             continue;
-        Delimiter kind = delimiterAtCr();
+        Delimiter kind = delimiterAtLineEnd();
         if (kind != NoDelimiter) {
             consume(kind);
             return;
@@ -200,18 +208,26 @@ bool Stream::readLine(const Context* context, com::String& line)
         int i = 0;
         while (i < available && start[i] != '\r' && start[i] != '\n')
             ++i;
+        // A line is text, which ends at a NUL: a NUL inside it would cut it short at a place that
+        // depends on how the input was read, so the line is refused.
+        if (std::memchr(start, 0, size_t(i))) {
+            e::Failure failure("NUL byte in MIME line");
+            line.appendCharacters(reinterpret_cast<const char*>(start), i);
+            failure.add(" - Line: %s", line.cString() ? line.cString() : "");
+            throw failure;
+        }
         line.appendCharacters(reinterpret_cast<const char*>(start), i);
         _position += i;
         if (i == available)
             continue;
-        if (start[i] == '\n') {
-            ++_position;
-            return true;
-        }
-        ++_position;  // CR; a CR alone ends the line too
-        if (!fill() || _buffer[_position] != '\n')
-            return true;
+        const bool lineFeed = start[i] == '\n';
         ++_position;
+        if (!lineFeed) {
+            // CR; a CR alone ends the line too, and no delimiter is looked for after it.
+            if (!fill() || _buffer[_position] != '\n')
+                return true;
+            ++_position;
+        }
         keepLookahead();
         if (_length - _position >= 5 && _buffer[_position] == '-' && _buffer[_position + 1] == '-') {
             Delimiter kind = recognise(_position);
@@ -242,14 +258,14 @@ void Stream::copyPart(const Context* context, com::Stream* target)
     for (;;) {
         if (!fill())
             return;
-        int run = runBeforeCr();
+        int run = runBeforeLineEnd();
         if (run > 0)
             target->writeAll(_buffer + _position, run);
         _position += run;
         if (_position == _length)
             continue;
-        // The CR LF before a delimiter belongs to the delimiter, not to the part.
-        Delimiter kind = delimiterAtCr();
+        // The CR LF (or bare LF) before a delimiter belongs to the delimiter, not to the part.
+        Delimiter kind = delimiterAtLineEnd();
         if (kind != NoDelimiter) {
             consume(kind);
             _partEnded = true;

@@ -1,6 +1,7 @@
 // The XML reader: byte order marks, decoders, the state machine and its actions.
 #include "formats/xmlReader.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -573,14 +574,21 @@ Item* Reader::start(com::Well& well, com::Progress* progress)
         _document = document;
         _current = document;
         well.writeTo(*this, progress);
+        // Input of fewer than three bytes is still waiting to be told apart from a mark.
+        if (_atStart)
+            take(nullptr, 0, true);
         // Lenient input may stop in the middle of a text: keep what was read of it.
         if (_lenient && !_text.isEmpty() && (_state == theMachine().text || _state == stateNumber("textRef")) &&
             _current->type() == Element)
             add(_current->addText(_text), _tokenLine, _tokenColumn);
-        // A document that stops inside an element is refused unless lenient: a truncated file
-        // must not pass for a whole one.
-        if (!(_state == theMachine().tail || _lenient || _current == document)) {
+        // Unless lenient, the document is whole only after its top element has closed and
+        // nothing is left open after it: not an empty input, not a "<" or a tag cut short, not
+        // a character cut in the middle. A truncated file must not pass for a whole one.
+        const int partial = pendingBytes();
+        if (!_lenient && (_state != theMachine().tail || partial > 0)) {
             e::Xml ex = failure(_line, _column, "Document ends in state %s.", rows[_state].name);
+            if (partial > 0)
+                ex.add(" - Incomplete character: %d bytes", partial);
             fail(ex, true);
         }
         return document;
@@ -602,46 +610,27 @@ void Reader::write(const void* data, int32_t count, int32_t& taken)
 
 void Reader::writeDirect(const char* data, int32_t length, int32_t& taken)
 {
+    taken = length;
+    take(reinterpret_cast<const unsigned char*>(data), length, false);
+}
+
+void Reader::take(const unsigned char* bytes, int length, bool end)
+{
     try {
-        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
-        taken = length;
         if (_atStart) {
+            // The byte order mark and the byte order are told by the first three bytes, however
+            // the well cuts the input: they are kept back until three have come or the input ends.
+            const int kept = std::min(length, int(sizeof _prefix) - _prefixLength);
+            if (kept > 0)
+                std::memcpy(_prefix + _prefixLength, bytes, size_t(kept));
+            _prefixLength += kept;
+            bytes += kept;
+            length -= kept;
+            if (_prefixLength < int(sizeof _prefix) && !end)
+                return;
             _atStart = false;
-            Charset marked = Automatic;
-            int skip = 0;
-            if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-                marked = UTF8;
-                skip = 3;
-            } else if (length >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
-                marked = UTF16BE;
-                skip = 2;
-            } else if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-                marked = UTF16LE;
-                skip = 2;
-            } else if (_charset == Automatic && length >= 2 && bytes[0] == '<' && bytes[1] == 0) {
-                // UTF-16 without a mark: its first "<" shows the byte order.
-                _charset = UTF16LE;
-            } else if (_charset == Automatic && length >= 2 && bytes[0] == 0 && bytes[1] == '<') {
-                _charset = UTF16BE;
-            }
-            if (marked != Automatic) {
-                if (_charset == Automatic)
-                    _charset = marked;
-                else if (_charset != marked) {
-                    if (marked == UTF8)
-                        throw e::Assertion("_charset==xml::UTF8", __FILE__, __LINE__);
-                    if (marked == UTF16BE)
-                        throw e::Assertion("_charset==xml::UTF16BE", __FILE__, __LINE__);
-                    throw e::Assertion("_charset==xml::UTF16LE", __FILE__, __LINE__);
-                }
-                bytes += skip;
-                length -= skip;
-            }
-        }
-        if (static_cast<unsigned>(_charset) > static_cast<unsigned>(Latin1)) {
-            e::Failure ex("Unknown xml::Charset in xml::Reader");
-            ex.add(" - Charset: %d", static_cast<int>(_charset));
-            throw ex;
+            const int skip = settleCharset();
+            decode(_prefix + skip, _prefixLength - skip);
         }
         decode(bytes, length);
     } catch (com::Exception& ex) {
@@ -649,6 +638,53 @@ void Reader::writeDirect(const char* data, int32_t length, int32_t& taken)
         ex.add("In xml::Reader::writeDirect()");
         throw;
     }
+}
+
+int Reader::settleCharset()
+{
+    const unsigned char* bytes = _prefix;
+    const int length = _prefixLength;
+    Charset marked = Automatic;
+    int skip = 0;
+    if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        marked = UTF8;
+        skip = 3;
+    } else if (length >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
+        marked = UTF16BE;
+        skip = 2;
+    } else if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        marked = UTF16LE;
+        skip = 2;
+    } else if (_charset == Automatic && length >= 2 && bytes[0] == '<' && bytes[1] == 0) {
+        // UTF-16 without a mark: its first "<" shows the byte order.
+        _charset = UTF16LE;
+    } else if (_charset == Automatic && length >= 2 && bytes[0] == 0 && bytes[1] == '<') {
+        _charset = UTF16BE;
+    }
+    if (marked != Automatic) {
+        if (_charset == Automatic)
+            _charset = marked;
+        else if (_charset != marked) {
+            if (marked == UTF8)
+                throw e::Assertion("_charset==xml::UTF8", __FILE__, __LINE__);
+            if (marked == UTF16BE)
+                throw e::Assertion("_charset==xml::UTF16BE", __FILE__, __LINE__);
+            throw e::Assertion("_charset==xml::UTF16LE", __FILE__, __LINE__);
+        }
+    }
+    if (static_cast<unsigned>(_charset) > static_cast<unsigned>(Latin1)) {
+        e::Failure ex("Unknown xml::Charset in xml::Reader");
+        ex.add(" - Charset: %d", static_cast<int>(_charset));
+        throw ex;
+    }
+    return skip;
+}
+
+int Reader::pendingBytes() const
+{
+    if (_charset == UTF16BE || _charset == UTF16LE)
+        return _sequenceLength + (_bytesSeen == 1 ? 2 : 0);
+    return _sequenceLength > 0 ? _bytesSeen : 0;
 }
 
 void Reader::emit(int code, const char* text, int length)
@@ -1102,8 +1138,12 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     }
     case 29:
-        _current->setValue(_value);
-        close(next);
+        // Lenient reading comes back here after a stray quote behind a value already stored
+        // (<t a=m" >): the attribute is closed by then, and its element takes no value.
+        if (_current->type() == Attribute) {
+            _current->setValue(_value);
+            close(next);
+        }
         break;
     case 30: {
         Item* element = _current->addElement(_nameAtom);

@@ -205,9 +205,9 @@ TEST_F(CSVTest, TablesAreBoundedWithoutOverrun)
     open(lines(199));
     ASSERT_TRUE(csv.readRecord());
     EXPECT_EQ(csv.fieldPartCount(0), 199);
+    // A field over 200 lines is the file's fault, refused as input like too many fields.
     open(lines(200));
-    std::string text = failure();
-    EXPECT_NE(text.find("_partCount<sizeOfArray(_part)"), std::string::npos) << text;
+    EXPECT_EQ(failure(), "Could not parse CSV record\n - record # 1\n - line # 200\n_partCount<sizeOfArray(_part)");
 
     std::string hundred;
     for (int i = 0; i < 100; ++i)

@@ -228,8 +228,11 @@ TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
         {"-0", "0"},
         {"007", "7"},
         {" \t\r\n [ 1 , \"a\" , true,false ,null ] \r\n", "[1,\"a\",true,false,null]"},
-        {"[1,]", "[1]"},
-        {"{\"a\" : 1 ,}", "{\"a\":1}"},
+        {"[ ]", "[]"},
+        {"{ }", "{}"},
+        {"[1 , 2 ]", "[1,2]"},
+        {"{\"a\" : 1 , \"b\":2 }", "{\"a\":1,\"b\":2}"},
+        {"\"a\x7F\"", "\"a\\u007f\""},  // DEL is no control character to JSON
         {"{\"k\":1,\"k\":2}", "{\"k\":1}"},
         {"\"\\u0041\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"A\\\"\\\\/\\b\\f\\n\\r\\t\""},
         {"2147483647", "2147483647"},
@@ -255,7 +258,12 @@ TEST_F(JsonTest, ReaderRefusesWithTheStateItWasIn)
         {"\xEF\xBB\xBF{}", "in JsonReader::start()\nCharacter \\xef not expected in state V0."},
         {"\"a\tb\"", "in JsonReader::start()\nCharacter \\x09 not expected in state S2."},
         {"\"a\nb\"", "in JsonReader::start()\nCharacter \\x0a not expected in state S2."},
-        {"\"\x7F\"", "in JsonReader::start()\nCharacter \\x7f not expected in state S0."},
+        {"\x7F", "in JsonReader::start()\nCharacter \\x7f not expected in state V0."},
+        // A comma promises another item or member.
+        {"[1,]", "in JsonReader::start()\nCharacter ] not expected in state A6."},
+        {"[1, ]", "in JsonReader::start()\nCharacter ] not expected in state A6."},
+        {"{\"a\" : 1 ,}", "in JsonReader::start()\nCharacter } not expected in state O9."},
+        {"{\"a\":1,\n}", "in JsonReader::start()\nCharacter } not expected in state O9."},
         {"\"\\u0000\"", "in JsonReader::start()\nNull unicode character"},
         {"1 2", "in JsonReader::start()\nCharacter 2 not expected in state V3."},
         // Numbers beyond the 32-bit range are refused, not wrapped.
@@ -283,12 +291,9 @@ TEST_F(JsonTest, ReaderStackHolds128OpenValues)
     std::string around = std::string(128, '[') + std::string(128, ']');
     EXPECT_EQ(compact(parse(around)), around);
     std::string number = std::string(128, '[') + "1" + std::string(128, ']');
-    try {
-        parse(number);
-        FAIL() << "read 129 open values";
-    } catch (const e::Assertion& failure) {
-        EXPECT_NE(std::string(failure.traceText().cString()).find("Stack full"), std::string::npos);
-    }
+    // Deeper nesting is the text's fault: an input failure, not an assertion.
+    EXPECT_EQ(failureText(number), "in JsonReader::start()\nStack full");
+    EXPECT_EQ(failureText(std::string(200, '[')), "in JsonReader::start()\nStack full");
 }
 
 TEST_F(JsonTest, PiecesOfOneByteReadAsTheWhole)

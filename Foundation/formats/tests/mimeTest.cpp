@@ -42,6 +42,16 @@ std::vector<mime::Entity*> children(mime::Entity* entity)
     return list;
 }
 
+// Every byte value in order, the given number of times over (python's bytes(range(256)) * times).
+std::string everyByte(int times)
+{
+    std::string bytes;
+    for (int i = 0; i < times; ++i)
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+    return bytes;
+}
+
 mime::Message* decode(const std::string& raw) { return mime::Message::decode(streamOf(raw), nullptr); }
 
 std::string decodeFailure(const std::string& raw)
@@ -252,6 +262,85 @@ TEST_F(MimeTest, NestedLevelsEndAtAnOuterDelimiter)
     EXPECT_EQ(inner[0]->message(), message);
 }
 
+// Each multipart level is a level of the decoder's recursion: a message nested without end is
+// refused with a failure before the stack runs out.
+TEST_F(MimeTest, NestingDeeperThanTheLimitFails)
+{
+    auto nested = [&](int levels) {
+        std::string raw;
+        for (int i = 0; i < levels; ++i)
+            raw += "Content-Type: multipart/mixed; boundary=b" + std::to_string(i) + "\r\n\r\n--b" + std::to_string(i) +
+                "\r\n";
+        return raw + "\r\n";
+    };
+    mime::Entity* entity = decode(nested(mime::Decoder::MaximumDepth));
+    int depth = 0;
+    while (mime::Entity* child = entity->firstChild()) {
+        entity = child;
+        ++depth;
+    }
+    EXPECT_EQ(depth, mime::Decoder::MaximumDepth);
+    std::string text = decodeFailure(nested(mime::Decoder::MaximumDepth + 1));
+    EXPECT_NE(text.find("MIME multipart nested too deeply\n - Maximum: 128"), std::string::npos) << text;
+    // Under 200 KB that once ran the decoder out of stack: each pair of these is one level.
+    std::string flat;
+    for (int i = 0; i < 4000; ++i)
+        flat += "Content-Type:multipart/mixed;boundary=a\r\n\r\n--a\r\n";
+    text = decodeFailure(flat);
+    EXPECT_NE(text.find("MIME multipart nested too deeply\n - Maximum: 128"), std::string::npos) << text;
+}
+
+// Lines are text: a NUL in one would end it at a place that depends on how the input was read.
+TEST_F(MimeTest, ANulByteInALineIsRefused)
+{
+    EXPECT_EQ(decodeFailure(std::string("Subject: a\0b\r\n\r\nbody", 20)),
+              "NUL byte in MIME line\n - Line: Subject: a");
+    const std::string base64Part("Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n"
+                                 "Content-Transfer-Encoding: base64\r\n\r\nTW\0u\r\n--b--\r\n",
+                                 100);
+    EXPECT_NE(decodeFailure(base64Part).find("NUL byte in MIME line"), std::string::npos);
+    // Bodies copied as they are hold any byte.
+    EXPECT_EQ(textOf(decode(std::string("A: 1\r\n\r\na\0b", 11))->body()), std::string("a\0b", 3));
+}
+
+// Mail software, python's email package among it, writes bare LF line ends: they end lines and
+// delimiters alike, so such a message reads to the parts python finds, never to an empty one.
+TEST_F(MimeTest, BareLineFeedsEndDelimiters)
+{
+    const std::string script = R"(
+import sys
+from email.mime.multipart import MIMEMultipart
+from email.mime.text import MIMEText
+from email.mime.application import MIMEApplication
+outer = MIMEMultipart('mixed', boundary='out')
+inner = MIMEMultipart('alternative', boundary='in')
+inner.attach(MIMEText('first\nline two', 'plain', 'us-ascii'))
+inner.attach(MIMEText('<p>second</p>', 'html', 'us-ascii'))
+outer.attach(inner)
+outer.attach(MIMEApplication(bytes(range(256)) * 3))
+raw = outer.as_bytes()
+assert b'\r' not in raw
+sys.stdout.buffer.write(raw)
+)";
+    const std::string raw = formatstest::python(script);
+    mime::Message* message = decode(raw);
+    auto parts = children(message);
+    ASSERT_EQ(parts.size(), 2u);
+    auto inner = children(parts[0]);
+    ASSERT_EQ(inner.size(), 2u);
+    EXPECT_EQ(textOf(inner[0]->body()), "first\nline two");
+    EXPECT_EQ(textOf(inner[1]->body()), "<p>second</p>");
+    EXPECT_EQ(textOf(parts[1]->body()), everyByte(3));
+    // A close delimiter ended by a bare LF ends its level; the blank line after a delimiter stays
+    // the end of the part's headers.
+    const std::string head = "Content-Type: multipart/mixed; boundary=b\n\n";
+    auto two = children(decode(head + "--b\nA: 1\n\none\n--b\n\n\ntwo\n--b--\nepilogue\n--b\n"));
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(headerValue(two[0], "A"), "1");
+    EXPECT_EQ(textOf(two[0]->body()), "one");
+    EXPECT_EQ(textOf(two[1]->body()), "\ntwo");
+}
+
 TEST_F(MimeTest, DecodesAReplyBuiltByPython)
 {
     std::string script = R"(
@@ -286,11 +375,7 @@ sys.stdout.buffer.write(outer.as_bytes(policy=email.policy.SMTP))
     ASSERT_TRUE(part->findContentType(type));
     EXPECT_EQ(type->mediaType(), mime::atomi::application_xop_xml);
     ASSERT_TRUE(message->findChildByContentId(part, "<blob@example>"));
-    std::string blob;
-    for (int i = 0; i < 9; ++i)
-        for (int b = 0; b < 256; ++b)
-            blob += char(b);
-    EXPECT_EQ(textOf(part->body()), blob);
+    EXPECT_EQ(textOf(part->body()), everyByte(9));
     ASSERT_TRUE(message->findChildByContentId(part, "<text@example>"));
     EXPECT_EQ(textOf(part->body()),
               "Line one with = sign and a very long line " + std::string(120, 'x') + "\r\nsecond");
@@ -368,9 +453,7 @@ TEST_F(MimeTest, XopMessageWithAnAttachmentReadsInPython)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->message(), message);
     root->setBody(streamOf("<Envelope><Body><Data><Include href=\"cid:...\"/></Data></Body></Envelope>"));
-    std::string binary;
-    for (int b = 0; b < 256; ++b)
-        binary += char(b);
+    const std::string binary = everyByte(1);
     com::String reference;
     mime::Entity* attachment = message->addAttachment(reference, streamOf(binary));
     ASSERT_EQ(children(message).size(), 2u);

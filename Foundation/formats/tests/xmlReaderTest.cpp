@@ -26,12 +26,59 @@ std::string bodyText(xml::Item* document)
     return value(out);
 }
 
-TEST(XmlReader, EmptyInputGivesAnEmptyDocument)
+// Unless lenient, a document is whole only once its top element has closed: a file cut short
+// anywhere, even before its first element or inside a character, is refused.
+TEST(XmlReader, TruncatedDocumentsAreRefused)
 {
+    struct Case {
+        std::string input;
+        const char* state;
+    } cases[] = {
+        {"", "xml"},
+        {"<", "xml-<"},
+        {"<d", "name-start"},
+        {"<d/", "<name/"},
+        {"<?pi", "name-next"},
+        {"<!-- c -->", "doc"},
+        {"<d></d><", "tail-<"},
+        {"<d/><!-- c", "<!--_"},
+        {"<?xml version=\"1.0\"?><d", "name-start"},
+        {"\xEF\xBB\xBF<d/>\xC3", "tail"},
+        {std::string("\xFF\xFE<\0d\0/\0>\0<", 11), "tail"},
+    };
+    for (const Case& c : cases) {
+        com::AutoreleaseScope scope;
+        const std::string text = parseFailure(c.input);
+        EXPECT_NE(std::string::npos, text.find(std::string("Document ends in state ") + c.state + ".\n"))
+            << c.input << "\n"
+            << text;
+    }
     com::AutoreleaseScope scope;
-    xml::Item* document = parse("");
-    EXPECT_TRUE(document->isDocument());
-    EXPECT_TRUE(document->isEmpty());
+    EXPECT_NE(std::string::npos, parseFailure("\xEF\xBB\xBF<d/>\xE2\x82").find(" - Incomplete character: 2 bytes"));
+    // Lenient reading takes what there is.
+    xml::Item* empty = parse("", 1, true);
+    EXPECT_TRUE(empty->isDocument());
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_EQ("<d/>", written(parse("<d/", 1, true), 2));
+}
+
+// The byte order mark and the byte order are found however the well cuts the input.
+TEST(XmlReader, AnySplitGivesTheSameTree)
+{
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF<d/>",
+        std::string("<\0d\0/\0>\0", 8),
+        std::string("\0<\0d\0/\0>", 8),
+        std::string("\xFF\xFE<\0d\0>\0\xE9\0<\0/\0d\0>\0", 18),
+        "<d>x</d>",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><d>\xC3\xA9</d>",
+    };
+    for (const std::string& input : inputs) {
+        com::AutoreleaseScope scope;
+        const std::string whole = written(parse(input), 2);
+        for (int block : {1, 2, 3, 5})
+            EXPECT_EQ(whole, written(parse(input, 1, false, block), 2)) << block << ": " << whole;
+    }
 }
 
 TEST(XmlReader, References)
@@ -238,6 +285,9 @@ TEST(XmlReader, LenientRepairs)
     EXPECT_NE(std::string::npos, parseFailure("<a><b></a>").find("Missmatched tags <b></a>."));
     // Input that stops inside an element, and bytes beyond ASCII in ASCII input.
     EXPECT_EQ("<a><b>x</b></a>", written(parse("<a><b>x", 1, true), 2));
+    // A stray quote behind a value is passed over, also before white space.
+    EXPECT_EQ("<t a=\"m\">x</t>", written(parse("<t a=m\" >x</t>", 1, true), 2));
+    EXPECT_EQ("<t a=\"1\" b=\"2\"/>", written(parse("<t a=\"1\"\"  b='2'/>", 1, true), 2));
     EXPECT_EQ("caf\xE9", value(parse("<!-- x --><a>caf\xE9</a>", 1, true)->body()->first()->value()));
 }
 

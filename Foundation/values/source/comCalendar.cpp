@@ -645,10 +645,14 @@ void Calendar::setDigits(const char* text)
 void Calendar::setAsn1UtcTime(const char* s, int c)
 {
     COM_ASSERT(s);
-    COM_ASSERT(c==13);
+    // The text comes from a certificate: its faults are the input's, raised with the check's text.
+    if (c != 13)
+        throw e::Failure("c==13");
     for (int i = 0; i < 12; ++i)
-        COM_ASSERT(isdigit(s[i]));
-    COM_ASSERT(s[12]=='Z');
+        if (!isDigit(s[i]))
+            throw e::Failure("isdigit(s[i])");
+    if (s[12] != 'Z')
+        throw e::Failure("s[12]=='Z'");
     // RFC 5280: two-digit years of 50 and more are 19YY, the rest 20YY.
     int yy = decimalValue(s, 2);
     Calendar cal;

@@ -392,24 +392,25 @@ TEST_F(CalendarTest, Asn1UtcTime)
     EXPECT_EQ(parse([](Calendar& c) { c.setAsn1UtcTime("240230103000Z", 13); }),
               "Invalid ASN.1 UTC Time, 240230103000Z");
 
+    // A missing text is the caller's fault; a malformed one is the certificate's.
+    try {
+        Calendar c;
+        c.setAsn1UtcTime(nullptr, 13);
+        ADD_FAILURE() << "no assertion";
+    } catch (e::Assertion& a) {
+        EXPECT_STREQ(a.expression(), "s");
+        EXPECT_STREQ(a.file(), "Foundation/values/source/comCalendar.cpp");
+    }
     struct {
         const char* text;
         int length;
-        const char* expression;
-    } asserts[] = {{nullptr, 13, "s"},
-                   {"240305103000Z", 12, "c==13"},
-                   {"2403051030x0Z", 13, "isdigit(s[i])"},
-                   {"240305103000+", 13, "s[12]=='Z'"}};
-    for (auto& t : asserts) {
-        try {
-            Calendar c;
-            c.setAsn1UtcTime(t.text, t.length);
-            ADD_FAILURE() << t.expression;
-        } catch (e::Assertion& a) {
-            EXPECT_STREQ(a.expression(), t.expression);
-            EXPECT_STREQ(a.file(), "Foundation/values/source/comCalendar.cpp");
-        }
-    }
+        const char* failure;
+    } malformed[] = {{"240305103000Z", 12, "c==13"},
+                     {"2403051030x0Z", 13, "isdigit(s[i])"},
+                     {"2403051030\xb2\x30Z", 13, "isdigit(s[i])"},
+                     {"240305103000+", 13, "s[12]=='Z'"}};
+    for (auto& t : malformed)
+        EXPECT_EQ(inputFailureText([&] { Calendar().setAsn1UtcTime(t.text, t.length); }), t.failure) << t.text;
     Clock clock;
     EXPECT_NE(failureOf([&] { clock.setAsn1UtcTime("", 0); }).find("c==13"), std::string::npos);
     EXPECT_NE(failureOf([] { makeCalendar(2050, 1, 1).asn1UtcTimeText(); }), "<none>");

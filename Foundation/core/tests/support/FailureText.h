@@ -33,6 +33,20 @@ std::string failureOf(F f)
     return "<none>";
 }
 
+// The trace text of the input failure (e::Failure) an operation raises; "" when it raises none,
+// and also when it raises another kind, such as an assertion where the input was at fault.
+template <class Operation>
+std::string inputFailureText(Operation operation)
+{
+    try {
+        operation();
+    } catch (const e::Failure& ex) {
+        return ex.traceText().cString();
+    } catch (const com::Exception&) {
+    }
+    return {};
+}
+
 // The " - Assertion: " line an operation's e::Assertion names ("" when it raises none).
 template <class Operation>
 std::string assertionText(Operation operation)

@@ -29,6 +29,9 @@ public:
 
     void dealloc() override;
 
+    // Multipart levels open at once; a deeper message is refused.
+    enum { MaximumDepth = 128 };
+
 private:
     explicit Decoder(Entity* entity, Message* message);
 
@@ -46,6 +49,7 @@ private:
     com::String _headerValue;
     com::Retained<Message> _message;
     bool _softBreak = false;
+    int _depth = 0;
 };
 
 }  // namespace mime

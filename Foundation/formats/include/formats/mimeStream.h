@@ -59,10 +59,12 @@ private:
     bool fill();
     void keepLookahead();
     Delimiter recognise(int at);
-    // The bytes from the position up to the next CR in the buffer (all when there is none).
-    int runBeforeCr() const;
-    // At a CR: keeps lookahead and recognises a delimiter that follows as CR LF "--".
-    Delimiter delimiterAtCr();
+    static bool isLineEnd(unsigned char byte) { return byte == '\r' || byte == '\n'; }
+    // The bytes from the position up to the next CR or LF in the buffer (all when there is none).
+    int runBeforeLineEnd() const;
+    // At a CR or LF: keeps lookahead and recognises a delimiter that follows as CR LF "--", or
+    // as LF "--" after a bare LF.
+    Delimiter delimiterAtLineEnd();
     void consume(Delimiter kind);
     void skipToDelimiter();
     void reportProgress();

@@ -55,6 +55,10 @@ public:
     int state() const { return _state; }
 
 private:
+    void take(const unsigned char* bytes, int length, bool end);
+    int settleCharset();
+    // Bytes of a character begun but not ended by the input so far.
+    int pendingBytes() const;
     void decode(const unsigned char* bytes, int length);
     void emit(int code, const char* text, int length);
     void emitCodePoint(int code);
@@ -100,6 +104,8 @@ private:
     com::String _value;
     bool _lenient;
     com::Retained<Item> _document;
+    unsigned char _prefix[3] = {};
+    int _prefixLength = 0;
 };
 
 }  // namespace xml

@@ -1,0 +1,63 @@
+// Every file of every fuzz target's corpus (fuzz/corpus/<target>/: its seeds, and each input that
+// ever crashed a reader or made it misbehave) goes through its target again, under the sanitizers
+// of the test build, so that a fault once found stays found. A target without a corpus fails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <string>
+#include <vector>
+
+#include "FuzzReplay.h"
+#include "FuzzSupport.h"
+#include "platform/System.h"
+
+namespace fuzz {
+
+void fault(const char* what, const std::string& detail) { throw Fault{what, detail}; }
+
+}  // namespace fuzz
+
+namespace {
+
+std::vector<std::string> corpusFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    auto listing = platform::Folder::open(folder);
+    if (!listing)
+        return names;
+    std::string name;
+    while (listing->next(name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CorpusReplay : public ::testing::TestWithParam<int> {};
+
+TEST_P(CorpusReplay, EveryFileReadsWithoutFault)
+{
+    const fuzz::Target& target = fuzz::targets[GetParam()];
+    const std::string folder = std::string(VANTO_SOURCE_DIR) + "/fuzz/corpus/" + target.name + "/";
+    const std::vector<std::string> names = corpusFiles(folder);
+    ASSERT_FALSE(names.empty()) << "no corpus in " << folder;
+    for (const std::string& name : names) {
+        auto file = platform::system::open(folder + name, O_RDONLY);
+        ASSERT_TRUE(file) << name << ": " << file.error().message();
+        auto bytes = platform::system::readAll(file->get());
+        ASSERT_TRUE(bytes) << name << ": " << bytes.error().message();
+        try {
+            target.entry(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+        } catch (const fuzz::Fault& fault) {
+            ADD_FAILURE() << name << ": " << fault.what << "\n" << fault.detail;
+        } catch (...) {
+            ADD_FAILURE() << name << ": an exception escaped the reader";
+        }
+    }
+}
+
+std::string targetName(const ::testing::TestParamInfo<int>& target) { return fuzz::targets[target.param].name; }
+
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount), targetName);
+
+}  // namespace
