@@ -35,6 +35,18 @@ struct Clicks {
     bool lockedDuringClick = false;
 };
 
+// A 400 x 40 canvas of paper to paint a paragraph on.
+struct Picture {
+    Picture() : bitmap(win::Bitmap::createCompatible(screen, 400, 40)), dc(bitmap), canvas(dc, nullptr)
+    {
+        canvas.fillPaper(win::Rect(400, 40));
+    }
+    win::Font::DC screen;
+    com::Retained<win::Bitmap> bitmap;
+    win::Bitmap::DC dc;
+    qv::Canvas canvas;
+};
+
 class Links : public ToolkitDesk {
 protected:
     // A paragraph "Open the <link text> now" laid out to the width.
@@ -87,11 +99,8 @@ TEST_F(Links, ADisabledLinkIsNotHitAndDrawsInTheInactiveColour)
     link->pointBelow(below);
     EXPECT_EQ(below, win::Point());
 
-    win::Font::DC screen;
-    com::Retained<win::Bitmap> bitmap = win::Bitmap::createCompatible(screen, 400, 40);
-    win::Bitmap::DC dc(bitmap);
-    qv::Canvas canvas(dc, nullptr);
-    canvas.fillPaper(win::Rect(400, 40));
+    Picture picture;
+    qv::Canvas& canvas = picture.canvas;
     para->paint(canvas, 0, 0);
     auto holds = [&](win::COLORREF colour) {
         for (int y = piece.top; y < piece.bottom; ++y)
@@ -138,11 +147,8 @@ TEST_F(Links, AMarkedEndAddsTenPixelsAndItsArrow)
     EXPECT_EQ(marked->naturalWidth(), plain->naturalWidth() + qv::EndOfLink::MarkWidth);
     EXPECT_EQ(unmarked->rects()->rect.right, arrowed->rects()->rect.right);
     // The arrow is drawn in the link's ink just after the text, centred on half the ascent.
-    win::Font::DC screen;
-    com::Retained<win::Bitmap> bitmap = win::Bitmap::createCompatible(screen, 400, 40);
-    win::Bitmap::DC dc(bitmap);
-    qv::Canvas canvas(dc, nullptr);
-    canvas.fillPaper(win::Rect(400, 40));
+    Picture picture;
+    qv::Canvas& canvas = picture.canvas;
     marked->paint(canvas, 0, 0);
     const int x = arrowed->rects()->rect.right + 7;
     const int y = marked->baseline() - font->ascent() + font->ascent() / 2;
