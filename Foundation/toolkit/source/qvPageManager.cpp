@@ -4,7 +4,6 @@
 
 #include "containers/adtSet.h"
 #include "core/comException.h"
-#include "platform/KnownFolders.h"
 #include "platform/WindowSystem.h"
 #include "system/comApplication.h"
 #include "toolkit/qvCanvas.h"
@@ -22,20 +21,17 @@ namespace {
 constexpr int T = ScrollBar::Thickness;
 constexpr int EscapeKey = 27;
 
-// The program's file version, or nothing when the program carries no version block.
+// The program's file version, or nothing without an application or a version block.
 com::String programVersion()
 {
-    static com::String version;
-    static bool read = false;
-    if (!read) {
-        read = true;
-        try {
-            com::AutoreleaseScope scope;
-            version = com::VersionInfo::load(platform::executableFile().c_str())->fileVersion().toString();
-        } catch (const com::Exception&) {
-        }
+    com::Application* application = com::Application::singleton();
+    if (application == nullptr)
+        return com::String();
+    try {
+        return application->versionInfo()->fileVersion().toString();
+    } catch (const com::Exception&) {
+        return com::String();
     }
-    return version;
 }
 
 }  // namespace

@@ -14,6 +14,20 @@ namespace {
 constexpr int SizeRestored = 0;
 constexpr int EditMenu = 1;
 
+// The application's title; its name alone when the program carries no version block (the page
+// manager sets the full title once a document shows).
+com::String applicationTitle()
+{
+    com::Application* application = com::Application::singleton();
+    if (application != nullptr) {
+        try {
+            return application->title();
+        } catch (const com::Exception&) {
+        }
+    }
+    return com::String(com::Application::name());
+}
+
 }  // namespace
 
 PageWindow* PageWindow::create(Content* content)
@@ -40,8 +54,7 @@ void PageWindow::open(Content* content)
     const win::Size size = openingSize(width, height, platform::WindowSystem::current().workArea());
     _content = content;
     _pageManager = PageManager::create(this);
-    win::Window::create(nullptr, com::String(com::Application::name()), size.width, size.height, win::CW_USEDEFAULT,
-                        win::CW_USEDEFAULT);
+    win::Window::create(nullptr, applicationTitle(), size.width, size.height, win::CW_USEDEFAULT, win::CW_USEDEFAULT);
     win::SafeMenu bar, file, edit, tools, help;
     bar.createMenuBar();
     file.createPopup();
