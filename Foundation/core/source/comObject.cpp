@@ -94,11 +94,12 @@ void Object::release() const
 
 void Object::dropReference() const
 {
-    int32_t result = _retainCount.fetch_sub(1) - 1;
-    if (result == 1) {
+    // The notice of the release that leaves one reference is given while this reference still
+    // holds the object: once the count has dropped, another thread may release the last reference
+    // and free the object under the notice.
+    if (_retainCount.load() == 2)
         const_cast<Object*>(this)->didBecomeUnique();
-        return;
-    }
+    int32_t result = _retainCount.fetch_sub(1) - 1;
     if (result != 0)
         return;
     Object* self = const_cast<Object*>(this);

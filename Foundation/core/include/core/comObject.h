@@ -63,7 +63,7 @@ public:
 
     // Called exactly once when the last reference goes, before the destructor.
     virtual void dealloc();
-    // Called when a release leaves exactly one reference.
+    // Called when a release is about to leave exactly one reference, before the count drops.
     virtual void didBecomeUnique();
     // Called when a retain makes the count exactly 2.
     virtual void didBecomeShared();
