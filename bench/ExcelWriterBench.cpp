@@ -18,10 +18,9 @@
 #include <fstream>
 #include <string>
 
-#include <sys/resource.h>
-
 #include "core/comException.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "spreadsheets/ExcelWriter.h"
 
 namespace {
@@ -34,8 +33,7 @@ com::String textOf(int row, int column) { return com::String::formatted("Student
 // Processor seconds (user and system) of this process, or of its ended children.
 double processorSeconds(int who)
 {
-    rusage usage{};
-    getrusage(who, &usage);
+    rusage usage = platform::system::getrusage(who).value();
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -117,8 +115,7 @@ int main(int argc, char** argv)
         std::printf("LibreOffice CSV to .xls: %.3f s (%ju bytes)\n", theirs,
                     std::uintmax_t(std::filesystem::file_size(folder + "/table.xls")));
         double ourProcessor = processorSeconds(RUSAGE_SELF), theirProcessor = processorSeconds(RUSAGE_CHILDREN);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        rusage usage = platform::system::getrusage(RUSAGE_SELF).value();
         std::printf("processor time: ExcelWriter %.3f s, LibreOffice %.3f s; our peak memory %ld MiB\n", ourProcessor,
                     theirProcessor, usage.ru_maxrss / 1024);
         std::printf("ratio %.1f in elapsed time, %.1f in processor time (target: at least 10)\n", theirs / ours,

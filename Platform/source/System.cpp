@@ -468,6 +468,27 @@ Result<int> waitpid(pid_t pid, int options)
     return status;
 }
 
+Result<struct rlimit> getrlimit(int resource)
+{
+    struct rlimit limit {};
+    if (::getrlimit(resource, &limit) != 0)
+        return Error(errno, "getrlimit");
+    return limit;
+}
+
+Result<void> setrlimit(int resource, const struct rlimit& limit)
+{
+    return done(::setrlimit(resource, &limit), "setrlimit");
+}
+
+Result<struct rusage> getrusage(int who)
+{
+    struct rusage usage {};
+    if (::getrusage(who, &usage) != 0)
+        return Error(errno, "getrusage");
+    return usage;
+}
+
 }  // namespace system
 
 // ---------------------------------------------------------------------------------------------

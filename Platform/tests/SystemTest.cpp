@@ -75,6 +75,28 @@ TEST_F(SystemTest, FailuresCarryTheirErrnoAndCall)
     EXPECT_FALSE(Folder::open(folder + "/missing"));
 }
 
+TEST_F(SystemTest, ResourceLimitsAndUsageComeThroughTheSeam)
+{
+    Result<struct rlimit> saved = system::getrlimit(RLIMIT_FSIZE);
+    ASSERT_TRUE(saved);
+    struct rlimit lowered = *saved;
+    lowered.rlim_cur = 4096;
+    ASSERT_TRUE(system::setrlimit(RLIMIT_FSIZE, lowered));
+    EXPECT_EQ(system::getrlimit(RLIMIT_FSIZE)->rlim_cur, rlim_t(4096));
+    ASSERT_TRUE(system::setrlimit(RLIMIT_FSIZE, *saved));
+    EXPECT_EQ(system::getrlimit(RLIMIT_FSIZE)->rlim_cur, saved->rlim_cur);
+
+    Result<void> refused = system::setrlimit(-1, *saved);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code(), EINVAL);
+    EXPECT_STREQ(refused.error().call(), "setrlimit");
+
+    Result<struct rusage> usage = system::getrusage(RUSAGE_SELF);
+    ASSERT_TRUE(usage);
+    EXPECT_GT(usage->ru_maxrss, 0);
+    EXPECT_FALSE(system::getrusage(12345));
+}
+
 TEST_F(SystemTest, ADescriptorClosesWhenItsLastOwnerGoes)
 {
     int number = -1;

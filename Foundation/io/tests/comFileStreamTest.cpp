@@ -16,6 +16,7 @@
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
+#include "platform/System.h"
 
 using streamtest::failureText;
 
@@ -222,7 +223,7 @@ std::atomic<int> writeCalls{0};
 ssize_t countedWrite(int fd, const void* data, size_t size)
 {
     ++writeCalls;
-    return ::write(fd, data, size);
+    return platform::system::systemCalls().write(fd, data, size);
 }
 
 ssize_t fullDisk(int, const void*, size_t)
@@ -234,7 +235,7 @@ ssize_t fullDisk(int, const void*, size_t)
 // A close that the file system answers with a lost write: the descriptor is gone all the same.
 int lostWriteAtClose(int fd)
 {
-    ::close(fd);
+    (void)platform::system::systemCalls().close(fd);
     errno = EIO;
     return -1;
 }

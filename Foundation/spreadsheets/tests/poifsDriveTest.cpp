@@ -4,12 +4,12 @@
 
 #include <csignal>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
+#include "platform/System.h"
 #include "spreadsheets/poifsDrive.h"
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
@@ -262,14 +262,16 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         _signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_saved);
+        platform::Result<struct rlimit> saved = platform::system::getrlimit(RLIMIT_FSIZE);
+        EXPECT_TRUE(saved) << saved.error().message();
+        _saved = *saved;
         struct rlimit limit = _saved;
         limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_TRUE(platform::system::setrlimit(RLIMIT_FSIZE, limit));
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &_saved);
+        (void)platform::system::setrlimit(RLIMIT_FSIZE, _saved);
         std::signal(SIGXFSZ, _signal);
     }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -242,6 +243,11 @@ Result<pid_t> fork();
 Result<void> kill(pid_t pid, int signal);
 // Waits for a child (a signal does not end the wait); answers its raw wait status.
 Result<int> waitpid(pid_t pid, int options = 0);
+// A resource limit of this process (RLIMIT_…), and setting it.
+Result<struct rlimit> getrlimit(int resource);
+Result<void> setrlimit(int resource, const struct rlimit& limit);
+// What this process (RUSAGE_SELF) or its waited-for children (RUSAGE_CHILDREN) have used.
+Result<struct rusage> getrusage(int who);
 
 // The writes, syncs, renames and checked closes (FileDescriptor::close) of this seam, each
 // answering as the system call does (-1 with errno set on failure). `rename` takes renameat2's

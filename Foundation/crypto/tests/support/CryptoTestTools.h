@@ -1,7 +1,6 @@
 // Files and byte texts for the outside tools (OutsideTool.h) that judge the cryptography's output.
 #pragma once
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
