@@ -7,6 +7,7 @@
 
 #include "OutsideTool.h"
 #include "UiTestSupport.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ class ToolkitDemo : public ::testing::Test {
 public:
     void SetUp() override
     {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-demo-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-demo-XXXXXX");
+        ASSERT_TRUE(made) << made.error().message();
+        folder = *made;
     }
     void TearDown() override
     {

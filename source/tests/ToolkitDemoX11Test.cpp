@@ -25,9 +25,10 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-demo-x11-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-demo-x11-XXXXXX");
+        ASSERT_TRUE(made) << made.error().message();
+        folder = *made;
         // The program runs beside the test; what it prints goes to the test's own output.
         std::vector<std::string> arguments = environment({"DISPLAY=" + xvfb.display()});
         arguments.insert(arguments.end(), extra.begin(), extra.end());

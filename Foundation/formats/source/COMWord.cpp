@@ -34,10 +34,11 @@ struct ConversionFolder {
     std::string path;
     ConversionFolder()
     {
-        std::string pattern = platform::privateTemporaryFolder() + "/pdf.XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw e::Win32::fromErrno(errno, "mkdtemp");
-        path = pattern;
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(platform::privateTemporaryFolder() + "/pdf.XXXXXX");
+        if (!made)
+            throw e::Win32::fromErrno(made.error().code(), "mkdtemp");
+        path = *made;
     }
     ~ConversionFolder()
     {

@@ -14,6 +14,7 @@
 #include <stdlib.h>
 
 #include "FailureText.h"
+#include "FirebirdScript.h"
 #include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
@@ -504,13 +505,10 @@ TEST(OdbcDialectText, EachProductReceivesItsQuoting)
 // a Firebird connection would be sent: quoting, paging and the generator's identity.
 TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
 {
-    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folderTemplate));
-    std::string folder = folderTemplate;
     com::Critical critical;
     com::Retained<odbc::Command> command;
     command.adopt(new odbc::Command(&critical));
-    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    std::string script = "set list on;\n";
     auto add = [&](const com::String& sql) {
         int length = 0;
         script += std::string(command->dialectText(odbc::Firebird, sql.cString(), length)) + ";\n";
@@ -524,12 +522,7 @@ TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
     add(odbc::Command::limitedText(odbc::Firebird, "select [Name] from [Person] order by [Id]", 1, 0));
     add(command->nextIdentityQuery(odbc::Firebird, "Person"));
     add(command->nextIdentityQuery(odbc::Firebird, "Person"));
-    {
-        std::ofstream out(folder + "/script.sql");
-        out << script;
-    }
-    platform::CapturedRun run = testing_support::runTool(
-        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
+    platform::CapturedRun run = testsupport::runFirebirdScript(script);
     const std::string& output = run.output;
     EXPECT_EQ(0, run.exitCode) << output << script;
     // In list form every value is a line of its column's name and the value.
@@ -539,7 +532,6 @@ TEST(OdbcDialectText, FirebirdRunsTheTextsItIsSent)
         if (!line.empty())
             values += line.substr(line.find_last_of(' ') + 1) + ";";
     EXPECT_EQ("b;c;[1];1;2;", values) << output;
-    std::filesystem::remove_all(folder);
 }
 
 // The openers through temporary sign-ons, with the drivers and data sources of

@@ -13,6 +13,7 @@
 #include "OutsideTool.h"
 #include "core/comObject.h"
 #include "platform/KeyStore.h"
+#include "platform/System.h"
 #include "system/comRegistry.h"
 #include "ui/themeTheme.h"
 #include "ui/winBitmap.h"
@@ -46,8 +47,8 @@ class PrivateKeyStore {
 public:
     PrivateKeyStore()
     {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/vanto-ui-keys-XXXXXX";
-        _folder = ::mkdtemp(pattern.data()) ? pattern : std::string();
+        _folder = platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-ui-keys-XXXXXX")
+                      .value();
         platform::KeyStore::setPath(com::Registry::Root::CurrentUser, _folder + "/CurrentUser.keys");
     }
     ~PrivateKeyStore()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FirebirdScript.h"
 #include "FormulaTestSupport.h"
 #include "OutsideTool.h"
 #include "SchemaTestSupport.h"
@@ -232,20 +233,10 @@ inline std::string sqlText(std::string const& memory)
 // <true>, "null" for <null>).
 inline std::string runOnFirebird(std::vector<std::string> const& texts)
 {
-    char folderTemplate[] = "/tmp/vanto-firebird.XXXXXX";
-    if (!mkdtemp(folderTemplate))
-        return "(no folder)";
-    std::string folder = folderTemplate;
-    std::string script = "set list on;\ncreate database '" + folder + "/test.fdb' user 'SYSDBA';\n";
+    std::string script = "set list on;\n";
     for (std::string const& text : texts)
         script += "select " + text + " as v from rdb$database;\n";
-    {
-        std::ofstream out(folder + "/script.sql");
-        out << script;
-    }
-    platform::CapturedRun run = testing_support::runTool(
-        {"env", "FIREBIRD_LOCK=" + folder + "/lock", "isql-fb", "-q", "-b", "-i", folder + "/script.sql"});
-    std::filesystem::remove_all(folder);
+    platform::CapturedRun run = testsupport::runFirebirdScript(script);
     if (run.exitCode != 0)
         return run.output;
     std::string values;
