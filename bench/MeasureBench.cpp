@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/comCritical.h"
@@ -21,6 +22,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
+#include "platform/System.h"
 #include "query/MeasureDatabase.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
@@ -145,7 +147,7 @@ int main()
     com::AutoreleaseRoot root;
     int status = 0;
     for (const Server& server : servers) {
-        const char* address = std::getenv(server.variable);
+        std::optional<std::string> address = platform::system::environmentValue(server.variable);
         if (!address) {
             std::fprintf(stderr, "%s: %s is not set (tools/test-servers start DIR prints it)\n", server.name,
                          server.variable);
@@ -153,7 +155,7 @@ int main()
             continue;
         }
         try {
-            measureServer(server, address);
+            measureServer(server, *address);
         } catch (com::Exception& failure) {
             std::fprintf(stderr, "%s: %s\n", server.name, failure.traceText().cString());
             status = 1;

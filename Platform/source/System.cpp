@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -466,6 +469,31 @@ Result<int> waitpid(pid_t pid, int options)
     if (retried([&] { return ::waitpid(pid, &status, options); }) < 0)
         return Error(errno, "waitpid");
     return status;
+}
+
+std::optional<std::string> environmentValue(const std::string& name)
+{
+    const char* value = ::getenv(name.c_str());
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+Result<void> setEnvironmentValue(const std::string& name, const std::string& value)
+{
+    return done(::setenv(name.c_str(), value.c_str(), 1), "setenv");
+}
+
+Result<void> unsetEnvironmentValue(const std::string& name) { return done(::unsetenv(name.c_str()), "unsetenv"); }
+
+void reloadTimeZone() { ::tzset(); }
+
+Result<SignalHandler> setSignalHandler(int signal, SignalHandler handler)
+{
+    SignalHandler previous = std::signal(signal, handler);
+    if (previous == SIG_ERR)
+        return Error(errno, "signal");
+    return previous;
 }
 
 Result<struct rlimit> getrlimit(int resource)

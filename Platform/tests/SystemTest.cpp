@@ -97,6 +97,27 @@ TEST_F(SystemTest, ResourceLimitsAndUsageComeThroughTheSeam)
     EXPECT_FALSE(system::getrusage(12345));
 }
 
+TEST_F(SystemTest, EnvironmentAndSignalHandlersComeThroughTheSeam)
+{
+    const std::string name = "VANTO_SYSTEM_TEST_" + std::to_string(system::processId());
+    EXPECT_EQ(system::environmentValue(name), std::nullopt);
+    ASSERT_TRUE(system::setEnvironmentValue(name, "a=b c"));
+    EXPECT_EQ(system::environmentValue(name), "a=b c");
+    ASSERT_TRUE(system::setEnvironmentValue(name, ""));
+    EXPECT_EQ(system::environmentValue(name), "");
+    ASSERT_TRUE(system::unsetEnvironmentValue(name));
+    EXPECT_EQ(system::environmentValue(name), std::nullopt);
+    Result<void> refused = system::setEnvironmentValue("A=B", "c");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code(), EINVAL);
+
+    Result<system::SignalHandler> previous = system::setSignalHandler(SIGUSR2, SIG_IGN);
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(*previous, SIG_DFL);
+    EXPECT_EQ(system::setSignalHandler(SIGUSR2, SIG_DFL).value(), SIG_IGN);
+    EXPECT_FALSE(system::setSignalHandler(SIGKILL, SIG_IGN));
+}
+
 TEST_F(SystemTest, ADescriptorClosesWhenItsLastOwnerGoes)
 {
     int number = -1;

@@ -57,9 +57,7 @@ std::string drawnAsGolden(ToolkitDemo& demo, const std::string& option, const st
     std::string output;
     if (demo.run({"--toolkit-demo", option, picture}, output) != 0)
         return output;
-    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
-        std::filesystem::copy_file(picture, golden, std::filesystem::copy_options::overwrite_existing);
-    return testing_support::comparePictures(picture, golden);
+    return testing_support::comparedWithGolden(picture, golden);
 }
 
 TEST_F(ToolkitDemo, SheetMatchesItsGoldenImage)

@@ -1,4 +1,5 @@
 #include "crypto/CryptographyContainer.h"
+#include "EnvironmentScope.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -360,16 +361,19 @@ TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair)
 {
     PrivateDataHome home;
     CryptographyKey* key = CryptographyContainer::open(com::String("shared"))->userExchangeKey(512, true);
-    ::setenv("VANTO_CONTAINER_CHILD", "1", 1);
-    platform::CapturedRun result = testing_support::runChildTests("CryptographyContainerChild.*");
-    ::unsetenv("VANTO_CONTAINER_CHILD");
+    platform::CapturedRun result;
+    {
+        testing_support::EnvironmentScope child;
+        child.set("VANTO_CONTAINER_CHILD", "1");
+        result = testing_support::runChildTests("CryptographyContainerChild.*");
+    }
     EXPECT_NE(result.output.find("KEY:" + hexOf(key->publicBlob()) + ":0\n"), std::string::npos) << result.output;
 }
 
 // Run by the test above in a process of its own, with the same data folder.
 TEST(CryptographyContainerChild, PrintsTheStoredExchangeKey)
 {
-    if (std::getenv("VANTO_CONTAINER_CHILD") == nullptr)
+    if (!platform::system::environmentValue("VANTO_CONTAINER_CHILD"))
         GTEST_SKIP();
     CryptographyKey* key =
         CryptographyContainer::open(com::String("shared"))->existingKey(crypto::AT_KEYEXCHANGE, "test");

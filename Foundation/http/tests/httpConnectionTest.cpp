@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EnvironmentScope.h"
 #include "FailureText.h"
 #include "HttpTestServer.h"
 #include "ProtectTestSupport.h"
@@ -197,9 +198,8 @@ TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
 {
     testing_support::HttpTestServer proxy(false);
     std::string address = "http://127.0.0.1:" + std::to_string(proxy.port);
-    ::setenv("http_proxy", address.c_str(), 1);
-    ::unsetenv("no_proxy");
-    ::unsetenv("NO_PROXY");
+    testing_support::EnvironmentScope environment;
+    environment.set("http_proxy", address).unset("no_proxy").unset("NO_PROXY");
     http::Connection* connection = http::Connection::open("example.invalid", 0, false);
     com::String user, password;
     EXPECT_FALSE(client.proxyCredentials(user, password));
@@ -221,7 +221,6 @@ TEST_F(HttpConnectionTest, ProxyChallengeUsesStoredCredentialsOnce)
     EXPECT_TRUE(client.proxyCredentials(user, password));
     EXPECT_EQ(str(user) + ":" + str(password), "proxy:pass");
     http::Response* response = connection->requestNoBody("/x");
-    ::unsetenv("http_proxy");
     EXPECT_EQ(response->statusCode(), 200);
     EXPECT_EQ(body(response), "via proxy");
     std::string last = proxy.request(proxy.requestCount());
@@ -237,8 +236,8 @@ TEST_F(HttpConnectionTest, ProxyChallengeForATunnelIsAnsweredWithEachScheme)
     testing_support::HttpTestServer server(true);
     ASSERT_NE(server.port, 0);
     http::Connection::setTrustedCertificatesForTesting(server.certificate().c_str());
-    ::unsetenv("no_proxy");
-    ::unsetenv("NO_PROXY");
+    testing_support::EnvironmentScope environment;
+    environment.unset("no_proxy").unset("NO_PROXY");
     struct Case {
         testing_support::TunnelProxy::Scheme scheme;
         const char* authorization;
@@ -249,7 +248,7 @@ TEST_F(HttpConnectionTest, ProxyChallengeForATunnelIsAnsweredWithEachScheme)
         SCOPED_TRACE(one.authorization);
         testing_support::TunnelProxy proxy(one.scheme);
         ASSERT_NE(proxy.port, 0);
-        ::setenv("https_proxy", ("http://127.0.0.1:" + std::to_string(proxy.port)).c_str(), 1);
+        environment.set("https_proxy", "http://127.0.0.1:" + std::to_string(proxy.port));
         platform::KeyStore::setPath(com::Registry::Root::CurrentUser, setting.keys + "/" + std::to_string(proxy.port));
         http::Connection* connection = http::Connection::openSecure("127.0.0.1", server.port);
 
@@ -268,7 +267,6 @@ TEST_F(HttpConnectionTest, ProxyChallengeForATunnelIsAnsweredWithEachScheme)
         client.setProxyCredentials("proxy", "pass");
         http::Response* response = nullptr;
         failure = testing_support::failureText([&] { response = connection->requestNoBody("/ok"); });
-        ::unsetenv("https_proxy");
         ASSERT_EQ(failure, "");
         EXPECT_EQ(response->statusCode(), 200);
         EXPECT_EQ(body(response), "hello");

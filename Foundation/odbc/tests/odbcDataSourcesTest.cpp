@@ -1,11 +1,11 @@
 #include "odbc/odbcDataSources.h"
+#include "EnvironmentScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
 
 #include "ChildTests.h"
 #include "OdbcIniFixture.h"
@@ -52,19 +52,15 @@ TEST(OdbcIniParent, RunsChildTests)
                         "create user if not exists 'vanto_odbc1'@'localhost' identified by 'a;b}c{d=e'");
     std::filesystem::create_directories(folder + "/data");
 
-    setenv("ODBCSYSINI", folder.c_str(), 1);
-    setenv("ODBCINI", (folder + "/user.ini").c_str(), 1);
-    setenv("VANTO_ODBC_INI_CHILD", "1", 1);
-    std::string dataHome = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    platform::CapturedRun child = testing_support::runChildTests("OdbcIniChild.*");
-    unsetenv("ODBCSYSINI");
-    unsetenv("ODBCINI");
-    unsetenv("VANTO_ODBC_INI_CHILD");
-    if (dataHome.empty())
-        unsetenv("XDG_DATA_HOME");
-    else
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    platform::CapturedRun child;
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("ODBCSYSINI", folder)
+            .set("ODBCINI", folder + "/user.ini")
+            .set("VANTO_ODBC_INI_CHILD", "1")
+            .set("XDG_DATA_HOME", folder + "/data");
+        child = testing_support::runChildTests("OdbcIniChild.*");
+    }
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_EQ(child.output.find("SKIPPED"), std::string::npos) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ]"), std::string::npos) << child.output;

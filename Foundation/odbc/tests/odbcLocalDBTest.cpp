@@ -1,5 +1,6 @@
 // LocalDB databases on a real private MariaDB server, in a home of the test's own whose path
 // holds an apostrophe.
+#include "EnvironmentScope.h"
 #include "odbc/odbcSignOn.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,33 +90,24 @@ protected:
     static void SetUpTestSuite()
     {
         root = platform::system::mkdtemp("/tmp/O'Brien-localdb.XXXXXX").value();
-        for (const char* name :
-             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "PATH"}) {
-            const char* value = std::getenv(name);
-            if (value)
-                saved[name] = value;
-        }
         std::filesystem::create_directories(root + "/home/Documents");
         std::filesystem::create_directories(root + "/bin");
         platform::system::mkdir(root + "/run", 0700).check();
-        ::setenv("HOME", (root + "/home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (root + "/home/.local/share").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
-        ::setenv("XDG_DOCUMENTS_DIR", (root + "/home/Documents").c_str(), 1);
+        environment = std::make_unique<testing_support::EnvironmentScope>();
+        environment->set("HOME", root + "/home")
+            .set("XDG_DATA_HOME", root + "/home/.local/share")
+            .set("XDG_CONFIG_HOME", root + "/home/.config")
+            .set("XDG_RUNTIME_DIR", root + "/run")
+            .set("XDG_DOCUMENTS_DIR", root + "/home/Documents");
         // The desktop's opener only notes what it was asked to show.
         writeFile(root + "/bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/../explored\"\n");
         platform::system::chmod(root + "/bin/xdg-open", 0700).check();
-        ::setenv("PATH", (root + "/bin:" + saved["PATH"]).c_str(), 1);
+        environment->set("PATH", root + "/bin:" + platform::system::environmentValue("PATH").value_or(""));
     }
     static void TearDownTestSuite()
     {
         platform::LocalDbServer::releaseAll();
-        for (auto& one : saved)
-            ::setenv(one.first.c_str(), one.second.c_str(), 1);
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR"})
-            if (!saved.count(name))
-                ::unsetenv(name);
+        environment.reset();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
     }
@@ -199,11 +191,11 @@ protected:
     com::AutoreleaseRoot autorelease;
     com::Critical critical;
     static std::string root;
-    static std::map<std::string, std::string> saved;
+    static std::unique_ptr<testing_support::EnvironmentScope> environment;
 };
 
 std::string LocalDBTest::root;
-std::map<std::string, std::string> LocalDBTest::saved;
+std::unique_ptr<testing_support::EnvironmentScope> LocalDBTest::environment;
 
 TEST_F(LocalDBTest, CreateWriteBackUpDropRestoreAndReadBack){SHOWING_FAILURES({
     SignOn* signOn = localSignOn("Vanto");

@@ -1,11 +1,11 @@
 #include "odbc/odbcSignOnStore.h"
+#include "EnvironmentScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
 
 #include "ChildTests.h"
 #include "ProtectTestSupport.h"
@@ -28,9 +28,8 @@ class OdbcSignOnStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* shared = std::getenv("VANTO_SIGNON_STORE");
-        if (shared) {
-            _keys = shared;
+        if (std::optional<std::string> shared = platform::system::environmentValue("VANTO_SIGNON_STORE")) {
+            _keys = *shared;
         } else {
             _keys = _home.folder() + "/CurrentUser.keys";
         }
@@ -144,9 +143,12 @@ TEST_F(OdbcSignOnStoreTest, DefinitionsAndSecretsPersist)
     EXPECT_EQ(names, "Hosted,local,Students,");
 
     // Another process reads the same store.
-    setenv("VANTO_SIGNON_STORE", _keys.c_str(), 1);
-    platform::CapturedRun child = testing_support::runChildTests("OdbcSignOnStoreChild.*");
-    unsetenv("VANTO_SIGNON_STORE");
+    platform::CapturedRun child;
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("VANTO_SIGNON_STORE", _keys);
+        child = testing_support::runChildTests("OdbcSignOnStoreChild.*");
+    }
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
 
@@ -159,11 +161,11 @@ class OdbcSignOnStoreChild : public OdbcSignOnStoreTest {};
 
 TEST_F(OdbcSignOnStoreChild, ReadsTheParentsStore)
 {
-    if (!std::getenv("VANTO_SIGNON_STORE"))
+    std::optional<std::string> store = platform::system::environmentValue("VANTO_SIGNON_STORE");
+    if (!store)
         GTEST_SKIP();
     // The parent's data folder holds the protection key: same user, same key.
-    std::string folder = std::string(std::getenv("VANTO_SIGNON_STORE"));
-    setenv("XDG_DATA_HOME", folder.substr(0, folder.rfind('/')).c_str(), 1);
+    platform::system::setEnvironmentValue("XDG_DATA_HOME", store->substr(0, store->rfind('/'))).check();
     SignOnSet* set = SignOnSet::createAt(KeyPath);
     SignOn* s;
     ASSERT_TRUE(set->findByName("Hosted", s));

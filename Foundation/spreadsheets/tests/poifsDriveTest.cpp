@@ -261,7 +261,7 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        _signal = platform::system::setSignalHandler(SIGXFSZ, SIG_IGN).value();
         platform::Result<struct rlimit> saved = platform::system::getrlimit(RLIMIT_FSIZE);
         EXPECT_TRUE(saved) << saved.error().message();
         _saved = *saved;
@@ -272,12 +272,12 @@ public:
     ~FileSizeLimit()
     {
         (void)platform::system::setrlimit(RLIMIT_FSIZE, _saved);
-        std::signal(SIGXFSZ, _signal);
+        (void)platform::system::setSignalHandler(SIGXFSZ, _signal);
     }
 
 private:
     struct rlimit _saved;
-    void (*_signal)(int);
+    platform::system::SignalHandler _signal;
 };
 
 TEST(PoifsDrive, AFailedSaveIsReportedAndLeavesNoFile)

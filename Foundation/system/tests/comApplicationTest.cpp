@@ -1,4 +1,5 @@
 #include "system/comApplication.h"
+#include "EnvironmentScope.h"
 #include "system/comArgument.h"
 #include "system/comProcess.h"
 
@@ -97,13 +98,9 @@ protected:
     void SetUp() override
     {
         folder = platform::system::mkdtemp("/tmp/vanto-application-XXXXXX").value();
-        ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        environment.set("XDG_DATA_HOME", folder + "/data");
     }
-    void TearDown() override
-    {
-        ::unsetenv("XDG_DATA_HOME");
-        testing_support::removeTree(folder);
-    }
+    void TearDown() override { testing_support::removeTree(folder); }
 
     static void touch(const std::string& path, int hoursAgo)
     {
@@ -116,6 +113,7 @@ protected:
     }
     static bool exists(const std::string& path) { return bool(platform::system::lstat(path)); }
 
+    testing_support::EnvironmentScope environment;
     std::string folder;
 };
 
@@ -310,10 +308,12 @@ TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)
         command.push_back(copy.path);
         platform::CapturedRun made = testing_support::runTool(command);
         ASSERT_EQ(made.exitCode, 0) << made.output;
-        ::setenv("VANTO_EXPECTED_TITLE", copy.expected.c_str(), 1);
-        platform::CapturedRun run =
-            testing_support::runTool({copy.path, "--gtest_filter=ApplicationVersionChild.TitleOfThisProgram"});
-        ::unsetenv("VANTO_EXPECTED_TITLE");
+        platform::CapturedRun run;
+        {
+            testing_support::EnvironmentScope child;
+            child.set("VANTO_EXPECTED_TITLE", copy.expected);
+            run = testing_support::runTool({copy.path, "--gtest_filter=ApplicationVersionChild.TitleOfThisProgram"});
+        }
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
     }
@@ -321,12 +321,12 @@ TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)
 
 TEST(ApplicationVersionChild, TitleOfThisProgram)
 {
-    const char* expected = std::getenv("VANTO_EXPECTED_TITLE");
+    std::optional<std::string> expected = platform::system::environmentValue("VANTO_EXPECTED_TITLE");
     if (!expected)
         GTEST_SKIP() << "runs inside ApplicationTest.TitleShowsTheProgramFilesVersion";
     static TestApplication application("Vanto");
-    if (std::string(expected) != "missing") {
-        EXPECT_EQ(text(application.title()), expected);
+    if (*expected != "missing") {
+        EXPECT_EQ(text(application.title()), *expected);
         return;
     }
     // Without a block nothing is kept: every call reads the file again and fails the same way.

@@ -366,9 +366,7 @@ TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGolden
     picture->writePng(file);
     file->close();
     const std::string golden = std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/page-window.png";
-    if (const char* update = std::getenv("VANTO_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1")
-        std::filesystem::copy_file(path, golden, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(comparePictures(path, golden), "ok\n");
+    EXPECT_EQ(comparedWithGolden(path, golden), "ok\n");
     std::filesystem::remove(path);
 }
 

@@ -47,7 +47,7 @@ private:
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : _value(std::move(value)) {}
+    Result(T given) : _value(std::move(given)) {}
     Result(Error error) : _error(error) {}
 
     bool ok() const { return _value.has_value(); }
@@ -243,6 +243,18 @@ Result<pid_t> fork();
 Result<void> kill(pid_t pid, int signal);
 // Waits for a child (a signal does not end the wait); answers its raw wait status.
 Result<int> waitpid(pid_t pid, int options = 0);
+// The process's environment. Like getenv and setenv underneath, these are not safe against
+// another thread changing the environment at the same time.
+std::optional<std::string> environmentValue(const std::string& name);
+Result<void> setEnvironmentValue(const std::string& name, const std::string& value);
+Result<void> unsetEnvironmentValue(const std::string& name);
+// Reads TZ again, after it changed, for the local-time conversions.
+void reloadTimeZone();
+
+// The handler of a signal (a function, SIG_IGN or SIG_DFL); answers the one it replaces.
+using SignalHandler = void (*)(int);
+Result<SignalHandler> setSignalHandler(int signal, SignalHandler handler);
+
 // A resource limit of this process (RLIMIT_…), and setting it.
 Result<struct rlimit> getrlimit(int resource);
 Result<void> setrlimit(int resource, const struct rlimit& limit);

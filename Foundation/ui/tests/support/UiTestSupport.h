@@ -30,7 +30,7 @@ inline std::string pinnedFontsFile() { return std::string(VANTO_SOURCE_DIR) + "/
 // Pins the fonts before anything asks fontconfig, which reads its file once.
 class PinnedFonts : public ::testing::Environment {
 public:
-    void SetUp() override { ::setenv("FONTCONFIG_FILE", pinnedFontsFile().c_str(), 1); }
+    void SetUp() override { platform::system::setEnvironmentValue("FONTCONFIG_FILE", pinnedFontsFile()).check(); }
 };
 inline ::testing::Environment* const pinnedFonts = ::testing::AddGlobalTestEnvironment(new PinnedFonts);
 
@@ -168,6 +168,15 @@ else:
     mean = sum(sum(p) for p in pixels) / (3.0 * len(pixels))
     print('ok' if far <= len(pixels) // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
 )");
+}
+
+// A drawn picture compared with its golden image. With VANTO_UPDATE_GOLDEN=1 the picture first
+// becomes the golden image, for a change of drawing that has been looked at by eye.
+inline std::string comparedWithGolden(const std::string& picture, const std::string& golden)
+{
+    if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN") == "1")
+        std::filesystem::copy_file(picture, golden, std::filesystem::copy_options::overwrite_existing);
+    return comparePictures(picture, golden);
 }
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EnvironmentScope.h"
 #include "FailureText.h"
 #include "core/comException.h"
 #include "values/comCalendar.h"
@@ -14,27 +15,10 @@ namespace testing_support {
 // Sets TZ for the life of the scope.
 class ZoneScope {
 public:
-    explicit ZoneScope(const char* zone)
-    {
-        const char* old = std::getenv("TZ");
-        _had = old != nullptr;
-        if (_had)
-            _old = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneScope()
-    {
-        if (_had)
-            ::setenv("TZ", _old.c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
+    explicit ZoneScope(const char* zone) { _environment.set("TZ", zone); }
 
 private:
-    bool _had;
-    std::string _old;
+    EnvironmentScope _environment;
 };
 
 // Pins the local "now" for the life of the scope.
