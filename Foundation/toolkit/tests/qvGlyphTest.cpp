@@ -38,18 +38,23 @@ qv::Para* paraOfHeight(int height)
 
 using Sections = ToolkitDesk;
 
-TEST_F(Sections, ParagraphsOf20And30InADocumentMake100AndTheGapHitsNothing)
+// The gap between paragraphs is half the plain font's height, taken when a section is measured
+// after a theme change (10 until the first measure of the process).
+TEST_F(Sections, ParagraphsOf20And30StackBetweenTheMarginsAndTheGapHitsNothing)
 {
     qv::Document* document = qv::Document::create();
     qv::Para* first = paraOfHeight(20);
     qv::Para* second = paraOfHeight(30);
     document->appendPara(first);
     document->appendPara(second);
+    document->measure();
     document->layout(300);
-    EXPECT_EQ(document->size(), win::Size(300, 100));
+    const int gap = qv::Sect::paragraphGap();
+    EXPECT_EQ(gap, win::Font::plain(1000)->height() / 2);
+    EXPECT_EQ(document->size(), win::Size(300, 90 + gap));
     win::Point at;
     ASSERT_TRUE(document->originOfPara(at, second));
-    EXPECT_EQ(at, win::Point(20, 50));
+    EXPECT_EQ(at, win::Point(20, 40 + gap));
     EXPECT_EQ(document->glyphAt(25, 45), nullptr);  // in the gap
     EXPECT_EQ(document->glyphAt(25, 10), nullptr);  // in the top margin
     EXPECT_EQ(document->glyphAt(25, 95), nullptr);  // below the last paragraph
