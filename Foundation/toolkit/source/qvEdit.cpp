@@ -441,15 +441,16 @@ void Edit::paint(Canvas& canvas, int x0, int y0)
         clip.right -= ButtonWidth;
         textRight -= ButtonWidth;
     }
-    const int baseline = y0 + _baselineOffset;
+    // Text is drawn clipped to the field, at positions from its top-left corner.
+    const int baseline = _baselineOffset;
     const com::String& message = _text.message();
     if (!message.isEmpty()) {
         win::ApplyFont font(canvas, messageFont());
         if (_messageOnRight) {
-            canvas.drawTextClipped(x0 + textRight - _messageWidth - _messageGap, baseline, message, clip);
+            canvas.drawTextClipped(textRight - _messageWidth - _messageGap, baseline, message, clip);
             clip.right -= _messageWidth + _messageGap;
         } else {
-            canvas.drawTextClipped(x0 + 3, baseline, message, clip);
+            canvas.drawTextClipped(3, baseline, message, clip);
         }
     }
     const int first = std::clamp(_text.scrollOffset(), 0, _displayLength);
@@ -461,27 +462,26 @@ void Edit::paint(Canvas& canvas, int x0, int y0)
             const int boxLeft = std::max(textX(first, s), 0);
             const int boxRight = std::min(textX(first, e), _width);
             if (s > first)
-                canvas.drawTextClipped(x0 + _textLeft, baseline, characters + first, s - first, clip);
+                canvas.drawTextClipped(_textLeft, baseline, characters + first, s - first, clip);
             const int after = std::max(e, first);
             if (after < _displayLength)
-                canvas.drawTextClipped(x0 + (e <= first ? _textLeft : boxRight), baseline, characters + after,
+                canvas.drawTextClipped((e <= first ? _textLeft : boxRight), baseline, characters + after,
                                        _displayLength - after, clip);
             if (e > first) {
                 Canvas::Push selected(canvas, &entry, &entryInk, true);
                 canvas.fillPaper(win::Rect(x0 + boxLeft, y0 + 2, x0 + boxRight, y0 + height() - 2));
                 const int from = std::max(s, first);
-                canvas.drawTextClipped(x0 + (s < first ? _textLeft : boxLeft), baseline, characters + from, e - from,
-                                       clip);
+                canvas.drawTextClipped((s < first ? _textLeft : boxLeft), baseline, characters + from, e - from, clip);
             }
         } else if (_displayLength > first) {
-            canvas.drawTextClipped(x0 + _textLeft, baseline, characters + first, _displayLength - first, clip);
+            canvas.drawTextClipped(_textLeft, baseline, characters + first, _displayLength - first, clip);
         }
     }
     if (_problem) {
         Canvas::Push warning(canvas, &entry, &entryWarning, false);
         win::ApplyFont font(canvas, textFont());
         const int at = _displayLength > 0 ? textX(first, _displayLength) : _textLeft;
-        canvas.drawTextClipped(x0 + at, baseline, "!!!", 3, clip);
+        canvas.drawTextClipped(at, baseline, "!!!", 3, clip);
     }
 }
 

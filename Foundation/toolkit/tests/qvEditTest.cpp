@@ -275,6 +275,34 @@ TEST_F(Edits, InAFieldNarrowerThanItsMessageTheCaretStandsAtTheTextsLeftEdge)
     EXPECT_EQ(edit->text().scrollOffset(), 3);
 }
 
+TEST_F(Edits, TheTextItsSelectionAndTheMessageAreDrawnInsideTheFieldWhereverItStands)
+{
+    qv::Edit* edit = focused("Carlton");
+    edit->text().setMessage(com::String("VIC"));
+    edit->text().moveTo(2, false);
+    edit->text().moveTo(5, true);
+    win::Font::DC screen;
+    com::Retained<win::Bitmap> bitmap = win::Bitmap::createCompatible(screen, 400, 100);
+    win::Bitmap::DC dc(bitmap);
+    qv::Canvas canvas(dc, nullptr);
+    canvas.fillPaper(win::Rect(400, 100));
+    const win::Rect field(30, 20, 30 + edit->width(), 20 + edit->height());
+    edit->paint(canvas, field.left, field.top);
+    int inside = 0, outside = 0, selected = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const win::COLORREF pixel = canvas.pixel(x, y);
+            if (pixel == theme::named::entryInk.value())
+                ++(field.contains(x, y) ? inside : outside);
+            if (pixel == theme::named::entrySelected.value() && x >= field.left + edit->textX(0, 2) &&
+                x < field.left + edit->textX(0, 5))
+                ++selected;
+        }
+    EXPECT_GT(inside, 40);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(selected, 20);
+}
+
 // ---- Suggestions ----------------------------------------------------------------------------
 
 TEST(EditHighlights, StretchesAreCutToTheTextAndTouchingOnesMerge)
