@@ -158,6 +158,13 @@ TEST_F(Edits, ClicksAndDragsPlaceTheCursorAndScrollOneCharacterAtTheEnds)
     EXPECT_EQ(e, first + 1);
     EXPECT_EQ(s, std::max(edit->text().scrollOffset() - 1, 0));
 
+    // Scrolled back to the start, the text runs past the field: right of the room a drag goes
+    // one character past the one at the edge.
+    edit->keyDown(VK_HOME);
+    ASSERT_EQ(edit->text().scrollOffset(), 0);
+    ASSERT_GT(edit->textX(0, 8), edit->textRight());
+    EXPECT_EQ(edit->positionAt(edit->textRight() + 2), edit->positionAt(edit->textRight()) + 1);
+
     // A short text: past the text's right gives its end, and a double click keeps the selection.
     edit = focused("ab");
     EXPECT_EQ(edit->positionAt(edit->width() - 3), 2);
