@@ -392,7 +392,8 @@ void Edit::updateCaret()
     if (!isEnabled())
         return;
     const int cursor = _text.cursor();
-    COM_ASSERT(cursor >= 0);
+    if (cursor < 0)
+        throw e::Assertion("cursor>=0", __FILE__, __LINE__);
     int first = std::clamp(_text.scrollOffset(), 0, _displayLength);
     if (cursor < first) {
         repaint();
