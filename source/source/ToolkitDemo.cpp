@@ -14,6 +14,7 @@
 #include "system/comProcess.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvFontChooser.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMemo.h"
 #include "toolkit/qvMenu.h"
@@ -668,6 +669,8 @@ bool ToolkitDemo::runWindow(bool pageOnly, bool fieldsOnly)
     com::Process* process = com::Process::current();
     if (!win::Display::open(process->loop()))
         return false;
+    // Tools > Display Options chooses the theme's font in the toolkit's own chooser.
+    qv::FontChooser::install();
     {
         com::AutoreleaseScope scope;
         theme::Theme theme;
