@@ -24,10 +24,7 @@
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
-
-namespace win {
-class Font;
-}
+#include "ui/winFont.h"
 
 namespace qv {
 
