@@ -16,7 +16,9 @@
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -164,43 +166,6 @@ inline framework::ModelOfTableField* makeTestField(com::Atom* element, framework
     return nullptr;
 }
 
-// Every field kind that exists, by its element: the strings of each shape, numbers, dates, times,
-// booleans, and the kinds of makeTestField.
-inline framework::ModelOfTableField* makeKindField(com::Atom* element, framework::FrameworkSource* source)
-{
-    using namespace framework;
-    static const std::pair<const char*, FrameworkType const*> strings[] = {
-        {"string-field", &frameworkType::string}, {"ABN-field", &frameworkType::ABN},
-        {"ACN-field", &frameworkType::ACN},       {"CHESSN-field", &frameworkType::CHESSN},
-        {"email-field", &frameworkType::email},   {"LUI-field", &frameworkType::LUI},
-        {"phone-field", &frameworkType::phone},   {"postcode-field", &frameworkType::postcode},
-        {"street-field", &frameworkType::street}, {"TFN-field", &frameworkType::TFN},
-        {"URL-field", &frameworkType::URL},       {"USI-field", &frameworkType::USI},
-        {"VSN-field", &frameworkType::VSN},       {"year-field", &frameworkType::year},
-    };
-    for (auto const& [name, shape] : strings)
-        if (element->equalsText(name, int(strlen(name))))
-            return new ModelOfTableString(source, shape);
-    using Make = ModelOfTableField* (*)(FrameworkSource*);
-    static const std::pair<const char*, Make> kinds[] = {
-        {"suburb-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableSuburb(s); }},
-        {"memo-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableMemo(s); }},
-        {"number-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableNumber(s); }},
-        {"percent-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTablePercent(s); }},
-        {"money-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableMoney(s); }},
-        {"EFTSL-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableEFTSL(s); }},
-        {"sequence-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableSequence(s); }},
-        {"date-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableDate(s); }},
-        {"time-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableTime(s); }},
-        {"timeOfDay-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableTimeOfDay(s); }},
-        {"boolean-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableBoolean(s); }},
-    };
-    for (auto const& [name, make] : kinds)
-        if (element->equalsText(name, int(strlen(name))))
-            return make(source);
-    return makeTestField(element, source);
-}
-
 // Reads the "table" elements of a framework text into the current framework the way the loader
 // goes: every table with its system columns; then the fields and keys of each (attributes only);
 // then the items of every field and key; then the affects of references and the keys that extend-
@@ -273,6 +238,67 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
             if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
                 sequence->findUnique();
     }
+}
+
+// Reads the "table" elements of a framework text with the table reader, in the loader's passes:
+// the attributes of every table (a table whose name fails is dropped), the elements of each; then
+// the items of every field, the affects and keys of every table, the affects of references and
+// the keys of extend-fields, the bases of identifiers, the paths of aliases and the keys of
+// sequences. The document stays alive with the framework's sources.
+inline void loadTables(const std::string& text)
+{
+    using namespace framework;
+    Framework* framework = Framework::singleton();
+    xml::Item* root = readXml(text)->body();
+    std::vector<ModelOfTable*> tables;
+    xml::Item::Iterate walk(root, xml::Element, "table");
+    xml::Item* element;
+    while (walk.next(element)) {
+        FrameworkSourceXml::At at(element);
+        com::Retained<ModelOfTable> table;
+        table.adopt(new ModelOfTable(at.source()));
+        if (table->readAttributes(framework) != &com::Success::succeeded)
+            continue;
+        framework->addTable(table);
+        tables.push_back(table);
+    }
+    for (ModelOfTable* table : tables)
+        table->readElements();
+    auto eachField = [&](auto action) {
+        for (ModelOfTable* table : tables) {
+            ModelOfTable::Fields::Iterate fields(table);
+            while (ModelOfTableField* field = fields.next())
+                action(field);
+        }
+    };
+    eachField([](ModelOfTableField* field) { field->readItems(field->table()); });
+    for (ModelOfTable* table : tables) {
+        ModelOfTable::Affects::Iterate affects(table);
+        while (ModelOfTableAffect* affect = affects.next())
+            affect->readItems();
+        ModelOfTable::Uniques::Iterate uniques(table);
+        while (ModelOfTableUnique* unique = uniques.next())
+            unique->readItems();
+    }
+    eachField([](ModelOfTableField* field) {
+        ModelOfTableRefer* refer = nullptr;
+        if (!field->asRefer(refer))
+            return;
+        refer->readAffects();
+        if (refer->strength() == ModelOfTableRefer::Extend)
+            refer->findExtendUnique();
+    });
+    eachField([](ModelOfTableField* field) {
+        if (auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field))
+            identifier->resolveAutomation();
+        ModelOfTableAlias* alias = nullptr;
+        if (field->asAlias(alias))
+            alias->resolve();
+    });
+    eachField([](ModelOfTableField* field) {
+        if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
+            sequence->findUnique();
+    });
 }
 
 // The table of that name in the current framework; fails the test when there is none.
