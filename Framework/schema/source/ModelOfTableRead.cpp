@@ -149,12 +149,8 @@ com::Success* ModelOfTable::readAttributes(Framework* framework)
         }
         if (at->readName(nullptr, _name, true) != succeeded())
             continue;
-        ModelOfTable* table = nullptr;
-        if (framework->findTableByName(table, _name))
-            return error("Duplicate table name");
-        ModelOfChoice* choice = nullptr;
-        if (framework->findChoiceByName(choice, _name))
-            return error("Duplicate table name (match with choice)");
+        if (framework->refuseTakenTableName(this, _name) != succeeded())
+            return &com::Success::failed;
     }
     if (!_name)
         return error("Name is missing");

@@ -240,65 +240,12 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
     }
 }
 
-// Reads the "table" elements of a framework text with the table reader, in the loader's passes:
-// the attributes of every table (a table whose name fails is dropped), the elements of each; then
-// the items of every field, the affects and keys of every table, the affects of references and
-// the keys of extend-fields, the bases of identifiers, the paths of aliases and the keys of
-// sequences. The document stays alive with the framework's sources.
+// Reads the children of a framework text's root into the current framework, with every pass the
+// loader makes after them (the built-ins are the test's business). The document stays alive with
+// the framework's sources.
 inline void loadTables(const std::string& text)
 {
-    using namespace framework;
-    Framework* framework = Framework::singleton();
-    xml::Item* root = readXml(text)->body();
-    std::vector<ModelOfTable*> tables;
-    xml::Item::Iterate walk(root, xml::Element, "table");
-    xml::Item* element;
-    while (walk.next(element)) {
-        FrameworkSourceXml::At at(element);
-        com::Retained<ModelOfTable> table;
-        table.adopt(new ModelOfTable(at.source()));
-        if (table->readAttributes(framework) != &com::Success::succeeded)
-            continue;
-        framework->addTable(table);
-        tables.push_back(table);
-    }
-    for (ModelOfTable* table : tables)
-        table->readElements();
-    auto eachField = [&](auto action) {
-        for (ModelOfTable* table : tables) {
-            ModelOfTable::Fields::Iterate fields(table);
-            while (ModelOfTableField* field = fields.next())
-                action(field);
-        }
-    };
-    eachField([](ModelOfTableField* field) { field->readItems(field->table()); });
-    for (ModelOfTable* table : tables) {
-        ModelOfTable::Affects::Iterate affects(table);
-        while (ModelOfTableAffect* affect = affects.next())
-            affect->readItems();
-        ModelOfTable::Uniques::Iterate uniques(table);
-        while (ModelOfTableUnique* unique = uniques.next())
-            unique->readItems();
-    }
-    eachField([](ModelOfTableField* field) {
-        ModelOfTableRefer* refer = nullptr;
-        if (!field->asRefer(refer))
-            return;
-        refer->readAffects();
-        if (refer->strength() == ModelOfTableRefer::Extend)
-            refer->findExtendUnique();
-    });
-    eachField([](ModelOfTableField* field) {
-        if (auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field))
-            identifier->resolveAutomation();
-        ModelOfTableAlias* alias = nullptr;
-        if (field->asAlias(alias))
-            alias->resolve();
-    });
-    eachField([](ModelOfTableField* field) {
-        if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
-            sequence->findUnique();
-    });
+    framework::Framework::singleton()->readChildren(readXml(text)->body());
 }
 
 // The table of that name in the current framework; fails the test when there is none.
