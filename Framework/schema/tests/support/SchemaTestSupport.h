@@ -15,6 +15,7 @@
 #include "formats/xmlItem.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
@@ -273,6 +274,26 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
             if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
                 sequence->findUnique();
     }
+}
+
+// Reads the "classification" elements of a framework text against the open catalogue: each that
+// builds joins the framework (faults go to its error list); then the national limits are bound.
+inline void readClassifications(framework::Framework* framework, const std::string& text)
+{
+    using namespace framework;
+    xml::Item* root = readXml(text)->body();
+    xml::Item::Iterate walk(root, xml::Element);
+    xml::Item* element;
+    while (walk.next(element)) {
+        FrameworkSourceXml::At at(element);
+        com::Retained<ModelOfClassification> classification;
+        classification.adopt(new ModelOfClassification(at.source()));
+        if (classification->build(framework, true) == &com::Success::succeeded)
+            framework->addClassification(classification);
+    }
+    Framework::Classifications::Iterate each(framework);
+    while (ModelOfClassification* classification = each.next())
+        classification->bindNationalLimit(framework);
 }
 
 // The table of that name in the current framework; fails the test when there is none.
