@@ -14,7 +14,7 @@
 //     vanto --toolkit-demo --page          # the page window alone
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
-// page window's menu bar.
+// page window's menu bar, and links with shortcut keys, one of which opens an elect list.
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
 // command line, before the process main runs, and the process main calls its main.
@@ -57,6 +57,9 @@ public:
     // A page window of the document, made longer and wider than the window, with two side menus;
     // shown, autoreleased.
     static qv::PageWindow* openPage();
+    // A paragraph of links at the document's end: two with shortcut keys (Ctrl+N, F3) and one
+    // (Ctrl+E) that opens an elect list under it; each click shows in the window's title.
+    static void writeLinks(qv::Document* document, qv::PageWindow* page);
     // The page window as the headless window system shows it, into a new PNG file.
     static void writePage(const com::String& path);
     static void writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path);
