@@ -71,22 +71,7 @@ protected:
         ModelOfClassification::setCatalogue(schema);
         ModelOfClassification::bindCatalogue();
     }
-    void read(const char* text)
-    {
-        xml::Item* root = schematest::readXml(text)->body();
-        xml::Item::Iterate walk(root, xml::Element);
-        xml::Item* element;
-        while (walk.next(element)) {
-            FrameworkSourceXml::At at(element);
-            com::Retained<ModelOfClassification> classification;
-            classification.adopt(new ModelOfClassification(at.source()));
-            if (classification->build(framework.get(), true) == &com::Success::succeeded)
-                framework->addClassification(classification);
-        }
-        Framework::Classifications::Iterate each(framework.get());
-        while (ModelOfClassification* classification = each.next())
-            classification->bindNationalLimit(framework.get());
-    }
+    void read(const char* text) { schematest::readClassifications(framework.get(), text); }
     void SetUp() override
     {
         open(lists());

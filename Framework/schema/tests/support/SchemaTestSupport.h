@@ -15,6 +15,7 @@
 #include "formats/xmlItem.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
@@ -246,6 +247,26 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
 inline void loadTables(const std::string& text)
 {
     framework::Framework::singleton()->readChildren(readXml(text)->body());
+}
+
+// Reads the "classification" elements of a framework text against the open catalogue: each that
+// builds joins the framework (faults go to its error list); then the national limits are bound.
+inline void readClassifications(framework::Framework* framework, const std::string& text)
+{
+    using namespace framework;
+    xml::Item* root = readXml(text)->body();
+    xml::Item::Iterate walk(root, xml::Element);
+    xml::Item* element;
+    while (walk.next(element)) {
+        FrameworkSourceXml::At at(element);
+        com::Retained<ModelOfClassification> classification;
+        classification.adopt(new ModelOfClassification(at.source()));
+        if (classification->build(framework, true) == &com::Success::succeeded)
+            framework->addClassification(classification);
+    }
+    Framework::Classifications::Iterate each(framework);
+    while (ModelOfClassification* classification = each.next())
+        classification->bindNationalLimit(framework);
 }
 
 // The table of that name in the current framework; fails the test when there is none.
