@@ -126,6 +126,8 @@ double measureServer(const Server& server, const std::string& address)
             tables = measured->tables().count();
         }
         std::printf("%-10s %d tables measured, best of %d: %.3f s\n", server.name, tables, Rounds, best);
+        // For tools/bench: the servers do most of the work, so this is the time the program waits.
+        std::printf("%s-seconds %.6f\n", server.name, best);
     }
     {
         com::AutoreleaseScope scope;
