@@ -6,7 +6,6 @@
 // dropped. The servers are those tools/test-servers starts:
 //   tools/test-servers start /tmp/bench-servers     (export the two lines it prints)
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
-//         -DCMAKE_CXX_FLAGS=-Wno-error=restrict   (GCC 12 at -O3 warns falsely in filePath.cpp)
 //   cmake --build build/bench -j4 --target measure_bench
 //   build/bench/bench/measure_bench
 //   tools/test-servers stop /tmp/bench-servers
@@ -17,11 +16,11 @@
 #include <optional>
 #include <string>
 
+#include "BenchServers.h"
 #include "core/comCritical.h"
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
-#include "odbc/odbcSignOn.h"
 #include "platform/System.h"
 #include "query/MeasureDatabase.h"
 #include "system/comProcess.h"
@@ -29,41 +28,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int TableCount = 300;
 constexpr int Rounds = 5;
 
-double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using bench::Clock;
+using bench::seconds;
+using bench::Server;
 
-// An ODBC attribute: its value plain, or in braces where it needs them.
-std::string attribute(const char* name, const std::string& value)
-{
-    com::String text;
-    text.appendFormat("%s=", name);
-    odbc::SignOn::appendValue(text, value.c_str());
-    text.appendText(";");
-    return text.cString();
-}
-
-struct Server {
-    const char* name;
-    const char* variable;
-    std::string (*connection)(const std::string& address, const std::string& database);
-    const char* createTable;
-};
-
-std::string mariaDB(const std::string& socket, const std::string& database)
-{
-    return "Driver={MariaDB Unicode};" + attribute("Socket", socket) + "User=root;CHARSET=latin1;" +
-        (database.empty() ? "" : attribute("Database", database));
-}
-
-std::string postgreSQL(const std::string& folder, const std::string& database)
-{
-    return "Driver={PostgreSQL Unicode};" + attribute("Servername", folder) + "Port=5432;Username=postgres;" +
-        attribute("Database", database.empty() ? "postgres" : database);
-}
+using bench::mariaDB;
+using bench::postgreSQL;
 
 const Server servers[] = {
     {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", mariaDB,
@@ -127,6 +100,8 @@ double measureServer(const Server& server, const std::string& address)
             tables = measured->tables().count();
         }
         std::printf("%-10s %d tables measured, best of %d: %.3f s\n", server.name, tables, Rounds, best);
+        // For tools/bench: the servers do most of the work, so this is the time the program waits.
+        std::printf("%s-seconds %.6f\n", server.name, best);
     }
     {
         com::AutoreleaseScope scope;
@@ -145,21 +120,6 @@ int main()
 {
     com::Process process;
     com::AutoreleaseRoot root;
-    int status = 0;
-    for (const Server& server : servers) {
-        std::optional<std::string> address = platform::system::environmentValue(server.variable);
-        if (!address) {
-            std::fprintf(stderr, "%s: %s is not set (tools/test-servers start DIR prints it)\n", server.name,
-                         server.variable);
-            status = 1;
-            continue;
-        }
-        try {
-            measureServer(server, *address);
-        } catch (com::Exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", server.name, failure.traceText().cString());
-            status = 1;
-        }
-    }
-    return status;
+    return bench::onEachServer(
+        servers, [&](const Server& server, const std::string& address) { measureServer(server, address); });
 }

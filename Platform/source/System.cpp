@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -452,6 +453,25 @@ Result<struct ucred> peerCredentials(int fd)
 pid_t processId() { return ::getpid(); }
 
 uid_t effectiveUserId() { return ::geteuid(); }
+
+Result<std::string> userName(uid_t user)
+{
+    std::vector<char> buffer(1024);
+    for (;;) {
+        struct passwd entry;
+        struct passwd* found = nullptr;
+        int failure = ::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
+        if (failure == ERANGE && buffer.size() < 1024 * 1024) {
+            buffer.resize(buffer.size() * 4);
+            continue;
+        }
+        if (failure != 0)
+            return Error(failure, "getpwuid_r");
+        if (!found)
+            return Error(ENOENT, "getpwuid_r");
+        return std::string(entry.pw_name);
+    }
+}
 
 Result<pid_t> fork()
 {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "InjectedCalls.h"
+#include "OutsideTool.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -116,6 +117,21 @@ TEST_F(SystemTest, EnvironmentAndSignalHandlersComeThroughTheSeam)
     EXPECT_EQ(*previous, SIG_DFL);
     EXPECT_EQ(system::setSignalHandler(SIGUSR2, SIG_DFL).value(), SIG_IGN);
     EXPECT_FALSE(system::setSignalHandler(SIGKILL, SIG_IGN));
+}
+
+// The user's name comes from the password database, as id(1) reads it; a user without an entry
+// has none.
+TEST_F(SystemTest, UserNamesComeFromThePasswordDatabase)
+{
+    platform::CapturedRun id = testing_support::runTool({"id", "-un"});
+    ASSERT_EQ(0, id.exitCode) << id.output;
+    std::string expected = id.output.substr(0, id.output.find('\n'));
+    auto name = platform::system::userName(platform::system::effectiveUserId());
+    ASSERT_TRUE(name.ok());
+    EXPECT_EQ(expected, name.value());
+    auto nobody = platform::system::userName(uid_t(987654321));
+    ASSERT_FALSE(nobody.ok());
+    EXPECT_EQ(ENOENT, nobody.error().code());
 }
 
 TEST_F(SystemTest, ADescriptorClosesWhenItsLastOwnerGoes)

@@ -514,6 +514,7 @@ qv::PageWindow* ToolkitDemo::openPage()
     qv::PageWindow* page = qv::PageWindow::create(content);
     qv::Document* document = makeDocument();
     document->setTitle(com::String("Toolkit Demonstration"));
+    writeLinks(document, page);
     win::Font* plain = win::Font::plain(1000);
     for (int i = 1; i <= 30; ++i) {
         qv::Para* para = qv::Para::create();

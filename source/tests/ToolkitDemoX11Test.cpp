@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -152,12 +153,14 @@ protected:
 
     // Screenshots until the verdict of `check` on one is "ok\n" (the window paints a moment after
     // each change); answers the last verdict.
-    std::string screenshotUntil(const std::string& shot, const std::function<std::string()>& check)
+    // `of` names another window than the program's.
+    std::string screenshotUntil(const std::string& shot, const std::function<std::string()>& check,
+                                const std::string& of = {})
     {
         std::string verdict;
         for (int i = 0; i < 40 && verdict != "ok\n"; ++i) {
             pause(250);
-            tool({"import", "-window", window, shot});
+            tool({"import", "-window", of.empty() ? window : of, shot});
             verdict = check();
         }
         return verdict;
@@ -190,6 +193,44 @@ print('ok' if width == 800 and image.getpixel((width - 9, height // 2)) != desk 
 )");
     });
     EXPECT_EQ(laidOut, "ok\n");
+}
+
+// A number xwininfo prints after a label ("Absolute upper-left X:"), or -1.
+int infoNumber(const std::string& info, const std::string& label)
+{
+    std::size_t at = info.find(label);
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
+}
+
+// Ctrl+E on the demonstration's "Choose an action" link opens its elect list, an override-redirect
+// window that matches its golden image; a click on its first item closes it and runs the item's
+// action once, which the title shows.
+TEST_F(ToolkitPageX11, ALinksShortcutOpensItsElectListAndAClickChoosesOnce)
+{
+    // The pointer rests on the page, away from where the list opens, so that keys reach the window.
+    tool({"xdotool", "mousemove", "--window", window, "600", "60"});
+    pause(200);
+    tool({"xdotool", "key", "ctrl+e"});
+    std::string info = openPopup();
+    ASSERT_NE(info.find("Override Redirect State: yes"), std::string::npos) << info;
+    std::size_t idAt = info.find("Window id: ");
+    ASSERT_NE(idAt, std::string::npos);
+    std::string list = info.substr(idAt + 11, info.find(' ', idAt + 11) - idAt - 11);
+    const int x = infoNumber(info, "Absolute upper-left X:"), y = infoNumber(info, "Absolute upper-left Y:");
+
+    std::string shot = folder + "/elect.png";
+    const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-elect.png";
+    EXPECT_EQ(screenshotUntil(
+                  shot, [&] { return testing_support::comparedWithGolden(shot, golden); }, list),
+              "ok\n");
+
+    tool({"xdotool", "mousemove", std::to_string(x + 30), std::to_string(y + 10), "click", "1"});
+    EXPECT_FALSE(tool({"timeout", "20", "xdotool", "search", "--sync", "--name", "Enrol in a course \\(1\\)"}).empty());
+    const std::string listNumber = std::to_string(std::stoul(list, nullptr, 16)) + "\n";
+    EXPECT_EQ(tool({"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"}).find(listNumber),
+              std::string::npos);
+    pause(500);
+    EXPECT_EQ(tool({"xdotool", "search", "--name", "\\(2\\)"}), "");
 }
 
 }  // namespace

@@ -67,7 +67,12 @@ void Application::registerSingleton()
     singletonObject = this;
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The singleton must not outlive its object: another may be made once this one is gone.
+    if (singletonObject == this)
+        singletonObject = nullptr;
+}
 
 void Application::showAbout(qv::Page*) {}
 

@@ -143,6 +143,17 @@ TEST_F(ApplicationTest, OneSingletonWithItsNamesAndKeys)
                   return std::string();
               }),
               "");
+    // A destroyed application leaves no singleton behind, and another may be made.
+    EXPECT_EQ(inChild([]() -> std::string {
+                  {
+                      TestApplication first("Vanto");
+                  }
+                  CHECK(com::Application::singleton() == nullptr);
+                  TestApplication second("Other");
+                  CHECK(com::Application::singleton() == &second);
+                  return std::string();
+              }),
+              "");
     EXPECT_EQ(inChild([]() -> std::string {
                   static TestApplication application("Vanto", "Registry");
                   CHECK(text(application.dataKey()) == "Software\\Tessaveron\\Registry");

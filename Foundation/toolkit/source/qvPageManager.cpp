@@ -7,6 +7,7 @@
 #include "platform/WindowSystem.h"
 #include "system/comApplication.h"
 #include "toolkit/qvCanvas.h"
+#include "toolkit/qvElectWindow.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPopupWindow.h"
@@ -128,6 +129,12 @@ void PageManager::dealloc()
     _overlay.clear();
     _overlayBitmap.clear();
     _sizer.clear();
+    if (_electWindow) {
+        _electWindow->forgetPageManager();
+        _electWindow->destroy();
+        _electWindow.clear();
+    }
+    _electChosen.clear();
     Manager::dealloc();
 }
 
@@ -690,6 +697,10 @@ bool PageManager::timer(uintptr_t id)
 {
     if (Manager::timer(id))
         return true;
+    if (id == ElectTimer) {
+        runElectAction();
+        return true;
+    }
     if (id != AutoScrollTimer || _autoScrollTimer == 0 || window() == nullptr)
         return true;
     int x = 0, y = 0;
@@ -922,6 +933,69 @@ void PageManager::popupWindowDidGo(PopupWindow* popup)
 {
     if (_popupWindow == popup)
         _popupWindow = nullptr;
+}
+
+// ---- Elect lists ----------------------------------------------------------------------------
+
+void PageManager::showElect(Link* link, Elect* elect)
+{
+    if (window() == nullptr || window()->handle() == 0)
+        return;
+    com::Object::assertValid(link, "link", __FILE__, __LINE__);
+    com::Object::assertValid(elect, "elect", __FILE__, __LINE__);
+    _electChosen.clear();
+    _electRow = -1;
+    window()->killTimer(ElectTimer);
+    closeElect();
+    win::Point below;
+    link->pointBelow(below);
+    window()->clientToScreen(below);
+    below.y += 1;
+    _electWindow = ElectWindow::open(this, elect, below);
+}
+
+void PageManager::closeElect()
+{
+    if (_electWindow)
+        _electWindow->sendClose();
+}
+
+void PageManager::setElectAction(Elect* elect, int row)
+{
+    _electChosen = elect;
+    _electRow = row;
+}
+
+void PageManager::electWindowDidClose(ElectWindow* electWindow)
+{
+    if (electWindow == _electWindow.get())
+        _electWindow.clear();
+    // The action may open pages, lightboxes or another elect: it runs from the loop, once the
+    // window's own messages are over.
+    if (_electChosen && window() != nullptr && window()->handle() != 0)
+        window()->setTimer(ElectTimer, 0);
+    else
+        _electChosen.clear();
+}
+
+void PageManager::runElectAction()
+{
+    if (window() != nullptr && window()->handle() != 0)
+        window()->killTimer(ElectTimer);
+    com::Retained<Elect> elect;
+    elect = _electChosen;
+    _electChosen.clear();
+    const int row = _electRow;
+    _electRow = -1;
+    if (!elect)
+        return;
+    try {
+        elect->item(row).run();
+    } catch (com::Exception& failure) {
+        com::Retained<e::Trace> trace(failure.trace());
+        if (auto* page = dynamic_cast<PageWindow*>(window()))
+            page->showError(trace);
+    }
 }
 
 // ---- Title ----------------------------------------------------------------------------------

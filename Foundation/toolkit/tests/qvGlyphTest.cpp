@@ -38,26 +38,25 @@ qv::Para* paraOfHeight(int height)
 
 using Sections = ToolkitDesk;
 
-// The gap between paragraphs is half the plain font's height, taken when a section is measured
-// after a theme change (10 until the first measure of the process).
-TEST_F(Sections, ParagraphsOf20And30StackBetweenTheMarginsAndTheGapHitsNothing)
+TEST_F(Sections, ParagraphsOf20And30InADocumentStackWithOneGapAndTheGapHitsNothing)
 {
     qv::Document* document = qv::Document::create();
     qv::Para* first = paraOfHeight(20);
     qv::Para* second = paraOfHeight(30);
     document->appendPara(first);
     document->appendPara(second);
+    // The gap is half the plain font's height once measured under a theme (10 before: 100 high).
     document->measure();
     document->layout(300);
     const int gap = qv::Sect::paragraphGap();
     EXPECT_EQ(gap, win::Font::plain(1000)->height() / 2);
-    EXPECT_EQ(document->size(), win::Size(300, 90 + gap));
+    EXPECT_EQ(document->size(), win::Size(300, 20 + 20 + gap + 30 + 20));
     win::Point at;
     ASSERT_TRUE(document->originOfPara(at, second));
     EXPECT_EQ(at, win::Point(20, 40 + gap));
-    EXPECT_EQ(document->glyphAt(25, 45), nullptr);  // in the gap
+    EXPECT_EQ(document->glyphAt(25, 40 + gap - 2), nullptr);  // in the gap
     EXPECT_EQ(document->glyphAt(25, 10), nullptr);  // in the top margin
-    EXPECT_EQ(document->glyphAt(25, 95), nullptr);  // below the last paragraph
+    EXPECT_EQ(document->glyphAt(25, 70 + gap + 15), nullptr);  // below the last paragraph
     EXPECT_EQ(document->baseline(), 40);
     EXPECT_FALSE(document->originOfPara(at, paraOfHeight(5)));
 }

@@ -21,40 +21,6 @@ namespace {
 
 using namespace testing_support;
 
-// A content that records what the window tells it and agrees to close lightboxes.
-class Content : public com::Object, public qv::PageWindow::Content {
-public:
-    void showError(e::Trace* trace) override { errors.push_back(e::Trace::text(trace).cString()); }
-    void focusDidChange(qv::Glyph*) override {}
-    bool dismissLightbox() override
-    {
-        ++dismissals;
-        if (window != nullptr && allowDismiss)
-            window->removeLightbox();
-        return allowDismiss;
-    }
-    void mayClose(bool& allow) override { allow = allowClose; }
-    void setWindow(qv::PageWindow* page) override { window = page; }
-    void windowDidGo(qv::PageWindow*) override { window = nullptr; }
-    void saveWindowSize(int width, int height) override { saved.push_back(win::Size(width, height)); }
-    void showHelp() override {}
-    void showAbout() override {}
-    void windowWillClose() override {}
-    void loadWindowSize(int& width, int& height) override
-    {
-        width = stored.width;
-        height = stored.height;
-    }
-
-    qv::PageWindow* window = nullptr;
-    std::vector<std::string> errors;
-    std::vector<win::Size> saved;
-    win::Size stored;
-    int dismissals = 0;
-    bool allowDismiss = true;
-    bool allowClose = true;
-};
-
 // A field whose key handler throws.
 class Throwing : public FocusField {
 public:
@@ -73,39 +39,7 @@ qv::Document* documentOf(int paragraphs, int width = 200, int height = 30)
     return document;
 }
 
-class PageWindows : public ToolkitDesk {
-protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        content.adopt(new Content());
-    }
-    void TearDown() override
-    {
-        if (window && window->handle() != 0)
-            window->destroy();
-        window.clear();
-        pump();
-        ToolkitDesk::TearDown();
-    }
-    void open()
-    {
-        window = qv::PageWindow::create(content);
-        window->show();
-        pump();
-        manager = window->pageManager();
-    }
-    win::COLORREF pixel(int x, int y)
-    {
-        platform::ImageView image = window->clientImage();
-        uint32_t argb = image.pixel(x, y);
-        return win::rgb(argb >> 16 & 255, argb >> 8 & 255, argb & 255);
-    }
-
-    com::Retained<Content> content;
-    com::Retained<qv::PageWindow> window;
-    qv::PageManager* manager = nullptr;
-};
+using PageWindows = PageWindowDesk;
 
 TEST(PageWindowSize, TheStoredSizeIsRaisedToTheDefaultAndKeptInsideTheWorkArea)
 {
@@ -258,7 +192,7 @@ TEST_F(PageWindows, ALightboxSitsAtLeastAt50OverTheDimmedPageAndTakesTheFocusAnd
     // The page is dimmed: black at 0x66 over the desk.
     const win::COLORREF desk = theme::named::desk.value();
     auto dimmed = [](int c) { return (c * (255 - 0x66) + 127) / 255; };
-    const win::COLORREF seen = pixel(2, size.height - 2);
+    const win::COLORREF seen = colourAt(window, 2, size.height - 2);
     EXPECT_NEAR(win::redOf(seen), dimmed(win::redOf(desk)), 1);
     EXPECT_NEAR(win::blueOf(seen), dimmed(win::blueOf(desk)), 1);
 
@@ -307,7 +241,7 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     EXPECT_EQ(manager->glyphAt(20, gapTop + 5), nullptr);
     EXPECT_EQ(manager->glyphAt(20, gapTop + 10 + 2), frame->next());
     // The title bar of the attention menu is painted in its colour.
-    EXPECT_EQ(pixel(30, gapTop + 10 + 5), theme::named::menuAttention.value());
+    EXPECT_EQ(colourAt(window, 30, gapTop + 10 + 5), theme::named::menuAttention.value());
     EXPECT_THROW(qv::MenuFrame::create(nullptr), e::Failure);
     qv::ManagerMenuIterate* menus = manager->menuIterate();
     EXPECT_EQ(menus->next(), first);

@@ -239,6 +239,8 @@ Result<struct ucred> peerCredentials(int fd);
 // Processes.
 pid_t processId();
 uid_t effectiveUserId();
+// The login name of a user in the password database; ENOENT when it has no entry.
+Result<std::string> userName(uid_t user);
 Result<pid_t> fork();
 Result<void> kill(pid_t pid, int signal);
 // Waits for a child (a signal does not end the wait); answers its raw wait status.

@@ -15,7 +15,7 @@
 //     vanto --toolkit-demo --fields        # the fields page alone
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
-// page window's menu bar. View > Fields opens a page of fields: edits (with suggestions, a
+// page window's menu bar, and links with shortcut keys, one of which opens an elect list. View > Fields opens a page of fields: edits (with suggestions, a
 // password, a message) and tick boxes.
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
@@ -59,6 +59,9 @@ public:
     // A page window of the document, made longer and wider than the window, with two side menus;
     // shown, autoreleased.
     static qv::PageWindow* openPage();
+    // A paragraph of links at the document's end: two with shortcut keys (Ctrl+N, F3) and one
+    // (Ctrl+E) that opens an elect list under it; each click shows in the window's title.
+    static void writeLinks(qv::Document* document, qv::PageWindow* page);
     // The fields page's document, autoreleased, and a page window of it, shown, autoreleased.
     static qv::Document* makeFieldsDocument();
     static qv::PageWindow* openFields();

@@ -26,7 +26,8 @@ class Application : public DisableCopying {
 public:
     // The names are not copied. A null registry name is the name; a null data-key name is
     // the registry name as chosen. A second application object raises
-    // com::ApplicationSingletonException.
+    // com::ApplicationSingletonException while the first one lives; once it is destroyed there is
+    // no singleton until another is made.
     Application(const char* name, const char* registryName = nullptr, const char* dataKeyName = nullptr);
     // The maker's word "Tessaveron" for every name.
     Application();

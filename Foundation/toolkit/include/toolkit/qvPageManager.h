@@ -16,6 +16,8 @@
 
 namespace qv {
 
+class Elect;
+class ElectWindow;
 class PageManager;
 class PopupWindow;
 
@@ -53,6 +55,8 @@ public:
     static constexpr int DimmingAlpha = 0x66;
     static constexpr int LightboxMinimum = 50;
     static constexpr uintptr_t AutoScrollTimer = 1;
+    // Runs a chosen elect item from the loop, once its window has gone.
+    static constexpr uintptr_t ElectTimer = 3;
     static constexpr const char* NavigationText = "First - Prev - Record - Next - Last";
 
     // Recomputes the hot glyph and the cursor at the mouse when a scroll position changed over
@@ -104,6 +108,14 @@ public:
     PopupWindow* popupWindow() const { return _popupWindow; }
     // The pop-up window went: it is forgotten.
     void popupWindowDidGo(PopupWindow* window);
+    // Opens an elect list below the link (asserts "link" and "elect"), in place of the one
+    // shown before; a choice not yet run is dropped. Nothing without a window.
+    void showElect(Link* link, Elect* elect);
+    void closeElect();
+    ElectWindow* electWindow() const { return _electWindow; }
+    // The elect window's choice, run once the window has gone.
+    void setElectAction(Elect* elect, int row);
+    void electWindowDidClose(ElectWindow* window);
     void startAutoScroll();
     void stopAutoScroll();
     bool isAutoScrollTimer(uintptr_t id) const { return id == AutoScrollTimer; }
@@ -131,7 +143,11 @@ public:
     void paint(Canvas& canvas, int x, int y) override;
     void collectShortCuts(adt::Set<Link>* links, int key) override;
     bool keyDown(int key) override;
-    void cancelMode() override { closePopup(); }
+    void cancelMode() override
+    {
+        closePopup();
+        closeElect();
+    }
     void measure() override;
     void originOfHorizontal(win::Point& out, Horizontal* bar) override;
     void originOfSizer(win::Point& out, Sizer* sizer) override;
@@ -167,6 +183,7 @@ private:
     void scrollBarToShow(ScrollBar* bar, int top, int bottom, int viewStart);
     MenuFrame* frameOfBody(Body* body);
     void dimPage(Canvas& canvas);
+    void runElectAction();
     int viewportHeight() const { return _vertical->visible(); }
 
     com::Retained<Document> _document;
@@ -190,6 +207,9 @@ private:
     com::Retained<Overlay> _overlay;
     com::Retained<win::Bitmap> _overlayBitmap;
     PopupWindow* _popupWindow = nullptr;
+    com::Retained<ElectWindow> _electWindow;
+    com::Retained<Elect> _electChosen;
+    int32_t _electRow = -1;
     com::Retained<Sizer> _sizer;
     uintptr_t _autoScrollTimer = 0;
     win::Point _autoScrollAccumulator;

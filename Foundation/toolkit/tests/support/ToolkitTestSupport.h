@@ -18,6 +18,7 @@
 #include "toolkit/qvFontChooser.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvManager.h"
+#include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
@@ -183,6 +184,77 @@ inline com::Retained<DocumentWindow> openDocumentWindow(int width = 400, int hei
     window->create(com::String("Toolkit"), width, height, 50, 50);
     return window;
 }
+
+// A content that records what the window tells it and agrees to close lightboxes.
+class RecordingContent : public com::Object, public qv::PageWindow::Content {
+public:
+    void showError(e::Trace* trace) override { errors.push_back(e::Trace::text(trace).cString()); }
+    void focusDidChange(qv::Glyph*) override {}
+    bool dismissLightbox() override
+    {
+        ++dismissals;
+        if (window != nullptr && allowDismiss)
+            window->removeLightbox();
+        return allowDismiss;
+    }
+    void mayClose(bool& allow) override { allow = allowClose; }
+    void setWindow(qv::PageWindow* page) override { window = page; }
+    void windowDidGo(qv::PageWindow*) override { window = nullptr; }
+    void saveWindowSize(int width, int height) override { saved.push_back(win::Size(width, height)); }
+    void showHelp() override {}
+    void showAbout() override {}
+    void windowWillClose() override {}
+    void loadWindowSize(int& width, int& height) override
+    {
+        width = stored.width;
+        height = stored.height;
+    }
+
+    qv::PageWindow* window = nullptr;
+    std::vector<std::string> errors;
+    std::vector<win::Size> saved;
+    win::Size stored;
+    int dismissals = 0;
+    bool allowDismiss = true;
+    bool allowClose = true;
+};
+
+// A pixel of a window's client area.
+inline win::COLORREF colourAt(win::Window* window, int x, int y)
+{
+    platform::ImageView image = window->clientImage();
+    uint32_t argb = image.pixel(x, y);
+    return win::rgb(argb >> 16 & 255, argb >> 8 & 255, argb & 255);
+}
+
+// A page window over a recording content, opened by open() and destroyed at the end.
+class PageWindowDesk : public ToolkitDesk {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        content.adopt(new RecordingContent());
+    }
+    void TearDown() override
+    {
+        if (window && window->handle() != 0)
+            window->destroy();
+        window.clear();
+        pump();
+        ToolkitDesk::TearDown();
+    }
+    void open()
+    {
+        window = qv::PageWindow::create(content);
+        window->show();
+        pump();
+        manager = window->pageManager();
+    }
+
+    com::Retained<RecordingContent> content;
+    com::Retained<qv::PageWindow> window;
+    qv::PageManager* manager = nullptr;
+};
 
 // Fields in one paragraph of a shown headless document window, destroyed after the test.
 class FieldDesk : public ToolkitDesk {

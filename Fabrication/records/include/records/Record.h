@@ -1,0 +1,153 @@
+// The in-memory image of one row of one table of the schema, and the statements that write it.
+//
+// A record holds one Value per column it works with (its ValueContainer list, in declaration
+// order), the row's identity, its row version (the _ordinal column) and a present flag. It writes
+// and runs the insert, update and delete of its row with bound parameters, keeps the system
+// columns, and guards every update and delete with the row version it read: the writer that lost
+// a race gets e::RecordHasChanged, the writer whose row is gone e::RecordNotFound.
+//
+// Record classes derive from it and declare their values as members; the record owns neither its
+// table model (the schema outlives it) nor its values. A record is used by one thread at a time
+// and takes no locks. Saves and removes run inside an odbc::Transaction, which the record joins:
+// when the transaction ends without commit the record puts back the identity, row version and
+// present flag it had when it joined, so a failed save of a new record can simply be repeated.
+// Its values stay as they were set.
+//
+// System columns: _identity (issued by the database; before the insert where the product issues
+// it then), _ordinal (1 on insert, one more on every change), _created and _modified
+// (CURRENT_TIMESTAMP) on tables with timestamps, _singleton (always 0) on singleton tables.
+#pragma once
+
+#include <cstdint>
+
+#include "containers/comContains.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcTransaction.h"
+#include "records/Value.h"
+
+namespace framework {
+class ModelOfTable;
+}
+
+namespace fabrication {
+
+class SuperValue;
+
+class Record : public com::DisableCopying,
+               public ValueContainer,
+               public com::Contains<Record, SuperValue>,
+               public odbc::InTransaction {
+public:
+    using Supers = com::Contains<Record, SuperValue>;
+
+    // The table model is required (assertion "model").
+    explicit Record(framework::ModelOfTable* model);
+    // The record of a super table held by a SuperValue, which names it at once.
+    Record(framework::ModelOfTable* model, SuperValue* owner);
+    ~Record() override;
+
+    // The ValueContainer face.
+    bool findContainerOfTable(ValueContainer*& container, const framework::ModelOfTable* table) override;
+    std::int32_t identity() const override { return _identity.value(); }
+    bool isNew() const override { return _identity.isNull(); }
+    bool asQuery(Query*& query) override;
+    bool asRecord(Record*& record) override;
+    bool asWhere(Where*& where) override;
+    virtual framework::ModelOfTable* tableModel() const { return _model; }
+    com::Atom* alias() const override { return _alias.alias(); }
+    com::Atom* identityColumn() const override;
+    bool tableName(com::Atom*& table) const override { return _alias.tableName(table); }
+    framework::ModelOfTable* model() const override { return _model; }
+    // The table named in every insert, update, delete and select of the record's own row.
+    virtual com::Atom* table() const { return _alias.table(); }
+    // Gives the pair of a container joined into this record's select an alias no other holder of
+    // the statement uses (a super record asks its holder).
+    void makeAlias(TableAlias& alias) override;
+    virtual void beforeSave(odbc::Transaction& transaction);
+    virtual void afterSave(odbc::Transaction& transaction);
+    bool isExtension() const override { return false; }
+    // Puts back the present flag, identity and row version saved when the record joined.
+    void rollback() override;
+
+    // Saves the row: inserts a new record, else updates it. save leaves immutable columns out of
+    // the update, saveAll writes them; both touch _modified.
+    void save(odbc::Transaction& transaction) { saveWith(transaction, 0, 1); }
+    void saveAll(odbc::Transaction& transaction) { saveWith(transaction, 1, 1); }
+    void saveWith(odbc::Transaction& transaction, int updateMode, int touchModified);
+    // Deletes the row (nothing for a new record), then blanks the record.
+    void remove(odbc::Transaction& transaction);
+    // Writes one value's column alone; the row must exist and the field be mutable.
+    void updateValue(odbc::Transaction& transaction, Value& value);
+
+    // The row statements. The container identity and field, when given, are written into the
+    // insert as well (a row that continues another one).
+    void insert(odbc::Command& command, odbc::Integer* containerIdentity = nullptr,
+                const framework::ModelOfTableField* containerField = nullptr);
+    void update(odbc::Command& command, int updateMode, int touchModified);
+    void deleteRow(odbc::Command& command);
+    void updateValueRow(odbc::Command& command, Value& value);
+    // The texts of those statements with their parameters bound to the command, not run. The
+    // insert's identity parameter is written when the product issued it before the insert.
+    void writeInsert(com::String& sql, odbc::Command& command, std::uint16_t& parameter, bool issuedBefore,
+                     odbc::Integer* containerIdentity = nullptr,
+                     const framework::ModelOfTableField* containerField = nullptr);
+    void writeUpdate(com::String& sql, odbc::Command& command, std::uint16_t& parameter, int updateMode,
+                     int touchModified);
+    void writeDelete(com::String& sql, odbc::Command& command, std::uint16_t& parameter);
+    void writeUpdateValue(com::String& sql, odbc::Command& command, std::uint16_t& parameter, Value& value);
+
+    // Identity and row version null, not present, every value cleared.
+    void reset();
+    // A new record that keeps its values: the next save inserts it.
+    void makeNew(bool present);
+    // The row of another record of the same table (assertions "_model==as._model" and, for each
+    // value, "as.findValue(valueAs, value->model())"); assignCommon skips values the other lacks.
+    void assign(Record& as);
+    void assignCommon(Record& as);
+
+    // The columns of every select of the row: each value's column (and the joins it needs).
+    void writeSelectColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
+    // Identity, row version, then every value of a column, as result columns of the current row.
+    void readColumns(odbc::Command& command, std::uint16_t& column);
+    void bindColumns(odbc::Command& command, std::uint16_t& column);
+    // Raises the candidate past every alias the record's values use for the naming pair's table.
+    void makeAliases(const TableAlias& naming, com::String& candidate);
+
+    bool isPresent() const { return _present; }
+    void setPresent(bool present) { _present = present; }
+    odbc::Integer& identityBuffer() { return _identity; }
+    const odbc::Integer& identityBuffer() const { return _identity; }
+    odbc::Integer& rowVersion() { return _rowVersion; }
+    const odbc::Integer& rowVersion() const { return _rowVersion; }
+    TableAlias& tableAlias() { return _alias; }
+    SuperValue* owner() const { return _owner; }
+
+private:
+    // Joins the transaction; the first time, keeps what rollback puts back.
+    void join(odbc::Transaction& transaction);
+    bool hasTimestamps() const;
+    bool isSingleton() const;
+    // After an update or delete that changed nothing: the row's current version, false when the
+    // row is gone. The command is reset.
+    bool readCurrentVersion(odbc::Command& command, odbc::Integer& version);
+    // The row of the other record; a value the other lacks fails the check (every value) or is
+    // skipped.
+    void assignFrom(Record& as, bool everyValue);
+    // " where [_identity] = ? and [_ordinal] = ?" with both bound.
+    void writeVersionTest(com::String& sql, odbc::Command& command, std::uint16_t& parameter);
+    // Runs an update written with the version test: one more row version, or the failure that
+    // tells a changed row from a missing one.
+    void runVersionedUpdate(odbc::Command& command, const com::String& sql);
+
+    bool _present = false;
+    odbc::Integer _identity;
+    framework::ModelOfTable* _model;
+    odbc::Integer _rowVersion;
+    bool _savedPresent = false;
+    odbc::Integer _savedIdentity;
+    odbc::Integer _savedRowVersion;
+    SuperValue* _owner = nullptr;
+    TableAlias _alias;
+};
+
+}  // namespace fabrication

@@ -1,0 +1,53 @@
+// The text of one select statement, assembled while records, queries, sub-queries and values
+// contribute to it in any order.
+//
+// Callers add a head, then columns (counted head columns in value order, trailing columns, joins),
+// then one from clause, then whatever follows it (conditions, group by, order by). The from clause
+// fixes the order: head columns, trailing columns, the from table, the joins. In trailing mode the
+// trailing columns (long values read after each fetch) are kept apart so that they come after
+// every bound column; with it off they are counted where they are added. The builder only
+// concatenates and counts; the callers bind on the command that runs the text.
+#pragma once
+
+#include <cstdint>
+
+#include "containers/comAtom.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+
+namespace fabrication {
+
+class SqlSelect : public com::DisableCopying {
+public:
+    explicit SqlSelect(bool trailingMode);
+
+    void setHead(std::uint16_t count, const char* text);
+    void setHeadFormat(std::uint16_t count, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // A counted column.
+    void addColumn(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A column that goes after every counted one (trailing mode), else a counted column.
+    void addTrailingColumn(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Text that counts no column: conditions, order by terms, group by, column references.
+    void appendText(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void addJoin(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The trailing columns, " from [table]" and the joins.
+    void from(const com::Atom* table);
+    // The same with " from [table] [alias]".
+    void fromAliased(const com::Atom* table, const com::Atom* alias);
+
+    const com::String& text() const { return _text; }
+    com::String& text() { return _text; }
+    std::uint16_t columnCount() const { return _columnCount; }
+    bool trailingMode() const { return _trailingMode; }
+
+private:
+    void countColumn();
+
+    std::uint16_t _columnCount = 0;
+    bool _trailingMode;
+    com::String _text;
+    com::String _trailing;
+    com::String _joins;
+};
+
+}  // namespace fabrication

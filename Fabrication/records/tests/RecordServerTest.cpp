@@ -1,0 +1,277 @@
+// Records saving and deleting their rows on real servers: identities, system columns, the row
+// version between two connections, and rollback.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OdbcServerFixture.h"
+#include "RecordTestSupport.h"
+#include "odbc/odbcTransaction.h"
+#include "records/SqlSelect.h"
+
+namespace {
+
+using namespace recordtest;
+
+class RecordServerTest : public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        OdbcServerTest::SetUp();
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        createTable(*command, isMariaDB(), "Person", "[name] varchar(100) null, [age] integer null");
+        command->execute("create unique index [Person_u] on [Person] ([name])");
+        createTable(*command, isMariaDB(), "Setting", "[value] varchar(100) null", true, true);
+        createTable(*command, isMariaDB(), "Student", "[person] integer not null, [school] varchar(100) null");
+    }
+
+    // Reads the row into the record, as a load will: the record's select columns, then its columns
+    // read back in order.
+    void load(fabrication::Record& record, std::int32_t identity)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        fabrication::SqlSelect select(false);
+        const char* alias = com::Atom::text(record.alias());
+        select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
+        std::uint16_t column = 0;
+        record.writeSelectColumns(select, *command, column);
+        select.from(record.table());
+        select.appendText(" where [%s].[_identity] = ?", alias);
+        odbc::Integer wanted(identity);
+        command->bindIntegerParameter(1, fabrication::InputParameter, wanted);
+        command->execute(select.text());
+        ASSERT_TRUE(command->fetch());
+        column = 0;
+        record.readColumns(*command, column);
+        command->reset();
+    }
+
+    // The first column of the first row of a query, as text.
+    std::string single(const char* sql)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        command->execute(sql);
+        std::string answer = "(none)";
+        if (command->fetch()) {
+            odbc::Char<100> value;
+            command->getChar(1, value);
+            answer = value.isNull() ? "NULL" : value.text();
+        }
+        command->reset();
+        return answer;
+    }
+
+    void saveNew(Person& person, const char* name, int age)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        person.name.storage.set(name);
+        person.age.storage.set(age);
+        person.save(transaction);
+        transaction.commit();
+    }
+
+    Schema schema;
+};
+
+// Each connection reads back the identity of its own insert, also when the other connection
+// inserted in between.
+TEST_P(RecordServerTest, NewRecordsReadTheirIdentityPerConnection)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* first = database->alterCommand();
+    odbc::Command* second = database->alterCommand();
+    ASSERT_NE(first->connection(), second->connection());
+    odbc::Transaction one(first);
+    odbc::Transaction two(second);
+    Person a(schema), b(schema), c(schema), d(schema);
+    struct Step {
+        Person* person;
+        odbc::Transaction* transaction;
+        const char* name;
+    } steps[] = {{&a, &one, "a"}, {&b, &two, "b"}, {&c, &one, "c"}, {&d, &two, "d"}};
+    for (const Step& step : steps) {
+        step.person->name.storage.set(step.name);
+        step.person->save(*step.transaction);
+        EXPECT_FALSE(step.person->isNew()) << step.name;
+        EXPECT_EQ(1, step.person->rowVersion().value());
+    }
+    one.commit();
+    two.commit();
+    for (const Step& step : steps) {
+        std::string sql = "select [name] from [Person] where [_identity] = " + std::to_string(step.person->identity());
+        EXPECT_EQ(step.name, single(sql.c_str()));
+    }
+}
+
+TEST_P(RecordServerTest, StoresTheSystemColumns)
+{
+    Setting setting(schema);
+    for (int save = 1; save <= 3; ++save) {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        setting.value.storage.set(std::to_string(save).c_str());
+        setting.save(transaction);
+        transaction.commit();
+        EXPECT_EQ(save, setting.rowVersion().value());
+        EXPECT_EQ(std::to_string(save),
+                  single("select [_ordinal] from [Setting] where [_created] is not null and "
+                         "[_modified] is not null and [_singleton] = 0"));
+    }
+    EXPECT_EQ("3", single("select [value] from [Setting]"));
+    EXPECT_EQ("1", single("select count(*) from [Setting]"));
+
+    // The one value alone: one more row version, _modified left as it was.
+    std::string modified = single("select [_modified] from [Setting]");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        setting.value.storage.set("alone");
+        setting.updateValue(transaction, setting.value);
+        transaction.commit();
+    }
+    EXPECT_EQ(4, setting.rowVersion().value());
+    EXPECT_EQ("4", single("select [_ordinal] from [Setting] where [value] = 'alone'"));
+    EXPECT_EQ(modified, single("select [_modified] from [Setting]"));
+}
+
+// Two connections hold the same row: the row version decides who wins.
+TEST_P(RecordServerTest, TheRowVersionSeparatesTwoWriters)
+{
+    Person original(schema);
+    saveNew(original, "Ann", 30);
+    std::int32_t identity = original.identity();
+    Person mine(schema), theirs(schema);
+    load(mine, identity);
+    load(theirs, identity);
+    EXPECT_EQ(1, mine.rowVersion().value());
+
+    theirs.age.storage.set(31);
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        theirs.save(transaction);
+        transaction.commit();
+    }
+    mine.age.storage.set(40);
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        EXPECT_THROW(mine.save(transaction), e::RecordHasChanged);
+    }
+    EXPECT_EQ(1, mine.rowVersion().value());
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        EXPECT_THROW(mine.updateValue(transaction, mine.age), e::RecordHasChanged);
+    }
+    // A delete against the moved version fails and reads the version the row has now; the
+    // transaction left without commit then puts back the version the record joined with.
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        EXPECT_THROW(mine.remove(transaction), e::RecordHasChanged);
+        EXPECT_EQ(2, mine.rowVersion().value());
+        EXPECT_FALSE(mine.isNew());
+    }
+    EXPECT_EQ(1, mine.rowVersion().value());
+    EXPECT_EQ("31", single("select [age] from [Person]"));
+
+    // Once they delete it, an update finds no row, and a delete has nothing left to do.
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        theirs.remove(transaction);
+        transaction.commit();
+    }
+    EXPECT_TRUE(theirs.isNew());
+    EXPECT_FALSE(theirs.isPresent());
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        EXPECT_THROW(mine.save(transaction), e::RecordNotFound);
+    }
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        mine.remove(transaction);
+        transaction.commit();
+    }
+    EXPECT_TRUE(mine.isNew());
+    EXPECT_TRUE(mine.name.isNull());
+    EXPECT_EQ("0", single("select count(*) from [Person]"));
+}
+
+// A save whose transaction fails after the insert leaves the record new, so saving it again
+// inserts exactly one row.
+TEST_P(RecordServerTest, AFailedSaveLeavesTheRecordNew)
+{
+    Person taken(schema);
+    saveNew(taken, "Bob", 1);
+    Person fresh(schema), clash(schema);
+    fresh.name.storage.set("Cy");
+    clash.name.storage.set("Bob");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        fresh.save(transaction);
+        EXPECT_FALSE(fresh.isNew());
+        EXPECT_THROW(clash.save(transaction), e::Duplicate);
+    }
+    EXPECT_TRUE(fresh.isNew());
+    EXPECT_TRUE(fresh.rowVersion().isNull());
+    EXPECT_TRUE(clash.isNew());
+    EXPECT_EQ("0", single("select count(*) from [Person] where [name] = 'Cy'"));
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        fresh.save(transaction);
+        transaction.commit();
+    }
+    EXPECT_EQ("1", single("select count(*) from [Person] where [name] = 'Cy'"));
+    EXPECT_EQ(std::to_string(fresh.identity()), single("select [_identity] from [Person] where [name] = 'Cy'"));
+}
+
+// The super row is saved first, and the row that extends it holds its identity; both load in one
+// select.
+TEST_P(RecordServerTest, SavesTheSuperRowFirst)
+{
+    Student student(schema);
+    student.person.superRecord().name.storage.set("Dee");
+    student.school.storage.set("North");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        student.save(transaction);
+        transaction.commit();
+    }
+    Person& person = student.person.superRecord();
+    EXPECT_FALSE(person.isNew());
+    std::string sql = "select [person] from [Student] where [_identity] = " + std::to_string(student.identity());
+    EXPECT_EQ(std::to_string(person.identity()), single(sql.c_str()));
+
+    Student again(schema);
+    load(again, student.identity());
+    EXPECT_STREQ("Dee", again.person.superRecord().name.storage.text());
+    EXPECT_EQ(person.identity(), again.person.record().identity());
+    EXPECT_STREQ("North", again.school.storage.text());
+
+    // A change to both rows updates both.
+    again.person.superRecord().age.storage.set(20);
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        again.save(transaction);
+        transaction.commit();
+    }
+    EXPECT_EQ(2, again.person.record().rowVersion().value());
+    EXPECT_EQ(2, again.rowVersion().value());
+    EXPECT_EQ("20", single("select [age] from [Person]"));
+}
+
+ODBC_ON_BOTH_SERVERS(RecordServerTest);
+
+}  // namespace

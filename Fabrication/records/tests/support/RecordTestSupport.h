@@ -1,0 +1,113 @@
+// Helpers of the records' tests: a schema of a few tables, record classes over them with the test
+// value kinds, and the same tables made by hand on a real server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SchemaTestSupport.h"
+#include "TestValueKinds.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcException.h"
+#include "records/Numbering.h"
+#include "records/Record.h"
+#include "records/SuperValue.h"
+#include "records/Value.h"
+#include "schema/FrameworkType.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
+
+namespace recordtest {
+
+inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
+
+// The schema of the tests: a plain table, one with timestamps and the singleton flag, and one
+// with a memory field and an immutable one.
+struct Schema {
+    schematest::CurrentFramework framework;
+    framework::ModelOfTable* person = schematest::makeTable("Person", false);
+    framework::ModelOfTableField* name = field(person, "name", framework::frameworkType::string);
+    framework::ModelOfTableField* age = field(person, "age", framework::frameworkType::number);
+    framework::ModelOfTableField* friendOf = field(person, "friendOf", framework::frameworkType::number);
+
+    framework::ModelOfTable* setting = schematest::makeTable("Setting", true, false, true);
+    framework::ModelOfTableField* value = field(setting, "value", framework::frameworkType::string);
+
+    framework::ModelOfTable* enrolment = schematest::makeTable("Enrolment", false);
+    framework::ModelOfTableField* code = field(enrolment, "code", framework::frameworkType::string, true);
+    framework::ModelOfTableField* note = field(enrolment, "note", framework::frameworkType::string, false, true);
+    framework::ModelOfTableField* fee = field(enrolment, "fee", framework::frameworkType::number);
+
+    framework::ModelOfTable* student = schematest::makeTable("Student", false);
+    framework::ModelOfTableField* personField = field(student, "person", framework::frameworkType::number);
+    framework::ModelOfTableField* school = field(student, "school", framework::frameworkType::string);
+
+    static framework::ModelOfTableField* field(framework::ModelOfTable* table, const char* name,
+                                               framework::FrameworkType const& type, bool immutable = false,
+                                               bool memory = false)
+    {
+        auto* made = schematest::addField<framework::ModelOfTableStorage>(table, name, &type);
+        made->setImmutable(immutable);
+        made->setMemory(memory);
+        return made;
+    }
+};
+
+struct Person : fabrication::Record {
+    explicit Person(Schema& schema, fabrication::SuperValue* owner = nullptr)
+        : Record(schema.person, owner), name(*this, schema.name), age(*this, schema.age)
+    {}
+    TextValue name;
+    IntegerValue age;
+};
+
+struct Setting : fabrication::Record {
+    explicit Setting(Schema& schema) : Record(schema.setting), value(*this, schema.value) {}
+    TextValue value;
+};
+
+struct Enrolment : fabrication::Record {
+    explicit Enrolment(Schema& schema)
+        : Record(schema.enrolment), code(*this, schema.code), note(*this, schema.note), fee(*this, schema.fee)
+    {}
+    TextValue code;
+    TextValue note;
+    IntegerValue fee;
+};
+
+// A row that extends a Person row.
+struct Student : fabrication::Record {
+    explicit Student(Schema& schema)
+        : Record(schema.student), person(*this, schema.personField, schema), school(*this, schema.school)
+    {}
+    fabrication::SuperValueOf<Person> person;
+    TextValue school;
+};
+
+// The test tables on a real server, made by hand as the schema writer will: an identity issued by
+// the server (on PostgreSQL from the sequence "<table>___identities"), the row version, then the
+// columns given (bracketed SQL).
+inline void createTable(odbc::Command& command, bool mariaDB, const char* table, const char* columns,
+                        bool timestamps = false, bool singleton = false)
+{
+    std::string sql;
+    if (mariaDB) {
+        sql = std::string("create table [") + table + "] ([_identity] integer not null auto_increment primary key";
+    } else {
+        command.execute(com::String::formatted("create sequence [%s___identities]", table));
+        sql = std::string("create table [") + table + "] ([_identity] integer not null default nextval('\"" + table +
+            "___identities\"') primary key";
+    }
+    sql += ", [_ordinal] integer not null";
+    if (timestamps)
+        sql += mariaDB ? ", [_created] datetime null, [_modified] datetime null"
+                       : ", [_created] timestamp null, [_modified] timestamp null";
+    if (singleton)
+        sql += ", [_singleton] integer not null";
+    sql += std::string(", ") + columns + ")";
+    command.execute(sql.c_str());
+}
+
+}  // namespace recordtest

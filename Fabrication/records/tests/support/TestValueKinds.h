@@ -1,0 +1,102 @@
+// Small value kinds over Value for the records' tests and benchmarks (integer, text, date, date
+// and time, reference), each remembering the parameter number it was last bound under. The value
+// kinds of the program come later; these stand in for them.
+#pragma once
+
+#include <cstdint>
+
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "records/Numbering.h"
+#include "records/Value.h"
+#include "schema/ModelOfTable.h"
+
+namespace recordtest {
+
+using fabrication::InputParameter;
+using fabrication::nextNumber;
+
+// The typed reads and binds of each buffer kind.
+inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b) { c.bindInteger(n, b); }
+inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b) { c.bindChar(n, b); }
+inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Date& b) { c.bindDate(n, b); }
+inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Time& b) { c.bindTime(n, b); }
+inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b) { c.getInteger(n, b); }
+inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b) { c.getChar(n, b); }
+inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Date& b) { c.getDate(n, b); }
+inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Time& b) { c.getTime(n, b); }
+inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b)
+{
+    c.bindIntegerParameter(n, InputParameter, b);
+}
+inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b)
+{
+    c.bindCharParameter(n, InputParameter, b);
+}
+inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Date& b)
+{
+    c.bindDateParameter(n, InputParameter, b);
+}
+inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Time& b)
+{
+    c.bindTimeParameter(n, InputParameter, b);
+}
+
+// A value kind over one storage buffer.
+template <class Buffer, class Base = fabrication::Value>
+class BufferValue : public Base {
+public:
+    BufferValue(fabrication::ValueContainer& container, framework::ModelOfTableField* model) : Base(container, model) {}
+
+    void clear() override { storage.setNull(); }
+    bool isNull() const override { return storage.isNull(); }
+    void setNull() override { storage.setNull(); }
+    void bindColumn(odbc::Command& command, std::uint16_t& column) override
+    {
+        bindColumnOf(command, nextNumber(column), storage);
+    }
+    void getData(odbc::Command& command, std::uint16_t& column) override
+    {
+        readColumnOf(command, nextNumber(column), storage);
+    }
+    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override
+    {
+        boundAs = nextNumber(parameter);
+        bindParameterOf(command, boundAs, storage);
+    }
+    void assign(const fabrication::Value& other) override
+    {
+        storage.assign(dynamic_cast<const BufferValue&>(other).storage);
+    }
+
+    Buffer storage;
+    // The parameter number of the last bind, 0 before any.
+    std::uint16_t boundAs = 0;
+};
+
+using IntegerValue = BufferValue<odbc::Integer>;
+using TextValue = BufferValue<odbc::Char<100>>;
+using DateValue = BufferValue<odbc::Date>;
+using TimeValue = BufferValue<odbc::Time>;
+
+// A reference: the referred identity, and the alias under which the referred row is joined
+// (named by the container when the value is made).
+class ReferValue : public BufferValue<odbc::Integer, fabrication::RestrictValue> {
+public:
+    ReferValue(fabrication::ValueContainer& container, framework::ModelOfTableField* model,
+               framework::ModelOfTable* refer)
+        : BufferValue(container, model)
+    {
+        joined.setTable(refer->name());
+        container.makeAlias(joined);
+    }
+    std::int32_t key() const override { return storage.value(); }
+    void makeAliases(const fabrication::TableAlias& naming, com::String& candidate) override
+    {
+        joined.avoid(naming, candidate);
+    }
+
+    fabrication::TableAlias joined;
+};
+
+}  // namespace recordtest

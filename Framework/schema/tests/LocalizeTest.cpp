@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SchemaTestSupport.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableField.h"
+
+namespace {
+
+using schematest::text;
+
+TEST(Localize, ExpandsBraceMarkers)
+{
+    com::AutoreleaseScope scope;
+    schematest::CurrentFramework framework;
+    struct Table {
+        const char* name;
+        const char* title;
+    } tables[] = {{"Agent", "Agent"},    {"Rto", "RTO Campus"},  {"Usv", "US Visa"},
+                  {"Hro", "HR Officer"}, {"Hour", "Hour Block"}, {"Course", "Course"}};
+    for (const Table& each : tables)
+        schematest::makeTable(each.name)->setTitle(each.title);
+    framework::ModelOfTable* agent = schematest::table("Agent");
+    agent->setAbbreviation("Agt");
+    schematest::addField<framework::ModelOfTableStorage>(agent, "name", &framework::frameworkType::string);
+
+    struct Case {
+        const char* text;
+        bool adding;
+        const char* expected;
+    } cases[] = {
+        {"{Agent}", false, "Agent"},
+        {"Add {a Agent}", false, "Add an Agent"},
+        {"{Agent|s}", false, "Agents"},
+        {"{Agent-}", false, "Agt"},
+        {"{Agent-|s} list", false, "Agts list"},
+        {"{Agent.name}", false, "Name"},
+        {"{Agent.name|s}", false, "Names"},
+        // Articles: capitals R then T and U then S take "an", H then R "a"; a word in H takes "an".
+        {"{a Rto}", false, "an RTO Campus"},
+        {"{a Usv}", false, "an US Visa"},
+        {"{a Hro}", false, "a HR Officer"},
+        {"{a Hour}", false, "an Hour Block"},
+        {"{a Course}", false, "a Course"},
+        {"{Add} {Agent}", true, "Add Agent"},
+        {"{Add} {Agent}", false, "Edit Agent"},
+        {"{a Add}", true, "{a Add}"},
+        {"{{Agent}", false, "{Agent}"},
+        {"a{}b", false, "ab"},
+        {"{Unknown} stays", false, "{Unknown} stays"},
+        {"{Nope-} rest {Agent}", false, "{Nope-} rest Agent"},
+        {"{Agent.nothing}", false, "{Agent.nothing}"},
+        {"no markers", false, "no markers"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(each.expected, text(framework::localizeWithArticle(each.text, each.adding))) << each.text;
+    EXPECT_EQ("Course folder: Agents", text(framework::localizeFormat("%s folder: {Agent|s}", "Course")));
+
+    // A result longer than the scanner's old 1,023 characters grows instead of being cut.
+    std::string longText = std::string(1100, 'x') + " {Agent|s}";
+    EXPECT_EQ(std::string(1100, 'x') + " Agents", text(framework::localize(longText.c_str())));
+}
+
+}  // namespace

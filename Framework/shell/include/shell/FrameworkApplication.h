@@ -1,0 +1,150 @@
+// The application shell that every program of the system derives from.
+//
+// It owns what the program needs before any record is read: the temporary folder, the user's
+// name, the catalogue file, the command-line options, the known data sources, the schema, and the
+// connected database with the data source it was opened from. It runs the start-up steps in a
+// fixed order, connects with a user name and password, prepares the database, and hands out
+// statements to the rest of the program. The program's application object overrides the hooks
+// and calls the base versions from its overrides.
+//
+// Every object member is retained by the application. The application's critical section guards
+// the start-up steps and the logged-in state; connect runs on the login worker thread and opens and
+// prepares the database outside the lock, storing it under the lock only when no other connect was
+// first, so a late login thread never replaces the database in use.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "io/filePath.h"
+#include "system/comApplication.h"
+
+namespace cat {
+class Schema;
+}
+
+namespace com {
+class FileStream;
+class Progress;
+}  // namespace com
+
+namespace odbc {
+class Command;
+class Database;
+class SignOn;
+class SignOnSet;
+}  // namespace odbc
+
+namespace framework {
+
+class CreateDatabaseWorker;
+class Framework;
+class ModelOfTableField;
+
+class FrameworkApplication : public com::Application {
+public:
+    static constexpr int StartupSteps = 6;
+
+    FrameworkApplication(const char* name, const char* registryName = nullptr, const char* dataKeyName = nullptr);
+    ~FrameworkApplication() override;
+
+    // The application object as a FrameworkApplication; e::Assertion when it is another kind.
+    static FrameworkApplication* singleton();
+
+    // Hooks of the database creation job and its schema writer; nothing here.
+    virtual void declareChoiceUpgradeSteps(com::Progress* progress);
+    virtual void declareDataUpgradeSteps(com::Progress* progress);
+    virtual void declareTableUpgradeSteps(com::Progress* progress);
+    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field);
+    virtual void upgradeChoices(CreateDatabaseWorker* worker, com::Progress* progress);
+    virtual void upgradeData(CreateDatabaseWorker* worker, com::Progress* progress);
+    virtual void upgradeTables(CreateDatabaseWorker* worker, com::Progress* progress);
+    // The folder of temporary files: the application's own temporary folder here.
+    virtual void temporaryFolder(file::Path& folder);
+    using com::Application::temporaryFolder;
+    // Command-line hooks: each clears handled() for an argument it does not take.
+    virtual void handleSwitch(const com::String& name);
+    virtual void handleSwitchOther(const com::String& text);
+    virtual void handleOption(const com::String& name, const com::String& value);
+    // Called once the catalogue path is computed, before the command line is read.
+    virtual void adjustCatalogue();
+    // The application declares its whole schema into the framework here.
+    virtual void defineFramework(Framework& framework);
+    // The last start-up step.
+    virtual void initializeFramework();
+    // "Prepare database structure", "Load Choice items", "Default identifiers"; overrides call
+    // this first and then add their own.
+    virtual void declareLoginSteps(com::Progress* progress);
+    // Begins the three login steps: the structure, the choice items, the default identifiers.
+    virtual void prepareDatabase(odbc::Database* database, com::Progress* progress);
+    // Opens the database of a data source that carries the login, autoreleased.
+    virtual odbc::Database* openDatabase(odbc::SignOn* signOn);
+
+    // Runs the start-up steps not yet done; a failed step is retried by the next call.
+    void initialize();
+    // The argument loop (start-up step 3).
+    void parseCommandLine();
+    // Signs on and takes the database into use, unless already logged in.
+    void connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password,
+                 com::Progress* progress);
+    void connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password);
+    // Builds the schema through defineFramework; a catalogue that lacks a classification of the
+    // schema leaves it unset.
+    void initializeBuiltInFramework();
+
+    // Commands of the connected database, autoreleased; e::Assertion "_database!=0" before.
+    odbc::Command* alterCommand();
+    odbc::Command* queryCommand();
+
+    bool isLocalDB();
+    void closeCatalogue();
+    // A new file in the first numbered sub-folder ("00/" to "99/") of the temporary folder where
+    // the name is free, created exclusively (an existing file is never truncated); null when
+    // every folder already has one.
+    com::FileStream* createTemporaryFile(file::Path& path, const com::String& fileName);
+    // The path of the name in the first numbered sub-folder where it does not exist yet (the one
+    // in "99/" when every folder has it).
+    void temporaryFilePath(file::Path& path, const com::String& fileName);
+
+    bool handled() const { return _handled; }
+    void setHandled(bool handled) { _handled = handled; }
+    cat::Schema* catalogue() const { return _catalogue; }
+    const file::Path& cataloguePath() const { return _cataloguePath; }
+    odbc::Database* database() const { return _database; }
+    odbc::SignOn* dataSource() const { return _dataSource; }
+    const com::String& dataSourceName() const { return _dataSourceName; }
+    odbc::SignOnSet* dataSourceSet() const { return _dataSourceSet; }
+    Framework* framework() const { return _framework; }
+    const file::Path& frameworkPath() const { return _frameworkPath; }
+    int initializationStep() const { return _initializationStep; }
+    bool loggedIn() const { return _loggedIn; }
+    const com::String& transferViaOdbc() const { return _transferViaOdbc; }
+    const com::String& userName() const { return _userName; }
+    const com::String& windowsUserName() const { return _windowsUserName; }
+
+protected:
+    void setCataloguePath(const file::Path& path) { _cataloguePath = path; }
+
+private:
+    void runStep(int step);
+    // The numbered sub-folder of the temporary folder, made when missing, and the name in it.
+    void numberedPath(file::Path& path, int number, const com::String& fileName);
+
+    bool _handled = false;
+    com::Retained<cat::Schema> _catalogue;
+    file::Path _cataloguePath;
+    com::Retained<odbc::Database> _database;
+    com::Retained<odbc::SignOn> _dataSource;
+    com::String _dataSourceName;
+    com::Retained<odbc::SignOnSet> _dataSourceSet;
+    com::Retained<Framework> _framework;
+    file::Path _frameworkPath;
+    int _initializationStep = 0;
+    bool _loggedIn = false;
+    com::String _transferViaOdbc;
+    com::String _userName;
+    com::String _windowsUserName;
+};
+
+}  // namespace framework

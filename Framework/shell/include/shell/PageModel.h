@@ -1,0 +1,34 @@
+// What a page of the shell writes into its document, kept as data: paragraphs of runs in the
+// plain, bold or symbol font, and grid rows of cells. The pages build it without a display, so
+// that tests can read it; the toolkit's pages draw it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/comString.h"
+
+namespace framework {
+
+struct PageRun {
+    // Plain and Bold at 10 points; Symbol is the symbol font's character; Indent an indent space;
+    // Link a link whose text runs the page's action for its row.
+    enum Kind : int { Plain, Bold, Symbol, Indent, Link };
+
+    Kind kind;
+    com::String text;
+};
+
+struct PageParagraph {
+    enum Align : int { Left, Centre, Full };
+
+    int spacing = 0;
+    Align align = Left;
+    std::vector<PageRun> runs;
+
+    void add(PageRun::Kind kind, const com::String& text) { runs.push_back({kind, text}); }
+    // The runs' texts one after another, a symbol as "<xx>" in hexadecimal and an indent as a tab.
+    std::string text() const;
+};
+
+}  // namespace framework

@@ -1,0 +1,316 @@
+#include "shell/FrameworkApplication.h"
+
+#include <vector>
+
+#include "formats/xmlItem.h"
+#include "io/comFileStream.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnStore.h"
+#include "platform/System.h"
+#include "platform/Win32Error.h"
+#include "reference/catSchema.h"
+#include "schema/Framework.h"
+#include "schema/FrameworkSourceXml.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfClassification.h"
+#include "system/comArgument.h"
+#include "system/comProgress.h"
+
+namespace framework {
+
+namespace {
+
+// Signs on with the data source's own copy: the one the application keeps once connected.
+void addConnectionContext(com::Exception& failure, odbc::SignOn* dataSource, const com::String& userName)
+{
+    failure.add("Unable to connect to the database");
+    failure.add(" - Data Source: %s", dataSource->name().text());
+    failure.add(" - Data Source Type: %s", odbc::SignOn::typeName(dataSource->type()));
+    failure.add(" - User Name: %s", userName.text());
+}
+
+}  // namespace
+
+FrameworkApplication::FrameworkApplication(const char* name, const char* registryName, const char* dataKeyName)
+    : com::Application(name, registryName, dataKeyName)
+{}
+
+FrameworkApplication::~FrameworkApplication() = default;
+
+FrameworkApplication* FrameworkApplication::singleton()
+{
+    auto* application = dynamic_cast<FrameworkApplication*>(com::Application::singleton());
+    COM_ASSERT(application);
+    return application;
+}
+
+void FrameworkApplication::declareChoiceUpgradeSteps(com::Progress*) {}
+void FrameworkApplication::declareDataUpgradeSteps(com::Progress*) {}
+void FrameworkApplication::declareTableUpgradeSteps(com::Progress*) {}
+void FrameworkApplication::fillNewColumn(CreateDatabaseWorker*, ModelOfTableField*) {}
+void FrameworkApplication::upgradeChoices(CreateDatabaseWorker*, com::Progress*) {}
+void FrameworkApplication::upgradeData(CreateDatabaseWorker*, com::Progress*) {}
+void FrameworkApplication::upgradeTables(CreateDatabaseWorker*, com::Progress*) {}
+
+void FrameworkApplication::temporaryFolder(file::Path& folder)
+{
+    prepareTemporaryFolder();
+    folder = com::Application::temporaryFolder();
+}
+
+void FrameworkApplication::handleSwitch(const com::String&) { _handled = false; }
+
+void FrameworkApplication::handleSwitchOther(const com::String&) { _handled = false; }
+
+void FrameworkApplication::handleOption(const com::String& name, const com::String& value)
+{
+    if (name.equalsText("catalogue"))
+        _cataloguePath = value;
+    else if (name.equalsText("data-source"))
+        _dataSourceName = value;
+    else if (name.equalsText("framework"))
+        _frameworkPath = value;
+    else if (name.equalsText("transfer-via-odbc"))
+        _transferViaOdbc = value;
+    else if (name.equalsText("user") || name.equalsText("user-name"))
+        _userName = value;
+    else
+        _handled = false;
+}
+
+void FrameworkApplication::adjustCatalogue() {}
+
+void FrameworkApplication::defineFramework(Framework&) {}
+
+void FrameworkApplication::initializeFramework() {}
+
+void FrameworkApplication::declareLoginSteps(com::Progress* progress)
+{
+    progress->addStep("Prepare database structure");
+    progress->addStep("Load Choice items");
+    progress->addStep("Default identifiers");
+}
+
+void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    // The structure is created, upgraded or copied by the database creation job in this step.
+    progress->nextStep();
+    progress->nextStep();
+    odbc::Command* command = database->queryCommand();
+    if (_framework) {
+        std::vector<ModelOfChoice*> choices;
+        Framework::Choices::Iterate walk(_framework.get());
+        while (ModelOfChoice* choice = walk.next())
+            choices.push_back(choice);
+        ModelOfChoice::loadItems(command, choices);
+    }
+    // The identifier table receives its default rows in this step.
+    progress->nextStep();
+}
+
+odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)
+{
+    return odbc::Database::openSignOn(&critical(), signOn);
+}
+
+void FrameworkApplication::initialize()
+{
+    com::Critical::Enter lock(critical());
+    while (_initializationStep < StartupSteps) {
+        try {
+            runStep(_initializationStep);
+        } catch (com::Exception& failure) {
+            failure.add("Initializing Application");
+            throw;
+        }
+        ++_initializationStep;
+    }
+}
+
+void FrameworkApplication::runStep(int step)
+{
+    switch (step) {
+    case 0: prepareTemporaryFolder(); break;
+    case 1: _dataSourceSet = odbc::SignOnSet::create(); break;
+    case 2: {
+        auto name = platform::system::userName(platform::system::effectiveUserId());
+        if (name.ok())
+            _windowsUserName = name.value().c_str();
+        file::Path program;
+        program.executableFile();
+        int length = program.length();
+        if (length >= 4 && com::String(program.text() + length - 4).equalsIgnoringCase(".exe"))
+            program.setLeft(file::Path(program), length - 4);
+        program.appendText(" Catalogue.cff");
+        _cataloguePath = program;
+        adjustCatalogue();
+        break;
+    }
+    case 3: parseCommandLine(); break;
+    case 4:
+        _catalogue = cat::Schema::create(_cataloguePath);
+        ModelOfClassification::setCatalogue(_catalogue);
+        break;
+    case 5: initializeFramework(); break;
+    }
+}
+
+void FrameworkApplication::parseCommandLine()
+{
+    auto unrecognised = [](const com::String& text) {
+        return e::Failure(com::String::formatted("Unrecognised command line option: %s", text.text()));
+    };
+    com::Argument::Iterate walk;
+    com::Argument* argument = nullptr;
+    while (walk.next(argument)) {
+        _handled = true;
+        if (!argument->isOption()) {
+            handleSwitchOther(argument->text());
+            if (!_handled)
+                throw unrecognised(argument->text());
+            continue;
+        }
+        if (argument->hasValue()) {
+            handleOption(argument->name(), argument->value());
+            if (!_handled)
+                throw unrecognised(argument->text());
+            continue;
+        }
+        handleSwitch(argument->name());
+        if (_handled)
+            continue;
+        com::Argument* next = nullptr;
+        if (!walk.nextPlain(next))
+            throw unrecognised(argument->text());
+        _handled = true;
+        handleOption(argument->name(), next->text());
+        if (!_handled)
+            throw unrecognised(argument->text());
+    }
+}
+
+void FrameworkApplication::initializeBuiltInFramework()
+{
+    _frameworkPath.clear();
+    com::AutoreleaseScope scope;
+    com::Retained<Framework> built;
+    try {
+        xml::Item* document = xml::Item::createDocument();
+        built.adopt(new Framework(FrameworkSourceXml::forDocumentElement(document->addElement("application"))));
+        built->becomeCurrent();
+        defineFramework(*built);
+    } catch (e::ClassificationNotInCatalogue&) {
+        // The login page reports the missing schema as an out-of-date catalogue.
+        return;
+    } catch (com::Exception& failure) {
+        failure.add("Unable to initialize empty framework");
+        throw;
+    }
+    _framework = built;
+}
+
+void FrameworkApplication::connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password)
+{
+    connect(dataSource, userName, password, com::ProgressBlackHole::progress());
+}
+
+void FrameworkApplication::connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password,
+                                   com::Progress* progress)
+{
+    COM_ASSERT(dataSource);
+    {
+        com::Critical::Enter lock(critical());
+        if (_loggedIn)
+            return;
+    }
+    progress->nextStepNamedFormat("Connecting to: %s", dataSource->name().text());
+    progress->nextStepNamedFormat("Logging in as: %s", userName.text());
+    com::Retained<odbc::SignOn> copy;
+    com::Retained<odbc::Database> database;
+    {
+        com::AutoreleaseScope scope;
+        try {
+            copy = dataSource->withCredentials(userName, password);
+            database = openDatabase(copy);
+        } catch (com::Exception& failure) {
+            addConnectionContext(failure, dataSource, userName);
+            throw;
+        }
+    }
+    declareLoginSteps(progress);
+    prepareDatabase(database, progress);
+    com::Critical::Enter lock(critical());
+    // Another connect that finished first keeps its database; this one is released with the
+    // holder here.
+    if (_loggedIn)
+        return;
+    _database = database;
+    _dataSource = copy;
+    _loggedIn = true;
+}
+
+odbc::Command* FrameworkApplication::alterCommand()
+{
+    COM_ASSERT(_database!=0);
+    return _database->alterCommand();
+}
+
+odbc::Command* FrameworkApplication::queryCommand()
+{
+    COM_ASSERT(_database!=0);
+    return _database->queryCommand();
+}
+
+bool FrameworkApplication::isLocalDB() { return _dataSource && _dataSource->type() == odbc::SignOn::LocalDB; }
+
+void FrameworkApplication::closeCatalogue()
+{
+    if (!_catalogue)
+        return;
+    if (ModelOfClassification::catalogue() == _catalogue)
+        ModelOfClassification::setCatalogue(nullptr);
+    _catalogue->forceClose();
+    _catalogue.clear();
+}
+
+void FrameworkApplication::numberedPath(file::Path& path, int number, const com::String& fileName)
+{
+    file::Path folder;
+    temporaryFolder(folder);
+    if (!folder.isEmpty() && !folder.endsWithCharacter('/'))
+        folder.appendCharacter('/');
+    folder.appendFormat("%02d/", number);
+    folder.createFolder();
+    path = folder;
+    path.append(fileName);
+}
+
+com::FileStream* FrameworkApplication::createTemporaryFile(file::Path& path, const com::String& fileName)
+{
+    for (int number = 0; number < 100; ++number) {
+        numberedPath(path, number, fileName);
+        try {
+            return com::FileStream::createNew(path);
+        } catch (e::Win32& failure) {
+            // Linux has no sharing violation: a file of that name, whoever holds it, is left
+            // alone and the next folder is tried.
+            if (failure.code() != platform::win32::FileExists && failure.code() != platform::win32::AlreadyExists &&
+                failure.code() != platform::win32::FileNotFound)
+                throw;
+        }
+    }
+    return nullptr;
+}
+
+void FrameworkApplication::temporaryFilePath(file::Path& path, const com::String& fileName)
+{
+    for (int number = 0; number < 100; ++number) {
+        numberedPath(path, number, fileName);
+        if (!path.exists())
+            return;
+    }
+}
+
+}  // namespace framework

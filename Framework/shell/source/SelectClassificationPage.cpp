@@ -1,0 +1,212 @@
+#include "shell/SelectClassificationPage.h"
+
+#include <cctype>
+
+#include "reference/varReference.h"
+#include "schema/ModelOfClassification.h"
+
+namespace framework {
+
+namespace {
+
+bool beginsWith(const com::String& text, const com::String& prefix)
+{
+    return !prefix.isEmpty() && text.hasPrefix(prefix);
+}
+
+}  // namespace
+
+SelectClassificationPage::SelectClassificationPage(ModelOfClassification* classification, var::Classification* answer,
+                                                   const com::State& state)
+    : _answer(com::retain(answer)), _classification(com::retain(classification)), _state(state)
+{}
+
+SelectClassificationPage* SelectClassificationPage::create(ModelOfClassification* classification,
+                                                           var::Classification* answer, const com::State& state)
+{
+    return com::autorelease(new SelectClassificationPage(classification, answer, state));
+}
+
+void SelectClassificationPage::dealloc()
+{
+    com::release(_answer);
+    com::release(_classification);
+    com::Object::dealloc();
+}
+
+com::String SelectClassificationPage::title() const
+{
+    const com::String& title = _classification->title();
+    char first = char(std::toupper(static_cast<unsigned char>(title.characterAtIndex(0))));
+    bool an = first == 'A' || first == 'E' || first == 'H' || first == 'I' || first == 'O' || first == 'U';
+    return com::String::formatted(an ? "Select an %s" : "Select a %s", title.text());
+}
+
+bool SelectClassificationPage::isValidCode(const com::String& code) const
+{
+    ModelOfClassification::CodeIterate codes(_classification, _state);
+    com::String each, description;
+    while (codes.next(each, description))
+        if (each.equals(code))
+            return true;
+    return false;
+}
+
+void SelectClassificationPage::makeDocument()
+{
+    com::String preselect = _answer->code();
+    _answer->setCode(com::String());
+    _rows.clear();
+    _paragraphs.clear();
+    _highlighted = -1;
+    if (_classification->hasState()) {
+        PageParagraph& state = _paragraphs.emplace_back();
+        state.align = PageParagraph::Centre;
+        state.add(PageRun::Bold, _state.name());
+    }
+    com::String code, description;
+    if (_classification->numberOfFolders() > 0) {
+        const ModelOfClassification::Folder& top = _classification->folder(0);
+        ModelOfClassification::Folder::Iterate entries(top);
+        while (entries.next(code, description)) {
+            _rows.push_back({code, description, 0, true, false, top.canSelect()});
+            int row = int(_rows.size()) - 1;
+            if (beginsWith(preselect, code)) {
+                _highlighted = row;
+                _rows[row].expanded = true;
+                insertChildren(row, preselect);
+            }
+        }
+    } else {
+        ModelOfClassification::CodeIterate codes(_classification, _state);
+        while (codes.next(code, description)) {
+            _rows.push_back({code, description, 0, false, false, true});
+            if (code.equals(preselect))
+                _highlighted = int(_rows.size()) - 1;
+        }
+    }
+    if (_classification->hasSpecial()) {
+        ModelOfClassification::SpecialIterate specials(_classification);
+        while (specials.next(code, description))
+            _rows.push_back({code, description, 0, false, false, true});
+    }
+    _built = true;
+}
+
+int SelectClassificationPage::insertChildren(int row, const com::String& preselect)
+{
+    const int level = _rows[row].level + 1;
+    const com::String parent = _rows[row].code;
+    int at = row + 1;
+    com::String code, description;
+    auto insert = [&](Item item) {
+        _rows.insert(_rows.begin() + at, item);
+        if (_highlighted >= at)
+            ++_highlighted;
+        return at++;
+    };
+    if (level == _classification->numberOfFolders()) {
+        ModelOfClassification::CodeIterate codes(_classification, _state);
+        while (codes.next(code, description)) {
+            if (!beginsWith(code, parent))
+                continue;
+            int inserted = insert({code, description, level, false, false, true});
+            if (code.equals(preselect))
+                _highlighted = inserted;
+        }
+        return at - row - 1;
+    }
+    const ModelOfClassification::Folder& folder = _classification->folder(level);
+    ModelOfClassification::Folder::Iterate entries(folder);
+    while (entries.next(code, description)) {
+        if (!beginsWith(code, parent))
+            continue;
+        bool plain = isValidCode(code);
+        int inserted = insert({code, description, level, !plain, false, plain || folder.canSelect()});
+        if (!beginsWith(preselect, code))
+            continue;
+        _highlighted = inserted;
+        if (!plain) {
+            _rows[inserted].expanded = true;
+            at += insertChildren(inserted, preselect);
+        }
+    }
+    return at - row - 1;
+}
+
+PageParagraph SelectClassificationPage::descriptionCell(int row) const
+{
+    const Item& item = _rows.at(size_t(row));
+    PageParagraph cell;
+    if (item.isFolder) {
+        cell.add(PageRun::Link, item.expanded ? "-" : "+");
+        cell.add(PageRun::Plain, " ");
+    }
+    for (int i = 0; i < item.level; ++i)
+        cell.add(PageRun::Indent, com::String());
+    cell.add(PageRun::Plain, item.description);
+    return cell;
+}
+
+void SelectClassificationPage::toggle(int row)
+{
+    COM_ASSERT(_built);
+    COM_ASSERT(row >= 0 && row < int(_rows.size()));
+    Item& item = _rows[row];
+    if (!item.isFolder)
+        return;
+    if (item.expanded) {
+        item.expanded = false;
+        int end = row + 1;
+        while (end < int(_rows.size()) && _rows[end].level > item.level)
+            ++end;
+        _rows.erase(_rows.begin() + row + 1, _rows.begin() + end);
+        if (_highlighted > row)
+            _highlighted = _highlighted < end ? row : _highlighted - (end - row - 1);
+        return;
+    }
+    bool located = false;
+    ModelOfClassification::Folder::Iterate entries(_classification->folder(item.level));
+    com::String code, description;
+    while (!located && entries.next(code, description))
+        located = code.equals(item.code);
+    COM_ASSERT(located);
+    item.expanded = true;
+    insertChildren(row, com::String());
+}
+
+const SelectClassificationPage::Item* SelectClassificationPage::highlightedItem() const
+{
+    return _highlighted >= 0 && _highlighted < int(_rows.size()) ? &_rows[_highlighted] : nullptr;
+}
+
+void SelectClassificationPage::chooseHighlighted()
+{
+    const Item* item = highlightedItem();
+    if (!item)
+        return;
+    if (item->isFolder) {
+        toggle(_highlighted);
+        return;
+    }
+    if (!item->selectable)
+        return;
+    _answer->setCode(item->code);
+    _answer->setText(item->description);
+    if (onNextStep)
+        onNextStep();
+}
+
+bool SelectClassificationPage::canSelectHighlighted() const
+{
+    const Item* item = highlightedItem();
+    return item && item->selectable;
+}
+
+bool SelectClassificationPage::canCollapseHighlighted() const
+{
+    const Item* item = highlightedItem();
+    return item && item->isFolder && item->expanded;
+}
+
+}  // namespace framework

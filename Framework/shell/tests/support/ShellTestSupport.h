@@ -1,0 +1,99 @@
+// Helpers of the application shell's tests: a private key store and temporary folder for the
+// length of a test, the process's command line set from a text, and a small application derived
+// from the shell whose hooks count their calls and can be told to fail.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EnvironmentScope.h"
+#include "FolderTestSupport.h"
+#include "core/comException.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcSignOn.h"
+#include "platform/KeyStore.h"
+#include "platform/System.h"
+#include "shell/FrameworkApplication.h"
+#include "system/comArgument.h"
+#include "system/comProgress.h"
+
+namespace shelltest {
+
+// The current user's keys and the application data below a folder of the test's own.
+class PrivateFolders {
+public:
+    PrivateFolders()
+    {
+        folder = platform::system::mkdtemp("/tmp/vanto-shell-XXXXXX").value();
+        platform::KeyStore::setPath(platform::KeyStore::Root::CurrentUser, folder + "/CurrentUser.keys");
+        environment.set("XDG_DATA_HOME", folder + "/data").set("XDG_CONFIG_HOME", folder + "/config");
+    }
+    ~PrivateFolders()
+    {
+        platform::KeyStore::setPath(platform::KeyStore::Root::CurrentUser, "");
+        testing_support::removeTree(folder);
+    }
+    PrivateFolders(const PrivateFolders&) = delete;
+    PrivateFolders& operator=(const PrivateFolders&) = delete;
+
+    std::string folder;
+    testing_support::EnvironmentScope environment;
+};
+
+// The process's arguments for the length of a scope (after the program's path).
+class CommandLine {
+public:
+    explicit CommandLine(const std::string& arguments)
+    {
+        com::Argument::clearAll();
+        com::Argument::parseCommandLine(("program " + arguments).c_str());
+    }
+    ~CommandLine() { com::Argument::clearAll(); }
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+};
+
+class TestApplication : public framework::FrameworkApplication {
+public:
+    TestApplication() : FrameworkApplication("Vanto") {}
+    int main() override { return 0; }
+
+    void adjustCatalogue() override { ++adjusted; }
+    void initializeFramework() override
+    {
+        ++frameworkRuns;
+        if (frameworkFailures > 0) {
+            --frameworkFailures;
+            throw e::Failure("The schema is not ready");
+        }
+        initializeBuiltInFramework();
+    }
+    void defineFramework(framework::Framework& framework) override
+    {
+        if (define)
+            define(framework);
+    }
+    odbc::Database* openDatabase(odbc::SignOn* signOn) override
+    {
+        ++opened;
+        if (beforeOpen)
+            beforeOpen();
+        return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
+    }
+
+    int adjusted = 0;
+    int frameworkRuns = 0;
+    int frameworkFailures = 0;
+    std::function<void(framework::Framework&)> define;
+    std::atomic<int> opened = 0;
+    std::function<void()> beforeOpen;
+    // Where openDatabase connects, whatever the data source says (the test servers listen on
+    // private sockets that no data source definition names).
+    std::string connection;
+};
+
+}  // namespace shelltest

@@ -1,0 +1,76 @@
+// The two real servers that the database benchmarks run on, as tools/test-servers starts them
+// (export the two lines it prints): their connection strings and the variables that say where
+// they listen.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "core/comException.h"
+#include "core/comString.h"
+#include "odbc/odbcSignOn.h"
+#include "platform/System.h"
+
+namespace bench {
+
+// An ODBC attribute: its value plain, or in braces where it needs them.
+inline std::string attribute(const char* name, const std::string& value)
+{
+    com::String text;
+    text.appendFormat("%s=", name);
+    odbc::SignOn::appendValue(text, value.c_str());
+    text.appendText(";");
+    return text.cString();
+}
+
+inline std::string mariaDB(const std::string& socket, const std::string& database)
+{
+    return "Driver={MariaDB Unicode};" + attribute("Socket", socket) + "User=root;CHARSET=latin1;" +
+        (database.empty() ? "" : attribute("Database", database));
+}
+
+inline std::string postgreSQL(const std::string& folder, const std::string& database)
+{
+    return "Driver={PostgreSQL Unicode};" + attribute("Servername", folder) + "Port=5432;Username=postgres;" +
+        attribute("Database", database.empty() ? "postgres" : database);
+}
+
+using Clock = std::chrono::steady_clock;
+
+inline double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One server of a benchmark: where it listens, how to connect, and the benchmark's own table text.
+struct Server {
+    const char* name;
+    const char* variable;
+    std::string (*connection)(const std::string& address, const std::string& database);
+    const char* createTable;
+};
+
+// Runs the benchmark on each server whose address is set; a missing address or a failure is
+// reported and makes the answer 1.
+template <int N, class Run>
+int onEachServer(const Server (&servers)[N], Run run)
+{
+    int status = 0;
+    for (const Server& server : servers) {
+        std::optional<std::string> address = platform::system::environmentValue(server.variable);
+        if (!address) {
+            std::fprintf(stderr, "%s: %s is not set (tools/test-servers start DIR prints it)\n", server.name,
+                         server.variable);
+            status = 1;
+            continue;
+        }
+        try {
+            run(server, *address);
+        } catch (com::Exception& failure) {
+            std::fprintf(stderr, "%s: %s\n", server.name, failure.traceText().cString());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace bench
