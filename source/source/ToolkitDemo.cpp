@@ -14,8 +14,11 @@
 #include "system/comProcess.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvFontChooser.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvMemo.h"
 #include "toolkit/qvMenu.h"
+#include "toolkit/qvOptionValue.h"
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
@@ -266,11 +269,19 @@ public:
             if (suburb.number == value && _postcode)
                 _postcode->text().setString(com::String(suburb.postcode));
     }
-    void reminded(qv::Tick* tick)
+    void reminded(qv::Tick*) { retitle(); }
+    void studied(qv::OptionMenu*) { retitle(); }
+    // The title shows the reminder tick and the study mode, so that a test can see them change.
+    void retitle()
     {
-        if (_document)
-            _document->setTitle(com::String(tick->value().isTicked() ? "Toolkit Demonstration: fields (reminders on)"
-                                                                     : "Toolkit Demonstration: fields"));
+        if (!_document)
+            return;
+        com::String title("Toolkit Demonstration: fields");
+        if (reminders.isTicked())
+            title.appendText(" (reminders on)");
+        if (!study.isNothingSelected())
+            title.appendFormat(" [%s]", study.selectedText().text());
+        _document->setTitle(title);
     }
     void written(qv::Document* document, qv::Edit* postcode)
     {
@@ -280,6 +291,7 @@ public:
 
     qv::TickValue reminders;
     qv::TickValue receipt;
+    qv::OptionValue study{1};
 
 private:
     struct Suburb {
@@ -547,6 +559,15 @@ qv::Document* ToolkitDemo::makeFieldsDocument()
     qv::Tick* reminders = labelled(document, "Send reminders by e-mail ", qv::Tick::create(demo.reminders));
     reminders->changed().bind(&demo, &FieldsDemo::reminded);
     labelled(document, "Print a receipt ", qv::Tick::create(demo.receipt));
+    if (demo.study.itemCount() == 0) {
+        const char* const modes[][2] = {
+            {"FT", "Full time"}, {"PT", "Part time"}, {"OL", "Online"}, {"WB", "Workplace based"}};
+        for (const auto& mode : modes)
+            demo.study.addItem(com::String(mode[1]))->setCode(com::String(mode[0]));
+    }
+    qv::OptionMenu* study = labelled(document, "Study mode ", qv::OptionMenu::create(demo.study));
+    study->changed().bind(&demo, &FieldsDemo::studied);
+    labelled(document, "Notes ", qv::Memo::create(false, false));
     demo.written(document, postcode);
     return document;
 }
@@ -649,6 +670,8 @@ bool ToolkitDemo::runWindow(bool pageOnly, bool fieldsOnly)
     com::Process* process = com::Process::current();
     if (!win::Display::open(process->loop()))
         return false;
+    // Tools > Display Options chooses the theme's font in the toolkit's own chooser.
+    qv::FontChooser::install();
     {
         com::AutoreleaseScope scope;
         theme::Theme theme;

@@ -313,6 +313,35 @@ TEST_F(ToolkitFieldsX11, TypedTextSuggestsInAPopUpAndGoesThroughTheClipboardBoth
     EXPECT_EQ(copied, "Carlton North  ");
 }
 
+// Tab five times from the suburb reaches the study mode menu; Down opens its list, where a click
+// chooses; one more Tab reaches the memo, which takes a pasted text of two lines with "é" and
+// gives it back whole.
+TEST_F(ToolkitFieldsX11, AClickChoosesFromAnOptionMenuAndTheMemoKeepsEveryCharacter)
+{
+    tool({"xdotool", "key", "--delay", "80", "Tab", "Tab", "Tab", "Tab", "Tab", "Down"});
+    std::string list = openPopup();
+    ASSERT_NE(list.find("Override Redirect State: yes"), std::string::npos) << list;
+    const std::string id = list.substr(list.find("Window id: ") + 11,
+                                       list.find(' ', list.find("Window id: ") + 11) - list.find("Window id: ") - 11);
+    const int height = std::stoi(list.substr(list.find("Height: ") + 8));
+    const int row = (height - 8) / 4;  // four study modes
+    tool({"xdotool", "mousemove", "--window", id, "40", std::to_string(4 + 2 * row + row / 2), "click", "1"});
+    EXPECT_TRUE(titled("[Online]"));
+
+    const std::string pasted = folder + "/notes.txt";
+    streamtest::writeFile(pasted, "Line one\nLigne deux \xC3\xA9\n");
+    tool({"xdotool", "key", "Tab"});
+    platform::waitForProcess(platform::startProcess(
+        "/usr/bin/env", {"DISPLAY=" + xvfb.display(), "xclip", "-i", "-selection", "clipboard", pasted}, ""));
+    tool({"xdotool", "key", "--delay", "80", "ctrl+v", "ctrl+shift+Home", "ctrl+c"});
+    std::string copied;
+    for (int i = 0; i < 50 && copied != "Line one\nLigne deux \xC3\xA9\n"; ++i) {
+        pause(100);
+        copied = clipboard();
+    }
+    EXPECT_EQ(copied, "Line one\nLigne deux \xC3\xA9\n");
+}
+
 TEST_F(ToolkitFieldsX11, ATickBoxTogglesByClickAndBySpace)
 {
     std::string middle;

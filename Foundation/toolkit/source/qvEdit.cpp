@@ -5,6 +5,7 @@
 
 #include "core/comException.h"
 #include "platform/WindowMessages.h"
+#include "qvTextField.h"
 #include "system/comClipboard.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvManager.h"
@@ -33,8 +34,6 @@ const char* maskCharacters()
 }
 
 bool isPrintable(char c) { return static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 126; }
-
-enum MenuId : uint32_t { UndoItem = 1, RedoItem, CutItem, CopyItem, PasteItem, DeleteItem, SelectAllItem };
 
 }  // namespace
 
@@ -393,7 +392,8 @@ void Edit::updateCaret()
     if (!isEnabled())
         return;
     const int cursor = _text.cursor();
-    COM_ASSERT(cursor >= 0);
+    if (cursor < 0)
+        throw e::Assertion("cursor>=0", __FILE__, __LINE__);
     int first = std::clamp(_text.scrollOffset(), 0, _displayLength);
     if (cursor < first) {
         repaint();
@@ -492,17 +492,15 @@ bool Edit::keyDown(int key)
     using namespace platform;
     com::Retained<Edit> keep(this);
     const bool shift = (key & ShiftKey) != 0;
+    bool handled = false;
+    if (textfield::clipboardKey(*this, key, editable(), handled))
+        return handled;
     switch (key) {
     case VK_BACK:
     case ShiftKey | VK_BACK:
         if (!editable())
             return false;
         _text.backspace();
-        return true;
-    case VK_DELETE:
-        if (!editable())
-            return false;
-        deleteSelection();
         return true;
     case VK_RETURN: returnPressed(); return true;
     case ControlKey | VK_RETURN: pressButton(); return true;
@@ -521,20 +519,6 @@ bool Edit::keyDown(int key)
     case VK_UP: highlightPreviousSuggestion(); return true;
     case VK_DOWN: highlightNextSuggestion(); return true;
     case VK_INSERT: toggleOvertype(); return true;
-    case ControlKey | VK_INSERT:
-    case ControlKey | 'C': copy(); return true;
-    case ShiftKey | VK_DELETE:
-    case ControlKey | 'X':
-        if (!editable())
-            return false;
-        cut();
-        return true;
-    case ShiftKey | VK_INSERT:
-    case ControlKey | 'V':
-        if (!editable())
-            return false;
-        paste();
-        return true;
     case ControlKey | 'A': selectAll(); return true;
     case ControlKey | 'Z':
     case AltKey | VK_BACK:
@@ -761,40 +745,12 @@ bool Edit::Context::setCursor(int x, int y)
     return true;
 }
 
-void Edit::Context::mouseUp(int x, int y) { _edit->showContextMenu(*this, x, y); }
+void Edit::Context::mouseUp(int x, int y) { textfield::runContextMenu(*_edit, *this, x, y); }
 
 bool Edit::DoubleClick::setCursor(int x, int y)
 {
     win::Window::showCursor(IBeamCursor);
     return true;
-}
-
-void Edit::showContextMenu(Glyph::Capture& capture, int x, int y)
-{
-    const bool copyable = canCopy(), pastable = canPaste(), selectable = canSelectAll();
-    auto state = [](bool enabled) { return enabled ? win::MF_ENABLED : win::MF_GRAYED; };
-    win::SafeMenu menu;
-    menu.createPopup();
-    menu.appendItem(com::String("&Undo\tCtrl+Z"), UndoItem, state(canUndo()));
-    menu.appendItem(com::String("&Redo\tShift+Ctrl+Z"), RedoItem, state(canRedo()));
-    menu.appendSeparator();
-    menu.appendItem(com::String("Cu&t\tCtrl+X"), CutItem, state(copyable && pastable));
-    menu.appendItem(com::String("&Copy\tCtrl+C"), CopyItem, state(copyable));
-    menu.appendItem(com::String("&Paste\tCtrl+V"), PasteItem, state(pastable));
-    menu.appendItem(com::String("&Delete\tDel"), DeleteItem, state(copyable && pastable));
-    menu.appendSeparator();
-    menu.appendItem(com::String("&Se&lect All\tCtrl+A"), SelectAllItem, state(selectable));
-    com::Retained<Edit> keep(this);
-    switch (capture.showMenu(menu, x, y)) {
-    case UndoItem: undo(); break;
-    case RedoItem: redo(); break;
-    case CutItem: cut(); break;
-    case CopyItem: copy(); break;
-    case PasteItem: paste(); break;
-    case DeleteItem: deleteSelection(); break;
-    case SelectAllItem: selectAll(); break;
-    default: break;
-    }
 }
 
 // ---- The text's notifications ---------------------------------------------------------------

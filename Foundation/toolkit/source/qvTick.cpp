@@ -48,13 +48,15 @@ TickValue::TickValue() : _value(new Value()) {}
 
 TickValue::TickValue(Owner* owner) : _owner(owner)
 {
-    COM_ASSERT(owner != 0);
+    if (owner == nullptr)
+        throw e::Assertion("owner!=0", __FILE__, __LINE__);
     _value = new Value(this, owner);
 }
 
 TickValue::TickValue(Owner* owner, TickValue& other) : _owner(owner)
 {
-    COM_ASSERT(owner != 0);
+    if (owner == nullptr)
+        throw e::Assertion("owner!=0", __FILE__, __LINE__);
     Value* value = other._value;
     if (TickValue* previous = value->bound) {
         // An older box follows this value: it keeps a fresh value of its own, and the reference

@@ -45,8 +45,17 @@ TEST_F(Ticks, SettingTheSameStateRunsNothingAndTheApplicationsHandleIsTheBoxsVal
     tick->value().setTicked(false);
     EXPECT_FALSE(application.isTicked());
     EXPECT_EQ(reports.states, (std::vector<bool>{true, false}));
-    EXPECT_THROW(qv::TickValue(nullptr), e::Assertion);
-    EXPECT_THROW(qv::TickValue(nullptr, application), e::Assertion);
+    for (bool taking : {false, true}) {
+        try {
+            if (taking)
+                qv::TickValue(nullptr, application);
+            else
+                qv::TickValue(nullptr);
+            ADD_FAILURE() << "no assertion";
+        } catch (const e::Assertion& failure) {
+            EXPECT_STREQ(failure.expression(), "owner!=0");
+        }
+    }
 }
 
 // A press shows what the release would give; only a release on the box commits, with one report.

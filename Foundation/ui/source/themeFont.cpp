@@ -76,7 +76,8 @@ void Font::choose(win::Window* window)
     if (chosen) {
         // The answer is checked as stored values are: the declared face or size stands in for
         // an empty face or a size out of range.
-        int pointSize = -win::MulDiv(choice.height, 7200, win::Canvas::dpiY.load());
+        int pointSize =
+            choice.pointSize != 0 ? choice.pointSize : -win::MulDiv(choice.height, 7200, win::Canvas::dpiY.load());
         set(choice.face.isEmpty() ? com::String(_defaultFace) : choice.face,
             isValidPointSize(pointSize) ? pointSize : _defaultPointSize);
         return;

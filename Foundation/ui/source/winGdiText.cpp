@@ -16,6 +16,7 @@
 #include <strings.h>
 
 #include "core/comUnicode.h"
+#include "ui/winFont.h"
 
 namespace win::gdi {
 
@@ -209,6 +210,37 @@ int screenDpi()
 }
 
 FontObject::~FontObject() { pango_font_description_free(description); }
+
+}  // namespace win::gdi
+
+namespace win {
+
+std::vector<com::String> Font::families()
+{
+    std::vector<std::string> names;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, wanted);
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+            names.push_back(com::ansiFromUtf8(reinterpret_cast<const char*>(family)));
+    }
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::vector<com::String> out;
+    for (const std::string& name : names)
+        out.emplace_back(name.c_str(), static_cast<int>(name.size()));
+    return out;
+}
+
+}  // namespace win
+
+namespace win::gdi {
 
 namespace {
 

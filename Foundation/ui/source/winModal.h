@@ -5,14 +5,10 @@
 #include <functional>
 
 #include "ui/winFont.h"
+#include "ui/winModalLoop.h"
 #include "ui/winWindow.h"
 
 namespace win {
-
-// Runs the GUI thread's loop until `done` answers true: every message is dispatched, so work
-// sent from workers is served meanwhile. A quit message ends the loop early (false) and is
-// posted again for the loop outside.
-bool runModalLoop(const std::function<bool()>& done);
 
 // The font of menus and message boxes (Tahoma 8 points, as Windows draws them), kept for the
 // life of the process.

@@ -361,7 +361,6 @@ private:
     // typed text matches whole is dropped.
     void takeSuggestions(const Suggestions& list);
     bool overMessage(int x);
-    void showContextMenu(Glyph::Capture& capture, int x, int y);
 
     int _maximumWidthCharacters;
     int _widthCharacters;

@@ -15,6 +15,7 @@
 #include "toolkit/qvCanBeTheFocus.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvField.h"
+#include "toolkit/qvFontChooser.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvManager.h"
 #include "toolkit/qvPageWindow.h"
@@ -134,74 +135,24 @@ private:
     int _width;
 };
 
-// A manager of one document, laid out to its width at the top-left of the client area.
-class DocumentManager : public qv::Manager {
+// A manager of one document, laid out to its width at the top-left of the client area, that
+// counts the layout requests, scrolls and paint unlocks it hears.
+class DocumentManager : public qv::DialogManager {
 public:
-    explicit DocumentManager(qv::Window* window) : qv::Manager(window) {}
-
-    void setDocument(qv::Document* document)
-    {
-        if (_document)
-            _document->detachManager(this);
-        _document = document;
-        if (document != nullptr)
-            document->insertIntoManager(this);
-        relayout();
-    }
-    qv::Document* document() const { return _document; }
+    explicit DocumentManager(qv::Window* window) : qv::DialogManager(window) {}
 
     void bodyNeedsLayout(qv::Body* body) override { ++layoutRequests; }
-    bool mayFocusIn(qv::Glyph* glyph, qv::Body* body) override { return body == _document.get(); }
-    void bodyArea(win::Rect& out, qv::Body* body) override { out = win::Rect(clientSize().width, clientSize().height); }
-    void paintAnimated(qv::Canvas& canvas) override {}
-    bool hasAnimated() override { return false; }
-    void refreshProgress() override {}
     void scrollIntoView(qv::Glyph* glyph) override { ++scrolls; }
-    void bodyOrigin(win::Point& out, qv::Body* body) override { out = win::Point(); }
     void willUnlockPaint() override { ++unlocks; }
-    void nextBody(qv::Body*& body) override
-    {
-        body = body == nullptr ? static_cast<qv::Body*>(_document.get()) : nullptr;
-    }
-    void previousBody(qv::Body*& body) override { nextBody(body); }
     void resize(int width, int height) override
     {
         setClientSize(width, height);
         invalidateAll();
     }
-    void measure() override
-    {
-        if (!_document)
-            return;
-        _document->measure();
-        _document->layout(clientSize().width);
-    }
-    void paint(qv::Canvas& canvas, int x, int y) override
-    {
-        canvas.fillPaper(win::Rect(clientSize().width, clientSize().height));
-        if (_document)
-            _document->paint(canvas, x, y);
-    }
-    qv::Glyph* glyphAt(int x, int y) override { return _document ? _document->glyphAt(x, y) : nullptr; }
-    void collectShortCuts(adt::Set<qv::Link>* links, int key) override
-    {
-        if (_document)
-            _document->collectShortCuts(links, key);
-    }
-    void dealloc() override
-    {
-        if (_document)
-            _document->detachManager(this);
-        _document.clear();
-        qv::Manager::dealloc();
-    }
 
     int layoutRequests = 0;
     int scrolls = 0;
     int unlocks = 0;
-
-private:
-    com::Retained<qv::Document> _document;
 };
 
 // A headless window whose manager shows one document; it counts its paints and focus changes.

@@ -35,9 +35,12 @@ public:
 
     // What a font chooser is shown and gives back: the face, and the character height as a
     // font request has it (minus the pixels).
+    // A chooser that knows the size in hundredths of a point gives it as pointSize, which
+    // then stands instead of the height (no rounding through pixels).
     struct Choice {
         com::String face;
         int32_t height = 0;
+        int32_t pointSize = 0;
     };
     // Shows a chooser owned by the window; true when the user confirmed a choice. Otherwise it
     // leaves the reason with e::CommDlg::setLastError: 0 when the user cancelled.

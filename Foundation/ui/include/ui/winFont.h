@@ -16,6 +16,8 @@
 // to the GUI thread.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "core/comObject.h"
@@ -42,6 +44,8 @@ public:
 
     // The size of a step 0 to 7 (694 to 2986); other steps are taken as the nearest end.
     static int sizeOfStep(int step);
+    // The font families the system has (fontconfig's), in Windows-1252, sorted and each once.
+    static std::vector<com::String> families();
 
 // The families: with an owner and a size, a size alone (owner "Default Font"), a step alone,
 // and an owner and a step.

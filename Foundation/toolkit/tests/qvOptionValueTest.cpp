@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ToolkitTestSupport.h"
+#include "core/comException.h"
+#include "platform/WindowMessages.h"
+#include "toolkit/qvOptionValue.h"
+
+namespace {
+
+using namespace testing_support;
+
+// An owner that records what it hears, with the selected item's text at each selection report.
+class Recorder : public qv::OptionValueOwner {
+public:
+    qv::Field* field() override { return nullptr; }
+    void itemsDidChange() override { log.push_back("items"); }
+    void selectionDidChange() override
+    {
+        const qv::OptionItem* item = handle != nullptr ? handle->selectedItem() : nullptr;
+        log.push_back("selection " +
+                      (item == nullptr ? std::string("none") : "'" + std::string(item->text().text()) + "'"));
+    }
+    std::vector<std::string> log;
+    qv::OptionValue* handle = nullptr;
+};
+
+std::string expression(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const e::Assertion& failure) {
+        return failure.expression();
+    }
+    return "nothing";
+}
+
+TEST(OptionValues, TheFirstItemOfARequiredValueIsSelectedBeforeItsTextIsSet)
+{
+    for (int optional : {0, 1}) {
+        Recorder owner;
+        qv::OptionValue value(&owner, optional);
+        owner.handle = &value;
+        value.addItem(7, com::String("Full time"));
+        value.addItem(8, com::String("Part time"));
+        if (optional == 0)
+            EXPECT_EQ(owner.log, (std::vector<std::string>{"selection ''", "items", "items", "items", "items"}));
+        else
+            EXPECT_EQ(owner.log, (std::vector<std::string>{"items", "items", "items", "items"}));
+        EXPECT_EQ(value.selectedValue(), optional == 0 ? 7 : 0);
+        owner.log.clear();
+        value.select(value.selectedIndex());
+        EXPECT_TRUE(owner.log.empty());
+        EXPECT_EQ(expression([&] { value.select(2); }), "as>=0 && as<_numberOfItems");
+        EXPECT_EQ(expression([&] { value.select(-1); }), optional == 0 ? "_optional==Optional" : "nothing");
+    }
+    EXPECT_EQ(expression([] { qv::OptionValue(nullptr, 1); }), "owner!=0");
+}
+
+TEST(OptionValues, RemovalsKeepOrMoveTheSelectionAndReportOnlyWhenTheSelectedItemGoes)
+{
+    struct Case {
+        int count;
+        int selected;
+        int removed;
+        int after;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {4, 2, 0, 1, {"items"}},  // before the selection: the same item
+        {4, 3, 3, 2, {"selection 'item 2'", "items"}},  // the selected last: the new last
+        {4, 1, 1, 1, {"selection 'item 2'", "items"}},  // the selected: the one moving in
+        {1, 0, 0, -1, {"selection none", "items"}},  // the only one
+        {4, -1, 3, -1, {"items"}},
+    };
+    for (const Case& c : cases) {
+        Recorder owner;
+        qv::OptionValue value(&owner, 1);
+        owner.handle = &value;
+        for (int i = 0; i < c.count; ++i)
+            value.addItem(com::String(("item " + std::to_string(i)).c_str()));
+        value.select(c.selected);
+        owner.log.clear();
+        qv::OptionItem* item = nullptr;
+        ASSERT_TRUE(value.itemAt(c.removed, item));
+        value.removeItem(item);
+        EXPECT_EQ(value.selectedIndex(), c.after) << c.selected << " " << c.removed;
+        EXPECT_EQ(owner.log, c.log) << c.selected << " " << c.removed;
+    }
+    Recorder owner;
+    qv::OptionValue value(&owner, 0);
+    owner.handle = &value;
+    value.addNoYes(true);
+    EXPECT_EQ(value.selectedText(), com::String("Yes"));
+    owner.log.clear();
+    value.removeAll();
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"selection none", "items"}));
+    EXPECT_EQ(value.itemCount(), 0);
+    qv::OptionValue other(1);
+    qv::OptionItem* foreign = other.addItem(com::String("elsewhere"));
+    EXPECT_EQ(expression([&] { value.removeItem(foreign); }), "item->_value==this");
+    EXPECT_EQ(expression([&] { value.removeItem(nullptr); }), "item!=0");
+}
+
+// Option menus in one paragraph of a shown headless window.
+class OptionMenus : public FieldDesk {
+protected:
+    qv::OptionMenu* menu(const std::vector<const char*>& texts, int selected = -1)
+    {
+        qv::OptionMenu* made = place(qv::OptionMenu::create(1));
+        for (const char* text : texts)
+            made->value().addItem(com::String(text));
+        if (selected >= 0)
+            made->value().select(selected);
+        manager->relayout();
+        pump();
+        return made;
+    }
+    // A point of the pop-up's client area in the menu's coordinates.
+    win::Point inMenu(qv::OptionMenu* m, int x, int y)
+    {
+        win::Point at;
+        m->origin(at);
+        window->clientToScreen(at);
+        win::Point offset = at;
+        m->popup()->screenToClient(offset);
+        return win::Point(x - offset.x, y - offset.y);
+    }
+
+    NoCaptureSupport support;
+};
+
+TEST_F(OptionMenus, AOneItemMenuNeverOpensAndCopyGivesCodeAndText)
+{
+    qv::OptionMenu* single = menu({"Only"}, 0);
+    EXPECT_EQ(single->mouseDown(&support, 1, 0, 3, 3), nullptr);
+    EXPECT_TRUE(single->hasFocus());
+    EXPECT_EQ(single->popup(), nullptr);
+    EXPECT_TRUE(single->keyDown(platform::VK_DOWN));
+    EXPECT_EQ(single->popup(), nullptr);
+
+    single->keyDown(qv::ControlKey | 'C');
+    single->copy();
+    EXPECT_EQ(headless->clipboardText(), "Only");
+    single->value().selectedItem()->setCode(com::String("AUS"));
+    single->copy();
+    EXPECT_EQ(headless->clipboardText(), "AUS: Only");
+
+    // Short items: the box is as wide as "Minimal Size".
+    qv::OptionMenu* small = menu({"A", "B"});
+    const int minimal = win::Font::plain(1000)->width(com::String("Minimal Size"));
+    EXPECT_EQ(small->width(), minimal);
+    small->value().addItem(com::String("A text far longer than the words Minimal Size"));
+    small->measure();
+    EXPECT_GT(small->width(), minimal);
+}
+
+TEST_F(OptionMenus, ASecondMenuForTheSameHandleCutsTheFirstLoose)
+{
+    qv::OptionValue application(0);
+    application.addItem(com::String("First"));
+    application.addItem(com::String("Second"));
+    qv::OptionMenu* older = place(qv::OptionMenu::create(application));
+    qv::OptionMenu* newer = place(qv::OptionMenu::create(application));
+    EXPECT_EQ(older->value().itemCount(), 0);
+    EXPECT_EQ(newer->value().itemCount(), 2);
+    int changes = 0;
+    struct Count {
+        void changed(qv::OptionMenu*) { ++*n; }
+        int* n;
+    } count{&changes};
+    newer->changed().bind(&count, &Count::changed);
+    application.select(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(newer->value().selectedText(), com::String("Second"));
+}
+
+// The list opens with the selected row over the box; near the screen's edges it moves below or
+// above the box.
+TEST_F(OptionMenus, TheListPutsTheSelectedRowOverTheBoxAndStaysOnTheScreen)
+{
+    qv::OptionMenu* m = menu({"One", "Two", "Three", "Four"}, 2);
+    win::Point origin;
+    m->origin(origin);
+    window->clientToScreen(origin);
+    ASSERT_TRUE(m->openPopup());
+    qv::OptionMenu::Window* list = m->popup();
+    EXPECT_EQ(list->top(), origin.y - 2 * list->rowHeight() - 4);
+    EXPECT_EQ(headless->window(list->native())->bounds.y, list->top());
+    EXPECT_TRUE(headless->window(list->native())->spec.popup);
+    EXPECT_TRUE(m->hasFocus());
+    m->cancelMode();
+    pump();
+    EXPECT_EQ(m->popup(), nullptr);
+
+    headless->setWorkArea(platform::Bounds{0, origin.y - 10, 1280, 10 + m->height() + 20});
+    ASSERT_TRUE(m->openPopup());
+    EXPECT_EQ(m->popup()->top(), origin.y + m->height());  // above the screen: below the box
+    m->cancelMode();
+    headless->setWorkArea(platform::Bounds{0, 0, 1280, origin.y + m->height()});
+    ASSERT_TRUE(m->openPopup());
+    EXPECT_EQ(m->popup()->top(), origin.y - m->popup()->height());  // below it: ending at the box's top
+    m->cancelMode();
+}
+
+TEST_F(OptionMenus, TypeAheadFindsTheTextAfterTheHighlightWithinHalfASecond)
+{
+    qv::OptionMenu* m = menu({"apple", "Beetroot", "banana", "berry", "cherry"}, 2);
+    m->setFocus();
+    EXPECT_TRUE(m->character('b'));
+    qv::OptionMenu::Window* list = m->popup();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->hot(), 3);  // after "banana", the highlight when the burst began
+    clock.advance(300);
+    m->character('e');
+    EXPECT_EQ(list->hot(), 3);  // "berry" starts with "be"
+    clock.advance(600);
+    m->character('b');
+    EXPECT_EQ(list->hot(), 1);  // a new burst from "berry": round to "Beetroot"
+    const size_t beeps = headless->beeps().size();
+    clock.advance(600);
+    m->character('z');
+    EXPECT_EQ(headless->beeps().size(), beeps + 1);
+    EXPECT_EQ(list->hot(), 1);
+    m->keyDown(platform::VK_RETURN);
+    pump();
+    EXPECT_EQ(m->value().selectedText(), com::String("Beetroot"));
+    EXPECT_EQ(m->popup(), nullptr);
+}
+
+TEST_F(OptionMenus, AQuickClickStaysOpenAndAPressDragAndReleaseChooses)
+{
+    qv::OptionMenu* m = menu({"One", "Two", "Three"});
+    com::Retained<qv::Glyph::Capture> press = m->mouseDown(&support, 1, 0, 5, 5);
+    ASSERT_TRUE(press);
+    press->mouseUp(5, 5);
+    ASSERT_TRUE(m->popup());
+    EXPECT_EQ(m->popup()->hot(), -1);
+    // Down from nothing highlights the first row, Up from nothing the last.
+    EXPECT_TRUE(m->keyDown(platform::VK_DOWN));
+    EXPECT_EQ(m->popup()->hot(), 0);
+    m->keyDown(platform::VK_ESCAPE);
+    pump();
+    ASSERT_EQ(m->popup(), nullptr);
+    EXPECT_TRUE(m->keyDown(platform::VK_UP));
+    EXPECT_EQ(m->popup()->hot(), 2);
+    m->cancelMode();
+    pump();
+
+    press = m->mouseDown(&support, 1, 0, 5, 5);
+    qv::OptionMenu::Window* list = m->popup();
+    const int rowTop = 4 + list->rowHeight();  // the second row's top edge
+    const win::Point onRow = inMenu(m, 10, rowTop);
+    press->mouseMove(onRow.x, onRow.y);
+    EXPECT_EQ(list->hot(), 1);
+    press->mouseUp(onRow.x, onRow.y);
+    pump();
+    EXPECT_EQ(m->value().selectedText(), com::String("Two"));
+    EXPECT_EQ(m->popup(), nullptr);
+
+    // A click on the margin above the rows closes without a choice.
+    ASSERT_TRUE(m->openPopup());
+    int row = 0;
+    EXPECT_FALSE(m->popup()->rowAt(10, 3, row));
+    m->popup()->choose(10, 3);
+    pump();
+    EXPECT_EQ(m->popup(), nullptr);
+    EXPECT_EQ(m->value().selectedText(), com::String("Two"));
+}
+
+}  // namespace
