@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "FuzzReplay.h"
 #include "FuzzSupport.h"
+#include "platform/KnownFolders.h"
 #include "platform/System.h"
 
 namespace fuzz {
@@ -59,5 +61,12 @@ TEST_P(CorpusReplay, EveryFileReadsWithoutFault)
 std::string targetName(const ::testing::TestParamInfo<int>& target) { return fuzz::targets[target.param].name; }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount), targetName);
+
+// Targets whose readers take files leave the last input in the process's private temporary folder.
+class TemporaryFiles : public ::testing::Environment {
+public:
+    void TearDown() override { testing_support::removeTree(platform::privateTemporaryFolder()); }
+};
+::testing::Environment* const temporaryFiles = ::testing::AddGlobalTestEnvironment(new TemporaryFiles);
 
 }  // namespace
