@@ -1,15 +1,20 @@
-// Every file of every fuzz target's corpus (fuzz/corpus/<target>/: its seeds, and each input that
-// ever crashed a reader or made it misbehave) goes through its target again, under the sanitizers
-// of the test build, so that a fault once found stays found. A target without a corpus fails.
+// Every file of every fuzz target's corpus (fuzz/corpus/<target>/: its seeds, each input that ever
+// crashed a reader or made it misbehave, and those a merge kept for the branches they reach) goes
+// through its target again, under the sanitizers of the test build, so that a fault once found
+// stays found. A target without a corpus fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "EnvironmentScope.h"
+#include "FolderTestSupport.h"
 #include "FuzzReplay.h"
 #include "FuzzSupport.h"
+#include "platform/KnownFolders.h"
 #include "platform/System.h"
 
 namespace fuzz {
@@ -59,5 +64,32 @@ TEST_P(CorpusReplay, EveryFileReadsWithoutFault)
 std::string targetName(const ::testing::TestParamInfo<int>& target) { return fuzz::targets[target.param].name; }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, ::testing::Range(0, fuzz::targetCount), targetName);
+
+// Targets whose readers take files write each input to the process's private temporary folder,
+// and the key store and sign-on files they write are synced to disk on every write: the replay
+// keeps them in a folder of its own, in memory where there is a memory file system, and removes it.
+class TemporaryFiles : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!platform::system::access("/dev/shm", W_OK))
+            return;
+        if (auto folder = platform::system::mkdtemp("/dev/shm/vanto-replay-XXXXXX")) {
+            _folder = *folder;
+            _environment.set("TMPDIR", _folder);
+        }
+    }
+    void TearDown() override
+    {
+        testing_support::removeTree(platform::privateTemporaryFolder());
+        if (!_folder.empty())
+            testing_support::removeTree(_folder);
+    }
+
+private:
+    std::string _folder;
+    testing_support::EnvironmentScope _environment;
+};
+::testing::Environment* const temporaryFiles = ::testing::AddGlobalTestEnvironment(new TemporaryFiles);
 
 }  // namespace

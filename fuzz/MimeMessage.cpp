@@ -5,42 +5,11 @@
 // RFC 2231 attributes, a base64 part and a quoted-printable part).
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "MimeWalk.h"
 #include "core/comException.h"
 #include "formats/mimeMessage.h"
 #include "io/comMemoryStream.h"
-
-namespace {
-
-void readEntity(mime::Entity* top)
-{
-    std::vector<mime::Entity*> entities{top};
-    char buffer[4096];
-    while (!entities.empty()) {
-        mime::Entity* entity = entities.back();
-        entities.pop_back();
-        for (mime::Header* header = entity->firstHeader(); header; header = header->nextHeader())
-            (void)header->value().length();
-        mime::HeaderType* type = nullptr;
-        if (entity->findContentType(type)) {
-            com::Contains<mime::HeaderType, mime::HeaderTypeAttribute>::Iterate attributes(type);
-            while (mime::HeaderTypeAttribute* attribute = attributes.next())
-                (void)attribute->value().length();
-        }
-        if (com::Stream* body = entity->body()) {
-            try {
-                for (int32_t read = 1; read > 0;)
-                    body->read(buffer, sizeof buffer, read);
-            } catch (com::Exception&) {
-            }
-        }
-        for (mime::Entity* child = entity->firstChild(); child; child = child->nextSibling())
-            entities.push_back(child);
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -51,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         com::MemoryStream* stream = com::MemoryStream::create(int32_t(size));
         stream->writeAll(data, int32_t(size));
         stream->seekFromBeginning(0);
-        readEntity(mime::Message::decode(stream, nullptr));
+        fuzz::walkMime(mime::Message::decode(stream, nullptr));
     } catch (com::Exception&) {
     }
     return 0;

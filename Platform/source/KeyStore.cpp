@@ -234,8 +234,10 @@ bool parse(const std::string& text, KeyFile::Node& root)
         if (line[0] == 'K') {
             key = &root;
             std::string name;
-            while (position < line.size()) {
-                if (!readQuoted(line, position, name) || name.empty())
+            for (std::size_t depth = 1; position < line.size(); ++depth) {
+                // A name with a backslash would be two names in every key path that reaches it.
+                if (depth > KeyFile::MaxKeyDepth || !readQuoted(line, position, name) || name.empty() ||
+                    name.find('\\') != std::string::npos)
                     return false;
                 auto& slot = key->keys[fold(name)];
                 if (!slot) {
@@ -371,6 +373,8 @@ std::uint32_t KeyFile::createKey(const std::string& key, bool* created)
     if (created)
         *created = false;
     std::vector<std::string> names = splitKey(key);
+    if (names.size() > MaxKeyDepth)
+        return InvalidParameter;
     for (const std::string& name : names)
         if (name.size() > MaxKeyNameLength)
             return InvalidParameter;

@@ -241,14 +241,59 @@ TEST_F(KeyStoreTest, AWriteKilledHalfWayLeavesThePreviousFileReadable)
         EXPECT_EQ(entry.path().filename().string().find("tmp"), std::string::npos) << entry.path();
 }
 
+namespace {
+
+// A key line nested `depth` levels deep, below the header, with a value in the deepest key.
+std::string nestedFile(std::size_t depth)
+{
+    std::string line = "K";
+    for (std::size_t i = 0; i < depth; ++i)
+        line += " \"k\"";
+    return "VantoKeyStore 1\n" + line + "\nV \"v\" 1 \"deep\"\n";
+}
+
+// The key path of `depth` levels named `name`.
+std::string nestedPath(std::size_t depth, const char* name)
+{
+    std::string keyPath;
+    for (std::size_t i = 0; i < depth; ++i)
+        keyPath += std::string(keyPath.empty() ? "" : "\\") + name;
+    return keyPath;
+}
+
+}  // namespace
+
+// A file the store did not write is corrupt: a key name holding a backslash (no key path reaches
+// it), and keys nested deeper than the registry's 512 levels (a hundred thousand levels overflowed
+// the stack when the store wrote the tree out).
 TEST_F(KeyStoreTest, ACorruptFileIsReportedAndNotOverwritten)
 {
     std::filesystem::create_directories(folder + "/sub");
-    std::ofstream(path) << "not a store\n";
+    for (const std::string& text :
+         {std::string("not a store\n"), std::string("VantoKeyStore 1\nK \"Software\" \"a\\\\b\"\n"),
+          nestedFile(KeyFile::MaxKeyDepth + 1), nestedFile(100000)}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        KeyFile store(path, true);
+        EXPECT_EQ(store.openKey("A"), KeyFile::Corrupt) << text.substr(0, 40);
+        EXPECT_EQ(store.createKey("A"), KeyFile::Corrupt) << text.substr(0, 40);
+        EXPECT_EQ(fileText(), text);
+    }
+}
+
+// The deepest keys the registry allows read and are made; the store makes none deeper, so it never
+// writes a file it would refuse.
+TEST_F(KeyStoreTest, KeysNestTo512Levels)
+{
+    std::filesystem::create_directories(folder + "/sub");
+    std::ofstream(path, std::ios::binary) << nestedFile(KeyFile::MaxKeyDepth);
     KeyFile store(path, true);
-    EXPECT_EQ(store.openKey("A"), KeyFile::Corrupt);
-    EXPECT_EQ(store.createKey("A"), KeyFile::Corrupt);
-    EXPECT_EQ(fileText(), "not a store\n");
+    KeyValue value;
+    ASSERT_EQ(store.queryValue(nestedPath(KeyFile::MaxKeyDepth, "k"), "v", &value), KeyFile::Success);
+    EXPECT_EQ(value.data, "deep");
+    EXPECT_EQ(store.createKey(nestedPath(KeyFile::MaxKeyDepth, "a")), KeyFile::Success);
+    EXPECT_EQ(store.createKey(nestedPath(KeyFile::MaxKeyDepth + 1, "b")), KeyFile::InvalidParameter);
+    EXPECT_EQ(store.openKey(nestedPath(KeyFile::MaxKeyDepth, "A")), KeyFile::Success);
+    EXPECT_EQ(store.openKey("b"), KeyFile::NotFound);
 }
 
 TEST_F(KeyStoreTest, RootsFollowTheEnvironment)

@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
+// GCC names an AddressSanitizer build with a macro, clang (the fuzz build) with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define COM_ATOM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define COM_ATOM_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(COM_ATOM_LEAK_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -148,7 +156,7 @@ public:
         if (!slots || 2 * (_count + 1) > slots->mask + 1)
             slots = grow(slots);
         A* made = make(place);  // may raise: the table stays as it was
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(COM_ATOM_LEAK_CHECKED)
         // The slots hold the atom's address with a tag in its top bits, which the leak checker
         // cannot follow: it is told that the atom lives for ever, as atoms do.
         __lsan_ignore_object(made);

@@ -235,7 +235,21 @@ com::Success* ModelOfFormulaBuilder::parseFormula(ModelOfValue*& out)
     return ok();
 }
 
-com::Success* ModelOfFormulaBuilder::parseExpression(ModelOfValue*& out) { return parseInfix(out, 0); }
+template <class Parse>
+com::Success* ModelOfFormulaBuilder::nested(Parse&& parse)
+{
+    if (_nesting == MaximumNesting)
+        return _source->errorAt(_tokenStart, "Formula nested too deeply");
+    ++_nesting;
+    com::Success* result = parse();
+    --_nesting;
+    return result;
+}
+
+com::Success* ModelOfFormulaBuilder::parseExpression(ModelOfValue*& out)
+{
+    return nested([&] { return parseInfix(out, 0); });
+}
 
 com::Success* ModelOfFormulaBuilder::parseInfix(ModelOfValue*& out, int level)
 {
@@ -269,7 +283,7 @@ com::Success* ModelOfFormulaBuilder::parsePrefix(ModelOfValue*& out)
         com::Atom* op = _atom;
         int const start = _tokenStart;
         ModelOfValue* operand = nullptr;
-        if (nextToken() != ok() || parsePrefix(operand) != ok())
+        if (nextToken() != ok() || nested([&] { return parsePrefix(operand); }) != ok())
             return &com::Success::failed;
         return call(out, op, start, &operand, 1);
     }

@@ -168,6 +168,36 @@ TEST(FormulaParser, TextsGiveTreesOrErrors)
         EXPECT_EQ(c.result, f.parse(c.text.c_str())) << c.text;
 }
 
+// Nesting is limited before the parser's recursion can exhaust the stack: a formula of 1,848 bytes,
+// nearly all "(", overflowed it under the sanitizers.
+TEST(FormulaParser, NestingDeeperThanTheLimitIsAnError)
+{
+    com::AutoreleaseScope pool;
+    Formulas f;
+    auto repeat = [](const char* text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i)
+            repeated += text;
+        return repeated;
+    };
+    std::string deepestNot = "a";
+    for (int i = 0; i < 127; ++i)
+        deepestNot = "!(" + deepestNot + ")";
+    struct Case {
+        std::string text;
+        std::string result;
+    } const cases[] = {
+        {repeat("(", 127) + "1" + repeat(")", 127), "1"},
+        {repeat("(", 128) + "1" + repeat(")", 128), "128: Formula nested too deeply;"},
+        {repeat("(", 100000), "128: Formula nested too deeply;"},
+        {repeat("!", 127) + "a", deepestNot},
+        {repeat("!", 100000) + "a", "128: Formula nested too deeply;"},
+        {repeat("lower(", 200) + "s" + repeat(")", 200), "768: Formula nested too deeply;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result, f.parse(c.text.c_str())) << c.text.substr(0, 40);
+}
+
 TEST(FormulaNodes, EvaluateInAContext)
 {
     com::AutoreleaseScope pool;

@@ -46,6 +46,9 @@ public:
     static constexpr std::uint32_t KeyDeleted = 1018;  // ERROR_KEY_DELETED
 
     static constexpr std::size_t MaxKeyNameLength = 255;
+    // Levels of keys below the root, as the registry allows. A file is written with every key's
+    // whole path, so a deeper tree would make a file that grows with the square of its depth.
+    static constexpr std::size_t MaxKeyDepth = 512;
     static constexpr std::size_t MaxValueNameLength = 16383;
 
     // A store that is not writable answers every change with AccessDenied.

@@ -26,6 +26,9 @@ class ModelOfFormulaBuilder : public com::DisableCopying {
 public:
     static constexpr int MaximumParameters = 20;
     static constexpr int MaximumChoicePairs = 5;
+    // Brackets, call parameters and prefix operators nest by recursion of the parser, a dozen calls
+    // for each level of brackets; deeper texts are refused before they can exhaust the stack.
+    static constexpr int MaximumNesting = 128;
 
     // The context may be null when the text names nothing but constants.
     ModelOfFormulaBuilder(FrameworkSource* source, com::String const& text, ModelOfContext* context);
@@ -46,6 +49,9 @@ private:
     bool isOperator(char const* text) const;
 
     com::Success* parseExpression(ModelOfValue*& out);
+    // Runs `parse` one level deeper, or records "Formula nested too deeply" when that is too deep.
+    template <class Parse>
+    com::Success* nested(Parse&& parse);
     com::Success* parseInfix(ModelOfValue*& out, int level);
     com::Success* parsePrefix(ModelOfValue*& out);
     com::Success* parsePrimary(ModelOfValue*& out);
@@ -61,6 +67,7 @@ private:
     Token _token = Token::End;
     com::Atom* _atom = nullptr;
     int _tokenStart = 0;
+    int _nesting = 0;
     bool _fullyQualified = false;
     com::Retained<com::Object> _literalObject;
     ModelOfValue* _literal = nullptr;
