@@ -415,10 +415,10 @@ void JsonReader::act(int target, const unsigned char* data, int at)
 {
     switch (target) {
     case V1: _result = JsonString::create(_text); break;
-    case A0: _array = JsonArray::create(); break;
-    case A2: _result = _array; break;
+    case A0: _array.adopt(new JsonArray()); break;
+    case A2: _result = _array.get(); break;
     case A3: _array->appendString(_values.shared(_text)); break;
-    case A4: _array->append(_result); break;
+    case A4: _array->append(_result.get()); break;
     case D0:
         _sign = 1;
         _magnitude = 0;
@@ -441,17 +441,17 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case D6:
         if (_sign > 0 && _magnitude > Largest)
             throw e::Failure("Number out of range");
-        _result = JsonNumber::create(int32_t(_sign * _magnitude));
+        _result.adopt(new JsonNumber(int32_t(_sign * _magnitude)));
         break;
     case DC: throw e::NotWrittenYet(__FILE__, __LINE__);
     case F4: _result = Json::falseValue(); break;
     case N3: _result = Json::nullValue(); break;
     case T3: _result = Json::trueValue(); break;
-    case O0: _object = JsonObject::create(); break;
-    case O2: _result = _object; break;
+    case O0: _object.adopt(new JsonObject()); break;
+    case O2: _result = _object.get(); break;
     case O3: _key = com::Atom::intern(_text.cString(), _text.length()); break;
     case O6: _object->addString(_key, _values.shared(_text)); break;
-    case O7: _object->add(_key, _result); break;
+    case O7: _object->add(_key, _result.get()); break;
     case S0:
         _text.clear();
         _runStart = at + 1;
@@ -507,10 +507,10 @@ void JsonReader::enter(int target, const unsigned char* data, int at)
         int mode = row.stack == Pop32 ? 32 : 33;
         if (_depth == 0)
             throw e::Assertion("Stack unexpectedly empty.", __FILE__, __LINE__);
-        const Entry& entry = _stack[--_depth];
-        _array = entry.array;
+        Entry& entry = _stack[--_depth];
+        _array = std::move(entry.array);
         _key = entry.key;
-        _object = entry.object;
+        _object = std::move(entry.object);
         _state = entry.state;
         int next = rows[_state].target[mode == 32 ? Mode32 : Mode33];
         if (!next) {
@@ -568,12 +568,12 @@ void JsonReader::write(const void* data, int length, int& taken)
 Json* JsonReader::finish()
 {
     if (_state == V1 || _state == V2 || _state == V3)
-        return _result;
+        return com::autorelease(com::retain(_result.get()));
     // A number standing alone ends only on the byte after it.
     static const unsigned char space = ' ';
     feed(&space, 1);
     if (_state == V1 || _state == V2 || _state == V3)
-        return _result;
+        return com::autorelease(com::retain(_result.get()));
     auto failure = e::Failure("Incomplete JSON value");
     failure.add(" - State: %s", stateNames[_state]);
     throw failure;

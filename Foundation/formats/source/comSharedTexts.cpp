@@ -10,13 +10,23 @@ constexpr int longest = 32;
 constexpr size_t fewest = 1 << 10;
 constexpr size_t most = 1 << 16;
 
+// The text in a buffer no larger than one made for its length.
+String fitted(const String& text)
+{
+    if (String::Ref::grantedCapacity(text.length()) >= text.ref()->capacity())
+        return text;
+    return String(text.cString(), text.length());
+}
+
 }  // namespace
 
-const String& SharedTexts::shared(const String& text)
+String SharedTexts::shared(const String& text)
 {
     const int length = text.length();
-    if (length == 0 || length > longest)
+    if (length == 0)
         return text;
+    if (length > longest)
+        return fitted(text);
     // A small document needs a small table; a large one with many different texts gets a larger
     // one (its texts then start again).
     if (_slots.empty() || (_misses > 2 * _slots.size() && _slots.size() < most)) {
@@ -30,7 +40,7 @@ const String& SharedTexts::shared(const String& text)
         hash = (hash ^ static_cast<unsigned char>(characters[i])) * 16777619u;
     String& slot = _slots[hash & (_slots.size() - 1)];
     if (slot.length() != length || std::memcmp(slot.cString(), characters, size_t(length)) != 0) {
-        slot = text;
+        slot = fitted(text);
         ++_misses;
     }
     return slot;

@@ -1,6 +1,10 @@
 // XML items: creating, linking, navigating and describing.
 #include "formats/xmlItem.h"
 
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
 #include "core/comException.h"
 
 namespace xml {
@@ -17,7 +21,66 @@ const char* permanent(const char* format, const char* a, const char* b = "")
 
 com::Atom* atomOf(const char* text) { return com::Atom::intern(text); }
 
+// The files of items. An item keeps its file's number here, 4 bytes where an atom's address takes
+// 8; a process reads few files and atoms live for ever, so the table only grows. Numbers are
+// handed out under the lock; reading a file by its number takes none.
+constexpr uint32_t FilesPerChunk = 1024;
+constexpr uint32_t FileChunks = 4096;
+
+struct ItemFiles {
+    std::mutex lock;
+    std::unordered_map<com::Atom*, uint32_t> numbers;
+    std::atomic<com::Atom**> chunks[FileChunks] = {};
+};
+
+ItemFiles& itemFiles()
+{
+    static ItemFiles* files = new ItemFiles;
+    return *files;
+}
+
+// 0 for no file.
+uint32_t numberOfFile(com::Atom* file)
+{
+    if (!file)
+        return 0;
+    // A reader gives every item of a document the same file.
+    thread_local com::Atom* lastFile = nullptr;
+    thread_local uint32_t lastNumber = 0;
+    if (file == lastFile)
+        return lastNumber;
+    ItemFiles& files = itemFiles();
+    std::lock_guard<std::mutex> hold(files.lock);
+    auto [found, added] = files.numbers.try_emplace(file, uint32_t(files.numbers.size() + 1));
+    const uint32_t number = found->second;
+    if (added) {
+        if (number >= FilesPerChunk * FileChunks) {
+            files.numbers.erase(found);
+            raise("files<FilesPerChunk*FileChunks", __LINE__);
+        }
+        std::atomic<com::Atom**>& slot = files.chunks[number / FilesPerChunk];
+        com::Atom** chunk = slot.load(std::memory_order_relaxed);
+        if (!chunk) {
+            chunk = new com::Atom*[FilesPerChunk]();
+            slot.store(chunk, std::memory_order_release);
+        }
+        chunk[number % FilesPerChunk] = file;
+    }
+    lastFile = file;
+    lastNumber = number;
+    return number;
+}
+
 }  // namespace
+
+static_assert(sizeof(Item) <= 88, "an item fits a 96-byte allocation");
+
+com::Atom* Item::file() const
+{
+    if (_file == 0)
+        return nullptr;
+    return itemFiles().chunks[_file / FilesPerChunk].load(std::memory_order_acquire)[_file % FilesPerChunk];
+}
 
 bool isWhitespace(int character)
 {
@@ -65,7 +128,7 @@ Item* Item::addChild(int kind, com::Atom* name, const com::String& value, const 
         raise(emptyName, __LINE__);
     Item* item = make(kind, name);
     item->_value = value;
-    item->linkBetween(this, _last, nullptr);
+    item->linkBetween(this, last(), nullptr);
     return com::autorelease(item);
 }
 
@@ -165,7 +228,7 @@ Item* Item::addElementBefore(com::Atom* name)
     if (!name)
         raise("xml::Element cannot have an empty name!", __LINE__);
     Item* item = make(Element, name);
-    item->linkBetween(_parent, _previous, this);
+    item->linkBetween(_parent, previous(), this);
     return com::autorelease(item);
 }
 
@@ -204,9 +267,9 @@ inline bool passes(const Item* item, int mask, com::Atom* name, bool byMask, boo
 
 bool Item::parent(Item*& out) const { return answer(_parent, out); }
 bool Item::firstChild(Item*& out) const { return answer(_first, out); }
-bool Item::lastChild(Item*& out) const { return answer(_last, out); }
+bool Item::lastChild(Item*& out) const { return answer(last(), out); }
 bool Item::nextSibling(Item*& out) const { return answer(_next, out); }
-bool Item::previousSibling(Item*& out) const { return answer(_previous, out); }
+bool Item::previousSibling(Item*& out) const { return answer(previous(), out); }
 
 bool Item::firstSibling(Item*& out) const
 {
@@ -216,7 +279,7 @@ bool Item::firstSibling(Item*& out) const
 
 bool Item::lastSibling(Item*& out) const
 {
-    out = _parent ? _parent->_last : const_cast<Item*>(this);
+    out = _parent ? _parent->last() : const_cast<Item*>(this);
     return true;
 }
 
@@ -227,7 +290,7 @@ bool Item::lastSibling(Item*& out) const
     return false
 
 #define XML_FIND_BACKWARD(byMask, byName)                                                                              \
-    for (Item* item = _last; item; item = item->_previous)                                                             \
+    for (Item* item = last(); item; item = item->previous())                                                           \
         if (passes(item, mask, name, byMask, byName))                                                                  \
             return answer(item, out);                                                                                  \
     return false
@@ -372,7 +435,7 @@ void Item::setAttributeFrom(com::Atom* name, const Item* as)
         target->setValue(as->_value);
     else
         target = addAttribute(name, as->_value);
-    target->setPosition(as->_line, as->_column, as->_file);
+    target->setPosition(as->_line, as->_column, as->file());
 }
 
 void Item::setAttributeFrom(const char* name, const Item* as) { setAttributeFrom(atomOf(name), as); }
@@ -385,7 +448,7 @@ void Item::copyAttributeIfPresent(com::Atom* name, const Item* as)
         raise("as->type()==xml::Attribute", __LINE__);
     if (Item* target = findAttribute(name)) {
         target->setValue(as->_value);
-        target->setPosition(as->_line, as->_column, as->_file);
+        target->setPosition(as->_line, as->_column, as->file());
     }
 }
 
@@ -421,7 +484,7 @@ void Item::setPosition(int line, int column, com::Atom* file)
 {
     _line = line;
     _column = column;
-    _file = file;
+    _file = numberOfFile(file);
 }
 
 void Item::setMark(int mark)
@@ -442,17 +505,19 @@ void Item::checkLink() const
 
 void Item::linkBetween(Item* parent, Item* previous, Item* next)
 {
+    Item* last = parent->_first ? parent->_first->_before : nullptr;
     _parent = parent;
-    _previous = previous;
+    _before = previous;
     _next = next;
     if (previous)
         previous->_next = this;
     else
         parent->_first = this;
     if (next)
-        next->_previous = this;
+        next->_before = this;
     else
-        parent->_last = this;
+        last = this;
+    parent->_first->_before = last;
     retain();
 }
 
@@ -473,7 +538,7 @@ void Item::linkBefore(Item* before)
     if (!before->_parent)
         raise("xml::Item cannot be attached before an item with no parent", __LINE__);
     checkLink();
-    linkBetween(before->_parent, before->_previous, before);
+    linkBetween(before->_parent, before->previous(), before);
 }
 
 void Item::linkAsHead(Item* parent)
@@ -489,7 +554,7 @@ void Item::linkAsTail(Item* parent)
     if (!parent)
         raise("parent!=0", __LINE__);
     checkLink();
-    linkBetween(parent, parent->_last, nullptr);
+    linkBetween(parent, parent->last(), nullptr);
 }
 
 namespace {
@@ -528,7 +593,7 @@ void Item::attachBefore(Item* before)
         raise("xml::Item cannot be attached inside itself", __LINE__);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(before->_parent, before->_previous, before);
+    linkBetween(before->_parent, before->previous(), before);
 }
 
 void Item::attachAsHead(Item* parent)
@@ -550,7 +615,7 @@ void Item::attachAsTail(Item* parent)
         raise("xml::Item cannot be attached inside itself", __LINE__);
     com::Retained<Item> hold(this);
     detach();
-    linkBetween(parent, parent->_last, nullptr);
+    linkBetween(parent, parent->last(), nullptr);
 }
 
 void Item::detach()
@@ -558,15 +623,19 @@ void Item::detach()
     Item* parent = _parent;
     if (!parent)
         return;
-    if (_previous)
-        _previous->_next = _next;
+    Item* previous = parent->_first == this ? nullptr : _before;
+    Item* last = parent->_first->_before;
+    if (previous)
+        previous->_next = _next;
     else
         parent->_first = _next;
-    if (_next)
-        _next->_previous = _previous;
-    else
-        parent->_last = _previous;
-    _parent = _previous = _next = nullptr;
+    if (_next && previous)
+        _next->_before = previous;
+    if (last == this)
+        last = previous;
+    if (parent->_first)
+        parent->_first->_before = last;
+    _parent = _before = _next = nullptr;
     release();
 }
 
@@ -785,7 +854,7 @@ void Item::computeProgress()
         {
             for (Item* child = item->_first; child; child = child->_next)
                 run(child, next, total);
-            item->_progress = static_cast<int>(static_cast<int64_t>(next) * 100 / total);
+            item->_progress = static_cast<int16_t>(static_cast<int64_t>(next) * 100 / total);
             ++next;
         }
     };

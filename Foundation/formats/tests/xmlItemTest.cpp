@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,67 @@ TEST(XmlItem, MovingKeepsTheItemAlive)
     EXPECT_EQ("?/b", text(where));
     a->path(where);
     EXPECT_EQ("root/a", text(where));
+}
+
+// Every way of moving and unlinking keeps both directions of a child list whole: a random mix of
+// them against a plain list of the same items.
+TEST(XmlItem, LinksStayWholeBothWays)
+{
+    com::AutoreleaseScope scope;
+    xml::Item* document = xml::Item::createDocument();
+    xml::Item* root = document->addElement("root");
+    std::vector<xml::Item*> pool;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        pool.push_back(root->addElement(name));
+    std::vector<xml::Item*> model = pool;
+    std::mt19937 random(7);
+    auto pick = [&](const std::vector<xml::Item*>& from) { return from[random() % from.size()]; };
+    for (int step = 0; step < 3000; ++step) {
+        xml::Item* item = pick(pool);
+        std::erase(model, item);
+        const int operation = model.empty() ? int(random() % 3) : int(random() % 6);
+        if (operation == 0) {
+            item->detach();
+        } else if (operation == 1) {
+            item->attachAsHead(root);
+            model.insert(model.begin(), item);
+        } else if (operation == 2) {
+            item->attachAsTail(root);
+            model.push_back(item);
+        } else {
+            xml::Item* other = pick(model);
+            auto at = std::find(model.begin(), model.end(), other);
+            const bool after = operation == 4 || (operation == 3 && step % 2 == 0);
+            if (operation == 3) {
+                // The forms for a free item.
+                item->detach();
+                after ? item->linkAfter(other) : item->linkBefore(other);
+            } else {
+                after ? item->attachAfter(other) : item->attachBefore(other);
+            }
+            model.insert(after ? at + 1 : at, item);
+        }
+        std::vector<xml::Item*> forward, backward;
+        for (xml::Item* i = root->first(); i; i = i->next())
+            forward.push_back(i);
+        for (xml::Item* i = root->last(); i; i = i->previous())
+            backward.insert(backward.begin(), i);
+        ASSERT_EQ(model, forward) << step;
+        ASSERT_EQ(model, backward) << step;
+        xml::Item* out = nullptr;
+        ASSERT_EQ(!model.empty(), root->lastChild(out)) << step;
+        for (xml::Item* each : pool) {
+            auto at = std::find(model.begin(), model.end(), each);
+            xml::Item* previous = nullptr;
+            if (at == model.end()) {
+                ASSERT_TRUE(!each->parentItem() && !each->previous() && !each->next()) << step;
+                continue;
+            }
+            ASSERT_EQ(at != model.begin(), each->previousSibling(previous)) << step;
+            ASSERT_TRUE(each->lastSibling(out));
+            ASSERT_EQ(model.back(), out) << step;
+        }
+    }
 }
 
 TEST(XmlItem, CursorSurvivesDetachAndSkipsInsertedItems)

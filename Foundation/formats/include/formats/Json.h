@@ -163,6 +163,7 @@ public:
     };
 
 private:
+    friend class JsonReader;
     JsonArray();
     adt::List<Json>* _items;
 };
@@ -285,6 +286,7 @@ public:
     };
 
 private:
+    friend class JsonReader;
     JsonObject();
     adt::Map<com::Atom, Json>* _members;
 };
@@ -319,6 +321,7 @@ public:
 private:
     friend class JsonArray;
     friend class JsonObject;
+    friend class JsonReader;
     explicit JsonNumber(int32_t value);
     int32_t _value;
 };

@@ -25,10 +25,12 @@ public:
     enum { StackSize = 128 };
 
 private:
+    // The open containers and the last value hold references of their own, so that a large
+    // document leaves no autorelease entry behind for each of its containers and numbers.
     struct Entry {
-        JsonArray* array;
+        com::Retained<JsonArray> array;
         com::Atom* key;
-        JsonObject* object;
+        com::Retained<JsonObject> object;
         int32_t state;
     };
 
@@ -41,10 +43,10 @@ private:
     void continueUtf8(unsigned char byte);
     [[noreturn]] void unexpected(unsigned char byte) const;
 
-    JsonArray* _array = nullptr;
+    com::Retained<JsonArray> _array;
     int64_t _magnitude = 0;
     com::Atom* _key = nullptr;
-    JsonObject* _object = nullptr;
+    com::Retained<JsonObject> _object;
     int32_t _sign = 1;
     int32_t _state;
     Entry _stack[StackSize];
@@ -52,7 +54,7 @@ private:
     com::String _text;
     com::SharedTexts _values;
     int32_t _codePoint = 0;
-    Json* _result = nullptr;
+    com::Retained<Json> _result;
 
     // Where the pending run of plain string bytes begins in the current piece.
     int _runStart = 0;

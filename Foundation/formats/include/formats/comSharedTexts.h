@@ -1,4 +1,5 @@
-// The short texts a reader handed out lately, so that equal ones share one buffer.
+// The short texts a reader handed out lately, so that equal ones share one buffer, and every text
+// in a buffer that fits it.
 //
 // Codes, flags, states and names repeat through most documents, and each value of a tree would
 // otherwise hold a buffer of its own: about 80 bytes for a few characters. Strings are copied on
@@ -14,8 +15,9 @@ namespace com {
 
 class SharedTexts {
 public:
-    // The text, or an equal one handed out before (texts over 32 characters are never shared).
-    const String& shared(const String& text);
+    // The text, or an equal one handed out before (texts over 32 characters are never shared). A
+    // text is handed out in a buffer of its own length: a reader's buffers grow in steps.
+    String shared(const String& text);
 
 private:
     std::vector<String> _slots;

@@ -139,15 +139,15 @@ public:
     const com::String& value() const { return _value; }
     int line() const { return _line; }
     int column() const { return _column; }
-    com::Atom* file() const { return _file; }
+    com::Atom* file() const;
     int mark() const { return _mark; }
     int progress() const { return _progress; }
     // Raw links (null at the ends), for walks that need no flag.
     Item* parentItem() const { return _parent; }
     Item* first() const { return _first; }
-    Item* last() const { return _last; }
+    Item* last() const { return _first ? _first->_before : nullptr; }
     Item* next() const { return _next; }
-    Item* previous() const { return _previous; }
+    Item* previous() const { return _parent && _parent->_first != this ? _before : nullptr; }
 
     // Linking a free item, and moving an item that may sit in a tree.
     void linkAfter(Item* after);
@@ -221,7 +221,7 @@ public:
     void dealloc() override;
 
 private:
-    explicit Item(int kind) : _kind(kind) {}
+    explicit Item(int kind) : _kind(static_cast<int16_t>(kind)) {}
     static Item* make(int kind, com::Atom* name);
     Item* addChild(int kind, com::Atom* name, const com::String& value, const char* partOf, const char* emptyName,
                    int allowedParents);
@@ -230,21 +230,21 @@ private:
     void linkBetween(Item* parent, Item* previous, Item* next);
     void describeWith(com::String& out, const com::String& path, const com::String* values) const;
 
-    // The numbers first and together: the kind fills the tail of com::Object, and no pointer
-    // needs padding before it. A large document is millions of items; every 8 bytes here are
-    // megabytes there.
-    int _kind;
+    // A large document is millions of items, and an item of 88 bytes takes a 96-byte allocation
+    // where 104 took 112. So the numbers come first and together (the kind and the progress, 0 to
+    // 100, fill the tail of com::Object), the file is its number in the table of item files, and
+    // the first child's `_before` is the last child (every other item's is its previous sibling).
+    int16_t _kind;
+    int16_t _progress = 0;
     int _column = 0;
     int _line = 0;
     int _mark = 0;
-    int _progress = 0;
+    uint32_t _file = 0;
     Item* _parent = nullptr;
     Item* _first = nullptr;
-    Item* _last = nullptr;
     Item* _next = nullptr;
-    Item* _previous = nullptr;
+    Item* _before = nullptr;
     com::Atom* _name = nullptr;
-    com::Atom* _file = nullptr;
     com::String _value;
 };
 
