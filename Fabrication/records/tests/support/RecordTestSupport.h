@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "SchemaTestSupport.h"
@@ -44,6 +45,10 @@ struct Schema {
     framework::ModelOfTableField* personField = field(student, "person", framework::frameworkType::number);
     framework::ModelOfTableField* school = field(student, "school", framework::frameworkType::string);
 
+    framework::ModelOfTableField* memo = field(person, "memo", framework::frameworkType::memo);
+    framework::ModelOfTable* pet = schematest::makeTable("Pet", false);
+    framework::ModelOfTableField* petName = field(pet, "name", framework::frameworkType::string);
+
     static framework::ModelOfTableField* field(framework::ModelOfTable* table, const char* name,
                                                framework::FrameworkType const& type, bool immutable = false,
                                                bool memory = false)
@@ -75,6 +80,21 @@ struct Enrolment : fabrication::Record {
     TextValue code;
     TextValue note;
     IntegerValue fee;
+};
+
+// The rows of Person: name, age, the memo read after each row, and the name of a pet of the person
+// (a left join that repeats a person with several pets).
+struct PersonQuery : fabrication::Query {
+    explicit PersonQuery(Schema& schema, bool withPets = false)
+        : Query(schema.person), name(*this, schema.name), age(*this, schema.age), memo(*this, schema.memo)
+    {
+        if (withPets)
+            pet.emplace(*this, schema.petName, "Pet", "owner", "_identity");
+    }
+    TextValue name;
+    IntegerValue age;
+    MemoValue memo;
+    std::optional<JoinedValue> pet;
 };
 
 // A row that extends a Person row.
