@@ -123,13 +123,15 @@ void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint
     }
     bool first = true;
     if (sortExtra) {
-        COM_ASSERT(sortExtra->Sort::Terms::first());
+        if (!sortExtra->Sort::Terms::first())
+            throw e::Assertion("sortExtra->By::head()", __FILE__, __LINE__);
         Sort::Terms::Iterate terms(sortExtra);
         while (SortBy* term = terms.next())
             term->write(select, command, parameter, first);
     }
     if (sort) {
-        COM_ASSERT(sort->Sort::Terms::first() || sort->also() == Sort::Identity);
+        if (!sort->Sort::Terms::first() && sort->also() != Sort::Identity)
+            throw e::Assertion("sort->By::head() || sort->also()==Sort::Identity", __FILE__, __LINE__);
         sort->writeTerms(select, command, parameter, first);
     }
 }
@@ -281,7 +283,8 @@ void Query::bindColumns(MultipleCommand& multiple)
 
 void Query::selectValue(Value& value)
 {
-    COM_ASSERT(containsValue(&value));
+    if (!containsValue(&value))
+        throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
     if (!_selected)
         _selected.adopt(new SelectedValues());
     _selected->insert(&value);
@@ -358,7 +361,8 @@ void Sort::writeTerms(SqlSelect& select, odbc::Command& command, std::uint16_t& 
 
 SortBy::SortBy(Sort& sort, Value& value, bool descending) : _descending(descending), _value(&value)
 {
-    COM_ASSERT(sort.query()->containsValue(&value));
+    if (!sort.query()->containsValue(&value))
+        throw e::Assertion("sort.query()->containsValue(value)", __FILE__, __LINE__);
     sort.addTerm(this);
 }
 
@@ -381,7 +385,8 @@ void SortBy::write(SqlSelect& select, odbc::Command& command, std::uint16_t& par
 SortByCoalesce2::SortByCoalesce2(Sort& sort, Value& value, Value& value2, bool descending)
     : SortBy(sort, value, descending), _value2(&value2)
 {
-    COM_ASSERT(sort.query()->containsValue(&value2));
+    if (!sort.query()->containsValue(&value2))
+        throw e::Assertion("sort.query()->containsValue(value2)", __FILE__, __LINE__);
 }
 
 void SortByCoalesce2::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
@@ -406,7 +411,8 @@ void SortByCoalesce2::writeCoalesce(SqlSelect& select, odbc::Command& command, s
 SortByCoalesce3::SortByCoalesce3(Sort& sort, Value& value, Value& value2, Value& value3, bool descending)
     : SortByCoalesce2(sort, value, value2, descending), _value3(&value3)
 {
-    COM_ASSERT(sort.query()->containsValue(&value3));
+    if (!sort.query()->containsValue(&value3))
+        throw e::Assertion("sort.query()->containsValue(value3)", __FILE__, __LINE__);
 }
 
 void SortByCoalesce3::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
@@ -418,8 +424,10 @@ void SortByCoalesce3::write(SqlSelect& select, odbc::Command& command, std::uint
 SortByNames::SortByNames(Sort& sort, Value& surname, Value& givenName, Value& middleNames, bool descending)
     : SortBy(sort, surname, descending), _givenName(&givenName), _middleNames(&middleNames)
 {
-    COM_ASSERT(sort.query()->containsValue(&givenName));
-    COM_ASSERT(sort.query()->containsValue(&middleNames));
+    if (!sort.query()->containsValue(&givenName))
+        throw e::Assertion("sort.query()->containsValue(names.givenName)", __FILE__, __LINE__);
+    if (!sort.query()->containsValue(&middleNames))
+        throw e::Assertion("sort.query()->containsValue(names.middleNames)", __FILE__, __LINE__);
 }
 
 void SortByNames::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)

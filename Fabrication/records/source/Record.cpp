@@ -7,6 +7,7 @@
 #include "odbc/odbcException.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
+#include "records/ReferValue.h"
 #include "records/SequenceValue.h"
 #include "records/SqlSelect.h"
 #include "records/SuperValue.h"
@@ -137,7 +138,8 @@ void Record::remove(odbc::Transaction& transaction)
 void Record::updateValue(odbc::Transaction& transaction, Value& value)
 {
     COM_ASSERT(!_identity.isNull());
-    COM_ASSERT(containsValue(&value));
+    if (!containsValue(&value))
+        throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
     COM_ASSERT(!value.model()->immutable());
     join(transaction);
     updateValueRow(*transaction.command(), value);
@@ -329,7 +331,8 @@ void Record::assignCommon(Record& as) { assignFrom(as, false); }
 
 void Record::assignFrom(Record& as, bool everyValue)
 {
-    COM_ASSERT(_model == as._model);
+    if (_model != as._model)
+        throw e::Assertion("_model==as._model", __FILE__, __LINE__);
     _present = as._present;
     _identity.assign(as._identity);
     _rowVersion.assign(as._rowVersion);
@@ -521,6 +524,71 @@ bool Record::loadSingleton()
     bool found = false;
     odbc::retryAfterLostConnection(command, [&] { found = selectSingleton(command); });
     return found;
+}
+
+bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity)
+{
+    if (this != refer.container())
+        throw e::Assertion("this==refer.container()", __FILE__, __LINE__);
+    const char* name = text(table());
+    const char* referred = text(refer.joined().alias());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", name, name);
+    std::uint16_t parameter = 0;
+    refer.writeInnerColumns(select, *command, parameter);
+    select.addJoin(" left join [%s] on [%s].[%s] = [%s].[_identity]", name, name, text(refer.name()), referred);
+    Values::Iterate columns(this);
+    while (Value* value = columns.next()) {
+        if (value == &refer)
+            refer.writePlainColumn(select);
+        else
+            value->writeSelectColumn(select, *command, parameter);
+    }
+    if (refer.joined().isAliased())
+        select.fromAliased(refer.joined().table(), refer.joined().alias());
+    else
+        select.from(refer.joined().table());
+    select.appendText(" where [%s].[_identity] = ?", referred);
+    odbc::Integer wanted(identity);
+    command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command->execute(select.text());
+    if (!command->fetch()) {
+        command->reset();
+        return false;
+    }
+    std::uint16_t column = 0;
+    command->getInteger(nextNumber(column), _identity);
+    command->getInteger(nextNumber(column), _rowVersion);
+    refer.getInnerData(*command, column);
+    Values::Iterate values(this);
+    while (Value* value = values.next()) {
+        if (value == &refer)
+            refer.getPlainData(*command, column);
+        else if (!value->isMemory())
+            value->getData(*command, column);
+    }
+    command->reset();
+    if (_identity.isNull()) {
+        // The row X exists and nothing refers to it yet: a save inserts the row that does.
+        refer.identityBuffer().set(identity);
+        _present = false;
+        return false;
+    }
+    _present = true;
+    return true;
+}
+
+bool Record::loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectThroughRefer(command, refer, identity); });
+    return found;
+}
+
+bool Record::loadThroughRefer(ReferValue& refer, std::int32_t identity)
+{
+    com::AutoreleaseScope scope;
+    return loadThroughReferUsing(applicationQueryCommand(), refer, identity);
 }
 
 void Record::addSingletonSelect(MultipleCommand& batch)

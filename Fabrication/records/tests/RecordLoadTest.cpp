@@ -53,6 +53,7 @@ protected:
         odbc::Command* command = database->queryCommand();
         createTable(*command, isMariaDB(), "Person", "[name] varchar(100) null, [age] integer null");
         createTable(*command, isMariaDB(), "Setting", "[value] varchar(100) null", true, true);
+        createTable(*command, isMariaDB(), "Passport", "[holder] integer null, [number] varchar(100) null");
         createTable(*command, isMariaDB(), "Item",
                     "[list] integer not null, [label] varchar(100) null, [position] integer null");
         command->execute("create unique index [Item_u] on [Item] ([list], [position])");
@@ -165,6 +166,42 @@ TEST_P(RecordLoadTest, LoadsFindMissAndRaise)
     EXPECT_TRUE(setting.loadSingleton());
     EXPECT_STREQ("one", setting.value.storage.text());
     EXPECT_EQ(3, setting.rowVersion().value());
+}
+
+// Through a reference: the passport of a person; none yet sets the reference so that a save
+// inserts it; a missing person finds nothing.
+TEST_P(RecordLoadTest, LoadsThroughAReference)
+{
+    std::int32_t ann = saveNew("Ann", 30);
+    Passport passport(schema);
+    EXPECT_FALSE(passport.loadThroughRefer(passport.holder, ann));
+    EXPECT_FALSE(passport.isPresent());
+    EXPECT_EQ(ann, passport.holder.identityBuffer().value());
+    EXPECT_STREQ("Ann", passport.holderName.storage.text());
+    passport.number.storage.set("P123");
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(application.alterCommand());
+        passport.save(transaction);
+        transaction.commit();
+    }
+    Passport again(schema);
+    EXPECT_TRUE(again.loadThroughRefer(again.holder, ann));
+    EXPECT_TRUE(again.isPresent());
+    EXPECT_EQ(passport.identity(), again.identity());
+    EXPECT_STREQ("P123", again.number.storage.text());
+    EXPECT_STREQ("Ann", again.holderName.storage.text());
+    Passport none(schema);
+    EXPECT_FALSE(none.loadThroughRefer(none.holder, ann + 1000));
+    EXPECT_TRUE(none.holder.isNull());
+    // A reference that is not the record's own is refused.
+    EXPECT_THROW(none.loadThroughRefer(again.holder, ann), e::Assertion);
+
+    // By identity, the holder's name comes through the join.
+    Passport byIdentity(schema);
+    byIdentity.load(passport.identity());
+    EXPECT_STREQ("Ann", byIdentity.holderName.storage.text());
+    EXPECT_EQ(ann, byIdentity.holder.key());
 }
 
 // A killed query connection is re-established and the load succeeds; on an alter command the loss

@@ -135,6 +135,12 @@ public:
     bool loadByValues4Using(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
     bool selectByValues4(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
     bool loadSingleton();
+    // The row of this table whose reference (a value of this record) points at the row X of the
+    // referred table. None refers to X: the reference is set to X and the record is not present,
+    // so that a save inserts the referring row. X itself missing: false, the record untouched.
+    bool loadThroughRefer(ReferValue& refer, std::int32_t identity);
+    bool loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity);
+    bool selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity);
     bool selectSingleton(odbc::Command* command);
 
     // Batches: the singleton select joins the batch; readFromMultiple reads the next result.

@@ -14,11 +14,13 @@
 #include "odbc/odbcException.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
+#include "records/ReferValue.h"
 #include "records/SuperValue.h"
 #include "records/Value.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace recordtest {
 
@@ -49,6 +51,18 @@ struct Schema {
     framework::ModelOfTable* pet = schematest::makeTable("Pet", false);
     framework::ModelOfTableField* petName = field(pet, "name", framework::frameworkType::string);
 
+    framework::ModelOfTable* passport = schematest::makeTable("Passport", false);
+    framework::ModelOfTableRefer* holder = referTo(passport, "holder", person);
+    framework::ModelOfTableField* number = field(passport, "number", framework::frameworkType::string);
+
+    static framework::ModelOfTableRefer* referTo(framework::ModelOfTable* table, const char* name,
+                                                 framework::ModelOfTable* referred)
+    {
+        auto* made =
+            schematest::addField<framework::ModelOfTableRefer>(table, name, framework::ModelOfTableRefer::Refer);
+        made->setTable(referred);
+        return made;
+    }
     static framework::ModelOfTableField* field(framework::ModelOfTable* table, const char* name,
                                                framework::FrameworkType const& type, bool immutable = false,
                                                bool memory = false)
@@ -104,6 +118,17 @@ struct Student : fabrication::Record {
     {}
     fabrication::SuperValueOf<Person> person;
     TextValue school;
+};
+
+// A passport of a person: the reference to its holder brings in the holder's name.
+struct Passport : fabrication::Record {
+    explicit Passport(Schema& schema)
+        : Record(schema.passport), holder(*this, schema.holder), holderName(holder, schema.name),
+          number(*this, schema.number)
+    {}
+    fabrication::ReferValue holder;
+    TextValue holderName;
+    TextValue number;
 };
 
 // The test tables on a real server, made by hand as the schema writer will: an identity issued by
