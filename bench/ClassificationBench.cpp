@@ -4,12 +4,12 @@
 // A catalogue with one flat list of 2,000 codes is laid out in a temporary folder; 100,000
 // findTitle look-ups of codes spread over the list are timed against the same look-ups by a linear
 // search of an array of (code, title) pairs that copies the title it finds, as findTitle does.
-// Each is timed three times and the best time counts. Build it in an optimised build:
+// Each is timed three times in processor time and the best time counts. Build it in an optimised build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //   cmake --build build/bench -j4 --target classification_bench
 //   build/bench/bench/classification_bench
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,6 @@
 #include "schema/ModelOfClassification.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int codes = 2000;
 constexpr int lookUps = 100000;
@@ -40,9 +38,10 @@ double best(Run run)
 {
     double fastest = 1e9;
     for (int round = 0; round < 3; ++round) {
-        const auto start = Clock::now();
+        // Processor time: on a machine shared with other builds the wall clock counts the waits.
+        const std::clock_t start = std::clock();
         run();
-        fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count());
+        fastest = std::min(fastest, double(std::clock() - start) / CLOCKS_PER_SEC);
     }
     return fastest;
 }
@@ -98,6 +97,7 @@ int main()
     });
     std::printf("%d look-ups in %d codes: catalogue %.3f s, in-memory linear search %.3f s, ratio %.2f (%ld found)\n",
                 lookUps, codes, catalogueTime, memoryTime, catalogueTime / memoryTime, found);
+    std::printf("seconds %.6f peer %.6f\n", catalogueTime, memoryTime);  // for tools/bench
     std::remove(path.c_str());
     return 0;
 }

@@ -11,6 +11,9 @@
 //
 // The files (book.xls, table.csv, table.xls and LibreOffice's profile) go to the folder, by default
 // excel_writer_bench in the current one; a first argument of 20 rows makes a small book.
+//
+//     excel_writer_bench write ROWS BOOK    only the book, for tools/bench to time as a process
+//     excel_writer_bench csv ROWS FILE      only the table as CSV, LibreOffice's input in tools/bench
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,23 @@ void writeCsv(int rows, const std::string& path)
 
 int main(int argc, char** argv)
 {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "write" || mode == "csv") {
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: excel_writer_bench write|csv ROWS FILE\n");
+            return 2;
+        }
+        try {
+            if (mode == "write")
+                writeBook(std::atoi(argv[2]), argv[3]);
+            else
+                writeCsv(std::atoi(argv[2]), argv[3]);
+        } catch (com::Exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.traceText().cString());
+            return 1;
+        }
+        return 0;
+    }
     const int rows = argc > 1 ? std::atoi(argv[1]) : 65536;
     std::string folder = std::filesystem::absolute(argc > 2 ? argv[2] : "excel_writer_bench").string();
     std::filesystem::create_directories(folder);

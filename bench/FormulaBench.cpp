@@ -148,5 +148,6 @@ int main(int argc, char** argv)
     double const evaluatingCpu = cpuSince(cpu);
     std::printf("%d formulas: parsed in %.3f s (processor %.3f s), evaluated in %.3f s (processor %.3f s); %d true\n",
                 formulas, parsing, parsingCpu, evaluating, evaluatingCpu, truths);
+    std::printf("parse-seconds %.6f\nevaluate-seconds %.6f\n", parsingCpu, evaluatingCpu);  // for tools/bench
     return 0;
 }

@@ -6,6 +6,7 @@
 //   cmake --build build/bench -j4 --target function_bench && build/bench/bench/function_bench
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "core/comObject.h"
 #include "formula/FunctionLibrary.h"
@@ -27,6 +28,7 @@ int main()
     // are new constants each time.
     FrameworkValue* values[] = {FrameworkConstantNumber::create(5), FrameworkConstantNumber::create(7)};
     auto start = std::chrono::steady_clock::now();
+    std::clock_t const processor = std::clock();
     for (int i = 0; i < rounds; i += 1000) {
         com::AutoreleaseScope inner;
         for (int j = i; j < i + 1000; ++j) {
@@ -41,5 +43,7 @@ int main()
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%d look-ups and evaluations of \"+\" and \"==\": %.3f s (checksum %lld)\n", rounds, seconds, checksum);
+    // For tools/bench: processor time, as the other rows count it on a shared machine.
+    std::printf("seconds %.6f\n", double(std::clock() - processor) / CLOCKS_PER_SEC);
     return 0;
 }

@@ -42,5 +42,6 @@ int main(int argc, char** argv)
     std::sort(seconds.begin(), seconds.end());
     std::printf("best %.3f s, median %.3f s over %d runs (target: under 1 s)\n", seconds.front(),
                 seconds[seconds.size() / 2], runs);
+    std::printf("seconds %.6f\n", seconds[seconds.size() / 2]);  // for tools/bench
     return 0;
 }

@@ -6,7 +6,6 @@
 // dropped. The servers are those tools/test-servers starts:
 //   tools/test-servers start /tmp/bench-servers     (export the two lines it prints)
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
-//         -DCMAKE_CXX_FLAGS=-Wno-error=restrict   (GCC 12 at -O3 warns falsely in filePath.cpp)
 //   cmake --build build/bench -j4 --target measure_bench
 //   build/bench/bench/measure_bench
 //   tools/test-servers stop /tmp/bench-servers
@@ -101,6 +100,8 @@ double measureServer(const Server& server, const std::string& address)
             tables = measured->tables().count();
         }
         std::printf("%-10s %d tables measured, best of %d: %.3f s\n", server.name, tables, Rounds, best);
+        // For tools/bench: the servers do most of the work, so this is the time the program waits.
+        std::printf("%s-seconds %.6f\n", server.name, best);
     }
     {
         com::AutoreleaseScope scope;

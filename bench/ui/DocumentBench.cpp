@@ -117,5 +117,7 @@ int main(int argc, char** argv)
     std::printf("layout         %8.2f ms\n", layout / rounds);
     std::printf("paint (top)    %8.2f ms\n", top / rounds);
     std::printf("paint (middle) %8.2f ms\n", middle / rounds);
+    // For tools/bench: a round of measure, layout and both paints, in seconds.
+    std::printf("seconds %.6f\n", (measure + layout + top + middle) / rounds / 1000);
     return 0;
 }

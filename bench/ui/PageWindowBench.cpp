@@ -99,5 +99,6 @@ int main(int argc, char** argv)
     std::printf("layout          %8.2f ms (goal 16)\n", layout / rounds);
     std::printf("paint and copy  %8.2f ms (goal 16)\n", paint / rounds);
     std::printf("both            %8.2f ms (goal 16)\n", (layout + paint) / rounds);
+    std::printf("seconds %.6f\n", (layout + paint) / rounds / 1000);  // for tools/bench
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "system/comClipboard.h"
 #include "system/comProcess.h"
 #include "toolkit/qvCanvas.h"
+#include "toolkit/qvEdit.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageWindow.h"
@@ -20,6 +21,7 @@
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
 #include "toolkit/qvShortCutText.h"
+#include "toolkit/qvTick.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winBitmap.h"
@@ -231,11 +233,93 @@ qv::Menu* linkMenu(const char* title, int kind, std::initializer_list<const char
     return menu;
 }
 
+// What the fields page does with its fields: suburbs suggested as they are typed (the typed
+// start drawn bold, the postcode beside), a chosen suburb's postcode put into the postcode
+// field, and the state of the reminder tick box shown in the window's title. One object for
+// the process: the fields' closures point at it.
+class FieldsDemo {
+public:
+    static FieldsDemo& shared()
+    {
+        static FieldsDemo demo;
+        return demo;
+    }
+
+    void suggest(qv::Edit* edit, qv::Edit::Suggestions& list)
+    {
+        const com::String typed = edit->text().text();
+        for (const Suburb& suburb : suburbs) {
+            com::String name(suburb.name);
+            if (name.length() < typed.length() || !com::String(suburb.name, typed.length()).equalsIgnoringCase(typed))
+                continue;
+            qv::Edit::Suggestion suggestion;
+            suggestion.text.appendHighlighted(0, typed.length(), name);
+            suggestion.detail.append(com::String(suburb.postcode));
+            suggestion.value = suburb.number;
+            list.add(suggestion);
+        }
+        list.problem = list.count == 0;
+    }
+    void choose(qv::Edit*, qv::Edit::Suggestions&, int value, com::Object*)
+    {
+        for (const Suburb& suburb : suburbs)
+            if (suburb.number == value && _postcode)
+                _postcode->text().setString(com::String(suburb.postcode));
+    }
+    void reminded(qv::Tick* tick)
+    {
+        if (_document)
+            _document->setTitle(com::String(tick->value().isTicked() ? "Toolkit Demonstration: fields (reminders on)"
+                                                                     : "Toolkit Demonstration: fields"));
+    }
+    void written(qv::Document* document, qv::Edit* postcode)
+    {
+        _document = document;
+        _postcode = postcode;
+    }
+
+    qv::TickValue reminders;
+    qv::TickValue receipt;
+
+private:
+    struct Suburb {
+        const char* name;
+        const char* postcode;
+        int number;
+    };
+    static constexpr Suburb suburbs[] = {
+        {"Camberwell", "3124", 1},  {"Carlton", "3053", 2},  {"Carlton North", "3054", 3}, {"Caulfield", "3162", 4},
+        {"Collingwood", "3066", 5}, {"Richmond", "3121", 6}, {"Ringwood", "3134", 7},      {"Ringwood East", "3135", 8},
+    };
+    com::Retained<qv::Document> _document;
+    com::Retained<qv::Edit> _postcode;
+};
+
+// A labelled line of the fields page: the label, a blank, then the field.
+template <class Field>
+Field* labelled(qv::Document* document, const char* label, Field* field)
+{
+    qv::Para* para = qv::Para::create();
+    para->appendText(win::Font::plain(1000), label, -1);
+    para->appendPart(field);
+    document->appendPara(para);
+    return field;
+}
+
 // The demonstration's window: the sheet or the document below a menu bar, and a pop-up menu on
 // the right button.
 class DemoWindow : public win::Window {
 public:
-    enum Command : uint32_t { Exit = 1, About = 2, Sheet = 3, Document = 4, Page = 5, Copy = 10, Paste = 11 };
+    enum Command : uint32_t {
+        Exit = 1,
+        About = 2,
+        Sheet = 3,
+        Document = 4,
+        Page = 5,
+        Fields = 6,
+        Copy = 10,
+        Paste = 11
+    };
 
     static com::Retained<DemoWindow> open()
     {
@@ -252,6 +336,7 @@ public:
         view.appendItem(com::String("&Sheet"), Sheet);
         view.appendItem(com::String("&Document"), Document);
         view.appendItem(com::String("&Page window"), Page);
+        view.appendItem(com::String("&Fields"), Fields);
         bar.appendSubMenu(com::String("&File"), file);
         bar.appendSubMenu(com::String("&Help"), help);
         bar.appendSubMenu(com::String("&View"), view);
@@ -306,6 +391,7 @@ public:
             invalidate();
             break;
         case Page: ToolkitDemo::openPage(); break;
+        case Fields: ToolkitDemo::openFields(); break;
         case About:
             platform::messageBox(ToolkitDemo::AboutCaption,
                                  "Vanto\nThe toolkit demonstration: the drawing layer, "
@@ -441,6 +527,40 @@ qv::PageWindow* ToolkitDemo::openPage()
     return page;
 }
 
+qv::Document* ToolkitDemo::makeFieldsDocument()
+{
+    FieldsDemo& demo = FieldsDemo::shared();
+    qv::Document* document = qv::Document::create();
+    document->setTitle(com::String("Toolkit Demonstration: fields"));
+    paragraph(document)->appendText(win::Font::boldByStep(4), "Vanto toolkit: fields", -1);
+    paragraph(document)->appendText(win::Font::plain(1000),
+                                    "Type a suburb to see suggestions; Up, Down and Enter or the mouse choose one, "
+                                    "and its postcode follows.",
+                                    -1);
+    qv::Edit* suburb = labelled(document, "Suburb ", qv::Edit::create(40, com::String("Ringwood East"), 0));
+    suburb->onSuggest.bind(&demo, &FieldsDemo::suggest);
+    suburb->onChoose.bind(&demo, &FieldsDemo::choose);
+    qv::Edit* postcode = labelled(document, "Postcode ", qv::Edit::create(4, com::String(), 9));
+    postcode->text().setMessage(com::String("VIC"));
+    qv::Edit* password = labelled(document, "Password ", qv::Edit::create(20, com::String("A password"), 0));
+    password->setPassword(true);
+    qv::Tick* reminders = labelled(document, "Send reminders by e-mail ", qv::Tick::create(demo.reminders));
+    reminders->changed().bind(&demo, &FieldsDemo::reminded);
+    labelled(document, "Print a receipt ", qv::Tick::create(demo.receipt));
+    demo.written(document, postcode);
+    return document;
+}
+
+qv::PageWindow* ToolkitDemo::openFields()
+{
+    com::Retained<DemoContent> content;
+    content.adopt(new DemoContent());
+    qv::PageWindow* page = qv::PageWindow::create(content);
+    page->setDocument(makeFieldsDocument(), nullptr);
+    page->show();
+    return page;
+}
+
 void ToolkitDemo::writePage(const com::String& path)
 {
     com::AutoreleaseScope scope;
@@ -524,7 +644,7 @@ void ToolkitDemo::writeWindow(const com::String& path)
     platform::WindowSystem::install(nullptr);
 }
 
-bool ToolkitDemo::runWindow(bool pageOnly)
+bool ToolkitDemo::runWindow(bool pageOnly, bool fieldsOnly)
 {
     com::Process* process = com::Process::current();
     if (!win::Display::open(process->loop()))
@@ -535,6 +655,8 @@ bool ToolkitDemo::runWindow(bool pageOnly)
         com::Retained<win::Window> window;
         if (pageOnly)
             window = openPage();
+        else if (fieldsOnly)
+            window = openFields();
         else
             window = DemoWindow::open();
         process->run();
@@ -546,7 +668,7 @@ bool ToolkitDemo::runWindow(bool pageOnly)
 int ToolkitDemo::main()
 {
     com::String png, windowPng, documentPng, pagePng;
-    bool pageOnly = false;
+    bool pageOnly = false, fieldsOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -560,6 +682,8 @@ int ToolkitDemo::main()
             argument->getValueOrNext("page-png", arguments, pagePng);
         else if (argument->isOption("page"))
             pageOnly = true;
+        else if (argument->isOption("fields"))
+            fieldsOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -577,7 +701,7 @@ int ToolkitDemo::main()
         writePage(pagePng);
         return 0;
     }
-    if (runWindow(pageOnly))
+    if (runWindow(pageOnly, fieldsOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

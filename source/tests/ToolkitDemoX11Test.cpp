@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include "OutsideTool.h"
+#include "StreamTestSupport.h"
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 #include "platform/ProcessStart.h"
@@ -230,6 +231,104 @@ TEST_F(ToolkitPageX11, ALinksShortcutOpensItsElectListAndAClickChoosesOnce)
               std::string::npos);
     pause(500);
     EXPECT_EQ(tool({"xdotool", "search", "--name", "\\(2\\)"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The fields page alone ("--fields"): typing, the suggestion pop-up, the clipboard both ways and
+// the tick boxes, driven by the X tools.
+class ToolkitFieldsX11 : public ToolkitDemoX11 {
+protected:
+    ToolkitFieldsX11() { extra = {"--fields"}; }
+
+    std::string clipboard() { return tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"}); }
+    bool titled(const std::string& name)
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (!tool({"xdotool", "search", "--name", name}).empty())
+                return true;
+            pause(50);
+        }
+        return false;
+    }
+    // The first tick box of the page on a screenshot, from the top: a square whose top and left
+    // edges are runs of exactly its side in the shadow colour. Answers "x y" of its middle.
+    std::string firstTickBox()
+    {
+        std::string shot = folder + "/fields.png";
+        tool({"import", "-window", window, shot});
+        return testing_support::runPython(R"(
+from PIL import Image
+image = Image.open(')" + shot + R"(').convert('RGB')
+width, height = image.size
+shadow = (128, 128, 128)
+def run(x, y, dx, dy):
+    n = 0
+    while 0 <= x < width and 0 <= y < height and image.getpixel((x, y)) == shadow:
+        n, x, y = n + 1, x + dx, y + dy
+    return n
+for y in range(1, height - 1):
+    for x in range(1, width - 1):
+        if image.getpixel((x, y)) != shadow or image.getpixel((x - 1, y)) == shadow or image.getpixel((x, y - 1)) == shadow:
+            continue
+        side = run(x, y, 1, 0)
+        if 10 <= side <= 30 and run(x, y, 0, 1) == side and image.getpixel((x + 1, y + 1)) != shadow:
+            print(x + side // 2, y + side // 2)
+            raise SystemExit
+print('none')
+)");
+    }
+};
+
+TEST_F(ToolkitFieldsX11, TypedTextSuggestsInAPopUpAndGoesThroughTheClipboardBothWays)
+{
+    // The suburb field has the focus: typing shows the suggestions below it, in an
+    // override-redirect window that leaves the keyboard focus with the page.
+    tool({"xdotool", "type", "--delay", "50", "Ringw"});
+    std::string popup = openPopup();
+    EXPECT_NE(popup.find("Override Redirect State: yes"), std::string::npos) << popup;
+    EXPECT_EQ(tool({"xdotool", "getwindowfocus"}), window + "\n");
+    // Down and Enter choose "Ringwood"; select all and copy give it to xclip.
+    tool({"xdotool", "key", "--delay", "50", "Down", "Return", "ctrl+a", "ctrl+c"});
+    std::string copied;
+    for (int i = 0; i < 50 && copied != "Ringwood"; ++i) {
+        pause(100);
+        copied = clipboard();
+    }
+    EXPECT_EQ(copied, "Ringwood");
+
+    // A text put by xclip pastes, its tab as a blank and its "é" as a blank too.
+    // xclip stays behind to serve the selection until the program takes it over.
+    const std::string pasted = folder + "/pasted.txt";
+    streamtest::writeFile(pasted, "Carlton\tNorth \xC3\xA9");
+    platform::waitForProcess(platform::startProcess(
+        "/usr/bin/env", {"DISPLAY=" + xvfb.display(), "xclip", "-i", "-selection", "clipboard", pasted}, ""));
+    tool({"xdotool", "key", "--delay", "50", "ctrl+a", "ctrl+v", "ctrl+a", "ctrl+c"});
+    for (int i = 0; i < 50 && copied != "Carlton North  "; ++i) {
+        pause(100);
+        copied = clipboard();
+    }
+    EXPECT_EQ(copied, "Carlton North  ");
+}
+
+TEST_F(ToolkitFieldsX11, ATickBoxTogglesByClickAndBySpace)
+{
+    std::string middle;
+    for (int i = 0; i < 40 && (middle.empty() || middle == "none\n"); ++i) {
+        pause(250);
+        middle = firstTickBox();
+    }
+    ASSERT_NE(middle, "none\n");
+    const std::string x = middle.substr(0, middle.find(' ')), y = middle.substr(middle.find(' ') + 1);
+    tool({"xdotool", "mousemove", "--window", window, x, y.substr(0, y.size() - 1), "click", "1"});
+    EXPECT_TRUE(titled("reminders on"));
+    tool({"xdotool", "key", "space"});
+    for (int i = 0; i < 100 && !tool({"xdotool", "search", "--name", "reminders on"}).empty(); ++i)
+        pause(50);
+    EXPECT_EQ(tool({"xdotool", "search", "--name", "reminders on"}), "");
+    EXPECT_TRUE(titled("Toolkit Demonstration: fields"));
 }
 
 }  // namespace

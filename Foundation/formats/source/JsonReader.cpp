@@ -417,7 +417,7 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case V1: _result = JsonString::create(_text); break;
     case A0: _array = JsonArray::create(); break;
     case A2: _result = _array; break;
-    case A3: _array->appendString(_text); break;
+    case A3: _array->appendString(_values.shared(_text)); break;
     case A4: _array->append(_result); break;
     case D0:
         _sign = 1;
@@ -450,7 +450,7 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case O0: _object = JsonObject::create(); break;
     case O2: _result = _object; break;
     case O3: _key = com::Atom::intern(_text.cString(), _text.length()); break;
-    case O6: _object->addString(_key, _text); break;
+    case O6: _object->addString(_key, _values.shared(_text)); break;
     case O7: _object->add(_key, _result); break;
     case S0:
         _text.clear();

@@ -1141,7 +1141,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         // Lenient reading comes back here after a stray quote behind a value already stored
         // (<t a=m" >): the attribute is closed by then, and its element takes no value.
         if (_current->type() == Attribute) {
-            _current->setValue(_value);
+            _current->setValue(_values.shared(_value));
             close(next);
         }
         break;
@@ -1177,7 +1177,7 @@ void Reader::action(int number, int& next, int code, const char* text, int lengt
         break;
     case 35:
         if (!_text.isEmpty())
-            add(_current->addText(_text), _tokenLine, _tokenColumn);
+            add(_current->addText(_values.shared(_text)), _tokenLine, _tokenColumn);
         _tokenLine = _line;
         _tokenColumn = _column;
         break;

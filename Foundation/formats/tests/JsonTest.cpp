@@ -63,6 +63,17 @@ protected:
 
 }  // namespace
 
+// Strings read through the table of recent short texts come back exactly, however many differ.
+TEST_F(JsonTest, RepeatedAndManyDifferentStringsReadExactly)
+{
+    std::string text = "[";
+    for (int i = 0; i < 5000; ++i)
+        text += std::string(i ? "," : "") + "{\"k\":\"t" + std::to_string(i) + "\"},\"t" + std::to_string(i) + "\",\"" +
+            std::string(33, char('a' + i % 26)) + "\"";
+    text += "]";
+    EXPECT_EQ(text, compact(parse(text)));
+}
+
 TEST_F(JsonTest, CompactAndIndentedForms)
 {
     JsonObject* object = JsonObject::create();

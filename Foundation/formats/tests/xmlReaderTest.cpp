@@ -81,6 +81,33 @@ TEST(XmlReader, AnySplitGivesTheSameTree)
     }
 }
 
+// Equal short values share one buffer; thousands of different ones (the table of recent texts
+// grows and forgets) and long ones still read back exactly.
+TEST(XmlReader, RepeatedShortValuesShareTheirText)
+{
+    com::AutoreleaseScope scope;
+    std::string text = "<d>";
+    const std::string longText(33, 'x');
+    for (int i = 0; i < 5000; ++i)
+        for (int twice = 0; twice < 2; ++twice)
+            text += "<e v=\"t" + std::to_string(i) + "\">" + (i % 2 ? longText : "w" + std::to_string(i % 7)) + "</e>";
+    text += "</d>";
+    xml::Item* document = parse(text, 1, false);
+    EXPECT_EQ(text, written(document->body(), 2));
+    // Sharing is the rule, not a promise: a pair may straddle the table's growth.
+    int shared = 0;
+    xml::Item* element = document->body()->first();
+    for (int i = 0; i < 5000; ++i) {
+        xml::Item* first = element;
+        xml::Item* second = element->next();
+        element = second->next();
+        shared += first->first()->value().ref() == second->first()->value().ref();
+        shared += i % 2 == 0 && first->last()->value().ref() == second->last()->value().ref();
+        ASSERT_FALSE(i % 2 == 1 && first->last()->value().ref() == second->last()->value().ref()) << i;
+    }
+    EXPECT_GT(shared, 7400);
+}
+
 TEST(XmlReader, References)
 {
     struct Case {

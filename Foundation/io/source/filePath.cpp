@@ -347,12 +347,12 @@ void Path::absolutePath()
         start = end + 1;
     }
     std::string result;
-    for (const std::string& part : parts)
-        result += "/" + part;
-    if (result.empty())
-        result = "/";
-    else if (trailing)
-        result += "/";
+    for (const std::string& part : parts) {
+        result += '/';
+        result += part;
+    }
+    if (result.empty() || trailing)
+        result += '/';
     setNative(result);
 }
 

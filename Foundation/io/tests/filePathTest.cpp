@@ -164,6 +164,9 @@ TEST(FilePathLocate, AbsoluteAndKnownFolders)
     file::Path path("/a/./b/../c//d/");
     path.absolutePath();
     EXPECT_STREQ(path.cString(), "/a/c/d/");
+    file::Path root("/a/../");
+    root.absolutePath();
+    EXPECT_STREQ(root.cString(), "/");
     file::Path relative("x/../y");
     relative.absolutePath();
     file::Path current;

@@ -1,5 +1,8 @@
 #include "formula/ModelOfFormula.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "formula/FrameworkConstant.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAssertion.h"
@@ -54,9 +57,8 @@ ModelOfValue* ModelOfFormulaFunction::create(FrameworkSource* source, ModelOfFun
     FRAMEWORK_CHECK(function->parameterCount() == parameterCount, "function->parameterCount()==parameterCount",
                     functionSource);
     com::Retained<ModelOfFormulaFunction> node;
-    node.adopt(new ModelOfFormulaFunction(source));
+    node.adopt(new (parameterCount) ModelOfFormulaFunction(source));
     node->_function = function;
-    node->_parameters.reserve(size_t(parameterCount));
     for (int at = 0; at < parameterCount; ++at) {
         ModelOfValue* parameter = parameters[at];
         FrameworkType const& expected = function->parameterType(at);
@@ -71,7 +73,7 @@ ModelOfValue* ModelOfFormulaFunction::create(FrameworkSource* source, ModelOfFun
             throw failure;
         }
         retainValue(parameter);
-        node->_parameters.push_back(parameter);
+        node->parameters()[node->_parameterCount++] = parameter;
         if (parameter->valueLevel() == 3)
             node->_valueLevel = 3;
     }
@@ -115,13 +117,22 @@ ModelOfFunction* ModelOfFormulaFunction::function() const
 ModelOfValue* ModelOfFormulaFunction::parameter(int at) const
 {
     FRAMEWORK_CHECK(at >= 0 && at < parameterCount(), "at<=_parameterCount", functionSource);
-    return _parameters[size_t(at)];
+    return parameters()[at];
 }
+
+void* ModelOfFormulaFunction::operator new(size_t size, int parameterCount)
+{
+    return ::operator new(size + size_t(std::max(parameterCount, 0)) * sizeof(ModelOfValue*));
+}
+
+void ModelOfFormulaFunction::operator delete(void* pointer) { ::operator delete(pointer); }
+
+void ModelOfFormulaFunction::operator delete(void* pointer, int) { ::operator delete(pointer); }
 
 void ModelOfFormulaFunction::visitParts(ModelOfValueVisitor& visitor)
 {
-    for (ModelOfValue* parameter : _parameters)
-        parameter->accept(visitor);
+    for (int at = 0; at < _parameterCount; ++at)
+        parameters()[at]->accept(visitor);
 }
 
 bool ModelOfFormulaFunction::findValue(FrameworkValue*& out, FrameworkContext* context)
@@ -130,7 +141,7 @@ bool ModelOfFormulaFunction::findValue(FrameworkValue*& out, FrameworkContext* c
     FrameworkValue* values[ModelOfFunction::MaximumParameters];
     int const count = parameterCount();
     for (int at = 0; at < count; ++at)
-        values[at] = _parameters[size_t(at)]->value(context);
+        values[at] = parameters()[at]->value(context);
     out = function()->evaluate(values, count);
     return true;
 }
@@ -146,9 +157,9 @@ FrameworkType const& ModelOfFormulaFunction::type() const { return function()->r
 void ModelOfFormulaFunction::dealloc()
 {
     _function.clear();
-    for (ModelOfValue* parameter : _parameters)
-        releaseValue(parameter);
-    _parameters.clear();
+    for (int at = 0; at < _parameterCount; ++at)
+        releaseValue(parameters()[at]);
+    _parameterCount = 0;
     ModelOfObject::dealloc();
 }
 

@@ -74,6 +74,17 @@ bool Framework::findTableByName(ModelOfTable*& table, com::Atom const* name) con
     return findTableOrAlias(this, table, [&](auto* each) { return each->name() == name; });
 }
 
+com::Success* Framework::refuseTakenTableName(ModelOfObject const* reader, com::Atom const* name) const
+{
+    ModelOfTable* table = nullptr;
+    if (findTableByName(table, name))
+        return reader->error("Duplicate table name");
+    ModelOfChoice* choice = nullptr;
+    if (findChoiceByName(choice, name))
+        return reader->error("Duplicate table name (match with choice)");
+    return &com::Success::succeeded;
+}
+
 bool Framework::findTableByNaturalName(ModelOfTable*& table, com::Atomi::Chain const* naturalName) const
 {
     return findTableOrAlias(this, table,

@@ -7,11 +7,11 @@
 namespace framework {
 
 FrameworkSource::FrameworkSource(com::String const& text, char delimiter)
-    : _text(text), _delimiter(delimiter), _hasRange(false), _start(0), _end(0)
+    : _start(0), _text(text), _end(0), _delimiter(delimiter), _hasRange(false)
 {}
 
 FrameworkSource::FrameworkSource(FrameworkSource const* parent, int start, int end)
-    : _text(parent->_text), _delimiter(parent->_delimiter), _hasRange(true), _start(start), _end(end)
+    : _start(start), _text(parent->_text), _end(end), _delimiter(parent->_delimiter), _hasRange(true)
 {}
 
 FrameworkSource* FrameworkSource::range(int position) { return range(position, position); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "schema/Framework.h"
+#include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace framework {
@@ -110,6 +111,7 @@ private:
     ModelOfTable* _table = nullptr;
     ModelOfChoice* _choice = nullptr;
     ModelOfTableField* _field = nullptr;
+    ModelOfChoiceItem* _item = nullptr;
 };
 
 void Localize::beginMarker()
@@ -121,6 +123,7 @@ void Localize::beginMarker()
     _table = nullptr;
     _choice = nullptr;
     _field = nullptr;
+    _item = nullptr;
     _brace = _out.size() - 1;
     _nameStart = _out.size();
 }
@@ -145,12 +148,16 @@ bool Localize::lookUpName()
 bool Localize::lookUpMember()
 {
     if (_memberLookedUp)
-        return _field;
+        return _field || _item;
     _memberLookedUp = true;
     const size_t end = _out.size() - 1;
     com::Atom* name = nullptr;
-    if (!_table || end <= _memberStart || !com::Atom::find(_out.data() + _memberStart, int(end - _memberStart), name) ||
-        !name)
+    if (end <= _memberStart || !com::Atom::find(_out.data() + _memberStart, int(end - _memberStart), name) || !name)
+        return false;
+    // The member of a choice list is one of its items.
+    if (_choice)
+        return _choice->findItemByName(_item, name);
+    if (!_table)
         return false;
     if (_table->findFieldByName(_field, name))
         return true;
@@ -238,8 +245,10 @@ void Localize::expand(char const* text, int length)
                 _plural = true;
             break;
         case 16:
-            if (lookUpMember())
+            if (lookUpMember() && _field)
                 insertCaption(_short ? _field->abbreviation() : _field->title());
+            else if (_item)
+                insertCaption(_short ? _item->abbreviation() : _item->title());
             state = 0;
             break;
         default: break;

@@ -7,6 +7,7 @@
 #include "odbc/odbcException.h"
 #include "schema/Framework.h"
 #include "schema/Localize.h"
+#include "system/comProgress.h"
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
 
@@ -373,8 +374,13 @@ std::vector<com::String> ModelOfChoice::loadStatements(std::int32_t dbmsKind,
     return statements;
 }
 
-void ModelOfChoice::loadItems(odbc::Command* command, std::vector<ModelOfChoice*> const& choices)
+void ModelOfChoice::loadItems(odbc::Command* command, std::vector<ModelOfChoice*> const& choices,
+                              com::Progress* progress)
 {
+    auto nextStep = [progress] {
+        if (progress)
+            progress->nextStep();
+    };
     std::vector<ModelOfChoice*> stored;
     for (ModelOfChoice* choice : choices) {
         if (choice->isMemory())
@@ -389,6 +395,7 @@ void ModelOfChoice::loadItems(odbc::Command* command, std::vector<ModelOfChoice*
     if (command->dbmsKind() == odbc::Firebird) {
         for (size_t i = 0; i < stored.size(); ++i) {
             command->execute(statements[i]);
+            nextStep();
             stored[i]->loadIdentities(command);
             command->closeCursor();
         }
@@ -398,6 +405,7 @@ void ModelOfChoice::loadItems(odbc::Command* command, std::vector<ModelOfChoice*
     for (size_t i = 0; i < stored.size(); ++i) {
         if (i > 0 && !command->moreResults())
             throw e::Failure("Choice items: a result is missing");
+        nextStep();
         stored[i]->loadIdentities(command);
     }
     command->closeCursor();

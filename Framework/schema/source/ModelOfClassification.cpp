@@ -1,7 +1,9 @@
 #include "schema/ModelOfClassification.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "reference/catCycle.h"
 #include "reference/catField.h"
@@ -259,6 +261,8 @@ com::Success* ModelOfClassification::build(Framework* framework, bool fromSource
                     com::String::formatted("%s%s", name, com::Atom::text(_folders[i]._name)).cString(), false, "byCode",
                     false);
     bindEntries(_code, _hasBase ? com::String::formatted("%sCode", name).cString() : name, true, "byCode", !_hasBase);
+    _codeIndex.clear();
+    _hasCodeIndex = false;
     if (_hasDescription)
         bindEntries(_description, com::String::formatted("%sDescription", name).cString(), false, "inCode", false);
     if (_hasSpecial)
@@ -291,6 +295,29 @@ bool ModelOfClassification::isCurrent(Entries const& entries) const
     return !_hasArchive || (stateOf(entries) & 1u) != 0;
 }
 
+bool ModelOfClassification::standOnCode(com::String const& code, unsigned bit) const
+{
+    cat::Table* table = _code.byCode->table();
+    cat::Table* concrete = nullptr;
+    if (!_hasCodeIndex) {
+        _codeIndex.clear();
+        cat::Cycle::Iterate walk(_code.byCode);
+        while (walk.next(concrete))
+            _codeIndex.emplace_back(codeOf(_code), table->schema()->addressOf(table->current()));
+        std::stable_sort(_codeIndex.begin(), _codeIndex.end(),
+                         [](auto const& a, auto const& b) { return a.first < b.first; });
+        _hasCodeIndex = true;
+    }
+    const std::string_view wanted(code.text());
+    auto entry = std::lower_bound(_codeIndex.begin(), _codeIndex.end(), wanted,
+                                  [](auto const& each, std::string_view text) { return each.first < text; });
+    for (; entry != _codeIndex.end() && entry->first == wanted; ++entry)
+        if (table->moveTo(entry->second, concrete) && applies(_code, bit))
+            return true;
+    table->moveTo(0);
+    return false;
+}
+
 template <class Field>
 bool ModelOfClassification::lookUp(com::String const& code, com::String& answer, com::State const& state,
                                    Field* Entries::*field) const
@@ -310,7 +337,7 @@ bool ModelOfClassification::lookUp(com::String const& code, com::String& answer,
                 return false;
         }
     }
-    if (!walkUntil(_code.byCode, [&] { return matches(_code); }))
+    if (!standOnCode(code, bit))
         return false;
     answer.setText((_code.*field)->value());
     return true;

@@ -358,6 +358,10 @@ void ModelOfTable::writeXml(xml::Item* parent)
 void ModelOfTable::releaseChildren()
 {
     Variables::removeAll();
+    Affects::removeAll();
+    _referFields.clear();
+    _referSummary.clear();
+    _summary.clear();
     Uniques::removeAll();
     _archived = _created = _modified = _ordinal = _singleton = nullptr;
     _container = _super = nullptr;

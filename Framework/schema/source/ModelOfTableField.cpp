@@ -3,7 +3,9 @@
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -169,6 +171,12 @@ void ModelOfTableField::dealloc()
     _nullIf.clear();
     ModelOfObject::dealloc();
 }
+
+void ModelOfTableVisitor::visitAlias(ModelOfTableAlias& field) { visitField(field); }
+
+void ModelOfTableVisitor::visitBinary(ModelOfTableBinary& field) { visitStorage(field); }
+
+void ModelOfTableVisitor::visitIdentifier(ModelOfTableIdentifier& field) { visitString(field); }
 
 void ModelOfTableVisitor::visitBoolean(ModelOfTableBoolean& field) { visitStorage(field); }
 

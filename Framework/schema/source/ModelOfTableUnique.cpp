@@ -17,24 +17,8 @@ ModelOfTableUniqueField::~ModelOfTableUniqueField() = default;
 
 com::Success* ModelOfTableUniqueField::finishAttributes(ModelOfTable* table, ModelOfTableUnique* unique)
 {
-    xml::Item::Iterate walk(xml());
-    xml::Item* item;
-    while (walk.next(item)) {
-        if (item->type() != xml::Attribute || !item->name()->equalsText("name", 4))
-            continue;
-        FrameworkSourceXml::At at(item);
-        if (_field) {
-            at->error("Name already set");
-            continue;
-        }
-        com::Atom* name = nullptr;
-        if (at->readName(nullptr, name, false) != succeeded())
-            continue;
-        if (!table->findFieldByName(_field, name))
-            return at->error("Field not defined");
-    }
-    if (!_field)
-        return error("Name is missing");
+    if (table->readFieldName(this, _field) != succeeded())
+        return &com::Success::failed;
     if (_field->group() != ModelOfTableField::storage)
         return error("Fields of type (alias, content & formula) cannot be used in a unique index");
     // Database creation makes an index of the key's columns: a column named twice, or a field
@@ -89,32 +73,24 @@ void ModelOfTableUnique::readItems()
     ModelOfTable* owner = table();
     COM_ASSERT(owner!=0);
     bool holdsNullable = false;
-    xml::Item::Iterate walk(xml());
-    xml::Item* item;
-    while (walk.next(item)) {
-        const int kind = item->type();
-        if (kind == xml::Comment || kind == xml::Attribute)
-            continue;
-        FrameworkSourceXml::At at(item);
-        if (kind != xml::Element) {
-            at->error("Unexpected item");
-        } else if (item->name()->equalsText("title", 5)) {
+    FrameworkSourceXml::eachChildElement(xml(), [&](FrameworkSourceXml* source, com::Atom* element) {
+        if (element->equalsText("title", 5)) {
             com::String text;
             if (!_title.isEmpty())
-                at->error("Title already set");
-            else if (at->readText(text) == succeeded() && !text.isEmpty())
+                source->error("Title already set");
+            else if (source->readText(text) == succeeded() && !text.isEmpty())
                 _title = text;
-        } else if (item->name()->equalsText("field", 5)) {
+        } else if (element->equalsText("field", 5)) {
             com::Retained<ModelOfTableUniqueField> field;
-            field.adopt(new ModelOfTableUniqueField(at.source()));
+            field.adopt(new ModelOfTableUniqueField(source));
             if (field->finishAttributes(owner, this) != succeeded())
-                continue;
+                return;
             Fields::add(field);
             holdsNullable = holdsNullable || field->field()->nullable();
         } else {
-            at->error("Unexpected element");
+            source->error("Unexpected element");
         }
-    }
+    });
     if (holdsNullable && !_allowNulls)
         error("Unique contains nulls by allow-nulls is not set!");
 }

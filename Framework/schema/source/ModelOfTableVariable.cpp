@@ -4,6 +4,7 @@
 #include "schema/FrameworkAtoms.h"
 #include "schema/FrameworkContext.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -26,6 +27,13 @@ ModelOfTableVariable* ModelOfTableVariableContainer::findVariable(ModelOfTableFi
 void ModelOfTableVariableContainer::variableFor(ModelOfTableVariable*& variable, FrameworkSource* source,
                                                 ModelOfTableField* field)
 {
+    // An alias stands for the value at the end of its path, reached from here.
+    ModelOfTableAlias* alias = nullptr;
+    if (field->asAlias(alias)) {
+        COM_ASSERT(alias->aliasVariable()!=0);
+        variableLike(variable, source, alias->aliasVariable());
+        return;
+    }
     ModelOfTable* table = containerTable();
     ModelOfTableRefer* refer = nullptr;
     const bool isRefer = field->asRefer(refer);

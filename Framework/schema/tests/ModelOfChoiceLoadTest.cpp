@@ -8,6 +8,10 @@
 #include "OdbcServerFixture.h"
 #include "SchemaTestSupport.h"
 #include "schema/ModelOfChoice.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
+#include "system/comProgressNode.h"
 
 using namespace framework;
 using schematest::CurrentFramework;
@@ -69,6 +73,57 @@ TEST_P(ChoiceLoad, ListsInOneBatchReadTheirResultsInTurn)
     // Lists in memory only: nothing is sent.
     ModelOfChoice::loadItems(database->batchCommand(), {lists[1]});
     EXPECT_EQ("a=1 b=2 c=3", identities(lists[1]));
+}
+
+namespace {
+
+// Each step's caption with its item total and count, as the display is told of them.
+class StepDisplay : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        com::ProgressChange change;
+        while (takeChange(change))
+            if (change.caption.cString() && *change.caption.cString())
+                steps.push_back(std::string(change.caption.cString()) + " " + std::to_string(change.itemCount) + "/" +
+                                std::to_string(change.itemTotal));
+    }
+    std::vector<std::string> steps;
+};
+
+}  // namespace
+
+TEST_P(ChoiceLoad, TheFrameworkLoadsEveryListInOneStep)
+{
+    for (const char* table : {"Gender", "Level", "Status"})
+        run(com::String::formatted("create table [%s] ([_identity] integer, [name] varchar(100))", table).cString());
+    run("insert into [Gender] ([_identity], [name]) values (7, 'female')");
+    run("insert into [Level] ([_identity], [name]) values (3, 'high')");
+    run("insert into [Level] ([_identity], [name]) values (4, 'low')");
+    run("insert into [Status] ([_identity], [name]) values (21, 'open')");
+
+    // Progress is reported by the thread that owns it: the process's own here.
+    com::Process process;
+    com::AutoreleaseRoot autoreleaseRoot;
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    schematest::loadTables(R"(<application>
+<choice name="Gender"><item name="female"/></choice><choice name="Level"><item name="low"/><item name="high"/></choice>
+<choice name="Scratch" memory="yes"><item name="c"/><item name="a"/><item name="b"/></choice>
+<choice name="Status"><item name="open"/></choice></application>)");
+    ASSERT_EQ(std::vector<std::string>{}, framework.messages());
+    StepDisplay* display = com::autorelease(new StepDisplay());
+    com::Progress* root = display->rootProgress();
+    root->start();
+    framework->loadChoiceItems(database->batchCommand(), root);
+    std::string all;
+    Framework::Choices::Iterate walk(framework.get());
+    while (ModelOfChoice* choice = walk.next())
+        all += (all.empty() ? "" : "; ") + identities(choice);
+    EXPECT_EQ("female=7; high=3 low=4; a=1 b=2 c=3; open=21", all);
+    // One step counts the four lists; the three in the database move it on in turn.
+    ASSERT_FALSE(display->steps.empty());
+    EXPECT_EQ("Load choice items 0/4", display->steps.front());
 }
 
 ODBC_ON_BOTH_SERVERS(ChoiceLoad);

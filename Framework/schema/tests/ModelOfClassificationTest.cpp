@@ -94,6 +94,18 @@ protected:
         com::String found("unchanged");
         return classification->findTitle(com::String(code), found, com::State(state)) ? text(found) : "-";
     }
+    // Look-ups by code, each with the title it finds or "-".
+    struct TitleCase {
+        ModelOfClassification* classification;
+        const char* code;
+        int state;
+        const char* title;
+    };
+    static void expectTitles(std::vector<TitleCase> const& cases)
+    {
+        for (TitleCase const& each : cases)
+            EXPECT_EQ(each.title, title(each.classification, each.code, each.state)) << each.code << " " << each.state;
+    }
     static std::string options(OptionList const& list)
     {
         std::string out;
@@ -158,13 +170,7 @@ TEST_F(Classifications, LookUpsByStateFolderAndArchive)
 {
     ModelOfClassification* split = get("Split");
     ModelOfClassification* foldered = get("Foldered");
-    struct Case {
-        ModelOfClassification* classification;
-        const char* code;
-        int state;
-        const char* title;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TitleCase> cases = {
         {split, "02", 3, "Queensland only"},
         {split, "02", 2, "-"},
         {split, "02", 0, "-"},
@@ -175,8 +181,7 @@ TEST_F(Classifications, LookUpsByStateFolderAndArchive)
         {foldered, "3101", 0, "-"},  // no folder holds it
         {get("Flat"), "02", 5, "banana"},
     };
-    for (Case const& each : cases)
-        EXPECT_EQ(each.title, title(each.classification, each.code, each.state)) << each.code << " " << each.state;
+    expectTitles(cases);
 
     com::String answer;
     EXPECT_TRUE(foldered->findSpecific(com::String("1101"), answer, com::State(0)));
@@ -210,6 +215,34 @@ TEST_F(Classifications, LookUpsByStateFolderAndArchive)
     EXPECT_TRUE(split->isEmpty(com::State(99)));
     EXPECT_TRUE(get("FundingState")->isEmpty(com::State(5)));
     EXPECT_FALSE(get("FundingState")->isEmpty(com::State(3)));
+}
+
+TEST_F(Classifications, CodeLookUpsTakeTheFirstEntryThatAppliesAndFollowARebuild)
+{
+    ModelOfClassification* flat = get("Flat");
+    ModelOfClassification* split = get("Split");
+    ASSERT_EQ("banana", title(flat, "02", 0));
+    ASSERT_EQ("Queensland only", title(split, "02", 3));
+
+    // Another catalogue, its lists out of code order, one code held for two states and twice for one.
+    CatalogueClassification newFlat("Flat", "Flat List", 2);
+    newFlat.codes = {{"02", "Pear"}, {"01", "Apple"}};
+    CatalogueClassification newSplit("Split", "Split List", 2);
+    newSplit.hasState = true;
+    newSplit.codes = {{"09", "Last", allStates},
+                      {"05", "Victoria", 1 << 2},
+                      {"05", "Queensland", 1 << 3},
+                      {"05", "Queensland again", 1 << 3},
+                      {"01", "First", allStates}};
+    open({newFlat, newSplit});
+    ASSERT_EQ(&com::Success::succeeded, flat->build(framework.get(), false));
+    ASSERT_EQ(&com::Success::succeeded, split->build(framework.get(), false));
+    const std::vector<TitleCase> cases = {
+        {flat, "02", 0, "Pear"},        {flat, "03", 0, "-"},  {split, "05", 2, "Victoria"},
+        {split, "05", 3, "Queensland"}, {split, "05", 4, "-"}, {split, "09", 5, "Last"},
+        {split, "01", 1, "First"},      {split, "0", 1, "-"},  {split, "", 1, "-"},
+    };
+    expectTitles(cases);
 }
 
 TEST_F(Classifications, ArchivedCodesAreNotOfferedAsDefaultsOrIterated)

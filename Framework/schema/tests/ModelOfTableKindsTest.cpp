@@ -73,8 +73,7 @@ void check(Case const& each)
     com::AutoreleaseScope scope;
     CurrentFramework framework;
     framework->addBuiltInChoices();
-    schematest::readTables(std::string("<application><table name=\"T\">") + each.elements + "</table></application>",
-                           schematest::makeKindField);
+    schematest::loadTables(std::string("<application><table name=\"T\">") + each.elements + "</table></application>");
     EXPECT_EQ(each.messages, framework.messages()) << each.name;
     EXPECT_EQ(each.outcome, describe(schematest::table("T"))) << each.name;
 }
@@ -177,15 +176,16 @@ TEST(ModelOfTableKinds, ColumnListOfEveryKind)
     com::AutoreleaseScope scope;
     CurrentFramework framework;
     framework->addBuiltInChoices();
-    schematest::readTables(R"(<application><table name="Agent" modified="no"/><table name="Every" modified="no">
+    schematest::loadTables(R"(<application><table name="Agent" modified="no"/><table name="Every" modified="no">
 <string-field name="aString" length="40"><sample>x</sample><shortest length="1"/></string-field>
 <email-field name="email" null="yes"/><suburb-field name="suburb"><postcode name="postcode"/><state name="state"/></suburb-field>
 <postcode-field name="postcode"/><state-field name="state"/><memo-field name="memo"/><number-field name="number"/>
 <percent-field name="percent"/><money-field name="money"/><EFTSL-field name="load"/><sequence-field name="sequence"/>
 <date-field name="date"/><time-field name="time"/><timeOfDay-field name="timeOfDay"/><boolean-field name="flag"/>
 <refer-field name="agent" table="Agent"/><unique name="bySequence"><field name="sequence"/></unique>
-</table></application>)",
-                           schematest::makeKindField);
+<identifier-field name="code" length="12" automate="yes"><sample>x</sample><shortest length="1"/></identifier-field>
+<binary-field name="photo"/><alias-field name="agentOrdinal" alias="agent._ordinal"/>
+</table></application>)");
     ASSERT_EQ(std::vector<std::string>{}, framework.messages());
     xml::Item* document = xml::Item::createDocument();
     xml::Item* root = document->addElement("ddl");
@@ -194,11 +194,13 @@ TEST(ModelOfTableKinds, ColumnListOfEveryKind)
     EXPECT_EQ(
         "<ddl><table name=\"Every\"><field type=\"ordinal\" name=\"_ordinal\"/>"
         "<field type=\"string\" name=\"aString\" length=\"40\"/>"
-        "<field type=\"refer\" name=\"agent\" refer=\"Agent\"/><field type=\"date\" name=\"date\"/>"
+        "<field type=\"refer\" name=\"agent\" refer=\"Agent\"/>"
+        "<field type=\"identifier\" name=\"code\" length=\"12\"/><field type=\"date\" name=\"date\"/>"
         "<field type=\"email\" name=\"email\" null=\"yes\" length=\"100\"/><field type=\"boolean\" name=\"flag\"/>"
         "<field type=\"EFTSL\" name=\"load\"/><field type=\"memo\" name=\"memo\"/>"
         "<field type=\"money\" name=\"money\"/><field type=\"number\" name=\"number\"/>"
-        "<field type=\"number\" name=\"percent\"/><field type=\"postcode\" name=\"postcode\" length=\"4\"/>"
+        "<field type=\"number\" name=\"percent\"/><field type=\"binary\" name=\"photo\"/>"
+        "<field type=\"postcode\" name=\"postcode\" length=\"4\"/>"
         "<field type=\"sequence\" name=\"sequence\"/><field type=\"choice\" name=\"state\" choice=\"State\"/>"
         "<field type=\"suburb\" name=\"suburb\" length=\"50\"/><field type=\"time\" name=\"time\"/>"
         "<field type=\"timeOfDay\" name=\"timeOfDay\"/><unique name=\"bySequence\"><field name=\"sequence\"/>"

@@ -12,9 +12,11 @@
 //     vanto --toolkit-demo --document-png document.png
 //     vanto --toolkit-demo --page-png page.png
 //     vanto --toolkit-demo --page          # the page window alone
+//     vanto --toolkit-demo --fields        # the fields page alone
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
-// page window's menu bar, and links with shortcut keys, one of which opens an elect list.
+// page window's menu bar, and links with shortcut keys, one of which opens an elect list. View > Fields opens a page of fields: edits (with suggestions, a
+// password, a message) and tick boxes.
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
 // command line, before the process main runs, and the process main calls its main.
@@ -60,6 +62,9 @@ public:
     // A paragraph of links at the document's end: two with shortcut keys (Ctrl+N, F3) and one
     // (Ctrl+E) that opens an elect list under it; each click shows in the window's title.
     static void writeLinks(qv::Document* document, qv::PageWindow* page);
+    // The fields page's document, autoreleased, and a page window of it, shown, autoreleased.
+    static qv::Document* makeFieldsDocument();
+    static qv::PageWindow* openFields();
     // The page window as the headless window system shows it, into a new PNG file.
     static void writePage(const com::String& path);
     static void writeImage(const std::vector<uint32_t>& pixels, int width, int height, const com::String& path);
@@ -69,9 +74,9 @@ public:
     static void writeSheet(const com::String& path);
     // The demonstration's window as the headless window system shows it, into a new PNG file.
     static void writeWindow(const com::String& path);
-    // Opens the window (or the page window alone) on the display and runs the loop until it
-    // closes; false without a display.
-    static bool runWindow(bool pageOnly = false);
+    // Opens the window (or the page window or the fields page alone) on the display and runs the
+    // loop until it closes; false without a display.
+    static bool runWindow(bool pageOnly = false, bool fieldsOnly = false);
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";

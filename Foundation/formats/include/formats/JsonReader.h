@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "formats/Json.h"
+#include "formats/comSharedTexts.h"
 
 namespace json {
 
@@ -49,6 +50,7 @@ private:
     Entry _stack[StackSize];
     int32_t _depth = 0;
     com::String _text;
+    com::SharedTexts _values;
     int32_t _codePoint = 0;
     Json* _result = nullptr;
 

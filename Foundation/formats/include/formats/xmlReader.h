@@ -13,6 +13,7 @@
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "core/comString.h"
+#include "formats/comSharedTexts.h"
 #include "formats/xmlItem.h"
 #include "io/comStream.h"
 
@@ -106,6 +107,7 @@ private:
     com::Retained<Item> _document;
     unsigned char _prefix[3] = {};
     int _prefixLength = 0;
+    com::SharedTexts _values;
 };
 
 }  // namespace xml

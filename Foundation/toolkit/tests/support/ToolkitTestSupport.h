@@ -305,4 +305,47 @@ protected:
     qv::PageManager* manager = nullptr;
 };
 
+// Fields in one paragraph of a shown headless document window, destroyed after the test.
+class FieldDesk : public ToolkitDesk {
+protected:
+    // Appends the part to the paragraph and lays the window out and paints it.
+    template <class Part>
+    Part* place(Part* part)
+    {
+        if (!window) {
+            window = openDocumentWindow();
+            manager = window->documentManager();
+            document = qv::Document::create();
+            para = qv::Para::create();
+            document->appendPara(para);
+            manager->setDocument(document);
+            window->show();
+        }
+        para->appendPart(part);
+        manager->relayout();
+        pump();
+        return part;
+    }
+    void TearDown() override
+    {
+        if (window && window->handle() != 0)
+            window->destroy();
+        window.clear();
+        ToolkitDesk::TearDown();
+    }
+
+    com::Retained<DocumentWindow> window;
+    DocumentManager* manager = nullptr;
+    qv::Document* document = nullptr;
+    qv::Para* para = nullptr;
+};
+
+// A capture support without a manager behind it: no hot look, no menus.
+struct NoCaptureSupport : qv::Glyph::Capture::Support {
+    void highlightCapture(bool) override {}
+    void clearHot() override {}
+    bool makeCaptureHot() override { return false; }
+    uint32_t trackMenu(win::SafeMenu&, int, int) override { return 0; }
+};
+
 }  // namespace testing_support

@@ -23,7 +23,7 @@
 
 namespace framework {
 
-class ModelOfFormulaFunction : public ModelOfObject, public ModelOfValueReadOnly {
+class ModelOfFormulaFunction final : public ModelOfObject, public ModelOfValueReadOnly {
 public:
     // e::Assertion "function!=0", "function->parameterCount()==parameterCount", and "Type miss-match"
     // with " - Function: %s", " - Parameter: %d", " - Type: %s" and " - Expect: %s".
@@ -37,7 +37,7 @@ public:
     static ModelOfValue* createNot(FrameworkSource* source, ModelOfValue* value);
 
     ModelOfFunction* function() const;
-    int parameterCount() const { return int(_parameters.size()); }
+    int parameterCount() const { return _parameterCount; }
     // "at<=_parameterCount" outside 0 to count - 1.
     ModelOfValue* parameter(int at) const;
 
@@ -54,9 +54,17 @@ public:
 
 private:
     explicit ModelOfFormulaFunction(FrameworkSource* source) : ModelOfObject(source) {}
+    // The node and its parameters are one allocation, the parameters right behind the node: a
+    // template's formulas are thousands of small calls, and each allocation costs its header and,
+    // in a growing heap, fresh pages.
+    static void* operator new(size_t size, int parameterCount);
+    static void operator delete(void* pointer);
+    static void operator delete(void* pointer, int parameterCount);
+    ModelOfValue** parameters() { return reinterpret_cast<ModelOfValue**>(this + 1); }
+    ModelOfValue* const* parameters() const { return reinterpret_cast<ModelOfValue* const*>(this + 1); }
 
     com::Retained<ModelOfFunction> _function;
-    std::vector<ModelOfValue*> _parameters;
+    int _parameterCount = 0;
     int _valueLevel = 2;
 };
 

@@ -18,6 +18,7 @@
 
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
+#include "formats/xmlInclude.h"
 #include "io/filePath.h"
 #include "schema/FrameworkError.h"
 #include "schema/ModelOfChoice.h"
@@ -28,7 +29,29 @@
 #include "schema/ModelOfTableAliased.h"
 #include "values/comClock.h"
 
+namespace com {
+class Progress;
+}
+namespace odbc {
+class Command;
+}
+
 namespace framework {
+
+class ModelOfChoiceItem;
+
+// The include directives of a framework file: an include named Common is read from Common.xml in
+// the folder of the main file, and its document is named Common.xml, so that its errors name it.
+class FrameworkInclude : public ::xml::Include {
+public:
+    // The folder with its final "/", or empty.
+    explicit FrameworkInclude(com::String const& folder) : _folder(folder) {}
+    ::xml::Item* loadSource(com::String const& name) override;
+    com::String const& folder() const { return _folder; }
+
+private:
+    com::String _folder;
+};
 
 class Framework : public ModelOfObject,
                   public FrameworkErrorContainer,
@@ -54,6 +77,38 @@ public:
     // Makes this framework the current one; e::Assertion "_singleton==0" when another is.
     void becomeCurrent();
 
+    // The current framework, or a new current one (autoreleased: the caller retains it) with only
+    // the built-in parts, for a schema declared in code; e::Failure "Failed to build empty
+    // framework" when they cannot be added.
+    static Framework* buildEmpty();
+    // The current framework, or a new current one read from a framework file with its includes.
+    // Faults of the file are left in the error list; a file that cannot be read or parsed raises.
+    static Framework* loadFromFile(file::Path const& path);
+    // The classification tables of the open catalogue (when one is open) and the four built-in
+    // choice lists. Registering the function library is the business of the modules above.
+    com::Success* addBuiltIns();
+    // The children of the root element, then the passes that resolve what they name. Always
+    // succeeds once the built-ins are in; the error list tells whether the schema is usable.
+    com::Success* readXml();
+    // The children of an "application" element and the passes after them, without the built-ins
+    // (which readXml adds first).
+    void readChildren(::xml::Item* application);
+    // The title words of every choice list and the natural names of every table and field.
+    void completeNames();
+    // Captions replaced once the schema is complete; an item takes its new place in its list.
+    void setChoiceItemTitle(ModelOfChoiceItem* item, com::String const& title);
+    void setFieldTitle(ModelOfTableField* field, com::String const& title);
+    void setTableTitle(ModelOfTable* table, com::String const& title);
+
+    // The identities of the items of every list in the database, in one batch (one statement a
+    // list on Firebird); lists in memory are numbered 1, 2, 3. The progress may be null.
+    void loadChoiceItems(odbc::Command* command, com::Progress* progress);
+    // The structure document: every database choice list, then every table (memory ones write
+    // nothing). Answers its "application" element; the document is autoreleased.
+    ::xml::Item* ddlXml();
+    // The MD5 of the compact text of the structure document, 32 lower-case hexadecimal digits.
+    void ddlHash(com::String& out);
+
     // The children, in the order of their lists (e::Assertion "child!=0" for a null child and
     // "item->_parent==0" for one that already has a framework). A function goes to the head.
     void addChoice(ModelOfChoice* choice) { Choices::addSorted(choice, &ModelOfChoice::compare); }
@@ -74,6 +129,9 @@ public:
     // The tables first; then the aliased tables, where a match gives the table the alias stands for
     // (null while the alias is not yet resolved, so that an alias already claims its name).
     bool findTableByName(ModelOfTable*& table, com::Atom const* name) const;
+    // A new table's or aliased table's name, refused at the reader when a table, an aliased table
+    // ("Duplicate table name") or a choice list ("Duplicate table name (match with choice)") has it.
+    com::Success* refuseTakenTableName(ModelOfObject const* reader, com::Atom const* name) const;
     // The same order, comparing natural names word by word without regard to case.
     bool findTableByNaturalName(ModelOfTable*& table, com::Atomi::Chain const* naturalName) const;
     // The first function in list order whose match test accepts the name (or caption words) and
@@ -113,6 +171,11 @@ public:
     void dealloc() override;
 
 private:
+    // The passes after the root's children are read.
+    void resolve();
+    // "number" and "hash" of the "version" element.
+    void readVersion(FrameworkSourceXml* source);
+
     static Framework* _singleton;
 
     ModelOfChoice* _avetmissRelease = nullptr;

@@ -66,11 +66,13 @@ public:
     int end() const { return _end; }
 
 private:
+    // The start fills the tail of com::Object: a formula has a range a node, and 40 bytes take a
+    // smaller allocation than 48.
+    int _start;
     com::String _text;
+    int _end;
     char _delimiter;
     bool _hasRange;
-    int _start;
-    int _end;
 };
 
 }  // namespace framework

@@ -75,6 +75,11 @@ public:
     // Reports every child item of the element but comments and attributes: "Unexpected element"
     // or "Unexpected item" at each. For elements that hold nothing but attributes.
     void reportChildItems();
+    // Walks the child items of an element but comments and attributes: each child element goes
+    // to visit(source, name) with a source of its own for the visit; any other item is reported
+    // "Unexpected item".
+    template <class Visit>
+    static void eachChildElement(::xml::Item* element, Visit visit);
 
     com::String const& fileName() const { return _fileName; }
 
@@ -97,5 +102,22 @@ public:
 private:
     FrameworkSourceXml* _source;
 };
+
+template <class Visit>
+void FrameworkSourceXml::eachChildElement(::xml::Item* element, Visit visit)
+{
+    ::xml::Item::Iterate walk(element);
+    ::xml::Item* item;
+    while (walk.next(item)) {
+        const int kind = item->type();
+        if (kind == ::xml::Comment || kind == ::xml::Attribute)
+            continue;
+        At at(item);
+        if (kind == ::xml::Element)
+            visit(at.source(), item->name());
+        else
+            at->error("Unexpected item");
+    }
+}
 
 }  // namespace framework

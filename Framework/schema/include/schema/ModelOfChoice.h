@@ -23,6 +23,10 @@ namespace odbc {
 class Command;
 }
 
+namespace com {
+class Progress;
+}
+
 namespace framework {
 
 class Framework;
@@ -90,7 +94,9 @@ public:
     static std::vector<com::String> loadStatements(std::int32_t dbmsKind, std::vector<ModelOfChoice*> const& choices);
     // Numbers the lists in memory and loads the identities of the others with loadStatements,
     // moving to the next result between lists of one batch.
-    static void loadItems(odbc::Command* command, std::vector<ModelOfChoice*> const& choices);
+    // The progress (may be null) moves to its next step before each list in the database.
+    static void loadItems(odbc::Command* command, std::vector<ModelOfChoice*> const& choices,
+                          com::Progress* progress = nullptr);
 
     // A new list made as one of the built-in lists (the name set, fixed identities, the title, the
     // items of its table with their identities).

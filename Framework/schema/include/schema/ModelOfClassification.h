@@ -19,6 +19,11 @@
 // applies to it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
 #include "core/comException.h"
@@ -210,6 +215,9 @@ private:
     bool isCurrent(Entries const& entries) const;
     // The base table when the list has one, else the code table.
     Entries const& listed() const { return _hasBase ? _base : _code; }
+    // Stands the code table on the first record of the code that applies to the state bit, as a walk
+    // of "byCode" that stops there would; without one the table stands on no record.
+    bool standOnCode(com::String const& code, unsigned bit) const;
     template <class Field>
     bool lookUp(com::String const& code, com::String& answer, com::State const& state, Field* Entries::*field) const;
     void appendCurrent(OptionList& options, com::String const& current) const;
@@ -237,6 +245,11 @@ private:
     cat::Table* _limit = nullptr;
     cat::Link* _limitCode = nullptr;
     cat::Cycle* _limitByCode = nullptr;
+    // The code records' addresses in "byCode" order, sorted by code (equal codes keep that order).
+    // Look-ups by code are the most frequent use of a list, and a walk of the cycle costs a step a
+    // code; the index is made at the first one and made again after each build.
+    mutable std::vector<std::pair<std::string, uint32_t>> _codeIndex;
+    mutable bool _hasCodeIndex = false;
 };
 
 class ModelOfClassification::Folder::Iterate : public com::DisableCopying {

@@ -9,7 +9,9 @@
 // Query). The faces are held inside the table and live as long as it.
 //
 // The table owns its fields (in name order; the system columns, made first, lead because their
-// names begin with "_") and its unique keys (in name order). The pointers to particular fields
+// names begin with "_"), its unique keys (in name order), its affects (in the order declared) and
+// its three summaries. A table read from a framework file is read in two passes: its attributes
+// when the file's root is walked, its child elements once every table exists. The pointers to particular fields
 // (_ordinal, _super and the others) point into that list and hold no reference. dealloc unlinks
 // every variable, key and field before the table goes; the Framework calls releaseChildren on
 // every table first, since joins between tables retain each other.
@@ -20,6 +22,7 @@
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfContext.h"
 #include "schema/ModelOfObject.h"
+#include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableUnique.h"
 #include "schema/ModelOfTableVariable.h"
@@ -33,8 +36,10 @@ class ModelOfTable : public ModelOfObject,
                      public com::Contains<Framework, ModelOfTable>::Item,
                      public com::Contains<ModelOfTable, ModelOfTableField>,
                      public com::Contains<ModelOfTable, ModelOfTableUnique>,
+                     public com::Contains<ModelOfTable, ModelOfTableAffect>,
                      public ModelOfScope {
 public:
+    using Affects = com::Contains<ModelOfTable, ModelOfTableAffect>;
     using Fields = com::Contains<ModelOfTable, ModelOfTableField>;
     using Uniques = com::Contains<ModelOfTable, ModelOfTableUnique>;
 
@@ -93,6 +98,13 @@ public:
     com::Atom* scopeName() const override { return _name; }
     com::Atomi::Chain* scopeNaturalName() const override { return _naturalName; }
 
+    // The attributes of the table's element: the name (refused when a table, aliased table or
+    // choice list has it already, dropping the table) and the flags; then the system columns.
+    com::Success* readAttributes(Framework* framework);
+    // The child elements: fields (in name order; a field whose attributes fail is dropped), keys,
+    // affects, captions and summaries. Every fault is reported and reading goes on.
+    void readElements();
+
     // The title and abbreviation from the name, then the system columns the flags ask for
     // (_ordinal always; _singleton; _created and _modified, which archived implies; _archived).
     // Once per table, after its name and flags are set.
@@ -100,10 +112,16 @@ public:
     // A field (or key) enters in name order, after those of an equal name.
     void addField(ModelOfTableField* field) { Fields::addSorted(field, &ModelOfTableField::compare); }
     void addUnique(ModelOfTableUnique* unique) { Uniques::addSorted(unique, &ModelOfTableUnique::compare); }
+    // Affects stay in the order they were declared.
+    void addAffect(ModelOfTableAffect* affect) { Affects::add(affect); }
     // The natural names of the table and its fields, where none was given, from their titles.
     void completeNames();
 
     bool findFieldByName(ModelOfTableField*& field, com::Atom const* name) const;
+    // The "name" attribute of a reader's element (a unique's or an affect's "field") as a field of
+    // this table: "Name already set" at a second, "Field not defined" (failed) for a name that is
+    // no field here, "Name is missing" (failed) without one.
+    com::Success* readFieldName(ModelOfObject const* reader, ModelOfTableField*& field) const;
     // The named field as that kind, for code that knows the schema: e::Assertion when it is
     // missing or of another kind.
     ModelOfTableBoolean* fieldBoolean(com::Atom const* name) const;
@@ -165,6 +183,10 @@ public:
     ModelOfTableField* ordinalField() const { return _ordinal; }
     ModelOfTableField* singletonField() const { return _singleton; }
     ModelOfTableRefer* super() const { return _super; }
+    // The named field sets, or null.
+    ModelOfTableSummary* summary() const { return _summary; }
+    ModelOfTableSummary* referSummary() const { return _referSummary; }
+    ModelOfTableSummary* referFields() const { return _referFields; }
 
     FrameworkType const& type() const { return _type; }
     AlterType const& alterType() const { return _alterType; }
@@ -176,6 +198,10 @@ public:
     void dealloc() override;
 
 private:
+    void readField(FrameworkSourceXml* source, ModelOfTableField* field);
+    void readCaption(FrameworkSourceXml* source, com::Atom* element);
+    void readSummary(FrameworkSourceXml* source, com::Retained<ModelOfTableSummary>& summary, char const* repeated);
+
     ModelOfTableSpecial* addSystemField(char const* name, FrameworkType const& type, com::String const& title);
 
     com::String _abbreviation;
@@ -195,6 +221,9 @@ private:
     QueryType _queryType;
     ModelOfTableField* _singleton = nullptr;
     ModelOfTableRefer* _super = nullptr;
+    com::Retained<ModelOfTableSummary> _referFields;
+    com::Retained<ModelOfTableSummary> _referSummary;
+    com::Retained<ModelOfTableSummary> _summary;
     com::String _title;
     TableType _type;
 };

@@ -31,6 +31,7 @@ class ModelOfTableContent;
 class ModelOfTableDate;
 class ModelOfTableEFTSL;
 class ModelOfTableFormula;
+class ModelOfTableIdentifier;
 class ModelOfTableMemo;
 class ModelOfTableMoney;
 class ModelOfTableNumber;
@@ -185,11 +186,14 @@ public:
 class ModelOfTableVisitor {
 public:
     virtual void visitField(ModelOfTableField& field) = 0;
+    virtual void visitAlias(ModelOfTableAlias& field);
+    virtual void visitBinary(ModelOfTableBinary& field);
     virtual void visitBoolean(ModelOfTableBoolean& field);
     virtual void visitChoice(ModelOfTableChoice& field);
     virtual void visitClassification(ModelOfTableClassification& field);
     virtual void visitDate(ModelOfTableDate& field);
     virtual void visitEFTSL(ModelOfTableEFTSL& field);
+    virtual void visitIdentifier(ModelOfTableIdentifier& field);
     virtual void visitMemo(ModelOfTableMemo& field);
     virtual void visitMoney(ModelOfTableMoney& field);
     virtual void visitNumber(ModelOfTableNumber& field);

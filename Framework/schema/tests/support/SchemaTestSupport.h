@@ -17,7 +17,9 @@
 #include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -165,43 +167,6 @@ inline framework::ModelOfTableField* makeTestField(com::Atom* element, framework
     return nullptr;
 }
 
-// Every field kind that exists, by its element: the strings of each shape, numbers, dates, times,
-// booleans, and the kinds of makeTestField.
-inline framework::ModelOfTableField* makeKindField(com::Atom* element, framework::FrameworkSource* source)
-{
-    using namespace framework;
-    static const std::pair<const char*, FrameworkType const*> strings[] = {
-        {"string-field", &frameworkType::string}, {"ABN-field", &frameworkType::ABN},
-        {"ACN-field", &frameworkType::ACN},       {"CHESSN-field", &frameworkType::CHESSN},
-        {"email-field", &frameworkType::email},   {"LUI-field", &frameworkType::LUI},
-        {"phone-field", &frameworkType::phone},   {"postcode-field", &frameworkType::postcode},
-        {"street-field", &frameworkType::street}, {"TFN-field", &frameworkType::TFN},
-        {"URL-field", &frameworkType::URL},       {"USI-field", &frameworkType::USI},
-        {"VSN-field", &frameworkType::VSN},       {"year-field", &frameworkType::year},
-    };
-    for (auto const& [name, shape] : strings)
-        if (element->equalsText(name, int(strlen(name))))
-            return new ModelOfTableString(source, shape);
-    using Make = ModelOfTableField* (*)(FrameworkSource*);
-    static const std::pair<const char*, Make> kinds[] = {
-        {"suburb-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableSuburb(s); }},
-        {"memo-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableMemo(s); }},
-        {"number-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableNumber(s); }},
-        {"percent-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTablePercent(s); }},
-        {"money-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableMoney(s); }},
-        {"EFTSL-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableEFTSL(s); }},
-        {"sequence-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableSequence(s); }},
-        {"date-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableDate(s); }},
-        {"time-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableTime(s); }},
-        {"timeOfDay-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableTimeOfDay(s); }},
-        {"boolean-field", [](FrameworkSource* s) -> ModelOfTableField* { return new ModelOfTableBoolean(s); }},
-    };
-    for (auto const& [name, make] : kinds)
-        if (element->equalsText(name, int(strlen(name))))
-            return make(source);
-    return makeTestField(element, source);
-}
-
 // Reads the "table" elements of a framework text into the current framework the way the loader
 // goes: every table with its system columns; then the fields and keys of each (attributes only);
 // then the items of every field and key; then the affects of references and the keys that extend-
@@ -274,6 +239,14 @@ inline void readTables(const std::string& text, FieldMaker make = makeTestField)
             if (auto* sequence = dynamic_cast<ModelOfTableSequence*>(field))
                 sequence->findUnique();
     }
+}
+
+// Reads the children of a framework text's root into the current framework, with every pass the
+// loader makes after them (the built-ins are the test's business). The document stays alive with
+// the framework's sources.
+inline void loadTables(const std::string& text)
+{
+    framework::Framework::singleton()->readChildren(readXml(text)->body());
 }
 
 // Reads the "classification" elements of a framework text against the open catalogue: each that

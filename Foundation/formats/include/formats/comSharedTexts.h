@@ -1,0 +1,25 @@
+// The short texts a reader handed out lately, so that equal ones share one buffer.
+//
+// Codes, flags, states and names repeat through most documents, and each value of a tree would
+// otherwise hold a buffer of its own: about 80 bytes for a few characters. Strings are copied on
+// write, so a shared buffer never changes under another holder.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/comString.h"
+
+namespace com {
+
+class SharedTexts {
+public:
+    // The text, or an equal one handed out before (texts over 32 characters are never shared).
+    const String& shared(const String& text);
+
+private:
+    std::vector<String> _slots;
+    uint32_t _misses = 0;
+};
+
+}  // namespace com

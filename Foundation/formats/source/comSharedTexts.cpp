@@ -1,0 +1,39 @@
+#include "formats/comSharedTexts.h"
+
+#include <cstring>
+
+namespace com {
+
+namespace {
+
+constexpr int longest = 32;
+constexpr size_t fewest = 1 << 10;
+constexpr size_t most = 1 << 16;
+
+}  // namespace
+
+const String& SharedTexts::shared(const String& text)
+{
+    const int length = text.length();
+    if (length == 0 || length > longest)
+        return text;
+    // A small document needs a small table; a large one with many different texts gets a larger
+    // one (its texts then start again).
+    if (_slots.empty() || (_misses > 2 * _slots.size() && _slots.size() < most)) {
+        _slots.assign(_slots.empty() ? fewest : 2 * _slots.size(), String());
+        _misses = 0;
+    }
+    // FNV-1a; a text takes the place of the one before it in its slot.
+    uint32_t hash = 2166136261u;
+    const char* characters = text.cString();
+    for (int i = 0; i < length; ++i)
+        hash = (hash ^ static_cast<unsigned char>(characters[i])) * 16777619u;
+    String& slot = _slots[hash & (_slots.size() - 1)];
+    if (slot.length() != length || std::memcmp(slot.cString(), characters, size_t(length)) != 0) {
+        slot = text;
+        ++_misses;
+    }
+    return slot;
+}
+
+}  // namespace com
