@@ -14,6 +14,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/SequenceValue.h"
 #include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableUnique.h"
 
 namespace {
 
@@ -43,11 +44,27 @@ protected:
     void SetUp() override
     {
         OdbcServerTest::SetUp();
-        schematest::readTables(R"(<application><table name="Item" modified="no"><number-field name="list"/>
-            <string-field name="label" length="100"><sample>x</sample><shortest length="1"/></string-field><sequence-field name="position"/>
-            <unique name="byList"><field name="list"/><field name="position"/></unique></table></application>)",
-                               schematest::makeKindField);
-        items = schematest::table("Item");
+        try {
+            prepare();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    void prepare()
+    {
+        // The items of a list: their numbers run per list, on the key (list, position).
+        items = schematest::makeTable("Item", false);
+        auto* list =
+            schematest::addField<framework::ModelOfTableStorage>(items, "list", &framework::frameworkType::number);
+        schematest::addField<framework::ModelOfTableStorage>(items, "label", &framework::frameworkType::string);
+        auto* position = schematest::addField<framework::ModelOfTableSequence>(items, "position");
+        com::Retained<framework::ModelOfTableUnique> byList;
+        byList.adopt(new framework::ModelOfTableUnique(nullptr));
+        byList->setName(com::Atom::intern("byList"));
+        byList->addField(list);
+        byList->addField(position);
+        items->addUnique(byList);
+        position->setUnique(byList);
         ASSERT_EQ(std::vector<std::string>{}, schema.framework.messages());
         com::AutoreleaseScope scope;
         odbc::Command* command = database->queryCommand();
