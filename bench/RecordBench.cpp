@@ -1,6 +1,7 @@
-// Benchmark (not a test): 10,000 new records of a six-column table inserted in one transaction,
-// then each updated in a second one, on MariaDB and on PostgreSQL. Each phase runs three times on
-// a fresh table (the best time counts). The servers are those tools/test-servers starts:
+// Benchmark (not a test), on MariaDB and on PostgreSQL: 10,000 new records of a six-column table
+// inserted in one transaction, then each updated in a second one; then 100,000 rows of the table
+// fetched through a Query with one joined reference, and 10,000 loads by identity. Each phase runs
+// three times (the best time counts). The servers are those tools/test-servers starts:
 //   tools/test-servers start /tmp/bench-servers     (export the two lines it prints)
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //         -DCMAKE_CXX_FLAGS=-Wno-error=restrict   (GCC 12 at -O3 warns falsely in filePath.cpp)
@@ -23,11 +24,14 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
+#include "records/Query.h"
 #include "records/Record.h"
+#include "records/ReferValue.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableRefer.h"
 #include "system/comProcess.h"
 
 namespace {
@@ -65,9 +69,32 @@ struct Model {
             fields[i] = field;
         }
     }
+    // A table of holders, and the learner's reference to one (a seventh column for the queries).
+    void addHolders()
+    {
+        holders = new framework::ModelOfTable(nullptr);
+        holders->setName(com::Atom::intern("Holder"));
+        holders->setModified(false);
+        holders->addSystemFields();
+        framework->addTable(holders);
+        holders->release();
+        holderName = new framework::ModelOfTableStorage(nullptr, &framework::frameworkType::string);
+        holderName->setName(com::Atom::intern("name"));
+        holders->addField(holderName);
+        holderName->release();
+        holder = new framework::ModelOfTableRefer(nullptr, framework::ModelOfTableRefer::Refer);
+        holder->setName(com::Atom::intern("holder"));
+        holder->setTable(holders);
+        table->addField(holder);
+        holder->release();
+    }
+
     com::Retained<framework::Framework> framework;
     framework::ModelOfTable* table;
     framework::ModelOfTableField* fields[6];
+    framework::ModelOfTable* holders = nullptr;
+    framework::ModelOfTableField* holderName = nullptr;
+    framework::ModelOfTableRefer* holder = nullptr;
 };
 
 struct Learner : fabrication::Record {
@@ -81,6 +108,20 @@ struct Learner : fabrication::Record {
     recordtest::DateValue born;
 };
 
+// The learners as a listing: the six columns and the holder's name through the reference.
+struct Learners : fabrication::Query {
+    explicit Learners(Model& model)
+        : Query(model.table), given(*this, model.fields[0]), family(*this, model.fields[1]),
+          email(*this, model.fields[2]), age(*this, model.fields[3]), score(*this, model.fields[4]),
+          born(*this, model.fields[5]), holder(*this, model.holder), holderName(holder, model.holderName)
+    {}
+    recordtest::TextValue given, family, email;
+    recordtest::IntegerValue age, score;
+    recordtest::DateValue born;
+    fabrication::ReferValue holder;
+    recordtest::TextValue holderName;
+};
+
 const Server servers[] = {
     {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", bench::mariaDB,
      "create table [Learner] ([_identity] integer not null auto_increment primary key, [_ordinal] integer not null, "
@@ -91,6 +132,70 @@ const Server servers[] = {
      "key, [_ordinal] integer not null, [given] varchar(100), [family] varchar(100), [email] varchar(100), [age] "
      "integer, [score] integer, [born] date)"},
 };
+
+// 100,000 learners, each referring to one of 100 holders, made by the server itself.
+const char* const fillMariaDB[] = {
+    "create table [Holder] ([_identity] integer not null auto_increment primary key, [_ordinal] integer not null, "
+    "[name] varchar(100))",
+    "insert into [Holder] ([_ordinal], [name]) select 1, concat('Holder ', seq) from seq_1_to_100",
+    "alter table [Learner] add [holder] integer",
+    "insert into [Learner] ([_ordinal], [given], [family], [email], [age], [score], [born], [holder]) select 1, "
+    "concat('Given', seq), 'Family', concat('learner', seq, '@example.com'), 20 + seq % 40, seq, '2000-01-01', 1 + "
+    "seq % 100 from seq_1_to_100000",
+};
+const char* const fillPostgreSQL[] = {
+    "create sequence [Holder___identities]",
+    "create table [Holder] ([_identity] integer not null default nextval('\"Holder___identities\"') primary key, "
+    "[_ordinal] integer not null, [name] varchar(100))",
+    "insert into [Holder] ([_ordinal], [name]) select 1, 'Holder ' || i from generate_series(1, 100) i",
+    "alter table [Learner] add [holder] integer",
+    "insert into [Learner] ([_ordinal], [given], [family], [email], [age], [score], [born], [holder]) select 1, "
+    "'Given' || i, 'Family', 'learner' || i || '@example.com', 20 + i % 40, i, date '2000-01-01', 1 + i % 100 from "
+    "generate_series(1, 100000) i",
+};
+
+void runQueries(Model& model, odbc::Database* database, bool postgres, const char* name)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* setup = database->queryCommand();
+    setup->execute("delete from [Learner]");
+    if (postgres) {
+        for (const char* sql : fillPostgreSQL)
+            setup->execute(sql);
+    } else {
+        for (const char* sql : fillMariaDB)
+            setup->execute(sql);
+    }
+    double bestFetch = 1e9, bestLoads = 1e9;
+    int rows = 0;
+    std::vector<std::int32_t> identities;
+    for (int round = 0; round < Rounds; ++round) {
+        com::AutoreleaseScope inner;
+        Learners learners(model);
+        identities.clear();
+        Clock::time_point start = Clock::now();
+        learners.selectOn(database->queryCommand());
+        rows = 0;
+        while (learners.fetch()) {
+            ++rows;
+            if (identities.size() < size_t(RecordCount))
+                identities.push_back(learners.identity());
+        }
+        double fetched = seconds(start);
+        bestFetch = fetched < bestFetch ? fetched : bestFetch;
+
+        Learners one(model);
+        odbc::Command* command = database->queryCommand();
+        start = Clock::now();
+        for (std::int32_t identity : identities)
+            one.loadUsing(command, identity);
+        double loaded = seconds(start);
+        bestLoads = loaded < bestLoads ? loaded : bestLoads;
+    }
+    std::printf("%-10s %d rows fetched through a query with a joined reference, best of %d: %.3f s\n", name, rows,
+                Rounds, bestFetch);
+    std::printf("%-10s %zu loads by identity, best of %d: %.3f s\n", name, identities.size(), Rounds, bestLoads);
+}
 
 void runServer(Model& model, const Server& server, const std::string& address)
 {
@@ -155,6 +260,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
         }
         std::printf("%-10s %d records, best of %d: insert %.3f s, update %.3f s\n", server.name, RecordCount, Rounds,
                     bestInsert, bestUpdate);
+        runQueries(model, database, postgres, server.name);
     }
     {
         com::AutoreleaseScope scope;
@@ -171,6 +277,7 @@ int main()
     com::Process process;
     com::AutoreleaseRoot root;
     Model model;
+    model.addHolders();
     return bench::onEachServer(
         servers, [&](const Server& server, const std::string& address) { runServer(model, server, address); });
 }

@@ -2,11 +2,19 @@
 
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
+#include "records/MultipleCommand.h"
 #include "records/Numbering.h"
+#include "records/ReferValue.h"
+#include "records/SequenceValue.h"
 #include "records/SqlSelect.h"
 #include "records/SuperValue.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableUnique.h"
+#include "shell/FrameworkApplication.h"
 
 namespace fabrication {
 
@@ -130,7 +138,8 @@ void Record::remove(odbc::Transaction& transaction)
 void Record::updateValue(odbc::Transaction& transaction, Value& value)
 {
     COM_ASSERT(!_identity.isNull());
-    COM_ASSERT(containsValue(&value));
+    if (!containsValue(&value))
+        throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
     COM_ASSERT(!value.model()->immutable());
     join(transaction);
     updateValueRow(*transaction.command(), value);
@@ -322,7 +331,8 @@ void Record::assignCommon(Record& as) { assignFrom(as, false); }
 
 void Record::assignFrom(Record& as, bool everyValue)
 {
-    COM_ASSERT(_model == as._model);
+    if (_model != as._model)
+        throw e::Assertion("_model==as._model", __FILE__, __LINE__);
     _present = as._present;
     _identity.assign(as._identity);
     _rowVersion.assign(as._rowVersion);
@@ -364,5 +374,452 @@ void Record::bindColumns(odbc::Command& command, std::uint16_t& column)
         if (!value->isMemory())
             value->bindColumn(command, column);
 }
+
+static odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+
+void Record::writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    const char* name = text(table());
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", name, name);
+    writeSelectColumns(select, command, parameter);
+    select.from(table());
+}
+
+bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
+{
+    command.execute(sql);
+    if (!command.fetch()) {
+        command.reset();
+        return false;
+    }
+    std::uint16_t column = 0;
+    readColumns(command, column);
+    command.reset();
+    _present = true;
+    return true;
+}
+
+void Record::selectByIdentity(odbc::Command* command, std::int32_t identity)
+{
+    const char* alias = text(this->alias());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
+    std::uint16_t parameter = 0;
+    writeSelectColumns(select, *command, parameter);
+    if (_alias.isAliased())
+        select.fromAliased(table(), this->alias());
+    else
+        select.from(table());
+    select.appendText(" where [%s].[_identity] = ?", alias);
+    odbc::Integer wanted(identity);
+    command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    if (!selectFirstRow(*command, select.text()))
+        throw e::RecordNotFound();
+}
+
+void Record::loadUsing(odbc::Command* command, std::int32_t identity)
+{
+    odbc::retryAfterLostConnection(command, [&] { selectByIdentity(command, identity); });
+}
+
+void Record::load(std::int32_t identity)
+{
+    com::AutoreleaseScope scope;
+    loadUsing(applicationQueryCommand(), identity);
+}
+
+void Record::loadInTransaction(odbc::Transaction& transaction, std::int32_t identity)
+{
+    loadUsing(transaction.command(), identity);
+}
+
+bool Record::selectByValueList(odbc::Command* command, Value* const* values, int count)
+{
+    SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    writeRowSelect(select, *command, parameter);
+    for (int i = 0; i < count; ++i)
+        values[i]->writeWhereEquals(select, *command, parameter);
+    return selectFirstRow(*command, select.text());
+}
+
+bool Record::selectByValue(odbc::Command* command, Value& value)
+{
+    Value* values[] = {&value};
+    return selectByValueList(command, values, 1);
+}
+
+bool Record::selectByValues2(odbc::Command* command, Value& value, Value& value2)
+{
+    Value* values[] = {&value, &value2};
+    return selectByValueList(command, values, 2);
+}
+
+bool Record::selectByValues3(odbc::Command* command, Value& value, Value& value2, Value& value3)
+{
+    Value* values[] = {&value, &value2, &value3};
+    return selectByValueList(command, values, 3);
+}
+
+bool Record::selectByValues4(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4)
+{
+    Value* values[] = {&value, &value2, &value3, &value4};
+    return selectByValueList(command, values, 4);
+}
+
+bool Record::loadByValueUsing(odbc::Command* command, Value& value)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectByValue(command, value); });
+    return found;
+}
+
+bool Record::loadByValues2Using(odbc::Command* command, Value& value, Value& value2)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectByValues2(command, value, value2); });
+    return found;
+}
+
+bool Record::loadByValues3Using(odbc::Command* command, Value& value, Value& value2, Value& value3)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectByValues3(command, value, value2, value3); });
+    return found;
+}
+
+bool Record::loadByValues4Using(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectByValues4(command, value, value2, value3, value4); });
+    return found;
+}
+
+bool Record::loadByValue(Value& value)
+{
+    com::AutoreleaseScope scope;
+    return loadByValueUsing(applicationQueryCommand(), value);
+}
+
+bool Record::loadByValues2(Value& value, Value& value2)
+{
+    com::AutoreleaseScope scope;
+    return loadByValues2Using(applicationQueryCommand(), value, value2);
+}
+
+bool Record::selectSingleton(odbc::Command* command)
+{
+    reset();
+    SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    writeRowSelect(select, *command, parameter);
+    select.appendText(" where [%s].[_singleton] = 0", text(table()));
+    return selectFirstRow(*command, select.text());
+}
+
+bool Record::loadSingleton()
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = applicationQueryCommand();
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectSingleton(command); });
+    return found;
+}
+
+bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity)
+{
+    if (this != refer.container())
+        throw e::Assertion("this==refer.container()", __FILE__, __LINE__);
+    const char* name = text(table());
+    const char* referred = text(refer.joined().alias());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", name, name);
+    std::uint16_t parameter = 0;
+    refer.writeInnerColumns(select, *command, parameter);
+    select.addJoin(" left join [%s] on [%s].[%s] = [%s].[_identity]", name, name, text(refer.name()), referred);
+    Values::Iterate columns(this);
+    while (Value* value = columns.next()) {
+        if (value == &refer)
+            refer.writePlainColumn(select);
+        else
+            value->writeSelectColumn(select, *command, parameter);
+    }
+    if (refer.joined().isAliased())
+        select.fromAliased(refer.joined().table(), refer.joined().alias());
+    else
+        select.from(refer.joined().table());
+    select.appendText(" where [%s].[_identity] = ?", referred);
+    odbc::Integer wanted(identity);
+    command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command->execute(select.text());
+    if (!command->fetch()) {
+        command->reset();
+        return false;
+    }
+    std::uint16_t column = 0;
+    command->getInteger(nextNumber(column), _identity);
+    command->getInteger(nextNumber(column), _rowVersion);
+    refer.getInnerData(*command, column);
+    Values::Iterate values(this);
+    while (Value* value = values.next()) {
+        if (value == &refer)
+            refer.getPlainData(*command, column);
+        else if (!value->isMemory())
+            value->getData(*command, column);
+    }
+    command->reset();
+    if (_identity.isNull()) {
+        // The row X exists and nothing refers to it yet: a save inserts the row that does.
+        refer.identityBuffer().set(identity);
+        _present = false;
+        return false;
+    }
+    _present = true;
+    return true;
+}
+
+bool Record::loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command, [&] { found = selectThroughRefer(command, refer, identity); });
+    return found;
+}
+
+bool Record::loadThroughRefer(ReferValue& refer, std::int32_t identity)
+{
+    com::AutoreleaseScope scope;
+    return loadThroughReferUsing(applicationQueryCommand(), refer, identity);
+}
+
+void Record::addSingletonSelect(MultipleCommand& batch)
+{
+    reset();
+    SqlSelect select(false);
+    writeRowSelect(select, batch.d(), batch.parameter());
+    select.appendText(" where [%s].[_singleton] = 0", text(table()));
+    batch.add(select.text());
+}
+
+bool Record::readFromMultiple(MultipleCommand& batch)
+{
+    batch.next();
+    if (!batch.d().fetch())
+        return false;
+    std::uint16_t column = 0;
+    readColumns(batch.d(), column);
+    _present = true;
+    return true;
+}
+
+void Record::groupValues(SequenceValue& value, std::vector<Value*>& group)
+{
+    framework::ModelOfTableUnique* unique = value.sequenceModel()->unique();
+    framework::ModelOfTableUnique::Fields::Iterate walk(unique);
+    while (framework::ModelOfTableUniqueField* field = walk.next()) {
+        if (field->field() == value.model())
+            continue;
+        Value* found = nullptr;
+        if (!findValue(found, field->field()))
+            throw e::Assertion("findValue(value, field->field())", __FILE__, __LINE__);
+        group.push_back(found);
+    }
+}
+
+void Record::writeGroupConditions(com::String& sql, odbc::Command& command, std::uint16_t& parameter,
+                                  const std::vector<Value*>& group)
+{
+    for (Value* each : group)
+        each->writeKeyCondition(sql, command, parameter);
+}
+
+com::String Record::sequenceLockText(std::int32_t dbmsKind, const com::Atom* table, const com::String& conditions)
+{
+    const char* name = com::Atom::text(table);
+    switch (dbmsKind) {
+    case odbc::MySql:
+        return com::String::formatted("select [_identity] from [%s]%s for update", name, conditions.text());
+    case odbc::PostgreSql: return "select pg_advisory_xact_lock(hashtext(?))";
+    case odbc::SqlServer:
+        return com::String::formatted("select [_identity] from [%s] with (updlock, holdlock)%s", name,
+                                      conditions.text());
+    case odbc::Firebird:
+        return com::String::formatted("select [_identity] from [%s]%s with lock", name, conditions.text());
+    default: return com::String();
+    }
+}
+
+void Record::lockSequences(odbc::Command& command, SequenceValue& value)
+{
+    // Two transactions that insert into one group at once would both read the same highest
+    // number: the insert waits until no other transaction of the table can still number a row.
+    // MySQL locks the group's rows and the gaps between them; PostgreSQL takes a lock of the
+    // table's name that ends with the transaction.
+    std::int32_t kind = command.dbmsKind();
+    std::uint16_t parameter = 0;
+    com::String conditions;
+    odbc::Char<200> name;
+    if (kind == odbc::PostgreSql) {
+        name.set(com::Atom::text(table()));
+        command.bindCharParameter(nextNumber(parameter), InputParameter, name);
+    } else {
+        std::vector<Value*> group;
+        groupValues(value, group);
+        writeGroupConditions(conditions, command, parameter, group);
+    }
+    com::String sql = sequenceLockText(kind, table(), conditions);
+    if (sql.isEmpty()) {
+        command.resetParameters();
+        return;
+    }
+    command.execute(sql);
+    while (command.fetch()) {
+    }
+    command.reset();
+}
+
+void Record::nextInSequence(odbc::Command& command, SequenceValue& value)
+{
+    std::vector<Value*> group;
+    groupValues(value, group);
+    const char* sequence = text(value.name());
+    std::uint16_t parameter = 0;
+    com::String sql;
+    sql.format("select max([%s]) from [%s]", sequence, text(table()));
+    writeGroupConditions(sql, command, parameter, group);
+    // A locking read sees the rows other transactions committed while this one waited for its lock,
+    // where the consistent read of a repeatable-read transaction might not.
+    if (command.dbmsKind() == odbc::MySql)
+        sql.appendText(" for update");
+    command.execute(sql);
+    if (!command.fetch()) {
+        command.resetQuietly();
+        throw e::Assertion("d.fetch()", __FILE__, __LINE__);
+    }
+    std::uint16_t column = 0;
+    value.getData(command, column);
+    command.reset();
+    value.number.set(value.number.value() + 1);
+    parameter = 0;
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, value.number);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
+    command.execute(com::String::formatted(
+        "update [%s] set [_ordinal] = [_ordinal] + 1, [%s] = ? where [_identity] = ?", text(table()), sequence));
+    command.resetParameters();
+    _rowVersion.set(_rowVersion.value() + 1);
+}
+
+void Record::moveInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity, bool down)
+{
+    odbc::Command& command = *transaction.command();
+    const char* name = text(table());
+    const char* sequence = text(value.name());
+    std::vector<Value*> group;
+    groupValues(value, group);
+
+    // The row as it is now: identity, row version and its group.
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", name, name);
+    std::uint16_t parameter = 0;
+    for (Value* each : group)
+        each->writeSelectColumn(select, command, parameter);
+    select.from(table());
+    select.appendText(" where [%s].[_identity] = ?", name);
+    odbc::Integer wanted(identity);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command.execute(select.text());
+    if (!command.fetch()) {
+        command.reset();
+        throw e::RecordNotFound();
+    }
+    std::uint16_t column = 0;
+    command.getInteger(nextNumber(column), _identity);
+    command.getInteger(nextNumber(column), _rowVersion);
+    for (Value* each : group)
+        each->getData(command, column);
+    command.reset();
+    _present = true;
+    odbc::Integer current;
+    current.assign(value.number);
+
+    // Parked at -1 while the neighbour takes its number, so no two rows ever share one.
+    parameter = 0;
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, current);
+    command.execute(com::String::formatted(
+        "update [%s] set [_ordinal] = [_ordinal] + 1, [%s] = -1 where [_identity] = ? and [%s] = ?", name, sequence,
+        sequence));
+    command.resetParameters();
+
+    com::String sql;
+    // Looking up, the parked row's -1 is below every number: it is no neighbour.
+    if (down)
+        sql.format("select min([%s]) from [%s] where [%s] > ?", sequence, name, sequence);
+    else
+        sql.format("select max([%s]) from [%s] where [%s] <> -1 and [%s] < ?", sequence, name, sequence, sequence);
+    parameter = 0;
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, current);
+    writeGroupConditions(sql, command, parameter, group);
+    command.execute(sql);
+    if (!command.fetch()) {
+        command.resetQuietly();
+        throw e::Assertion("d.fetch()", __FILE__, __LINE__);
+    }
+    odbc::Integer neighbour;
+    command.getInteger(1, neighbour);
+    command.reset();
+
+    odbc::Integer target;
+    target.assign(current);
+    if (!neighbour.isNull()) {
+        // Down: the neighbour M takes N and the row N + 1; up: the neighbour P takes P + 1 and the
+        // row P.
+        odbc::Integer from, to;
+        to.set(down ? current.value() : neighbour.value() + 1);
+        from.assign(neighbour);
+        target.set(down ? current.value() + 1 : neighbour.value());
+        parameter = 0;
+        command.bindIntegerParameter(nextNumber(parameter), InputParameter, to);
+        command.bindIntegerParameter(nextNumber(parameter), InputParameter, from);
+        sql.format("update [%s] set [_ordinal] = [_ordinal] + 1, [%s] = ? where [%s] = ?", name, sequence, sequence);
+        writeGroupConditions(sql, command, parameter, group);
+        command.execute(sql);
+        command.resetParameters();
+    }
+    parameter = 0;
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, target);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
+    command.execute(com::String::formatted("update [%s] set [%s] = ? where [_identity] = ? and [%s] = -1", name,
+                                           sequence, sequence));
+    command.resetParameters();
+    value.number.assign(target);
+}
+
+void Record::moveDownInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity)
+{
+    moveInSequence(transaction, value, identity, true);
+}
+
+void Record::moveUpInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity)
+{
+    moveInSequence(transaction, value, identity, false);
+}
+
+void Record::moveInOwnTransaction(SequenceValue& value, bool down)
+{
+    try {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
+        moveInSequence(transaction, value, identity(), down);
+        transaction.commit();
+    } catch (com::Exception& failure) {
+        failure.add(down ? "Failed to move '%s' down for sequence '%s'" : "Failed to move '%s' up for sequence '%s'",
+                    text(table()), text(value.name()));
+        throw;
+    }
+}
+
+void Record::moveDownInSequence(SequenceValue& value) { moveInOwnTransaction(value, true); }
+
+void Record::moveUpInSequence(SequenceValue& value) { moveInOwnTransaction(value, false); }
 
 }  // namespace fabrication

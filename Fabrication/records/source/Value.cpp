@@ -1,8 +1,10 @@
 #include "records/Value.h"
 
 #include "odbc/odbcCommand.h"
+#include "records/ReferValue.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace fabrication {
 
@@ -238,6 +240,32 @@ bool ValueContainer::findContainerOfTableInValues(ValueContainer*& container, co
         if (each->findContainerOfTable(container, table))
             return true;
     return false;
+}
+
+bool ValueContainer::findValueOfVariable(Value*& value, framework::ModelOfTableVariable* variable)
+{
+    if (!variable)
+        throw e::Assertion("variable!=0", __FILE__, __LINE__);
+    framework::ModelOfTableVariableJoin* join = nullptr;
+    if (!variable->parentVariable(join))
+        return findValue(value, variable->field());
+    Value* through = nullptr;
+    if (!findValueOfVariable(through, join))
+        return false;
+    auto* refer = dynamic_cast<ReferValue*>(through);
+    if (!refer)
+        throw e::Assertion("refer", __FILE__, __LINE__);
+    return refer->findValue(value, variable->field());
+}
+
+bool ValueContainer::frameworkValueOfVariable(framework::FrameworkValue*& value,
+                                              framework::ModelOfTableVariable* variable)
+{
+    Value* found = nullptr;
+    if (!findValueOfVariable(found, variable))
+        return false;
+    value = found->frameworkValue();
+    return true;
 }
 
 bool ValueContainer::findReferToInValues(ReferValue*& refer, const framework::ModelOfTable* table)

@@ -122,4 +122,33 @@ TEST(Record, AssignCopiesTheRow)
     EXPECT_TRUE(to.age.isNull());
 }
 
+// A variable of the table model is found in the record, directly or through a reference; a
+// reference's values are found deep, not by the plain search.
+TEST(Record, FindsTheValuesOfVariables)
+{
+    com::AutoreleaseScope scope;
+    recordtest::Schema schema;
+    recordtest::Passport passport(schema);
+    framework::ModelOfTableVariable* number = nullptr;
+    framework::ModelOfTableVariable* holderName = nullptr;
+    ASSERT_EQ(&com::Success::succeeded, schema.passport->resolveVariable(number, nullptr, com::Atom::intern("number")));
+    ASSERT_EQ(&com::Success::succeeded,
+              schema.passport->resolveVariable(holderName, nullptr, com::Atom::intern("holder.name")));
+    fabrication::Value* found = nullptr;
+    ASSERT_TRUE(passport.findValueOfVariable(found, number));
+    EXPECT_EQ(&passport.number, found);
+    ASSERT_TRUE(passport.findValueOfVariable(found, holderName));
+    EXPECT_EQ(&passport.holderName, found);
+    EXPECT_THROW(passport.findValueOfVariable(found, nullptr), e::Assertion);
+
+    EXPECT_FALSE(passport.findValue(found, schema.name));
+    EXPECT_TRUE(passport.findDeepValue(found, schema.name));
+    EXPECT_EQ(&passport.holderName, found);
+    recordtest::TextValue* text = nullptr;
+    EXPECT_TRUE(passport.findDeepValueOf(text, schema.name));
+    recordtest::IntegerValue* wrongKind = nullptr;
+    EXPECT_THROW(passport.findDeepValueOf(wrongKind, schema.name), e::Assertion);
+    EXPECT_THROW(passport.holderName.frameworkValue(), e::NotWrittenYet);
+}
+
 }  // namespace

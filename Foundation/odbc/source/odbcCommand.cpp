@@ -192,6 +192,11 @@ com::String Command::limitedText(std::int32_t kind, const com::String& sql, int 
             return com::String::formatted("%s limit %d, %d", text, skip, limit);
         return com::String::formatted("%s limit %d", text, limit);
     case SqlServer: return com::String::formatted("select top %d %s", limit + (skip > 0 ? skip : 0), rest);
+    // Unlimited, a paged list would fetch every row and show the first page again for every page.
+    case PostgreSql:
+        if (skip > 0)
+            return com::String::formatted("%s limit %d offset %d", text, limit, skip);
+        return com::String::formatted("%s limit %d", text, limit);
     default: return sql;
     }
 }

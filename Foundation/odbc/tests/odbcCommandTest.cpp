@@ -85,7 +85,9 @@ TEST(OdbcCommandText, PagingFollowsEachProduct)
         {odbc::MySql, 10, 0, "select [a] from [b] limit 10"},
         {odbc::SqlServer, 10, 20, "select top 30 [a] from [b]"},
         {odbc::SqlServer, 10, 0, "select top 10 [a] from [b]"},
-        {odbc::PostgreSql, 10, 20, "select [a] from [b]"},
+        {odbc::PostgreSql, 10, 20, "select [a] from [b] limit 10 offset 20"},
+        {odbc::PostgreSql, 10, 0, "select [a] from [b] limit 10"},
+        {odbc::PostgreSql, 0, 20, "select [a] from [b]"},
         {odbc::Access, 10, 20, "select [a] from [b]"},
         {odbc::MySql, 0, 20, "select [a] from [b]"},
         {odbc::SqlServer, -1, 0, "select [a] from [b]"},
@@ -311,13 +313,10 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
         seen.push_back(value.value());
     }
     command->reset();
-    if (isMariaDB()) {
-        EXPECT_STREQ("select [V] from [N] order by [V] limit 1, 2", sql.cString());
-        EXPECT_EQ((std::vector<int>{20, 30}), seen);
-    } else {
-        EXPECT_STREQ("select [V] from [N] order by [V]", sql.cString());
-        EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50}), seen);
-    }
+    EXPECT_STREQ(isMariaDB() ? "select [V] from [N] order by [V] limit 1, 2"
+                             : "select [V] from [N] order by [V] limit 2 offset 1",
+                 sql.cString());
+    EXPECT_EQ((std::vector<int>{20, 30}), seen);
 }
 
 ODBC_ON_BOTH_SERVERS(OdbcCommandServer);

@@ -32,17 +32,6 @@ std::uint32_t fakeTicks() { return fakeNow; }
 
 class OdbcPoolServer : public OdbcServerTest {
 protected:
-    // Ends the session of the command's connection from the server's side.
-    void killSession(odbc::Command* command)
-    {
-        command->execute(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()");
-        ASSERT_TRUE(command->fetch());
-        odbc::Integer id;
-        command->getInteger(1, id);
-        command->reset();
-        std::string session = std::to_string(id.value());
-        other(isMariaDB() ? "KILL " + session : "select pg_terminate_backend(" + session + ")");
-    }
     // Ends the session of query connection 0 from the server's side.
     void killFirstSession()
     {

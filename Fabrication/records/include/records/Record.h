@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "containers/comContains.h"
 #include "odbc/odbcBuffer.h"
@@ -31,6 +32,8 @@ class ModelOfTable;
 
 namespace fabrication {
 
+class MultipleCommand;
+class SequenceValue;
 class SuperValue;
 
 class Record : public com::DisableCopying,
@@ -113,6 +116,53 @@ public:
     // Raises the candidate past every alias the record's values use for the naming pair's table.
     void makeAliases(const TableAlias& naming, com::String& candidate);
 
+    // Loads. By identity: e::RecordNotFound when the row is gone. The others answer whether a row
+    // was found and leave the record as it was when none is. Those without a command run on a new
+    // query command of the application's database; the ...Using forms and loadUsing re-establish a
+    // lost query connection and try again (a bounded number of times); select... try once.
+    void load(std::int32_t identity);
+    void loadUsing(odbc::Command* command, std::int32_t identity);
+    void loadInTransaction(odbc::Transaction& transaction, std::int32_t identity);
+    void selectByIdentity(odbc::Command* command, std::int32_t identity);
+    bool loadByValue(Value& value);
+    bool loadByValueUsing(odbc::Command* command, Value& value);
+    bool selectByValue(odbc::Command* command, Value& value);
+    bool loadByValues2(Value& value, Value& value2);
+    bool loadByValues2Using(odbc::Command* command, Value& value, Value& value2);
+    bool selectByValues2(odbc::Command* command, Value& value, Value& value2);
+    bool loadByValues3Using(odbc::Command* command, Value& value, Value& value2, Value& value3);
+    bool selectByValues3(odbc::Command* command, Value& value, Value& value2, Value& value3);
+    bool loadByValues4Using(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
+    bool selectByValues4(odbc::Command* command, Value& value, Value& value2, Value& value3, Value& value4);
+    bool loadSingleton();
+    // The row of this table whose reference (a value of this record) points at the row X of the
+    // referred table. None refers to X: the reference is set to X and the record is not present,
+    // so that a save inserts the referring row. X itself missing: false, the record untouched.
+    bool loadThroughRefer(ReferValue& refer, std::int32_t identity);
+    bool loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity);
+    bool selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity);
+    bool selectSingleton(odbc::Command* command);
+
+    // Batches: the singleton select joins the batch; readFromMultiple reads the next result.
+    void addSingletonSelect(MultipleCommand& batch);
+    bool readFromMultiple(MultipleCommand& batch);
+
+    // Sequences: the next number of the row's group, right after its insert; a move exchanges the
+    // number with the neighbour inside the caller's transaction (the record does not join it).
+    void nextInSequence(odbc::Command& command, SequenceValue& value) override;
+    void moveDownInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity);
+    void moveUpInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity);
+    // The same for this row in a transaction of its own on the application's alter command;
+    // "Failed to move '%s' down for sequence '%s'" (or up) is added to a failure.
+    void moveDownInSequence(SequenceValue& value) override;
+    void moveUpInSequence(SequenceValue& value) override;
+
+    // Before the insert of a row with a sequence: waits until no other transaction can still number
+    // a row of the group (the lock ends with the transaction).
+    void lockSequences(odbc::Command& command, SequenceValue& value);
+    // The statement that takes that lock on a product (empty where none is taken).
+    static com::String sequenceLockText(std::int32_t dbmsKind, const com::Atom* table, const com::String& conditions);
+
     bool isPresent() const { return _present; }
     void setPresent(bool present) { _present = present; }
     odbc::Integer& identityBuffer() { return _identity; }
@@ -130,6 +180,18 @@ private:
     // After an update or delete that changed nothing: the row's current version, false when the
     // row is gone. The command is reset.
     bool readCurrentVersion(odbc::Command& command, odbc::Integer& version);
+    // "select [T].[_identity], [T].[_ordinal]", the columns and " from [T]".
+    void writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
+    // A load of the first row that a select text (with its parameters bound) returns.
+    bool selectFirstRow(odbc::Command& command, const com::String& sql);
+    bool selectByValueList(odbc::Command* command, Value* const* values, int count);
+    // The values of the sequence's group fields, in the key's order.
+    void groupValues(SequenceValue& value, std::vector<Value*>& group);
+    void writeGroupConditions(com::String& sql, odbc::Command& command, std::uint16_t& parameter,
+                              const std::vector<Value*>& group);
+    void moveInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity, bool down);
+    // Serialises the writers of one table's sequences until the transaction ends.
+    void moveInOwnTransaction(SequenceValue& value, bool down);
     // The row of the other record; a value the other lacks fails the check (every value) or is
     // skipped.
     void assignFrom(Record& as, bool everyValue);

@@ -197,6 +197,11 @@ public:
         return findDeepValue(value, model) && typed(answer, value);
     }
     bool findContainerOfTableInValues(ValueContainer*& container, const framework::ModelOfTable* table);
+    // The value that holds a variable of the table model: a field of this container, or one
+    // reached through references (assertions "variable!=0", and "refer" when a step of the path
+    // is not a reference).
+    bool findValueOfVariable(Value*& value, framework::ModelOfTableVariable* variable);
+    bool frameworkValueOfVariable(framework::FrameworkValue*& value, framework::ModelOfTableVariable* variable);
     bool findReferToInValues(ReferValue*& refer, const framework::ModelOfTable* table);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "SchemaTestSupport.h"
@@ -13,11 +14,13 @@
 #include "odbc/odbcException.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
+#include "records/ReferValue.h"
 #include "records/SuperValue.h"
 #include "records/Value.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace recordtest {
 
@@ -44,6 +47,22 @@ struct Schema {
     framework::ModelOfTableField* personField = field(student, "person", framework::frameworkType::number);
     framework::ModelOfTableField* school = field(student, "school", framework::frameworkType::string);
 
+    framework::ModelOfTableField* memo = field(person, "memo", framework::frameworkType::memo);
+    framework::ModelOfTable* pet = schematest::makeTable("Pet", false);
+    framework::ModelOfTableField* petName = field(pet, "name", framework::frameworkType::string);
+
+    framework::ModelOfTable* passport = schematest::makeTable("Passport", false);
+    framework::ModelOfTableRefer* holder = referTo(passport, "holder", person);
+    framework::ModelOfTableField* number = field(passport, "number", framework::frameworkType::string);
+
+    static framework::ModelOfTableRefer* referTo(framework::ModelOfTable* table, const char* name,
+                                                 framework::ModelOfTable* referred)
+    {
+        auto* made =
+            schematest::addField<framework::ModelOfTableRefer>(table, name, framework::ModelOfTableRefer::Refer);
+        made->setTable(referred);
+        return made;
+    }
     static framework::ModelOfTableField* field(framework::ModelOfTable* table, const char* name,
                                                framework::FrameworkType const& type, bool immutable = false,
                                                bool memory = false)
@@ -77,6 +96,21 @@ struct Enrolment : fabrication::Record {
     IntegerValue fee;
 };
 
+// The rows of Person: name, age, the memo read after each row, and the name of a pet of the person
+// (a left join that repeats a person with several pets).
+struct PersonQuery : fabrication::Query {
+    explicit PersonQuery(Schema& schema, bool withPets = false)
+        : Query(schema.person), name(*this, schema.name), age(*this, schema.age), memo(*this, schema.memo)
+    {
+        if (withPets)
+            pet.emplace(*this, schema.petName, "Pet", "owner", "_identity");
+    }
+    TextValue name;
+    IntegerValue age;
+    MemoValue memo;
+    std::optional<JoinedValue> pet;
+};
+
 // A row that extends a Person row.
 struct Student : fabrication::Record {
     explicit Student(Schema& schema)
@@ -84,6 +118,17 @@ struct Student : fabrication::Record {
     {}
     fabrication::SuperValueOf<Person> person;
     TextValue school;
+};
+
+// A passport of a person: the reference to its holder brings in the holder's name.
+struct Passport : fabrication::Record {
+    explicit Passport(Schema& schema)
+        : Record(schema.passport), holder(*this, schema.holder), holderName(holder, schema.name),
+          number(*this, schema.number)
+    {}
+    fabrication::ReferValue holder;
+    TextValue holderName;
+    TextValue number;
 };
 
 // The test tables on a real server, made by hand as the schema writer will: an identity issued by

@@ -8,6 +8,8 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
+#include "records/Query.h"
+#include "records/SqlSelect.h"
 #include "records/Value.h"
 #include "schema/ModelOfTable.h"
 
@@ -97,6 +99,63 @@ public:
     }
 
     fabrication::TableAlias joined;
+};
+
+// A long text read after each fetched row.
+class MemoValue : public fabrication::GetValue {
+public:
+    MemoValue(fabrication::ValueContainer& container, framework::ModelOfTableField* model) : GetValue(container, model)
+    {}
+    void clear() override { storage.setNull(); }
+    bool isNull() const override { return storage.isNull(); }
+    void setNull() override { storage.setNull(); }
+    void getData(odbc::Command& command, std::uint16_t& column) override
+    {
+        command.getChar(nextNumber(column), storage);
+    }
+    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override
+    {
+        command.bindCharParameter(nextNumber(parameter), InputParameter, storage);
+    }
+    void assign(const fabrication::Value& other) override
+    {
+        storage.assign(dynamic_cast<const MemoValue&>(other).storage);
+    }
+
+    odbc::Char<200> storage;
+};
+
+// A column of another table that a left join brings in: the join goes to the statement's joins,
+// the column to the head.
+class JoinedValue : public BufferValue<odbc::Char<100>> {
+public:
+    // Joins `table` where its `onColumn` equals the container's column `byColumn`.
+    JoinedValue(fabrication::ValueContainer& container, framework::ModelOfTableField* model, const char* table,
+                const char* onColumn, const char* byColumn)
+        : BufferValue(container, model), _table(table), _on(onColumn), _by(byColumn)
+    {}
+    com::Atom* tableAlias() const override { return com::Atom::intern(_table); }
+    void writeJoin(fabrication::SqlSelect& select) override
+    {
+        select.addJoin(" left join [%s] on [%s].[%s] = [%s].[%s]", _table, _table, _on,
+                       com::Atom::text(container()->alias()), _by);
+    }
+    void writeSelectColumn(fabrication::SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override
+    {
+        writeJoin(select);
+        Value::writeSelectColumn(select, command, parameter);
+    }
+    void writeSelectColumnIfSelected(fabrication::SqlSelect& select,
+                                     const fabrication::SelectedValues& selected) override
+    {
+        writeJoin(select);
+        Value::writeSelectColumnIfSelected(select, selected);
+    }
+
+private:
+    const char* _table;
+    const char* _on;
+    const char* _by;
 };
 
 }  // namespace recordtest

@@ -36,6 +36,17 @@ protected:
         database->queryCommand()->execute(sql);
     }
     std::string other(const std::string& sql) { return testsupport::runSql(server(), databaseName, sql); }
+    // Ends the session of the command's connection from the server's side.
+    void killSession(odbc::Command* command)
+    {
+        command->execute(isMariaDB() ? "select CONNECTION_ID()" : "select pg_backend_pid()");
+        ASSERT_TRUE(command->fetch());
+        odbc::Integer id;
+        command->getInteger(1, id);
+        command->reset();
+        std::string session = std::to_string(id.value());
+        other(isMariaDB() ? "KILL " + session : "select pg_terminate_backend(" + session + ")");
+    }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
     {

@@ -1,0 +1,206 @@
+// A record of one table that walks the rows its conditions select instead of holding one row.
+//
+// A listing derives from Query, declares its values, sorts and output-only values (GetValue) as
+// members, adds conditions through its Where, and then selects and fetches row by row: the values
+// hold the current row. A query can count its rows, group them by chosen values (one row per
+// group with its count), and take part in a batch (MultipleCommand). The first sort declared is
+// the default order.
+//
+// The query retains the command whose result it is reading (its own, or borrowed from a batch)
+// until the rows end or it is closed. A lost connection of a query command is re-established and
+// the select run again, a bounded number of times (odbc::retryAfterLostConnection); on an alter
+// command the loss is raised at once, since a transaction may be open.
+#pragma once
+
+#include <cstdint>
+
+#include "containers/comContains.h"
+#include "odbc/odbcBuffer.h"
+#include "records/Record.h"
+#include "records/Where.h"
+
+namespace odbc {
+class Transaction;
+}
+
+namespace fabrication {
+
+class GetValue;
+class MultipleCommand;
+class Sort;
+class SortBy;
+
+class Query : public Record, public com::Contains<Query, Sort>, public com::Contains<Query, GetValue>, public Where {
+public:
+    using Sorts = com::Contains<Query, Sort>;
+    using GetValues = com::Contains<Query, GetValue>;
+
+    explicit Query(framework::ModelOfTable* model);
+    ~Query() override;
+
+    // The Record and ValueContainer faces.
+    bool asQuery(Query*& query) override;
+    bool asWhere(Where*& where) override;
+    bool isQuery(const Query* query) const override { return query == this; }
+    // The Where face.
+    framework::ModelOfTable* whereModel() const override { return model(); }
+    com::Atom* whereAlias() const override { return table(); }
+    bool whereValueIsValid(const Value* value) const override { return containsValue(value); }
+
+    // Selecting on a new query command of the application's database.
+    void select(int limit = 0, int skip = 0);
+    // The sort must be one of the query's (assertion "containsSort(sort)").
+    void selectSorted(Sort* sort, int limit = 0, int skip = 0);
+    void selectSortedOrFirst(Sort* sort, int limit = 0, int skip = 0);
+    // The extra sort's terms first, then the sort's (or the extra sort alone).
+    void selectWithExtraSort(Sort* sort, Sort* extra, int limit = 0, int skip = 0);
+    void selectInTransaction(odbc::Transaction& transaction, int limit = 0, int skip = 0);
+    void selectOn(odbc::Command* command, int limit = 0, int skip = 0);
+    // Every select ends here: selectWorker, retried after a lost connection on a query command.
+    void selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    // The next row into the values; false at the end, which closes the selection.
+    bool fetch();
+    void close();
+
+    // The number of rows (of distinct identities when distinct).
+    std::int32_t count(bool distinct = false);
+    std::int32_t countOn(odbc::Command* command, bool distinct = false);
+    std::int32_t countInTransaction(odbc::Transaction& transaction, bool distinct = false);
+
+    // Batches: the texts are added while the batch collects, then read in the same order.
+    void writeCount(MultipleCommand& multiple, bool distinct = false);
+    std::int32_t readCount(MultipleCommand& multiple);
+    void writeSelect(MultipleCommand& multiple);
+    void writeSelectInto(MultipleCommand& multiple, Sort* sort);
+    // Moves the batch to its next result and reads it through fetch.
+    void bindColumns(MultipleCommand& multiple);
+
+    // Grouping: one row per group of the selected values, with its count.
+    void selectValue(Value& value);
+    void selectAllValues();
+    const odbc::Integer& groupCount() const { return _groupCount; }
+
+    // The inner select of an "in" condition: the value's column, the joins the query's values
+    // need, the from clause and the query's conditions.
+    void writeInSelect(SqlSelect& select, Value& value, const SelectedValues& selected, odbc::Command& command,
+                       std::uint16_t& parameter);
+
+    bool containsSort(const Sort* sort) const;
+    Sort* firstSort() const { return Sorts::first(); }
+    std::int32_t fetchedRows() const { return _fetchedRows; }
+    bool isSelecting() const { return _current != nullptr; }
+
+    // The select text and its parameters: the head, the columns, the from clause with the joins,
+    // the conditions, the grouping and the order.
+    void writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort, Sort* extra);
+
+private:
+    void selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip);
+    void writeCountText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool distinct);
+    void bindSelectColumns(odbc::Command& command);
+    // The application's database.
+    static odbc::Command* applicationQueryCommand();
+
+    com::Retained<SelectedValues> _selected;
+    std::uint16_t _headColumnCount = 0;
+    odbc::Integer _groupCount;
+    std::int32_t _fetchedRows = 0;
+    odbc::Command* _current = nullptr;
+    bool _borrowed = false;
+};
+
+// An output-only column read after each fetched row (long texts, binary data): its column comes
+// after every bound one, and it binds nothing.
+class GetValue : public Value, public com::Contains<Query, GetValue>::Item {
+public:
+    GetValue(ValueContainer& container, framework::ModelOfTableField* model);
+    ~GetValue() override;
+
+    void bindColumn(odbc::Command& command, std::uint16_t& column) override;
+    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+};
+
+// A named order of a query's rows: its terms, then optionally the identity as a tie-break.
+class Sort : public com::DisableCopying, public com::Contains<Query, Sort>::Item, public com::Contains<Sort, SortBy> {
+public:
+    using Terms = com::Contains<Sort, SortBy>;
+    enum Also : int { Nothing = 0, Identity = 1 };
+
+    Sort(Query& query, int also = Nothing, bool descending = false);
+    Sort(Query& query, const com::String& title, com::Atom* key, int also = Nothing, bool descending = false);
+    ~Sort() override;
+
+    void addTerm(SortBy* term);
+    void moveToFront();
+    Query* query() const { return com::Contains<Query, Sort>::Item::parent(); }
+    int also() const { return _also; }
+    bool descending() const { return _descending; }
+    bool shown() const { return _shown; }
+    void setShown(bool shown) { _shown = shown; }
+    com::Atom* key() const { return _key; }
+    const com::String& title() const { return _title; }
+    // Writes the terms, and the identity when the sort ends with it.
+    void writeTerms(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first);
+
+private:
+    int _also;
+    bool _descending;
+    bool _shown = true;
+    com::Atom* _key = nullptr;
+    com::String _title;
+};
+
+// One term of a sort: a value's column, descending or not.
+class SortBy : public com::DisableCopying, public com::Contains<Sort, SortBy>::Item {
+public:
+    SortBy(Sort& sort, Value& value, bool descending = false);
+    ~SortBy() override;
+
+    // " order by " for the first term of the statement, ", " after it.
+    virtual void write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first);
+    Value& value() const { return *_value; }
+    bool descending() const { return _descending; }
+
+protected:
+    static void begin(SqlSelect& select, bool& first);
+
+private:
+    bool _descending;
+    Value* _value;
+};
+
+// COALESCE of two or three values.
+class SortByCoalesce2 : public SortBy {
+public:
+    SortByCoalesce2(Sort& sort, Value& value, Value& value2, bool descending = false);
+    void write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first) override;
+
+protected:
+    // " order by COALESCE(" or ", COALESCE(", the values' columns, ")" and " DESC".
+    void writeCoalesce(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first,
+                       Value* const* values, int count);
+
+    Value* _value2;
+};
+
+class SortByCoalesce3 : public SortByCoalesce2 {
+public:
+    SortByCoalesce3(Sort& sort, Value& value, Value& value2, Value& value3, bool descending = false);
+    void write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first) override;
+
+private:
+    Value* _value3;
+};
+
+// A person's names: surname, given name, middle names.
+class SortByNames : public SortBy {
+public:
+    SortByNames(Sort& sort, Value& surname, Value& givenName, Value& middleNames, bool descending = false);
+    void write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first) override;
+
+private:
+    Value* _givenName;
+    Value* _middleNames;
+};
+
+}  // namespace fabrication

@@ -1,0 +1,446 @@
+#include "records/Query.h"
+
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcTransaction.h"
+#include "records/MultipleCommand.h"
+#include "records/Numbering.h"
+#include "records/SqlSelect.h"
+#include "schema/ModelOfTableField.h"
+#include "shell/FrameworkApplication.h"
+
+namespace fabrication {
+
+namespace {
+
+const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+
+}  // namespace
+
+Query::Query(framework::ModelOfTable* model) : Record(model) {}
+
+Query::~Query()
+{
+    close();
+    Where::clear();
+    Sorts::removeAll();
+    GetValues::removeAll();
+}
+
+bool Query::asQuery(Query*& query)
+{
+    query = this;
+    return true;
+}
+
+bool Query::asWhere(Where*& where)
+{
+    where = this;
+    return true;
+}
+
+bool Query::containsSort(const Sort* sort) const
+{
+    Sorts::Iterate walk(this);
+    while (Sort* each = walk.next())
+        if (each == sort)
+            return true;
+    return false;
+}
+
+odbc::Command* Query::applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+
+void Query::select(int limit, int skip)
+{
+    com::AutoreleaseScope scope;
+    selectUsing(applicationQueryCommand(), firstSort(), nullptr, limit, skip);
+}
+
+void Query::selectSorted(Sort* sort, int limit, int skip)
+{
+    COM_ASSERT(containsSort(sort));
+    com::AutoreleaseScope scope;
+    selectUsing(applicationQueryCommand(), sort, nullptr, limit, skip);
+}
+
+void Query::selectSortedOrFirst(Sort* sort, int limit, int skip)
+{
+    if (sort)
+        COM_ASSERT(containsSort(sort));
+    else
+        sort = firstSort();
+    com::AutoreleaseScope scope;
+    selectUsing(applicationQueryCommand(), sort, nullptr, limit, skip);
+}
+
+void Query::selectWithExtraSort(Sort* sort, Sort* sortExtra, int limit, int skip)
+{
+    COM_ASSERT(containsSort(sortExtra));
+    if (sort)
+        COM_ASSERT(containsSort(sort));
+    com::AutoreleaseScope scope;
+    selectUsing(applicationQueryCommand(), sort, sortExtra, limit, skip);
+}
+
+void Query::selectInTransaction(odbc::Transaction& transaction, int limit, int skip)
+{
+    selectUsing(transaction.command(), firstSort(), nullptr, limit, skip);
+}
+
+void Query::selectOn(odbc::Command* command, int limit, int skip)
+{
+    selectUsing(command, firstSort(), nullptr, limit, skip);
+}
+
+void Query::selectUsing(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip)
+{
+    odbc::retryAfterLostConnection(command, [&] { selectWorker(command, sort, extra, limit, skip); });
+}
+
+void Query::writeSelectText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, Sort* sort,
+                            Sort* sortExtra)
+{
+    const char* table = text(Record::table());
+    if (_selected)
+        select.setHead(1, "select count(*)");
+    else
+        select.setHeadFormat(2, "select [%s].[_ordinal], [%s].[_identity]", table, table);
+    Values::Iterate columns(this);
+    while (Value* value = columns.next()) {
+        if (_selected)
+            value->writeSelectColumnIfSelected(select, *_selected);
+        else
+            value->writeSelectColumn(select, command, parameter);
+    }
+    _headColumnCount = select.columnCount();
+    select.from(Record::table());
+    Where::write(select.text(), command, parameter, false);
+    if (_selected) {
+        bool first = true;
+        Values::Iterate grouped(this);
+        while (Value* value = grouped.next())
+            value->writeGroupByIfSelected(select, *_selected, first);
+    }
+    bool first = true;
+    if (sortExtra) {
+        if (!sortExtra->Sort::Terms::first())
+            throw e::Assertion("sortExtra->By::head()", __FILE__, __LINE__);
+        Sort::Terms::Iterate terms(sortExtra);
+        while (SortBy* term = terms.next())
+            term->write(select, command, parameter, first);
+    }
+    if (sort) {
+        if (!sort->Sort::Terms::first() && sort->also() != Sort::Identity)
+            throw e::Assertion("sort->By::head() || sort->also()==Sort::Identity", __FILE__, __LINE__);
+        sort->writeTerms(select, command, parameter, first);
+    }
+}
+
+void Query::bindSelectColumns(odbc::Command& command)
+{
+    std::uint16_t column = 0;
+    if (_selected) {
+        command.bindInteger(nextNumber(column), _groupCount);
+        Values::Iterate walk(this);
+        while (Value* value = walk.next())
+            value->bindColumnIfSelected(command, *_selected, column);
+        return;
+    }
+    command.bindInteger(nextNumber(column), rowVersion());
+    command.bindInteger(nextNumber(column), identityBuffer());
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        if (!value->isMemory())
+            value->bindColumn(command, column);
+}
+
+void Query::selectWorker(odbc::Command* command, Sort* sort, Sort* extra, int limit, int skip)
+{
+    close();
+    _fetchedRows = 0;
+    SqlSelect select(true);
+    std::uint16_t parameter = 0;
+    writeSelectText(select, *command, parameter, sort, extra);
+    command->executeLimited(select.text(), limit, skip);
+    bindSelectColumns(*command);
+    _current = com::retain(command);
+    _borrowed = false;
+}
+
+bool Query::fetch()
+{
+    if (!_current)
+        return false;
+    if (!_current->fetch()) {
+        close();
+        return false;
+    }
+    // A grouped select has no columns of the long values: reading one past the end of the row
+    // crashes MariaDB's driver.
+    if (!_selected) {
+        std::uint16_t column = _headColumnCount;
+        GetValues::Iterate walk(this);
+        while (GetValue* value = walk.next())
+            value->getData(*_current, column);
+    }
+    setPresent(!identityBuffer().isNull());
+    ++_fetchedRows;
+    return true;
+}
+
+void Query::close()
+{
+    if (!_current)
+        return;
+    odbc::Command* command = _current;
+    _current = nullptr;
+    if (_borrowed) {
+        _borrowed = false;
+        return;
+    }
+    command->resetQuietly();
+    command->release();
+}
+
+void Query::writeCountText(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool distinct)
+{
+    if (distinct)
+        select.setHeadFormat(1, "select count(DISTINCT [%s].[_identity])", text(Record::table()));
+    else
+        select.setHead(1, "select count(*)");
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->writeJoin(select);
+    select.from(Record::table());
+    Where::write(select.text(), command, parameter, false);
+}
+
+std::int32_t Query::count(bool distinct)
+{
+    com::AutoreleaseScope scope;
+    return countOn(applicationQueryCommand(), distinct);
+}
+
+std::int32_t Query::countInTransaction(odbc::Transaction& transaction, bool distinct)
+{
+    return countOn(transaction.command(), distinct);
+}
+
+std::int32_t Query::countOn(odbc::Command* command, bool distinct)
+{
+    odbc::Integer counted;
+    odbc::retryAfterLostConnection(command, [&] {
+        SqlSelect select(true);
+        std::uint16_t parameter = 0;
+        writeCountText(select, *command, parameter, distinct);
+        command->execute(select.text());
+        bool fetched = command->fetch();
+        if (!fetched) {
+            command->resetQuietly();
+            throw e::Assertion("query->fetch()", __FILE__, __LINE__);
+        }
+        command->getInteger(1, counted);
+        command->reset();
+    });
+    return counted.value();
+}
+
+void Query::writeCount(MultipleCommand& multiple, bool distinct)
+{
+    SqlSelect select(true);
+    writeCountText(select, multiple.d(), multiple.parameter(), distinct);
+    multiple.add(select.text());
+}
+
+std::int32_t Query::readCount(MultipleCommand& multiple)
+{
+    multiple.next();
+    if (!multiple.d().fetch())
+        throw e::Assertion("multiple.d().fetch()", __FILE__, __LINE__);
+    odbc::Integer counted;
+    multiple.d().getInteger(1, counted);
+    return counted.value();
+}
+
+void Query::writeSelect(MultipleCommand& multiple) { writeSelectInto(multiple, firstSort()); }
+
+void Query::writeSelectInto(MultipleCommand& multiple, Sort* sort)
+{
+    SqlSelect select(true);
+    writeSelectText(select, multiple.d(), multiple.parameter(), sort, nullptr);
+    multiple.add(select.text());
+}
+
+void Query::bindColumns(MultipleCommand& multiple)
+{
+    close();
+    _fetchedRows = 0;
+    multiple.next();
+    bindSelectColumns(multiple.d());
+    _current = &multiple.d();
+    _borrowed = true;
+}
+
+void Query::selectValue(Value& value)
+{
+    if (!containsValue(&value))
+        throw e::Assertion("containsValue(value)", __FILE__, __LINE__);
+    if (!_selected)
+        _selected.adopt(new SelectedValues());
+    _selected->insert(&value);
+}
+
+void Query::selectAllValues() { _selected.clear(); }
+
+void Query::writeInSelect(SqlSelect& select, Value& value, const SelectedValues& selected, odbc::Command& command,
+                          std::uint16_t& parameter)
+{
+    select.setHeadFormat(1, "select [%s].[%s]", text(value.container()->alias()), text(value.name()));
+    Values::Iterate walk(this);
+    while (Value* each = walk.next())
+        each->writeSelectColumnIfSelected(select, selected);
+    select.from(Record::table());
+    Where::write(select.text(), command, parameter, false);
+}
+
+GetValue::GetValue(ValueContainer& container, framework::ModelOfTableField* model) : Value(container, model)
+{
+    Query* query = nullptr;
+    if (container.asQuery(query))
+        query->GetValues::add(this);
+}
+
+GetValue::~GetValue() = default;
+
+void GetValue::bindColumn(odbc::Command&, std::uint16_t&) {}
+
+void GetValue::writeSelectColumn(SqlSelect& select, odbc::Command&, std::uint16_t&)
+{
+    if (!isMemory())
+        select.addTrailingColumn(", [%s].[%s]", text(tableAlias()), text(name()));
+}
+
+Sort::Sort(Query& query, int also, bool descending) : _also(also), _descending(descending)
+{
+    query.Query::Sorts::add(this);
+}
+
+Sort::Sort(Query& query, const com::String& title, com::Atom* key, int also, bool descending)
+    : _also(also), _descending(descending), _key(key), _title(title)
+{
+    query.Query::Sorts::add(this);
+}
+
+Sort::~Sort() { Terms::removeAll(); }
+
+void Sort::addTerm(SortBy* term)
+{
+    Terms::add(term);
+    if (_title.isEmpty() && term->value().model())
+        _title = term->value().model()->title();
+}
+
+void Sort::moveToFront()
+{
+    Query* owner = query();
+    owner->Query::Sorts::remove(this);
+    owner->Query::Sorts::addFirst(this);
+}
+
+void Sort::writeTerms(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
+{
+    Terms::Iterate walk(this);
+    while (SortBy* term = walk.next())
+        term->write(select, command, parameter, first);
+    if (_also != Identity)
+        return;
+    select.appendText(first ? " order by [%s].[_identity]%s" : ", [%s].[_identity]%s", text(query()->Record::table()),
+                      _descending ? " DESC" : "");
+    first = false;
+}
+
+SortBy::SortBy(Sort& sort, Value& value, bool descending) : _descending(descending), _value(&value)
+{
+    if (!sort.query()->containsValue(&value))
+        throw e::Assertion("sort.query()->containsValue(value)", __FILE__, __LINE__);
+    sort.addTerm(this);
+}
+
+SortBy::~SortBy() = default;
+
+void SortBy::begin(SqlSelect& select, bool& first)
+{
+    select.appendText(first ? " order by " : ", ");
+    first = false;
+}
+
+void SortBy::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
+{
+    begin(select, first);
+    _value->columnReference(select, command, parameter);
+    if (_descending)
+        select.appendText(" DESC");
+}
+
+SortByCoalesce2::SortByCoalesce2(Sort& sort, Value& value, Value& value2, bool descending)
+    : SortBy(sort, value, descending), _value2(&value2)
+{
+    if (!sort.query()->containsValue(&value2))
+        throw e::Assertion("sort.query()->containsValue(value2)", __FILE__, __LINE__);
+}
+
+void SortByCoalesce2::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
+{
+    Value* values[] = {&value(), _value2};
+    writeCoalesce(select, command, parameter, first, values, 2);
+}
+
+void SortByCoalesce2::writeCoalesce(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first,
+                                    Value* const* values, int count)
+{
+    select.appendText(first ? " order by COALESCE(" : ", COALESCE(");
+    first = false;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            select.appendText(", ");
+        values[i]->columnReference(select, command, parameter);
+    }
+    select.appendText(descending() ? ") DESC" : ")");
+}
+
+SortByCoalesce3::SortByCoalesce3(Sort& sort, Value& value, Value& value2, Value& value3, bool descending)
+    : SortByCoalesce2(sort, value, value2, descending), _value3(&value3)
+{
+    if (!sort.query()->containsValue(&value3))
+        throw e::Assertion("sort.query()->containsValue(value3)", __FILE__, __LINE__);
+}
+
+void SortByCoalesce3::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
+{
+    Value* values[] = {&value(), _value2, _value3};
+    writeCoalesce(select, command, parameter, first, values, 3);
+}
+
+SortByNames::SortByNames(Sort& sort, Value& surname, Value& givenName, Value& middleNames, bool descending)
+    : SortBy(sort, surname, descending), _givenName(&givenName), _middleNames(&middleNames)
+{
+    if (!sort.query()->containsValue(&givenName))
+        throw e::Assertion("sort.query()->containsValue(names.givenName)", __FILE__, __LINE__);
+    if (!sort.query()->containsValue(&middleNames))
+        throw e::Assertion("sort.query()->containsValue(names.middleNames)", __FILE__, __LINE__);
+}
+
+void SortByNames::write(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first)
+{
+    begin(select, first);
+    Value* names[] = {&value(), _givenName, _middleNames};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            select.appendText(",");
+        names[i]->columnReference(select, command, parameter);
+        if (descending())
+            select.appendText(" DESC");
+    }
+}
+
+}  // namespace fabrication
