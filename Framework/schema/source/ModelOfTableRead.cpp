@@ -8,6 +8,7 @@
 #include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
@@ -75,10 +76,12 @@ constexpr FieldElement fieldElements[] = {
     {"choice-field", make<ModelOfTableChoice>},
     {"classification-field", make<ModelOfTableClassification>},
     {"container-field", makeRefer<ModelOfTableRefer::Container>},
+    {"content-field", make<ModelOfTableContent>},
     {"date-field", make<ModelOfTableDate>},
     {"EFTSL-field", make<ModelOfTableEFTSL>},
     {"email-field", makeString<&frameworkType::email>},
     {"extend-field", makeRefer<ModelOfTableRefer::Extend>},
+    {"formula-field", make<ModelOfTableFormula>},
     {"identifier-field", make<ModelOfTableIdentifier>},
     {"LUI-field", makeString<&frameworkType::LUI>},
     {"memo-field", make<ModelOfTableMemo>},

@@ -189,6 +189,8 @@ public:
     virtual void visitAlias(ModelOfTableAlias& field);
     virtual void visitBinary(ModelOfTableBinary& field);
     virtual void visitBoolean(ModelOfTableBoolean& field);
+    virtual void visitContent(ModelOfTableContent& field);
+    virtual void visitFormula(ModelOfTableFormula& field);
     virtual void visitChoice(ModelOfTableChoice& field);
     virtual void visitClassification(ModelOfTableClassification& field);
     virtual void visitDate(ModelOfTableDate& field);
