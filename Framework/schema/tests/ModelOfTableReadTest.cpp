@@ -126,17 +126,6 @@ std::string identifier(const char* name, const char* attributes, const char* inn
         "><sample>x</sample><shortest length=\"1\"/>" + inner + "</identifier-field>";
 }
 
-std::string path(ModelOfTableVariable* variable)
-{
-    std::string out = com::Atom::text(variable->name());
-    ModelOfTableVariableJoin* join = nullptr;
-    while (variable->parentVariable(join)) {
-        out = std::string(com::Atom::text(join->name())) + "." + out;
-        variable = join;
-    }
-    return out;
-}
-
 }  // namespace
 
 TEST(ModelOfTableRead, IdentifiersAndTheirAutomation)
@@ -199,7 +188,7 @@ TEST(ModelOfTableRead, IdentifiersAndTheirAutomation)
     EXPECT_EQ("S####", text(code->automateFormat()));
     ASSERT_NE(nullptr, code->automateBase());
     // The base runs through the join of the reference.
-    EXPECT_EQ("person.name", path(code->automateBase()));
+    EXPECT_EQ("person.name", schematest::variablePath(code->automateBase()));
     EXPECT_EQ(schematest::table("Person"), code->automateBase()->container()->containerTable());
     ASSERT_NE(nullptr, code->automateShare());
     EXPECT_EQ("number", std::string(com::Atom::text(code->automateShare()->name())));
@@ -273,7 +262,7 @@ TEST(ModelOfTableRead, AliasesStandForTheirPaths)
     EXPECT_FALSE(alias("born")->isUserField());
     // An alias of an alias reaches the end of both paths.
     EXPECT_EQ(&frameworkType::date, &alias("through")->type());
-    EXPECT_EQ("person.born", path(alias("through")->aliasVariable()));
+    EXPECT_EQ("person.born", schematest::variablePath(alias("through")->aliasVariable()));
 
     // The variable of an alias is its path's, in whatever container it is asked for.
     ModelOfTableVariable* here = nullptr;
@@ -282,7 +271,7 @@ TEST(ModelOfTableRead, AliasesStandForTheirPaths)
     ModelOfTableVariable* fromEnrolment = nullptr;
     ASSERT_EQ(&com::Success::succeeded,
               schematest::table("Enrolment")->resolveVariable(fromEnrolment, nullptr, atom("student.born")));
-    EXPECT_EQ("student.person.born", path(fromEnrolment));
+    EXPECT_EQ("student.person.born", schematest::variablePath(fromEnrolment));
     EXPECT_EQ(&frameworkType::date, &fromEnrolment->type());
     ModelOfTableVariable* again = nullptr;
     ASSERT_EQ(&com::Success::succeeded,

@@ -177,6 +177,14 @@ public:
     file::Path const& path() const { return _path; }
     com::String const& declaredHash() const { return _declaredHash; }
     int version() const { return _version; }
+    // The version of a schema declared in code, and when it was generated.
+    void setVersion(int number, com::String const& hash)
+    {
+        _version = number;
+        _declaredHash = hash;
+    }
+    com::Clock const& stamp() const { return _stamp; }
+    void setStamp(com::Clock const& stamp) { _stamp = stamp; }
 
     void dealloc() override;
 
@@ -198,6 +206,7 @@ private:
     file::Path _path;
     ModelOfChoice* _state = nullptr;
     com::String _declaredHash;
+    com::Clock _stamp;
     int _version = 0;
 };
 

@@ -256,6 +256,18 @@ inline framework::ModelOfTable* table(const char* name)
     return found;
 }
 
+// The dotted path of a table variable from its table, through the joins that hold it.
+inline std::string variablePath(framework::ModelOfTableVariable* variable)
+{
+    std::string out = com::Atom::text(variable->name());
+    framework::ModelOfTableVariableJoin* join = nullptr;
+    while (variable->parentVariable(join)) {
+        out = std::string(com::Atom::text(join->name())) + "." + out;
+        variable = join;
+    }
+    return out;
+}
+
 // The names of a table's fields in list order, joined by blanks.
 inline std::string fieldNames(framework::ModelOfTable* table)
 {
