@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "ClassificationCatalogue.h"
 #include "OutsideTool.h"
 #include "SchemaTestSupport.h"
+#include "StreamTestSupport.h"
 #include "XmlTestSupport.h"
 #include "formula/FieldCompiler.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/ModelOfFormula.h"
+#include "reference/catSchema.h"
 #include "schema/FrameworkContext.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfClassification.h"
 #include "values/comCalendar.h"
 
 using namespace framework;
@@ -449,4 +453,30 @@ TEST(BuilderColumns, ABuiltSchemaWritesTheColumnsOfTheSameFile)
     EXPECT_NE(std::string::npos, built.find("<field type=\"binary\" name=\"photo\"/>"));
     platform::CapturedRun lint = testing_support::runTool({"xmllint", "--noout", "-"}, built);
     EXPECT_EQ(0, lint.exitCode) << lint.output;
+}
+
+// A classification comes from the open catalogue; one the catalogue lacks is refused with the
+// catalogue's own failure and stays out of the framework.
+TEST(BuilderClassifications, FromTheCatalogueOrNotAtAll)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    schematest::CatalogueClassification fruit("Fruit", "Fruit", 2);
+    fruit.codes = {{"01", "Apple"}};
+    streamtest::writeFile(folder.file("catalogue.cff").native(), schematest::classificationCatalogue({fruit}));
+    com::Retained<cat::Schema> catalogue = cat::Schema::create(folder.file("catalogue.cff"));
+    ModelOfClassification::setCatalogue(catalogue);
+    {
+        com::AutoreleaseScope inner;
+        com::Retained<Framework> framework = Framework::buildEmpty();
+        FrameworkBuilder build;
+        ModelOfClassification* made = build.addClassification(atom("Fruit"), 2);
+        EXPECT_EQ("Fruit", text(made->title()));
+        EXPECT_THROW(build.addClassification(atom("Vegetable"), 2), e::ClassificationNotInCatalogue);
+        ModelOfClassification* found = nullptr;
+        EXPECT_FALSE(framework->findClassificationByName(found, atom("Vegetable")));
+        EXPECT_TRUE(framework->findClassificationByName(found, atom("Fruit")));
+        framework.clear();
+    }
+    ModelOfClassification::setCatalogue(nullptr);
 }
