@@ -1,6 +1,7 @@
 #include "builder/FrameworkBuilder.h"
 
 #include "core/comException.h"
+#include "formula/FieldCompiler.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/ModelOfFormula.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -315,6 +316,18 @@ ModelOfTableContent* FrameworkBuilder::addContentField(ModelOfTable* table, com:
     root.adopt(new ModelOfContent(_framework->source()));
     field->setContent(root);
     return place(table, field);
+}
+
+ModelOfTableNames* FrameworkBuilder::addNamesField(ModelOfTable* table, com::Atom* name)
+{
+    auto* field = addField<ModelOfTableNames>(table, name);
+    field->makeParts();
+    place(table, field);
+    table->addField(field->givenName());
+    table->addField(field->middleNames());
+    table->addField(field->surname());
+    FormulaFieldCompiler::shared()->makeNamesContent(*field);
+    return field;
 }
 
 void FrameworkBuilder::setTitle(ModelOfTableField* field, char const* text) { field->setTitle(com::String(text)); }

@@ -480,3 +480,63 @@ TEST(BuilderClassifications, FromTheCatalogueOrNotAtAll)
     }
     ModelOfClassification::setCatalogue(nullptr);
 }
+
+// Names fields: three parts beside the field, read or built, shown "Surname, Given Middle".
+TEST_F(Builder, NamesFieldsMakeTheirPartsAndShowThem)
+{
+    schematest::loadTables(R"(<application>
+<table name="Person" modified="no"><names-field name="names"><title>Full Name</title><value/></names-field></table>
+<table name="Twice" modified="no"><names-field name="names"/><names-field name="other"/><names-field name="names"/></table>
+<table name="Taken" modified="no"><string-field name="surname" length="9"><sample>x</sample><shortest length="1"/></string-field>
+<names-field name="names"/><names-field/></table>
+</application>)");
+    EXPECT_EQ((std::vector<std::string>{
+                  "5:1: Duplicate field (surname)",
+                  "5:28: Name is missing",
+                  "3:62: Duplicate field (givenName)",
+                  "3:89: Duplicate field",
+                  "2:86: Content value already set",
+              }),
+              schematest::placedErrors(framework.get()));
+    ModelOfTable* person = schematest::table("Person");
+    EXPECT_EQ("_ordinal givenName middleNames names surname", names(person));
+    ModelOfTableField* read = nullptr;
+    ASSERT_TRUE(person->findFieldByName(read, atom("names")));
+    EXPECT_EQ("Full Name", text(read->title()));
+    ModelOfTableField* given = nullptr;
+    ASSERT_TRUE(person->findFieldByName(given, atom("givenName")));
+    EXPECT_TRUE(given->isPart());
+    EXPECT_EQ("Given Name", text(given->title()));
+    EXPECT_EQ(40, dynamic_cast<ModelOfTableString*>(given)->length());
+    EXPECT_EQ("_ordinal givenName middleNames names surname", names(schematest::table("Twice")));
+
+    FrameworkBuilder build;
+    ModelOfTable* student = build.addTable(atom("Student"), false, false, false, false);
+    ModelOfTableNames* built = build.addNamesField(student, atom("names"));
+    EXPECT_EQ("_ordinal givenName middleNames names surname", names(student));
+    auto* readNames = dynamic_cast<ModelOfTableNames*>(read);
+    ASSERT_NE(nullptr, readNames);
+    struct Case {
+        const char* given;
+        const char* middle;
+        const char* surname;
+        const char* shown;
+    };
+    for (ModelOfTableNames* field : {readNames, built}) {
+        for (Case const& each : {Case{"Jane", "Mary Ann", "Citizen", "*Citizen*, Jane Mary Ann"},
+                                 Case{"Jane", "", "Citizen", "*Citizen*, Jane"}, Case{"Jane", "", nullptr, ""}}) {
+            Row row;
+            auto string = [](const char* text) {
+                return text ? FrameworkConstantString::create(com::String(text))
+                            : FrameworkConstantString::createNull();
+            };
+            ModelOfTable* table = field->table();
+            row.values[table->findVariable(field->givenName())] = string(each.given);
+            row.values[table->findVariable(field->middleNames())] = string(each.middle);
+            row.values[table->findVariable(field->surname())] = string(each.surname);
+            ContentText writer(&row);
+            writer.visitChildren(dynamic_cast<ModelOfContent*>(field->content()));
+            EXPECT_EQ(each.shown, writer.text) << each.shown;
+        }
+    }
+}

@@ -179,6 +179,8 @@ void ModelOfTableVisitor::visitContent(ModelOfTableContent& field) { visitField(
 
 void ModelOfTableVisitor::visitFormula(ModelOfTableFormula& field) { visitField(field); }
 
+void ModelOfTableVisitor::visitNames(ModelOfTableNames& field) { visitContent(field); }
+
 void ModelOfTableVisitor::visitBinary(ModelOfTableBinary& field) { visitStorage(field); }
 
 void ModelOfTableVisitor::visitIdentifier(ModelOfTableIdentifier& field) { visitString(field); }

@@ -86,6 +86,7 @@ constexpr FieldElement fieldElements[] = {
     {"LUI-field", makeString<&frameworkType::LUI>},
     {"memo-field", make<ModelOfTableMemo>},
     {"money-field", make<ModelOfTableMoney>},
+    {"names-field", make<ModelOfTableNames>},
     {"number-field", make<ModelOfTableNumber>},
     {"parent-field", makeRefer<ModelOfTableRefer::Parent>},
     {"percent-field", make<ModelOfTablePercent>},
@@ -181,6 +182,12 @@ void ModelOfTable::readElements()
             if (field->finishAttributes(this) != succeeded())
                 return;
             addField(field);
+            // A composite's parts stand beside it, each in its place by name.
+            if (auto* names = dynamic_cast<ModelOfTableNames*>(field.get())) {
+                addField(names->givenName());
+                addField(names->middleNames());
+                addField(names->surname());
+            }
             ModelOfTableRefer* refer = nullptr;
             if (container && field->asRefer(refer))
                 _container = refer;

@@ -103,8 +103,8 @@ TEST(ModelOfTableRead, TableElements)
           "4:50: Unexpected element.", "4:58: Unexpected element."},
          "T 'T'/'T': _ordinal a b; summaries b a/-/b"},
         {"what is not a table's child",
-         R"(<table name="T" modified="no">text<!-- a comment --><names-field name="x"/><suggest/><unknown/></table>)",
-         {"1:44: Unexpected item", "1:66: Unexpected element", "1:89: Unexpected element", "1:99: Unexpected element"},
+         R"(<table name="T" modified="no">text<!-- a comment --><address-field name="x"/><suggest/><unknown/></table>)",
+         {"1:44: Unexpected item", "1:66: Unexpected element", "1:91: Unexpected element", "1:101: Unexpected element"},
          "T 'T'/'T': _ordinal"},
     };
     for (Case const& each : cases) {

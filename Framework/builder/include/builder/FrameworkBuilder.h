@@ -135,6 +135,8 @@ public:
     // With an empty content root.
     ModelOfTableContent* addContentField(ModelOfTable* table, com::Atom* name);
     ModelOfTableFormula* addFormulaField(ModelOfTable* table, com::Atom* name);
+    // With its three parts beside it and its content over them.
+    ModelOfTableNames* addNamesField(ModelOfTable* table, com::Atom* name);
 
     // Field options.
     void setTitle(ModelOfTableField* field, char const* text);

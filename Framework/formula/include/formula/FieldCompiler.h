@@ -15,8 +15,12 @@ public:
     // The parsed value becomes the field's; failed (the parser has reported) when it does not parse.
     com::Success* compileFormula(ModelOfTableFormula& field) override;
     // The template read into a content root that becomes the field's when it reads cleanly; the
-    // reader's errors are in the list. Always succeeded.
+    // reader's errors are in the list; a names field builds its own. Always succeeded.
     com::Success* compileContent(ModelOfTableContent& field) override;
+
+    // The content of a names field, over variables of its parts: the surname in bold, ", ", the
+    // given name and, when there are any, a blank and the middle names; nothing without a surname.
+    void makeNamesContent(ModelOfTableNames& field);
 
     // The one compiler every framework uses (it holds nothing).
     static FormulaFieldCompiler* shared();

@@ -34,6 +34,7 @@ class ModelOfTableFormula;
 class ModelOfTableIdentifier;
 class ModelOfTableMemo;
 class ModelOfTableMoney;
+class ModelOfTableNames;
 class ModelOfTableNumber;
 class ModelOfTablePercent;
 class ModelOfTableRefer;
@@ -191,6 +192,7 @@ public:
     virtual void visitBoolean(ModelOfTableBoolean& field);
     virtual void visitContent(ModelOfTableContent& field);
     virtual void visitFormula(ModelOfTableFormula& field);
+    virtual void visitNames(ModelOfTableNames& field);
     virtual void visitChoice(ModelOfTableChoice& field);
     virtual void visitClassification(ModelOfTableClassification& field);
     virtual void visitDate(ModelOfTableDate& field);

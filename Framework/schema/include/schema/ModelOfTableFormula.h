@@ -10,6 +10,7 @@
 #pragma once
 
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableString.h"
 
 namespace framework {
 
@@ -67,6 +68,44 @@ public:
 private:
     com::Retained<ModelOfObject> _content;
     com::Retained<FrameworkSourceXml> _valueSource;
+};
+
+// A part of a names field: a plain string column that the names field makes and names; it has no
+// element of its own to read.
+class ModelOfTableNamesString : public ModelOfTableString {
+public:
+    explicit ModelOfTableNamesString(FrameworkSource* source);
+    void readItems(ModelOfTable* table) override;
+};
+
+// A person's names: the columns givenName, middleNames and surname (its parts, which the table
+// holds beside it), shown as "Surname, Given Middle" with the surname in bold. Its content is
+// built, not read, by the compiler when the framework is complete. It retains its parts.
+class ModelOfTableNames : public ModelOfTableContent {
+public:
+    explicit ModelOfTableNames(FrameworkSource* source);
+    ~ModelOfTableNames() override;
+
+    void accept(ModelOfTableVisitor& visitor) override;
+    // The parts made, then the name read; "Duplicate field" and "Duplicate field (givenName)" and
+    // the like when the table has one of the names already.
+    com::Success* finishAttributes(ModelOfTable* table) override;
+    // "value" is refused: the content is built.
+    com::Success* readElement(ModelOfTable* table, FrameworkSourceXml* source, com::Atom* element) override;
+    void readItems(ModelOfTable* table) override;
+    // The three parts, named, titled and shaped (length 40, shortest 5).
+    void makeParts();
+
+    ModelOfTableNamesString* givenName() const { return _givenName; }
+    ModelOfTableNamesString* middleNames() const { return _middleNames; }
+    ModelOfTableNamesString* surname() const { return _surname; }
+
+    void dealloc() override;
+
+private:
+    com::Retained<ModelOfTableNamesString> _givenName;
+    com::Retained<ModelOfTableNamesString> _middleNames;
+    com::Retained<ModelOfTableNamesString> _surname;
 };
 
 // What compiles formula and content fields for the Framework's last passes: the formula parsed in
