@@ -13,6 +13,7 @@
 #include "schema/Framework.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
@@ -53,6 +54,8 @@ void eachField(Framework* framework, Action action)
 }
 
 }  // namespace
+
+Framework::BuiltIns Framework::_builtIns = nullptr;
 
 xml::Item* FrameworkInclude::loadSource(com::String const& name)
 {
@@ -103,6 +106,8 @@ com::Success* Framework::addBuiltIns()
     // classification element reports that its classification is not in the catalogue.
     if (ModelOfClassification::catalogue())
         ModelOfClassification::bindCatalogue();
+    if (_builtIns)
+        _builtIns(this);
     addBuiltInChoices();
     return succeeded();
 }
@@ -213,6 +218,18 @@ void Framework::resolve()
     });
     // Later steps read through aliases and identifier bases: after a failed one they would only
     // add errors that follow from it.
+    if (stop)
+        return;
+    if (_compiler) {
+        eachField(this, [&stop, this](ModelOfTableField* field) {
+            ModelOfTableContent* content = nullptr;
+            ModelOfTableFormula* formula = nullptr;
+            if (field->asContent(content))
+                stop = _compiler->compileContent(*content) != succeeded() || stop;
+            else if (field->asFormula(formula))
+                stop = _compiler->compileFormula(*formula) != succeeded() || stop;
+        });
+    }
     if (stop)
         return;
     eachField(this, [](ModelOfTableField* field) {

@@ -226,4 +226,8 @@ void ModelOfTableClassification::dealloc()
     ModelOfTableStorage::dealloc();
 }
 
+void ModelOfTableClassification::setStateRestriction(ModelOfTableVariable* variable) { _state = variable; }
+
+void ModelOfTableClassification::setNationalRestriction(ModelOfTableVariable* variable) { _national = variable; }
+
 }  // namespace framework

@@ -5,6 +5,7 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
@@ -173,6 +174,12 @@ void ModelOfTableField::dealloc()
 }
 
 void ModelOfTableVisitor::visitAlias(ModelOfTableAlias& field) { visitField(field); }
+
+void ModelOfTableVisitor::visitContent(ModelOfTableContent& field) { visitField(field); }
+
+void ModelOfTableVisitor::visitFormula(ModelOfTableFormula& field) { visitField(field); }
+
+void ModelOfTableVisitor::visitNames(ModelOfTableNames& field) { visitContent(field); }
 
 void ModelOfTableVisitor::visitBinary(ModelOfTableBinary& field) { visitStorage(field); }
 

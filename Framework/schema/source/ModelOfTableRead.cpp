@@ -8,6 +8,7 @@
 #include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
@@ -75,14 +76,17 @@ constexpr FieldElement fieldElements[] = {
     {"choice-field", make<ModelOfTableChoice>},
     {"classification-field", make<ModelOfTableClassification>},
     {"container-field", makeRefer<ModelOfTableRefer::Container>},
+    {"content-field", make<ModelOfTableContent>},
     {"date-field", make<ModelOfTableDate>},
     {"EFTSL-field", make<ModelOfTableEFTSL>},
     {"email-field", makeString<&frameworkType::email>},
     {"extend-field", makeRefer<ModelOfTableRefer::Extend>},
+    {"formula-field", make<ModelOfTableFormula>},
     {"identifier-field", make<ModelOfTableIdentifier>},
     {"LUI-field", makeString<&frameworkType::LUI>},
     {"memo-field", make<ModelOfTableMemo>},
     {"money-field", make<ModelOfTableMoney>},
+    {"names-field", make<ModelOfTableNames>},
     {"number-field", make<ModelOfTableNumber>},
     {"parent-field", makeRefer<ModelOfTableRefer::Parent>},
     {"percent-field", make<ModelOfTablePercent>},
@@ -178,6 +182,12 @@ void ModelOfTable::readElements()
             if (field->finishAttributes(this) != succeeded())
                 return;
             addField(field);
+            // A composite's parts stand beside it, each in its place by name.
+            if (auto* names = dynamic_cast<ModelOfTableNames*>(field.get())) {
+                addField(names->givenName());
+                addField(names->middleNames());
+                addField(names->surname());
+            }
             ModelOfTableRefer* refer = nullptr;
             if (container && field->asRefer(refer))
                 _container = refer;

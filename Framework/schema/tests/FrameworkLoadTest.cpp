@@ -133,6 +133,7 @@ TEST_F(FrameworkFiles, EveryFaultOfAFileIsListedInOneRun)
 <table name="Course"/><table name="Memory" memory="yes"><choice-field name="scratch" choice="Scratch"/></table>
 <alias-table alias="Course"/><alias-table name="NoAlias"/><alias-table name="Nowhere" alias="Missing"/>
 <alias-table name="Course" alias="Course"/><alias-table name="Gender" alias="Course"/><alias-table name="Lesson" alias="Course"/>
+<alias-table name="Class" alias="Course"><natural-name>&#32;</natural-name></alias-table>
 </application>)");
     load("Faults.xml");
     EXPECT_EQ((std::vector<std::string>{
@@ -150,6 +151,7 @@ TEST_F(FrameworkFiles, EveryFaultOfAFileIsListedInOneRun)
                   ":11:30: Alias field is missing",
                   ":12:1: Duplicate table name",
                   ":12:44: Duplicate table name (match with choice)",
+                  ":13:56: Natural Name can not be empty",
                   ":11:87: Table is not defined",
                   ":8:58: Table is missing",
                   ":7:22: Memory choice used on non-memory field",
@@ -158,7 +160,8 @@ TEST_F(FrameworkFiles, EveryFaultOfAFileIsListedInOneRun)
                   ":9:28: Field, nothing, not found in Course",
               }),
               errors());
-    EXPECT_EQ("Lesson", (namesOf<ModelOfTableAliased>(framework.get())));
+    // Read in any order, the aliases stand in name order.
+    EXPECT_EQ("Class Lesson", (namesOf<ModelOfTableAliased>(framework.get())));
     EXPECT_EQ(0, framework->version());
 }
 

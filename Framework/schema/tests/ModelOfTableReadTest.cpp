@@ -103,7 +103,7 @@ TEST(ModelOfTableRead, TableElements)
           "4:50: Unexpected element.", "4:58: Unexpected element."},
          "T 'T'/'T': _ordinal a b; summaries b a/-/b"},
         {"what is not a table's child",
-         R"(<table name="T" modified="no">text<!-- a comment --><content-field name="x"/><suggest/><unknown/></table>)",
+         R"(<table name="T" modified="no">text<!-- a comment --><address-field name="x"/><suggest/><unknown/></table>)",
          {"1:44: Unexpected item", "1:66: Unexpected element", "1:91: Unexpected element", "1:101: Unexpected element"},
          "T 'T'/'T': _ordinal"},
     };
@@ -124,17 +124,6 @@ std::string identifier(const char* name, const char* attributes, const char* inn
 {
     return std::string("<identifier-field name=\"") + name + "\" length=\"10\" " + attributes +
         "><sample>x</sample><shortest length=\"1\"/>" + inner + "</identifier-field>";
-}
-
-std::string path(ModelOfTableVariable* variable)
-{
-    std::string out = com::Atom::text(variable->name());
-    ModelOfTableVariableJoin* join = nullptr;
-    while (variable->parentVariable(join)) {
-        out = std::string(com::Atom::text(join->name())) + "." + out;
-        variable = join;
-    }
-    return out;
 }
 
 }  // namespace
@@ -199,7 +188,7 @@ TEST(ModelOfTableRead, IdentifiersAndTheirAutomation)
     EXPECT_EQ("S####", text(code->automateFormat()));
     ASSERT_NE(nullptr, code->automateBase());
     // The base runs through the join of the reference.
-    EXPECT_EQ("person.name", path(code->automateBase()));
+    EXPECT_EQ("person.name", schematest::variablePath(code->automateBase()));
     EXPECT_EQ(schematest::table("Person"), code->automateBase()->container()->containerTable());
     ASSERT_NE(nullptr, code->automateShare());
     EXPECT_EQ("number", std::string(com::Atom::text(code->automateShare()->name())));
@@ -273,7 +262,7 @@ TEST(ModelOfTableRead, AliasesStandForTheirPaths)
     EXPECT_FALSE(alias("born")->isUserField());
     // An alias of an alias reaches the end of both paths.
     EXPECT_EQ(&frameworkType::date, &alias("through")->type());
-    EXPECT_EQ("person.born", path(alias("through")->aliasVariable()));
+    EXPECT_EQ("person.born", schematest::variablePath(alias("through")->aliasVariable()));
 
     // The variable of an alias is its path's, in whatever container it is asked for.
     ModelOfTableVariable* here = nullptr;
@@ -282,7 +271,7 @@ TEST(ModelOfTableRead, AliasesStandForTheirPaths)
     ModelOfTableVariable* fromEnrolment = nullptr;
     ASSERT_EQ(&com::Success::succeeded,
               schematest::table("Enrolment")->resolveVariable(fromEnrolment, nullptr, atom("student.born")));
-    EXPECT_EQ("student.person.born", path(fromEnrolment));
+    EXPECT_EQ("student.person.born", schematest::variablePath(fromEnrolment));
     EXPECT_EQ(&frameworkType::date, &fromEnrolment->type());
     ModelOfTableVariable* again = nullptr;
     ASSERT_EQ(&com::Success::succeeded,

@@ -38,6 +38,7 @@ class Command;
 
 namespace framework {
 
+class FieldCompiler;
 class ModelOfChoiceItem;
 
 // The include directives of a framework file: an include named Common is read from Common.xml in
@@ -84,15 +85,24 @@ public:
     // The current framework, or a new current one read from a framework file with its includes.
     // Faults of the file are left in the error list; a file that cannot be read or parsed raises.
     static Framework* loadFromFile(file::Path const& path);
-    // The classification tables of the open catalogue (when one is open) and the four built-in
-    // choice lists. Registering the function library is the business of the modules above.
+    // The classification tables of the open catalogue (when one is open), the parts the modules
+    // above install (the function library and the compiler of formula and content fields), and
+    // the four built-in choice lists.
     com::Success* addBuiltIns();
+    // What the modules above add to every framework made; installed once at start-up.
+    using BuiltIns = void (*)(Framework* framework);
+    static void setBuiltIns(BuiltIns builtIns) { _builtIns = builtIns; }
     // The children of the root element, then the passes that resolve what they name. Always
     // succeeds once the built-ins are in; the error list tells whether the schema is usable.
     com::Success* readXml();
     // The children of an "application" element and the passes after them, without the built-ins
     // (which readXml adds first).
     void readChildren(::xml::Item* application);
+    // What compiles formula and content fields in the last passes (not owned); without one they
+    // stay uncompiled: a formula keeps the type any, a content no tree.
+    void setCompiler(FieldCompiler* compiler) { _compiler = compiler; }
+    FieldCompiler* compiler() const { return _compiler; }
+
     // The title words of every choice list and the natural names of every table and field.
     void completeNames();
     // Captions replaced once the schema is complete; an item takes its new place in its list.
@@ -167,10 +177,20 @@ public:
     file::Path const& path() const { return _path; }
     com::String const& declaredHash() const { return _declaredHash; }
     int version() const { return _version; }
+    // The version of a schema declared in code, and when it was generated.
+    void setVersion(int number, com::String const& hash)
+    {
+        _version = number;
+        _declaredHash = hash;
+    }
+    com::Clock const& stamp() const { return _stamp; }
+    void setStamp(com::Clock const& stamp) { _stamp = stamp; }
 
     void dealloc() override;
 
 private:
+    static BuiltIns _builtIns;
+
     // The passes after the root's children are read.
     void resolve();
     // "number" and "hash" of the "version" element.
@@ -181,10 +201,12 @@ private:
     ModelOfChoice* _avetmissRelease = nullptr;
     ModelOfChoice* _avetmissState = nullptr;
     ModelOfChoice* _avetmissSystem = nullptr;
+    FieldCompiler* _compiler = nullptr;
     com::Clock _fileTime;
     file::Path _path;
     ModelOfChoice* _state = nullptr;
     com::String _declaredHash;
+    com::Clock _stamp;
     int _version = 0;
 };
 

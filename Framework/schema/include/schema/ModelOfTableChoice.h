@@ -79,6 +79,9 @@ public:
 
     ModelOfClassification* classification() const { return _classification; }
     ModelOfTableVariable* national() const { return _national; }
+    // The builder's restrictions: the variable of the state, or of the national code.
+    void setStateRestriction(ModelOfTableVariable* variable);
+    void setNationalRestriction(ModelOfTableVariable* variable);
     ModelOfTableVariable* state() const { return _state; }
 
     void dealloc() override;

@@ -34,6 +34,7 @@ class ModelOfTableFormula;
 class ModelOfTableIdentifier;
 class ModelOfTableMemo;
 class ModelOfTableMoney;
+class ModelOfTableNames;
 class ModelOfTableNumber;
 class ModelOfTablePercent;
 class ModelOfTableRefer;
@@ -189,6 +190,9 @@ public:
     virtual void visitAlias(ModelOfTableAlias& field);
     virtual void visitBinary(ModelOfTableBinary& field);
     virtual void visitBoolean(ModelOfTableBoolean& field);
+    virtual void visitContent(ModelOfTableContent& field);
+    virtual void visitFormula(ModelOfTableFormula& field);
+    virtual void visitNames(ModelOfTableNames& field);
     virtual void visitChoice(ModelOfTableChoice& field);
     virtual void visitClassification(ModelOfTableClassification& field);
     virtual void visitDate(ModelOfTableDate& field);

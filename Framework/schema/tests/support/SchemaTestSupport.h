@@ -32,6 +32,17 @@ inline xml::Item* readXml(const std::string& text, const char* fileName = "Test.
     return xmltest::parse(text, 1, false, 16384, xml::Automatic, com::Atom::intern(fileName));
 }
 
+// Each error of a framework as "line:column: message", in the order reported.
+inline std::vector<std::string> placedErrors(framework::Framework* framework)
+{
+    std::vector<std::string> lines;
+    framework::FrameworkErrorContainer::Iterate walk(framework);
+    while (framework::FrameworkError* error = walk.next())
+        lines.push_back(std::to_string(error->line()) + ":" + std::to_string(error->column()) + ": " +
+                        error->message().cString());
+    return lines;
+}
+
 // A framework on an empty "application" document, current while the object lives. The test's
 // own autorelease scope must outlive it.
 class CurrentFramework {
@@ -64,15 +75,7 @@ public:
         return lines;
     }
     // Each error as "line:column: message".
-    std::vector<std::string> placed() const
-    {
-        std::vector<std::string> lines;
-        framework::FrameworkErrorContainer::Iterate walk(_framework.get());
-        while (framework::FrameworkError* error = walk.next())
-            lines.push_back(std::to_string(error->line()) + ":" + std::to_string(error->column()) + ": " +
-                            error->message().cString());
-        return lines;
-    }
+    std::vector<std::string> placed() const { return placedErrors(_framework.get()); }
     // The messages alone.
     std::vector<std::string> messages() const
     {
@@ -275,6 +278,18 @@ inline framework::ModelOfTable* table(const char* name)
     framework::ModelOfTable* found = nullptr;
     EXPECT_TRUE(framework::Framework::singleton()->findTableByName(found, atom(name))) << name;
     return found;
+}
+
+// The dotted path of a table variable from its table, through the joins that hold it.
+inline std::string variablePath(framework::ModelOfTableVariable* variable)
+{
+    std::string out = com::Atom::text(variable->name());
+    framework::ModelOfTableVariableJoin* join = nullptr;
+    while (variable->parentVariable(join)) {
+        out = std::string(com::Atom::text(join->name())) + "." + out;
+        variable = join;
+    }
+    return out;
 }
 
 // The names of a table's fields in list order, joined by blanks.
