@@ -78,6 +78,7 @@ bool Sect::originOfPara(win::Point& out, Para* para)
     origin(at);
     at.offset(_left, _top);
     for (Para* each = _paragraphs; each != nullptr; each = each->_next) {
+        at.y += each->spacingBefore();
         if (each == para) {
             out = at;
             return true;
@@ -93,7 +94,10 @@ void Sect::setWidthPercentage(int percent) { _widthPercentage = std::clamp(perce
 
 Glyph::Iterate* Sect::iterate() { return com::autorelease(new SectIterate(_paragraphs)); }
 
-int Sect::baseline() { return _top + (_paragraphs != nullptr ? _paragraphs->baseline() : 0); }
+int Sect::baseline()
+{
+    return _top + (_paragraphs != nullptr ? _paragraphs->spacingBefore() + _paragraphs->baseline() : 0);
+}
 
 void Sect::collectShortCuts(adt::Set<Link>* links, int key)
 {
@@ -141,7 +145,7 @@ void Sect::layout(int width)
     int height = _top + _bottom;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
         para->layout(width - _left - _right);
-        height += para->size().height;
+        height += para->spacingBefore() + para->size().height;
         if (para->_next != nullptr)
             height += _gap;
     }
@@ -155,6 +159,7 @@ void Sect::paint(Canvas& canvas, int x, int y)
     const win::Canvas::Clip* clip = canvas.clip();
     int top = y + _top;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
+        top += para->spacingBefore();
         int height = para->size().height;
         if (clip != nullptr && top >= clip->rect().bottom)
             break;
@@ -170,6 +175,9 @@ Glyph* Sect::glyphAt(int x, int y)
     if (y < 0)
         return nullptr;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
+        y -= para->spacingBefore();
+        if (y < 0)
+            return nullptr;
         int height = para->size().height;
         if (y < height)
             return para->glyphAt(x - _left, y);

@@ -188,6 +188,12 @@ void Write::setAlignment(int alignment)
         _para->setAlignment(alignment);
 }
 
+void Write::setSpacingBefore(int spacing)
+{
+    if (_para)
+        _para->setSpacingBefore(spacing);
+}
+
 int Write::leftIndent() const { return _para ? _para->firstIndent() : 0; }
 int Write::wrapIndent() const { return _para ? _para->wrapIndent() : 0; }
 int Write::rightIndent() const { return _para ? _para->rightIndent() : 0; }

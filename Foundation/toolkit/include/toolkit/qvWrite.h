@@ -55,6 +55,8 @@ public:
     void setWrapIndent(int indent);
     void setRightIndent(int indent);
     void setAlignment(int alignment);
+    // Room above the current paragraph, beyond the section's gap between paragraphs.
+    void setSpacingBefore(int spacing);
     int leftIndent() const;
     int wrapIndent() const;
     int rightIndent() const;
