@@ -546,7 +546,7 @@ bool ToolkitDemo::runWindow(bool pageOnly)
 int ToolkitDemo::main()
 {
     com::String png, windowPng, documentPng, pagePng;
-    bool pageOnly = false;
+    bool pageOnly = false, processOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -560,6 +560,8 @@ int ToolkitDemo::main()
             argument->getValueOrNext("page-png", arguments, pagePng);
         else if (argument->isOption("page"))
             pageOnly = true;
+        else if (argument->isOption("process"))
+            processOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -577,7 +579,7 @@ int ToolkitDemo::main()
         writePage(pagePng);
         return 0;
     }
-    if (runWindow(pageOnly))
+    if (processOnly ? runProcess() : runWindow(pageOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

@@ -12,6 +12,7 @@
 //     vanto --toolkit-demo --document-png document.png
 //     vanto --toolkit-demo --page-png page.png
 //     vanto --toolkit-demo --page          # the page window alone
+//     vanto --toolkit-demo --process       # pages of a three-step task
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
 // page window's menu bar, and links with shortcut keys, one of which opens an elect list.
@@ -72,6 +73,9 @@ public:
     // Opens the window (or the page window alone) on the display and runs the loop until it
     // closes; false without a display.
     static bool runWindow(bool pageOnly = false);
+    // Opens the pages of a three-step task (a lightbox, a page thread) under a page controller
+    // and runs the loop until the window closes; false without a display.
+    static bool runProcess();
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";
