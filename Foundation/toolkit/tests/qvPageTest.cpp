@@ -440,6 +440,55 @@ TEST_F(PageChains, ClosingWithAnotherThreadShowsWaitingUntilItEnds)
     EXPECT_EQ(controller(), nullptr);
 }
 
+// A heartbeat that only pretends to run.
+class FakeHeartbeat : public qv::Heartbeat {
+public:
+    int32_t run(com::Progress*) override { return 0; }
+    void start() override { started = true; }
+    bool started = false;
+};
+
+class BeatingPage : public TestPage {
+public:
+    using TestPage::TestPage;
+    void heartbeat() override { ++beats; }
+    void heartbeatDidEnd(e::Trace* trace) override { ++ends; }
+    int beats = 0;
+    int ends = 0;
+};
+
+TEST_F(PageChains, TheHeartbeatBeatsOnTheHomePageAndKeepsTheWindowOpenUntilItEnds)
+{
+    com::Retained<BeatingPage> beating;
+    beating.adopt(new BeatingPage("Console", log));
+    home = beating;
+    start();
+    com::Retained<FakeHeartbeat> heartbeat;
+    heartbeat.adopt(new FakeHeartbeat());
+    home->startHeartbeat(heartbeat);
+    EXPECT_TRUE(heartbeat->started);
+    EXPECT_TRUE(home->hasHeartbeat());
+    try {
+        home->startHeartbeat(heartbeat);
+        ADD_FAILURE();
+    } catch (const e::Assertion& failure) {
+        EXPECT_STREQ(failure.expression(), "_heartbeat==0");
+    }
+    heartbeat->beat();
+    EXPECT_EQ(beating->beats, 1);
+
+    window()->sendClose();
+    pump();
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_TRUE(heartbeat->stopRequested());
+    heartbeat->didFinish(nullptr);
+    pump();
+    EXPECT_EQ(beating->ends, 1);
+    EXPECT_EQ(controller(), nullptr);
+    heartbeat->beat();
+    EXPECT_EQ(beating->beats, 1);
+}
+
 // ---- Lightboxes and errors ----------------------------------------------------------------------
 
 class TestLightbox : public qv::Lightbox {
