@@ -9,6 +9,7 @@
 #include "toolkit/qvManager.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvPercent.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winFont.h"
@@ -276,6 +277,9 @@ void Body::descendantAttached(Glyph* glyph)
     CanBeTheFocus* focusable = nullptr;
     if (glyph->asCanBeTheFocus(focusable))
         focusable->link(_focusFirst, _focusLast);
+    Percent* percent = nullptr;
+    if (glyph->asPercent(percent))
+        percent->link(_percentFirst, _percentLast);
 }
 
 void Body::descendantDetached(Glyph* glyph)
@@ -285,6 +289,9 @@ void Body::descendantDetached(Glyph* glyph)
     CanBeTheFocus* focusable = nullptr;
     if (glyph->asCanBeTheFocus(focusable))
         focusable->unlink(_focusFirst, _focusLast);
+    Percent* percent = nullptr;
+    if (glyph->asPercent(percent))
+        percent->unlink(_percentFirst, _percentLast);
 }
 
 Document* Document::create() { return com::autorelease(new Document()); }

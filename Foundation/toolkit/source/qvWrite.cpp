@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "toolkit/qvPercent.h"
 #include "toolkit/qvShortCutText.h"
 #include "ui/winFont.h"
 
@@ -334,6 +335,14 @@ void Write::indentSpace()
 }
 
 void Write::horizontalSkip(int width) { appendItem(HorizontalSkip::create(width)); }
+
+Percent* Write::percent()
+{
+    requirePara();
+    Percent* bar = Percent::create();
+    appendItem(bar);
+    return bar;
+}
 
 Label* Write::label()
 {

@@ -28,6 +28,8 @@
 
 namespace qv {
 
+class Percent;
+
 class Write : public com::Object {
 public:
     static constexpr int ShiftBit = 0x2000;
@@ -106,6 +108,8 @@ public:
     void lineBreak();
     void indentSpace();
     void horizontalSkip(int width);
+    // A busy percent bar, for the page to give values.
+    Percent* percent();
     Label* label();
     // Its text is what is written until the link is closed.
     Link* link(int shortCutKey = 0);
