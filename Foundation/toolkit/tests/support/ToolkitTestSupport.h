@@ -306,14 +306,10 @@ inline std::string clientMatchesGolden(win::Window* window, win::Rect area, cons
     return verdict;
 }
 
-// A page window over a recording content, opened by open() and destroyed at the end.
-class PageWindowDesk : public ToolkitDesk {
+// A desk whose test opens one window, destroyed at the end.
+template <class W>
+class OneWindowDesk : public ToolkitDesk {
 protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        content.adopt(new RecordingContent());
-    }
     void TearDown() override
     {
         if (window && window->handle() != 0)
@@ -321,6 +317,18 @@ protected:
         window.clear();
         pump();
         ToolkitDesk::TearDown();
+    }
+
+    com::Retained<W> window;
+};
+
+// A page window over a recording content, opened by open() and destroyed at the end.
+class PageWindowDesk : public OneWindowDesk<qv::PageWindow> {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        content.adopt(new RecordingContent());
     }
     void open()
     {
@@ -331,7 +339,6 @@ protected:
     }
 
     com::Retained<RecordingContent> content;
-    com::Retained<qv::PageWindow> window;
     qv::PageManager* manager = nullptr;
 };
 
