@@ -127,6 +127,7 @@ public:
 private:
     friend class Cell;
     friend class Grid;
+    friend class GridSelection;
     void attachTo(Grid* grid, Block* after);
     void detachFrom(Grid* grid);
 
@@ -297,6 +298,7 @@ public:
 private:
     friend class Block;
     friend class ChangeLock;
+    friend class GridSelection;
     void focusRemoved(Block* removed);
 
     Notice _selectionChanged;
