@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "toolkit/qvGrid.h"
 #include "toolkit/qvPercent.h"
 #include "toolkit/qvShortCutText.h"
 #include "ui/winFont.h"
@@ -335,6 +336,14 @@ void Write::indentSpace()
 }
 
 void Write::horizontalSkip(int width) { appendItem(HorizontalSkip::create(width)); }
+
+Grid* Write::grid(int selectionMode)
+{
+    requirePara();
+    Grid* made = Grid::create(selectionMode);
+    appendItem(made);
+    return made;
+}
 
 Percent* Write::percent()
 {

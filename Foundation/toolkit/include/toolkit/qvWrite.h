@@ -28,6 +28,7 @@
 
 namespace qv {
 
+class Grid;
 class Percent;
 
 class Write : public com::Object {
@@ -110,6 +111,8 @@ public:
     void horizontalSkip(int width);
     // A busy percent bar, for the page to give values.
     Percent* percent();
+    // An empty grid (selection mode 1: single; other values: multiple), for a lay to fill.
+    Grid* grid(int selectionMode);
     Label* label();
     // Its text is what is written until the link is closed.
     Link* link(int shortCutKey = 0);
