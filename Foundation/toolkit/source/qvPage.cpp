@@ -544,6 +544,13 @@ void Page::refreshActionMenu()
         controller->refreshActionMenu();
 }
 
+void Page::refreshGridMenu(Grid* grid)
+{
+    PageController* controller = nullptr;
+    if (isFore() && findController(controller))
+        controller->refreshGridMenu(grid);
+}
+
 void Page::showLightbox(Lightbox* lightbox, PageToBecomeFore* target)
 {
     showLightboxForAnswer(lightbox, Lightbox::Completion(), nullptr, target);

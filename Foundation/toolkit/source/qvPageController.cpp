@@ -1,10 +1,12 @@
 #include "toolkit/qvPageController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/MessageBox.h"
 #include "platform/WindowSystem.h"
 #include "toolkit/qvElect.h"
+#include "toolkit/qvGrid.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvProcess.h"
@@ -326,6 +328,81 @@ void PageController::clearDisplay()
     _actionMenu.clear();
     _focusMenu.clear();
     _lastMenu.clear();
+    _gridMenus.clear();
+    _focusedGrid = nullptr;
+}
+
+namespace {
+
+// The grids below a glyph, top to bottom.
+void collectGrids(Glyph* glyph, std::vector<Grid*>& grids)
+{
+    Grid* grid = nullptr;
+    if (glyph->asGrid(grid))
+        grids.push_back(grid);
+    Glyph::Iterate* children = nullptr;
+    if (!glyph->children(children) || children == nullptr)
+        return;
+    com::Retained<Glyph::Iterate> walk = children;
+    while (Glyph* child = walk->next())
+        collectGrids(child, grids);
+}
+
+}  // namespace
+
+Menu* PageController::gridMenu(Grid* grid) const
+{
+    for (const auto& entry : _gridMenus)
+        if (entry.first == grid)
+            return entry.second;
+    return nullptr;
+}
+
+void PageController::addGridMenus(Page* page, Document* document)
+{
+    std::vector<Grid*> grids;
+    collectGrids(document, grids);
+    for (Grid* grid : grids) {
+        com::Retained<Menu> menu = page->makeGridMenu(grid, grid->hasFocus());
+        if (_built)
+            return;
+        if (!menu || page != _shown.get())
+            continue;
+        if (menu->titleIsDefault())
+            menu->setTitle(com::String("Grid Menu"));
+        _gridMenus.emplace_back(grid, menu);
+        _window->addMenu(menu);
+    }
+}
+
+void PageController::remakeGridMenu(Grid* grid, bool hasFocus, bool removeWhenNone)
+{
+    auto entry =
+        std::find_if(_gridMenus.begin(), _gridMenus.end(), [&](const auto& each) { return each.first == grid; });
+    if (entry == _gridMenus.end() || !_shown)
+        return;
+    com::Retained<Menu> menu = _shown->makeGridMenu(grid, hasFocus);
+    if (menu) {
+        if (menu->titleIsDefault())
+            menu->setTitle(com::String("Grid Menu"));
+        _window->replaceMenu(entry->second, menu);
+        entry->second = menu;
+    } else if (removeWhenNone) {
+        _window->removeMenu(entry->second);
+        _gridMenus.erase(entry);
+    }
+}
+
+void PageController::refreshGridMenu(Grid* grid)
+{
+    if (!_shown || !_built || _window == nullptr || gridMenu(grid) == nullptr)
+        return;
+    Window::PaintLock lock(_window);
+    Glyph* focus = nullptr;
+    Block* block = nullptr;
+    const bool hasFocus = _window->focus(focus) && focus != nullptr &&
+        (focus == grid || (focus->findEnclosingBlock(block) && block != nullptr && block->grid() == grid));
+    remakeGridMenu(grid, hasFocus, false);
 }
 
 void PageController::addMenu(Menu* menu, const char* defaultTitle)
@@ -508,13 +585,19 @@ void PageController::rebuild()
             com::Retained<Menu> menu = (page.get()->*maker.make)();
             if (_built)
                 return;
-            if (!menu || page != _shown)
-                continue;
-            addMenu(menu, maker.title);
-            if (maker.make == &Page::makeActionMenu)
-                _actionMenu = menu;
-            if (maker.make == &Page::makeQuestionMenu || maker.make == &Page::makeActionMenu)
-                _lastMenu = menu;
+            if (menu && page == _shown) {
+                addMenu(menu, maker.title);
+                if (maker.make == &Page::makeActionMenu)
+                    _actionMenu = menu;
+                if (maker.make == &Page::makeQuestionMenu || maker.make == &Page::makeActionMenu)
+                    _lastMenu = menu;
+            }
+            // The grids' menus come between the actions and the options.
+            if (maker.make == &Page::makeActionMenu && document) {
+                addGridMenus(page, document);
+                if (_built)
+                    return;
+            }
         }
         if (Thread* thread = page->makeThread())
             startThread(_foreThread, thread);
@@ -560,6 +643,17 @@ void PageController::focusDidChange(Glyph* glyph)
     if (!glyph->findEnclosingBody(body) || body == nullptr || body != _window->document())
         return;
     Window::PaintLock lock(_window);
+    Grid* grid = nullptr;
+    Block* block = nullptr;
+    if (!glyph->asGrid(grid) && glyph->findEnclosingBlock(block) && block != nullptr)
+        grid = block->grid();
+    if (grid != nullptr && gridMenu(grid) == nullptr)
+        grid = nullptr;
+    if (_focusedGrid != nullptr) {
+        if (_focusedGrid != grid)
+            remakeGridMenu(_focusedGrid, false, true);
+        _focusedGrid = nullptr;
+    }
     if (_focusMenu) {
         _window->removeMenu(_focusMenu);
         _focusMenu.clear();
@@ -567,6 +661,10 @@ void PageController::focusDidChange(Glyph* glyph)
     if (!_shown)
         return;
     com::Retained<Page> page = _shown;
+    if (grid != nullptr) {
+        remakeGridMenu(grid, true, false);
+        _focusedGrid = grid;
+    }
     if (Menu* menu = page->makeFocusMenu(glyph)) {
         if (menu->titleIsDefault())
             menu->setTitle(com::String("Focus Menu"));

@@ -8,6 +8,8 @@
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
 #include "system/comRegistry.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLay.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPage.h"
@@ -487,6 +489,64 @@ TEST_F(PageChains, TheHeartbeatBeatsOnTheHomePageAndKeepsTheWindowOpenUntilItEnd
     EXPECT_EQ(controller(), nullptr);
     heartbeat->beat();
     EXPECT_EQ(beating->beats, 1);
+}
+
+// A page of two grids whose menus tell whether their grid had the focus.
+class GridPage : public TestPage {
+public:
+    using TestPage::TestPage;
+    qv::Document* makeDocument(qv::Glyph*& focus) override
+    {
+        qv::Document* document = qv::Document::create();
+        com::Retained<qv::Write> write = qv::Write::create();
+        com::Retained<qv::Lay> lay = qv::Lay::create();
+        write->newPara(document, false);
+        for (qv::Grid*& grid : grids) {
+            grid = write->grid(1);
+            for (int identity = 1; identity <= 3; ++identity) {
+                lay->addBlock(grid, qv::Block::Row, identity, 0);
+                qv::Para* para = qv::Para::create();
+                para->appendPart(Box::create(40, 14, 12));
+                lay->cell()->appendPara(para);
+            }
+            lay->releaseBlock();
+            write->lineBreak();
+        }
+        write->close();
+        return document;
+    }
+    qv::Menu* makeGridMenu(qv::Grid* grid, bool hasFocus) override
+    {
+        if (grid == grids[1] && !hasFocus && dropSecond)
+            return nullptr;
+        qv::Menu* menu = qv::Menu::create(0);
+        menu->setTitle(com::String::formatted("Grid %d%s", grid == grids[0] ? 1 : 2, hasFocus ? " (focus)" : ""));
+        return menu;
+    }
+    qv::Grid* grids[2] = {nullptr, nullptr};
+    bool dropSecond = false;
+};
+
+TEST_F(PageChains, AGridTakingTheFocusRemakesItsMenu)
+{
+    com::Retained<GridPage> page;
+    page.adopt(new GridPage("Grids", log));
+    home = page;
+    start();
+    // The first grid took the focus with the document.
+    using Titles = std::vector<std::string>;
+    EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1 (focus)", "Grid 2"}));
+    ASSERT_TRUE(page->grids[1]->setFocus());
+    EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1", "Grid 2 (focus)"}));
+    EXPECT_EQ(controller()->focusedGrid(), page->grids[1]);
+    ASSERT_TRUE(page->grids[0]->setFocus());
+    EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1 (focus)", "Grid 2"}));
+    // A grid whose page gives no menu without the focus loses its menu with the focus.
+    page->dropSecond = true;
+    ASSERT_TRUE(page->grids[1]->setFocus());
+    ASSERT_TRUE(page->grids[0]->setFocus());
+    EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1 (focus)"}));
+    EXPECT_EQ(controller()->gridMenu(page->grids[1]), nullptr);
 }
 
 // ---- Lightboxes and errors ----------------------------------------------------------------------

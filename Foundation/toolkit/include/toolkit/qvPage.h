@@ -32,6 +32,7 @@ namespace qv {
 class Document;
 class Elect;
 class Glyph;
+class Grid;
 class Heartbeat;
 class ItemOfPara;
 class Lightbox;
@@ -102,6 +103,7 @@ public:
     static Document* titleDocument(const com::String& title);
     virtual Menu* makeDetailsMenu() { return nullptr; }
     virtual Menu* makeFocusMenu(Glyph* glyph) { return nullptr; }
+    virtual Menu* makeGridMenu(Grid* grid, bool hasFocus) { return nullptr; }
     virtual Menu* makeActionMenu() { return nullptr; }
     virtual Menu* makeOptionsMenu() { return nullptr; }
     virtual Menu* makeQuestionMenu() { return nullptr; }
@@ -172,6 +174,7 @@ public:
     void refresh();
     void refreshFocusMenu(Glyph* glyph);
     void refreshActionMenu();
+    void refreshGridMenu(Grid* grid);
     // Asserts "lightbox".
     void showLightbox(Lightbox* lightbox, PageToBecomeFore* target);
     void showLightboxForAnswer(Lightbox* lightbox, const com::Closure<Lightbox*, com::Object*, bool&>& completion,

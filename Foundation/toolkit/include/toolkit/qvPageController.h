@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/comCritical.h"
 #include "core/comObject.h"
@@ -23,6 +25,7 @@
 
 namespace qv {
 
+class Grid;
 class PageController;
 
 // A change of fore: it locks interaction on the window and, when the last scope of a controller
@@ -95,6 +98,7 @@ public:
     void rebuild();
     void refreshActionMenu();
     void refreshFocusMenu(Glyph* glyph);
+    void refreshGridMenu(Grid* grid);
     void showMenuPanel(Menu* menu);
     void pushPageOnFore(Page* page);
     void showElect(Link* link, Elect* elect);
@@ -135,6 +139,9 @@ public:
     Menu* stepsMenu() const { return _stepsMenu; }
     Menu* actionMenu() const { return _actionMenu; }
     Menu* focusMenu() const { return _focusMenu; }
+    // The menu shown for a grid of the document, or null.
+    Menu* gridMenu(Grid* grid) const;
+    Grid* focusedGrid() const { return _focusedGrid; }
     bool hasThreads();
 
     // The document shown while a change waits for the fore page's thread, or while closing.
@@ -153,6 +160,9 @@ private:
     void showCurrentFailure();
     void startThread(com::Retained<Thread>& slot, Thread* thread);
     void closeIfDone();
+    void addGridMenus(Page* page, Document* document);
+    // Remakes a grid's menu; a menu returned replaces the old one, none removes it when asked.
+    void remakeGridMenu(Grid* grid, bool hasFocus, bool removeWhenNone);
 
     bool _closing = false;
     com::Critical _threadLock;
@@ -178,6 +188,8 @@ private:
     com::Retained<Page> _waitingPage;
     com::Retained<Process> _waitingProcess;
     com::Retained<Menu> _locationMenu;
+    std::vector<std::pair<Grid*, com::Retained<Menu>>> _gridMenus;
+    Grid* _focusedGrid = nullptr;
     PageWindow* _window = nullptr;
 };
 
