@@ -592,6 +592,13 @@ bool Page::focus(Glyph*& out)
     return isFore() && findController(controller) && controller->focus(out);
 }
 
+bool Page::focusedBlock(Block*& out)
+{
+    out = nullptr;
+    Glyph* glyph = nullptr;
+    return focus(glyph) && glyph != nullptr && glyph->findEnclosingBlock(out);
+}
+
 void Page::stopThread()
 {
     PageController* controller = nullptr;

@@ -539,6 +539,8 @@ TEST_F(PageChains, AGridTakingTheFocusRemakesItsMenu)
     ASSERT_TRUE(page->grids[1]->setFocus());
     EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1", "Grid 2 (focus)"}));
     EXPECT_EQ(controller()->focusedGrid(), page->grids[1]);
+    qv::Block* block = nullptr;
+    EXPECT_FALSE(page->focusedBlock(block));
     ASSERT_TRUE(page->grids[0]->setFocus());
     EXPECT_EQ(menus(), (Titles{"Where am I", "Grid 1 (focus)", "Grid 2"}));
     // A grid whose page gives no menu without the focus loses its menu with the focus.

@@ -38,6 +38,7 @@ class ItemOfPara;
 class Lightbox;
 class Link;
 class Menu;
+class Block;
 class Body;
 class Page;
 class PageController;
@@ -183,6 +184,8 @@ public:
     void showPopup(Link* link, Body* content);
     void closePopup();
     bool focus(Glyph*& out);
+    // The block enclosing the focused glyph, while the page is fore.
+    bool focusedBlock(Block*& out);
     void stopThread();
     // Asserts "heartbeat", "_controller" and "_heartbeat==0".
     void startHeartbeat(Heartbeat* heartbeat);
