@@ -358,7 +358,8 @@ void Block::attachTo(Grid* grid, Block* after)
         throw e::Assertion("_grid==0", __FILE__, __LINE__);
     if (grid == nullptr)
         throw e::Assertion("grid!=0", __FILE__, __LINE__);
-    if (after != nullptr && !grid->hasBlock(after))
+    // A block's grid is set exactly while it is in the grid's list: no walk of a long list.
+    if (after != nullptr && after->_grid != grid)
         after = grid->_lastBlock;
     _previous = after;
     _next = after != nullptr ? after->_next : grid->_firstBlock;
@@ -901,8 +902,13 @@ Glyph::Iterate* Grid::iterate() { return com::autorelease(new ChainIterate<Block
 
 void Grid::paint(Canvas& canvas, int x, int y)
 {
+    // Blocks outside the clip are skipped: a screen of a long list paints only what shows.
+    const win::Canvas::Clip* clip = canvas.clip();
     for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
-        block->paint(canvas, x, y);
+        if (clip != nullptr && y >= clip->rect().bottom)
+            break;
+        if (clip == nullptr || y + block->_height > clip->rect().top)
+            block->paint(canvas, x, y);
         y += block->_height + BlockGap;
     }
 }
