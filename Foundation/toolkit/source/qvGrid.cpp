@@ -781,6 +781,141 @@ bool Grid::selectedIdentities(adt::Set<unsigned int>* identities) const
     return !identities->isEmpty();
 }
 
+Block* Grid::secondRow(bool& noRows, bool& oneRow) const
+{
+    int count = 0;
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next)
+        if (block->isRow() && ++count == 2) {
+            noRows = oneRow = false;
+            return block;
+        }
+    noRows = count == 0;
+    oneRow = count == 1;
+    return nullptr;
+}
+
+bool Grid::selectedCountAndLevel(int& count, int& level) const
+{
+    count = 0;
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
+        if (!block->isRow() || !block->_selected)
+            continue;
+        if (count > 0 && block->_level != level)
+            return false;
+        level = block->_level;
+        ++count;
+    }
+    return count > 0;
+}
+
+bool Grid::selectedLevel(int& level) const
+{
+    int count = 0;
+    return selectedCountAndLevel(count, level);
+}
+
+bool Grid::hasSingleSelection() const
+{
+    bool many = false;
+    return hasSelection(many) && (!many || isSingleSelection());
+}
+
+bool Grid::hasSingleSelectionOfLevel(int level) const
+{
+    int count = 0, found = 0;
+    return hasSingleSelection() && selectedCountAndLevel(count, found) && found == level;
+}
+
+bool Grid::hasSelectedRowOfLevel(int level) const
+{
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next)
+        if (block->isRow() && block->_selected && block->_level == level)
+            return true;
+    return false;
+}
+
+bool Grid::findGroup(Block*& group, int level) const
+{
+    // 0: no group, 1: in a group, 2: a selection seen in it, 3: the group closed after one.
+    int state = 0;
+    group = nullptr;
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
+        if (block->_level < level)
+            state = state == 1 ? 0 : state == 2 ? 3 : state;
+        if (block->_level == level) {
+            if (state == 0 || state == 1) {
+                group = block;
+                state = 1;
+            } else if (state == 2) {
+                state = 3;
+            }
+        }
+        if (block->isRow() && block->_selected) {
+            if (state == 0 || state == 3)
+                return false;
+            if (state == 1)
+                state = 2;
+        }
+    }
+    return state == 2 || state == 3;
+}
+
+bool Grid::findGroupIdentity(int& identity, int level) const
+{
+    Block* group = nullptr;
+    if (!findGroup(group, level))
+        return false;
+    identity = group->_identity;
+    return true;
+}
+
+bool Grid::isWithinOneGroup(int level) const
+{
+    Block* group = nullptr;
+    return findGroup(group, level);
+}
+
+bool Grid::findGroupObject(com::Object*& object, int level) const
+{
+    Block* group = nullptr;
+    if (!findGroup(group, level))
+        return false;
+    object = group->_parameterObject;
+    return true;
+}
+
+void Grid::selectionEnds(bool& atFirst, bool& atLast, int level) const
+{
+    atFirst = true;
+    atLast = false;
+    bool seen = false;
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
+        if (!block->isRow())
+            continue;
+        const bool ofLevel = block->_level == level;
+        if (ofLevel && block->_selected) {
+            if (seen) {
+                atFirst = false;
+            } else {
+                atLast = true;
+                seen = true;
+            }
+        } else if (ofLevel) {
+            if (seen)
+                atLast = false;
+            else
+                atFirst = false;
+        } else if (block->_selected) {
+            atFirst = atLast = false;
+            seen = true;
+        } else if (!seen) {
+            atFirst = false;
+        }
+    }
+    if (!seen)
+        atFirst = false;
+}
+
 Grid::IterateSelected::IterateSelected(Grid* grid)
 {
     com::Object::assertValid(grid, "grid", __FILE__, __LINE__);

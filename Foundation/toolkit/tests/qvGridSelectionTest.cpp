@@ -138,4 +138,56 @@ TEST(GridSelections, RecentEntriesAndItemsMatchAsTheyShould)
     }
 }
 
+// The grid's queries over the selection: groups, ends and levels.
+TEST(GridSelections, GroupAndEndQueriesFollowTheSelection)
+{
+    com::AutoreleaseScope scope;
+    const std::vector<Row> tree = {{100, 0}, {11, 1}, {12, 1}, {200, 0}, {21, 1}};
+    com::Retained<qv::Grid> single = gridOf(1, tree);
+    int identity = 0;
+    single->setBlockSelected(rowOf(single, 12), true);
+    EXPECT_TRUE(single->findGroupIdentity(identity, 0));
+    EXPECT_EQ(identity, 100);
+    single->setBlockSelected(rowOf(single, 200), true);
+    EXPECT_TRUE(single->findGroupIdentity(identity, 0));
+    EXPECT_EQ(identity, 200);
+
+    com::Retained<qv::Grid> multiple = gridOf(0, tree);
+    rowOf(multiple, 100)->setSelected(false);
+    rowOf(multiple, 12)->setSelected(true);
+    rowOf(multiple, 21)->setSelected(true);
+    EXPECT_FALSE(multiple->isWithinOneGroup(0));
+    int count = 0, level = -1;
+    EXPECT_TRUE(multiple->selectedCountAndLevel(count, level));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(multiple->hasSingleSelection());
+    rowOf(multiple, 200)->setSelected(true);
+    EXPECT_FALSE(multiple->selectedLevel(level));
+    EXPECT_TRUE(multiple->hasSelectedRowOfLevel(0));
+
+    struct Case {
+        std::vector<int> selected;
+        bool atFirst, atLast;
+    };
+    for (const Case& c : {Case{{1}, true, false}, Case{{4}, false, true}, Case{{3, 4}, false, true},
+                          Case{{2}, false, false}, Case{{}, false, false}}) {
+        com::Retained<qv::Grid> list = gridOf(0, flat({1, 2, 3, 4}));
+        rowOf(list, 1)->setSelected(false);
+        for (int selected : c.selected)
+            rowOf(list, selected)->setSelected(true);
+        bool atFirst = false, atLast = false;
+        list->selectionEnds(atFirst, atLast, 0);
+        EXPECT_EQ(atFirst, c.atFirst) << c.selected.size();
+        EXPECT_EQ(atLast, c.atLast) << c.selected.size();
+    }
+
+    bool noRows = false, oneRow = false;
+    EXPECT_EQ(gridOf(1, flat({5}))->secondRow(noRows, oneRow), nullptr);
+    EXPECT_TRUE(oneRow);
+    com::Retained<qv::Grid> two = gridOf(1, flat({5, 6}));
+    EXPECT_EQ(two->secondRow(noRows, oneRow), rowOf(two, 6));
+    EXPECT_FALSE(noRows || oneRow);
+}
+
 }  // namespace

@@ -249,6 +249,21 @@ public:
     bool hasSelection(bool& many) const;
     bool findSelectedIdentityAndLevel(int& identity, int& level) const;
     bool selectedIdentities(adt::Set<unsigned int>* identities) const;
+    // The second row, or null; noRows and oneRow tell the counts below two.
+    Block* secondRow(bool& noRows, bool& oneRow) const;
+    bool hasSingleSelection() const;
+    bool hasSingleSelectionOfLevel(int level) const;
+    // At least one selected row, all of one level, which it gives.
+    bool selectedLevel(int& level) const;
+    bool selectedCountAndLevel(int& count, int& level) const;
+    bool hasSelectedRowOfLevel(int level) const;
+    // Every selected row lies in the group opened by one block of the level.
+    bool findGroupIdentity(int& identity, int level) const;
+    bool isWithinOneGroup(int level) const;
+    bool findGroupObject(com::Object*& object, int level) const;
+    // atFirst: the single selected row is the first; atLast: no unselected row of the level
+    // follows the selection.
+    void selectionEnds(bool& atFirst, bool& atLast, int level) const;
 
     Block* focusRow() const { return _focusRow; }
     Block* anchor() const { return _anchor; }
@@ -300,6 +315,7 @@ private:
     friend class ChangeLock;
     friend class GridSelection;
     void focusRemoved(Block* removed);
+    bool findGroup(Block*& group, int level) const;
 
     Notice _selectionChanged;
     Notice _activate;
