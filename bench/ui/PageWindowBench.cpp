@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "LayoutTiming.h"
 #include "core/comObject.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
@@ -23,13 +24,6 @@
 #include "ui/winFont.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 qv::Document* makeDocument(int paragraphs)
 {
@@ -85,20 +79,12 @@ int main(int argc, char** argv)
     manager->paint(dc);  // the first paint makes the bitmap and lays out
 
     double layout = 0, paint = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Clock::time_point start = Clock::now();
-        manager->relayout();
-        layout += millisecondsSince(start);
-        manager->invalidateAll();
-        start = Clock::now();
-        manager->paint(dc);
-        paint += millisecondsSince(start);
-    }
+    bench::timeLayoutAndPaint(manager, dc, rounds, layout, paint);
     std::printf("page window 1280 x 1024, document of %d paragraphs (%d px high), two menus\n", paragraphs,
                 manager->document()->size().height);
-    std::printf("layout          %8.2f ms (goal 16)\n", layout / rounds);
-    std::printf("paint and copy  %8.2f ms (goal 16)\n", paint / rounds);
-    std::printf("both            %8.2f ms (goal 16)\n", (layout + paint) / rounds);
-    std::printf("seconds %.6f\n", (layout + paint) / rounds / 1000);  // for tools/bench
+    std::printf("layout          %8.2f ms (goal 16)\n", layout);
+    std::printf("paint and copy  %8.2f ms (goal 16)\n", paint);
+    std::printf("both            %8.2f ms (goal 16)\n", layout + paint);
+    std::printf("seconds %.6f\n", (layout + paint) / 1000);  // for tools/bench
     return 0;
 }

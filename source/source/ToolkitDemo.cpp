@@ -691,7 +691,7 @@ bool ToolkitDemo::runWindow(bool pageOnly, bool fieldsOnly)
 int ToolkitDemo::main()
 {
     com::String png, windowPng, documentPng, pagePng;
-    bool pageOnly = false, fieldsOnly = false;
+    bool pageOnly = false, fieldsOnly = false, processOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -707,6 +707,8 @@ int ToolkitDemo::main()
             pageOnly = true;
         else if (argument->isOption("fields"))
             fieldsOnly = true;
+        else if (argument->isOption("process"))
+            processOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -724,7 +726,7 @@ int ToolkitDemo::main()
         writePage(pagePng);
         return 0;
     }
-    if (runWindow(pageOnly, fieldsOnly))
+    if (processOnly ? runProcess() : runWindow(pageOnly, fieldsOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

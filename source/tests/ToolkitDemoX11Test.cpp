@@ -233,6 +233,54 @@ TEST_F(ToolkitPageX11, ALinksShortcutOpensItsElectListAndAClickChoosesOnce)
     EXPECT_EQ(tool({"xdotool", "search", "--name", "\\(2\\)"}), "");
 }
 
+// The pages of "--process": a three-step task driven by keys (F2, Enter, F4, Escape on the
+// lightbox) and a click on "Where am I"; each page matches its golden image.
+class ToolkitProcessX11 : public ToolkitPageX11 {
+protected:
+    ToolkitProcessX11() { extra = {"--process"}; }
+
+    std::string matches(const std::string& name)
+    {
+        const std::string shot = folder + "/" + name;
+        const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/toolkit-" + name;
+        return screenshotUntil(shot, [&] { return testing_support::comparedWithGolden(shot, golden); });
+    }
+    void key(const char* name) { tool({"xdotool", "key", name}); }
+};
+
+TEST_F(ToolkitProcessX11, TheTaskStepsThroughItsPagesItsQuestionAndItsThread)
+{
+    // The pointer rests on empty paper, so that keys reach the window and no link is hot.
+    tool({"xdotool", "mousemove", "--window", window, "900", "600"});
+    EXPECT_EQ(matches("process-home.png"), "ok\n");
+    key("F2");
+    EXPECT_EQ(matches("process-step-1.png"), "ok\n");
+    key("Return");
+    EXPECT_EQ(matches("process-step-2.png"), "ok\n");
+    key("F4");
+    EXPECT_EQ(matches("process-question.png"), "ok\n");
+    // Escape dismisses the question unanswered.
+    key("Escape");
+    EXPECT_EQ(matches("process-step-2.png"), "ok\n");
+    key("F4");
+    key("Return");
+    EXPECT_EQ(matches("process-answered.png"), "ok\n");
+    // The third step's thread counts; "Finish" comes when it has ended.
+    key("Return");
+    pause(1500);
+    EXPECT_EQ(matches("process-step-3.png"), "ok\n");
+    key("Return");
+    EXPECT_EQ(matches("process-done.png"), "ok\n");
+
+    // A click on "Where am I"'s home link leaves a task begun again.
+    key("F2");
+    EXPECT_EQ(matches("process-step-1.png"), "ok\n");
+    tool({"xdotool", "mousemove", "--window", window, "60", "84", "click", "1"});
+    tool({"xdotool", "mousemove", "--window", window, "900", "600"});
+    pause(500);
+    EXPECT_EQ(matches("process-done.png"), "ok\n");
+}
+
 }  // namespace
 
 namespace {

@@ -10,6 +10,7 @@
 #include "toolkit/qvElectWindow.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPercent.h"
 #include "toolkit/qvPopupWindow.h"
 #include "ui/themeNamed.h"
 #include "ui/winFont.h"
@@ -933,6 +934,28 @@ void PageManager::popupWindowDidGo(PopupWindow* popup)
 {
     if (_popupWindow == popup)
         _popupWindow = nullptr;
+}
+
+// ---- Animation ------------------------------------------------------------------------------
+
+bool PageManager::hasAnimated()
+{
+    return (_document && _document->firstPercent() != nullptr) || (_lightbox && _lightbox->firstPercent() != nullptr);
+}
+
+void PageManager::paintAnimated(Canvas& canvas)
+{
+    for (Body* body : {static_cast<Body*>(_document.get()), _lightbox.get()}) {
+        if (body == nullptr)
+            continue;
+        for (Glyph* glyph = body->firstPercent(); glyph != nullptr;) {
+            Percent* percent = nullptr;
+            glyph->asPercent(percent);
+            glyph = percent->nextPercent();
+            if (percent->tick())
+                paintAnimatedGlyph(canvas, percent);
+        }
+    }
 }
 
 // ---- Elect lists ----------------------------------------------------------------------------

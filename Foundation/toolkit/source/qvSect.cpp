@@ -9,6 +9,7 @@
 #include "toolkit/qvManager.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvPercent.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winFont.h"
@@ -78,6 +79,7 @@ bool Sect::originOfPara(win::Point& out, Para* para)
     origin(at);
     at.offset(_left, _top);
     for (Para* each = _paragraphs; each != nullptr; each = each->_next) {
+        at.y += each->spacingBefore();
         if (each == para) {
             out = at;
             return true;
@@ -93,7 +95,10 @@ void Sect::setWidthPercentage(int percent) { _widthPercentage = std::clamp(perce
 
 Glyph::Iterate* Sect::iterate() { return com::autorelease(new SectIterate(_paragraphs)); }
 
-int Sect::baseline() { return _top + (_paragraphs != nullptr ? _paragraphs->baseline() : 0); }
+int Sect::baseline()
+{
+    return _top + (_paragraphs != nullptr ? _paragraphs->spacingBefore() + _paragraphs->baseline() : 0);
+}
 
 void Sect::collectShortCuts(adt::Set<Link>* links, int key)
 {
@@ -141,7 +146,7 @@ void Sect::layout(int width)
     int height = _top + _bottom;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
         para->layout(width - _left - _right);
-        height += para->size().height;
+        height += para->spacingBefore() + para->size().height;
         if (para->_next != nullptr)
             height += _gap;
     }
@@ -155,6 +160,7 @@ void Sect::paint(Canvas& canvas, int x, int y)
     const win::Canvas::Clip* clip = canvas.clip();
     int top = y + _top;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
+        top += para->spacingBefore();
         int height = para->size().height;
         if (clip != nullptr && top >= clip->rect().bottom)
             break;
@@ -170,6 +176,9 @@ Glyph* Sect::glyphAt(int x, int y)
     if (y < 0)
         return nullptr;
     for (Para* para = _paragraphs; para != nullptr; para = para->_next) {
+        y -= para->spacingBefore();
+        if (y < 0)
+            return nullptr;
         int height = para->size().height;
         if (y < height)
             return para->glyphAt(x - _left, y);
@@ -268,6 +277,9 @@ void Body::descendantAttached(Glyph* glyph)
     CanBeTheFocus* focusable = nullptr;
     if (glyph->asCanBeTheFocus(focusable))
         focusable->link(_focusFirst, _focusLast);
+    Percent* percent = nullptr;
+    if (glyph->asPercent(percent))
+        percent->link(_percentFirst, _percentLast);
 }
 
 void Body::descendantDetached(Glyph* glyph)
@@ -277,6 +289,9 @@ void Body::descendantDetached(Glyph* glyph)
     CanBeTheFocus* focusable = nullptr;
     if (glyph->asCanBeTheFocus(focusable))
         focusable->unlink(_focusFirst, _focusLast);
+    Percent* percent = nullptr;
+    if (glyph->asPercent(percent))
+        percent->unlink(_percentFirst, _percentLast);
 }
 
 Document* Document::create() { return com::autorelease(new Document()); }

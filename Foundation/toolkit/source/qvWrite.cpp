@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvPercent.h"
 #include "toolkit/qvShortCutText.h"
 #include "ui/winFont.h"
 
@@ -188,6 +190,12 @@ void Write::setAlignment(int alignment)
         _para->setAlignment(alignment);
 }
 
+void Write::setSpacingBefore(int spacing)
+{
+    if (_para)
+        _para->setSpacingBefore(spacing);
+}
+
 int Write::leftIndent() const { return _para ? _para->firstIndent() : 0; }
 int Write::wrapIndent() const { return _para ? _para->wrapIndent() : 0; }
 int Write::rightIndent() const { return _para ? _para->rightIndent() : 0; }
@@ -328,6 +336,22 @@ void Write::indentSpace()
 }
 
 void Write::horizontalSkip(int width) { appendItem(HorizontalSkip::create(width)); }
+
+Grid* Write::grid(int selectionMode)
+{
+    requirePara();
+    Grid* made = Grid::create(selectionMode);
+    appendItem(made);
+    return made;
+}
+
+Percent* Write::percent()
+{
+    requirePara();
+    Percent* bar = Percent::create();
+    appendItem(bar);
+    return bar;
+}
 
 Label* Write::label()
 {

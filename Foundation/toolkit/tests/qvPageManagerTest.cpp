@@ -286,22 +286,7 @@ TEST_F(PageWindows, APageWindowWithALongDocumentMenusAndBothBarsMatchesItsGolden
     ASSERT_TRUE(manager->showsHorizontalBar());
     ASSERT_GT(manager->vertical()->content(), manager->vertical()->visible());
 
-    platform::ImageView image = window->clientImage();
-    win::Font::DC screen;
-    win::Canvas canvas(screen);
-    void* bits = nullptr;
-    com::Retained<win::Bitmap> picture = win::Bitmap::createDIBSection(canvas, image.width, image.height, &bits);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(static_cast<char*>(bits) + size_t(y) * image.width * 4, image.data + size_t(y) * image.stride,
-                    size_t(image.width) * 4);
-    const std::string path = std::filesystem::temp_directory_path().string() + "/vanto-page-window-" +
-        std::to_string(platform::system::processId()) + ".png";
-    com::FileStream* file = com::FileStream::createAlways(file::Path(path.c_str()));
-    picture->writePng(file);
-    file->close();
-    const std::string golden = std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/page-window.png";
-    EXPECT_EQ(comparedWithGolden(path, golden), "ok\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(clientMatchesGolden(window, win::Rect(), "page-window.png"), "ok\n");
 }
 
 TEST_F(PageWindows, APopupOpensBelowItsLinkWithoutTheActivationAndGrowsWithItsContent)

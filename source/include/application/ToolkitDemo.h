@@ -13,10 +13,12 @@
 //     vanto --toolkit-demo --page-png page.png
 //     vanto --toolkit-demo --page          # the page window alone
 //     vanto --toolkit-demo --fields        # the fields page alone
+//     vanto --toolkit-demo --process       # pages of a three-step task
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
-// page window's menu bar, and links with shortcut keys, one of which opens an elect list. View > Fields opens a page of fields: edits (with suggestions, a
-// password, a message) and tick boxes.
+// page window's menu bar, and links with shortcut keys, one of which opens an elect list.
+// View > Fields opens a page of fields: edits (with suggestions, a password, a message), tick
+// boxes, an option menu and a memo.
 //
 // The demonstration is an application of its own: main makes it when the switch is on the
 // command line, before the process main runs, and the process main calls its main.
@@ -77,6 +79,9 @@ public:
     // Opens the window (or the page window or the fields page alone) on the display and runs the
     // loop until it closes; false without a display.
     static bool runWindow(bool pageOnly = false, bool fieldsOnly = false);
+    // Opens the pages of a three-step task (a lightbox, a page thread) under a page controller
+    // and runs the loop until the window closes; false without a display.
+    static bool runProcess();
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";

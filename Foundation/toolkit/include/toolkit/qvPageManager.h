@@ -157,8 +157,9 @@ public:
     bool mayFocusIn(Glyph* glyph, Body* body) override;
     void dismissPopups(Glyph* glyph) override;
     void bodyArea(win::Rect& out, Body* body) override;
-    void paintAnimated(Canvas& canvas) override {}
-    bool hasAnimated() override { return false; }
+    // The percent bars of the document and the lightbox move on every tick.
+    void paintAnimated(Canvas& canvas) override;
+    bool hasAnimated() override;
     void refreshProgress() override {}
     void scrollIntoView(Glyph* glyph) override;
     void willMouseDown() override;

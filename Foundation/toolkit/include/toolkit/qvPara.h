@@ -188,6 +188,9 @@ public:
     void setWrapIndent(int indent);
     void setRightIndent(int indent);
     void setAlignment(int alignment);
+    // Room above the paragraph, beyond its section's gap (none below 0).
+    void setSpacingBefore(int spacing) { _spacingBefore = spacing < 0 ? 0 : spacing; }
+    int spacingBefore() const { return _spacingBefore; }
     // Asserts "_noWrapLink==0": a paragraph is made no-wrap once.
     void setNoWrap(int limit);
     // A length of -1 means up to the terminating zero; newlines become line breaks.
@@ -262,6 +265,7 @@ private:
     Sect* _sect = nullptr;
     win::Size _size;
     int64_t _maximumWidth = 0;
+    int32_t _spacingBefore = 0;
 
     static inline int _unitWidth = 10;
     static inline int32_t _unitGeneration = 0;

@@ -28,6 +28,9 @@
 
 namespace qv {
 
+class Grid;
+class Percent;
+
 class Write : public com::Object {
 public:
     static constexpr int ShiftBit = 0x2000;
@@ -55,6 +58,8 @@ public:
     void setWrapIndent(int indent);
     void setRightIndent(int indent);
     void setAlignment(int alignment);
+    // Room above the current paragraph, beyond the section's gap between paragraphs.
+    void setSpacingBefore(int spacing);
     int leftIndent() const;
     int wrapIndent() const;
     int rightIndent() const;
@@ -104,6 +109,10 @@ public:
     void lineBreak();
     void indentSpace();
     void horizontalSkip(int width);
+    // A busy percent bar, for the page to give values.
+    Percent* percent();
+    // An empty grid (selection mode 1: single; other values: multiple), for a lay to fill.
+    Grid* grid(int selectionMode);
     Label* label();
     // Its text is what is written until the link is closed.
     Link* link(int shortCutKey = 0);

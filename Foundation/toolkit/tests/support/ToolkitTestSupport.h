@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "WindowTestSupport.h"
 #include "containers/adtSet.h"
+#include "io/comFileStream.h"
+#include "io/filePath.h"
 #include "toolkit/qvCanBeTheFocus.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvField.h"
@@ -24,6 +28,7 @@
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWindow.h"
 #include "ui/themeNamed.h"
+#include "ui/winBitmap.h"
 #include "ui/winFont.h"
 
 namespace testing_support {
@@ -227,14 +232,35 @@ inline win::COLORREF colourAt(win::Window* window, int x, int y)
     return win::rgb(argb >> 16 & 255, argb >> 8 & 255, argb & 255);
 }
 
-// A page window over a recording content, opened by open() and destroyed at the end.
-class PageWindowDesk : public ToolkitDesk {
+// A part of a window's client area (all of it for an empty rectangle) compared with a golden
+// image of the toolkit's test data.
+inline std::string clientMatchesGolden(win::Window* window, win::Rect area, const char* goldenName)
+{
+    platform::ImageView image = window->clientImage();
+    if (area.isEmpty())
+        area = win::Rect(image.width, image.height);
+    win::Font::DC screen;
+    win::Canvas canvas(screen);
+    void* bits = nullptr;
+    com::Retained<win::Bitmap> picture = win::Bitmap::createDIBSection(canvas, area.width(), area.height(), &bits);
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(static_cast<char*>(bits) + size_t(y) * area.width() * 4,
+                    image.data + size_t(y + area.top) * image.stride + size_t(area.left) * 4, size_t(area.width()) * 4);
+    const std::string path = std::filesystem::temp_directory_path().string() + "/vanto-" + goldenName + "-" +
+        std::to_string(platform::system::processId()) + ".png";
+    com::FileStream* file = com::FileStream::createAlways(file::Path(path.c_str()));
+    picture->writePng(file);
+    file->close();
+    const std::string verdict =
+        comparedWithGolden(path, std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/" + goldenName);
+    std::filesystem::remove(path);
+    return verdict;
+}
+
+// A desk whose test opens one window, destroyed at the end.
+template <class W>
+class OneWindowDesk : public ToolkitDesk {
 protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        content.adopt(new RecordingContent());
-    }
     void TearDown() override
     {
         if (window && window->handle() != 0)
@@ -242,6 +268,18 @@ protected:
         window.clear();
         pump();
         ToolkitDesk::TearDown();
+    }
+
+    com::Retained<W> window;
+};
+
+// A page window over a recording content, opened by open() and destroyed at the end.
+class PageWindowDesk : public OneWindowDesk<qv::PageWindow> {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        content.adopt(new RecordingContent());
     }
     void open()
     {
@@ -252,7 +290,6 @@ protected:
     }
 
     com::Retained<RecordingContent> content;
-    com::Retained<qv::PageWindow> window;
     qv::PageManager* manager = nullptr;
 };
 

@@ -1,0 +1,120 @@
+// The columns of a grid: the spans its cells cover, and the sizing that lines every block up in
+// one set of columns.
+//
+// Every distinct (first column, number of columns) in use is one span, shared by the cells that
+// cover the same columns; every column below the column count has a one-column span (a
+// placeholder with no uses until a one-column cell takes it). Measuring gives each span the
+// largest widths of its cells; the column constraints then decide, boundary by boundary, how
+// width is shared between the part of a segment left of a boundary and the span right of it,
+// fixing first the boundaries of the paths (chains of spans from the first column to the last)
+// with the largest natural widths. Arranging for a width applies the constraints in order.
+//
+// Columns lie 5 pixels apart. Widths never wrap: a cell's maximum width times its span's share
+// is kept in 64 bits, maxima are scaled down together before they share width out, and paths are
+// kept as their chosen spans, with a bound on their number that is an assertion rather than
+// hours of work. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/comObject.h"
+
+namespace qv {
+
+struct GridMetrics {
+    int32_t desired = 0;
+    int32_t minimum = 0;
+    int32_t natural = 0;
+    int64_t maximum = 0;
+};
+
+class SpanOfGrid : public com::DisableCopying {
+public:
+    SpanOfGrid(int first, int count) : firstColumn(first), columns(count < 1 ? 1 : count) {}
+    int end() const { return firstColumn + columns; }
+    // The span grows to hold a measured cell; its maximum is the cell's times the share.
+    void takeCell(const GridMetrics& cell);
+    GridMetrics metrics() const { return {desired, minimum, natural, maximum}; }
+
+    int32_t desired = 0;
+    int32_t minimum = 0;
+    int32_t natural = 0;
+    int32_t x = 0;
+    int32_t share = 1;
+    int64_t maximum = 0;
+    int32_t width = 0;
+    int32_t uses = 0;
+    int32_t firstColumn;
+    SpanOfGrid* next = nullptr;
+    int32_t columns;
+};
+
+class GridColumns : public com::DisableCopying {
+public:
+    static constexpr int Gap = 5;
+    static constexpr int MaximumPaths = 1 << 17;
+
+    struct Constraint {
+        int start;
+        int end;
+        int boundary;
+        GridMetrics left;
+        GridMetrics right;
+        GridMetrics sum;
+    };
+
+    GridColumns() = default;
+    ~GridColumns() override;
+
+    // A span for a cell: an existing one gets one more use.
+    SpanOfGrid* addSpan(int firstColumn, int columns);
+    // Nothing for null or a span not in the list; at no uses a wide span goes, and the columns
+    // past the last span still in use go with their placeholders.
+    void releaseSpan(SpanOfGrid* span);
+    int columnCount() const { return _columnCount; }
+    SpanOfGrid* firstSpan() const { return _spans; }
+    // The span of a pair, or null.
+    SpanOfGrid* findSpan(int firstColumn, int columns) const;
+
+    // Before measuring: every span's widths back to 0.
+    void clearSpanMetrics();
+    // After measuring: the constraints, and the grid's own widths (left as they are without
+    // columns). Throws e::Assertion "paths<=MaximumPaths" when the spans make too many paths.
+    void computeConstraints(GridMetrics& grid);
+    // The grid's width for a width asked (at least the minimum), the boundaries and the spans'
+    // x and widths.
+    int arrange(int width, int minimumWidth);
+    int boundary(int index) const { return _x[index]; }
+    int columnWidth(int index) const { return _x[index + 1] - _x[index]; }
+    const std::vector<Constraint>& constraints() const { return _constraints; }
+
+    // a * b / d rounded half away from zero, sharing by 64-bit maxima: both are scaled down
+    // together until the divisor fits 31 bits.
+    static int32_t shareOut(int32_t a, int64_t b, int64_t d);
+
+private:
+    struct Record {
+        SpanOfGrid* span;
+        GridMetrics metrics;
+        int end;
+    };
+    using Path = std::vector<int>;
+
+    void absorbChains();
+    void enumerate(std::vector<Path>& paths, Path& path, int column);
+    GridMetrics pathMetrics(const Path& path) const;
+    void walk(const Path& path, size_t index, int column, int& segmentStart, GridMetrics& accumulated, bool& empty);
+
+    SpanOfGrid* _spans = nullptr;
+    int32_t _columnCount = 0;
+    std::vector<Record> _records;
+    // Per column: the first of its records, and how many.
+    std::vector<int> _columnFirst;
+    std::vector<int> _columnSpans;
+    std::vector<int32_t> _x;
+    std::vector<bool> _fixed;
+    std::vector<Constraint> _constraints;
+};
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+// Lightboxes, the error page and page threads.
+//
+// A lightbox is a modal panel shown over the fore page in the same window; accepting runs its
+// completion with an answer and may move fore to a page named in advance, cancelling tells that
+// page the move was cancelled. The error page shows "Error" and the lines of a trace. A page
+// thread (qv::Thread) runs while the page or lightbox that made it is shown; its GUI calls are
+// refused with "Thread has been terminated" once its controller no longer expects it, and its end
+// is reported to its maker on the GUI thread. The heartbeat beats for the whole window and
+// relays each beat to the home page.
+//
+// GUI thread only, but for the threads' own work.
+#pragma once
+
+#include "core/comException.h"
+#include "core/comObject.h"
+#include "system/comClosure.h"
+#include "system/comThread.h"
+#include "toolkit/qvPage.h"
+
+namespace qv {
+
+class Lightbox : public com::Object {
+public:
+    using Completion = com::Closure<Lightbox*, com::Object*, bool&>;
+
+    Lightbox() = default;
+    ~Lightbox() override;
+    void dealloc() override;
+
+    virtual void mayClose(bool& allow) {}
+    virtual void didClose() {}
+    virtual Document* makeDocument(Glyph*& focus) = 0;
+    virtual Thread* makeThread() { return nullptr; }
+    virtual void threadDidFinish(e::Trace* trace);
+
+    void accept();
+    void cancel();
+    void refresh();
+    void runClosure(bool& accepted);
+    bool hasThread();
+    bool stopThread();
+    void pushPage(Page* page);
+    void showErrorMessage(const com::String& text);
+    void showException(const com::Exception& exception);
+    void showErrorObject(e::Trace* trace);
+    void showMenuPanel(Menu* menu);
+    void showAttention(const com::String& text);
+    void showAttentionFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void showAttentionLines(e::Trace* trace);
+
+    PageController* controller() const { return _controller; }
+    Page* coveredPage() const { return _page; }
+    PageToBecomeFore* pageToBecomeFore() const { return _pageToBecomeFore; }
+
+private:
+    friend class PageController;
+    PageController* _controller = nullptr;
+    Completion _completion;
+    com::Retained<com::Object> _answer;
+    com::Retained<PageToBecomeFore> _pageToBecomeFore;
+    com::Retained<Page> _page;
+};
+
+// The page of an error: "Error" and the trace's lines, the first in bold 15 point.
+class Error : public Page {
+public:
+    static Error* create(e::Trace* trace);
+    static Error* createFromMessage(const com::String& text);
+    static Error* createFromException(const com::Exception& exception);
+    explicit Error(e::Trace* trace);
+    void dealloc() override;
+    Document* makeDocument(Glyph*& focus) override;
+    e::Trace* trace() const { return _trace; }
+
+private:
+    com::Retained<e::Trace> _trace;
+};
+
+class Thread : public com::Thread {
+public:
+    // Attaches to the controller of the page or lightbox, when there is one.
+    explicit Thread(Page* page);
+    explicit Thread(Lightbox* lightbox);
+    void dealloc() override;
+
+    // The controller starts the thread through this (a test's thread may only pretend to run).
+    virtual void start() { threadStart(); }
+    PageWindow* window();
+    void checkStillWanted();
+    void willCallGui() override { checkStillWanted(); }
+    void didFinish(e::Trace* trace) override;
+
+    PageController* controller() const { return _controller; }
+    Thread* nextThread() const { return _next; }
+
+private:
+    friend class PageController;
+    com::Retained<PageController> _controller;
+    Thread* _next = nullptr;
+};
+
+class Heartbeat : public com::Thread {
+public:
+    Heartbeat() = default;
+    virtual void start() { threadStart(); }
+    void beat();
+    void willCallGui() override { beat(); }
+    void didFinish(e::Trace* trace) override;
+    PageController* controller() const { return _controller; }
+
+private:
+    friend class PageController;
+    PageController* _controller = nullptr;
+};
+
+}  // namespace qv

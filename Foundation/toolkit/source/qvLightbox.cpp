@@ -1,0 +1,183 @@
+#include "toolkit/qvLightbox.h"
+
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvWrite.h"
+
+namespace qv {
+
+// ---- Lightbox -----------------------------------------------------------------------------------
+
+Lightbox::~Lightbox() = default;
+
+void Lightbox::dealloc()
+{
+    _controller = nullptr;
+    _completion.clear();
+    _answer.clear();
+    _pageToBecomeFore.clear();
+    _page.clear();
+    com::Object::dealloc();
+}
+
+void Lightbox::threadDidFinish(e::Trace* trace)
+{
+    if (trace != nullptr)
+        showErrorObject(trace);
+}
+
+void Lightbox::accept()
+{
+    if (_controller != nullptr)
+        _controller->closeLightbox(true);
+}
+
+void Lightbox::cancel()
+{
+    if (_controller != nullptr)
+        _controller->closeLightbox(false);
+}
+
+void Lightbox::refresh()
+{
+    if (_controller != nullptr)
+        _controller->showLightboxContent(this);
+}
+
+void Lightbox::runClosure(bool& accepted)
+{
+    Completion completion = _completion;
+    com::Retained<com::Object> answer = _answer;
+    completion.call(this, answer.get(), accepted);
+}
+
+bool Lightbox::hasThread() { return _controller != nullptr && _controller->hasLightboxThread(this); }
+
+bool Lightbox::stopThread() { return _controller != nullptr && _controller->stopLightboxThread(this); }
+
+void Lightbox::pushPage(Page* page)
+{
+    if (_controller != nullptr)
+        _controller->pushPageOnFore(page);
+}
+
+void Lightbox::showErrorMessage(const com::String& text) { showErrorObject(e::Trace::create(text)); }
+
+void Lightbox::showException(const com::Exception& exception) { pushPage(Error::createFromException(exception)); }
+
+void Lightbox::showErrorObject(e::Trace* trace) { pushPage(Error::create(trace)); }
+
+void Lightbox::showMenuPanel(Menu* menu)
+{
+    if (_controller != nullptr)
+        _controller->showMenuPanel(menu);
+}
+
+void Lightbox::showAttention(const com::String& text) { showMenuPanel(Page::attentionPanel(e::Trace::create(text))); }
+
+void Lightbox::showAttentionFormat(const char* format, ...)
+{
+    com::String text;
+    va_list arguments;
+    va_start(arguments, format);
+    text.formatList(format, arguments);
+    va_end(arguments);
+    showAttention(text);
+}
+
+void Lightbox::showAttentionLines(e::Trace* trace) { showMenuPanel(Page::attentionPanel(trace)); }
+
+// ---- Error page ---------------------------------------------------------------------------------
+
+Error* Error::create(e::Trace* trace) { return com::autorelease(new Error(trace)); }
+
+Error* Error::createFromMessage(const com::String& text) { return create(e::Trace::create(text)); }
+
+Error* Error::createFromException(const com::Exception& exception)
+{
+    com::Retained<e::Trace> trace(exception.trace());
+    return create(trace);
+}
+
+Error::Error(e::Trace* trace) : Page(com::String("Error")), _trace(trace) {}
+
+void Error::dealloc()
+{
+    _trace.clear();
+    Page::dealloc();
+}
+
+Document* Error::makeDocument(Glyph*& focus)
+{
+    Document* document = makeTitleDocument(com::String("Error"));
+    if (!_trace)
+        return document;
+    com::Retained<Write> write = Write::create();
+    write->newPara(document, false);
+    write->setSpacingBefore(20);
+    write->boldFont(1500);
+    for (e::Trace* line = _trace; line != nullptr; line = line->next()) {
+        write->para(line->text().cString());
+        if (line == _trace.get())
+            write->plainFont(1000);
+    }
+    write->close();
+    return document;
+}
+
+// ---- Page threads -------------------------------------------------------------------------------
+
+Thread::Thread(Page* page)
+{
+    PageController* controller = nullptr;
+    if (page != nullptr && page->findController(controller))
+        controller->addThread(this);
+}
+
+Thread::Thread(Lightbox* lightbox)
+{
+    if (lightbox != nullptr && lightbox->controller() != nullptr)
+        lightbox->controller()->addThread(this);
+}
+
+void Thread::dealloc()
+{
+    if (_controller) {
+        com::Retained<PageController> controller = _controller;
+        controller->removeThread(this);
+    }
+    com::Thread::dealloc();
+}
+
+PageWindow* Thread::window() { return _controller ? _controller->window() : nullptr; }
+
+void Thread::checkStillWanted()
+{
+    if (!_controller)
+        throw e::Failure("Thread has been terminated");
+    _controller->checkThreadExpected(this);
+}
+
+void Thread::didFinish(e::Trace* trace)
+{
+    if (_controller) {
+        com::Retained<PageController> controller = _controller;
+        controller->threadDidFinish(this, trace);
+    }
+}
+
+// ---- Heartbeat ----------------------------------------------------------------------------------
+
+void Heartbeat::beat()
+{
+    if (_controller != nullptr)
+        _controller->heartbeatBeat(this);
+}
+
+void Heartbeat::didFinish(e::Trace* trace)
+{
+    if (_controller != nullptr)
+        _controller->heartbeatDidFinish(this, trace);
+}
+
+}  // namespace qv
