@@ -107,5 +107,6 @@ int main()
     }
     std::printf("declared %d tables, %d fields, %d formulas: best %.1f ms (target under 50 ms)\n", tableCount,
                 tables * fieldsPerTable, formulas, fastest * 1000);
+    std::printf("seconds %.6f\n", fastest);  // for tools/bench
     return 0;
 }

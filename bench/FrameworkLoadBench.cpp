@@ -97,5 +97,6 @@ int main()
     std::printf("framework of %d tables, %d fields: parse %.1f ms, load %.1f ms, ratio %.2f (target at most 3)%s\n",
                 count, tables * fieldsPerTable, parse * 1000, load * 1000, load / parse,
                 errors ? " -- the file has errors" : "");
+    std::printf("seconds %.6f peer %.6f\n", load, parse);  // for tools/bench: the load beside the parse
     return errors;
 }

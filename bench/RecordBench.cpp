@@ -195,6 +195,7 @@ void runQueries(Model& model, odbc::Database* database, bool postgres, const cha
     std::printf("%-10s %d rows fetched through a query with a joined reference, best of %d: %.3f s\n", name, rows,
                 Rounds, bestFetch);
     std::printf("%-10s %zu loads by identity, best of %d: %.3f s\n", name, identities.size(), Rounds, bestLoads);
+    std::printf("%s-fetch-seconds %.6f\n%s-load-seconds %.6f\n", name, bestFetch, name, bestLoads);  // tools/bench
 }
 
 void runServer(Model& model, const Server& server, const std::string& address)
@@ -260,6 +261,8 @@ void runServer(Model& model, const Server& server, const std::string& address)
         }
         std::printf("%-10s %d records, best of %d: insert %.3f s, update %.3f s\n", server.name, RecordCount, Rounds,
                     bestInsert, bestUpdate);
+        std::printf("%s-insert-seconds %.6f\n%s-update-seconds %.6f\n", server.name, bestInsert, server.name,
+                    bestUpdate);  // for tools/bench
         runQueries(model, database, postgres, server.name);
     }
     {
