@@ -6,6 +6,7 @@
 #include "toolkit/qvCanBeTheFocus.h"
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvMemo.h"
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWindow.h"
 #include "ui/themeNamed.h"
@@ -718,9 +719,16 @@ void Manager::mouseWheel(int delta, int x, int y)
 {
     if (isInteractionLocked())
         return;
-    if (x < 0 || y < 0 || x >= _size.width || y >= _size.height)
-        return;
-    wheelScroll(delta, x, y);
+    // A focused memo under the mouse scrolls its own lines rather than the page around it.
+    Memo* memo = nullptr;
+    win::Rect area;
+    if (_focus && _focus->asMemo(memo) && _focus->focusRect(area) && area.contains(x, y)) {
+        memo->scrollByWheel(delta);
+    } else {
+        if (x < 0 || y < 0 || x >= _size.width || y >= _size.height)
+            return;
+        wheelScroll(delta, x, y);
+    }
     hover(x, y, true);
 }
 

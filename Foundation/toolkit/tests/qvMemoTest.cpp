@@ -314,4 +314,27 @@ TEST_F(Memos, ADisabledMemoIsAnEmptyGreyBox)
     EXPECT_EQ(inked, 0);
 }
 
+TEST_F(Memos, TheWheelOverTheFocusedMemoScrollsItsLinesAndElsewhereLeavesThem)
+{
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += "line " + std::to_string(i) + "\n";
+    qv::Memo* m = memo(lines);
+    ASSERT_GT(m->lineCount(), m->visibleLines());
+    win::Rect area;
+    ASSERT_TRUE(m->focusRect(area));
+    const win::Point inside(area.left + 5, area.top + 5);
+
+    manager->mouseWheel(-120, inside.x, inside.y);  // one notch down: 30 pixels of lines
+    pump();
+    const int scrolled = m->firstVisibleLine();
+    EXPECT_GT(scrolled, 0);
+    manager->mouseWheel(-120, area.right + 5, area.top + 5);  // beside the memo: the page's turn
+    pump();
+    EXPECT_EQ(m->firstVisibleLine(), scrolled);
+    manager->mouseWheel(120, inside.x, inside.y);
+    pump();
+    EXPECT_EQ(m->firstVisibleLine(), 0);
+}
+
 }  // namespace
