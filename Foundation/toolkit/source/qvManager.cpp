@@ -722,7 +722,7 @@ void Manager::mouseWheel(int delta, int x, int y)
     // A focused memo under the mouse scrolls its own lines rather than the page around it.
     Memo* memo = nullptr;
     win::Rect area;
-    if (_focus && _focus->asMemo(memo) && _focus->focusRect(area) && area.contains(x, y)) {
+    if (_focus && _focus->asMemo(memo) && memo != nullptr && _focus->focusRect(area) && area.contains(x, y)) {
         memo->scrollByWheel(delta);
     } else {
         if (x < 0 || y < 0 || x >= _size.width || y >= _size.height)

@@ -26,7 +26,7 @@ public:
     bool keyDown(int key) override { return key == 9; }
 };
 
-class Managers : public ToolkitDesk {
+class Managers : public FieldDesk {
 protected:
     void build(bool show)
     {
@@ -47,18 +47,6 @@ protected:
             window->paints = 0;
         }
     }
-    void TearDown() override
-    {
-        if (window && window->handle() != 0)
-            window->destroy();
-        window.clear();
-        ToolkitDesk::TearDown();
-    }
-
-    com::Retained<DocumentWindow> window;
-    DocumentManager* manager = nullptr;
-    qv::Document* document = nullptr;
-    qv::Para* para = nullptr;
     std::vector<FocusField*> fields;
 };
 
