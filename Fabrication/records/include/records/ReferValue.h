@@ -64,6 +64,8 @@ public:
     bool asRecord(Record*& record) override;
     bool asWhere(Where*& where) override;
     bool isExtension() const override { return false; }
+    void addSubQuery(SubQuery& subQuery) override { container()->addSubQuery(subQuery); }
+    void removeSubQuery(SubQuery& subQuery) override { container()->removeSubQuery(subQuery); }
     com::Atom* alias() const override { return _joined.alias(); }
     com::Atom* identityColumn() const override;
     bool tableName(com::Atom*& table) const override { return _joined.tableName(table); }

@@ -33,6 +33,8 @@ class ModelOfTable;
 namespace fabrication {
 
 class Query;
+class SubQuery;
+class SubQueryValue;
 class Value;
 class Where;
 
@@ -95,6 +97,16 @@ public:
     // Appends a condition made for this Where (reference count 1): the Where becomes its only
     // owner.
     void addRule(WhereRule* rule);
+
+    // Whether the sub-query is one of this Where's own (its container answers this Where);
+    // e::Assertion "subQuery.container().inWhere(where)" when its container has no Where.
+    bool containsSubQuery(const SubQuery& subQuery) const;
+    // "exists (...)" / "not exists (...)" over a sub-query of this Where, or over the sub-query
+    // of a sub-query value.
+    void addSubQueryExists(SubQuery& subQuery);
+    void addSubQueryNotExists(SubQuery& subQuery);
+    void addSubQueryValueExists(SubQueryValue& value);
+    void addSubQueryValueNotExists(SubQueryValue& value);
 
 private:
     std::int32_t _depth = 0;
