@@ -538,6 +538,21 @@ TEST_F(QueryResolution, AFormulaFieldIsComputedFromItsRowInAFormulaScope)
     scope.adopt(new ModelOfQueryFieldScope(&context, computed));
     EXPECT_EQ("Formula", text(scope->scopeName()));
 
+    // A formula of a cousin that reads through the cousin's own joining field reads the row above.
+    ModelOfQuery* enrolments = queryOver("Enrolment");
+    ModelOfQueryField* cousinHeading = nullptr;
+    ASSERT_EQ(yes,
+              enrolments->findFieldByPath(enrolments, cousinHeading, statement(), atom("Transcript.heading"), false));
+    ASSERT_EQ(yes, cousinHeading->require(statement()));
+    ModelOfQueryField* title = nullptr;
+    ASSERT_EQ(yes, enrolments->findFieldByPath(enrolments, title, statement(), atom("title"), false));
+    com::Retained<Row> enrolmentRow;
+    enrolmentRow.adopt(new Row());
+    enrolmentRow->values[title] = FrameworkConstantString::create(com::String("Diploma"));
+    RowContext enrolmentContext(enrolments, enrolmentRow);
+    ASSERT_TRUE(cousinHeading->findValue(value, &enrolmentContext));
+    EXPECT_EQ("Diploma", text(dynamic_cast<FrameworkValueString*>(value)->string()));
+
     // A query that is not running has no values.
     RowContext elsewhere(queryOver("Student"), row);
     EXPECT_FALSE(identifierEntry->findValue(value, &elsewhere));
@@ -697,6 +712,17 @@ TEST_F(QueryRestrictions, TypeAndConditions)
     EXPECT_EQ(2, group->kind());
     EXPECT_EQ(query, group->query());
     EXPECT_EQ(2, query->ModelOfQueryConditionContainer::Items::count());
+    // Entries outside any query have no list to prepare their fields in.
+    ModelOfTableRefer* studentField = enrolment->fieldRefer(atom("student"));
+    com::Retained<ModelOfQueryField> lonely;
+    lonely.adopt(new ModelOfQueryField(statement(), label));
+    EXPECT_EQ(no, lonely->require(statement()));
+    com::Retained<ModelOfQueryTable> unjoined;
+    unjoined.adopt(new ModelOfQueryTable(statement(), studentField, student, false));
+    EXPECT_EQ(no, unjoined->addFormulaVariables(statement(), label->value()));
+    EXPECT_EQ((std::vector<std::string>{"0:0: ModelOfQueryField::table==0", "0:0: ModelOfQueryTable::query==0"}),
+              errors());
+
     // A condition must say where it was written.
     EXPECT_THROW(query->addCondition(FrameworkConstantBoolean::create(true)), e::Assertion);
 }

@@ -26,7 +26,7 @@ using framework::ModelOfQuery;
 //   alias of names' surname) and label (the formula identifier + surname);
 //   Course (code, title); Enrolment (student, course, agent and witness, both Persons captioned
 //   "Contact", title, startDate, status, type); Transcript, a cousin of Enrolment through its
-//   first unique key (enrolment, number); Note, whose only key starts with its text, so it is no
+//   first unique key (enrolment, number), with heading, the formula enrolment.title; Note, whose only key starts with its text, so it is no
 //   cousin.
 class QuerySchema : public ::testing::Test {
 protected:
@@ -90,6 +90,15 @@ protected:
         ModelOfTableUnique* key = build.addUnique(transcript, atom("byEnrolment"), false);
         build.addUniqueField(key, transcriptEnrolment);
         build.addUniqueField(key, number);
+        // A formula of the cousin over its own joining reference: the enrolment's title.
+        heading = build.addFormulaField(transcript, atom("heading"));
+        ModelOfTableVariable* enrolmentTitle = nullptr;
+        build.joinVariable(enrolmentTitle, transcriptEnrolment);
+        ModelOfTableField* title = nullptr;
+        enrolment->findFieldByName(title, atom("title"));
+        build.joinVariable(enrolmentTitle, title);
+        values.push(enrolmentTitle);
+        build.setFormula(&values, heading);
 
         note = build.addTable(atom("Note"), false, false, false, false);
         ModelOfTableField* text = build.addStringField(note, atom("text"), frameworkType::string, 80, "X", 1);
@@ -183,6 +192,7 @@ protected:
     framework::ModelOfTable* enrolment = nullptr;
     framework::ModelOfTableChoice* type = nullptr;
     framework::ModelOfTable* transcript = nullptr;
+    framework::ModelOfTableFormula* heading = nullptr;
     framework::ModelOfTable* note = nullptr;
 };
 
