@@ -164,7 +164,7 @@ void SubQuery::makeAliases(const TableAlias& naming, com::String& candidate)
 }
 
 SubQueryValue::SubQueryValue(SubQuery& subQuery, Value& inner)
-    : Value(subQuery.container(), inner.model()), _inner(&inner), _subQuery(&subQuery)
+    : ComputedValue(subQuery.container(), inner.model()), _inner(&inner), _subQuery(&subQuery)
 {}
 
 SubQueryValue::~SubQueryValue() = default;
@@ -175,23 +175,23 @@ void SubQueryValue::writeAggregate(com::String& text, odbc::Command& command, st
     _subQuery->writeAggregate(text, command, parameter, *_inner, function);
 }
 
-void SubQueryValue::setNull() { COM_SHOULD_NOT_GET_HERE(); }
+void ComputedValue::setNull() { COM_SHOULD_NOT_GET_HERE(); }
 
-void SubQueryValue::assign(const Value&) { COM_SHOULD_NOT_GET_HERE(); }
+void ComputedValue::assign(const Value&) { COM_SHOULD_NOT_GET_HERE(); }
 
-void SubQueryValue::bindParameter(odbc::Command&, std::uint16_t&) {}
+void ComputedValue::bindParameter(odbc::Command&, std::uint16_t&) {}
 
-void SubQueryValue::writeSelectColumnIfSelected(SqlSelect&, const SelectedValues&) {}
+void ComputedValue::writeSelectColumnIfSelected(SqlSelect&, const SelectedValues&) {}
 
-void SubQueryValue::writeGroupByIfSelected(SqlSelect&, const SelectedValues&, bool&) {}
+void ComputedValue::writeGroupByIfSelected(SqlSelect&, const SelectedValues&, bool&) {}
 
-void SubQueryValue::writeInsertColumn(com::String&, odbc::Command&, std::uint16_t&) {}
+void ComputedValue::writeInsertColumn(com::String&, odbc::Command&, std::uint16_t&) {}
 
-void SubQueryValue::writeInsertValue(com::String&) {}
+void ComputedValue::writeInsertValue(com::String&) {}
 
-void SubQueryValue::writeUpdateColumn(com::String&, odbc::Command&, std::uint16_t&) {}
+void ComputedValue::writeUpdateColumn(com::String&, odbc::Command&, std::uint16_t&) {}
 
-void SubQueryValue::writeWhereEquals(SqlSelect&, odbc::Command&, std::uint16_t&) {}
+void ComputedValue::writeWhereEquals(SqlSelect&, odbc::Command&, std::uint16_t&) {}
 
 void SubQueryValue::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {

@@ -92,9 +92,26 @@ private:
     TableAlias _alias;
 };
 
-// A column of the parent container computed by an aggregate over the sub-query's rows. It is
-// never inserted, updated, grouped or bound as a parameter; its kind reads the result.
-class SubQueryValue : public Value {
+// A column computed by the statement: never inserted, updated, grouped or bound as a parameter,
+// and not written back.
+class ComputedValue : public Value {
+public:
+    using Value::Value;
+
+    void setNull() override;
+    void assign(const Value& other) override;
+    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override;
+    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
+    void writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first) override;
+    void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeInsertValue(com::String& text) override;
+    void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+};
+
+// A column of the parent container computed by an aggregate over the sub-query's rows; its kind
+// reads the result.
+class SubQueryValue : public ComputedValue {
 public:
     // A value of the sub-query's parent container, typed like the inner value's field.
     SubQueryValue(SubQuery& subQuery, Value& inner);
@@ -107,15 +124,6 @@ public:
     virtual void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
     void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, const char* function);
 
-    void setNull() override;
-    void assign(const Value& other) override;
-    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override;
-    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
-    void writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first) override;
-    void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
-    void writeInsertValue(com::String& text) override;
-    void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
-    void writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
     void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
