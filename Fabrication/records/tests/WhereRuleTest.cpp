@@ -369,6 +369,12 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
              q.anyPayment.whereExists();
          },
          "exists (select * from [Payment] [Payment1] where [Payment1].[deal] = [Deal].[_identity])", "", 0},
+        {"refer in a sub-query, value of its query",
+         [](DealQuery& q) {
+             q.anyPayment.addReferEqualsValue(q.anyDeal, q.agent);
+             q.anyPayment.whereExists();
+         },
+         "exists (select * from [Payment] [Payment1] where [Payment1].[deal] = [Deal].[agent])", "", 0},
         {"refer not in query", [](DealQuery& q) { q.addReferNotInQuery(q.owner, q); }, "[Deal].[owner] <> ?", "NULL",
          1},
         {"inject", [](DealQuery& q) { q.addInjectEquals(q.injected, 0); }, "[Owner2].[_identity] = ?", "NULL", 1,
