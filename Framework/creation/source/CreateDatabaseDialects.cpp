@@ -189,6 +189,19 @@ void CreateDatabaseSqlServer::convertBinaryToMemo(const com::String& column, boo
          " - Type: binary -> memo"});
 }
 
+// The lock lives with the session, across the job's many committed transactions.
+void CreateDatabaseSqlServer::lockDatabase()
+{
+    if (selectInteger("declare @result int; exec @result = sp_getapplock @Resource = 'Vanto database preparation', "
+                      "@LockMode = 'Exclusive', @LockOwner = 'Session', @LockTimeout = 600000; select @result") < 0)
+        throw e::Failure("Could not lock the database for its preparation");
+}
+
+void CreateDatabaseSqlServer::unlockDatabase()
+{
+    run("exec sp_releaseapplock @Resource = 'Vanto database preparation', @LockOwner = 'Session'");
+}
+
 // ---------------------------------------------------------------------------------------------
 // MySQL
 
@@ -273,6 +286,18 @@ void CreateDatabaseMySql::alterToMemo(const com::String& column, bool allowsNull
     run(com::String::formatted("alter table [%s] modify [%s] longtext character set latin1%s", table, column.text(),
                                notNull(allowsNull)));
     run(com::String::formatted("alter table [%s] modify [%s] longtext%s", table, column.text(), notNull(allowsNull)));
+}
+
+// GET_LOCK names are the server's: the database's name makes them its own.
+void CreateDatabaseMySql::lockDatabase()
+{
+    if (selectInteger("select GET_LOCK(concat('Vanto database preparation ', DATABASE()), 600)") != 1)
+        throw e::Failure("Could not lock the database for its preparation");
+}
+
+void CreateDatabaseMySql::unlockDatabase()
+{
+    selectInteger("select RELEASE_LOCK(concat('Vanto database preparation ', DATABASE()))");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,5 +489,15 @@ void CreateDatabasePostgreSql::alterToMemo(const com::String& column, bool allow
 {
     changeType(column, "text", "convert_from([%s], 'WIN1252')", allowsNull);
 }
+
+// Advisory locks belong to the database; the key is the program's own number for preparation.
+void CreateDatabasePostgreSql::lockDatabase()
+{
+    run("set lock_timeout = '600s'");
+    run("select pg_advisory_lock(86211)");
+    run("set lock_timeout = 0");
+}
+
+void CreateDatabasePostgreSql::unlockDatabase() { run("select pg_advisory_unlock(86211)"); }
 
 }  // namespace framework

@@ -47,12 +47,20 @@ class ModelOfChoiceItem;
 class ModelOfTable;
 class ModelOfTableUnique;
 
-// The application's part in creation and upgrade (FrameworkApplication answers it).
+// The application's part in creation and upgrade (FrameworkApplication answers it); nothing
+// here. The declare hooks add the application's own pending steps to the job's progress, the
+// upgrade hooks begin them and change the structure through the worker's upgrade operations.
 class CreateDatabaseHooks {
 public:
+    virtual void declareChoiceUpgradeSteps(com::Progress* progress);
+    virtual void declareDataUpgradeSteps(com::Progress* progress);
+    virtual void declareTableUpgradeSteps(com::Progress* progress);
     // Fills the column just added, still nullable, of the existing rows before it becomes not
     // null. The field is null for a column of a choice table.
-    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field) = 0;
+    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field);
+    virtual void upgradeChoices(CreateDatabaseWorker* worker, com::Progress* progress);
+    virtual void upgradeData(CreateDatabaseWorker* worker, com::Progress* progress);
+    virtual void upgradeTables(CreateDatabaseWorker* worker, com::Progress* progress);
 
 protected:
     ~CreateDatabaseHooks() = default;
@@ -87,6 +95,19 @@ public:
     MeasureDatabase* snapshot() const { return _snapshot; }
     void setSnapshot(MeasureDatabase* snapshot);
     void readExistingTables(com::Progress* step);
+
+    // The schema version the database holds; false for none (no Framework table, or no row in
+    // it). Only a missing table means a new database: any other failure passes. The select runs
+    // in a transaction of its own that is rolled back, since PostgreSQL refuses every statement
+    // of a transaction after a failed one.
+    bool readVersion(int& version);
+    // Writes the version into the Framework row, inserting the row when there is none.
+    void writeVersion(int version);
+    // Holds the database against other programs preparing it at the same time, for the session
+    // of the worker's connection; e::Failure when it cannot be had within ten minutes. Nothing
+    // on a product without such locks.
+    virtual void lockDatabase();
+    virtual void unlockDatabase();
 
     // Questions about the existing structure (no statement runs).
     bool findTable(const com::String& name);
@@ -208,6 +229,8 @@ protected:
     void fillHook(ModelOfTableField* field);
     com::String& statement() { return _statement; }
     MeasureColumn* currentColumn(const com::String& name) const;
+    // Runs a select of one integer in a transaction of its own and answers it (0 for NULL).
+    std::int32_t selectInteger(const com::String& sql);
     // The text between single quotes: apostrophes doubled.
     static com::String literal(const com::String& text);
 
@@ -252,6 +275,9 @@ public:
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
 
+    void lockDatabase() override;
+    void unlockDatabase() override;
+
 protected:
     const ColumnType* columnTypes() const override;
     void appendCreateHead(const com::String& table, bool generatedIdentity) override;
@@ -278,6 +304,9 @@ public:
     void endExplicitIdentities(const com::String& table) override;
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
+
+    void lockDatabase() override;
+    void unlockDatabase() override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
@@ -322,6 +351,9 @@ public:
     void endExplicitIdentities(const com::String& table) override;
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
+
+    void lockDatabase() override;
+    void unlockDatabase() override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
