@@ -17,7 +17,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
-#include "creation/CreateDatabaseWorker.h"
+#include "creation/CreateDatabaseHooks.h"
 #include "io/filePath.h"
 #include "system/comApplication.h"
 
