@@ -356,7 +356,13 @@ void CreateDatabaseFirebird::executeRenameTable(const com::String&, const com::S
 
 void CreateDatabaseFirebird::beginExplicitIdentities(const com::String&) {}
 
-void CreateDatabaseFirebird::endExplicitIdentities(const com::String&) {}
+// The generator goes on after the largest identity copied.
+void CreateDatabaseFirebird::endExplicitIdentities(const com::String& table)
+{
+    int largest = selectInteger(com::String::formatted("select coalesce(max([_identity]), 0) from [%s]", table.text()));
+    com::String name = command()->identitySequence(odbc::Firebird, table);
+    run(com::String::formatted("alter sequence \"%s\" restart with %d", quotedName(name).text(), largest));
+}
 
 void CreateDatabaseFirebird::executeRenameColumn(const com::String&, ModelOfTableField*, const com::String&,
                                                  const char*, bool, std::int32_t, std::int32_t)

@@ -5,6 +5,7 @@
 #include "creation/CreateDatabaseWorker.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
@@ -75,13 +76,19 @@ void forEach(Parent* parent, Each each)
 
 void CreateDatabaseJob::run(odbc::Command* command, com::Progress* progress, const com::String& transferSource)
 {
+    run(command, progress, nullptr, transferSource);
+}
+
+void CreateDatabaseJob::run(odbc::Command* command, com::Progress* progress, odbc::Database* transferSource,
+                            const com::String& transferName)
+{
     std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(command);
     try {
         if (!worker)
             throw e::Failure("Cannot work with this database type");
         worker->setHooks(_hooks);
         worker->setStatementLog(_log);
-        execute(*worker, progress, transferSource);
+        execute(*worker, progress, transferSource, transferName);
     } catch (e::PleaseUpdateDatabase&) {
         throw;
     } catch (com::Exception& failure) {
@@ -90,17 +97,25 @@ void CreateDatabaseJob::run(odbc::Command* command, com::Progress* progress, con
     }
 }
 
-void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* progress,
-                                const com::String& transferSource)
+void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* progress, odbc::Database* source,
+                                const com::String& transferName)
 {
     Framework* schema = _schema;
     int expected = schema->version();
+    bool transferring = source || !transferName.isEmpty();
     auto upToDate = [&] {
         int stored = 0;
         bool found = worker.readVersion(stored);
         worker.setVersion(stored);
         if (stored > expected)
             throw e::PleaseUpdateDatabase(stored, expected);
+        // Rows copied into a database that has a version, current or older, would collide with
+        // its own or be skipped unseen.
+        if (found && transferring) {
+            e::Failure failure("Cannot transfer into a database that already holds data");
+            failure.add(" - Data Source: %s", transferName.text());
+            throw failure;
+        }
         return found && stored == expected;
     };
     if (upToDate())
@@ -109,9 +124,13 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
     DatabaseLock lock(worker);
     if (upToDate())
         return;
-    if (!transferSource.isEmpty())
-        throw e::NotWrittenYet(__FILE__, __LINE__);
-    bool transferring = false;
+    if (source)
+        worker.setTransferSource(source, expected);
+    else if (transferring) {
+        odbc::Database* target = nullptr;
+        worker.command()->connection()->database(target);
+        worker.openTransferSource(target ? target->critical() : nullptr, transferName, expected);
+    }
 
     progress->addStep("Find existing tables");
     progress->addStep("Create system tables");
@@ -129,6 +148,8 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
         _hooks->declareDataUpgradeSteps(progress);
 
     worker.readExistingTables(progress->nextStep());
+    if (transferring)
+        worker.checkTransferTarget(transferName);
 
     com::Progress* step = progress->nextStepOfItems("System Table", 2);
     step->nextItemNamed("Create Framework table");
@@ -148,7 +169,10 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
     step = progress->nextStepOfItems("Choice", choices);
     forEach<Framework::Choices>(schema, [&](ModelOfChoice* choice) {
         step->nextItemNamedFormat("Add %s items", com::Atom::text(choice->name()));
-        worker.addChoiceItems(choice);
+        if (transferring)
+            worker.transferChoiceItems(choice);
+        else
+            worker.addChoiceItems(choice);
     });
 
     if (!transferring && _hooks)
@@ -165,6 +189,15 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
         creating.createTable(table);
     });
     worker.setProgress(nullptr);
+
+    if (transferring) {
+        step = progress->nextStepOfItems("Table", tables);
+        forEach<Framework::Tables>(schema, [&](ModelOfTable* table) {
+            step->nextItemNamedFormat("Transfer %s entries", com::Atom::text(table->name()));
+            if (!table->isMemory())
+                worker.transferTable(table, progress->currentChild());
+        });
+    }
 
     step = progress->nextStepOfItems("Table", tables);
     ForeignKeys keys(worker);
@@ -207,6 +240,8 @@ void CreateDatabaseJob::createFrameworkIdentifierTable(CreateDatabaseWorker& wor
     worker.beginUniqueIndex("name", false);
     worker.addIndexColumn("name", false);
     worker.endUniqueIndex();
+    if (worker.transferring())
+        worker.transferIdentifiers();
     worker.addForeignKeyToColumn("share", "FrameworkIdentifier", "name");
 }
 

@@ -9,6 +9,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoice.h"

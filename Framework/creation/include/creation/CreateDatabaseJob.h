@@ -20,7 +20,8 @@
 
 namespace odbc {
 class Command;
-}
+class Database;
+}  // namespace odbc
 
 namespace com {
 class Progress;
@@ -58,6 +59,9 @@ public:
     // Prepares the database of the alter command under the progress node. The transfer source
     // names a data source to copy every row from, empty for none.
     void run(odbc::Command* command, com::Progress* progress, const com::String& transferSource);
+    // The same, copying from a database already open (not owned); the name is for messages.
+    void run(odbc::Command* command, com::Progress* progress, odbc::Database* transferSource,
+             const com::String& transferName);
 
     // Every statement of the job is appended here too (null for none).
     void setStatementLog(std::vector<std::string>* log) { _log = log; }
@@ -66,7 +70,9 @@ public:
     static void createFrameworkIdentifierTable(CreateDatabaseWorker& worker);
 
 private:
-    void execute(CreateDatabaseWorker& worker, com::Progress* progress, const com::String& transferSource);
+    // The source is opened by name when none is given and the name is not empty.
+    void execute(CreateDatabaseWorker& worker, com::Progress* progress, odbc::Database* source,
+                 const com::String& transferName);
 
     Framework* _schema;
     CreateDatabaseHooks* _hooks;

@@ -34,11 +34,13 @@
 namespace odbc {
 class CharT;
 class Command;
+class Database;
 }  // namespace odbc
 
 namespace com {
+class Critical;
 class Progress;
-}
+}  // namespace com
 
 namespace framework {
 
@@ -90,6 +92,20 @@ public:
     // on a product without such locks.
     virtual void lockDatabase();
     virtual void unlockDatabase();
+
+    // The transfer of every row from another data source into this new database. The source
+    // must hold the schema's version ("TRANSFER Framework table is not available" otherwise, with
+    // the reason); setting it makes the worker transfer. The worker retains the source.
+    void openTransferSource(com::Critical* critical, const com::String& dataSource, int schemaVersion);
+    void setTransferSource(odbc::Database* source, int schemaVersion);
+    odbc::Command* transfer() const { return _source; }
+    // e::Failure "Cannot transfer into a database that already holds data" when any table of the
+    // snapshot has a row.
+    void checkTransferTarget(const com::String& dataSource);
+    void transferIdentifiers();
+    void transferChoiceItems(ModelOfChoice* choice);
+    // Copies the rows of the table, counting them as items of a step of the one given (may be null).
+    void transferTable(ModelOfTable* table, com::Progress* step);
 
     // Questions about the existing structure (no statement runs).
     bool findTable(const com::String& name);
@@ -213,6 +229,8 @@ protected:
     MeasureColumn* currentColumn(const com::String& name) const;
     // Runs a select of one integer in a transaction of its own and answers it (0 for NULL).
     std::int32_t selectInteger(const com::String& sql);
+    // The same on another command, which must answer a row.
+    static std::int32_t selectIntegerOn(odbc::Command* command, const com::String& sql);
     // The text between single quotes: apostrophes doubled.
     static com::String literal(const com::String& text);
 
@@ -235,6 +253,8 @@ private:
     com::String _indexStatement;
     CreateDatabaseHooks* _hooks = nullptr;
     std::vector<std::string>* _log = nullptr;
+    com::Retained<odbc::Database> _sourceDatabase;
+    com::Retained<odbc::Command> _source;
 };
 
 class CreateDatabaseSqlServer : public CreateDatabaseWorker {
