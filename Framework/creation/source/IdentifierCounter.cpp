@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
@@ -11,6 +12,7 @@
 #include "schema/FrameworkIdentifier.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -178,6 +180,119 @@ bool IdentifierCounter::take(odbc::Command* command, com::String& text)
     failure.add(" - Identifier: %s", _identifier->name().text());
     failure.add(" - Tries: %d", TakeTries);
     throw failure;
+}
+
+bool IdentifierCounter::takeWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
+                                     ModelOfTableField* knownReference)
+{
+    for (int tries = 0; tries < TakeTries; ++tries) {
+        read(command, tries > 0);
+        if (!_isEnabled.isTrue())
+            return false;
+        if (_format.charAt(0) == '@') {
+            com::String base;
+            previousFromBase(command, knownIdentity, knownReference, base);
+            compose(_format.toString(), _previous.value(), base, _columnLength, text);
+            return true;
+        }
+        com::String composed;
+        composeInto(composed);
+        if (advance(command)) {
+            text = composed;
+            return true;
+        }
+    }
+    e::Failure failure("Could not take the next identifier");
+    failure.add(" - Identifier: %s", _identifier->name().text());
+    failure.add(" - Tries: %d", TakeTries);
+    throw failure;
+}
+
+namespace {
+
+const char* tableName(const ModelOfTableField* field) { return com::Atom::text(field->table()->name()); }
+const char* fieldName(const ModelOfTableField* field) { return com::Atom::text(field->name()); }
+
+// The join that holds the variable, or e::Assertion with the expression given.
+ModelOfTableVariableJoin* containing(const ModelOfTableVariable* variable, const char* expression)
+{
+    ModelOfTableVariableJoin* join = nullptr;
+    if (!variable || !variable->parentVariable(join))
+        throw e::Assertion(expression, __FILE__, __LINE__);
+    return join;
+}
+
+}  // namespace
+
+// From the base row back along the references to the table whose identity the record knows.
+com::String IdentifierCounter::writeBaseSelect(ModelOfTableField* knownReference) const
+{
+    ModelOfTableField* base = _identifier->baseField()->field();
+    const char* table = tableName(base);
+    com::String sql =
+        com::String::formatted("select [%s].[_identity], [%s].[%s] from [%s]", table, table, fieldName(base), table);
+    const char* at = table;
+    ModelOfTableVariableJoin* join = containing(_identifier->baseField(), "_baseField->containedByVariable(variable)");
+    ModelOfTableVariableJoin* outer = nullptr;
+    while (join->field() != knownReference && join->parentVariable(outer)) {
+        ModelOfTableField* reference = join->field();
+        sql.appendFormat(" inner join [%s] ON [%s].[%s] = [%s].[_identity]", tableName(reference), tableName(reference),
+                         fieldName(reference), at);
+        at = tableName(reference);
+        join = outer;
+    }
+    sql.appendFormat(" where [%s].[_identity] = ?", at);
+    return sql;
+}
+
+// Every identifier of the column whose record reaches the same base row.
+com::String IdentifierCounter::writeExistingSelect() const
+{
+    ModelOfTableVariableJoin* where = containing(_identifier->baseField(), "_baseField->containedByVariable(where)");
+    ModelOfTableVariableJoin* last = containing(where, "where->containedByVariable(variable)");
+    std::vector<ModelOfTableVariableJoin*> chain{last};
+    ModelOfTableVariableJoin* outer = nullptr;
+    while (chain.back()->parentVariable(outer))
+        chain.push_back(outer);
+    ModelOfTableField* top = chain.back()->field();
+    com::String sql =
+        com::String::formatted("select [%s] from [%s]", com::Atom::text(_identifier->column()), tableName(top));
+    for (auto each = chain.rbegin(); each != chain.rend(); ++each) {
+        ModelOfTableVariableJoin* join = *each;
+        const char* joined = com::Atom::text(join->joinedTable()->name());
+        sql.appendFormat(" inner join [%s] ON [%s].[_identity] = [%s].[%s]", joined, joined, tableName(join->field()),
+                         fieldName(join->field()));
+    }
+    sql.appendFormat(" where [%s].[%s] = ?", tableName(where->field()), fieldName(where->field()));
+    return sql;
+}
+
+void IdentifierCounter::previousFromBase(odbc::Command* command, std::int32_t knownIdentity,
+                                         ModelOfTableField* knownReference, com::String& base)
+{
+    _previous.set(0);
+    odbc::Integer known(knownIdentity), baseIdentity;
+    odbc::Char<100> baseValue;
+    command->bindIntegerParameter(1, 1, known);
+    command->execute(writeBaseSelect(knownReference));
+    if (!command->fetch())
+        throw e::Assertion("d.fetch()", __FILE__, __LINE__);
+    command->getInteger(1, baseIdentity);
+    command->getChar(2, baseValue);
+    command->reset();
+    base = baseValue.toString();
+    odbc::Char<200> existing;
+    command->bindIntegerParameter(1, 1, baseIdentity);
+    command->execute(writeExistingSelect());
+    com::String format = _format.toString();
+    while (command->fetch()) {
+        command->getChar(1, existing);
+        std::int32_t value = 0;
+        if (!existing.isNull() && matchExisting(format.text(), base.text(), existing.text(), value) &&
+            value > _previous.value())
+            _previous.set(value);
+    }
+    command->reset();
 }
 
 bool IdentifierCounter::preview(odbc::Command* command, com::String& text)

@@ -19,6 +19,9 @@
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/FrameworkIdentifier.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "schema/ModelOfTableVariable.h"
 
 using namespace framework;
 using creationtest::atom;
@@ -194,6 +197,58 @@ TEST_P(IdentifierServer, DefinesRowsAndMakesTheDefaults)
         IdentifierCounter::createDefaults(framework, database->queryCommand());  // not empty: nothing
     }
     EXPECT_EQ("2\n", other("select count(*) from " + quoted("FrameworkIdentifier")));
+}
+
+// A format with '@' takes the base value reached through two references and follows the largest
+// existing identifier of the same base; nothing is reserved.
+TEST_P(IdentifierServer, BaseFormatsFollowTheExistingIdentifiersOfTheirBase)
+{
+    ModelOfTable* base = build.addTable(atom("Base"), false, false, false, false);
+    build.addStringField(base, atom("code"), frameworkType::string, 10, "", 1);
+    ModelOfTable* middle = build.addTable(atom("Middle"), false, false, false, false);
+    ModelOfTableRefer* toBase = build.addReferField(middle, atom("base"), base, 0);
+    ModelOfTable* item = build.addTable(atom("Item"), false, false, false, false);
+    ModelOfTableRefer* toMiddle = build.addReferField(item, atom("middle"), middle, 0);
+    ModelOfTableField* code = nullptr;
+    ASSERT_TRUE(base->findFieldByName(code, atom("code")));
+    ModelOfTableVariable* variable = nullptr;
+    build.joinVariable(variable, toMiddle);
+    build.joinVariable(variable, toBase);
+    build.joinVariable(variable, code);
+    run("create table [Base] ([_identity] integer, [code] varchar(10))");
+    run("create table [Middle] ([_identity] integer, [base] integer)");
+    run("create table [Item] ([_identity] integer, [middle] integer, [code] varchar(10))");
+    run("insert into [Base] ([_identity], [code]) values (1, 'BSB')");
+    run("insert into [Base] ([_identity], [code]) values (2, 'ABC')");
+    run("insert into [Middle] ([_identity], [base]) values (10, 1)");
+    run("insert into [Middle] ([_identity], [base]) values (11, 1)");
+    run("insert into [Middle] ([_identity], [base]) values (12, 2)");
+    const char* items[][2] = {{"10", "'BSB001'"}, {"11", "'BSB017'"}, {"10", "'BSBX'"},
+                              {"12", "'ABC005'"}, {"10", "NULL"},     {"12", "'BSB099'"}};
+    int identity = 0;
+    for (auto& row : items)
+        run(("insert into [Item] ([_identity], [middle], [code]) values (" + std::to_string(++identity) + ", " +
+             row[0] + ", " + row[1] + ")")
+                .c_str());
+    run("insert into [FrameworkIdentifier] ([_ordinal], [name], [format], [previous], [isEnabled]) values (1, "
+        "'Item.code', '@###', 0, 1)");
+    com::AutoreleaseScope scope;
+    com::Retained<FrameworkIdentifier> identifier;
+    identifier.adopt(new FrameworkIdentifier("Item.code", variable, atom("code")));
+    IdentifierCounter* counter = com::autorelease(new IdentifierCounter(identifier, 10));
+    auto take = [&](int known, ModelOfTableField* through) {
+        odbc::Transaction transaction(command);
+        com::String text("off");
+        counter->takeWithBase(command, text, known, through);
+        transaction.commit();
+        return std::string(text.cString());
+    };
+    EXPECT_EQ("BSB018", take(10, toMiddle));
+    EXPECT_EQ("BSB018", take(1, toBase));  // reserves nothing
+    run("insert into [Item] ([_identity], [middle], [code]) values (7, 11, 'BSB0171')");
+    EXPECT_EQ("BSB172", take(11, toMiddle));
+    EXPECT_EQ("ABC006", take(12, toMiddle));
+    EXPECT_EQ("0\n", previous("Item.code"));
 }
 
 // Two connections taking 50 numbers each of one identifier at once get 100 different numbers.

@@ -31,6 +31,7 @@ namespace framework {
 
 class Framework;
 class FrameworkIdentifier;
+class ModelOfTableField;
 
 class IdentifierCounter : public com::Object {
 public:
@@ -44,6 +45,12 @@ public:
     // Takes the next number on the command, inside the caller's transaction, and writes the
     // identifier into `text`; false, leaving `text` alone, when numbering is off.
     bool take(odbc::Command* command, com::String& text);
+    // The same for a record whose base can be reached: the row identity the record holds in the
+    // reference field given (a field of the base field's chain of references). A format with a
+    // leading '@' reserves nothing: its number follows the largest of the existing identifiers of
+    // the same base.
+    bool takeWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
+                      ModelOfTableField* knownReference);
     // The identifier the next number would give, changing nothing; false when numbering is off.
     bool preview(odbc::Command* command, com::String& text);
     // Stores the row as enabled and unshared with the format and previous number given, inserting
@@ -70,6 +77,12 @@ private:
     void read(odbc::Command* command, bool locking);
     bool advance(odbc::Command* command);
     void composeInto(com::String& text) const;
+    // The base value and the largest number of the existing identifiers of that base, into
+    // `base` and the previous number.
+    void previousFromBase(odbc::Command* command, std::int32_t knownIdentity, ModelOfTableField* knownReference,
+                          com::String& base);
+    com::String writeBaseSelect(ModelOfTableField* knownReference) const;
+    com::String writeExistingSelect() const;
 
     com::Retained<FrameworkIdentifier> _identifier;
     int _columnLength;
