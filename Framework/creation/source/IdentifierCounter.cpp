@@ -162,39 +162,31 @@ void IdentifierCounter::composeInto(com::String& text) const
 
 bool IdentifierCounter::take(odbc::Command* command, com::String& text)
 {
-    for (int tries = 0; tries < TakeTries; ++tries) {
-        read(command, tries > 0);
-        if (!_isEnabled.isTrue())
-            return false;
-        if (_format.charAt(0) == '@')
-            throw e::Assertion("_format.characterAtIndex(0)!='@'", __FILE__, __LINE__);
-        // Composed first: an identifier that cannot be written takes no number.
-        com::String composed;
-        composeInto(composed);
-        if (advance(command)) {
-            text = composed;
-            return true;
-        }
-    }
-    e::Failure failure("Could not take the next identifier");
-    failure.add(" - Identifier: %s", _identifier->name().text());
-    failure.add(" - Tries: %d", TakeTries);
-    throw failure;
+    return takeNumber(command, text, false, 0, nullptr);
 }
 
 bool IdentifierCounter::takeWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
                                      ModelOfTableField* knownReference)
+{
+    return takeNumber(command, text, true, knownIdentity, knownReference);
+}
+
+bool IdentifierCounter::takeNumber(odbc::Command* command, com::String& text, bool withBase, std::int32_t knownIdentity,
+                                   ModelOfTableField* knownReference)
 {
     for (int tries = 0; tries < TakeTries; ++tries) {
         read(command, tries > 0);
         if (!_isEnabled.isTrue())
             return false;
         if (_format.charAt(0) == '@') {
+            if (!withBase)
+                throw e::Assertion("_format.characterAtIndex(0)!='@'", __FILE__, __LINE__);
             com::String base;
             previousFromBase(command, knownIdentity, knownReference, base);
             compose(_format.toString(), _previous.value(), base, _columnLength, text);
             return true;
         }
+        // Composed first: an identifier that cannot be written takes no number.
         com::String composed;
         composeInto(composed);
         if (advance(command)) {

@@ -76,6 +76,9 @@ private:
     // Reads the row (and the row it shares); `locking` holds the rows against other takers.
     void read(odbc::Command* command, bool locking);
     bool advance(odbc::Command* command);
+    // Reads and advances until an advance holds; a format with '@' needs the base.
+    bool takeNumber(odbc::Command* command, com::String& text, bool withBase, std::int32_t knownIdentity,
+                    ModelOfTableField* knownReference);
     void composeInto(com::String& text) const;
     // The base value and the largest number of the existing identifiers of that base, into
     // `base` and the previous number.
