@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/comArena.h"
 #include "core/comString.h"
 #include "spreadsheets/biffTypes.h"
 #include "spreadsheets/excelMember.h"
@@ -64,6 +65,10 @@ public:
     bool equals(const com::String& string, const Run* runs, int32_t runCount) const;
 
     void dealloc() override;
+
+    // A book holds a text for each text cell of a table: they come from the arena.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 private:
     friend class Book;
