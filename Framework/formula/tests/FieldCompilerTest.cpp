@@ -129,9 +129,7 @@ constexpr const char* everyElement = R"(<application>
 TEST(FieldCompiler, AFileWithEveryFieldElementLoadsCleanly)
 {
     com::AutoreleaseScope scope;
-    schematest::CatalogueClassification country("Country", "Country", 4);
-    country.codes = {{"1101", "Australia"}};
-    schematest::OpenCatalogue catalogue({country});
+    schematest::OpenCatalogue catalogue({schematest::countryClassification()});
     streamtest::TemporaryFolder folder;
     installBuiltIns();
     auto load = [&](std::string const& text, std::string& document) {

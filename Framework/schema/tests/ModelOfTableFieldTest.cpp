@@ -42,15 +42,9 @@ void addGender(Framework* framework)
 // whose classifications a framework can take.
 class Classifications : public schematest::OpenCatalogue {
 public:
-    Classifications() : OpenCatalogue({country(), funding()}) {}
+    Classifications() : OpenCatalogue({schematest::countryClassification(), funding()}) {}
 
 private:
-    static schematest::CatalogueClassification country()
-    {
-        schematest::CatalogueClassification made("Country", "Country", 4);
-        made.codes = {{"1101", "Australia"}};
-        return made;
-    }
     static schematest::CatalogueClassification funding()
     {
         schematest::CatalogueClassification made("Funding", "Funding source", 3);

@@ -378,6 +378,13 @@ std::string classificationCatalogue(std::vector<CatalogueClassification> const& 
     return Builder(classifications).bytes();
 }
 
+CatalogueClassification countryClassification()
+{
+    CatalogueClassification country("Country", "Country", 4);
+    country.codes = {{"1101", "Australia"}};
+    return country;
+}
+
 OpenCatalogue::OpenCatalogue(std::vector<CatalogueClassification> classifications)
     : _classifications(std::move(classifications))
 {

@@ -71,6 +71,9 @@ struct CatalogueClassification {
 // The bytes of a catalogue holding these classifications.
 std::string classificationCatalogue(std::vector<CatalogueClassification> const& classifications);
 
+// The classification Country with its code length of 4 and the code 1101, Australia.
+CatalogueClassification countryClassification();
+
 // A catalogue of these classifications in a temporary folder, the one classifications are built
 // from while the object lives.
 class OpenCatalogue {
