@@ -1,5 +1,6 @@
 #include "creation/CreateDatabaseWorker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -263,12 +264,16 @@ bool CreateDatabaseWorker::columnAllowsNull(const ModelOfTableField& field)
         return true;
     if (!field.isPart() || !field.table())
         return false;
-    // A part answers for the names field that holds it: its leading part's flag.
+    // A part answers for the composite (names, address) that holds it: its leading part's flag.
     ModelOfTable::Fields::Iterate fields(field.table());
-    while (ModelOfTableField* each = fields.next())
-        if (auto* names = dynamic_cast<ModelOfTableNames*>(each))
-            if (names->givenName() == &field || names->middleNames() == &field || names->surname() == &field)
-                return names->givenName()->nullable();
+    while (ModelOfTableField* each = fields.next()) {
+        ModelOfTableContent* composite = nullptr;
+        if (!each->asContent(composite))
+            continue;
+        const std::vector<ModelOfTableField*> parts = composite->parts();
+        if (std::find(parts.begin(), parts.end(), &field) != parts.end())
+            return parts.front()->nullable();
+    }
     return false;
 }
 

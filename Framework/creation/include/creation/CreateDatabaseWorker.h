@@ -116,8 +116,8 @@ public:
     bool hasUniqueIndex(const com::String& name);
     void forgetIndex(MeasureIndex* index);
     void setTableName(const com::String& name);
-    // Nullable when the field's "null" flag is set, or for a part of a names field, when the
-    // leading part's is.
+    // Nullable when the field's "null" flag is set, or for a part of a composite (names, address),
+    // when the leading part's is.
     static bool columnAllowsNull(const ModelOfTableField& field);
 
     // Tables and columns.
