@@ -12,6 +12,7 @@
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/System.h"

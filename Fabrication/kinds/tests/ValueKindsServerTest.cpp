@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "io/comMemoryStream.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
 
@@ -27,7 +29,8 @@ protected:
         OdbcServerTest::SetUp();
         com::AutoreleaseScope scope;
         odbc::Command* command = database->queryCommand();
-        for (framework::ModelOfTable* table : {schema.person, schema.office, schema.agent, schema.sample})
+        for (framework::ModelOfTable* table :
+             {schema.person, schema.office, schema.agent, schema.sample, schema.exported})
             createTable(*command, isMariaDB(), table);
     }
 
@@ -375,6 +378,106 @@ TEST_P(ValueKindsServerTest, SelectByValueRefusesAnAmbiguousKey)
               text(odbc::Command::limitedText(odbc::SqlServer, byValue, 2, 0)));
     EXPECT_EQ("select first 2 [Person].[_identity], [Person].[name] from [Person] where [Person].[code] = ?",
               text(odbc::Command::limitedText(odbc::Firebird, byValue, 2, 0)));
+}
+
+// A stream that cannot tell its size: sent to its end as data at execution.
+class UnsizedStream : public com::Stream {
+public:
+    explicit UnsizedStream(com::MemoryStream* inner) : _inner(inner) { inner->seekFromBeginning(0); }
+    void read(void* data, int32_t count, int32_t& read) override { _inner->read(data, count, read); }
+    bool streamCanRead() override { return true; }
+
+private:
+    com::Retained<com::MemoryStream> _inner;
+};
+
+// The bytes of a stream from its start.
+std::string bytesOf(com::Stream* stream)
+{
+    std::string bytes;
+    if (!stream)
+        return bytes;
+    stream->seekFromBeginning(0);
+    char piece[65536];
+    std::int32_t read = 0;
+    do {
+        stream->read(piece, sizeof piece, read);
+        bytes.append(piece, size_t(read));
+    } while (read > 0);
+    return bytes;
+}
+
+// Choices, a memo of 1 MiB holding every character Windows-1252 defines, and binary objects of
+// 16 MiB of known and unknown size: byte for byte back; an unchanged binary stays out of the
+// update, a nulled one stores NULL.
+TEST_P(ValueKindsServerTest, ChoicesMemosAndBinariesRoundTrip)
+{
+    com::AutoreleaseScope scope;
+    std::string defined;
+    for (int c = 1; c < 256; ++c)
+        if (c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D)
+            defined += char(c);
+    std::string memo;
+    while (memo.size() < (1u << 20))
+        memo += defined;
+    memo.resize(1u << 20);
+    std::string document(16u << 20, '\0');
+    for (size_t i = 0; i < document.size(); ++i)
+        document[i] = char((i * 7919u) >> 3);
+
+    auto streamOf = [](const std::string& bytes) {
+        com::MemoryStream* stream = com::MemoryStream::create(std::int32_t(bytes.size()));
+        std::int32_t written = 0;
+        stream->write(bytes.data(), std::int32_t(bytes.size()), written);
+        return stream;
+    };
+    Export row(schema);
+    row.status.setItemNumber(2);
+    row.state.set(com::State(com::State::TAS));
+    row.avetmissState.set(avetmiss::AvetmissState(avetmiss::AvetmissState::NCVER));
+    row.system.set(avetmiss::AvetmissSystem(14));
+    row.release.set(avetmiss::AvetmissRelease(3));
+    row.notes.storage().setText(memo.data(), int(memo.size()));
+    row.document.set(streamOf(document));
+    save(row);
+
+    Export back(schema);
+    load(back, row.identity());
+    EXPECT_EQ("Closed", text(back.status.displayText()));
+    EXPECT_EQ(com::State::TAS, back.state.get().value());
+    EXPECT_EQ(avetmiss::AvetmissState::NCVER, back.avetmissState.get().value());
+    EXPECT_EQ(14, back.system.get().identity());
+    EXPECT_TRUE(back.release.is(avetmiss::AvetmissRelease(3)));
+    EXPECT_TRUE(text(back.notes.displayText()) == memo) << "the memo differs";
+    EXPECT_TRUE(bytesOf(back.document.stream()) == document) << "the document differs";
+    EXPECT_FALSE(back.document.isChanged());
+
+    // Unchanged: the document stays out of the update; of unknown size it still arrives whole.
+    com::String sql;
+    std::uint16_t parameter = 0;
+    back.writeUpdate(sql, *database->queryCommand(), parameter, 0, 1);
+    database->queryCommand()->resetParameters();
+    EXPECT_EQ(std::string::npos, text(sql).find("[document]")) << text(sql);
+    std::reverse(document.begin(), document.end());
+    back.document.set(com::autorelease(new UnsizedStream(streamOf(document))));
+    EXPECT_EQ(odbc::DataAtExecution, back.document.storage().indicator());
+    save(back);
+    Export again(schema);
+    load(again, row.identity());
+    EXPECT_TRUE(bytesOf(again.document.stream()) == document) << "the unsized document differs";
+
+    // Nulled: SQL NULL.
+    again.document.setNull();
+    again.notes.setNull();
+    save(again);
+    EXPECT_EQ("NULL", single("select [document] from [Export]"));
+    EXPECT_EQ("NULL", single("select [notes] from [Export]"));
+    Exports all(schema);
+    all.selectOn(database->queryCommand());
+    ASSERT_TRUE(all.fetch());
+    EXPECT_TRUE(all.document.isNull());
+    EXPECT_TRUE(all.notes.isNull());
+    EXPECT_EQ("Closed", text(all.status.displayText()));
 }
 
 ODBC_ON_BOTH_SERVERS(ValueKindsServerTest);

@@ -8,6 +8,8 @@
 
 #include "KindsTestSupport.h"
 #include "ToolkitTestSupport.h"
+#include "io/comMemoryStream.h"
+#include "reference/varReference.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
@@ -289,6 +291,133 @@ TEST_F(ValueKindsTest, ReferenceAndItsDisplayValues)
     EXPECT_EQ(0, plain.person.newIdentity()->identity());
 }
 
+TEST_F(ValueKindsTest, ChoicesAndStates)
+{
+    Export row(schema);
+    framework::ModelOfChoiceItem *active = nullptr, *closed = nullptr;
+    ASSERT_TRUE(schema.status->findItemByName(active, com::Atom::intern("active")));
+    ASSERT_TRUE(schema.status->findItemByName(closed, com::Atom::intern("closed")));
+
+    // Null: no item, and "is" of no item.
+    EXPECT_TRUE(row.status.is(nullptr));
+    EXPECT_FALSE(row.status.is(active));
+    EXPECT_TRUE(row.status.isNullOr(active));
+    EXPECT_EQ("", text(row.status.displayText()));
+    row.status.setItem(closed);
+    EXPECT_EQ("Closed", text(row.status.displayText()));
+    EXPECT_EQ("Closed", text(row.status.itemTitle()));
+    EXPECT_EQ("Cl", text(row.status.abbreviation()));
+    EXPECT_EQ("C", text(row.status.identifier()));
+    EXPECT_EQ(2, row.status.itemNumber());
+    EXPECT_FALSE(row.status.is(nullptr));
+    EXPECT_TRUE(row.status.isOneOf(active, closed));
+    EXPECT_FALSE(row.status.isNullOr(active));
+    const framework::ModelOfChoiceItem* both[] = {active, closed};
+    EXPECT_TRUE(row.status.isOneOfArray(both, 2));
+    EXPECT_EQ("count>0", assertionOf([&] { row.status.isOneOfArray(both, 0); }));
+    EXPECT_EQ("items", assertionOf([&] { row.status.isOneOfArray(nullptr, 1); }));
+
+    // Set by title (case-sensitive), identifier and name; a miss changes nothing.
+    EXPECT_FALSE(row.status.setByTitle("active"));
+    EXPECT_TRUE(row.status.is(closed));
+    EXPECT_TRUE(row.status.setByTitle("Active"));
+    EXPECT_TRUE(row.status.is(active));
+    EXPECT_TRUE(row.status.setByIdentifier("C"));
+    EXPECT_TRUE(row.status.setByName(com::Atom::intern("active")));
+    EXPECT_EQ(1, row.status.key());
+    EXPECT_EQ(active, row.status.item());
+
+    // An identity the list lacks stays stored and shows the list's name.
+    row.status.setItemNumber(99);
+    EXPECT_EQ("Status#99", text(row.status.displayText()));
+    EXPECT_EQ(nullptr, row.status.item());
+    EXPECT_EQ("", text(row.status.itemTitle()));
+    row.status.setItemNumber(0);
+    EXPECT_TRUE(row.status.isNull());
+
+    // Copies between choice values, not from another kind.
+    row.state.storage().set(3);
+    row.status.assign(row.state);
+    EXPECT_EQ(3, row.status.key());
+    Sample sample(schema);
+    EXPECT_EQ("(as=dynamic_cast<ChoiceValue const*>(&value))!=0",
+              assertionOf([&] { row.status.assign(sample.count); }));
+
+    // States: a state without an item makes the value null.
+    row.state.set(com::State(com::State::VIC));
+    EXPECT_EQ(com::State::VIC, row.state.get().value());
+    EXPECT_EQ(com::State::VIC, row.state.newState()->state().value());
+    com::State unknown;
+    unknown.setValueUnchecked(50);
+    row.state.set(unknown);
+    EXPECT_TRUE(row.state.isNull());
+
+    // AVETMISS states: a stored number outside 1 to 9 fails on reading; setting checks first.
+    EXPECT_EQ(avetmiss::AvetmissState::None, row.avetmissState.get().value());
+    EXPECT_TRUE(row.avetmissState.isNullOr(avetmiss::AvetmissState(avetmiss::AvetmissState::Qld)));
+    row.avetmissState.set(avetmiss::AvetmissState(avetmiss::AvetmissState::NCVER));
+    com::State copied;
+    row.avetmissState.copyTo(copied);
+    EXPECT_EQ(com::State::Other, copied.value());
+    EXPECT_FALSE(row.avetmissState.isNullOr(avetmiss::AvetmissState(avetmiss::AvetmissState::Qld)));
+    avetmiss::AvetmissState ten;
+    ten.setValue(10);
+    EXPECT_EQ("as.isValid()", assertionOf([&] { row.avetmissState.set(ten); }));
+    EXPECT_EQ(avetmiss::AvetmissState::NCVER, row.avetmissState.get().value());
+    row.avetmissState.storage().set(10);
+    try {
+        row.avetmissState.get();
+        ADD_FAILURE() << "no failure";
+    } catch (e::Failure& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().cString()).find("Invalid <AvetmissState> #10"));
+    }
+    row.avetmissState.set(avetmiss::AvetmissState());
+    EXPECT_TRUE(row.avetmissState.isNull());
+
+    // Systems and releases: invalid numbers refused, a null value is no system and no release.
+    EXPECT_FALSE(row.system.get().isValid());
+    EXPECT_FALSE(row.release.is(avetmiss::AvetmissRelease(1)));
+    row.system.set(avetmiss::AvetmissSystem(3));
+    for (int number : {15, 0}) {
+        avetmiss::AvetmissSystem system;
+        system.setIdentity(number);
+        EXPECT_EQ("as.isValid()", assertionOf([&] { row.system.set(system); })) << number;
+    }
+    EXPECT_TRUE(row.system.is(avetmiss::AvetmissSystem(3)));
+    EXPECT_EQ(3, row.system.get().identity());
+    avetmiss::AvetmissRelease four;
+    four.setIdentity(4);
+    EXPECT_EQ("as.isValid()", assertionOf([&] { row.release.set(four); }));
+    row.release.set(avetmiss::AvetmissRelease(2));
+    EXPECT_TRUE(row.release.is(avetmiss::AvetmissRelease(2)));
+}
+
+TEST_F(ValueKindsTest, MemoAndBinaryInMemory)
+{
+    Export row(schema), other(schema);
+    EXPECT_EQ("", text(row.notes.displayText()));
+    row.notes.storage().set("");
+    EXPECT_FALSE(row.notes.isNull());
+    other.notes.storage().set("kept");
+    row.notes.assign(other.notes);
+    EXPECT_EQ("kept", text(row.notes.displayText()));
+    EXPECT_EQ("(as=dynamic_cast<MemoValue const*>(&value))!=0", assertionOf([&] { row.notes.assign(row.status); }));
+    EXPECT_THROW(row.document.assign(other.document), e::NotWrittenYet);
+    EXPECT_THROW(row.notes.frameworkValue(), e::NotWrittenYet);
+
+    // A stream of known size travels with its length at execution: -100 minus the size.
+    com::MemoryStream* ten = com::MemoryStream::create(10);
+    std::int32_t written = 0;
+    ten->write("0123456789", 10, written);
+    row.document.set(ten);
+    EXPECT_EQ(-110, row.document.storage().indicator());
+    EXPECT_EQ(0, ten->position());
+    EXPECT_EQ("Binary", text(row.document.displayText()));
+    row.document.set(nullptr);
+    EXPECT_TRUE(row.document.isNull());
+    EXPECT_TRUE(row.document.isChanged());
+}
+
 // Into a page: the display text as plain text (nothing for an empty one), and an identifier
 // before a name in bold.
 class ValueKindsWriteTest : public testing_support::ToolkitDesk {
@@ -321,6 +450,20 @@ TEST_F(ValueKindsWriteTest, WritesTheDisplayText)
             parts.push_back(std::string(text->font()->isBold() ? "bold " : "") + text->text().cString());
     }
     EXPECT_EQ((std::vector<std::string>{"#42", "bold P7", " Ann"}), parts);
+
+    // A choice's short form is its item's abbreviation; an unknown item shows as in full.
+    Export row(schema);
+    com::Retained<qv::Document> choices = qv::Document::create();
+    com::Retained<qv::Write> shortly = qv::Write::create();
+    shortly->newPara(choices, false);
+    row.status.setItemNumber(2);
+    row.status.writeShort(shortly);
+    row.status.setItemNumber(7);
+    row.status.writeShort(shortly);
+    shortly->close();
+    qv::Text* first = nullptr;
+    ASSERT_TRUE(choices->firstPara()->firstPart()->asText(first));
+    EXPECT_EQ("ClStatus#7", std::string(first->text().cString()));
 }
 
 }  // namespace

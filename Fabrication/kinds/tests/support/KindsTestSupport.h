@@ -10,16 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
 #include <string>
 
 #include "RecordTestSupport.h"
+#include "kinds/ChoiceValues.h"
 #include "kinds/FixedPointValues.h"
+#include "kinds/LongValues.h"
 #include "kinds/ScalarValues.h"
 #include "kinds/StringValue.h"
 #include "kinds/SystemValues.h"
 #include "kinds/TimeValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableString.h"
 
@@ -54,6 +62,44 @@ Field* nullableField(framework::ModelOfTable* table, const char* name)
     return field;
 }
 
+// A choice list of the current framework, its items numbered from 1 in the order given:
+// (name, title, abbreviation, identifier).
+inline framework::ModelOfChoice* makeChoice(const char* name, std::initializer_list<std::array<const char*, 4>> items)
+{
+    com::Retained<framework::ModelOfChoice> choice;
+    choice.adopt(new framework::ModelOfChoice(nullptr));
+    choice->setName(com::Atom::intern(name));
+    choice->setSortByOccurrence(true);
+    choice->setIdentifierLength(1);
+    int identity = 0;
+    for (const auto& [itemName, title, abbreviation, identifier] : items) {
+        com::Retained<framework::ModelOfChoiceItem> item;
+        item.adopt(new framework::ModelOfChoiceItem(nullptr));
+        item->setName(com::Atom::intern(itemName));
+        item->setTitle(title);
+        item->setAbbreviation(abbreviation);
+        item->setIdentifier(identifier);
+        item->setIdentity(++identity);
+        choice->addItem(item);
+    }
+    choice->setDefaultTitle();
+    framework::Framework::singleton()->addChoice(choice);
+    return choice;
+}
+
+inline framework::ModelOfTableChoice* choiceField(framework::ModelOfTable* table, const char* name,
+                                                  framework::ModelOfChoice* choice,
+                                                  void (framework::ModelOfTableChoice::*preset)() = nullptr)
+{
+    auto* field = addField<framework::ModelOfTableChoice>(table, name);
+    if (preset)
+        (field->*preset)();
+    else
+        field->setChoice(choice);
+    field->setNullable(true);
+    return field;
+}
+
 struct Schema {
     Schema()
     {
@@ -63,6 +109,8 @@ struct Schema {
     }
 
     schematest::CurrentFramework framework;
+    // The state, system and release lists, as loading a schema makes them.
+    bool builtInChoices = (framework->addBuiltInChoices(), true);
     framework::ModelOfTable* person = makeTable("Person", true, true);
     framework::ModelOfTableString* personName = stringField(person, "name", 20, true);
     framework::ModelOfTableString* personCode = stringField(person, "code", 10, true);
@@ -88,6 +136,21 @@ struct Schema {
     framework::ModelOfTablePercent* rate = nullableField<framework::ModelOfTablePercent>(sample, "rate");
     framework::ModelOfTableEFTSL* load = nullableField<framework::ModelOfTableEFTSL>(sample, "load");
     framework::ModelOfTableTime* seen = nullableField<framework::ModelOfTableTime>(sample, "seen");
+
+    framework::ModelOfChoice* status =
+        makeChoice("Status", {{{"active", "Active", "Act", "A"}}, {{"closed", "Closed", "Cl", "C"}}});
+    framework::ModelOfTable* exported = makeTable("Export", false);
+    framework::ModelOfTableChoice* statusField = choiceField(exported, "status", status);
+    framework::ModelOfTableChoice* state =
+        choiceField(exported, "state", nullptr, &framework::ModelOfTableChoice::bindState);
+    framework::ModelOfTableChoice* avetmissState =
+        choiceField(exported, "avetmissState", nullptr, &framework::ModelOfTableChoice::bindAvetmissState);
+    framework::ModelOfTableChoice* system =
+        choiceField(exported, "system", nullptr, &framework::ModelOfTableChoice::bindAvetmissSystem);
+    framework::ModelOfTableChoice* release =
+        choiceField(exported, "release", nullptr, &framework::ModelOfTableChoice::bindAvetmissRelease);
+    framework::ModelOfTableMemo* notes = nullableField<framework::ModelOfTableMemo>(exported, "notes");
+    framework::ModelOfTableBinary* document = nullableField<framework::ModelOfTableBinary>(exported, "document");
 };
 
 struct PersonRefer : fabrication::ReferValue {
@@ -158,8 +221,27 @@ struct SampleOf : Base {
 using Sample = SampleOf<fabrication::Record>;
 using Samples = SampleOf<fabrication::Query>;
 
+template <class Base>
+struct ExportOf : Base {
+    explicit ExportOf(Schema& schema)
+        : Base(schema.exported), status(*this, schema.statusField), state(*this, schema.state),
+          avetmissState(*this, schema.avetmissState), system(*this, schema.system), release(*this, schema.release),
+          notes(*this, schema.notes), document(*this, schema.document)
+    {}
+    fabrication::ChoiceValue status;
+    fabrication::StateValue state;
+    fabrication::AvetmissStateValue avetmissState;
+    fabrication::AvetmissSystemValue system;
+    fabrication::AvetmissReleaseValue release;
+    fabrication::MemoValue notes;
+    fabrication::BinaryValue document;
+};
+using Export = ExportOf<fabrication::Record>;
+using Exports = ExportOf<fabrication::Query>;
+
 // The columns of a table model in bracketed SQL: the fields with a column, by kind (integers for
-// references, booleans, numbers, money, percent and EFTSL; timestamps for times), and the archive
+// references, choices, booleans, numbers, money, percent and EFTSL; timestamps for times; long
+// text and binary objects of the product), and the archive
 // time where the table has one.
 inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
 {
@@ -172,6 +254,8 @@ inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
         framework::ModelOfTableString* string = nullptr;
         framework::ModelOfTableDate* date = nullptr;
         framework::ModelOfTableTime* time = nullptr;
+        framework::ModelOfTableMemo* memo = nullptr;
+        framework::ModelOfTableBinary* binary = nullptr;
         std::string type = "integer";
         if (field->asString(string))
             type = "varchar(" + std::to_string(string->length()) + ")";
@@ -179,6 +263,10 @@ inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
             type = "date";
         else if (field->asTime(time))
             type = mariaDB ? "datetime" : "timestamp";
+        else if (field->asMemo(memo))
+            type = mariaDB ? "longtext" : "text";
+        else if (field->asBinary(binary))
+            type = mariaDB ? "longblob" : "bytea";
         if (!columns.empty())
             columns += ", ";
         columns += std::string("[") + com::Atom::text(field->name()) + "] " + type +
