@@ -2,9 +2,10 @@
 // texts, a flag, a number, a date, money, a percentage, an EFTSL load, a time and a reference
 // that brings in the referred person's name through its join) read through a Query of the value
 // kinds, beside a bare ODBC loop that runs the same text and binds the same buffers itself. Each
-// is run three times, alternating; the best time of each counts. The servers are those
+// is run seven times, each first every other round; the least processor time of each counts. The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "BenchServers.h"
@@ -29,10 +30,8 @@
 
 namespace {
 
-constexpr int Rounds = 3;
+constexpr int Rounds = 7;
 
-using bench::Clock;
-using bench::seconds;
 using bench::Server;
 
 template <class Field, class... Arguments>
@@ -158,16 +157,21 @@ const char* const fillPostgreSQL[] = {
 };
 
 // The query's rows, read through its values.
+// The processor time of this process since the start: on a shared machine the elapsed time
+// mostly measures the wait for a processor.
+double processorSince(std::clock_t start) { return double(std::clock() - start) / CLOCKS_PER_SEC; }
+
 double throughQuery(Model& model, odbc::Database* database, int& rows)
 {
     com::AutoreleaseScope scope;
     Learners learners(model);
-    Clock::time_point start = Clock::now();
-    learners.selectOn(database->queryCommand());
+    odbc::Command* command = database->queryCommand();
+    std::clock_t start = std::clock();
+    learners.selectOn(command);
     rows = 0;
     while (learners.fetch())
         ++rows;
-    return seconds(start);
+    return processorSince(start);
 }
 
 // The same text run by hand, the same kinds of buffers bound in the same order.
@@ -179,7 +183,7 @@ double bareLoop(const com::String& sql, odbc::Database* database, int& rows)
     odbc::CharN given(40), email(60), holderName(40);
     odbc::Date born;
     odbc::Time seen;
-    Clock::time_point start = Clock::now();
+    std::clock_t start = std::clock();
     command->execute(sql);
     std::uint16_t column = 0;
     command->bindInteger(++column, ordinal);
@@ -199,7 +203,7 @@ double bareLoop(const com::String& sql, odbc::Database* database, int& rows)
     while (command->fetch())
         ++rows;
     command->reset();
-    return seconds(start);
+    return processorSince(start);
 }
 
 void runServer(Model& model, const Server& server, const std::string& address)
@@ -231,14 +235,23 @@ void runServer(Model& model, const Server& server, const std::string& address)
         double bestQuery = 1e9, bestBare = 1e9;
         int queryRows = 0, bareRows = 0;
         for (int round = 0; round < Rounds; ++round) {
-            double query = throughQuery(model, database, queryRows);
-            double bare = bareLoop(sql, database, bareRows);
+            // Each goes first every other round: on PostgreSQL the select that follows another pays
+            // for the end of the one before.
+            double bare = 0, query = 0;
+            if (round % 2 == 0) {
+                query = throughQuery(model, database, queryRows);
+                bare = bareLoop(sql, database, bareRows);
+            } else {
+                bare = bareLoop(sql, database, bareRows);
+                query = throughQuery(model, database, queryRows);
+            }
             bestQuery = query < bestQuery ? query : bestQuery;
             bestBare = bare < bestBare ? bare : bestBare;
         }
         if (queryRows != bareRows || queryRows != 100000)
             throw e::Failure("rows differ");
-        std::printf("%-10s %d rows of ten columns and a join, best of %d: query %.3f s, bare ODBC %.3f s, ratio %.2f\n",
+        std::printf("%-10s %d rows of ten columns and a join, best of %d: query %.3f s, bare ODBC %.3f s (processor), "
+                    "ratio %.2f\n",
                     server.name, queryRows, Rounds, bestQuery, bestBare, bestQuery / bestBare);
         std::printf("%s-kinds-seconds %.6f peer %.6f\n", server.name, bestQuery, bestBare);  // tools/bench
     }
