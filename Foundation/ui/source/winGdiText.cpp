@@ -368,6 +368,10 @@ bool getCharWidth32(HDC dc, unsigned first, unsigned last, int32_t* widths)
 
 #if defined(__SANITIZE_ADDRESS__)
 // Pango matches fonts on a thread of its own, whose fontconfig results it keeps in caches
-// that LeakSanitizer cannot follow; their size does not grow with the fonts made.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n"; }
+// that LeakSanitizer cannot follow; their size does not grow with the fonts made. Weak: the test
+// programs that also talk to a database define the hook once for both (TestDatabase.cpp).
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+}
 #endif
