@@ -6,6 +6,7 @@
 #include "core/comException.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvPercent.h"
+#include "toolkit/qvProgress.h"
 #include "toolkit/qvShortCutText.h"
 #include "ui/winFont.h"
 
@@ -351,6 +352,14 @@ Percent* Write::percent()
     Percent* bar = Percent::create();
     appendItem(bar);
     return bar;
+}
+
+com::Progress* Write::progress()
+{
+    requirePara();
+    Progress* item = Progress::create();
+    appendItem(item);
+    return item->rootProgress();
 }
 
 Label* Write::label()

@@ -48,19 +48,7 @@ std::vector<std::string> partsOf(qv::Para* para)
 
 using Words = std::vector<std::string>;
 
-class Writer : public ToolkitDesk {
-protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        document = qv::Document::create();
-        write = qv::Write::create();
-        write->newPara(document, false);
-    }
-
-    com::Retained<qv::Document> document;
-    com::Retained<qv::Write> write;
-};
+using Writer = WriterDesk;
 
 TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
 {

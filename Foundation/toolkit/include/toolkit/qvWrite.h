@@ -26,6 +26,10 @@
 #include "toolkit/qvSect.h"
 #include "ui/winFont.h"
 
+namespace com {
+class Progress;
+}
+
 namespace qv {
 
 class Grid;
@@ -111,6 +115,9 @@ public:
     void horizontalSkip(int width);
     // A busy percent bar, for the page to give values.
     Percent* percent();
+    // A progress grid with its display; the root of its tree, for the page's worker (null when
+    // the display has stopped).
+    com::Progress* progress();
     // An empty grid (selection mode 1: single; other values: multiple), for a lay to fill.
     Grid* grid(int selectionMode);
     Label* label();
