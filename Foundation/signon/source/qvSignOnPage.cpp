@@ -14,6 +14,14 @@ namespace {
 constexpr int Size = 1000;
 constexpr int TextLimit = 255;
 
+// A new left-aligned line of plain text (the title above it is centred).
+void line(Write* write)
+{
+    write->nextPara();
+    write->setAlignment(Para::Left);
+    write->plainFont(Size);
+}
+
 }  // namespace
 
 SignOnPage::SignOnPage() : Page(com::String("Sign-on")), _type(0), _mode(0), _prompt(0) {}
@@ -50,8 +58,7 @@ void SignOnPage::dealloc()
 
 Edit* SignOnPage::textEdit(Write* write, const char* label, const com::String& value)
 {
-    write->nextPara();
-    write->plainFont(Size);
+    line(write);
     write->text(label);
     write->text(" ");
     Edit* edit = write->edit(TextLimit, com::String("A server name of some length"), 0);
@@ -67,8 +74,7 @@ OptionMenu* SignOnPage::menu(Write* write, const char* label, OptionValue& value
     for (int i = 0; i < count; ++i)
         value.addItem(i, com::String(name(i)));
     value.selectByValue(selected);
-    write->nextPara();
-    write->plainFont(Size);
+    line(write);
     write->text(label);
     write->text(" ");
     return write->optionMenuForValue(value);
@@ -88,7 +94,7 @@ Document* SignOnPage::makeDocument(Glyph*& focus)
         _typeMenu->changed().bind(this, &SignOnPage::menuChanged);
     } else {
         _typeMenu = nullptr;
-        write->nextPara();
+        line(write);
         write->text("Type ");
         write->boldFont(Size);
         write->text(e.typeText());
@@ -114,8 +120,7 @@ Document* SignOnPage::makeDocument(Glyph*& focus)
 
     if (type == odbc::SignOn::MySQL) {
         const bool inSet = _editor.signOnSet() != nullptr;
-        write->nextPara();
-        write->plainFont(Size);
+        line(write);
         write->text("Certificate: ");
         write->text(inSet ? (e.sslCert().isEmpty() ? "none " : "loaded ")
                           : (e.sslCertFile().isEmpty() ? "none " : "file set "));
@@ -130,8 +135,7 @@ Document* SignOnPage::makeDocument(Glyph*& focus)
         write->endLink();
     }
 
-    write->nextPara();
-    write->plainFont(Size);
+    line(write);
     write->link()->action().bind(this, &SignOnPage::importClicked);
     write->text("Import sign-on file...");
     write->endLink();
@@ -147,7 +151,7 @@ Document* SignOnPage::makeDocument(Glyph*& focus)
         write->endLink();
     }
     if (!_message.isEmpty()) {
-        write->nextPara();
+        line(write);
         write->boldFont(Size);
         write->linesString(_message);
     }

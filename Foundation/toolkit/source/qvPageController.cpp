@@ -426,8 +426,9 @@ Document* PageController::waitingDocument(Page* page)
     // Without a process object (a bare test) there is no thread to own the step.
     if (progress != nullptr && com::Thread::current() != nullptr) {
         progress->start();
-        progress->nextStepNamed(com::String(WaitingText));
-        progress->clearPercent();
+        // The step is the fore node now: its bar is the busy one.
+        if (com::Progress* step = progress->nextStepNamed(com::String(WaitingText)))
+            step->clearPercent();
     }
     write->close();
     return document;
