@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "formats/xmlItem.h"
+#include "builder/FrameworkBuilder.h"
+#include "formula/FieldCompiler.h"
 #include "io/comFileStream.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -11,7 +12,6 @@
 #include "platform/Win32Error.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
-#include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfClassification.h"
 #include "system/comArgument.h"
@@ -81,7 +81,7 @@ void FrameworkApplication::handleOption(const com::String& name, const com::Stri
 
 void FrameworkApplication::adjustCatalogue() {}
 
-void FrameworkApplication::defineFramework(Framework&) {}
+void FrameworkApplication::defineFramework(FrameworkBuilder&) {}
 
 void FrameworkApplication::initializeFramework() {}
 
@@ -197,10 +197,12 @@ void FrameworkApplication::initializeBuiltInFramework()
     com::AutoreleaseScope scope;
     com::Retained<Framework> built;
     try {
-        xml::Item* document = xml::Item::createDocument();
-        built.adopt(new Framework(FrameworkSourceXml::forDocumentElement(document->addElement("application"))));
-        built->becomeCurrent();
-        defineFramework(*built);
+        // Every schema declared in code has the function library and the field compiler.
+        installBuiltIns();
+        FrameworkBuilder builder;
+        built = builder.framework();
+        defineFramework(builder);
+        built->completeNames();
     } catch (e::ClassificationNotInCatalogue&) {
         // The login page reports the missing schema as an out-of-date catalogue.
         return;

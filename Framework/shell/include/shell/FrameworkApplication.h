@@ -40,6 +40,7 @@ namespace framework {
 
 class CreateDatabaseWorker;
 class Framework;
+class FrameworkBuilder;
 class ModelOfTableField;
 
 class FrameworkApplication : public com::Application {
@@ -69,8 +70,8 @@ public:
     virtual void handleOption(const com::String& name, const com::String& value);
     // Called once the catalogue path is computed, before the command line is read.
     virtual void adjustCatalogue();
-    // The application declares its whole schema into the framework here.
-    virtual void defineFramework(Framework& framework);
+    // The application declares its whole schema here; the builder's framework is the current one.
+    virtual void defineFramework(FrameworkBuilder& builder);
     // The last start-up step.
     virtual void initializeFramework();
     // "Prepare database structure", "Load Choice items", "Default identifiers"; overrides call

@@ -12,6 +12,7 @@
 
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
+#include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -72,10 +73,10 @@ public:
         }
         initializeBuiltInFramework();
     }
-    void defineFramework(framework::Framework& framework) override
+    void defineFramework(framework::FrameworkBuilder& builder) override
     {
         if (define)
-            define(framework);
+            define(builder);
     }
     odbc::Database* openDatabase(odbc::SignOn* signOn) override
     {
@@ -88,7 +89,7 @@ public:
     int adjusted = 0;
     int frameworkRuns = 0;
     int frameworkFailures = 0;
-    std::function<void(framework::Framework&)> define;
+    std::function<void(framework::FrameworkBuilder&)> define;
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
