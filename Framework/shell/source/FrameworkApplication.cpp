@@ -14,8 +14,11 @@
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfClassification.h"
+#include "shell/LocalDBPages.h"
+#include "shell/LoginPage.h"
 #include "system/comArgument.h"
 #include "system/comProgress.h"
+#include "toolkit/qvProcess.h"
 
 namespace framework {
 
@@ -189,6 +192,22 @@ void FrameworkApplication::parseCommandLine()
         if (!_handled)
             throw unrecognised(argument->text());
     }
+}
+
+bool FrameworkApplication::startLogin(qv::Page* page)
+{
+    if (_loggedIn)
+        return false;
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(LoginPage::create(page));
+    page->startProcess(process);
+    return true;
+}
+
+void FrameworkApplication::startBackupLocalDB(qv::Page* page)
+{
+    if (isLocalDB())
+        page->pushPage(BackupLocalDBPage::create(_dataSource));
 }
 
 void FrameworkApplication::initializeBuiltInFramework()

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLay.h"
 #include "toolkit/qvWrite.h"
 
 namespace framework {
@@ -54,6 +56,17 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
         }
         write->textString(run.text);
     }
+    write->plainFont(1000);
+}
+
+void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label)
+{
+    lay->addBlock(grid, qv::Block::Band);
+    write->newPara(lay->cell(), false);
+    write->setAlignment(qv::Para::Right);
+    write->boldFont(1000);
+    write->text(label);
+    write->newPara(lay->cell(), false);
     write->plainFont(1000);
 }
 

@@ -36,6 +36,10 @@ class SignOn;
 class SignOnSet;
 }  // namespace odbc
 
+namespace qv {
+class Page;
+}
+
 namespace framework {
 
 class CreateDatabaseWorker;
@@ -86,6 +90,10 @@ public:
     void initialize();
     // The argument loop (start-up step 3).
     void parseCommandLine();
+    // Until logged in: the login page as the single step of a process started under the page.
+    bool startLogin(qv::Page* page);
+    // For a LocalDB data source in use: its backup page pushed on the page.
+    void startBackupLocalDB(qv::Page* page);
     // Signs on and takes the database into use, unless already logged in.
     void connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password,
                  com::Progress* progress);

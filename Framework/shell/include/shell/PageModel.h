@@ -10,6 +10,8 @@
 #include "core/comString.h"
 
 namespace qv {
+class Grid;
+class Lay;
 class Link;
 class Write;
 }  // namespace qv
@@ -43,5 +45,9 @@ struct PageParagraph {
 // link's text is written inside a link whose action the caller binds: `link` receives each one.
 void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth = 0,
                     const std::function<void(qv::Link*)>& link = {});
+
+// A new row of a form grid: the label bold and right-aligned in the first column; the writer is
+// left in a new paragraph of the second, in the plain font, for the value.
+void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label);
 
 }  // namespace framework

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ToolkitTestSupport.h"
+#include "system/comProcess.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
@@ -182,7 +183,26 @@ protected:
         pump();
     }
 
+    // Pumps until the fore page's thread has ended (at most a minute): its end comes through the
+    // loop of the GUI thread's process object.
+    void waitForThread(com::Process& process)
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+
     com::Retained<HomePage> home;
+};
+
+// The process object of the GUI thread, through whose loop page threads report their end. A
+// fixture names it before the desk among its bases, so that the desk's autorelease scope stands
+// inside the process's pools.
+struct GuiProcess {
+    com::Process process;
 };
 
 }  // namespace shelltest

@@ -78,6 +78,13 @@ public:
         if (define)
             define(builder);
     }
+    // Without the database's structure (made by the creation job) the choice items cannot load:
+    // tests of the pages may pass the preparation by.
+    void prepareDatabase(odbc::Database* database, com::Progress* progress) override
+    {
+        if (prepare)
+            FrameworkApplication::prepareDatabase(database, progress);
+    }
     odbc::Database* openDatabase(odbc::SignOn* signOn) override
     {
         ++opened;
@@ -92,6 +99,7 @@ public:
     std::function<void(framework::FrameworkBuilder&)> define;
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
+    bool prepare = true;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
     // private sockets that no data source definition names).
     std::string connection;

@@ -1,0 +1,268 @@
+// The save-or-discard question and the LocalDB pages on the private server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EnvironmentScope.h"
+#include "OutsideTool.h"
+#include "ShellPageSupport.h"
+#include "ShellTestSupport.h"
+#include "odbc/odbcSignOn.h"
+#include "platform/LocalDbServer.h"
+#include "platform/System.h"
+#include "shell/LocalDBPages.h"
+#include "shell/SaveOrDiscardPage.h"
+#include "system/comProcess.h"
+
+namespace {
+
+using namespace framework;
+using Lines = std::vector<std::string>;
+
+class SaveOrDiscard : public shelltest::PageDesk {
+protected:
+    SaveOrDiscardPage* push(bool adding)
+    {
+        answer = var::Boolean::create(false);
+        SaveOrDiscardPage* page = SaveOrDiscardPage::create("{Student}", adding, answer);
+        EXPECT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), answer));
+        pump();
+        return page;
+    }
+    com::Retained<var::Boolean> answer;
+};
+
+// Each link answers or goes back; any other way off the page beeps and is refused.
+TEST_F(SaveOrDiscard, LeavesOnlyThroughItsLinks)
+{
+    SaveOrDiscardPage* page = push(false);
+    EXPECT_EQ("Save Changes?", title());
+    Lines shown = document();
+    ASSERT_EQ(4u, shown.size());
+    EXPECT_EQ("If you don't save, your changes will be lost.", shown[2]);
+    EXPECT_EQ("[Save Changes]|[Discard Changes]|[Continue Editing]", shown[3]);
+    EXPECT_EQ(0u, headless->beeps().size());
+    EXPECT_FALSE(home->becomeFore());
+    EXPECT_EQ(page, fore());
+    EXPECT_EQ(1u, headless->beeps().size());
+
+    shelltest::findLink(window()->document(), "Continue Editing")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(0, home->completions);
+
+    // Going back leaves the answer as it was (true here), and completes nothing.
+    struct Case {
+        const char* link;
+        bool completes;
+        bool answer;
+    } cases[] = {{"Save Changes", true, true}, {"Discard Changes", true, false}, {"Continue Adding", false, true}};
+    for (const Case& each : cases) {
+        push(true);
+        answer->setValue(!each.answer || !each.completes);
+        const int before = home->completions;
+        shelltest::findLink(window()->document(), each.link)->click();
+        pump();
+        EXPECT_EQ(home.get(), fore()) << each.link;
+        EXPECT_EQ(each.completes, home->completions > before) << each.link;
+        EXPECT_EQ(each.answer, answer->value()) << each.link;
+    }
+}
+
+// A home of the test's own for the private LocalDB server, with an opener that only notes what
+// it was asked to show.
+struct LocalHome {
+    LocalHome()
+    {
+        root = platform::system::mkdtemp("/tmp/vanto-localdb-XXXXXX").value();
+        std::filesystem::create_directories(root + "/home/Documents");
+        std::filesystem::create_directories(root + "/bin");
+        platform::system::mkdir(root + "/run", 0700).check();
+        environment.set("HOME", root + "/home")
+            .set("XDG_DATA_HOME", root + "/home/.local/share")
+            .set("XDG_CONFIG_HOME", root + "/home/.config")
+            .set("XDG_RUNTIME_DIR", root + "/run")
+            .set("XDG_DOCUMENTS_DIR", root + "/home/Documents");
+        std::string opener = root + "/bin/xdg-open";
+        FILE* file = std::fopen(opener.c_str(), "w");
+        std::fputs("#!/bin/sh\nexit 0\n", file);
+        std::fclose(file);
+        platform::system::chmod(opener, 0700).check();
+        environment.set("PATH", root + "/bin:" + platform::system::environmentValue("PATH").value_or(""));
+    }
+    ~LocalHome()
+    {
+        platform::LocalDbServer::releaseAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    std::string root;
+    testing_support::EnvironmentScope environment;
+};
+
+// A view whose restore takes the file the test names.
+class TestViewPage : public ViewLocalDBPage {
+public:
+    TestViewPage(odbc::SignOn* dataSource) : ViewLocalDBPage(dataSource, false) {}
+    bool chooseBackupFile(file::Path& file) override
+    {
+        file = file::Path(restoreFrom.c_str());
+        return !restoreFrom.empty();
+    }
+    std::string restoreFrom;
+};
+
+class LocalDBPages : public shelltest::GuiProcess, public LocalHome, public shelltest::PageDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::PageDesk::SetUp();
+        com::UUID identity;
+        identity.generate();
+        source.adopt(new odbc::SignOn(identity));
+        source->setType(odbc::SignOn::LocalDB);
+        source->setMode(odbc::SignOn::SingleSignOn);
+        source->setPrompt(odbc::SignOn::Nothing);
+        source->setName("Local");
+        source->setDatabase("Pages");
+        source->localDBFiles(dataFile, logFile);
+    }
+    std::string enabledLinks()
+    {
+        std::string links;
+        for (const char* text : {"Create Database", "Backup Database", "Restore Database", "Delete Database"})
+            if (qv::Link* link = shelltest::findLink(window()->document(), text); link && link->isEnabled())
+                links += std::string(links.empty() ? "" : ", ") + text;
+        return links;
+    }
+    void click(const char* text)
+    {
+        qv::Link* link = shelltest::findLink(window()->document(), text);
+        ASSERT_TRUE(link) << text;
+        link->click();
+        pump();
+    }
+    bool onServer()
+    {
+        platform::CapturedRun run = testing_support::runTool(
+            {"mariadb", "--no-defaults", "-S", platform::LocalDbServer::places(odbc::SignOn::localDBInstance()).socket,
+             "-u", platform::LocalDbServer::userName(), "-N", "-B", "-e", "show databases like 'Pages'"});
+        return run.output.find("Pages") != std::string::npos;
+    }
+
+    void run();
+
+    shelltest::TestApplication application;
+    com::Retained<odbc::SignOn> source;
+    file::Path dataFile, logFile;
+};
+
+TEST_F(LocalDBPages, CreateBackupRestoreAndDelete)
+{
+    try {
+        run();
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+}
+
+void LocalDBPages::run()
+{
+    com::Retained<TestViewPage> view;
+    view.adopt(new TestViewPage(source));
+    ASSERT_TRUE(home->pushPage(view));
+    pump();
+    EXPECT_EQ("View Data Source", title());
+    Lines shown = document();
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ("Type:|LocalDB", shown[1]);
+    EXPECT_EQ("LocalDB Files", shown[4]);
+    EXPECT_EQ(std::string("Data file:|") + dataFile.text(), shown[5]);
+    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+
+    click("Create Database");
+    EXPECT_EQ("Create LocalDB Database", title());
+    EXPECT_EQ((Lines{"[Cancel]"}), shelltest::textLines(menu("I would like to...")));
+    waitForThread(process);
+    ASSERT_EQ(view.get(), fore()) << title() << "\n" << (document().size() > 2 ? document()[2] : "");
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(onServer());
+    EXPECT_EQ("Backup Database, Restore Database, Delete Database", enabledLinks());
+
+    click("Backup Database");
+    EXPECT_EQ("Backup LocalDB Database", title());
+    waitForThread(process);
+    ASSERT_EQ(view.get(), fore()) << title();
+    std::string backups = root + "/home/Documents/" + com::Application::name() + " backups";
+    ASSERT_TRUE(std::filesystem::exists(backups));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(backups), {}));
+
+    // A restore from a file that is no backup fails with the Part's two lines.
+    view->restoreFrom = root + "/not a backup.bak";
+    std::FILE* bad = std::fopen(view->restoreFrom.c_str(), "w");
+    std::fputs("nothing", bad);
+    std::fclose(bad);
+    click("Restore Database");
+    EXPECT_EQ("Restore LocalDB Database", title());
+    waitForThread(process);
+    shown = document();
+    std::string all;
+    for (const std::string& line : shown)
+        all += line + "\n";
+    EXPECT_NE(std::string::npos, all.find("Could not restore LocalDB database\n - Restore from: " + view->restoreFrom))
+        << all;
+    ASSERT_TRUE(view->becomeFore());
+    pump();
+
+    // "No, Keep Database" keeps both; "Delete" drops the database, then deletes the files.
+    click("Delete Database");
+    ASSERT_TRUE(controller()->lightbox());
+    shelltest::findLink(window()->pageManager()->lightbox(), "No, Keep Database")->click();
+    pump();
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(onServer());
+    click("Delete Database");
+    shelltest::findLink(window()->pageManager()->lightbox(), "Delete")->click();
+    pump();
+    EXPECT_FALSE(dataFile.fileExists());
+    EXPECT_FALSE(logFile.fileExists());
+    EXPECT_FALSE(onServer());
+    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+}
+
+// Opened to move on, the view of an existing database ends its process at once.
+TEST_F(LocalDBPages, TheMoveOnViewEndsWhenTheDatabaseExists)
+{
+    std::filesystem::create_directories(std::filesystem::path(dataFile.text()).parent_path());
+    std::FILE* file = std::fopen(dataFile.text(), "w");
+    std::fclose(file);
+    ASSERT_TRUE(home->pushPageForAnswer(ViewLocalDBPage::create(source, true),
+                                        qv::Page::Completion(home.get(), &shelltest::HomePage::completed), source));
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(1, home->completions);
+}
+
+// A drop that fails (here the name of one of the server's own databases) leaves both files; with
+// no LocalDB data source in use there is nothing to back up.
+TEST_F(LocalDBPages, AFailedDropKeepsBothFiles)
+{
+    source->setDatabase("mysql");
+    source->localDBFiles(dataFile, logFile);
+    for (const file::Path* each : {&dataFile, &logFile}) {
+        std::FILE* file = std::fopen(each->text(), "w");
+        ASSERT_TRUE(file);
+        std::fclose(file);
+    }
+    EXPECT_THROW(ViewLocalDBPage::create(source, false)->deleteDatabase(), com::Exception);
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(logFile.fileExists());
+    application.startBackupLocalDB(home);
+    pump();
+    EXPECT_EQ(home.get(), fore());
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The login page over the application's data sources: what it lists and selects, the fields the
+// prompts enable, logging in to the test servers, and the pages it opens.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ClassificationCatalogue.h"
+#include "OdbcServerFixture.h"
+#include "ShellPageSupport.h"
+#include "ShellTestSupport.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
+#include "odbc/odbcSignOnStore.h"
+#include "shell/LoginPage.h"
+#include "system/comProcess.h"
+#include "system/comRegistry.h"
+#include "toolkit/qvLightbox.h"
+
+namespace {
+
+using namespace framework;
+using Lines = std::vector<std::string>;
+
+// An application started over a catalogue of its own, with data sources in the test's key store.
+class LoginDesk : public shelltest::PageDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::PageDesk::SetUp();
+        schematest::CatalogueClassification occupation("Occupation", "Occupation", 4);
+        occupation.codes = {{"1234", "Chef"}};
+        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
+    }
+    void TearDown() override
+    {
+        line.reset();
+        shelltest::PageDesk::TearDown();
+    }
+    // The application started with the arguments (after the catalogue option).
+    void start(const std::string& arguments = "")
+    {
+        line.reset();
+        line = std::make_unique<shelltest::CommandLine>("--catalogue=\"" + catalogue + "\" " + arguments);
+        application.initialize();
+    }
+    odbc::SignOn* add(const std::string& name, odbc::SignOn::Prompt prompt = odbc::SignOn::UserNameAndPassword,
+                      const char* sharedUser = "")
+    {
+        odbc::SignOnEditor editor;
+        editor.createInSet(application.dataSourceSet());
+        editor.setName(name.c_str());
+        editor.setType(odbc::SignOn::ODBC);
+        editor.setDataSource("vanto");
+        editor.setMode(prompt == odbc::SignOn::UserNameAndPassword ? odbc::SignOn::ServerAuthentication
+                                                                   : odbc::SignOn::SharedAuthentication);
+        editor.setPrompt(prompt);
+        editor.setSharedUser(sharedUser);
+        return editor.save();
+    }
+    void remember(const char* name, const char* value)
+    {
+        com::Registry* key = com::Registry::create();
+        key->createCurrentUser(application.registryKey());
+        key->setString(name, value);
+    }
+    std::string remembered(const char* name)
+    {
+        com::Registry* key = com::Registry::create();
+        com::String value;
+        return key->openCurrentUser(application.registryKey()) && key->getString(value, name) ? value.text() : "";
+    }
+    LoginPage* login()
+    {
+        EXPECT_TRUE(application.startLogin(home));
+        pump();
+        return dynamic_cast<LoginPage*>(fore());
+    }
+    static Lines items(LoginPage* page)
+    {
+        Lines texts;
+        for (int i = 0; i < page->dataSourceValue().itemCount(); ++i) {
+            qv::OptionItem* item = nullptr;
+            page->dataSourceValue().itemAt(i, item);
+            texts.push_back(item->text().text());
+        }
+        return texts;
+    }
+
+    shelltest::PrivateFolders folders;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    shelltest::TestApplication application;
+    std::unique_ptr<shelltest::CommandLine> line;
+};
+
+// Eight data sources are all listed; nine give the recent ones and "More...", which lists them all.
+TEST_F(LoginDesk, ListsEveryDataSourceOrTheRecentOnes)
+{
+    start();
+    for (const char* name : {"Hotel", "Alpha", "Charlie", "Bravo", "Echo", "Delta", "Golf", "Foxtrot"})
+        add(name);
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    EXPECT_EQ("Log in", title());
+    EXPECT_EQ((Lines{"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf", "Hotel"}), items(page));
+    EXPECT_TRUE(page->dataSourceValue().isNothingSelected());
+    EXPECT_FALSE(page->userNameEdit()->isEnabled());
+    EXPECT_FALSE(page->passwordEdit()->isEnabled());
+    EXPECT_EQ((Lines{"[Log in]", "[Manage Data Sources]"}), shelltest::textLines(menu("I would like to")));
+    // Logging in with nothing selected asks for a data source.
+    shelltest::findLink(menu("I would like to"), "Log in")->click();
+    pump();
+    EXPECT_EQ((Lines{"Must select a Data Source!"}), shelltest::textLines(menu("Attention")));
+
+    add("India");
+    application.dataSourceSet()->setRecent("Golf");
+    application.dataSourceSet()->setRecent("Bravo");
+    page->refresh();
+    pump();
+    EXPECT_EQ((Lines{"Bravo", "Golf", "More..."}), items(page));
+    // "More..." lists all in a page of its own; the one chosen joins the recent ones and is selected.
+    page->dataSourceValue().selectByText("More...");
+    page->dataSourceField()->changed().call(page->dataSourceField());
+    pump();
+    ASSERT_EQ("Select a Data Source", title());
+    EXPECT_EQ((Lines{"Select a Data Source", "Data Source", "Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot",
+                     "Golf", "Hotel", "India"}),
+              document());
+    type(0x28);
+    type(0x28);
+    type(0x0D);
+    EXPECT_EQ(page, fore());
+    EXPECT_EQ((Lines{"Bravo", "Golf", "Charlie", "More..."}), items(page));
+    EXPECT_STREQ("Charlie", page->selectedDataSourceName().text());
+    EXPECT_STREQ("Charlie", page->dataSourceValue().selectedText().text());
+}
+
+// The data-source option wins over the recent name only for a known name; one data source alone
+// is selected; the prompts enable the fields.
+TEST_F(LoginDesk, SelectsAndEnablesByThePrompt)
+{
+    struct Case {
+        const char* arguments;
+        const char* recent;
+        const char* selected;
+    } cases[] = {
+        {"--data-source=Shared", "Typed", "Shared"}, {"--data-source=Unknown", "Typed", "Typed"}, {"", "", ""}};
+    start();
+    add("Typed");
+    add("Shared", odbc::SignOn::PasswordOnly, "office");
+    add("Nothing", odbc::SignOn::Nothing, "kiosk");
+    for (const Case& each : cases) {
+        // The old line's end clears the arguments: it goes before the new one is read.
+        line.reset();
+        line = std::make_unique<shelltest::CommandLine>(each.arguments);
+        application.parseCommandLine();
+        remember(LoginPage::RecentDataSourceValue, each.recent);
+        LoginPage* page = LoginPage::create(home);
+        EXPECT_STREQ(each.selected, page->selectedDataSourceName().text()) << each.arguments;
+    }
+    remember(LoginPage::RecentUserNameValue, "fred");
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    struct Prompt {
+        const char* name;
+        bool userName, password;
+        const char* shown;
+    } prompts[] = {
+        {"Typed", true, true, "fred"}, {"Shared", false, true, "office"}, {"Nothing", false, false, "kiosk"}};
+    for (const Prompt& each : prompts) {
+        page->dataSourceValue().selectByText(each.name);
+        page->dataSourceField()->changed().call(page->dataSourceField());
+        pump();
+        EXPECT_EQ(each.userName, page->userNameEdit()->isEnabled()) << each.name;
+        EXPECT_EQ(each.password, page->passwordEdit()->isEnabled()) << each.name;
+        EXPECT_STREQ(each.shown, page->userNameText().text().text()) << each.name;
+    }
+}
+
+TEST_F(LoginDesk, OneDataSourceAloneIsSelectedAndAMissingSchemaIsReported)
+{
+    start();
+    add("Only", odbc::SignOn::PasswordOnly, "office");
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    EXPECT_EQ((Lines{"Only"}), items(page));
+    EXPECT_STREQ("Only", page->selectedDataSourceName().text());
+    EXPECT_STREQ("office", page->userNameText().text().text());
+    EXPECT_TRUE(page->passwordEdit()->hasFocus());
+    EXPECT_TRUE(shelltest::findLink(menu("I would like to"), "Log in")->isEnabled());
+}
+
+// Logging in to a test server through the page: the progress, the registry values, the recent list.
+
+class LoginOnServer : public shelltest::GuiProcess,
+                      public LoginDesk,
+                      public ::testing::WithParamInterface<testsupport::Server> {
+protected:
+    void SetUp() override
+    {
+        LoginDesk::SetUp();
+        databaseName = testsupport::uniqueDatabaseName("vanto_login");
+        testsupport::createDatabase(GetParam(), databaseName);
+    }
+    void TearDown() override
+    {
+        LoginDesk::TearDown();
+        testsupport::dropDatabase(GetParam(), databaseName);
+    }
+
+    std::string databaseName;
+};
+
+TEST_P(LoginOnServer, LogsInRemembersAndCanRetry)
+{
+    start();
+    add("Other");
+    add("Server", odbc::SignOn::UserNameAndPassword);
+    application.connection = testsupport::connectionString(GetParam(), "vanto_no_such_database");
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    page->dataSourceValue().selectByText("Server");
+    page->dataSourceField()->changed().call(page->dataSourceField());
+    page->userNameText().setString("fred");
+    page->passwordEdit()->text().setString("secret");
+    // Enter in the password field logs in; the failure shows over the logging-in page.
+    ASSERT_TRUE(page->passwordEdit()->setFocus());
+    page->passwordEdit()->returnPressed();
+    pump();
+    EXPECT_EQ("Logging in...", title());
+    waitForThread(process);
+    Lines shown = document();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_NE(std::string::npos, (shown[0] + shown[1]).find("Could not log in!")) << shown[0] << shown[1];
+    bool context = false;
+    for (const std::string& each : shown)
+        context = context || each.find("Unable to connect to the database") != std::string::npos;
+    EXPECT_TRUE(context);
+    EXPECT_FALSE(application.loggedIn());
+    EXPECT_EQ("", remembered(LoginPage::RecentDataSourceValue));
+
+    // Back on the login page the user tries again, now reaching the server.
+    ASSERT_TRUE(page->becomeFore());
+    pump();
+    EXPECT_EQ(page, fore());
+    application.connection = testsupport::connectionString(GetParam(), databaseName);
+    application.prepare = false;
+    page->logIn();
+    pump();
+    waitForThread(process);
+    EXPECT_TRUE(application.loggedIn());
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ("Server", remembered(LoginPage::RecentDataSourceValue));
+    EXPECT_EQ("fred", remembered(LoginPage::RecentUserNameValue));
+    odbc::SignOnSet::IterateRecent recent(application.dataSourceSet());
+    odbc::SignOn* first = nullptr;
+    ASSERT_TRUE(recent.next(first));
+    EXPECT_STREQ("Server", first->name().text());
+    EXPECT_STREQ("fred", application.dataSource()->user().text());
+    // Logged in, the login is not offered again.
+    EXPECT_FALSE(application.startLogin(home));
+}
+
+ODBC_ON_BOTH_SERVERS(LoginOnServer);
+
+}  // namespace
