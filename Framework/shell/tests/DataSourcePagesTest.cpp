@@ -10,8 +10,11 @@
 #include "ShellPageSupport.h"
 #include "ShellTestSupport.h"
 #include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
+#include "odbc/odbcSignOnStore.h"
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
+#include "shell/DataSourcePages.h"
 #include "shell/LocalDBPages.h"
 #include "shell/SaveOrDiscardPage.h"
 #include "system/comProcess.h"
@@ -70,6 +73,79 @@ TEST_F(SaveOrDiscard, LeavesOnlyThroughItsLinks)
         EXPECT_EQ(each.completes, home->completions > before) << each.link;
         EXPECT_EQ(each.answer, answer->value()) << each.link;
     }
+}
+
+// The view and the deletion of definitions of the application's set.
+class DataSourcePages : public shelltest::ApplicationDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::ApplicationDesk::SetUp();
+        start();
+        set = application.dataSourceSet();
+    }
+    odbc::SignOn* add(odbc::SignOn::Type type, const char* name)
+    {
+        odbc::SignOnEditor editor;
+        editor.createInSet(set);
+        editor.setName(name);
+        editor.setType(type);
+        editor.setServer("db.example");
+        editor.setDatabase("vanto");
+        editor.setDataSource("VantoDSN");
+        editor.setMode(odbc::SignOn::SharedAuthentication);
+        editor.setPrompt(odbc::SignOn::PasswordOnly);
+        editor.setSharedUser("office");
+        editor.setSharedPassword("0123456789");
+        return editor.save();
+    }
+    void show(qv::Page* page)
+    {
+        ASSERT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), page));
+        pump();
+    }
+
+    odbc::SignOnSet* set = nullptr;
+};
+
+// A MySQL definition without key and certificate says so; the shared password shows as ten
+// bullets; other types show no SSL rows.
+TEST_F(DataSourcePages, TheViewShowsTheDefinitionButNotThePassword)
+{
+    show(ViewDataSourcePage::create(add(odbc::SignOn::MySQL, "Office")));
+    EXPECT_EQ((Lines{"Edit Data Source", "Type:|MySQL", "Name:|Office", "Server:|db.example", "Database:|vanto",
+                     "SSL Key:|No", "Mode:|Shared Authentication", "Prompt for:|Password only",
+                     "Shared Login:|office", "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
+              document());
+    EXPECT_EQ((Lines{"Where am I"}), menus());
+    ASSERT_TRUE(home->becomeFore());
+    pump();
+    show(ViewDataSourcePage::create(add(odbc::SignOn::ODBC, "Plain")));
+    EXPECT_EQ((Lines{"Edit Data Source", "Type:|ODBC", "Name:|Plain", "ODBC Data Source:|VantoDSN",
+                     "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
+                     "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
+              document());
+}
+
+// Deleting removes the definition from the set and from the key store; Cancel keeps it.
+TEST_F(DataSourcePages, DeleteRemovesTheDefinition)
+{
+    add(odbc::SignOn::ODBC, "Keep");
+    odbc::SignOn* doomed = add(odbc::SignOn::SQLServer, "Doomed");
+    show(DeleteDataSourcePage::create(doomed));
+    EXPECT_EQ(
+        (Lines{"Delete Data Source?", "Type:|SQL Server", "Name:|Doomed", "Server:|db.example", "Database:|vanto"}),
+        document());
+    shelltest::findLink(menu("I would like to"), "Delete Data Source")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(1, home->completions);
+    odbc::SignOn* found = nullptr;
+    EXPECT_FALSE(application.dataSourceSet()->findByName("Doomed", found));
+    com::Retained<odbc::SignOnSet> reloaded = odbc::SignOnSet::create();
+    EXPECT_FALSE(reloaded->findByName("Doomed", found));
+    EXPECT_TRUE(reloaded->findByName("Keep", found));
 }
 
 // A home of the test's own for the private LocalDB server, with an opener that only notes what

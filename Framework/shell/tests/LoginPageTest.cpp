@@ -2,12 +2,15 @@
 // prompts enable, logging in to the test servers, and the pages it opens.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "ClassificationCatalogue.h"
 #include "OdbcServerFixture.h"
+#include "OutsideTool.h"
 #include "ShellPageSupport.h"
 #include "ShellTestSupport.h"
 #include "odbc/odbcSignOn.h"
@@ -23,28 +26,9 @@ namespace {
 using namespace framework;
 using Lines = std::vector<std::string>;
 
-// An application started over a catalogue of its own, with data sources in the test's key store.
-class LoginDesk : public shelltest::PageDesk {
+// The started application with data sources in the test's key store.
+class LoginDesk : public shelltest::ApplicationDesk {
 protected:
-    void SetUp() override
-    {
-        shelltest::PageDesk::SetUp();
-        schematest::CatalogueClassification occupation("Occupation", "Occupation", 4);
-        occupation.codes = {{"1234", "Chef"}};
-        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
-    }
-    void TearDown() override
-    {
-        line.reset();
-        shelltest::PageDesk::TearDown();
-    }
-    // The application started with the arguments (after the catalogue option).
-    void start(const std::string& arguments = "")
-    {
-        line.reset();
-        line = std::make_unique<shelltest::CommandLine>("--catalogue=\"" + catalogue + "\" " + arguments);
-        application.initialize();
-    }
     odbc::SignOn* add(const std::string& name, odbc::SignOn::Prompt prompt = odbc::SignOn::UserNameAndPassword,
                       const char* sharedUser = "")
     {
@@ -87,11 +71,6 @@ protected:
         }
         return texts;
     }
-
-    shelltest::PrivateFolders folders;
-    std::string catalogue = folders.folder + "/test Catalogue.cff";
-    shelltest::TestApplication application;
-    std::unique_ptr<shelltest::CommandLine> line;
 };
 
 // Eight data sources are all listed; nine give the recent ones and "More...", which lists them all.
@@ -191,6 +170,77 @@ TEST_F(LoginDesk, OneDataSourceAloneIsSelectedAndAMissingSchemaIsReported)
     EXPECT_TRUE(shelltest::findLink(menu("I would like to"), "Log in")->isEnabled());
 }
 
+// Self-signed certificates (Base64 of DER) that expire the given numbers of days from now.
+std::vector<std::string> certificatesExpiringIn(std::initializer_list<int> days)
+{
+    std::string list;
+    for (int each : days)
+        list += (list.empty() ? "" : ",") + std::to_string(each);
+    std::string output = testing_support::runPython(
+        "import base64, datetime\n"
+        "from cryptography import x509\n"
+        "from cryptography.x509.oid import NameOID\n"
+        "from cryptography.hazmat.primitives import hashes, serialization\n"
+        "from cryptography.hazmat.primitives.asymmetric import rsa\n"
+        "key = rsa.generate_private_key(public_exponent=65537, key_size=2048)\n"
+        "name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, 'vanto')])\n"
+        "now = datetime.datetime.now(datetime.timezone.utc)\n"
+        "for days in [" +
+        list +
+        "]:\n"
+        "    cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name)\n"
+        "            .public_key(key.public_key()).serial_number(1)\n"
+        "            .not_valid_before(now - datetime.timedelta(days=400))\n"
+        "            .not_valid_after(now + datetime.timedelta(days=days)).sign(key, hashes.SHA256()))\n"
+        "    print(base64.b64encode(cert.public_bytes(serialization.Encoding.DER)).decode())\n");
+    std::vector<std::string> bodies;
+    for (size_t start = 0, end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        bodies.push_back(output.substr(start, end - start));
+    return bodies;
+}
+
+// The warning shows 30 days ahead and after the expiry, for hosted data sources only, with the
+// link that renews the certificate.
+TEST_F(LoginDesk, WarnsOfTheCertificateOfAHostedDataSource)
+{
+    start();
+    const com::String saved = odbc::SignOn::hostedServerName(1);
+    odbc::SignOn::setHostedServerName(1, "hosted.example");
+    std::vector<std::string> bodies = certificatesExpiringIn({30, 31, 0, 5});
+    ASSERT_EQ(4u, bodies.size());
+    struct Case {
+        const char* name;
+        const char* server;
+        const char* warning;  // null for none
+    } cases[] = {{"Thirty", "hosted.example", "WARNING: SSL Certificate expires in 30 days[Renew SSL Certificate]"},
+                 {"ThirtyOne", "hosted.example", nullptr},
+                 {"Today", "hosted.example", "WARNING: SSL Certificate has expired![Renew SSL Certificate]"},
+                 {"Elsewhere", "plain.example", nullptr}};
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        odbc::SignOnEditor editor;
+        editor.createInSet(application.dataSourceSet());
+        editor.setName(cases[i].name);
+        editor.setType(odbc::SignOn::MySQL);
+        editor.setServer(cases[i].server);
+        editor.setDatabase("vanto");
+        editor.setSslCert(bodies[i].c_str());
+        editor.save();
+    }
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    for (const Case& each : cases) {
+        page->dataSourceValue().selectByText(each.name);
+        page->dataSourceField()->changed().call(page->dataSourceField());
+        pump();
+        std::string warning;
+        for (const std::string& text : document())
+            if (text.find("WARNING") != std::string::npos)
+                warning = text.substr(text.find("WARNING"));
+        EXPECT_EQ(each.warning ? each.warning : "", warning) << each.name;
+    }
+    odbc::SignOn::setHostedServerName(1, saved);
+}
+
 // Logging in to a test server through the page: the progress, the registry values, the recent list.
 
 class LoginOnServer : public shelltest::GuiProcess,
@@ -260,6 +310,35 @@ TEST_P(LoginOnServer, LogsInRemembersAndCanRetry)
     EXPECT_STREQ("fred", application.dataSource()->user().text());
     // Logged in, the login is not offered again.
     EXPECT_FALSE(application.startLogin(home));
+}
+
+// Enter in the list logs in at once for a data source that asks nothing; "Cancel" on the
+// logging-in page stops the thread and returns to the login page, still logged out.
+TEST_P(LoginOnServer, EnterLogsInAtOnceAndCancelReturns)
+{
+    start();
+    add("Kiosk", odbc::SignOn::Nothing, "kiosk");
+    add("Typed");
+    application.connection = testsupport::connectionString(GetParam(), databaseName);
+    application.prepare = false;
+    std::atomic<bool> cancelled = false;
+    application.beforeOpen = [&] {
+        for (int i = 0; i < 10000 && !cancelled; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    LoginPage* page = login();
+    ASSERT_TRUE(page);
+    page->dataSourceValue().selectByText("Kiosk");
+    page->dataSourceField()->changed().call(page->dataSourceField());
+    page->dataSourceField()->enter().call(page->dataSourceField());
+    pump();
+    EXPECT_EQ("Logging in...", title());
+    shelltest::findLink(menu("I would like to"), "Cancel")->click();
+    cancelled = true;
+    waitForThread(process);
+    EXPECT_EQ(page, fore());
+    EXPECT_FALSE(application.loggedIn());
+    EXPECT_EQ("", remembered(LoginPage::RecentDataSourceValue));
 }
 
 ODBC_ON_BOTH_SERVERS(LoginOnServer);

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ClassificationCatalogue.h"
+#include "ShellTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "system/comProcess.h"
 #include "toolkit/qvGrid.h"
@@ -196,6 +200,37 @@ protected:
     }
 
     com::Retained<HomePage> home;
+};
+
+// A page window over an application started with a catalogue of its own, its keys and data in
+// the test's folders.
+class ApplicationDesk : public PageDesk {
+protected:
+    void SetUp() override
+    {
+        PageDesk::SetUp();
+        schematest::CatalogueClassification occupation("Occupation", "Occupation", 4);
+        occupation.codes = {{"1234", "Chef"}};
+        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
+    }
+    void TearDown() override
+    {
+        line.reset();
+        PageDesk::TearDown();
+    }
+    // The application started with the arguments (after the catalogue option).
+    void start(const std::string& arguments = "")
+    {
+        line.reset();
+        line = std::make_unique<CommandLine>("--catalogue=\"" + catalogue + "\" " + arguments);
+        application.initialize();
+    }
+
+    PrivateFolders folders;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    TestApplication application;
+    // The old line's end clears the arguments: it goes before a new one is read.
+    std::unique_ptr<CommandLine> line;
 };
 
 // The process object of the GUI thread, through whose loop page threads report their end. A
