@@ -15,6 +15,7 @@
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
 #include "shell/DataSourcePages.h"
+#include "shell/EditDataSourcePage.h"
 #include "shell/LocalDBPages.h"
 #include "shell/SaveOrDiscardPage.h"
 #include "system/comProcess.h"
@@ -115,8 +116,8 @@ TEST_F(DataSourcePages, TheViewShowsTheDefinitionButNotThePassword)
 {
     show(ViewDataSourcePage::create(add(odbc::SignOn::MySQL, "Office")));
     EXPECT_EQ((Lines{"Edit Data Source", "Type:|MySQL", "Name:|Office", "Server:|db.example", "Database:|vanto",
-                     "SSL Key:|No", "Mode:|Shared Authentication", "Prompt for:|Password only",
-                     "Shared Login:|office", "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
+                     "SSL Key:|No", "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
+                     "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
               document());
     EXPECT_EQ((Lines{"Where am I"}), menus());
     ASSERT_TRUE(home->becomeFore());
@@ -146,6 +147,109 @@ TEST_F(DataSourcePages, DeleteRemovesTheDefinition)
     com::Retained<odbc::SignOnSet> reloaded = odbc::SignOnSet::create();
     EXPECT_FALSE(reloaded->findByName("Doomed", found));
     EXPECT_TRUE(reloaded->findByName("Keep", found));
+}
+
+// The edit page's checks, in the order save makes them, with their exact messages.
+TEST_F(DataSourcePages, TheEditPageChecksItsEntries)
+{
+    odbc::SignOn* existing = add(odbc::SignOn::MySQL, "Office");
+    struct Case {
+        int type;
+        const char* name;
+        const char* server;
+        const char* database;
+        const char* message;  // empty when saved
+    } cases[] = {
+        {odbc::SignOn::MySQL, "  ", "db", "vanto", "Name cannot be blank!"},
+        {odbc::SignOn::MySQL, "New", " ", "vanto", "Server cannot be blank!"},
+        {odbc::SignOn::MySQL, "New", "db", "  ", "Database cannot be blank!"},
+        {odbc::SignOn::LocalDB, "Local1", "", "9lives", "Database name must start with a letter (A..Z or a..z)"},
+        {odbc::SignOn::LocalDB, "Local2", "", "my-base",
+         "Database name can only contain letters (A..Z or a..z), digits (0..9) or underscores (_)"},
+        {odbc::SignOn::LocalDB, "Local3", "", "mysql", "mysql"},
+        {odbc::SignOn::LocalDB, "Local4", "", "a_1", ""},
+        {odbc::SignOn::SQLServer, "Server1", "db", "9-lives", ""},
+        {odbc::SignOn::Firebird, "Bird", "", "/data/vanto.fdb", ""},
+        {odbc::SignOn::MySQL, "Office", "db", "vanto", "Name already in use!  Please enter an different name."},
+    };
+    for (const Case& each : cases) {
+        com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+        EditDataSourcePage* page = EditDataSourcePage::createForAdd(each.type, stored);
+        page->nameText().setString(each.name);
+        page->serverText().setString(each.server);
+        page->databaseText().setString(each.database);
+        const bool saved = page->save();
+        EXPECT_EQ(*each.message == 0, saved) << each.name << " " << page->attention().text();
+        if (each.type == odbc::SignOn::LocalDB && std::string(each.message) == "mysql")
+            EXPECT_NE(std::string::npos, std::string(page->attention().text()).find("mysql")) << each.name;
+        else
+            EXPECT_STREQ(each.message, page->attention().text()) << each.name;
+        EXPECT_EQ(saved, stored->object() != nullptr) << each.name;
+    }
+    // An edited data source keeps its own name.
+    EditDataSourcePage* edit = EditDataSourcePage::createForEdit(existing);
+    edit->databaseText().setString("other");
+    EXPECT_TRUE(edit->save());
+    odbc::SignOn* found = nullptr;
+    ASSERT_TRUE(application.dataSourceSet()->findByName("Office", found));
+    EXPECT_STREQ("other", found->database().text());
+}
+
+// A copy leaves the name, shared login and password empty; a LocalDB data source offers only
+// "Single Sign-on" and starts at "Nothing".
+TEST_F(DataSourcePages, ClonesAndLocalDefaults)
+{
+    odbc::SignOn* source = add(odbc::SignOn::SQLServer, "Office");
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    EditDataSourcePage* clone = EditDataSourcePage::createForClone(source, stored);
+    EXPECT_TRUE(clone->nameText().text().isEmpty());
+    EXPECT_TRUE(clone->sharedLoginText().text().isEmpty());
+    EXPECT_TRUE(clone->sharedPasswordText().text().isEmpty());
+    EXPECT_STREQ("db.example", clone->serverText().text().text());
+    EXPECT_STREQ("vanto", clone->databaseText().text().text());
+    EXPECT_EQ(odbc::SignOn::SharedAuthentication, clone->modeValue().selectedValue());
+    EXPECT_EQ(4, clone->modeValue().itemCount());
+    clone->nameText().setString("Office");
+    EXPECT_FALSE(clone->save());
+    EXPECT_STREQ("Name already in use!  Please enter an different name.", clone->attention().text());
+
+    EditDataSourcePage* local = EditDataSourcePage::createForAdd(odbc::SignOn::LocalDB, stored);
+    ASSERT_EQ(1, local->modeValue().itemCount());
+    EXPECT_STREQ("Single Sign-on", local->modeValue().selectedText().text());
+    EXPECT_STREQ("Nothing", local->promptValue().selectedText().text());
+}
+
+// Leaving with changes asks "Save Changes?"; the question keeps the fore until answered.
+TEST_F(DataSourcePages, LeavingWithChangesAsks)
+{
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::MySQL, stored));
+    EXPECT_EQ("Add Data Source", title());
+    qv::Page* edit = fore();
+    EXPECT_FALSE(home->becomeFore());
+    pump();
+    EXPECT_EQ("Save Changes?", title());
+    EXPECT_NE(std::string::npos, document()[3].find("[Continue Adding]"));
+    EXPECT_FALSE(home->becomeFore());
+    EXPECT_EQ(1u, headless->beeps().size());
+    shelltest::findLink(window()->document(), "Continue Adding")->click();
+    pump();
+    EXPECT_EQ(edit, fore());
+    // Saving from the question stores the definition; its entries must pass first.
+    EXPECT_FALSE(home->becomeFore());
+    pump();
+    shelltest::findLink(window()->document(), "Save Changes")->click();
+    pump();
+    EXPECT_EQ(edit, fore());
+    EXPECT_STREQ("Name cannot be blank!", static_cast<EditDataSourcePage*>(edit)->attention().text());
+    static_cast<EditDataSourcePage*>(edit)->nameText().setString("Office");
+    static_cast<EditDataSourcePage*>(edit)->serverText().setString("db");
+    static_cast<EditDataSourcePage*>(edit)->databaseText().setString("vanto");
+    shelltest::findLink(menu("I would like to"), "Save Changes")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    ASSERT_TRUE(stored->object());
+    EXPECT_STREQ("Office", stored->object()->name().text());
 }
 
 // A home of the test's own for the private LocalDB server, with an opener that only notes what
