@@ -7,6 +7,7 @@
 #include "crypto/RSACertificate.h"
 #include "crypto/RSAPrivateKey.h"
 #include "formats/Base64.h"
+#include "odbc/odbcDataSources.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
 #include "shell/FrameworkApplication.h"
@@ -69,6 +70,273 @@ void writePlace(qv::Lay* lay, qv::Grid* grid, qv::Write* write, odbc::SignOn* da
 }
 
 }  // namespace
+
+// ---- The kind of a new data source -------------------------------------------------------------
+
+AddDataSourceTypePage::AddDataSourceTypePage(Result* result) : qv::Page("Add Data Source"), _result(result) {}
+
+AddDataSourceTypePage* AddDataSourceTypePage::create(Result* result)
+{
+    if (!result)
+        throw e::Assertion("result", __FILE__, __LINE__);
+    return com::autorelease(new AddDataSourceTypePage(result));
+}
+
+void AddDataSourceTypePage::dealloc()
+{
+    _result.clear();
+    qv::Page::dealloc();
+}
+
+bool AddDataSourceTypePage::chooseImportFile(file::Path&) { return false; }
+
+int AddDataSourceTypePage::tagOf(qv::Link* link) const
+{
+    for (const auto& [each, tag] : _tags)
+        if (each == link)
+            return tag;
+    throw e::Assertion("link", __FILE__, __LINE__);
+}
+
+qv::Document* AddDataSourceTypePage::makeDocument(qv::Glyph*& focus)
+{
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    _tags.clear();
+    const char* hosted = "Use this when your want to connect to a Hosted database.";
+    struct Choice {
+        const char* link;
+        void (AddDataSourceTypePage::*action)(qv::Link*);
+        int tag;  // the type, or the hosted preset
+        com::String description;
+    } choices[] = {
+        {"Import Data Source", &AddDataSourceTypePage::importChosen, 0,
+         "Import existing Data Source details from an file."},
+        {"Add LocalDB (Microsoft Sql Server) Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::LocalDB,
+         "Use this when your want to connect to a LocalDB database with Microsoft SQL Server."},
+        {"Add Microsoft Sql Server Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::SQLServer,
+         "Use this when your want to connect to a database in Microsoft SQL Server."},
+        {"Add MySQL Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::MySQL,
+         "Use this when your want to connect to a MySQL database."},
+        {"Add Hosted Data Source", &AddDataSourceTypePage::hostedChosen, 1,
+         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(1).text())},
+        {"Add Hosted Data Source (Brisbane)", &AddDataSourceTypePage::hostedChosen, 2,
+         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(2).text())},
+        {"Add Hosted Data Source (Melbourne)", &AddDataSourceTypePage::hostedChosen, 3,
+         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(3).text())},
+        {"Add ODBC Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::ODBC,
+         "Use this when your database has already been setup in the ODBC Administrator."},
+    };
+    for (const Choice& choice : choices) {
+        if (&choice != choices)
+            write->newPara(document, false);
+        qv::Link* link = write->link();
+        link->action().bind(this, choice.action);
+        _tags.emplace_back(link, choice.tag);
+        write->text(choice.link);
+        write->endLink();
+        write->newPara(document, false);
+        write->setWrapIndent(10);
+        write->textString(choice.description);
+    }
+    write->close();
+    return document;
+}
+
+void AddDataSourceTypePage::typeChosen(qv::Link* link)
+{
+    _result->type = tagOf(link);
+    nextStep();
+}
+
+void AddDataSourceTypePage::hostedChosen(qv::Link* link)
+{
+    _result->type = odbc::SignOn::MySQL;
+    _result->hostedKind = tagOf(link);
+    nextStep();
+}
+
+void AddDataSourceTypePage::importChosen(qv::Link*)
+{
+    file::Path file;
+    if (!chooseImportFile(file))
+        return;
+    _result->importFile = file;
+    nextStep();
+}
+
+qv::Menu* AddDataSourceTypePage::makeActionMenu()
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link(27)->action().bind(this, &AddDataSourceTypePage::cancel);
+    write->text("Cancel");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+// ---- The machine's ODBC names -------------------------------------------------------------------
+
+SelectOdbcDataSourcePage::SelectOdbcDataSourcePage(var::String* answer)
+    : qv::Page("Select an ODBC Data Source"), _answer(answer)
+{}
+
+SelectOdbcDataSourcePage* SelectOdbcDataSourcePage::create(var::String* answer)
+{
+    if (!answer)
+        throw e::Assertion("dataSource", __FILE__, __LINE__);
+    return com::autorelease(new SelectOdbcDataSourcePage(answer));
+}
+
+void SelectOdbcDataSourcePage::dealloc()
+{
+    _answer.clear();
+    _grid.clear();
+    qv::Page::dealloc();
+}
+
+qv::Document* SelectOdbcDataSourcePage::makeDocument(qv::Glyph*& focus)
+{
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    _grid.clear();
+    odbc::DataSource::Iterate names(false, _showSystem);
+    odbc::DataSource* name = nullptr;
+    com::Retained<qv::Lay> lay = qv::Lay::create();
+    while (names.next(name)) {
+        if (!_grid) {
+            _grid = write->grid(1);
+            _grid->activation().bind(this, &SelectOdbcDataSourcePage::activated);
+            lay->addBlock(_grid, qv::Block::Band);
+            for (const char* heading : {"Data Source", "Type", "Driver"}) {
+                write->newPara(lay->cell(), false);
+                write->boldFont(1000);
+                write->text(heading);
+            }
+        }
+        lay->addBlockWithParameterObject(_grid, qv::Block::Row, name, 0);
+        for (const com::String& cell :
+             {name->name(), com::String(name->isSystem() ? "System" : "User"), name->description()}) {
+            write->newPara(lay->cell(), false);
+            write->plainFont(1000);
+            write->textString(cell);
+        }
+    }
+    if (_grid) {
+        lay->releaseBlock();
+        focus = _grid;
+    } else {
+        write->text("There are no Data Sources available.");
+    }
+    write->close();
+    return document;
+}
+
+void SelectOdbcDataSourcePage::chooseHighlighted()
+{
+    qv::Block* block = nullptr;
+    if (!_grid || !_grid->findFirstSelectedBlock(block) || !block)
+        return;
+    if (auto* name = dynamic_cast<odbc::DataSource*>(block->parameterObject())) {
+        _answer->setText(name->name());
+        nextStep();
+    }
+}
+
+void SelectOdbcDataSourcePage::toggleSystem(qv::Link*)
+{
+    _showSystem = !_showSystem;
+    refresh();
+}
+
+qv::Menu* SelectOdbcDataSourcePage::makeActionMenu()
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link()->action().bind(this, &SelectOdbcDataSourcePage::chooseFromLink);
+    write->text("Select highlighted Data Source");
+    write->endLink();
+    write->nextPara();
+    write->link(27)->action().bind(this, &SelectOdbcDataSourcePage::cancel);
+    write->text("Cancel");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+qv::Menu* SelectOdbcDataSourcePage::makeOptionsMenu()
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link()->action().bind(this, &SelectOdbcDataSourcePage::toggleSystem);
+    write->text(_showSystem ? "Hide" : "Show");
+    write->text(" System Data Sources");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+// ---- Replacing from a file ----------------------------------------------------------------------
+
+ReplaceDataSourcePage::Detail* ReplaceDataSourcePage::Detail::create(const com::String& name, const file::Path& file)
+{
+    Detail* detail = com::autorelease(new Detail());
+    detail->name = name;
+    detail->file = file;
+    return detail;
+}
+
+ReplaceDataSourcePage::ReplaceDataSourcePage(Detail* detail) : qv::Page("Replace?"), _detail(detail) {}
+
+ReplaceDataSourcePage* ReplaceDataSourcePage::create(Detail* detail)
+{
+    if (!detail)
+        throw e::Assertion("detail", __FILE__, __LINE__);
+    return com::autorelease(new ReplaceDataSourcePage(detail));
+}
+
+void ReplaceDataSourcePage::dealloc()
+{
+    _detail.clear();
+    qv::Page::dealloc();
+}
+
+qv::Document* ReplaceDataSourcePage::makeDocument(qv::Glyph*& focus)
+{
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    com::Retained<qv::Lay> lay = qv::Lay::create();
+    write->newPara(document, false);
+    write->setAlignment(qv::Para::Centre);
+    write->text("Replace existing Data Source from file?");
+    write->newPara(document, false);
+    qv::Grid* grid = write->grid(1);
+    writeFormRow(lay, grid, write, "Data Source:");
+    write->textString(_detail->name);
+    writeFormRow(lay, grid, write, "File:");
+    write->textString(_detail->file.text());
+    lay->releaseBlock();
+    write->newPara(document, false);
+    write->setAlignment(qv::Para::Centre);
+    write->link()->action().bind(this, &ReplaceDataSourcePage::replace);
+    write->text("Yes, Replace");
+    write->endLink();
+    write->newPara(document, false);
+    write->setAlignment(qv::Para::Centre);
+    write->link()->action().bind(this, &ReplaceDataSourcePage::keep);
+    write->text("No, Do not replace");
+    write->endLink();
+    write->close();
+    // No glyph takes the focus.
+    focus = nullptr;
+    return document;
+}
 
 // ---- The view -----------------------------------------------------------------------------------
 

@@ -252,6 +252,50 @@ TEST_F(DataSourcePages, LeavingWithChangesAsks)
     EXPECT_STREQ("Office", stored->object()->name().text());
 }
 
+// Each link of the kind page gives its result; going back leaves MySQL.
+TEST_F(DataSourcePages, TheKindPageAnswersPerLink)
+{
+    struct Case {
+        const char* link;
+        int type;
+        int hosted;
+    } cases[] = {{"Add LocalDB (Microsoft Sql Server) Data Source", odbc::SignOn::LocalDB, 0},
+                 {"Add Microsoft Sql Server Data Source", odbc::SignOn::SQLServer, 0},
+                 {"Add MySQL Data Source", odbc::SignOn::MySQL, 0},
+                 {"Add Hosted Data Source", odbc::SignOn::MySQL, 1},
+                 {"Add Hosted Data Source (Brisbane)", odbc::SignOn::MySQL, 2},
+                 {"Add Hosted Data Source (Melbourne)", odbc::SignOn::MySQL, 3},
+                 {"Add ODBC Data Source", odbc::SignOn::ODBC, 0},
+                 {"Cancel", odbc::SignOn::MySQL, 0}};
+    for (const Case& each : cases) {
+        AddDataSourceTypePage::Result* result = AddDataSourceTypePage::Result::create();
+        const int before = home->completions;
+        show(AddDataSourceTypePage::create(result));
+        qv::Link* link = shelltest::findLink(window()->document(), each.link);
+        if (!link)
+            link = shelltest::findLink(menu("I would like to"), each.link);
+        ASSERT_TRUE(link) << each.link;
+        link->click();
+        pump();
+        EXPECT_EQ(home.get(), fore()) << each.link;
+        EXPECT_EQ(each.type, result->type) << each.link;
+        EXPECT_EQ(each.hosted, result->hostedKind) << each.link;
+        EXPECT_EQ(std::string(each.link) != "Cancel", home->completions > before) << each.link;
+    }
+}
+
+// The replace question names the data source and the file, and answers by its two links.
+TEST_F(DataSourcePages, TheReplaceQuestion)
+{
+    show(ReplaceDataSourcePage::create(ReplaceDataSourcePage::Detail::create("Office", file::Path("/tmp/a.xml"))));
+    EXPECT_EQ((Lines{"Replace?", "Replace existing Data Source from file?", "Data Source:|Office", "File:|/tmp/a.xml",
+                     "[Yes, Replace]", "[No, Do not replace]"}),
+              document());
+    shelltest::findLink(window()->document(), "Yes, Replace")->click();
+    pump();
+    EXPECT_EQ(1, home->completions);
+}
+
 // A home of the test's own for the private LocalDB server, with an opener that only notes what
 // it was asked to show.
 struct LocalHome {

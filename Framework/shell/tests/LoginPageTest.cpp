@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "ChildTests.h"
+#include "EnvironmentScope.h"
+#include "FolderTestSupport.h"
+#include "OdbcIniFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
@@ -16,6 +20,8 @@
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
 #include "odbc/odbcSignOnStore.h"
+#include "platform/System.h"
+#include "shell/DataSourcePages.h"
 #include "shell/LoginPage.h"
 #include "system/comProcess.h"
 #include "system/comRegistry.h"
@@ -342,5 +348,111 @@ TEST_P(LoginOnServer, EnterLogsInAtOnceAndCancelReturns)
 }
 
 ODBC_ON_BOTH_SERVERS(LoginOnServer);
+
+// ---- Through the machine's ODBC data sources ----------------------------------------------------
+
+// Writes driver and data source files naming the test servers' databases and runs the
+// ShellOdbcIniChild tests against them (unixODBC reads its files once per process).
+TEST(ShellOdbcIniParent, RunsChildTests)
+{
+    if (odbctest::inOdbcIniChild())
+        GTEST_SKIP();
+    std::string folder = platform::system::mkdtemp("/tmp/vanto-shellodbc.XXXXXX").value();
+    std::string maria = testsupport::uniqueDatabaseName("vanto_dsn");
+    std::string postgres = testsupport::uniqueDatabaseName("vanto_dsn");
+    testsupport::createDatabase(testsupport::Server::MariaDB, maria);
+    testsupport::createDatabase(testsupport::Server::PostgreSQL, postgres);
+    auto write = [](const std::string& path, const std::string& text) { std::ofstream(path) << text; };
+    write(folder + "/odbcinst.ini",
+          "[MariaDB Unicode]\nDriver=libmaodbc.so\nDescription=MariaDB Connector/ODBC\n\n"
+          "[PostgreSQL Unicode]\nDriver=psqlodbcw.so\nDescription=PostgreSQL ODBC driver\n");
+    write(folder + "/odbc.ini", "[Office]\nDriver=PostgreSQL Unicode\n\n[backup]\nDriver=MariaDB Unicode\n");
+    write(folder + "/user.ini",
+          "[maria]\nDriver=MariaDB Unicode\nSocket=" + testsupport::serverAddress(testsupport::Server::MariaDB) +
+              "\nDatabase=" + maria + "\nCHARSET=latin1\n\n[pg]\nDriver=PostgreSQL Unicode\nServername=" +
+              testsupport::serverAddress(testsupport::Server::PostgreSQL) +
+              "\nPort=5432\nUsername=postgres\nDatabase=" + postgres + "\n");
+    platform::CapturedRun child;
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("ODBCSYSINI", folder).set("ODBCINI", folder + "/user.ini").set("VANTO_ODBC_INI_CHILD", "1");
+        child = testing_support::runChildTests("ShellOdbcIniChild.*");
+    }
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_EQ(child.output.find("SKIPPED"), std::string::npos) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ]"), std::string::npos) << child.output;
+    testsupport::dropDatabase(testsupport::Server::MariaDB, maria);
+    testsupport::dropDatabase(testsupport::Server::PostgreSQL, postgres);
+    testing_support::removeTree(folder);
+}
+
+class ShellOdbcIniChild : public shelltest::GuiProcess, public LoginDesk {
+protected:
+    void loginThrough(const char* dsn, const char* user)
+    {
+        start();
+        application.prepare = false;
+        odbc::SignOnEditor editor;
+        editor.createInSet(application.dataSourceSet());
+        editor.setName(dsn);
+        editor.setType(odbc::SignOn::ODBC);
+        editor.setDataSource(dsn);
+        editor.setPrompt(odbc::SignOn::UserNameAndPassword);
+        editor.save();
+        add("Other");
+        LoginPage* page = login();
+        ASSERT_TRUE(page);
+        page->dataSourceValue().selectByText(dsn);
+        page->dataSourceField()->changed().call(page->dataSourceField());
+        page->userNameText().setString(user);
+        page->logIn();
+        pump();
+        waitForThread(process);
+        std::string shown;
+        for (const std::string& text : document())
+            shown += text + "\n";
+        EXPECT_TRUE(application.loggedIn()) << shown;
+        EXPECT_EQ(dsn, remembered(LoginPage::RecentDataSourceValue));
+        EXPECT_EQ(user, remembered(LoginPage::RecentUserNameValue));
+    }
+};
+
+// The user's names, then the system's too after "Show System Data Sources", in one sorted list.
+TEST_F(ShellOdbcIniChild, ThePickerListsTheMachinesNames)
+{
+    ODBC_INI_CHILD_ONLY();
+    start();
+    com::Retained<var::String> answer = var::String::create();
+    ASSERT_TRUE(home->pushPageForAnswer(SelectOdbcDataSourcePage::create(answer),
+                                        qv::Page::Completion(home.get(), &shelltest::HomePage::completed), answer));
+    pump();
+    EXPECT_EQ("Select an ODBC Data Source", title());
+    EXPECT_EQ((Lines{"Select an ODBC Data Source", "Data Source|Type|Driver", "maria|User|MariaDB Unicode",
+                     "pg|User|PostgreSQL Unicode"}),
+              document());
+    shelltest::findLink(menu("Options"), "Show System Data Sources")->click();
+    pump();
+    EXPECT_EQ((Lines{"Select an ODBC Data Source", "Data Source|Type|Driver", "Office|System|PostgreSQL Unicode",
+                     "backup|System|MariaDB Unicode", "maria|User|MariaDB Unicode", "pg|User|PostgreSQL Unicode"}),
+              document());
+    EXPECT_TRUE(shelltest::findLink(menu("Options"), "Hide System Data Sources"));
+    type(0x28);
+    type(0x0D);
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_STREQ("backup", answer->text().text());
+}
+
+// Logging in through user data sources of the machine, to each server.
+TEST_F(ShellOdbcIniChild, LogsInThroughAUserDataSourceToMariaDB)
+{
+    ODBC_INI_CHILD_ONLY();
+    loginThrough("maria", "root");
+}
+
+TEST_F(ShellOdbcIniChild, LogsInThroughAUserDataSourceToPostgreSQL)
+{
+    ODBC_INI_CHILD_ONLY();
+    loginThrough("pg", "postgres");
+}
 
 }  // namespace

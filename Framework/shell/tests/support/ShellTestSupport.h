@@ -90,6 +90,8 @@ public:
         ++opened;
         if (beforeOpen)
             beforeOpen();
+        if (connection.empty())
+            return FrameworkApplication::openDatabase(signOn);
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
     }
 
@@ -101,7 +103,7 @@ public:
     std::function<void()> beforeOpen;
     bool prepare = true;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
-    // private sockets that no data source definition names).
+    // private sockets that no data source definition names); the data source itself when empty.
     std::string connection;
 };
 
