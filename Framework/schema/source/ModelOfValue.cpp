@@ -135,6 +135,12 @@ void ModelOfValueVisitor::visitFormulaIn(ModelOfValueReadOnly& node) { node.visi
 void ModelOfValue::visitParts(ModelOfValueVisitor&) {}
 
 void ModelOfValueVisitor::visitTableVariable(ModelOfTableVariable& variable) { visit(variable); }
+
+void ModelOfValueVisitor::visitQuery(ModelOfValueReadOnly& query) { visitReadOnly(query); }
+
+void ModelOfValueVisitor::visitQueryField(ModelOfValueReadOnly& field) { visitReadOnly(field); }
+
+void ModelOfValueVisitor::visitModelVariable(ModelOfValue& variable) { visit(variable); }
 void ModelOfValueVisitor::visitConstantBoolean(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }
 
 void ModelOfValueVisitor::visitConstantChoice(ModelOfValueReadOnly& constant) { visitReadOnly(constant); }

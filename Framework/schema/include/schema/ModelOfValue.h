@@ -142,6 +142,11 @@ public:
     virtual void visitFormulaIn(ModelOfValueReadOnly& node);
     // A table variable or a join; passes it to visit.
     virtual void visitTableVariable(ModelOfTableVariable& variable);
+    // The values of the query layer above: a query, one of its fields (joined tables too), as their
+    // read-only face (passed to visitReadOnly), and a model variable of a report (passed to visit).
+    virtual void visitQuery(ModelOfValueReadOnly& query);
+    virtual void visitQueryField(ModelOfValueReadOnly& field);
+    virtual void visitModelVariable(ModelOfValue& variable);
 
 protected:
     ~ModelOfValueVisitor() = default;

@@ -1,0 +1,59 @@
+// What the sources of the query model share: the two outcomes, interned names, and the source
+// names that the internal checks report.
+#pragma once
+
+#include "containers/comAtom.h"
+#include "formats/xmlItem.h"
+#include "schema/FrameworkSourceXml.h"
+#include "system/comArgument.h"
+
+namespace framework::querycommon {
+
+inline com::Success* succeeded() { return &com::Success::succeeded; }
+inline com::Success* failed() { return &com::Success::failed; }
+inline com::Atom* atom(char const* text) { return com::Atom::intern(text); }
+
+inline constexpr char const* querySource = "Framework/source/ModelOfQuery";
+inline constexpr char const* fieldSource = "Framework/source/ModelOfQueryField";
+inline constexpr char const* sortSource = "Framework/source/ModelOfQuerySort";
+inline constexpr char const* conditionSource = "Framework/source/ModelOfQueryCondition";
+
+// The child elements of an element, each with a source of its own, in document order; any other
+// child but attributes and comments (text) is "Unexpected Element".
+template <class Visit>
+void eachChildElement(::xml::Item* element, Visit visit)
+{
+    ::xml::Item::Iterate walk(element);
+    ::xml::Item* item;
+    while (walk.next(item)) {
+        const int kind = item->type();
+        if (kind == ::xml::Attribute || kind == ::xml::Comment)
+            continue;
+        FrameworkSourceXml::At at(item);
+        if (kind == ::xml::Element)
+            visit(at.source(), item->name());
+        else
+            at->error("Unexpected Element");
+    }
+}
+
+// The attributes of an element that holds nothing else, each with a source of its own; any other
+// child but comments is "Unexpected element".
+template <class Visit>
+void eachAttributeOnly(::xml::Item* element, Visit visit)
+{
+    ::xml::Item::Iterate walk(element);
+    ::xml::Item* item;
+    while (walk.next(item)) {
+        const int kind = item->type();
+        if (kind == ::xml::Comment)
+            continue;
+        FrameworkSourceXml::At at(item);
+        if (kind == ::xml::Attribute)
+            visit(at.source(), item->name());
+        else
+            at->error("Unexpected element");
+    }
+}
+
+}  // namespace framework::querycommon

@@ -1,0 +1,202 @@
+// Helpers of the query model's tests: a small schema declared through the builder (persons and
+// students with a super table, courses, enrolments with their transcript cousin), report query
+// elements read from XML text as the content builder reads them, and the framework's errors as
+// "line:column: message" lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormulaTestSupport.h"
+#include "SchemaTestSupport.h"
+#include "builder/FrameworkBuilder.h"
+#include "formula/FieldCompiler.h"
+#include "formula/ModelOfContentBuilder.h"
+#include "query/ModelOfQuery.h"
+
+namespace querytest {
+
+using framework::ModelOfQuery;
+
+// The schema:
+//   Person (email, notes); Student extends Person (super field person) with identifier, email
+//   (hiding the person's), names, mentor and buddy (Students), secret (memory), familyName (an
+//   alias of names' surname) and label (the formula identifier + surname);
+//   Course (code, title); Enrolment (student, course, agent and witness, both Persons captioned
+//   "Contact", title, startDate, status, type); Transcript, a cousin of Enrolment through its
+//   first unique key (enrolment, number), with heading, the formula enrolment.title; Note, whose only key starts with its text, so it is no
+//   cousin.
+class QuerySchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace framework;
+        framework::installBuiltIns();
+        framework = Framework::buildEmpty();
+        FrameworkBuilder build;
+        auto atom = [](char const* text) { return com::Atom::intern(text); };
+
+        status = build.addChoice(atom("Status"), true, 0);
+        enrolled = build.addChoiceItem(status, atom("enrolled"));
+        withdrawn = build.addChoiceItem(status, atom("withdrawn"));
+        kind = build.addChoice(atom("EnrolmentType"), true, 0);
+        award = build.addChoiceItem(kind, atom("award"));
+        build.addChoiceItem(kind, atom("shortCourse"));
+
+        person = build.addTable(atom("Person"), false, false, false, false);
+        build.addStringField(person, atom("email"), frameworkType::string, 60, "a@b", 1);
+        build.addStringField(person, atom("notes"), frameworkType::string, 200, "X", 1);
+
+        student = build.addTable(atom("Student"), false, false, false, false);
+        build.addReferField(student, atom("person"), person, 4);
+        identifier = build.addStringField(student, atom("identifier"), frameworkType::string, 10, "S1", 1);
+        build.addStringField(student, atom("email"), frameworkType::string, 60, "a@b", 1);
+        names = build.addNamesField(student, atom("names"));
+        build.addReferField(student, atom("mentor"), student, 0);
+        build.addReferField(student, atom("buddy"), student, 0);
+        build.setMemory(build.addStringField(student, atom("secret"), frameworkType::string, 10, "X", 1));
+        ModelOfTableAlias* familyName = build.addAliasField(student, atom("familyName"));
+        ModelOfTableVariable* surname = nullptr;
+        build.joinVariable(surname, names->surname());
+        build.setAliasVariable(familyName, surname);
+        label = build.addFormulaField(student, atom("label"));
+        FrameworkValueStack values;
+        ModelOfTableVariable* variable = nullptr;
+        build.joinVariable(variable, identifier);
+        values.push(variable);
+        values.push(surname);
+        build.pushFunction(&values, atom("+"), frameworkType::string, frameworkType::string);
+        build.setFormula(&values, label);
+
+        course = build.addTable(atom("Course"), false, false, false, false);
+        build.addStringField(course, atom("code"), frameworkType::string, 10, "C1", 1);
+        build.addStringField(course, atom("title"), frameworkType::string, 80, "X", 1);
+
+        enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
+        build.addReferField(enrolment, atom("student"), student, 0);
+        build.addReferField(enrolment, atom("course"), course, 0);
+        build.setNaturalName(build.addReferField(enrolment, atom("agent"), person, 0), "Contact");
+        build.setNaturalName(build.addReferField(enrolment, atom("witness"), person, 0), "Contact");
+        build.addStringField(enrolment, atom("title"), frameworkType::string, 80, "X", 1);
+        build.addDateField(enrolment, atom("startDate"));
+        build.addChoiceField(enrolment, atom("status"), status);
+        type = build.addChoiceField(enrolment, atom("type"), kind);
+
+        transcript = build.addTable(atom("Transcript"), false, false, false, false);
+        ModelOfTableRefer* transcriptEnrolment = build.addReferField(transcript, atom("enrolment"), enrolment, 0);
+        ModelOfTableField* number = build.addNumberField(transcript, atom("number"));
+        ModelOfTableUnique* key = build.addUnique(transcript, atom("byEnrolment"), false);
+        build.addUniqueField(key, transcriptEnrolment);
+        build.addUniqueField(key, number);
+        // A formula of the cousin over its own joining reference: the enrolment's title.
+        heading = build.addFormulaField(transcript, atom("heading"));
+        ModelOfTableVariable* enrolmentTitle = nullptr;
+        build.joinVariable(enrolmentTitle, transcriptEnrolment);
+        ModelOfTableField* title = nullptr;
+        enrolment->findFieldByName(title, atom("title"));
+        build.joinVariable(enrolmentTitle, title);
+        values.push(enrolmentTitle);
+        build.setFormula(&values, heading);
+
+        note = build.addTable(atom("Note"), false, false, false, false);
+        ModelOfTableField* text = build.addStringField(note, atom("text"), frameworkType::string, 80, "X", 1);
+        ModelOfTableRefer* noteEnrolment = build.addReferField(note, atom("enrolment"), enrolment, 0);
+        ModelOfTableUnique* byText = build.addUnique(note, atom("byText"), false);
+        build.addUniqueField(byText, text);
+        build.addUniqueField(byText, noteEnrolment);
+
+        framework->completeNames();
+    }
+    void TearDown() override
+    {
+        documents.clear();
+        framework.clear();
+        framework::Framework::setBuiltIns(nullptr);
+    }
+
+    // A source on a new element of that name, for the operations that take one.
+    framework::FrameworkSourceXml* statement(char const* name = "statement")
+    {
+        com::Retained<xml::Item> document;
+        document = xml::Item::createDocument();
+        documents.push_back(document);
+        return com::autorelease(new framework::FrameworkSourceXml(document->addElement(name)));
+    }
+
+    // A "query" element read as the content builder reads it: attributes with the builder as
+    // context, the query pushed as a scope (it stays pushed), then its elements.
+    ModelOfQuery* readQuery(std::string const& text, framework::ModelOfContentBuilder& context,
+                            bool* attributesRead = nullptr)
+    {
+        com::Retained<xml::Item> document;
+        document = schematest::readXml(text);
+        documents.push_back(document);
+        auto* source = com::autorelease(new framework::FrameworkSourceXml(document->body()));
+        auto* query = com::autorelease(new ModelOfQuery(source, 3, false));
+        const bool read = query->readAttributes(&context) == &com::Success::succeeded;
+        if (attributesRead)
+            *attributesRead = read;
+        if (!read)
+            return query;
+        context.pushScope(query);
+        query->readElements();
+        return query;
+    }
+
+    // A query over the table of that name, made in code, with no parent.
+    ModelOfQuery* queryOver(char const* table)
+    {
+        ModelOfQuery* query =
+            ModelOfQuery::createByName(statement("query"), com::Atom::intern(table), nullptr, nullptr);
+        EXPECT_NE(nullptr, query) << table;
+        return query;
+    }
+
+    // A query on an element built in code (XML text refuses a repeated attribute), its attributes
+    // and elements read without a context.
+    template <class Build>
+    ModelOfQuery* queryInCode(Build build)
+    {
+        com::Retained<xml::Item> document;
+        document = xml::Item::createDocument();
+        documents.push_back(document);
+        xml::Item* element = document->addElement("query");
+        element->addAttribute("table", com::String("Enrolment"));
+        build(element);
+        auto* query =
+            com::autorelease(new ModelOfQuery(com::autorelease(new framework::FrameworkSourceXml(element)), 3, false));
+        if (query->readAttributes(nullptr) == &com::Success::succeeded)
+            query->readElements();
+        return query;
+    }
+
+    std::vector<std::string> errors() const { return schematest::placedErrors(framework); }
+    void clearErrors() { framework->FrameworkErrorContainer::removeAll(); }
+
+    com::AutoreleaseScope pool;
+    com::Retained<framework::Framework> framework;
+    std::vector<com::Retained<xml::Item>> documents;
+    framework::ModelOfChoice* status = nullptr;
+    framework::ModelOfChoiceItem* enrolled = nullptr;
+    framework::ModelOfChoiceItem* withdrawn = nullptr;
+    framework::ModelOfChoice* kind = nullptr;
+    framework::ModelOfChoiceItem* award = nullptr;
+    framework::ModelOfTable* person = nullptr;
+    framework::ModelOfTable* student = nullptr;
+    framework::ModelOfTableField* identifier = nullptr;
+    framework::ModelOfTableNames* names = nullptr;
+    framework::ModelOfTableFormula* label = nullptr;
+    framework::ModelOfTable* course = nullptr;
+    framework::ModelOfTable* enrolment = nullptr;
+    framework::ModelOfTableChoice* type = nullptr;
+    framework::ModelOfTable* transcript = nullptr;
+    framework::ModelOfTableFormula* heading = nullptr;
+    framework::ModelOfTable* note = nullptr;
+};
+
+// The words of a caption written with blanks, ":" and "'s" as separate words ("Student 's Email").
+inline com::Atomi::Chain* caption(char const* text) { return com::String(text).toAtomiChain(); }
+
+}  // namespace querytest
