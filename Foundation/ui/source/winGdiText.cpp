@@ -85,6 +85,9 @@ char32_t codePointOf(unsigned char byte, bool symbol)
         case 0x6C: return 0x25CF;  // bullet: the password mask
         case 0xFC: return 0x2714;  // tick
         case 0xAB: return 0x2605;  // star
+        case 0x9F: return 0x2022;  // bullet of a detail line
+        case 0xC3: return 0x2936;  // down then left: the end of a marked stretch
+        case 0xC4: return 0x2937;  // down then right: its start
         default: break;
         }
     }

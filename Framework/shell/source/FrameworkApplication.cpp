@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "builder/FrameworkBuilder.h"
 #include "creation/CreateDatabaseJob.h"
 #include "creation/IdentifierCounter.h"
 #include "formats/xmlItem.h"
+#include "formula/FieldCompiler.h"
 #include "io/comFileStream.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -13,11 +15,13 @@
 #include "platform/Win32Error.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
-#include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfClassification.h"
+#include "shell/LocalDBPages.h"
+#include "shell/LoginPage.h"
 #include "system/comArgument.h"
 #include "system/comProgress.h"
+#include "toolkit/qvProcess.h"
 
 namespace framework {
 
@@ -75,7 +79,7 @@ void FrameworkApplication::handleOption(const com::String& name, const com::Stri
 
 void FrameworkApplication::adjustCatalogue() {}
 
-void FrameworkApplication::defineFramework(Framework&) {}
+void FrameworkApplication::defineFramework(FrameworkBuilder&) {}
 
 void FrameworkApplication::initializeFramework() {}
 
@@ -188,16 +192,34 @@ void FrameworkApplication::parseCommandLine()
     }
 }
 
+bool FrameworkApplication::startLogin(qv::Page* page)
+{
+    if (_loggedIn)
+        return false;
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(LoginPage::create(page));
+    page->startProcess(process);
+    return true;
+}
+
+void FrameworkApplication::startBackupLocalDB(qv::Page* page)
+{
+    if (isLocalDB())
+        page->pushPage(BackupLocalDBPage::create(_dataSource));
+}
+
 void FrameworkApplication::initializeBuiltInFramework()
 {
     _frameworkPath.clear();
     com::AutoreleaseScope scope;
     com::Retained<Framework> built;
     try {
-        xml::Item* document = xml::Item::createDocument();
-        built.adopt(new Framework(FrameworkSourceXml::forDocumentElement(document->addElement("application"))));
-        built->becomeCurrent();
-        defineFramework(*built);
+        // Every schema declared in code has the function library and the field compiler.
+        installBuiltIns();
+        FrameworkBuilder builder;
+        built = builder.framework();
+        defineFramework(builder);
+        built->completeNames();
     } catch (e::ClassificationNotInCatalogue&) {
         // The login page reports the missing schema as an out-of-date catalogue.
         return;

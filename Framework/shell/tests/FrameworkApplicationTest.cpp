@@ -80,16 +80,11 @@ protected:
         occupation.codes = {{"1234", "Chef"}};
         std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
     }
-    // A classification of the schema, bound to the catalogue when the framework is defined.
-    static void declareClassification(framework::Framework& framework, const char* name)
+    // A classification of the schema, declared through the builder over the open catalogue.
+    static void declareClassification(framework::FrameworkBuilder& builder, const char* name)
     {
         framework::ModelOfClassification::bindCatalogue();
-        auto* classification = new framework::ModelOfClassification(nullptr);
-        classification->setName(com::Atom::intern(name));
-        classification->setCodeLength(4);
-        framework.addClassification(classification);
-        classification->release();
-        classification->build(&framework, false);
+        builder.addClassification(com::Atom::intern(name), 4);
     }
 
     shelltest::PrivateFolders folders;
@@ -104,7 +99,7 @@ TEST_F(StartUpTest, RunsTheStepsOnceAndRetriesAFailedOne)
     CommandLine line("--catalogue=\"" + catalogue + "\" --user=fred");
     TestApplication application;
     application.frameworkFailures = 1;
-    application.define = [](framework::Framework& framework) { declareClassification(framework, "Occupation"); };
+    application.define = [](framework::FrameworkBuilder& builder) { declareClassification(builder, "Occupation"); };
     try {
         application.initialize();
         ADD_FAILURE() << "the failing step passed";
@@ -147,7 +142,7 @@ TEST_F(StartUpTest, ACatalogueWithoutAClassificationLeavesTheSchemaUnset)
 {
     CommandLine line("--catalogue=\"" + catalogue + "\"");
     TestApplication application;
-    application.define = [](framework::Framework& framework) { declareClassification(framework, "Missing"); };
+    application.define = [](framework::FrameworkBuilder& builder) { declareClassification(builder, "Missing"); };
     application.initialize();
     EXPECT_EQ(6, application.initializationStep());
     EXPECT_FALSE(application.framework());

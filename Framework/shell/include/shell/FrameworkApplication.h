@@ -37,9 +37,15 @@ class SignOn;
 class SignOnSet;
 }  // namespace odbc
 
+namespace qv {
+class Page;
+}
+
 namespace framework {
 
 class Framework;
+class FrameworkBuilder;
+class ModelOfTableField;
 
 class FrameworkApplication : public com::Application, public CreateDatabaseHooks {
 public:
@@ -63,8 +69,8 @@ public:
     virtual void handleOption(const com::String& name, const com::String& value);
     // Called once the catalogue path is computed, before the command line is read.
     virtual void adjustCatalogue();
-    // The application declares its whole schema into the framework here.
-    virtual void defineFramework(Framework& framework);
+    // The application declares its whole schema here; the builder's framework is the current one.
+    virtual void defineFramework(FrameworkBuilder& builder);
     // The last start-up step.
     virtual void initializeFramework();
     // "Prepare database structure", "Load Choice items", "Default identifiers"; overrides call
@@ -80,6 +86,10 @@ public:
     void initialize();
     // The argument loop (start-up step 3).
     void parseCommandLine();
+    // Until logged in: the login page as the single step of a process started under the page.
+    bool startLogin(qv::Page* page);
+    // For a LocalDB data source in use: its backup page pushed on the page.
+    void startBackupLocalDB(qv::Page* page);
     // Signs on and takes the database into use, unless already logged in.
     void connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password,
                  com::Progress* progress);
