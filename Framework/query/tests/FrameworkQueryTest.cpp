@@ -18,37 +18,15 @@
 #include "values/comCalendar.h"
 
 using namespace framework;
+using querytest::day;
 using querytest::RuntimeSchema;
+using querytest::Values;
 using schematest::atom;
 using schematest::text;
 
 namespace {
 
 com::Success* const yes = &com::Success::succeeded;
-
-// A context that knows the values of some models.
-class Values : public FrameworkContext {
-public:
-    Values() { reset(); }
-    std::map<ModelOfObject const*, FrameworkValue*> values;
-
-protected:
-    bool findGlobalValueOfModel(FrameworkValue*& out, ModelOfObject const* model) override
-    {
-        auto found = values.find(model);
-        if (found == values.end())
-            return false;
-        out = found->second;
-        return true;
-    }
-};
-
-com::Clock day(char const* iso)
-{
-    com::Clock clock;
-    clock.setIsoDate(iso);
-    return clock;
-}
 
 std::string sqlOf(FrameworkQuery* query) { return text(query->statement()); }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,31 @@
 namespace querytest {
 
 using framework::ModelOfQuery;
+
+// A context that knows the values of some models besides the queries pushed on it.
+class Values : public framework::FrameworkContext {
+public:
+    Values() { reset(); }
+    std::map<framework::ModelOfObject const*, framework::FrameworkValue*> values;
+
+protected:
+    bool findGlobalValueOfModel(framework::FrameworkValue*& out, framework::ModelOfObject const* model) override
+    {
+        auto found = values.find(model);
+        if (found == values.end())
+            return false;
+        out = found->second;
+        return true;
+    }
+};
+
+// A date from its ISO text (YYYY-MM-DD).
+inline com::Clock day(char const* iso)
+{
+    com::Clock clock;
+    clock.setIsoDate(iso);
+    return clock;
+}
 
 // A framework of its own for each test, with the function library, and sources for the
 // operations that take one.
@@ -219,17 +245,18 @@ namespace querytest {
 //      (Status: enrolled, withdrawn), note (string 20), at (time), scratch (a memory number);
 //   U: b (string 20); V: c (number); W: e (string 20), t (T), W's first key starts with t, so W is
 //   a cousin of T.
-class RuntimeSchema : public BuiltSchema {
-protected:
-    void SetUp() override
+struct RuntimeTables {
+    void declare()
     {
         using namespace framework;
-        BuiltSchema::SetUp();
         FrameworkBuilder build;
         auto atom = [](char const* text) { return com::Atom::intern(text); };
         status = build.addChoice(atom("Status"), true, 0);
         enrolled = build.addChoiceItem(status, atom("enrolled"));
         withdrawn = build.addChoiceItem(status, atom("withdrawn"));
+        // As the database would number them.
+        enrolled->setIdentity(1);
+        withdrawn->setIdentity(2);
         u = build.addTable(atom("U"), false, false, false, false);
         build.addStringField(u, atom("b"), frameworkType::string, 20, "X", 1);
         v = build.addTable(atom("V"), false, false, false, false);
@@ -250,8 +277,27 @@ protected:
         build.addStringField(w, atom("e"), frameworkType::string, 20, "X", 1);
         ModelOfTableRefer* wt = build.addReferField(w, atom("t"), t, 0);
         build.addUniqueField(build.addUnique(w, atom("byT"), false), wt);
-        framework->completeNames();
+        build.framework()->completeNames();
     }
+
+    framework::ModelOfChoice* status = nullptr;
+    framework::ModelOfChoiceItem* enrolled = nullptr;
+    framework::ModelOfChoiceItem* withdrawn = nullptr;
+    framework::ModelOfTable* t = nullptr;
+    framework::ModelOfTable* u = nullptr;
+    framework::ModelOfTable* v = nullptr;
+    framework::ModelOfTable* w = nullptr;
+};
+
+// Queries over the runtime tables built in code: entries by path and calls of built-in functions.
+class RuntimeSchema : public BuiltSchema, public RuntimeTables {
+protected:
+    void SetUp() override
+    {
+        BuiltSchema::SetUp();
+        declare();
+    }
+
     // A query over T (or another table) made in code, with the entries of the paths in order.
     ModelOfQuery* queryOver(char const* table, std::vector<char const*> const& paths)
     {
@@ -282,14 +328,6 @@ protected:
         return framework::ModelOfFormulaFunction::create(statement(), function, parameters.data(),
                                                          int(parameters.size()));
     }
-
-    framework::ModelOfChoice* status = nullptr;
-    framework::ModelOfChoiceItem* enrolled = nullptr;
-    framework::ModelOfChoiceItem* withdrawn = nullptr;
-    framework::ModelOfTable* t = nullptr;
-    framework::ModelOfTable* u = nullptr;
-    framework::ModelOfTable* v = nullptr;
-    framework::ModelOfTable* w = nullptr;
 };
 
 }  // namespace querytest
