@@ -171,6 +171,14 @@ TEST_P(QueryServer, RowsAndOrderAsTheServersOwnClientAnswers)
         EXPECT_EQ(5, query->count()) << each.name;
     }
 
+    // The type an Ask statement asks for restricts the rows.
+    ModelOfQuery* typed = queryOver("T", {"n"});
+    ASSERT_EQ(yes, typed->restrictType(t->fieldChoice(atom("status")), withdrawn));
+    FrameworkQuery* typedQuery = FrameworkQuery::create(typed, nullptr, &context);
+    EXPECT_EQ(byHand("select [_identity] from [T] where [status] = " + item(withdrawn) + " order by [_identity]"),
+              rows(typedQuery));
+    EXPECT_EQ(2, typedQuery->count());
+
     // A required join keeps only the rows that have the joined row, also without fields of its own.
     ModelOfQuery* required = queryOver("T", {"n"});
     ASSERT_EQ(yes, required->joinByPath(statement(), atom("r"), nullptr, true));
@@ -311,6 +319,9 @@ TEST_P(QueryServer, PositionStatesAndColumns)
     EXPECT_TRUE(same(State{false, true, false, false, false, false, false}, state(query)));
     EXPECT_FALSE(query->next());
     EXPECT_EQ(3, query->count());
+    ModelOfQuery* unsorted = queryOver("T", {"n"});
+    unsorted->addCondition(call("<", {entry(unsorted, "n"), FrameworkConstantNumber::create(6)}));
+    EXPECT_EQ(3, FrameworkQuery::create(unsorted, nullptr, &context)->count());
     query->rewind();
     EXPECT_EQ(5, query->identity());
 
