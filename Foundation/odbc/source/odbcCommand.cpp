@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/comReserve.h"
+#include "crypto/comMD5.h"
 
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
@@ -257,11 +258,10 @@ namespace {
 
 // The sequence or generator name as a double-quoted identifier's content: a quotation mark
 // inside the name is doubled, so the name cannot end the identifier early.
-std::string identifierText(const com::String& prefix, const com::String& table, const com::String& suffix)
+std::string identifierText(const com::String& name)
 {
-    std::string name = std::string(prefix.text()) + (table.text()) + (suffix.text());
     std::string text;
-    for (char c : name) {
+    for (char c : std::string(name.text())) {
         text.push_back(c);
         if (c == '"')
             text.push_back('"');
@@ -283,11 +283,52 @@ std::string literalText(const std::string& text)
 
 }  // namespace
 
+int nameLimit(std::int32_t kind)
+{
+    switch (kind) {
+    case Firebird: return 31;
+    case PostgreSql: return 63;
+    case MySql: return 64;
+    default: return 128;
+    }
+}
+
+com::String shortenedName(const com::String& table, const char* separator, const com::String& name, int limit)
+{
+    com::String full = table;
+    full.appendText(separator);
+    full.append(name);
+    if (full.length() <= limit)
+        return full;
+    com::String digest;
+    com::MD5::hexDigest(digest, full);
+    int keep = std::max(12, table.length() - full.length() + limit);
+    com::String shortened;
+    shortened.appendTextUpTo(table.text(), keep);
+    shortened.appendText(separator);
+    shortened.append(name);
+    com::String result;
+    result.appendTextUpTo(shortened.text(), limit - 5);
+    result.appendCharacter('_');
+    result.appendTextUpTo(digest.text(), 4);
+    return result;
+}
+
+com::String Command::identitySequence(std::int32_t kind, const com::String& table) const
+{
+    const char* suffix = kind == Firebird ? "_" : kind == PostgreSql ? "___identities" : nullptr;
+    if (!suffix)
+        return com::String();
+    com::String prefixed = affix(_connection, true, "");
+    prefixed.append(table);
+    return shortenedName(prefixed, affix(_connection, false, suffix).text(), com::String(), nameLimit(kind));
+}
+
 com::String Command::nextIdentityQuery(std::int32_t kind, const com::String& table) const
 {
     if (kind != Firebird)
         return com::String();
-    std::string name = identifierText(affix(_connection, true, ""), table, affix(_connection, false, "_"));
+    std::string name = identifierText(identitySequence(kind, table));
     return com::String::formatted("select GEN_ID(\"%s\", 1) from RDB$DATABASE", name.c_str());
 }
 
@@ -297,8 +338,7 @@ com::String Command::lastIdentityQuery(std::int32_t kind, const com::String& tab
     case Firebird: return com::String();
     case MySql: return "select LAST_INSERT_ID()";
     case PostgreSql: {
-        std::string name =
-            identifierText(affix(_connection, true, ""), table, affix(_connection, false, "___identities"));
+        std::string name = identifierText(identitySequence(kind, table));
         return com::String::formatted("select currval('\"%s\"')", literalText(name).c_str());
     }
     default: return "select @@identity";

@@ -201,6 +201,47 @@ TEST(OdbcCommandText, IdentityNamesCannotLeaveTheirQuotes)
                  command->lastIdentityQuery(odbc::PostgreSql, table).cString());
 }
 
+// Names past a product's limit keep their front and end in four digits of the whole name's
+// digest; the identity sequences of the layer follow the same rule.
+TEST(OdbcCommandText, LongNamesAreShortenedAtTheProductsLimit)
+{
+    struct Case {
+        const char* table;
+        const char* separator;
+        const char* name;
+        int limit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Agent", "__", "state", 31, "Agent__state"},
+        {"EnrolmentOutcomeRecord", "__", "assessmentMethod", 31, "EnrolmentOutc__assessmentM_bb4e"},
+        {"T", "_", "aVeryLongUniqueNameThatGoesOnAndOn", 31, "T_aVeryLongUniqueNameThatG_7187"},
+        {"PersonPersonPersonPersonPersonPerson", "_", "", 31, "PersonPersonPersonPersonPe_da45"},
+        {"PersonPersonPersonPersonPersonPersonPersonPersonPersonPersonPerson", "___identities", "", 63,
+         "PersonPersonPersonPersonPersonPersonPersonPersonPe___ident_f0ef"},
+        {"PersonPersonPersonPersonPersonPersonPersonPersonPersonPersonPerson", "___identity", "", 64,
+         "PersonPersonPersonPersonPersonPersonPersonPersonPerso___ide_c08d"},
+    };
+    for (const Case& c : cases) {
+        com::String shortened = odbc::shortenedName(c.table, c.separator, c.name, c.limit);
+        EXPECT_STREQ(c.expected, shortened.cString()) << c.table << c.separator << c.name;
+        EXPECT_LE(shortened.length(), c.limit);
+    }
+    EXPECT_EQ(31, odbc::nameLimit(odbc::Firebird));
+    EXPECT_EQ(63, odbc::nameLimit(odbc::PostgreSql));
+    EXPECT_EQ(64, odbc::nameLimit(odbc::MySql));
+
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    com::String table("PersonPersonPersonPersonPersonPersonPersonPersonPersonPersonPerson");
+    EXPECT_STREQ("select currval('\"PersonPersonPersonPersonPersonPersonPersonPersonPe___ident_f0ef\"')",
+                 command->lastIdentityQuery(odbc::PostgreSql, table).cString());
+    EXPECT_STREQ("select GEN_ID(\"PersonPersonPersonPersonPe_da45\", 1) from RDB$DATABASE",
+                 command->nextIdentityQuery(odbc::Firebird, "PersonPersonPersonPersonPersonPerson").cString());
+    EXPECT_TRUE(command->identitySequence(odbc::MySql, table).isEmpty());
+}
+
 using OdbcCommandServer = OdbcServerTest;
 
 TEST_P(OdbcCommandServer, BracketedNamesReachTheServerAndLiteralsStay)

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "creation/CreateDatabaseJob.h"
+#include "creation/IdentifierCounter.h"
 #include "formats/xmlItem.h"
 #include "io/comFileStream.h"
 #include "odbc/odbcDatabase.h"
@@ -44,14 +46,6 @@ FrameworkApplication* FrameworkApplication::singleton()
     COM_ASSERT(application);
     return application;
 }
-
-void FrameworkApplication::declareChoiceUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::declareDataUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::declareTableUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::fillNewColumn(CreateDatabaseWorker*, ModelOfTableField*) {}
-void FrameworkApplication::upgradeChoices(CreateDatabaseWorker*, com::Progress*) {}
-void FrameworkApplication::upgradeData(CreateDatabaseWorker*, com::Progress*) {}
-void FrameworkApplication::upgradeTables(CreateDatabaseWorker*, com::Progress*) {}
 
 void FrameworkApplication::temporaryFolder(file::Path& folder)
 {
@@ -96,7 +90,9 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
 {
     com::AutoreleaseScope scope;
     // The structure is created, upgraded or copied by the database creation job in this step.
-    progress->nextStep();
+    com::Progress* structure = progress->nextStep();
+    if (_framework)
+        CreateDatabaseJob(_framework, this).run(database->alterCommand(), structure, _transferViaOdbc);
     progress->nextStep();
     odbc::Command* command = database->queryCommand();
     if (_framework) {
@@ -106,8 +102,9 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
             choices.push_back(choice);
         ModelOfChoice::loadItems(command, choices);
     }
-    // The identifier table receives its default rows in this step.
     progress->nextStep();
+    if (_framework)
+        IdentifierCounter::createDefaults(_framework, command);
 }
 
 odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)

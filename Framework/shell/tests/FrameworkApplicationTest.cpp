@@ -9,6 +9,7 @@
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ProcessTestSupport.h"
+#include "SchemaTestSupport.h"
 #include "ShellTestSupport.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
@@ -17,6 +18,7 @@
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfClassification.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgressManager.h"
 #include "system/comProgressNode.h"
 
@@ -309,6 +311,33 @@ TEST_P(ConnectTest, RacingConnectsLeaveOneDatabase)
     EXPECT_EQ("", login("third"));
     EXPECT_EQ(inUse, application.database());
     EXPECT_EQ(2, application.opened.load());
+}
+
+// Logging in to an empty database prepares it for the schema: its tables, the Framework row with
+// the schema's version and the default identifier rows.
+TEST_P(ConnectTest, LoginPreparesTheDatabaseForTheSchema)
+{
+    com::AutoreleaseScope scope;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+    CommandLine line("--catalogue=\"" + catalogue + "\"");
+    application.define = [](framework::Framework& framework) {
+        framework.setVersion(212, "");
+        framework::ModelOfTable* agent = schematest::makeTable("Agent", false);
+        auto* code = schematest::addField<framework::ModelOfTableIdentifier>(agent, "code");
+        code->setLength(10);
+        code->setAutomate(true);
+        code->setAutomateFormat("AG###");
+    };
+    application.initialize();
+    ASSERT_TRUE(application.framework());
+    EXPECT_EQ("", login("fred"));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("0\n", other("select count(*) from " + quoted("Agent")));
+    std::string rows = other("select " + quoted("name") + ", " + quoted("format") + ", " + quoted("isEnabled") +
+                             " from " + quoted("FrameworkIdentifier"));
+    std::replace(rows.begin(), rows.end(), '|', '\t');
+    EXPECT_EQ("Agent.code\tAG###\t1\n", rows);
 }
 
 ODBC_ON_BOTH_SERVERS(ConnectTest);

@@ -45,6 +45,17 @@ struct ColumnDescription {
 // "#%d" for a code without a name, as a temporary text.
 const char* sqlTypeName(std::int32_t code);
 
+// The longest name (of a table, key, index or sequence) a product of the kind takes: Firebird 31,
+// PostgreSQL 63, MySQL 64, SQL Server and the others 128.
+int nameLimit(std::int32_t dbmsKind);
+// The name `table` + `separator` + `name`, kept within `limit` characters. A longer one keeps
+// the front of the table's name (at least 12 characters), the separator and the name, cut to
+// `limit` - 5 characters, and ends in "_" and the first four hexadecimal digits of the MD5
+// digest of the whole name, so that two long names that share their front still differ. A
+// product that cut a long name itself would make a key that a later look-up by the whole
+// name never finds.
+com::String shortenedName(const com::String& table, const char* separator, const com::String& name, int limit);
+
 class Command : public com::Object {
 public:
     explicit Command(com::Critical* critical);
@@ -77,6 +88,11 @@ public:
     std::int16_t columnCount();
     std::int32_t rowCount();
 
+    // The generator (Firebird) or sequence (PostgreSQL) that numbers the table's identities: the
+    // data source's identity prefix and suffix around the table's name ("_" after it on
+    // Firebird, "___identities" on PostgreSQL by default), shortened to the product's limit.
+    // Empty for the products whose tables number their own rows.
+    com::String identitySequence(std::int32_t dbmsKind, const com::String& table) const;
     void lastIdentity(const com::String& table, Integer& identity);
     bool nextIdentity(const com::String& table, Integer& identity);
     // The identity queries as text, for the product given (empty when none runs).

@@ -56,6 +56,7 @@ public:
     void setName(const com::String& name) { _name = name; }
     // The column size the catalogue reports (on MySQL the maximum character length); 0 for none.
     std::int32_t length() const { return _length; }
+    void setLength(std::int32_t length) { _length = length; }
     bool nullable() const { return _nullable; }
     // An ODBC SQL data type code: 12 varchar, 4 integer, 91 date, -1 long varchar and so on.
     std::int32_t type() const { return _type; }

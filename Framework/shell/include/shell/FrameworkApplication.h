@@ -17,6 +17,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "creation/CreateDatabaseHooks.h"
 #include "io/filePath.h"
 #include "system/comApplication.h"
 
@@ -38,11 +39,9 @@ class SignOnSet;
 
 namespace framework {
 
-class CreateDatabaseWorker;
 class Framework;
-class ModelOfTableField;
 
-class FrameworkApplication : public com::Application {
+class FrameworkApplication : public com::Application, public CreateDatabaseHooks {
 public:
     static constexpr int StartupSteps = 6;
 
@@ -52,14 +51,9 @@ public:
     // The application object as a FrameworkApplication; e::Assertion when it is another kind.
     static FrameworkApplication* singleton();
 
-    // Hooks of the database creation job and its schema writer; nothing here.
-    virtual void declareChoiceUpgradeSteps(com::Progress* progress);
-    virtual void declareDataUpgradeSteps(com::Progress* progress);
-    virtual void declareTableUpgradeSteps(com::Progress* progress);
-    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field);
-    virtual void upgradeChoices(CreateDatabaseWorker* worker, com::Progress* progress);
-    virtual void upgradeData(CreateDatabaseWorker* worker, com::Progress* progress);
-    virtual void upgradeTables(CreateDatabaseWorker* worker, com::Progress* progress);
+    // The hooks of the database creation job and its schema writer are those of
+    // CreateDatabaseHooks, empty here; the program's application object overrides them.
+
     // The folder of temporary files: the application's own temporary folder here.
     virtual void temporaryFolder(file::Path& folder);
     using com::Application::temporaryFolder;
@@ -76,7 +70,8 @@ public:
     // "Prepare database structure", "Load Choice items", "Default identifiers"; overrides call
     // this first and then add their own.
     virtual void declareLoginSteps(com::Progress* progress);
-    // Begins the three login steps: the structure, the choice items, the default identifiers.
+    // Begins the three login steps: the structure (the creation job over the schema, when there is
+    // one), the choice items, the default identifiers.
     virtual void prepareDatabase(odbc::Database* database, com::Progress* progress);
     // Opens the database of a data source that carries the login, autoreleased.
     virtual odbc::Database* openDatabase(odbc::SignOn* signOn);

@@ -1,0 +1,1008 @@
+#include "creation/CreateDatabaseWorker.h"
+
+#include <cctype>
+#include <cstring>
+#include <optional>
+
+#include "CreationContext.h"
+#include "core/comException.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfClassification.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "schema/ModelOfTableUnique.h"
+
+namespace framework {
+
+using creation::line;
+using creation::withContext;
+
+namespace {
+
+com::String atomText(const com::Atom* atom) { return com::String(com::Atom::text(atom)); }
+
+com::String lowerCase(const com::String& text)
+{
+    com::String lower;
+    for (const char* p = text.text(); *p; ++p)
+        lower.appendCharacter(char(std::tolower(static_cast<unsigned char>(*p))));
+    return lower;
+}
+
+// The foreign key on the column, to the table named exactly or in lower case (as MySQL reports
+// the tables of a server that folds names).
+bool findForeignKeyTo(MeasureTable* table, const com::String& column, const com::String& referenced, MeasureIndex*& key)
+{
+    return table->findForeignKey(column, referenced, key) || table->findForeignKey(column, lowerCase(referenced), key);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The application's hooks: nothing here
+
+void CreateDatabaseHooks::declareChoiceUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::declareDataUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::declareTableUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::fillNewColumn(CreateDatabaseWorker*, ModelOfTableField*) {}
+void CreateDatabaseHooks::upgradeChoices(CreateDatabaseWorker*, com::Progress*) {}
+void CreateDatabaseHooks::upgradeData(CreateDatabaseWorker*, com::Progress*) {}
+void CreateDatabaseHooks::upgradeTables(CreateDatabaseWorker*, com::Progress*) {}
+
+// ---------------------------------------------------------------------------------------------
+// The worker
+
+std::unique_ptr<CreateDatabaseWorker> CreateDatabaseWorker::create(odbc::Command* command)
+{
+    switch (command->dbmsKind()) {
+    case odbc::SqlServer: return std::make_unique<CreateDatabaseSqlServer>(command);
+    case odbc::MySql: return std::make_unique<CreateDatabaseMySql>(command);
+    case odbc::Firebird: return std::make_unique<CreateDatabaseFirebird>(command);
+    case odbc::PostgreSql: return std::make_unique<CreateDatabasePostgreSql>(command);
+    default: return nullptr;
+    }
+}
+
+CreateDatabaseWorker::CreateDatabaseWorker(odbc::Command* command, const char* prefix)
+    : _command(command), _prefix(prefix)
+{}
+
+CreateDatabaseWorker::~CreateDatabaseWorker() = default;
+
+void CreateDatabaseWorker::setSnapshot(MeasureDatabase* snapshot)
+{
+    _snapshot = snapshot;
+    _currentTable = nullptr;
+}
+
+void CreateDatabaseWorker::readExistingTables(com::Progress* step)
+{
+    setSnapshot(MeasureDatabase::create(_command, step));
+}
+
+bool CreateDatabaseWorker::connected() const { return _command && _command->connection(); }
+
+void CreateDatabaseWorker::run(const com::String& sql) { runReporting(sql); }
+
+bool CreateDatabaseWorker::runReporting(const com::String& sql)
+{
+    if (_log)
+        _log->push_back(sql.text());
+    if (!connected())
+        return false;
+    bool nothingChanged = false;
+    odbc::Transaction transaction(_command);
+    _command->executeDirect(sql, nothingChanged);
+    _command->reset();
+    transaction.commit();
+    return nothingChanged;
+}
+
+namespace {
+
+// The SQLSTATEs of a table that does not exist: ODBC's, and PostgreSQL's own.
+bool isMissingTable(e::Odbc& failure)
+{
+    odbc::Error* errors = failure.errors();
+    for (int i = 0; errors && i < errors->count(); ++i) {
+        const char* state = errors->record(i).state;
+        if (std::strcmp(state, "42S02") == 0 || std::strcmp(state, "42P01") == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CreateDatabaseWorker::readVersion(int& stored)
+{
+    com::String sql("select [version] from [Framework] where [_singleton] = 0");
+    if (_log)
+        _log->push_back(sql.text());
+    odbc::Integer version;
+    odbc::Transaction transaction(_command);
+    bool found = false;
+    try {
+        _command->execute(sql);
+        found = _command->fetch();
+        if (found)
+            _command->getInteger(1, version);
+        _command->reset();
+    } catch (e::Odbc& failure) {
+        _command->resetQuietly();
+        if (!isMissingTable(failure))
+            throw;
+    }
+    stored = version.value();
+    return found;
+}
+
+void CreateDatabaseWorker::writeVersion(int version)
+{
+    odbc::Integer number, identity;
+    number.set(version);
+    odbc::Transaction transaction(_command);
+    com::String sql("update [Framework] set [_ordinal] = [_ordinal] + 1, [version] = ? where [_singleton] = 0");
+    if (_log)
+        _log->push_back(sql.text());
+    _command->bindIntegerParameter(1, 1, number);
+    bool nothingChanged = false;
+    _command->executeDirect(sql, nothingChanged);
+    _command->resetParameters();
+    if (nothingChanged) {
+        if (_command->nextIdentity("Framework", identity)) {
+            sql = "insert into [Framework] ([_ordinal], [_identity], [_singleton], [version]) values (1, ?, 0, ?)";
+            _command->bindIntegerParameter(1, 1, identity);
+            _command->bindIntegerParameter(2, 1, number);
+        } else {
+            sql = "insert into [Framework] ([_ordinal], [_singleton], [version]) values (1, 0, ?)";
+            _command->bindIntegerParameter(1, 1, number);
+        }
+        if (_log)
+            _log->push_back(sql.text());
+        _command->execute(sql);
+        _command->resetParameters();
+    }
+    transaction.commit();
+}
+
+void CreateDatabaseWorker::lockDatabase() {}
+void CreateDatabaseWorker::unlockDatabase() {}
+
+std::int32_t CreateDatabaseWorker::selectInteger(const com::String& sql)
+{
+    if (_log)
+        _log->push_back(sql.text());
+    odbc::Integer value;
+    odbc::Transaction transaction(_command);
+    _command->execute(sql);
+    if (_command->fetch())
+        _command->getInteger(1, value);
+    _command->reset();
+    transaction.commit();
+    return value.value();
+}
+
+bool CreateDatabaseWorker::runWithTexts(const com::String& sql, std::initializer_list<odbc::CharT*> texts)
+{
+    if (_log)
+        _log->push_back(sql.text());
+    if (!connected())
+        return false;
+    std::uint16_t number = 0;
+    for (odbc::CharT* text : texts)
+        _command->bindCharParameter(++number, 1, *text);
+    bool nothingChanged = false;
+    _command->executeDirect(sql, nothingChanged);
+    _command->resetParameters();
+    return nothingChanged;
+}
+
+com::String CreateDatabaseWorker::literal(const com::String& text) { return creation::doubled(text, '\''); }
+
+bool CreateDatabaseWorker::findTable(const com::String& name)
+{
+    _currentTableName = name;
+    _currentTable = nullptr;
+    if (_snapshot && !_snapshot->findTable(name, _currentTable))
+        _snapshot->findTable(lowerCase(name), _currentTable);
+    return _currentTable != nullptr;
+}
+
+bool CreateDatabaseWorker::hasColumn(const com::String& column) const { return currentColumn(column) != nullptr; }
+
+MeasureColumn* CreateDatabaseWorker::currentColumn(const com::String& name) const
+{
+    MeasureColumn* column = nullptr;
+    if (_currentTable)
+        _currentTable->findColumn(name, column);
+    return column;
+}
+
+bool CreateDatabaseWorker::hasForeignKeyOnColumn(const com::String& column) const
+{
+    MeasureIndex* key = nullptr;
+    return _currentTable && _currentTable->findForeignKeyOnColumn(column, key);
+}
+
+bool CreateDatabaseWorker::hasUniqueIndex(const com::String& name)
+{
+    _existingIndex = nullptr;
+    return _currentTable && _currentTable->findIndex(makeName(_currentTableName, "_", name), _existingIndex);
+}
+
+void CreateDatabaseWorker::forgetIndex(MeasureIndex* index)
+{
+    if (_currentTable && index) {
+        if (_existingIndex == index)
+            _existingIndex = nullptr;
+        _currentTable->removeIndex(index);
+    }
+}
+
+void CreateDatabaseWorker::setTableName(const com::String& name)
+{
+    if (_currentTable)
+        _currentTable->setName(name);
+}
+
+bool CreateDatabaseWorker::columnAllowsNull(const ModelOfTableField& field)
+{
+    if (field.nullable())
+        return true;
+    if (!field.isPart() || !field.table())
+        return false;
+    // A part answers for the names field that holds it: its leading part's flag.
+    ModelOfTable::Fields::Iterate fields(field.table());
+    while (ModelOfTableField* each = fields.next())
+        if (auto* names = dynamic_cast<ModelOfTableNames*>(each))
+            if (names->givenName() == &field || names->middleNames() == &field || names->surname() == &field)
+                return names->givenName()->nullable();
+    return false;
+}
+
+com::String CreateDatabaseWorker::makeName(const com::String& table, const char* separator,
+                                           const com::String& name) const
+{
+    return odbc::shortenedName(table, separator, name, odbc::nameLimit(dbmsKind()));
+}
+
+const char* CreateDatabaseWorker::alterColumnKeyword() const { return "alter column"; }
+void CreateDatabaseWorker::dropKey(const com::String&, const com::String&) {}
+void CreateDatabaseWorker::createSequence(const com::String&) {}
+bool CreateDatabaseWorker::dropConstraint(const com::String&, const com::String&) { return false; }
+void CreateDatabaseWorker::appendTableOptions(com::String&) {}
+void CreateDatabaseWorker::appendIndexFilter(com::String&) {}
+
+com::String CreateDatabaseWorker::primaryKeyName() { return makeName(_currentTableName, "___identity", ""); }
+
+com::String CreateDatabaseWorker::dropIndexStatement(const com::String& table, const com::String& index) const
+{
+    return com::String::formatted("drop index [%s] on %s[%s]", index.text(), _prefix.text(), table.text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tables and columns
+
+void CreateDatabaseWorker::beginCreateTable(const com::String& name, bool generatedIdentity)
+{
+    _statement.reserve(1000);
+    if (!findTable(name)) {
+        _statement = com::String::formatted("create table %s[%s] ", _prefix.text(), name.text());
+        appendCreateHead(name, generatedIdentity);
+    }
+}
+
+void CreateDatabaseWorker::fillHook(ModelOfTableField* field)
+{
+    if (_hooks)
+        _hooks->fillNewColumn(this, field);
+}
+
+void CreateDatabaseWorker::alterColumn(const com::String& column, const char* type, bool allowsNull)
+{
+    run(com::String::formatted("alter table %s[%s] %s [%s] %s%s", _prefix.text(), _currentTableName.text(),
+                               alterColumnKeyword(), column.text(), type, allowsNull ? "" : " not null"));
+}
+
+void CreateDatabaseWorker::addColumn(ModelOfTableField* field, const com::String& name, const char* type,
+                                     bool allowsNull, std::int32_t sqlType, std::int32_t length)
+{
+    if (field)
+        findTable(atomText(field->table()->name()));
+    if (!_currentTable) {
+        _statement.appendFormat(", [%s] %s%s", name.text(), type, allowsNull ? "" : " not null");
+        return;
+    }
+    MeasureColumn* column = currentColumn(name);
+    if (!column) {
+        // Added nullable, so that existing rows take it; the application fills it before it
+        // becomes not null.
+        run(com::String::formatted("alter table %s[%s] add [%s] %s", _prefix.text(), _currentTableName.text(),
+                                   name.text(), type));
+        if (!allowsNull) {
+            fillHook(field);
+            alterColumn(name, type, false);
+        }
+        return;
+    }
+    bool sameType = column->type() == sqlType;
+    bool narrowerDate = column->type() == 93 && (sqlType == 91 || sqlType == 92);
+    if (!sameType && !narrowerDate) {
+        e::Failure failure("Field mismatch");
+        failure.add(" - Table: %s", _currentTableName.text());
+        failure.add(" - Field: %s", name.text());
+        if (column->length() == 0)
+            failure.add(" - Found: %s", odbc::sqlTypeName(column->type()));
+        else
+            failure.add(" - Found: %s (%d)", odbc::sqlTypeName(column->type()), column->length());
+        if (length == 0)
+            failure.add(" - Expect: %s", odbc::sqlTypeName(sqlType));
+        else
+            failure.add(" - Expect: %s (%d)", odbc::sqlTypeName(sqlType), length);
+        throw failure;
+    }
+    if (sameType && (length == 0 || length == column->length()) && column->nullable() == allowsNull)
+        return;
+    if (!allowsNull && column->nullable())
+        fillHook(field);
+    alterColumn(name, type, allowsNull);
+}
+
+void CreateDatabaseWorker::addIntegerColumn(ModelOfTableField* field, const com::String& name, bool allowsNull)
+{
+    addColumn(field, name, "integer", allowsNull, 4, 0);
+}
+
+void CreateDatabaseWorker::addStringColumn(ModelOfTableField* field, const com::String& name, int length,
+                                           bool allowsNull)
+{
+    com::String type = com::String::formatted("varchar(%d)", length);
+    addColumn(field, name, type.text(), allowsNull, 12, length);
+}
+
+#define VANTO_TYPED_COLUMN(operation, kind)                                                                            \
+    void CreateDatabaseWorker::operation(ModelOfTableField* field, const com::String& name, bool allowsNull)           \
+    {                                                                                                                  \
+        ColumnType type = columnType(Kind::kind);                                                                      \
+        addColumn(field, name, type.text, allowsNull, type.code, 0);                                                   \
+    }
+VANTO_TYPED_COLUMN(addDateColumn, Date)
+VANTO_TYPED_COLUMN(addTimeColumn, Time)
+VANTO_TYPED_COLUMN(addDateTimeColumn, DateTime)
+VANTO_TYPED_COLUMN(addBinaryColumn, Binary)
+VANTO_TYPED_COLUMN(addMemoColumn, Memo)
+#undef VANTO_TYPED_COLUMN
+
+void CreateDatabaseWorker::finishCreateTable(const com::String& name)
+{
+    com::String keyName = primaryKeyName();
+    if (!findTable(name)) {
+        _statement.appendFormat(", constraint [%s] primary key ([_identity]))", keyName.text());
+        appendTableOptions(_statement);
+        run(_statement);
+        return;
+    }
+    if (!hasColumn("_identity")) {
+        e::Failure failure("Table missing _identity column");
+        failure.add(" - Table: %s", name.text());
+        throw failure;
+    }
+    if (!hasColumn("_ordinal")) {
+        e::Failure failure("Table missing _ordinal column");
+        failure.add(" - Table: %s", name.text());
+        throw failure;
+    }
+    // The key is looked for under the name the product gives it, and made under the rule's name:
+    // MySQL refuses to be told PRIMARY, and calls every primary key that.
+    MeasureIndex* key = nullptr;
+    if (!_currentTable->findIndex(keyName, key))
+        run(com::String::formatted("alter table %s[%s] add constraint [%s] primary key ([_identity])", _prefix.text(),
+                                   name.text(), makeName(name, "___identity", "").text()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and indexes
+
+void CreateDatabaseWorker::beginUniqueIndex(const com::String& name, bool)
+{
+    _indexName = makeName(_currentTableName, "_", name);
+    _existingIndex = nullptr;
+    if (_currentTable && _currentTable->findIndex(_indexName, _existingIndex))
+        return;
+    _firstColumn = true;
+    _indexStatement.reserve(100);
+    _indexStatement = com::String::formatted("create unique index [%s] on %s[%s] (", _indexName.text(), _prefix.text(),
+                                             _currentTableName.text());
+}
+
+void CreateDatabaseWorker::addIndexColumn(const com::String& column, bool)
+{
+    if (_existingIndex)
+        return;
+    if (!_firstColumn)
+        _indexStatement.appendText(", ");
+    _firstColumn = false;
+    _indexStatement.appendFormat("[%s]", column.text());
+}
+
+void CreateDatabaseWorker::endUniqueIndex()
+{
+    if (_existingIndex)
+        return;
+    _indexStatement.appendCharacter(')');
+    appendIndexFilter(_indexStatement);
+    run(_indexStatement);
+}
+
+void CreateDatabaseWorker::addSingletonIndex()
+{
+    com::String name = makeName(_currentTableName, "___singleton", "");
+    MeasureIndex* index = nullptr;
+    if (_currentTable && _currentTable->findIndex(name, index))
+        return;
+    run(com::String::formatted("create unique index [%s] on %s[%s] ([_singleton])", name.text(), _prefix.text(),
+                               _currentTableName.text()));
+}
+
+void CreateDatabaseWorker::addForeignKey(const com::String& column, const com::String& referencedTable)
+{
+    addForeignKeyToColumn(column, referencedTable, "_identity");
+}
+
+void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, const com::String& referencedTable,
+                                                 const com::String& referencedColumn)
+{
+    com::String key = makeName(_currentTableName, "__", column);
+    MeasureIndex* existing = nullptr;
+    if (_currentTable && findForeignKeyTo(_currentTable, column, referencedTable, existing))
+        return;
+    run(com::String::formatted("alter table [%s] add constraint [%s] foreign key ([%s]) references [%s] ([%s])",
+                               _currentTableName.text(), key.text(), column.text(), referencedTable.text(),
+                               referencedColumn.text()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choice tables
+
+void CreateDatabaseWorker::createChoiceTable(ModelOfChoice* choice)
+{
+    if (choice->isMemory())
+        return;
+    com::String name = atomText(choice->name());
+    if (choice->hasFixedIdentities()) {
+        beginCreateTable(name, false);
+    } else {
+        createSequence(name);
+        beginCreateTable(name, true);
+    }
+    addStringColumn(nullptr, "abbreviation", 100, false);
+    addIntegerColumn(nullptr, "abbreviationIsCustom", false);
+    if (choice->identifierLength() > 0)
+        addStringColumn(nullptr, "identifier", choice->identifierLength(), false);
+    addStringColumn(nullptr, "name", 100, false);
+    addStringColumn(nullptr, "title", 100, false);
+    addIntegerColumn(nullptr, "titleIsCustom", false);
+    finishCreateTable(name);
+    for (const char* column : {"name", "title"}) {
+        beginUniqueIndex(column, false);
+        addIndexColumn(column, false);
+        endUniqueIndex();
+    }
+}
+
+void CreateDatabaseWorker::addChoiceItems(ModelOfChoice* choice)
+{
+    if (choice->isMemory())
+        return;
+    ModelOfChoice::Items::Iterate items(choice);
+    while (ModelOfChoiceItem* item = items.next())
+        addChoiceItem(item, !choice->hasFixedIdentities());
+}
+
+void CreateDatabaseWorker::addChoiceItem(ModelOfChoiceItem* item, bool generateIdentity)
+{
+    if (!item)
+        throw e::Assertion("item", __FILE__, __LINE__);
+    ModelOfChoice* choice = item->choice();
+    if (!choice)
+        throw e::Assertion("item->choice()", __FILE__, __LINE__);
+    if (!connected())
+        throw e::Assertion("_command->connection()", __FILE__, __LINE__);
+    com::String table = atomText(choice->name());
+    odbc::Char<100> abbreviation, identifier, name, title;
+    odbc::Integer identity, titleIsCustom, abbreviationIsCustom;
+    abbreviation.setString(item->abbreviation());
+    identifier.setString(item->identifier());
+    name.setString(atomText(item->name()));
+    title.setString(item->title());
+
+    odbc::Transaction transaction(_command);
+    com::String select = com::String::formatted(
+        "select [_identity], [titleIsCustom], [abbreviationIsCustom] from [%s] where [name] = ?", table.text());
+    if (_log)
+        _log->push_back(select.text());
+    _command->bindCharParameter(1, 1, name);
+    _command->execute(select);
+    bool found = _command->fetch();
+    if (found) {
+        _command->getInteger(1, identity);
+        _command->getInteger(2, titleIsCustom);
+        _command->getInteger(3, abbreviationIsCustom);
+    }
+    _command->reset();
+
+    com::String sql;
+    if (found) {
+        sql = com::String::formatted("update [%s] set [_ordinal] = [_ordinal] + 1", table.text());
+        std::uint16_t parameter = 0;
+        if (!abbreviationIsCustom.isTrue()) {
+            sql.appendText(", [abbreviation] = ?");
+            _command->bindCharParameter(++parameter, 1, abbreviation);
+        }
+        if (!titleIsCustom.isTrue()) {
+            sql.appendText(", [title] = ?");
+            _command->bindCharParameter(++parameter, 1, title);
+        }
+        sql.appendText(" where [name] = ?");
+        _command->bindCharParameter(++parameter, 1, name);
+        if (_log)
+            _log->push_back(sql.text());
+        _command->execute(sql);
+        _command->resetParameters();
+    } else {
+        bool explicitIdentity = !generateIdentity;
+        if (explicitIdentity)
+            identity.set(item->identity());
+        else
+            explicitIdentity = _command->nextIdentity(table, identity);
+        bool hasIdentifier = choice->identifierLength() > 0;
+        sql = com::String::formatted("insert into [%s] ([_ordinal]", table.text());
+        if (explicitIdentity)
+            sql.appendText(", [_identity]");
+        if (hasIdentifier)
+            sql.appendText(", [identifier]");
+        sql.appendText(", [name], [title], [titleIsCustom], [abbreviation], [abbreviationIsCustom]) values (1");
+        std::uint16_t parameter = 0;
+        if (explicitIdentity) {
+            sql.appendText(", ?");
+            _command->bindIntegerParameter(++parameter, 1, identity);
+        }
+        if (hasIdentifier) {
+            sql.appendText(", ?");
+            _command->bindCharParameter(++parameter, 1, identifier);
+        }
+        sql.appendText(", ?, ?, 0, ?, 0)");
+        _command->bindCharParameter(++parameter, 1, name);
+        _command->bindCharParameter(++parameter, 1, title);
+        _command->bindCharParameter(++parameter, 1, abbreviation);
+        if (_log)
+            _log->push_back(sql.text());
+        _command->execute(sql);
+        _command->resetParameters();
+        if (!explicitIdentity)
+            _command->lastIdentity(table, identity);
+    }
+    transaction.commit();
+    item->setIdentity(identity.value());
+}
+
+void CreateDatabaseWorker::renameChoiceItem(const com::String& oldName, ModelOfChoiceItem* item)
+{
+    ModelOfChoice* choice = item->choice();
+    com::String table = atomText(choice->name());
+    com::String newName = atomText(item->name());
+    withContext(
+        [&] {
+            if (!findTable(table))
+                return;
+            odbc::Char<100> abbreviation, title, renamed, old;
+            abbreviation.setString(item->abbreviation());
+            title.setString(item->title());
+            renamed.setString(newName);
+            old.setString(oldName);
+            std::optional<odbc::Transaction> transaction;
+            if (connected())
+                transaction.emplace(_command);
+            const char* name = table.text();
+            runWithTexts(
+                com::String::formatted(
+                    "update [%s] set [abbreviation] = ? where [name] = ? and [abbreviationIsCustom] = 0", name),
+                {&abbreviation, &old});
+            runWithTexts(
+                com::String::formatted("update [%s] set [title] = ? where [name] = ? and [titleIsCustom] = 0", name),
+                {&title, &old});
+            runWithTexts(com::String::formatted("update [%s] set [name] = ? where [name] = ?", name), {&renamed, &old});
+            if (transaction)
+                transaction->commit();
+        },
+        {"Could not rename Choice item", line(" - Choice: %s", table), line(" - From: %s", oldName),
+         line(" - To: %s", newName)});
+}
+
+void CreateDatabaseWorker::dropChoiceItem(ModelOfChoice* choice, const com::String& name)
+{
+    com::String table = atomText(choice->name());
+    withContext(
+        [&] {
+            if (!findTable(table))
+                return;
+            odbc::Char<100> text;
+            text.setString(name);
+            std::optional<odbc::Transaction> transaction;
+            if (connected())
+                transaction.emplace(_command);
+            runWithTexts(com::String::formatted("delete from [%s] where [name] = ?", table.text()), {&text});
+            if (transaction)
+                transaction->commit();
+        },
+        {"Could not drop Choice item", line(" - Choice: %s", table), line(" - Name: %s", name)});
+}
+
+void CreateDatabaseWorker::renameChoice(const com::String& oldName, ModelOfChoice* choice)
+{
+    com::String newName = atomText(choice->name());
+    withContext(
+        [&] {
+            if (!findTable(oldName))
+                return;
+            dropUniqueIndex(oldName, "name");
+            dropUniqueIndex(oldName, "title");
+            findTable(oldName);
+            executeRenameTable(oldName, newName);
+            setTableName(newName);
+        },
+        {"Could not rename Choice", line(" - From: %s", oldName), line(" - To: %s", newName)});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Upgrade operations
+
+void CreateDatabaseWorker::dropColumn(const com::String& table, const com::String& column)
+{
+    if (findTable(table) && hasColumn(column))
+        run(com::String::formatted("alter table %s[%s] drop column [%s]", _prefix.text(), _currentTableName.text(),
+                                   column.text()));
+}
+
+void CreateDatabaseWorker::dropTable(const com::String& table)
+{
+    if (!findTable(table))
+        return;
+    run(com::String::formatted("drop table %s[%s]", _prefix.text(), _currentTable->name().text()));
+    _snapshot->removeTable(_currentTable);
+    _currentTable = nullptr;
+    _currentTableName = com::String();
+}
+
+void CreateDatabaseWorker::dropIndex(const com::String& table, const com::String& index)
+{
+    withContext([&] { run(dropIndexStatement(table, index)); },
+                {"Could not drop unique", line(" - Table: %s", table), line(" - Index: %s", index)});
+}
+
+void CreateDatabaseWorker::dropUniqueIndex(const com::String& table, const com::String& name)
+{
+    if (!findTable(table) || !hasUniqueIndex(name))
+        return;
+    withContext(
+        [&] {
+            MeasureIndex* index = _existingIndex;
+            dropIndex(_currentTableName, index->name());
+            forgetIndex(index);
+        },
+        {"Could not drop unique", line(" - Table: %s", table), line(" - Index: %s", name)});
+}
+
+void CreateDatabaseWorker::dropForeignKeyOnColumn(const com::String& table, const com::String& column)
+{
+    dropForeignKeyTo(table, column, com::String());
+}
+
+// An empty referenced table stands for any.
+void CreateDatabaseWorker::dropForeignKeyTo(const com::String& table, const com::String& column,
+                                            const com::String& referencedTable)
+{
+    MeasureIndex* key = nullptr;
+    if (!findTable(table))
+        return;
+    if (referencedTable.isEmpty() ? !_currentTable->findForeignKeyOnColumn(column, key)
+                                  : !findForeignKeyTo(_currentTable, column, referencedTable, key))
+        return;
+    dropForeignKey(_currentTableName, makeName(table, "__", column));
+    forgetIndex(key);
+}
+
+void CreateDatabaseWorker::dropForeignKeyIndex(const com::String& table, const com::String& column)
+{
+    if (findTable(table))
+        dropKey(_currentTableName, makeName(table, "__", column));
+}
+
+bool CreateDatabaseWorker::renameTable(const com::String& oldName, const com::String& newName)
+{
+    return withContext(
+        [&] {
+            if (!findTable(oldName))
+                return false;
+            MeasureTable* table = _currentTable;
+            MeasureIndex* index = nullptr;
+            while (table->firstForeignKey(index)) {
+                dropForeignKey(oldName, index->name());
+                forgetIndex(index);
+            }
+            while (table->firstPlainIndex(index)) {
+                dropIndex(oldName, index->name());
+                forgetIndex(index);
+            }
+            if (table->primaryKey(index) && dropConstraint(oldName, index->name()))
+                forgetIndex(index);
+            executeRenameTable(oldName, newName);
+            table->setName(newName);
+            return true;
+        },
+        {"Could not rename Table", line(" - From: %s", oldName), line(" - To: %s", newName)});
+}
+
+bool CreateDatabaseWorker::renameTableTo(const com::String& oldName, ModelOfTable* table)
+{
+    return renameTable(oldName, atomText(table->name()));
+}
+
+void CreateDatabaseWorker::renameField(const com::String& oldName, ModelOfTableField* field, bool dropKeyFirst,
+                                       const char* type, std::int32_t sqlType, std::int32_t length)
+{
+    com::String table = atomText(field->table()->name());
+    com::String newName = atomText(field->name());
+    withContext(
+        [&] {
+            if (!findTable(table) || !hasColumn(oldName))
+                return;
+            MeasureIndex* key = nullptr;
+            if (dropKeyFirst && _currentTable->findForeignKeyOnColumn(oldName, key)) {
+                dropForeignKey(_currentTableName, makeName(table, "__", oldName));
+                forgetIndex(key);
+            }
+            MeasureColumn* column = currentColumn(oldName);
+            executeRenameColumn(oldName, field, newName, type, columnAllowsNull(*field), sqlType, length);
+            column->setName(newName);
+        },
+        {"Could not rename field", line("Table: %s", table), line("From: %s", oldName), line("To: %s", newName)});
+}
+
+void CreateDatabaseWorker::renameIntegerField(const com::String& oldName, ModelOfTableField* field)
+{
+    renameField(oldName, field, false, "integer", 4, 0);
+}
+
+void CreateDatabaseWorker::renameReferenceField(const com::String& oldName, ModelOfTableField* field)
+{
+    renameField(oldName, field, true, "integer", 4, 0);
+}
+
+void CreateDatabaseWorker::renameClassificationField(const com::String& oldName, ModelOfTableField* field)
+{
+    ModelOfTableClassification* classification = nullptr;
+    if (!field->asClassification(classification))
+        throw e::Assertion("field->asClassification(classification)", __FILE__, __LINE__);
+    int length = classification->classification()->codeLength();
+    com::String type = com::String::formatted("varchar(%d)", length);
+    renameField(oldName, field, false, type.text(), 12, length);
+}
+
+void CreateDatabaseWorker::renameDateField(const com::String& oldName, ModelOfTableField* field)
+{
+    renameField(oldName, field, false, "date", 91, 0);
+}
+
+void CreateDatabaseWorker::renameStringField(const com::String& oldName, ModelOfTableField* field)
+{
+    ModelOfTableString* string = nullptr;
+    if (!field->asString(string))
+        throw e::Assertion("field->asString(string)", __FILE__, __LINE__);
+    com::String type = com::String::formatted("varchar(%d)", string->length());
+    renameField(oldName, field, false, type.text(), 12, string->length());
+}
+
+void CreateDatabaseWorker::convertFieldBinaryToMemo(ModelOfTableField* field)
+{
+    convertBinaryToMemo(atomText(field->name()), columnAllowsNull(*field));
+}
+
+void CreateDatabaseWorker::convertFieldClassificationToBoolean(ModelOfTableField* field)
+{
+    convertClassificationToBoolean(atomText(field->name()), columnAllowsNull(*field));
+}
+
+void CreateDatabaseWorker::convertClassificationToBoolean(const com::String& column, bool allowsNull)
+{
+    MeasureColumn* found = currentColumn(column);
+    if (!found || found->type() == 4)
+        return;
+    if (found->type() != 12)
+        throw e::Assertion("column->type()==odbc::sqlType::VarChar", __FILE__, __LINE__);
+    if (found->length() != 1)
+        throw e::Assertion("column->length()==1", __FILE__, __LINE__);
+    withContext(
+        [&] {
+            const char* table = _currentTableName.text();
+            const char* name = column.text();
+            runReporting(com::String::formatted("update [%s] set [%s] = '1' where [%s] = 'Y'", table, name, name));
+            runReporting(
+                com::String::formatted("update [%s] set [%s] = '0' where [%s] in ('N', ' ', '')", table, name, name));
+            alterToInteger(column, allowsNull);
+        },
+        {"Could not convert field", line(" - Table: %s", _currentTableName), line(" - Field: %s", column),
+         " - Type: classification -> boolean"});
+    found->setType(4);
+    found->setLength(0);
+}
+
+void CreateDatabaseWorker::convertBinaryToMemo(const com::String& column, bool allowsNull)
+{
+    MeasureColumn* found = currentColumn(column);
+    if (!found || found->type() == -1)
+        return;
+    if (found->type() != -4)
+        throw e::Assertion("column->type()==odbc::sqlType::LongVarBinary", __FILE__, __LINE__);
+    withContext([&] { alterToMemo(column, allowsNull); },
+                {"Could not convert field", line(" - Table: %s", _currentTableName), line(" - Field: %s", column),
+                 " - Type: binary -> memo"});
+    found->setType(-1);
+}
+
+void CreateDatabaseWorker::alterToMemo(const com::String&, bool) { throw e::NotWrittenYet(__FILE__, __LINE__); }
+
+void CreateDatabaseWorker::alterToInteger(const com::String& column, bool allowsNull)
+{
+    run(com::String::formatted("alter table [%s] %s [%s] integer%s", _currentTableName.text(), alterColumnKeyword(),
+                               column.text(), allowsNull ? "" : " not null"));
+}
+
+void CreateDatabaseWorker::visitField(ModelOfTableField&) {}
+
+// ---------------------------------------------------------------------------------------------
+// The visitors over a schema table
+
+void CreateTable::createTable(ModelOfTable* table)
+{
+    com::String name = atomText(table->name());
+    _worker.createSequence(name);
+    _worker.beginCreateTable(name, true);
+    ModelOfTable::Fields::Iterate fields(table);
+    while (ModelOfTableField* field = fields.next())
+        if (field->isUserField())
+            field->accept(*this);
+    _worker.finishCreateTable(name);
+}
+
+void CreateTable::visitField(ModelOfTableField& field)
+{
+    e::Failure failure("Should not get here!");
+    failure.add(" - Table: %s", com::Atom::text(field.table()->name()));
+    failure.add(" - Field: %s", com::Atom::text(field.name()));
+    throw failure;
+}
+
+void CreateTable::integer(ModelOfTableField& field)
+{
+    _worker.addIntegerColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitAlias(ModelOfTableAlias&) {}
+void CreateTable::visitContent(ModelOfTableContent&) {}
+void CreateTable::visitFormula(ModelOfTableFormula&) {}
+void CreateTable::visitNames(ModelOfTableNames&) {}
+void CreateTable::visitBoolean(ModelOfTableBoolean& field) { integer(field); }
+void CreateTable::visitChoice(ModelOfTableChoice& field) { integer(field); }
+void CreateTable::visitEFTSL(ModelOfTableEFTSL& field) { integer(field); }
+void CreateTable::visitMoney(ModelOfTableMoney& field) { integer(field); }
+void CreateTable::visitNumber(ModelOfTableNumber& field) { integer(field); }
+void CreateTable::visitPercent(ModelOfTablePercent& field) { integer(field); }
+void CreateTable::visitRefer(ModelOfTableRefer& field) { integer(field); }
+void CreateTable::visitSequence(ModelOfTableSequence& field) { integer(field); }
+
+void CreateTable::visitBinary(ModelOfTableBinary& field)
+{
+    _worker.addBinaryColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitClassification(ModelOfTableClassification& field)
+{
+    _worker.addStringColumn(&field, atomText(field.name()), field.classification()->codeLength(),
+                            CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitString(ModelOfTableString& field)
+{
+    _worker.addStringColumn(&field, atomText(field.name()), field.length(),
+                            CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitDate(ModelOfTableDate& field)
+{
+    _worker.addDateColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitTime(ModelOfTableTime& field)
+{
+    _worker.addDateTimeColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitTimeOfDay(ModelOfTableTimeOfDay& field)
+{
+    _worker.addTimeColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitMemo(ModelOfTableMemo& field)
+{
+    _worker.addMemoColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+}
+
+void CreateTable::visitSpecial(ModelOfTableSpecial& field)
+{
+    const FrameworkType& type = field.type();
+    ModelOfTable* table = nullptr;
+    if (&type == &frameworkType::time) {
+        _worker.addDateTimeColumn(&field, atomText(field.name()), CreateDatabaseWorker::columnAllowsNull(field));
+    } else if (&type == &frameworkType::singleton) {
+        integer(field);
+    } else if (&type != &frameworkType::ordinal && !type.typeOfIdentity(table)) {
+        e::Failure failure("Unknown special type");
+        failure.add(" - Table: %s", com::Atom::text(field.table()->name()));
+        failure.add(" - Field: %s", com::Atom::text(field.name()));
+        failure.add(" - Type: %s", com::Atom::text(type.name()));
+        throw failure;
+    }
+}
+
+void ForeignKeys::createKeys(ModelOfTable* table)
+{
+    _worker.findTable(atomText(table->name()));
+    ModelOfTable::Fields::Iterate fields(table);
+    while (ModelOfTableField* field = fields.next())
+        if (field->isUserField())
+            field->accept(*this);
+    ModelOfTable::Uniques::Iterate uniques(table);
+    while (ModelOfTableUnique* unique = uniques.next())
+        createUnique(unique);
+    if (table->isSingleton())
+        _worker.addSingletonIndex();
+}
+
+void ForeignKeys::createUnique(ModelOfTableUnique* unique)
+{
+    _worker.beginUniqueIndex(atomText(unique->name()), unique->allowNulls());
+    ModelOfTableUnique::Fields::Iterate fields(unique);
+    while (ModelOfTableUniqueField* each = fields.next())
+        _worker.addIndexColumn(atomText(each->field()->name()), each->field()->nullable());
+    _worker.endUniqueIndex();
+}
+
+void ForeignKeys::visitField(ModelOfTableField&) {}
+
+// A choice list kept only in memory has no table to refer to.
+void ForeignKeys::visitChoice(ModelOfTableChoice& field)
+{
+    if (!field.choice()->isMemory())
+        _worker.addForeignKey(atomText(field.name()), atomText(field.choice()->name()));
+}
+
+void ForeignKeys::visitRefer(ModelOfTableRefer& field)
+{
+    if (!field.refer()->isMemory())
+        _worker.addForeignKey(atomText(field.name()), atomText(field.refer()->name()));
+}
+
+}  // namespace framework
