@@ -316,8 +316,8 @@ TEST_P(ConnectTest, LoginPreparesTheDatabaseForTheSchema)
     std::string catalogue = folders.folder + "/test Catalogue.cff";
     std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
     CommandLine line("--catalogue=\"" + catalogue + "\"");
-    application.define = [](framework::Framework& framework) {
-        framework.setVersion(212, "");
+    application.define = [](framework::FrameworkBuilder& builder) {
+        builder.setVersion(212, "");
         framework::ModelOfTable* agent = schematest::makeTable("Agent", false);
         auto* code = schematest::addField<framework::ModelOfTableIdentifier>(agent, "code");
         code->setLength(10);
