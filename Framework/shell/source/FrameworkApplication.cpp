@@ -104,7 +104,9 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
         Framework::Choices::Iterate walk(_framework.get());
         while (ModelOfChoice* choice = walk.next())
             choices.push_back(choice);
-        ModelOfChoice::loadItems(command, choices);
+        // Every list is read in one batch: on MySQL that takes a connection with several
+        // statements allowed, which the query connection is not.
+        ModelOfChoice::loadItems(database->batchCommand(), choices);
     }
     progress->nextStep();
     if (_framework)
