@@ -21,8 +21,6 @@ namespace com {
 
 namespace {
 
-namespace sys = platform::system;
-
 constexpr size_t Step = 8;
 constexpr size_t Classes = Arena::Largest / Step;
 constexpr size_t ChunkSize = size_t(1) << 20;
@@ -68,7 +66,7 @@ size_t classOf(size_t size) { return (size + Step - 1) / Step - 1; }
 char* newChunk()
 {
     platform::Result<void*> chunk =
-        sys::mmap(ChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        platform::system::mmap(ChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (!chunk)
         throw std::bad_alloc();
 #if defined(__SANITIZE_ADDRESS__)
