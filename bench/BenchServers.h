@@ -8,8 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "core/comCritical.h"
 #include "core/comException.h"
+#include "core/comObject.h"
 #include "core/comString.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/System.h"
 
@@ -48,6 +52,28 @@ struct Server {
     std::string (*connection)(const std::string& address, const std::string& database);
     const char* createTable;
 };
+
+inline bool isPostgreSQL(const Server& server) { return server.connection == postgreSQL; }
+
+// The benchmark's own database on the server: made anew (one an earlier run left is dropped
+// first), or dropped at the end.
+inline void runOnServer(const Server& server, const std::string& address, const char* sql)
+{
+    com::Critical critical;
+    com::AutoreleaseScope scope;
+    com::Retained<odbc::Database> admin(
+        odbc::Database::open(&critical, server.connection(address, "").c_str(), "bench"));
+    admin->queryCommand()->execute(sql);
+}
+inline void createDatabase(const Server& server, const std::string& address, const std::string& name)
+{
+    runOnServer(server, address, ("drop database if exists " + name).c_str());
+    runOnServer(server, address, ("create database " + name).c_str());
+}
+inline void dropDatabase(const Server& server, const std::string& address, const std::string& name)
+{
+    runOnServer(server, address, ("drop database " + name + (isPostgreSQL(server) ? " with (force)" : "")).c_str());
+}
 
 // Runs the benchmark on each server whose address is set; a missing address or a failure is
 // reported and makes the answer 1.

@@ -314,14 +314,8 @@ void runServer(Model& model, const Server& server, const std::string& address)
 {
     com::Critical critical;
     const std::string name = "vanto_record_bench";
-    bool postgres = server.connection == bench::postgreSQL;
-    {
-        com::AutoreleaseScope scope;
-        com::Retained<odbc::Database> admin(
-            odbc::Database::open(&critical, server.connection(address, "").c_str(), "bench"));
-        admin->queryCommand()->execute(("drop database if exists " + name).c_str());
-        admin->queryCommand()->execute(("create database " + name).c_str());
-    }
+    bool postgres = bench::isPostgreSQL(server);
+    bench::createDatabase(server, address, name);
     double bestInsert = 1e9, bestUpdate = 1e9;
     {
         com::AutoreleaseScope scope;
@@ -378,12 +372,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
         runQueries(model, database, postgres, server.name);
         runChildren(model, database, postgres, server.name);
     }
-    {
-        com::AutoreleaseScope scope;
-        com::Retained<odbc::Database> admin(
-            odbc::Database::open(&critical, server.connection(address, "").c_str(), "bench"));
-        admin->queryCommand()->execute(("drop database " + name + (postgres ? " with (force)" : "")).c_str());
-    }
+    bench::dropDatabase(server, address, name);
 }
 
 }  // namespace

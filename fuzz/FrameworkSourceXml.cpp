@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FrameworkFuzz.h"
 #include "core/comException.h"
 #include "formats/xmlItem.h"
-#include "io/comMemoryStream.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
 
@@ -70,21 +70,8 @@ void readEverything(xml::Item* root)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > (size_t(1) << 16))
-        return 0;
     com::AutoreleaseScope scope;
-    xml::Item* document;
-    try {
-        com::MemoryStream* stream = com::MemoryStream::create(int32_t(size));
-        stream->writeAll(data, int32_t(size));
-        stream->seekFromBeginning(0);
-        document = xml::Item::read(stream, nullptr, com::Atom::intern("Fuzz.xml"), 1, false);
-    } catch (com::Exception&) {
-        return 0;
-    }
-    xml::Item* root = document->first();
-    while (root && root->type() != xml::Element)
-        root = root->next();
+    xml::Item* root = fuzz::frameworkRoot(data, size);
     if (!root)
         return 0;
     com::Retained<framework::Framework> current;

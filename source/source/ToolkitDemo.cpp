@@ -691,7 +691,7 @@ bool ToolkitDemo::runWindow(bool pageOnly, bool fieldsOnly)
 int ToolkitDemo::main()
 {
     com::String png, windowPng, documentPng, pagePng;
-    bool pageOnly = false, fieldsOnly = false, processOnly = false;
+    bool pageOnly = false, fieldsOnly = false, processOnly = false, signOnsOnly = false;
     com::Argument::Iterate arguments;
     com::Argument* argument;
     while (arguments.next(argument)) {
@@ -709,6 +709,8 @@ int ToolkitDemo::main()
             fieldsOnly = true;
         else if (argument->isOption("process"))
             processOnly = true;
+        else if (argument->isOption("sign-ons"))
+            signOnsOnly = true;
     }
     if (!png.isEmpty()) {
         writeSheet(png);
@@ -726,7 +728,7 @@ int ToolkitDemo::main()
         writePage(pagePng);
         return 0;
     }
-    if (processOnly ? runProcess() : runWindow(pageOnly, fieldsOnly))
+    if (signOnsOnly ? runSignOns() : processOnly ? runProcess() : runWindow(pageOnly, fieldsOnly))
         return 0;
     std::fprintf(stderr,
                  "The toolkit demonstration needs a display (set DISPLAY), or draws into a PNG file: "

@@ -408,4 +408,43 @@ TEST_F(ToolkitFieldsX11, ATickBoxTogglesByClickAndBySpace)
     EXPECT_TRUE(titled("Toolkit Demonstration: fields"));
 }
 
+// The sign-ons ("--sign-ons"): an xdotool script types into the memo, ticks a box, chooses a row,
+// scrolls the grid to its end and back, runs the worker's progress and opens the sign-on page;
+// each stage matches its golden image.
+class ToolkitSignOnsX11 : public ToolkitProcessX11 {
+protected:
+    ToolkitSignOnsX11() { extra = {"--sign-ons"}; }
+    void rest() { tool({"xdotool", "mousemove", "--window", window, "900", "600"}); }
+    void click(const char* x, const char* y)
+    {
+        tool({"xdotool", "mousemove", "--window", window, x, y});
+        pause(200);
+        tool({"xdotool", "click", "1"});
+        pause(200);
+    }
+};
+
+TEST_F(ToolkitSignOnsX11, TypesTicksChoosesScrollsAndRunsTheProgress)
+{
+    rest();
+    EXPECT_EQ(matches("signons-home.png"), "ok\n");
+    click("600", "240");
+    tool({"xdotool", "type", "--delay", "20", "Call the campus on Monday."});
+    click("295", "321");
+    click("330", "423");
+    rest();
+    EXPECT_EQ(matches("signons-chosen.png"), "ok\n");
+    key("End");
+    EXPECT_EQ(matches("signons-scrolled.png"), "ok\n");
+    key("Home");
+    key("F5");
+    // The worker checks every sign-on (30 of them, 150 ms each), a step of items with a bar each,
+    // while the page shows its progress; then the page says so.
+    pause(6000);
+    EXPECT_EQ(matches("signons-checked.png"), "ok\n");
+    key("Return");
+    EXPECT_FALSE(tool({"timeout", "20", "xdotool", "search", "--sync", "--name", "Sign-on \\("}).empty());
+    EXPECT_EQ(matches("signons-page.png"), "ok\n");
+}
+
 }  // namespace

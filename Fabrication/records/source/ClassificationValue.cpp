@@ -1,62 +1,126 @@
 #include "records/ClassificationValue.h"
 
-#include "odbc/odbcCommand.h"
-#include "records/Numbering.h"
+#include "records/ChoiceValues.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableChoice.h"
+#include "toolkit/qvWrite.h"
+#include "ui/winFont.h"
 
 namespace fabrication {
 
 namespace {
 
-int codeLength(framework::ModelOfTableClassification* model)
-{
-    COM_ASSERT(model);
-    COM_ASSERT(model->classification());
-    return model->classification()->codeLength();
-}
+const char* const WithoutState = "Cannot lookup classification without state";
 
 }  // namespace
 
 ClassificationValue::ClassificationValue(ValueContainer& container, framework::ModelOfTableClassification* model)
-    : Value(container, model), _storage(codeLength(model))
+    : StoredValue(container, model), _code(model->classification()->codeLength())
+{}
+
+ClassificationValue::ClassificationValue(ValueContainer* container, framework::ModelOfTableClassification* model)
+    : StoredValue(container, model), _code(model->classification()->codeLength())
 {}
 
 ClassificationValue::~ClassificationValue() = default;
 
-framework::ModelOfTableClassification* ClassificationValue::classificationModel() const
+bool ClassificationValue::findState(com::State& state) const
 {
-    return static_cast<framework::ModelOfTableClassification*>(model());
+    state.clear();
+    if (!classification()->hasState())
+        return true;
+    if (!typedModel()->state())
+        throw e::Assertion("_model->state()", __FILE__, __LINE__);
+    Value* found = nullptr;
+    if (!container()->findValueOfVariable(found, typedModel()->state()))
+        return false;
+    auto* stateValue = dynamic_cast<AvetmissStateValue*>(found);
+    if (!stateValue)
+        throw e::Assertion("stateValue!=0", __FILE__, __LINE__);
+    stateValue->copyTo(state);
+    return true;
 }
 
-void ClassificationValue::set(const com::String& code)
+com::String ClassificationValue::lookupTitle() const
 {
-    if (code.isNull())
-        _storage.setNull();
-    else
-        _storage.setString(code);
+    com::State state;
+    if (!findState(state))
+        return WithoutState;
+    return titleInState(state);
 }
 
-com::String ClassificationValue::text() const { return _storage.toString(); }
-
-void ClassificationValue::bindColumn(odbc::Command& command, std::uint16_t& column)
+com::String ClassificationValue::titleInState(com::State state) const
 {
-    command.bindChar(nextNumber(column), _storage);
+    com::String title;
+    if (!classification()->findTitle(code(), title, state))
+        return com::String();
+    return title;
 }
 
-void ClassificationValue::getData(odbc::Command& command, std::uint16_t& column)
+com::String ClassificationValue::nationalTitle() const
 {
-    command.getChar(nextNumber(column), _storage);
+    if (!classification()->hasNational())
+        return code();
+    com::State state;
+    if (!findState(state))
+        return WithoutState;
+    com::String national;
+    if (!classification()->findNational(code(), national, state))
+        return com::String();
+    return national;
 }
 
-void ClassificationValue::bindParameter(odbc::Command& command, std::uint16_t& parameter)
+bool ClassificationValue::isKnownCode(const com::String& code) const
 {
-    command.bindCharParameter(nextNumber(parameter), InputParameter, _storage);
+    com::State state;
+    com::String title;
+    return findState(state) && classification()->findTitle(code, title, state);
 }
 
-void ClassificationValue::assign(const Value& other)
+bool ClassificationValue::set(const com::String& code)
 {
-    _storage.assign(dynamic_cast<const ClassificationValue&>(other)._storage);
+    _code.setString(code);
+    return code.length() > _code.capacity();
 }
+
+void ClassificationValue::setIfChanged(bool& changed, const com::String& code)
+{
+    if (_code.equals(code))
+        return;
+    set(code);
+    changed = true;
+}
+
+com::String ClassificationValue::displayText() const
+{
+    return com::String::formatted("%s %s", code().cString(), lookupTitle().cString());
+}
+
+void ClassificationValue::write(qv::Write* write)
+{
+    {
+        qv::RememberFont bold(write);
+        bold.set(win::Font::asBold(write->font()));
+        write->textString(code());
+    }
+    write->text(" ");
+    write->textString(lookupTitle());
+}
+
+void ClassificationValue::assign(const Value& value)
+{
+    const ClassificationValue* as = nullptr;
+    if ((as = dynamic_cast<ClassificationValue const*>(&value)) == nullptr)
+        throw e::Assertion("(as=dynamic_cast<ClassificationValue const*>(&value))!=0", __FILE__, __LINE__);
+    _code.assign(as->_code);
+}
+
+framework::ModelOfClassification* ClassificationValue::classification() const { return typedModel()->classification(); }
+
+bool ClassificationValue::nullable() const { return typedModel()->nullable(); }
+
+com::String ClassificationValue::title() const { return typedModel()->title(); }
+
+framework::FrameworkType const& ClassificationValue::valueType() const { return typedModel()->type(); }
 
 }  // namespace fabrication

@@ -59,7 +59,7 @@ Item* itemForPreload(List& list, const com::String& code)
         ClassificationValue* preloadValue = nullptr;
         if (!each->preloadValue(preloadValue))
             throw e::Assertion("child->preloadValue(preloadValue)", __FILE__, __LINE__);
-        if (preloadValue->text().equals(code))
+        if (preloadValue->code().equals(code))
             return each;
     }
     com::Retained<Item> answer;

@@ -1,11 +1,11 @@
 #include "records/ConditionValues.h"
 
 #include "odbc/odbcCommand.h"
+#include "records/BufferBinding.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
-#include "schema/ModelOfTableString.h"
 
 namespace fabrication {
 
@@ -30,76 +30,17 @@ bool writeAggregateFrom(com::String& out, framework::ModelOfTable* table, framew
 
 }  // namespace
 
-void bindStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Integer& buffer)
-{
-    command.bindInteger(nextNumber(column), buffer);
-}
-void bindStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::CharT& buffer)
-{
-    command.bindChar(nextNumber(column), buffer);
-}
-void bindStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Date& buffer)
-{
-    command.bindDate(nextNumber(column), buffer);
-}
-void bindStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Time& buffer)
-{
-    command.bindTime(nextNumber(column), buffer);
-}
-void readStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Integer& buffer)
-{
-    command.getInteger(nextNumber(column), buffer);
-}
-void readStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::CharT& buffer)
-{
-    command.getChar(nextNumber(column), buffer);
-}
-void readStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Date& buffer)
-{
-    command.getDate(nextNumber(column), buffer);
-}
-void readStorageColumn(odbc::Command& command, std::uint16_t& column, odbc::Time& buffer)
-{
-    command.getTime(nextNumber(column), buffer);
-}
-void bindStorageParameter(odbc::Command& command, std::uint16_t& parameter, odbc::Integer& buffer)
-{
-    command.bindIntegerParameter(nextNumber(parameter), InputParameter, buffer);
-}
-void bindStorageParameter(odbc::Command& command, std::uint16_t& parameter, odbc::CharT& buffer)
-{
-    command.bindCharParameter(nextNumber(parameter), InputParameter, buffer);
-}
-void bindStorageParameter(odbc::Command& command, std::uint16_t& parameter, odbc::Date& buffer)
-{
-    command.bindDateParameter(nextNumber(parameter), InputParameter, buffer);
-}
-void bindStorageParameter(odbc::Command& command, std::uint16_t& parameter, odbc::Time& buffer)
-{
-    command.bindTimeParameter(nextNumber(parameter), InputParameter, buffer);
-}
-
-StringValue::StringValue(ValueContainer& container, framework::ModelOfTableField* model)
-    : StorageValue(container, model, columnLength(model))
-{}
-
-int StringValue::columnLength(const framework::ModelOfTableField* model)
-{
-    framework::ModelOfTableString* string = nullptr;
-    if (model && const_cast<framework::ModelOfTableField*>(model)->asString(string))
-        return string->length();
-    return 0;
-}
-
 InjectValue::InjectValue(ValueContainer& container, framework::ModelOfTableField* model,
                          framework::ModelOfTable* injected)
-    : StorageValue(container, model)
+    : StoredValue(container, model)
 {
     _injected.setTable(injected->name());
     container.makeAlias(_injected);
 }
 
 void InjectValue::makeAliases(const TableAlias& naming, com::String& candidate) { _injected.avoid(naming, candidate); }
+
+void InjectValue::assign(const Value& other) { _identity.assign(dynamic_cast<const InjectValue&>(other)._identity); }
 
 DateMax::DateMax(ValueContainer& container, framework::ModelOfTableField* date, framework::ModelOfTableRefer* refer)
     : ComputedValue(container, date), _table(date->table()), _refer(refer)
@@ -120,9 +61,15 @@ void DateMax::writeSelect(com::String& out, odbc::Command& command, std::uint16_
     out.appendCharacter(')');
 }
 
-void DateMax::bindColumn(odbc::Command& command, std::uint16_t& column) { bindStorageColumn(command, column, date()); }
+void DateMax::bindColumn(odbc::Command& command, std::uint16_t& column)
+{
+    bindColumnOf(command, nextNumber(column), date());
+}
 
-void DateMax::getData(odbc::Command& command, std::uint16_t& column) { readStorageColumn(command, column, date()); }
+void DateMax::getData(odbc::Command& command, std::uint16_t& column)
+{
+    readColumnOf(command, nextNumber(column), date());
+}
 
 void DateMax::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
 {
@@ -150,9 +97,15 @@ void MoneySum::writeSelect(com::String& out, odbc::Command&, std::uint16_t&, boo
     out.appendCharacter(')');
 }
 
-void MoneySum::bindColumn(odbc::Command& command, std::uint16_t& column) { bindStorageColumn(command, column, _sum); }
+void MoneySum::bindColumn(odbc::Command& command, std::uint16_t& column)
+{
+    bindColumnOf(command, nextNumber(column), _sum);
+}
 
-void MoneySum::getData(odbc::Command& command, std::uint16_t& column) { readStorageColumn(command, column, _sum); }
+void MoneySum::getData(odbc::Command& command, std::uint16_t& column)
+{
+    readColumnOf(command, nextNumber(column), _sum);
+}
 
 void MoneySum::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
 {

@@ -89,7 +89,7 @@ void RecordChildren_::save(odbc::Transaction& transaction, odbc::Integer& ownerI
         ClassificationValue* preloadValue = nullptr;
         com::String code;
         if (child->preloadValue(preloadValue))
-            code = preloadValue->text();
+            code = preloadValue->code();
         record.remove(transaction);
         if (preloadValue)
             preloadValue->set(code);

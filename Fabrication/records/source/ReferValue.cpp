@@ -2,9 +2,14 @@
 
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
+#include "records/Record.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
+#include "shell/FrameworkApplication.h"
+#include "toolkit/qvWrite.h"
+#include "ui/winFont.h"
+#include "values/varVariable.h"
 
 namespace fabrication {
 
@@ -16,8 +21,18 @@ const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
 
 ReferValue::ReferValue(ValueContainer& container, framework::ModelOfTableRefer* model) : RestrictValue(container, model)
 {
-    _joined.setTable(model->refer()->name());
-    container.makeAlias(_joined);
+    construct();
+}
+
+ReferValue::ReferValue(ValueContainer* container, framework::ModelOfTableRefer* model) : RestrictValue(container, model)
+{
+    construct();
+}
+
+void ReferValue::construct()
+{
+    _joined.setTable(referTable()->name());
+    container()->makeAlias(_joined);
 }
 
 ReferValue::~ReferValue() = default;
@@ -35,6 +50,198 @@ void ReferValue::clear()
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->clear();
+}
+
+void ReferValue::setNull()
+{
+    _identity.setNull();
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->setNull();
+}
+
+com::String ReferValue::displayText() const
+{
+    if (_identity.isNull())
+        return referModel()->nullDisplay();
+    return com::String::formatted("#%d", _identity.value());
+}
+
+void ReferValue::set(ValueContainer& source)
+{
+    if (source.isNew()) {
+        setNull();
+        return;
+    }
+    _identity.set(source.identity());
+    Values::Iterate walk(this);
+    while (Value* value = walk.next()) {
+        Value* from = nullptr;
+        if (!source.findValue(from, value->model())) {
+            e::Assertion failure("Refer value not found in ReferValue::set()", __FILE__, __LINE__);
+            failure.add(" - Table: %s", text(value->model()->table()->name()));
+            failure.add(" - Field: %s", text(value->name()));
+            throw failure;
+        }
+        value->assign(*from);
+    }
+}
+
+void ReferValue::setIdentity(std::int32_t identity)
+{
+    if (holdsValues())
+        throw e::Assertion("Values::isEmpty()", __FILE__, __LINE__);
+    _identity.setOrNull(identity);
+}
+
+void ReferValue::setIdentityIfChanged(std::int32_t identity, bool& changed)
+{
+    if (holdsValues())
+        throw e::Assertion("Values::isEmpty()", __FILE__, __LINE__);
+    if (_identity.value() == identity)
+        return;
+    _identity.setOrNull(identity);
+    changed = true;
+}
+
+void ReferValue::storeIdentity(std::int32_t identity) { _identity.setOrNull(identity); }
+
+var::Identity* ReferValue::newIdentity() const { return var::Identity::create(_identity.value()); }
+
+bool ReferValue::sameAs(const ReferValue& other) const
+{
+    return referTable() == other.referTable() && _identity.equals(other._identity);
+}
+
+bool ReferValue::refersTo(const Record& record) const
+{
+    return record.tableModel() == referTable() && _identity.equals(record.identityBuffer());
+}
+
+void ReferValue::writeReferredSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
+{
+    select.setHeadFormat(1, "select [%s].[_identity]", text(_joined.alias()));
+    writeInnerColumns(select, command, parameter);
+    if (_joined.isAliased())
+        select.fromAliased(_joined.table(), _joined.alias());
+    else
+        select.from(_joined.table());
+}
+
+void ReferValue::readReferred(odbc::Command& command)
+{
+    std::uint16_t column = 0;
+    getPlainData(command, column);
+    getInnerData(command, column);
+}
+
+bool ReferValue::selectReferred(odbc::Command* command, std::int32_t identity)
+{
+    SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    writeReferredSelect(select, *command, parameter);
+    select.appendText(" where [%s].[_identity] = ?", text(_joined.alias()));
+    odbc::Integer wanted(identity);
+    command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command->execute(select.text());
+    if (!command->fetch()) {
+        command->reset();
+        return false;
+    }
+    readReferred(*command);
+    command->reset();
+    return true;
+}
+
+static odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+
+bool ReferValue::loadReferred(std::int32_t identity)
+{
+    com::AutoreleaseScope scope;
+    return selectReferred(applicationQueryCommand(), identity);
+}
+
+void ReferValue::reloadReferred()
+{
+    if (!_identity.isNull())
+        loadReferred(_identity.value());
+}
+
+bool ReferValue::selectReferredIfSet(odbc::Command* command)
+{
+    return _identity.isNull() || selectReferred(command, _identity.value());
+}
+
+bool ReferValue::selectByValueList(odbc::Command* command, Value* const* values, int count)
+{
+    SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    writeReferredSelect(select, *command, parameter);
+    for (int i = 0; i < count; ++i) {
+        values[i]->bindParameter(*command, parameter);
+        select.appendText(i == 0 ? " where [%s].[%s] = ?" : " and [%s].[%s] = ?", text(_joined.alias()),
+                          text(values[i]->name()));
+    }
+    // Two rows at most: enough to tell one match from several.
+    command->executeLimited(select.text(), 2, 0);
+    if (!command->fetch()) {
+        command->reset();
+        return false;
+    }
+    readReferred(*command);
+    bool several = command->fetch();
+    command->reset();
+    if (several)
+        setNull();
+    return !several;
+}
+
+bool ReferValue::selectByValue(odbc::Command* command, Value& value)
+{
+    Value* values[] = {&value};
+    return selectByValueList(command, values, 1);
+}
+
+bool ReferValue::selectByValues2(odbc::Command* command, Value& value, Value& value2)
+{
+    Value* values[] = {&value, &value2};
+    return selectByValueList(command, values, 2);
+}
+
+bool ReferValue::loadByValue(Value& value)
+{
+    com::AutoreleaseScope scope;
+    return selectByValue(applicationQueryCommand(), value);
+}
+
+bool ReferValue::loadByValues2(Value& value, Value& value2)
+{
+    com::AutoreleaseScope scope;
+    return selectByValues2(applicationQueryCommand(), value, value2);
+}
+
+bool ReferValue::setWithText(std::int32_t identity, Value& display, const com::String& text)
+{
+    // A text value carries its face as a second base.
+    auto* face = dynamic_cast<framework::FrameworkValueString*>(&display);
+    if (!face || Values::first() != &display || Values::last() != &display)
+        return loadReferred(identity);
+    _identity.setOrNull(identity);
+    face->setString(text);
+    return true;
+}
+
+void ReferValue::writeIdentifierPrefix(qv::Write* write, const Value& text)
+{
+    com::String shown = text.displayText();
+    if (shown.isEmpty())
+        return;
+    {
+        qv::RememberFont bold(write);
+        bold.set(win::Font::asBold(write->font()));
+        write->textString(shown);
+    }
+    write->text(" ");
 }
 
 bool ReferValue::containsValue(const Value* value) const
@@ -78,6 +285,15 @@ void ReferValue::bindColumn(odbc::Command& command, std::uint16_t& column)
             value->bindColumn(command, column);
 }
 
+void ReferValue::bindColumnIfSelected(odbc::Command& command, const SelectedValues& selected, std::uint16_t& column)
+{
+    if (selected.contains(this))
+        command.bindInteger(nextNumber(column), _identity);
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->bindColumnIfSelected(command, selected, column);
+}
+
 void ReferValue::getPlainData(odbc::Command& command, std::uint16_t& column)
 {
     command.getInteger(nextNumber(column), _identity);
@@ -110,16 +326,12 @@ void ReferValue::bindParameter(odbc::Command& command, std::uint16_t& parameter)
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
 }
 
-void ReferValue::assign(const Value& other)
+void ReferValue::assign(const Value& value)
 {
-    const auto& refer = dynamic_cast<const ReferValue&>(other);
-    _identity.assign(refer._identity);
-    Values::Iterate walk(this);
-    while (Value* value = walk.next()) {
-        Value* from = nullptr;
-        if (const_cast<ReferValue&>(refer).findValue(from, value->model()) && from != &refer)
-            value->assign(*from);
-    }
+    const ReferValue* as = nullptr;
+    if ((as = dynamic_cast<ReferValue const*>(&value)) == nullptr)
+        throw e::Assertion("(as=dynamic_cast<ReferValue const*>(&value))!=0", __FILE__, __LINE__);
+    set(const_cast<ReferValue&>(*as));
 }
 
 void ReferValue::writeOwnJoin(SqlSelect& select)
@@ -128,10 +340,11 @@ void ReferValue::writeOwnJoin(SqlSelect& select)
     const char* alias = text(_joined.alias());
     const char* holder = text(container()->alias());
     const char* column = text(name());
+    const char* kind = isExtension() ? "left" : "inner";
     if (_joined.isAliased())
-        select.addJoin(" left join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holder, column);
+        select.addJoin(" %s join [%s] [%s] on [%s].[_identity] = [%s].[%s]", kind, table, alias, alias, holder, column);
     else
-        select.addJoin(" left join [%s] on [%s].[_identity] = [%s].[%s]", table, table, holder, column);
+        select.addJoin(" %s join [%s] on [%s].[_identity] = [%s].[%s]", kind, table, table, holder, column);
 }
 
 void ReferValue::writeJoin(SqlSelect& select)
@@ -142,6 +355,25 @@ void ReferValue::writeJoin(SqlSelect& select)
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeJoin(select);
+}
+
+void ReferValue::writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected)
+{
+    Value::writeSelectColumnIfSelected(select, selected);
+    if (!holdsValues())
+        return;
+    writeOwnJoin(select);
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->writeSelectColumnIfSelected(select, selected);
+}
+
+void ReferValue::writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first)
+{
+    Value::writeGroupByIfSelected(select, selected, first);
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        value->writeGroupByIfSelected(select, selected, first);
 }
 
 void ReferValue::writePlainColumn(SqlSelect& select)
@@ -174,10 +406,20 @@ bool ReferValue::asRecord(Record*&) { return false; }
 
 bool ReferValue::asWhere(Where*& where) { return container()->asWhere(where); }
 
+bool ReferValue::isExtension() const { return referModel()->nullable() || container()->isExtension(); }
+
 com::Atom* ReferValue::identityColumn() const
 {
     static com::Atom* atom = com::Atom::intern("_identity");
     return atom;
 }
+
+bool ReferValue::Face::nullable() const { return _refer.referModel()->nullable(); }
+
+com::String ReferValue::Face::title() const { return _refer.referModel()->title(); }
+
+framework::FrameworkType const& ReferValue::Face::valueType() const { return _refer.referModel()->type(); }
+
+void ReferValue::Face::setIdentity(int, framework::ModelOfTable*) { COM_NOT_WRITTEN_YET(); }
 
 }  // namespace fabrication

@@ -5,6 +5,7 @@
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableVariable.h"
+#include "toolkit/qvWrite.h"
 
 namespace fabrication {
 
@@ -113,6 +114,17 @@ bool Value::findValue(Value*& value, const framework::ModelOfTableField* model)
 }
 
 com::Atom* Value::valuesAlias() const { return container()->alias(); }
+
+void Value::write(qv::Write* write)
+{
+    com::String text = displayText();
+    if (!text.isEmpty())
+        write->textString(text);
+}
+
+void Value::writeShort(qv::Write* write) { this->write(write); }
+
+com::String Value::displayText() const { COM_NOT_WRITTEN_YET(); }
 
 void Value::bindColumnIfSelected(odbc::Command& command, const SelectedValues& selected, std::uint16_t& column)
 {

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "odbc/odbcCommand.h"
+#include "records/BufferBinding.h"
+#include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
-#include "records/StorageValue.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
+#include "records/TimeValue.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableString.h"
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
 #include "values/comClock.h"
@@ -45,7 +49,7 @@ void WhereParameterRule<Buffer>::write(com::String& out, odbc::Command& command,
     level->beginCondition(out);
     appendColumn(out, *_value);
     out.appendFormat(" %s ?", _op);
-    bindStorageParameter(command, parameter, *_parameter);
+    bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
 
 template class WhereParameterRule<odbc::Integer>;
@@ -74,14 +78,14 @@ void WhereLike::write(com::String& out, odbc::Command& command, std::uint16_t& p
     level->beginCondition(out);
     appendColumn(out, *_value);
     out.appendText(_like ? " like ?" : " not like ?");
-    bindStorageParameter(command, parameter, _pattern);
+    bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 
 void WhereInject::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
     out.appendFormat("[%s].[_identity] %s ?", text(_value->injectedAlias()), equalText(_equal));
-    bindStorageParameter(command, parameter, *_parameter);
+    bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
 
 void WhereReferIsQuery::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
@@ -95,7 +99,7 @@ void WhereIdentity::write(com::String& out, odbc::Command& command, std::uint16_
 {
     level->beginCondition(out);
     out.appendFormat("[%s].[_identity] %s ?", text(parent()->whereAlias()), equalText(_equal));
-    bindStorageParameter(command, parameter, _identity);
+    bindParameterOf(command, nextNumber(parameter), _identity);
 }
 
 void WhereSubQueryInt::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
@@ -112,7 +116,7 @@ void WhereDateMaxOf::write(com::String& out, odbc::Command& command, std::uint16
     com::String sub;
     _value->writeSubSelect(sub, command, parameter);
     out.appendFormat("(%s) %s ?", sub.text(), comparisonText(_comparison));
-    bindStorageParameter(command, parameter, *_parameter);
+    bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
 
 void WhereDateMaxOfValue::write(com::String& out, odbc::Command& command, std::uint16_t& parameter,
@@ -130,7 +134,7 @@ void WhereDateMax::write(com::String& out, odbc::Command& command, std::uint16_t
     level->beginCondition(out);
     _aggregate->writeSelect(out, command, parameter, false);
     out.appendFormat(" %s ?", comparisonText(_comparison));
-    bindStorageParameter(command, parameter, *_parameter);
+    bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
 
 void WhereDateMaxExist::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
@@ -221,7 +225,7 @@ void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_
     out.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
                      "[%s].[%s] = [%s].[_identity] and [Word].[word] like ?)",
                      _names, _names, _names, _owner, text(_container->alias()));
-    bindStorageParameter(command, parameter, _pattern);
+    bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 
 // The add operations.
@@ -259,6 +263,15 @@ void setText(odbc::CharT& buffer, const com::String& text)
 
 int codeLength(ClassificationValue& value) { return value.storage().capacity(); }
 
+// The declared length of a text column (0 for a field without one).
+int columnLength(framework::ModelOfTableField* model)
+{
+    framework::ModelOfTableString* string = nullptr;
+    if (model && model->asString(string))
+        return string->length();
+    return 0;
+}
+
 }  // namespace
 
 void Where::addDateCompareWith(Value& value, Comparison comparison, const com::Clock& clock)
@@ -271,7 +284,7 @@ void Where::addDateCompareWith(Value& value, Comparison comparison, const com::C
 void Where::addStringRule(Value& value, Comparison comparison, const com::String& text)
 {
     checkValue(&value);
-    int capacity = std::max(StringValue::columnLength(value.model()), text.isNull() ? 0 : text.length());
+    int capacity = std::max(columnLength(value.model()), text.isNull() ? 0 : text.length());
     auto* rule = new WhereStringConst(value, comparison, capacity);
     setText(rule->buffer(), text);
     addRule(rule);

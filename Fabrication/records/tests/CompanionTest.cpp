@@ -30,7 +30,7 @@ TEST_F(CompanionText, PreloadGivesOneAbsentChildPerCodeAndMatchesCodesExactly)
     std::vector<std::string> codes;
     fabrication::RecordChildren<Owner, Line>::Iterate walk(owner.lines);
     while (Line* line = walk.next()) {
-        codes.push_back(text(line->kind.text()));
+        codes.push_back(text(line->kind.code()));
         EXPECT_FALSE(line->record().isPresent());
     }
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), codes);
@@ -211,7 +211,7 @@ TEST_P(CompanionServerTest, PreloadedListsKeepCodeOrderAndSaveOnlyPresentChildre
         std::vector<std::string> seen;
         fabrication::RecordChildren<Owner, Line>::Iterate walk(owner.lines);
         while (Line* line = walk.next())
-            seen.push_back(text(line->kind.text()) + (line->record().isPresent() ? "+" : "-"));
+            seen.push_back(text(line->kind.code()) + (line->record().isPresent() ? "+" : "-"));
         EXPECT_EQ((std::vector<std::string>{"A-", "B+", "C-"}), seen);
         inTransaction([&](odbc::Transaction& t) { owner.save(t); });
         EXPECT_EQ((std::vector<std::string>{"B"}), rows("select [kind] from [Line] order by [kind]"));
@@ -237,7 +237,7 @@ TEST_P(CompanionServerTest, PreloadedListsKeepCodeOrderAndSaveOnlyPresentChildre
     std::vector<std::string> seen;
     fabrication::RecordChildren<Owner, Line>::Iterate walk(again.lines);
     while (Line* line = walk.next())
-        seen.push_back(text(line->kind.text()) + (line->record().isPresent() ? "+" : "-"));
+        seen.push_back(text(line->kind.code()) + (line->record().isPresent() ? "+" : "-"));
     EXPECT_EQ((std::vector<std::string>{"A-", "B+", "C+", "Z+"}), seen);
 }
 
@@ -424,7 +424,7 @@ TEST_P(CompanionServerTest, ACompositeLoadedTwiceKeepsOnePartPerRowAndGoesAfterI
     std::vector<std::string> seen;
     fabrication::RecordParts<Batch, EventPart>::Iterate walk(batch.events);
     while (EventPart* part = walk.next()) {
-        seen.push_back(text(part->kind.text()) + (part->isPresent() ? "+" : "-"));
+        seen.push_back(text(part->kind.code()) + (part->isPresent() ? "+" : "-"));
         EXPECT_EQ(&batch, &part->whole());
     }
     EXPECT_EQ((std::vector<std::string>{"A+", "B-", "C+"}), seen);

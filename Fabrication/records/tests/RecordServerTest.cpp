@@ -49,20 +49,7 @@ protected:
     }
 
     // The first column of the first row of a query, as text.
-    std::string single(const char* sql)
-    {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->queryCommand();
-        command->execute(sql);
-        std::string answer = "(none)";
-        if (command->fetch()) {
-            odbc::Char<100> value;
-            command->getChar(1, value);
-            answer = value.isNull() ? "NULL" : value.text();
-        }
-        command->reset();
-        return answer;
-    }
+    std::string single(const char* sql) { return firstColumn(database, sql); }
 
     void saveNew(Person& person, const char* name, int age)
     {

@@ -10,12 +10,18 @@
 
 #include "CompanionTestSupport.h"
 #include "OdbcServerFixture.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
 #include "records/Query.h"
 #include "records/SqlSelect.h"
+#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
+#include "records/TimeValue.h"
 #include "records/WhereRules.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableString.h"
 #include "values/AvetmissState.h"
 #include "values/AvetmissSystem.h"
@@ -36,12 +42,15 @@ public:
     void setNull() override { date().setNull(); }
     void bindColumn(odbc::Command& command, std::uint16_t& column) override
     {
-        bindStorageColumn(command, column, date());
+        bindColumnOf(command, nextNumber(column), date());
     }
-    void getData(odbc::Command& command, std::uint16_t& column) override { readStorageColumn(command, column, date()); }
+    void getData(odbc::Command& command, std::uint16_t& column) override
+    {
+        readColumnOf(command, nextNumber(column), date());
+    }
     void bindParameter(odbc::Command& command, std::uint16_t& parameter) override
     {
-        bindStorageParameter(command, parameter, date());
+        bindParameterOf(command, nextNumber(parameter), date());
     }
     void assign(const Value& other) override { date().assign(dynamic_cast<const DayValue&>(other).date()); }
 };
@@ -60,13 +69,13 @@ struct DealSchema : CompanionSchema {
     DealSchema()
     {
         title = schematest::addField<framework::ModelOfTableString>(deal, "title", &framework::frameworkType::string);
-        static_cast<framework::ModelOfTableString*>(title)->setLength(10);
+        title->setLength(10);
         kindField = classification(deal, "kind");
-        status = Schema::field(deal, "status", framework::frameworkType::choice);
-        priority = Schema::field(deal, "priority", framework::frameworkType::choice);
+        status = schematest::addField<framework::ModelOfTableChoice>(deal, "status");
+        priority = schematest::addField<framework::ModelOfTableChoice>(deal, "priority");
         day = Schema::field(deal, "day", framework::frameworkType::date);
         due = Schema::field(deal, "due", framework::frameworkType::date);
-        moment = Schema::field(deal, "moment", framework::frameworkType::date);
+        moment = schematest::addField<framework::ModelOfTableTime>(deal, "moment");
         amount = Schema::field(deal, "amount", framework::frameworkType::number);
         flag = Schema::field(deal, "flag", framework::frameworkType::boolean);
         dealOwner = Schema::referTo(deal, "owner", owner);
@@ -81,7 +90,10 @@ struct DealSchema : CompanionSchema {
     T deal = schematest::makeTable("Deal", false);
     T visit = schematest::makeTable("Visit", false);
     T payment = schematest::makeTable("Payment", false);
-    F title, status, priority, day, due, moment, amount, flag, visitDay, paymentDay, paymentAmount, paymentStatus;
+    framework::ModelOfTableString* title;
+    framework::ModelOfTableChoice *status, *priority;
+    framework::ModelOfTableTime* moment;
+    F day, due, amount, flag, visitDay, paymentDay, paymentAmount, paymentStatus;
     framework::ModelOfTableClassification* kindField;
     R dealOwner, agent, visitDeal, paymentDeal;
 };

@@ -1,6 +1,11 @@
 #include "formats/Json.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <new>
 
 #include "core/comException.h"
 #include "core/comText.h"
@@ -412,7 +417,7 @@ bool JsonArray::IterateConst::next(const Json*& item)
 // ---------------------------------------------------------------------------
 // JsonObject
 
-JsonObject::JsonObject() : Json(KindObject), _members(new adt::Map<com::Atom, Json>()) {}
+JsonObject::JsonObject() : Json(KindObject) {}
 
 JsonObject* JsonObject::create()
 {
@@ -423,11 +428,116 @@ JsonObject* JsonObject::create()
 
 void JsonObject::dealloc()
 {
-    adt::Map<com::Atom, Json>* members = _members;
-    _members = nullptr;
-    if (members)
-        members->release();
+    releaseMembers();
     Json::dealloc();
+}
+
+namespace {
+
+bool keyBefore(const com::Atom* a, const com::Atom* b)
+{
+    return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+}
+
+}  // namespace
+
+int32_t JsonObject::lowerBound(const com::Atom* key) const
+{
+    int32_t low = 0, high = _count;
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        if (keyBefore(_members[middle].key, key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+int32_t JsonObject::upperBound(const com::Atom* key) const
+{
+    int32_t low = 0, high = _count;
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        if (keyBefore(key, _members[middle].key))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+void JsonObject::reserve(int32_t wanted)
+{
+    if (wanted <= _capacity)
+        return;
+    int32_t capacity = _capacity < 4 ? 4 : _capacity;
+    while (capacity < wanted)
+        capacity = capacity > (INT32_MAX / 2) ? INT32_MAX : capacity * 2;
+    auto* grown = static_cast<Member*>(std::realloc(_members, size_t(capacity) * sizeof(Member)));
+    if (!grown)
+        throw std::bad_alloc();
+    _members = grown;
+    _capacity = capacity;
+}
+
+void JsonObject::insertAt(int32_t at, com::Atom* key, Json* value)
+{
+    reserve(_count + 1);
+    std::memmove(_members + at + 1, _members + at, size_t(_count - at) * sizeof(Member));
+    _members[at] = Member{key, com::retain(value)};
+    ++_count;
+}
+
+void JsonObject::releaseMembers()
+{
+    // The object is empty before any value goes: a release may run code that
+    // reaches back into it.
+    Member* members = _members;
+    int32_t count = _count;
+    _members = nullptr;
+    _count = 0;
+    _capacity = 0;
+    for (int32_t i = 0; i < count; ++i)
+        com::release(members[i].value);
+    std::free(members);
+}
+
+void JsonObject::appendUnsorted(com::Atom* key, Json* value)
+{
+    reserve(_count + 1);
+    _members[_count++] = Member{key, com::retain(value)};
+}
+
+void JsonObject::appendStringUnsorted(com::Atom* key, const com::String& text)
+{
+    reserve(_count + 1);
+    _members[_count++] = Member{key, new JsonString(text)};
+}
+
+void JsonObject::settle()
+{
+    std::stable_sort(_members, _members + _count,
+                     [](const Member& a, const Member& b) { return keyBefore(a.key, b.key); });
+    int32_t kept = 0;
+    for (int32_t i = 0; i < _count; ++i) {
+        if (kept > 0 && _members[kept - 1].key == _members[i].key)
+            com::release(_members[i].value);
+        else
+            _members[kept++] = _members[i];
+    }
+    _count = kept;
+    // A read object keeps its size: give back what growing left over.
+    if (_capacity > _count) {
+        if (_count == 0) {
+            std::free(_members);
+            _members = nullptr;
+            _capacity = 0;
+        } else if (auto* fitted = static_cast<Member*>(std::realloc(_members, size_t(_count) * sizeof(Member)))) {
+            _members = fitted;
+            _capacity = _count;
+        }
+    }
 }
 
 Json* JsonObject::clone() const
@@ -527,11 +637,18 @@ void JsonObject::writeIndented(int level, com::Sink& sink) const
     result JsonObject::name(const char* key, parameters) { return name(atomOf(key), arguments); }                      \
     result JsonObject::name(const com::String& key, parameters) { return name(atomOf(key), arguments); }
 
-bool JsonObject::find(Json*& value, com::Atom* key) { return _members->find(value, key); }
+bool JsonObject::find(Json*& value, com::Atom* key)
+{
+    int32_t at = lowerBound(key);
+    if (at == _count || _members[at].key != key)
+        return false;
+    value = _members[at].value;
+    return true;
+}
 bool JsonObject::find(const Json*& value, com::Atom* key) const
 {
     Json* found;
-    if (!_members->find(found, key))
+    if (!const_cast<JsonObject*>(this)->find(found, key))
         return false;
     value = found;
     return true;
@@ -593,10 +710,21 @@ bool JsonObject::findString(com::String& value, com::Atom* key) const
 }
 JSON_KEY_FORMS(bool, findString, const, com::String& value, value)
 
-bool JsonObject::contains(com::Atom* key) const { return _members->contains(key); }
+bool JsonObject::contains(com::Atom* key) const
+{
+    int32_t at = lowerBound(key);
+    return at < _count && _members[at].key == key;
+}
 JSON_KEY_FORMS_ONLY(bool, contains, const)
 
-bool JsonObject::add(com::Atom* key, Json* value) { return _members->insert(key, value); }
+bool JsonObject::add(com::Atom* key, Json* value)
+{
+    int32_t at = lowerBound(key);
+    if (at < _count && _members[at].key == key)
+        return false;
+    insertAt(at, key, value);
+    return true;
+}
 bool JsonObject::addBoolean(com::Atom* key, bool value) { return add(key, booleanValue(value)); }
 bool JsonObject::addFalse(com::Atom* key) { return add(key, falseValue()); }
 bool JsonObject::addNull(com::Atom* key) { return add(key, nullValue()); }
@@ -621,7 +749,18 @@ JSON_KEY_FORMS_ONLY(bool, addTrue, )
 JSON_KEY_FORMS_FIRST(bool, addNumber, int32_t value, value)
 JSON_KEY_FORMS_FIRST(bool, addString, const com::String& value, value)
 
-bool JsonObject::replace(com::Atom* key, Json* value) { return _members->put(key, value); }
+bool JsonObject::replace(com::Atom* key, Json* value)
+{
+    int32_t at = lowerBound(key);
+    if (at == _count || _members[at].key != key) {
+        insertAt(at, key, value);
+        return true;
+    }
+    Json* old = _members[at].value;
+    _members[at].value = com::retain(value);
+    com::release(old);
+    return true;
+}
 bool JsonObject::replaceBoolean(com::Atom* key, bool value) { return replace(key, booleanValue(value)); }
 bool JsonObject::replaceFalse(com::Atom* key) { return replace(key, falseValue()); }
 bool JsonObject::replaceNull(com::Atom* key) { return replace(key, nullValue()); }
@@ -639,17 +778,48 @@ JSON_KEY_FORMS_ONLY(bool, replaceTrue, )
 JSON_KEY_FORMS_FIRST(bool, replaceNumber, int32_t value, value)
 JSON_KEY_FORMS_FIRST(bool, replaceString, const com::String& value, value)
 
-bool JsonObject::remove(com::Atom* key) { return _members->remove(key); }
+bool JsonObject::remove(com::Atom* key)
+{
+    int32_t at = lowerBound(key);
+    if (at == _count || _members[at].key != key)
+        return false;
+    Json* value = _members[at].value;
+    std::memmove(_members + at, _members + at + 1, size_t(_count - at - 1) * sizeof(Member));
+    --_count;
+    // Released only when the object is whole again.
+    com::release(value);
+    return true;
+}
 JSON_KEY_FORMS_ONLY(bool, remove, )
 
-void JsonObject::removeAll() { _members->clear(); }
-int32_t JsonObject::count() const { return _members->count(); }
-bool JsonObject::isEmpty() const { return _members->isEmpty(); }
+void JsonObject::removeAll() { releaseMembers(); }
+int32_t JsonObject::count() const { return _count; }
+bool JsonObject::isEmpty() const { return _count == 0; }
 
-JsonObject::Iterate::Iterate(JsonObject* object) : _cursor(object ? object->_members : nullptr) {}
-bool JsonObject::Iterate::next(com::Atom*& key, Json*& value) { return _cursor.next(key, value); }
+JsonObject::Iterate::Iterate(JsonObject* object) : _object(object) {}
+bool JsonObject::Iterate::next(com::Atom*& key, Json*& value)
+{
+    if (!_object)
+        return false;
+    int32_t at = _next;
+    // Members removed or added since the last step moved the one given last:
+    // go on after its key.
+    if (_given && (at > _object->_count || _object->_members[at - 1].key != _last))
+        at = _object->upperBound(_last);
+    if (at >= _object->_count) {
+        _object = nullptr;
+        return false;
+    }
+    const Member& member = _object->_members[at];
+    key = member.key;
+    value = member.value;
+    _last = member.key;
+    _given = true;
+    _next = at + 1;
+    return true;
+}
 
-JsonObject::IterateConst::IterateConst(const JsonObject* object) : _cursor(object ? object->_members : nullptr) {}
+JsonObject::IterateConst::IterateConst(const JsonObject* object) : _cursor(const_cast<JsonObject*>(object)) {}
 bool JsonObject::IterateConst::next(com::Atom*& key, const Json*& value)
 {
     Json* found;

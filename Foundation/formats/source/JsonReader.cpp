@@ -448,10 +448,13 @@ void JsonReader::act(int target, const unsigned char* data, int at)
     case N3: _result = Json::nullValue(); break;
     case T3: _result = Json::trueValue(); break;
     case O0: _object.adopt(new JsonObject()); break;
-    case O2: _result = _object.get(); break;
+    case O2:
+        _object->settle();
+        _result = _object.get();
+        break;
     case O3: _key = com::Atom::intern(_text.cString(), _text.length()); break;
-    case O6: _object->addString(_key, _values.shared(_text)); break;
-    case O7: _object->add(_key, _result.get()); break;
+    case O6: _object->appendStringUnsorted(_key, _values.shared(_text)); break;
+    case O7: _object->appendUnsorted(_key, _result.get()); break;
     case S0:
         _text.clear();
         _runStart = at + 1;

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "FormatsTestSupport.h"
 #include "core/comException.h"
@@ -227,6 +230,110 @@ TEST_F(JsonTest, EqualityAndDeepCopy)
     copiedList->appendNumber(3);
     EXPECT_EQ(one->count(), 2);
     EXPECT_FALSE(copy->equals(first));
+}
+
+// A walk goes on after the key it gave last, whatever was removed or added meanwhile: checked
+// against an ordered map over a random mix of steps, removals (the member just given, the next
+// one, earlier ones, later ones), additions, replacements and emptying.
+TEST_F(JsonTest, ObjectWalksSurviveRemovalAndAddition)
+{
+    std::vector<com::Atom*> keys;
+    for (int i = 0; i < 60; ++i)
+        keys.push_back(com::Atom::intern(("member" + std::to_string(i * 7919 % 60)).c_str()));
+    std::mt19937 random(21);
+    auto address = [](const com::Atom* key) { return reinterpret_cast<std::uintptr_t>(key); };
+    for (int round = 0; round < 40; ++round) {
+        JsonObject* object = JsonObject::create();
+        std::map<std::uintptr_t, int32_t> expected;
+        for (int i = 0; i < 40; ++i) {
+            com::Atom* key = keys[random() % keys.size()];
+            int32_t value = int32_t(random() % 1000);
+            EXPECT_EQ(object->addNumber(key, value), expected.emplace(address(key), value).second);
+        }
+        JsonObject::Iterate walk(object);
+        bool given = false;
+        std::uintptr_t last = 0;
+        for (int step = 0; step < 200; ++step) {
+            com::Atom* key = keys[random() % keys.size()];
+            switch (random() % 6) {
+            case 0:
+                if (given)
+                    key = reinterpret_cast<com::Atom*>(last);  // the member just given
+                [[fallthrough]];
+            case 1: EXPECT_EQ(object->remove(key), expected.erase(address(key)) == 1); break;
+            case 2: {
+                auto following = given ? expected.upper_bound(last) : expected.begin();
+                if (following != expected.end()) {  // the member the walk would give next
+                    EXPECT_TRUE(object->remove(reinterpret_cast<com::Atom*>(following->first)));
+                    expected.erase(following);
+                }
+                break;
+            }
+            case 3:
+                EXPECT_TRUE(object->replaceNumber(key, step));
+                expected[address(key)] = step;
+                break;
+            default: {
+                auto following = given ? expected.upper_bound(last) : expected.begin();
+                com::Atom* gotKey;
+                Json* gotValue;
+                bool more = walk.next(gotKey, gotValue);
+                ASSERT_EQ(more, following != expected.end()) << "round " << round << " step " << step;
+                if (!more) {
+                    step = 200;
+                    break;
+                }
+                int32_t number = -1;
+                EXPECT_EQ(address(gotKey), following->first);
+                EXPECT_TRUE(gotValue->getNumber(number));
+                EXPECT_EQ(number, following->second);
+                given = true;
+                last = following->first;
+            }
+            }
+            ASSERT_EQ(object->count(), int32_t(expected.size()));
+        }
+        if (round % 10 == 9) {
+            object->removeAll();
+            com::Atom* key;
+            Json* value;
+            EXPECT_FALSE(walk.next(key, value));
+        }
+    }
+}
+
+// The reader sorts each object once it closes: the same members as adding them one by one, the
+// first of equal keys kept, every key found.
+TEST_F(JsonTest, ReadObjectsMatchObjectsBuiltByAdding)
+{
+    std::mt19937 random(46);
+    std::string text = "{";
+    JsonObject* built = JsonObject::create();
+    for (int i = 0; i < 3000; ++i) {
+        std::string key = "k" + std::to_string(random() % 2000);
+        text += std::string(i ? "," : "") + "\"" + key +
+            "\":" + (i % 3 ? std::to_string(i) : "\"s" + std::to_string(i) + "\"");
+        if (i % 3)
+            built->addNumber(key.c_str(), i);
+        else
+            built->addString(key.c_str(), ("s" + std::to_string(i)).c_str());
+    }
+    text += "}";
+    Json* read = parse(text);
+    EXPECT_TRUE(read->equals(built));
+    EXPECT_EQ(compact(read), compact(built));
+    JsonObject* object;
+    ASSERT_TRUE(read->isObject(object));
+    EXPECT_EQ(object->count(), built->count());
+    JsonObject::Iterate members(built);
+    com::Atom* key;
+    Json* value;
+    while (members.next(key, value)) {
+        const Json* found = nullptr;
+        ASSERT_TRUE(object->find(found, key));
+        EXPECT_TRUE(found->equals(value));
+    }
+    EXPECT_FALSE(object->contains("k2000"));
 }
 
 TEST_F(JsonTest, ReaderValuesAndWhiteSpace)

@@ -688,4 +688,63 @@ int Path::runAndWait(const com::String& parameters, const com::String& folder) c
     return exitCode;
 }
 
+// ---- Dialogs --------------------------------------------------------------------------------
+
+namespace {
+
+Path::Dialogs* installedDialogs = nullptr;
+
+}  // namespace
+
+Path::Dialogs* Path::installDialogs(Dialogs* dialogs)
+{
+    Dialogs* previous = installedDialogs;
+    installedDialogs = dialogs;
+    return previous;
+}
+
+bool Path::runDialog(Dialogs::Kind kind, platform::WindowHandle owner, const com::String& title,
+                     const com::String& filter, const com::String& defaultExtension, const char* function)
+{
+    try {
+        if (installedDialogs == nullptr)
+            throw e::Failure("No file dialogs");
+        // The dialog works on a copy: a cancel or a failure leaves this path as it was.
+        Path chosen = *this;
+        if (!installedDialogs->run(kind, chosen, owner, title, filter, defaultExtension))
+            return false;
+        *this = chosen;
+        return true;
+    } catch (com::Exception& failure) {
+        failure.add("%s", function);
+        throw;
+    }
+}
+
+bool Path::browseForFolder() { return browseForFolder(0, com::String("Select a Folder")); }
+
+bool Path::browseForFolder(const com::String& title) { return browseForFolder(0, title); }
+
+bool Path::browseForFolder(platform::WindowHandle owner)
+{
+    return browseForFolder(owner, com::String("Select a Folder"));
+}
+
+bool Path::browseForFolder(platform::WindowHandle owner, const com::String& title)
+{
+    return runDialog(Dialogs::Folder, owner, title, com::String(), com::String(), "file::Path::browseForFolder()");
+}
+
+bool Path::requestFileToOpen(platform::WindowHandle owner, const com::String& title, const com::String& filter,
+                             const com::String& defaultExtension)
+{
+    return runDialog(Dialogs::Open, owner, title, filter, defaultExtension, "file::Path::requestFileToOpen()");
+}
+
+bool Path::requestFileToSaveAs(platform::WindowHandle owner, const com::String& title, const com::String& filter,
+                               const com::String& defaultExtension)
+{
+    return runDialog(Dialogs::SaveAs, owner, title, filter, defaultExtension, "file::Path::requestFileToSaveAs()");
+}
+
 }  // namespace file

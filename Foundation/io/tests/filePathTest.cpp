@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "StreamTestSupport.h"
 #include "io/comFileStream.h"
@@ -207,4 +209,51 @@ TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell)
                         "\n - Folder: \n - Paramater: a"),
               std::string::npos)
         << text;
+}
+
+// The dialogs come through the hook; a cancel or a failure leaves the path as it was.
+TEST(FilePathDialogs, TheHookChoosesAndACancelChangesNothing)
+{
+    struct Scripted : file::Path::Dialogs {
+        bool run(Kind kind, file::Path& path, platform::WindowHandle, const com::String& title, const com::String&,
+                 const com::String&) override
+        {
+            kinds.push_back(kind);
+            titles.push_back(title.cString());
+            if (fail)
+                throw e::Failure("Dialog broke");
+            if (choice == nullptr)
+                return false;
+            path = choice;
+            return true;
+        }
+        std::vector<Kind> kinds;
+        std::vector<std::string> titles;
+        const char* choice = nullptr;
+        bool fail = false;
+    } dialogs;
+
+    file::Path path("/start/here.csv");
+    try {
+        path.requestFileToOpen(0, "Open", "CSV (*.csv)|*.csv", "csv");
+        ADD_FAILURE();
+    } catch (const e::Failure& failure) {
+        const std::string trace = failure.traceText().cString();
+        EXPECT_NE(trace.find("No file dialogs"), std::string::npos) << trace;
+        EXPECT_NE(trace.find("file::Path::requestFileToOpen()"), std::string::npos) << trace;
+    }
+    file::Path::Dialogs* previous = file::Path::installDialogs(&dialogs);
+    EXPECT_FALSE(path.requestFileToSaveAs(0, "Save", "", ""));
+    EXPECT_EQ(path, "/start/here.csv");
+    dialogs.fail = true;
+    EXPECT_THROW(path.browseForFolder(), e::Failure);
+    EXPECT_EQ(path, "/start/here.csv");
+    dialogs.fail = false;
+    dialogs.choice = "/chosen";
+    EXPECT_TRUE(path.browseForFolder());
+    EXPECT_EQ(path, "/chosen");
+    file::Path::installDialogs(previous);
+    using Kind = file::Path::Dialogs::Kind;
+    EXPECT_EQ(dialogs.kinds, (std::vector<Kind>{Kind::SaveAs, Kind::Folder, Kind::Folder}));
+    EXPECT_EQ(dialogs.titles.back(), "Select a Folder");
 }

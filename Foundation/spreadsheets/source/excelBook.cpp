@@ -67,12 +67,11 @@ void Book::dealloc()
     }
     _sheets.clear();
     _activeSheet = nullptr;
-    for (Text* text : _textTable) {
+    for (Text* text : _textTable.takeAll()) {
         text->clearRuns();
         text->_book = nullptr;
         text->release();
     }
-    _textTable.clear();
     for (com::Retained<Style>& style : _styles)
         style->clearParent();
     for (com::Retained<Style>& style : _styles) {
@@ -465,34 +464,30 @@ Text* Book::newText(const com::String& string) { return newText(string, nullptr,
 Text* Book::newText(const com::String& string, const Run* run, int32_t runCount)
 {
     checkRuns(string, run, runCount, false);
-    TextOrder::Key key{string, run, runCount};
-    auto at = _textTable.lower_bound(key);
-    if (at != _textTable.end() && !TextOrder()(key, *at))
-        return *at;
+    if (Text* found = _textTable.find(string, run, runCount))
+        return found;
     Text* text = new Text(this);
     try {
         text->set(string, run, runCount);
-    } catch (com::Exception&) {
+        _textTable.insert(text);
+    } catch (...) {
         text->release();
         throw;
     }
-    _textTable.insert(at, text);
     return text;
 }
 
 bool Book::findText(Text*& out, const com::String& string, const Run* run, int32_t runCount) const
 {
     checkRuns(string, run, runCount, true);
-    auto found = _textTable.find(TextOrder::Key{string, run, runCount});
-    out = found != _textTable.end() ? *found : nullptr;
+    out = _textTable.find(string, run, runCount);
     return out != nullptr;
 }
 
 bool Book::containsText(const Text* text) const
 {
     COM_ASSERT(text!=0);
-    auto found = _textTable.find(const_cast<Text*>(text));
-    return found != _textTable.end() && *found == text;
+    return _textTable.contains(text);
 }
 
 void Book::removeText(Text* text)
@@ -501,18 +496,18 @@ void Book::removeText(Text* text)
         return;
     COM_ASSERT(this==text->book());
     COM_ASSERT(text->usedCount()==0);
-    auto found = _textTable.find(text);
-    if (found == _textTable.end())
+    Text* found = _textTable.find(text->_string, text->_runs, text->_runCount);
+    if (found == nullptr)
         throw e::Assertion("Text::remove(_headOfTextTable, text)!=avl::Error", __FILE__, __LINE__);
-    Text* x = *found == text ? text : nullptr;
+    Text* x = found == text ? text : nullptr;
     COM_ASSERT(x!=0);
-    _textTable.erase(found);
+    _textTable.remove(text);
     text->clearRuns();
     text->_book = nullptr;
     text->release();
 }
 
-std::vector<Text*> Book::texts() const { return std::vector<Text*>(_textTable.begin(), _textTable.end()); }
+std::vector<Text*> Book::texts() const { return _textTable.ordered(); }
 
 Formula* Book::newFormula() { return com::autorelease(new Formula(this)); }
 

@@ -1,6 +1,7 @@
 #include "spreadsheets/excelText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "spreadsheets/biffReader.h"
@@ -58,9 +59,21 @@ void Text::clearRuns()
     _runs = nullptr;
 }
 
+namespace {
+
+// Byte by byte as unsigned characters, a string before the longer ones it starts.
+int compareBytes(const char* a, int32_t aLength, const char* b, int32_t bLength)
+{
+    if (int order = std::memcmp(a, b, size_t(std::min(aLength, bLength))))
+        return order < 0 ? -1 : 1;
+    return aLength == bLength ? 0 : aLength < bLength ? -1 : 1;
+}
+
+}  // namespace
+
 int Text::compareTo(const com::String& string, const Run* runs, int32_t runCount) const
 {
-    if (int order = _string.compareTo(string))
+    if (int order = compareBytes(_string.text(), _string.length(), string.text(), string.length()))
         return order;
     if (runCount != this->runCount())
         return this->runCount() < runCount ? -1 : 1;
@@ -74,6 +87,17 @@ int Text::compareTo(const com::String& string, const Run* runs, int32_t runCount
     return 0;
 }
 
+bool Text::equals(const com::String& string, const Run* runs, int32_t runCount) const
+{
+    if (_runCount != runCount || _string.length() != string.length() ||
+        std::memcmp(_string.text(), string.text(), size_t(string.length())) != 0)
+        return false;
+    for (int32_t i = 0; i < runCount; ++i)
+        if (_runs[i].length != runs[i].length || _runs[i].font != runs[i].font)
+            return false;
+    return true;
+}
+
 int Text::compareTo(const Text& other) const { return compareTo(other._string, other._runs, other._runCount); }
 
 void Text::dealloc()
@@ -82,18 +106,170 @@ void Text::dealloc()
     Member::dealloc();
 }
 
+// The text table
+
+uint64_t TextTable::hashOf(const com::String& string, const Run* runs, int32_t runCount)
+{
+    // FNV-1a over the characters, then each run's length and font.
+    uint64_t hash = 0xcbf29ce484222325u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(string.text());
+    for (int32_t i = 0, n = string.length(); i < n; ++i)
+        hash = (hash ^ bytes[i]) * 0x100000001b3u;
+    for (int32_t i = 0; i < runCount; ++i) {
+        hash = (hash ^ uint64_t(runs[i].length)) * 0x100000001b3u;
+        hash = (hash ^ reinterpret_cast<uintptr_t>(runs[i].font)) * 0x100000001b3u;
+    }
+    // The slot's place comes from the low bits: fold the high ones in.
+    return hash ^ (hash >> 29);
+}
+
+uint64_t TextTable::hashOf(const Text* text) { return hashOf(text->_string, text->_runs, text->_runCount); }
+
+uintptr_t TextTable::slotOf(const Text* text, uint64_t hash)
+{
+    auto address = reinterpret_cast<uintptr_t>(text);
+    COM_ASSERT((address&~AddressBits)==0);
+    return address | uintptr_t(hash >> 48) << 48;
+}
+
+size_t TextTable::findSlot(const com::String& string, const Run* runs, int32_t runCount, uint64_t hash) const
+{
+    size_t mask = _slots.size() - 1;
+    uintptr_t tag = uintptr_t(hash >> 48) << 48;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        uintptr_t slot = _slots[at];
+        if (slot == 0 || ((slot & ~AddressBits) == tag && textOf(slot)->equals(string, runs, runCount)))
+            return at;
+    }
+}
+
+Text* TextTable::find(const com::String& string, const Run* runs, int32_t runCount) const
+{
+    if (_count == 0)
+        return nullptr;
+    return textOf(_slots[findSlot(string, runs, runCount, hashOf(string, runs, runCount))]);
+}
+
+Text* TextTable::insert(Text* text)
+{
+    if (2 * (_count + 1) > _slots.size())
+        grow();
+    uint64_t hash = hashOf(text);
+    size_t at = findSlot(text->_string, text->_runs, text->_runCount, hash);
+    if (_slots[at] != 0)
+        return textOf(_slots[at]);
+    _slots[at] = slotOf(text, hash);
+    ++_count;
+    return text;
+}
+
+bool TextTable::contains(const Text* text) const
+{
+    return text && find(text->_string, text->_runs, text->_runCount) == text;
+}
+
+bool TextTable::remove(const Text* text)
+{
+    if (!contains(text))
+        return false;
+    size_t mask = _slots.size() - 1;
+    size_t hole = findSlot(text->_string, text->_runs, text->_runCount, hashOf(text));
+    // Linear probing without tombstones: move back each later text of the run that the hole
+    // would cut off from its place.
+    for (size_t at = (hole + 1) & mask; _slots[at] != 0; at = (at + 1) & mask) {
+        size_t home = size_t(hashOf(textOf(_slots[at]))) & mask;
+        bool reachable = hole <= at ? (home <= hole || home > at) : (home <= hole && home > at);
+        if (reachable) {
+            _slots[hole] = _slots[at];
+            hole = at;
+        }
+    }
+    _slots[hole] = 0;
+    --_count;
+    return true;
+}
+
+void TextTable::grow()
+{
+    std::vector<uintptr_t> old = std::move(_slots);
+    _slots.assign(old.empty() ? 64 : old.size() * 2, 0);
+    size_t mask = _slots.size() - 1;
+    for (uintptr_t slot : old) {
+        if (slot == 0)
+            continue;
+        size_t at = size_t(hashOf(textOf(slot))) & mask;
+        while (_slots[at] != 0)
+            at = (at + 1) & mask;
+        _slots[at] = slot;
+    }
+}
+
+std::vector<Text*> TextTable::ordered() const
+{
+    // Sorted on the first 16 characters held in each entry, so that most comparisons read no
+    // text; only entries equal that far look at the whole strings.
+    struct Entry {
+        uint64_t first;
+        uint64_t second;
+        Text* text;
+    };
+    auto bigEndian = [](const char* characters, int32_t length) {
+        uint64_t value = 0;
+        for (int32_t i = 0; i < 8; ++i)
+            value = value << 8 | (i < length ? uint64_t(static_cast<unsigned char>(characters[i])) : 0);
+        return value;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(_count);
+    for (uintptr_t slot : _slots)
+        if (slot != 0) {
+            Text* text = textOf(slot);
+            const char* characters = text->_string.text();
+            int32_t length = text->_string.length();
+            entries.push_back(
+                Entry{bigEndian(characters, length), length > 8 ? bigEndian(characters + 8, length - 8) : 0, text});
+        }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second != b.second)
+            return a.second < b.second;
+        return a.text->compareTo(*b.text) < 0;
+    });
+    std::vector<Text*> texts;
+    texts.reserve(entries.size());
+    for (const Entry& entry : entries)
+        texts.push_back(entry.text);
+    return texts;
+}
+
+std::vector<Text*> TextTable::takeAll()
+{
+    std::vector<Text*> texts;
+    texts.reserve(_count);
+    for (uintptr_t slot : _slots)
+        if (slot != 0)
+            texts.push_back(textOf(slot));
+    _slots.clear();
+    _slots.shrink_to_fit();
+    _count = 0;
+    return texts;
+}
+
 // The shared-string table
 
 void Book::writeSharedStrings(biff::Writer* writer)
 {
-    std::vector<Text*> used;
+    std::vector<Text*> used = _textTable.ordered();
     uint32_t total = 0;
-    for (Text* text : _textTable)
+    size_t kept = 0;
+    for (Text* text : used)
         if (text->usedCount() > 0) {
-            text->_sstIndex = int32_t(used.size());
-            used.push_back(text);
+            text->_sstIndex = int32_t(kept);
+            used[kept++] = text;
             total += uint32_t(text->usedCount());
         }
+    used.resize(kept);
     writer->begin(record::Sst);
     writer->write32(total);
     writer->write32(uint32_t(used.size()));
@@ -153,10 +329,10 @@ void Book::readSharedStrings(biff::Reader* reader, TextMap& texts)
         text->_sstIndex = int32_t(i);
         // A second entry equal to one before it stands for the text already in the table: a text
         // outside the table would not be written, and its cells would point at another string.
-        auto [found, inserted] = _textTable.insert(text.get());
-        if (inserted)
+        Text* held = _textTable.insert(text.get());
+        if (held == text.get())
             text->retain();
-        texts.add(*found);
+        texts.add(held);
     }
 }
 

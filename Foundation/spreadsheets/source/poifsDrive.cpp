@@ -291,7 +291,8 @@ void Drive::grow(int64_t blocks)
     int64_t size = blocks * BlockSize;
     if (size > ReservedSize)
         throw e::Win32(platform::win32::NotEnoughMemory, "VirtualAlloc(MEM_COMMIT)");
-    std::memset(_image + _fileSize, 0, size_t(size - _fileSize));
+    // No clearing: the file's size only grows, so what lies past it is still the zero pages of
+    // the reserved region, and writing zeros would only touch them early.
     _blocks = blocks;
     _fileSize = size;
     markDirty();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
@@ -317,6 +319,51 @@ TEST(ExcelBook, UsedTextsAreWrittenInTableOrder)
               unspaced("04000000 03000000 0100 00 61 0b00 08 0100 6120746578742068657265 04000000 0100 00 62"));
     EXPECT_EQ(book->newText("a")->sstIndex(), 0);
     EXPECT_EQ(book->newText("b")->sstIndex(), 2);
+}
+
+// The text table through growth and removals: every text found again, equal strings and runs one
+// text, and the table's order the order of the strings' bytes.
+TEST(ExcelBook, TextTableFindsEachTextThroughGrowthAndRemovals)
+{
+    com::AutoreleaseScope scope;
+    Book* book = Book::create();
+    excel::Run run{book->font(0), 1};
+    std::vector<std::string> strings;
+    std::vector<excel::Text*> texts;
+    for (int i = 0; i < 3000; ++i) {
+        strings.push_back("text " + std::to_string(i * 7919 % 3000));
+        texts.push_back(book->newText(com::String(strings.back().data(), int(strings.back().size()))));
+    }
+    excel::Text* withRun = book->newText("text 1", &run, 1);
+    EXPECT_NE(withRun, book->newText("text 1"));
+    EXPECT_EQ(withRun, book->newText("text 1", &run, 1));
+    for (size_t i = 0; i < texts.size(); i += 2)
+        book->removeText(texts[i]);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        excel::Text* found = nullptr;
+        com::String string(strings[i].data(), int(strings[i].size()));
+        EXPECT_EQ(book->findText(found, string, nullptr, 0), i % 2 == 1) << strings[i];
+        if (i % 2 == 1) {
+            EXPECT_EQ(found, texts[i]);
+            EXPECT_TRUE(book->containsText(texts[i]));
+        }
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 1; i < strings.size(); i += 2)
+        expected.push_back(strings[i]);
+    expected.push_back("text 1");  // with its run, after the plain one
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> ordered;
+    for (excel::Text* text : book->texts())
+        ordered.emplace_back(text->string().text(), size_t(text->string().length()));
+    EXPECT_EQ(ordered, expected);
+    // Of equal strings, the one without runs comes first.
+    std::vector<excel::Text*> all = book->texts();
+    for (size_t i = 1; i < all.size(); ++i) {
+        if (ordered[i] == ordered[i - 1]) {
+            EXPECT_LT(all[i - 1]->runCount(), all[i]->runCount());
+        }
+    }
 }
 
 // Bad input and the texts it gives.

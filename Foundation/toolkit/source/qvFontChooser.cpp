@@ -65,6 +65,59 @@ void DialogManager::collectShortCuts(adt::Set<Link>* links, int key)
         _document->collectShortCuts(links, key);
 }
 
+// ---- Dialog window --------------------------------------------------------------------------
+
+DialogWindow::DialogWindow() { _manager.adopt(new DialogManager(this)); }
+
+void DialogWindow::dealloc()
+{
+    _manager.clear();
+    Window::dealloc();
+}
+
+bool DialogWindow::keyDown(int key)
+{
+    if (Window::keyDown(key))
+        return true;
+    if (key == platform::VK_ESCAPE) {
+        cancel();
+        return true;
+    }
+    if (key == platform::VK_RETURN) {
+        ok();
+        return true;
+    }
+    return false;
+}
+
+void DialogWindow::close()
+{
+    if (_answer == Waiting)
+        _answer = Cancelled;
+    Window::close();
+}
+
+bool DialogWindow::runModal(win::Window* owner, const com::String& title, int width, int height, Glyph* focus)
+{
+    com::Retained<DialogWindow> keep = this;
+    platform::Bounds area = platform::WindowSystem::current().workArea();
+    create(owner, title, width, height, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+    bringToFront();
+    setFocus();
+    if (focus == nullptr && _manager && _manager->document())
+        _manager->document()->firstFocus(focus);
+    if (focus != nullptr && _manager)
+        _manager->setFocus(focus);
+    win::runModalLoop([&] { return _answer != Waiting || handle() == 0; });
+    return _answer == Ok;
+}
+
+void DialogWindow::dismiss()
+{
+    if (handle() != 0)
+        destroy();
+}
+
 // ---- The chooser ----------------------------------------------------------------------------
 
 const std::vector<int>& FontChooser::sizes()
@@ -97,7 +150,6 @@ Link* button(Para* para, const char* text)
 
 FontChooser::FontChooser(const theme::Font::Choice& choice)
 {
-    _manager.adopt(new DialogManager(this));
     Document* document = Document::create();
     document->setTitle(com::String("Font"));
     _faces = OptionMenu::create(0);
@@ -131,55 +183,17 @@ FontChooser::FontChooser(const theme::Font::Choice& choice)
     _manager->setDocument(document);
 }
 
-void FontChooser::dealloc()
-{
-    _manager.clear();
-    Window::dealloc();
-}
-
-bool FontChooser::keyDown(int key)
-{
-    if (Window::keyDown(key))
-        return true;
-    if (key == platform::VK_ESCAPE) {
-        cancel();
-        return true;
-    }
-    if (key == platform::VK_RETURN) {
-        ok();
-        return true;
-    }
-    return false;
-}
-
-void FontChooser::close()
-{
-    if (_answer == Waiting)
-        _answer = Cancelled;
-    Window::close();
-}
-
 bool FontChooser::choose(win::Window* owner, theme::Font::Choice& choice)
 {
     com::Retained<FontChooser> chooser;
     chooser.adopt(new FontChooser(choice));
-    platform::Bounds area = platform::WindowSystem::current().workArea();
-    chooser->create(owner, com::String("Font"), Width, Height, area.x + (area.width - Width) / 2,
-                    area.y + (area.height - Height) / 2);
-    chooser->bringToFront();
-    chooser->setFocus();
-    Glyph* first = nullptr;
-    if (chooser->_manager && chooser->_manager->document() && chooser->_manager->document()->firstFocus(first))
-        chooser->_manager->setFocus(first);
-    win::runModalLoop([&] { return chooser->_answer != Waiting || chooser->handle() == 0; });
-    const bool confirmed = chooser->_answer == Ok;
+    const bool confirmed = chooser->runModal(owner, com::String("Font"), Width, Height, nullptr);
     if (confirmed) {
         choice.face = chooser->_faces->value().selectedText();
         choice.pointSize = chooser->_sizes->value().selectedValue() * 100;
         choice.height = -win::MulDiv(choice.pointSize, win::Canvas::dpiY.load(), 7200);
     }
-    if (chooser->handle() != 0)
-        chooser->destroy();
+    chooser->dismiss();
     return confirmed;
 }
 

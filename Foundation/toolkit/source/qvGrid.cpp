@@ -9,6 +9,7 @@
 #include "toolkit/qvCanvas.h"
 #include "toolkit/qvManager.h"
 #include "ui/themeNamed.h"
+#include "values/varVariable.h"
 
 namespace qv {
 
@@ -754,31 +755,153 @@ bool Grid::hasSelection(bool& many) const
     return count > 0;
 }
 
-bool Grid::findSelectedIdentityAndLevel(int& identity, int& level) const
+bool Grid::findSelected(Block*& out) const
 {
-    bool seen = false;
+    out = nullptr;
     for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
         if (!block->isRow() || !block->_selected)
             continue;
-        identity = block->_identity;
-        level = block->_level;
-        if (seen)
+        const bool second = out != nullptr;
+        out = block;
+        if (second)
             return false;
         if (isSingleSelection())
             return true;
-        seen = true;
     }
-    return seen;
+    return out != nullptr;
+}
+
+bool Grid::findSelectedIdentityAndLevel(int& identity, int& level) const
+{
+    Block* block = nullptr;
+    const bool found = findSelected(block);
+    if (block != nullptr) {
+        identity = block->_identity;
+        level = block->_level;
+    }
+    return found;
+}
+
+bool Grid::findSelectedIdentity(int& identity) const
+{
+    int level = 0;
+    return findSelectedIdentityAndLevel(identity, level);
+}
+
+bool Grid::findSelectedIdentity(var::Identity* identity, int& level) const
+{
+    com::Object::assertValid(identity, "identity", __FILE__, __LINE__);
+    int value = 0;
+    const bool found = findSelectedIdentityAndLevel(value, level);
+    identity->setIdentity(value);
+    return found;
+}
+
+bool Grid::findSelectedLevel(int& level) const
+{
+    int identity = 0;
+    return findSelectedIdentityAndLevel(identity, level);
+}
+
+bool Grid::findSelectedParameterObject(com::Object*& object) const
+{
+    object = nullptr;
+    Block* block = nullptr;
+    const bool found = findSelected(block);
+    if (block != nullptr)
+        object = block->parameterObject();
+    return found;
+}
+
+namespace {
+
+// Hands every selected row to `add`; with a level, stops with false at the first selected row
+// whose level differs from the first selected row's, which it gives.
+template <class Add>
+bool eachSelectedRow(Block* first, int* level, Add add)
+{
+    bool seen = false;
+    for (Block* block = first; block != nullptr; block = block->nextBlock()) {
+        if (!block->isRow() || !block->selected())
+            continue;
+        if (level != nullptr) {
+            if (!seen)
+                *level = block->level();
+            else if (block->level() != *level)
+                return false;
+        }
+        seen = true;
+        add(block);
+    }
+    return true;
+}
+
+template <class Set>
+bool collectIdentities(Block* first, Set* set, const char* name, int* level)
+{
+    com::Object::assertValid(set, name, __FILE__, __LINE__);
+    set->removeAll();
+    const bool ok = eachSelectedRow(first, level, [&](Block* block) { set->insert(block->identity()); });
+    return ok && !set->isEmpty();
+}
+
+bool collectObjects(Block* first, adt::Set_* set, const char* name, int* level, bool blocks)
+{
+    com::Object::assertValid(set, name, __FILE__, __LINE__);
+    set->clear();
+    const bool ok = eachSelectedRow(first, level, [&](Block* block) {
+        com::Object* object = blocks ? block : block->parameterObject();
+        if (object != nullptr)
+            set->insert(object);
+    });
+    return ok && !set->isEmpty();
+}
+
+}  // namespace
+
+bool Grid::selectedBlocks(adt::Set_* blocks) const
+{
+    return collectObjects(_firstBlock, blocks, "blocks", nullptr, true);
 }
 
 bool Grid::selectedIdentities(adt::Set<unsigned int>* identities) const
 {
-    com::Object::assertValid(identities, "identities", __FILE__, __LINE__);
-    identities->removeAll();
-    for (Block* block = _firstBlock; block != nullptr; block = block->_next)
-        if (block->isRow() && block->_selected)
-            identities->insert(static_cast<unsigned int>(block->_identity));
-    return !identities->isEmpty();
+    return collectIdentities(_firstBlock, identities, "identities", nullptr);
+}
+
+bool Grid::selectedNumbers(adt::SetOf<int>* numbers) const
+{
+    return collectIdentities(_firstBlock, numbers, "numbers", nullptr);
+}
+
+bool Grid::selectedIdentitiesOfLevel(adt::Set<unsigned int>* identities, int& level) const
+{
+    return collectIdentities(_firstBlock, identities, "identities", &level);
+}
+
+bool Grid::selectedNumbersOfLevel(adt::SetOf<int>* numbers, int& level) const
+{
+    return collectIdentities(_firstBlock, numbers, "numbers", &level);
+}
+
+bool Grid::selectedObjects(adt::Set_* objects) const
+{
+    return collectObjects(_firstBlock, objects, "objects", nullptr, false);
+}
+
+bool Grid::selectedObjectsOfLevel(adt::Set_* objects, int& level) const
+{
+    return collectObjects(_firstBlock, objects, "objects", &level, false);
+}
+
+bool Grid::selectedObjectsInto(ObjectCollection& collection) const
+{
+    collection.clear();
+    eachSelectedRow(_firstBlock, nullptr, [&](Block* block) {
+        if (block->parameterObject() != nullptr)
+            collection.add(block->parameterObject());
+    });
+    return !collection.isEmpty();
 }
 
 Block* Grid::secondRow(bool& noRows, bool& oneRow) const
@@ -828,10 +951,39 @@ bool Grid::hasSingleSelectionOfLevel(int level) const
 
 bool Grid::hasSelectedRowOfLevel(int level) const
 {
-    for (Block* block = _firstBlock; block != nullptr; block = block->_next)
+    bool many = false;
+    return hasSelectedRowsOfLevel(many, level);
+}
+
+bool Grid::hasSelectedRowsOfLevel(bool& many, int level) const
+{
+    int count = 0;
+    for (Block* block = _firstBlock; block != nullptr && count < 2; block = block->_next)
         if (block->isRow() && block->_selected && block->_level == level)
-            return true;
-    return false;
+            ++count;
+    many = count >= 2;
+    return count > 0;
+}
+
+bool Grid::selectionIsOfLevel(bool& many, int level) const
+{
+    int count = 0;
+    many = false;
+    for (Block* block = _firstBlock; block != nullptr; block = block->_next) {
+        if (!block->isRow() || !block->_selected)
+            continue;
+        if (block->_level != level)
+            return false;
+        ++count;
+    }
+    many = count >= 2;
+    return count > 0;
+}
+
+bool Grid::allSelectedOfLevel(int level) const
+{
+    bool many = false;
+    return selectionIsOfLevel(many, level);
 }
 
 bool Grid::findGroup(Block*& group, int level) const

@@ -5,6 +5,8 @@
 
 #include "platform/MessageBox.h"
 #include "platform/WindowSystem.h"
+#include "system/comProgress.h"
+#include "system/comThread.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLightbox.h"
@@ -419,7 +421,15 @@ Document* PageController::waitingDocument(Page* page)
     write->setPara(document->lastPara());
     write->nextPara();
     write->plainFont(1000);
-    write->text(WaitingText);
+    // The progress shows the busy bar of one step while the fore thread winds down.
+    com::Progress* progress = write->progress();
+    // Without a process object (a bare test) there is no thread to own the step.
+    if (progress != nullptr && com::Thread::current() != nullptr) {
+        progress->start();
+        // The step is the fore node now: its bar is the busy one.
+        if (com::Progress* step = progress->nextStepNamed(com::String(WaitingText)))
+            step->clearPercent();
+    }
     write->close();
     return document;
 }

@@ -1,6 +1,7 @@
 #include "toolkit/qvPageManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "containers/adtSet.h"
 #include "core/comException.h"
@@ -12,6 +13,7 @@
 #include "toolkit/qvPageWindow.h"
 #include "toolkit/qvPercent.h"
 #include "toolkit/qvPopupWindow.h"
+#include "toolkit/qvProgress.h"
 #include "ui/themeNamed.h"
 #include "ui/winFont.h"
 #include "values/comVersion.h"
@@ -955,6 +957,36 @@ void PageManager::paintAnimated(Canvas& canvas)
             if (percent->tick())
                 paintAnimatedGlyph(canvas, percent);
         }
+    }
+}
+
+void PageManager::refreshProgress()
+{
+    std::vector<com::Retained<Body>> bodies;
+    if (_document)
+        bodies.emplace_back(_document.get());
+    if (_lightbox)
+        bodies.emplace_back(_lightbox.get());
+    for (MenuFrame* frame = _menuFrames; frame != nullptr; frame = frame->next())
+        if (frame->body() != nullptr)
+            bodies.emplace_back(frame->body());
+    bool any = false;
+    for (const com::Retained<Body>& body : bodies)
+        any = any || body->firstProgress() != nullptr;
+    if (!any)
+        return;
+    Glyph::PaintLock lock(this);
+    for (const com::Retained<Body>& body : bodies) {
+        // An update may add or take grids (a caption that rewrites the page): take them first.
+        std::vector<com::Retained<Progress>> items;
+        for (Glyph* glyph = body->firstProgress(); glyph != nullptr;) {
+            Progress* item = nullptr;
+            glyph->asProgress(item);
+            items.emplace_back(item);
+            glyph = item->nextProgress();
+        }
+        for (const com::Retained<Progress>& item : items)
+            item->update();
     }
 }
 

@@ -105,30 +105,6 @@ bool Percent::tick()
     return _busy || _changed || _filled > 0;
 }
 
-void Percent::link(Glyph*& first, Glyph*& last)
-{
-    _previous = nullptr;
-    _next = static_cast<Percent*>(first);
-    if (_next != nullptr)
-        _next->_previous = this;
-    else
-        last = this;
-    first = this;
-}
-
-void Percent::unlink(Glyph*& first, Glyph*& last)
-{
-    if (_previous != nullptr)
-        _previous->_next = _next;
-    else if (first == this)
-        first = _next;
-    if (_next != nullptr)
-        _next->_previous = _previous;
-    else if (last == this)
-        last = _previous;
-    _previous = _next = nullptr;
-}
-
 void Percent::layout(int width)
 {
     _width = std::clamp(width, MinimumWidth, MaximumWidth);

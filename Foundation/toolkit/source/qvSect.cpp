@@ -10,6 +10,7 @@
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvPercent.h"
+#include "toolkit/qvProgress.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winFont.h"
@@ -280,6 +281,9 @@ void Body::descendantAttached(Glyph* glyph)
     Percent* percent = nullptr;
     if (glyph->asPercent(percent))
         percent->link(_percentFirst, _percentLast);
+    Progress* progress = nullptr;
+    if (glyph->asProgress(progress))
+        progress->link(_progressFirst, _progressLast);
 }
 
 void Body::descendantDetached(Glyph* glyph)
@@ -292,6 +296,9 @@ void Body::descendantDetached(Glyph* glyph)
     Percent* percent = nullptr;
     if (glyph->asPercent(percent))
         percent->unlink(_percentFirst, _percentLast);
+    Progress* progress = nullptr;
+    if (glyph->asProgress(progress))
+        progress->unlink(_progressFirst, _progressLast);
 }
 
 Document* Document::create() { return com::autorelease(new Document()); }

@@ -4,9 +4,14 @@
 #include <cstring>
 
 #include "core/comException.h"
+#include "toolkit/qvEdit.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvMemo.h"
+#include "toolkit/qvOptionValue.h"
 #include "toolkit/qvPercent.h"
+#include "toolkit/qvProgress.h"
 #include "toolkit/qvShortCutText.h"
+#include "toolkit/qvTick.h"
 #include "ui/winFont.h"
 
 namespace qv {
@@ -345,12 +350,72 @@ Grid* Write::grid(int selectionMode)
     return made;
 }
 
+// Every field is made first and appended after: a failed check appends nothing.
+template <class Item>
+Item* Write::appended(Item* item)
+{
+    appendItem(item);
+    return item;
+}
+
+Edit* Write::edit(int maximumLength, const com::String& sample, int widthCharacters)
+{
+    requirePara();
+    return appended(Edit::create(maximumLength, sample, widthCharacters));
+}
+
+Edit* Write::editText(com::EditText& text, const com::String& sample, int widthCharacters)
+{
+    requirePara();
+    return appended(Edit::createForText(text, sample, widthCharacters));
+}
+
+Memo* Write::memo(bool fixedPitch, bool hangingIndent)
+{
+    requirePara();
+    Memo* made = Memo::create(fixedPitch, false);
+    made->setHangingIndent(hangingIndent);
+    return appended(made);
+}
+
+Tick* Write::tick()
+{
+    requirePara();
+    return appended(Tick::create());
+}
+
+Tick* Write::tickForValue(TickValue& value)
+{
+    requirePara();
+    return appended(Tick::create(value));
+}
+
+OptionMenu* Write::optionMenu(bool optional)
+{
+    requirePara();
+    return appended(OptionMenu::create(optional ? 1 : 0));
+}
+
+OptionMenu* Write::optionMenuForValue(OptionValue& value)
+{
+    requirePara();
+    return appended(OptionMenu::create(value));
+}
+
 Percent* Write::percent()
 {
     requirePara();
     Percent* bar = Percent::create();
     appendItem(bar);
     return bar;
+}
+
+com::Progress* Write::progress()
+{
+    requirePara();
+    Progress* item = Progress::create();
+    appendItem(item);
+    return item->rootProgress();
 }
 
 Label* Write::label()

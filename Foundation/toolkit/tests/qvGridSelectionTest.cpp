@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "containers/adtSet.h"
+#include "containers/adtSetOfInt.h"
 #include "core/comException.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvGridSelection.h"
+#include "values/varVariable.h"
 
 namespace {
 
@@ -188,6 +191,115 @@ TEST(GridSelections, GroupAndEndQueriesFollowTheSelection)
     com::Retained<qv::Grid> two = gridOf(1, flat({5, 6}));
     EXPECT_EQ(two->secondRow(noRows, oneRow), rowOf(two, 6));
     EXPECT_FALSE(noRows || oneRow);
+}
+
+// The rest of the family, over one multiple-selection grid and several selections: what each
+// query answers for each.
+TEST(GridSelections, SelectionQueriesAgreeOnEachSelection)
+{
+    com::AutoreleaseScope scope;
+    struct Case {
+        std::vector<int> selected;
+        bool found;  // findSelected*: exactly one selected row
+        int identity, level;  // of the only (or second) selected row
+        bool ofLevel1, manyOfLevel1;  // hasSelectedRowsOfLevel(1)
+        bool allOfLevel1, manyAll;  // selectionIsOfLevel(1)
+        bool sameLevel;  // the level forms of the sets
+        std::vector<unsigned> identities;
+    };
+    const std::vector<Row> tree = {{100, 0}, {11, 1}, {12, 1}, {200, 0}, {21, 1}};
+    const Case cases[] = {
+        {{}, false, 0, 0, false, false, false, false, true, {}},
+        {{12}, true, 12, 1, true, false, true, false, true, {12}},
+        {{11, 21}, false, 21, 1, true, true, true, true, true, {11, 21}},
+        {{11, 200}, false, 200, 0, true, false, false, false, false, {11, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.selected));
+        com::Retained<qv::Grid> grid = gridOf(0, tree);
+        std::vector<com::Retained<com::Object>> objects;
+        for (qv::Block* block = grid->firstBlock(); block != nullptr; block = block->nextBlock()) {
+            objects.emplace_back(com::autorelease(new com::Object()));
+            block->setParameterObject(objects.back());
+            block->setSelected(false);
+        }
+        for (int selected : c.selected)
+            rowOf(grid, selected)->setSelected(true);
+
+        int identity = 0, level = 0;
+        EXPECT_EQ(grid->findSelectedIdentityAndLevel(identity, level), c.found);
+        if (!c.selected.empty()) {
+            EXPECT_EQ(identity, c.identity);
+            EXPECT_EQ(level, c.level);
+        }
+        identity = level = -1;
+        EXPECT_EQ(grid->findSelectedIdentity(identity), c.found);
+        EXPECT_EQ(grid->findSelectedLevel(level), c.found);
+        com::Retained<var::Identity> variable = var::Identity::create(-1);
+        EXPECT_EQ(grid->findSelectedIdentity(variable, level), c.found);
+        if (!c.selected.empty()) {
+            EXPECT_EQ(variable->identity(), c.identity);
+        }
+        com::Object* object = nullptr;
+        EXPECT_EQ(grid->findSelectedParameterObject(object), c.found);
+        EXPECT_EQ(object, c.selected.empty() ? nullptr : rowOf(grid, c.identity)->parameterObject());
+
+        bool many = true;
+        EXPECT_EQ(grid->hasSelectedRowsOfLevel(many, 1), c.ofLevel1);
+        EXPECT_EQ(many, c.manyOfLevel1);
+        EXPECT_EQ(grid->selectionIsOfLevel(many, 1), c.allOfLevel1);
+        EXPECT_EQ(many, c.manyAll);
+        EXPECT_EQ(grid->allSelectedOfLevel(1), c.allOfLevel1);
+
+        const bool any = !c.selected.empty();
+        adt::Set<unsigned int>* identities = com::autorelease(new adt::Set<unsigned int>());
+        EXPECT_EQ(grid->selectedIdentities(identities), any);
+        std::vector<unsigned> listed;
+        unsigned value = 0;
+        for (adt::Set<unsigned int>::Iterate each(identities); each.next(value);)
+            listed.push_back(value);
+        EXPECT_EQ(listed, c.identities);
+        adt::SetOf<int>* numbers = com::autorelease(new adt::SetOf<int>());
+        EXPECT_EQ(grid->selectedNumbers(numbers), any);
+        EXPECT_EQ(numbers->count(), int(c.selected.size()));
+        EXPECT_EQ(grid->selectedIdentitiesOfLevel(identities, level), any && c.sameLevel);
+        EXPECT_EQ(grid->selectedNumbersOfLevel(numbers, level), any && c.sameLevel);
+        adt::Set_* set = com::autorelease(new adt::Set_());
+        EXPECT_EQ(grid->selectedBlocks(set), any);
+        EXPECT_EQ(set->count(), int(c.selected.size()));
+        if (any) {
+            EXPECT_TRUE(set->contains(rowOf(grid, c.selected[0])));
+        }
+        EXPECT_EQ(grid->selectedObjects(set), any);
+        if (any) {
+            EXPECT_TRUE(set->contains(rowOf(grid, c.selected[0])->parameterObject()));
+        }
+        EXPECT_EQ(grid->selectedObjectsOfLevel(set, level), any && c.sameLevel);
+
+        struct Into : qv::Grid::ObjectCollection {
+            void clear() override { taken.clear(); }
+            void add(com::Object* added) override { taken.push_back(added); }
+            bool isEmpty() override { return taken.empty(); }
+            std::vector<com::Object*> taken;
+        } into;
+        into.taken.push_back(nullptr);
+        EXPECT_EQ(grid->selectedObjectsInto(into), any);
+        EXPECT_EQ(into.taken.size(), c.selected.size());
+    }
+
+    // A single-selection grid answers with its one selected row; the sets are asserted.
+    com::Retained<qv::Grid> single = gridOf(1, tree);
+    int identity = 0;
+    EXPECT_TRUE(single->findSelectedIdentity(identity));
+    EXPECT_EQ(identity, 100);
+    try {
+        single->selectedNumbers(nullptr);
+        ADD_FAILURE();
+    } catch (const e::Assertion& failure) {
+        EXPECT_STREQ(failure.expression(), "numbers");
+    }
+    single->setHeight(77);
+    EXPECT_EQ(single->size().height, 77);
 }
 
 }  // namespace

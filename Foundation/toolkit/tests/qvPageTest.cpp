@@ -7,6 +7,7 @@
 
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
+#include "system/comProcess.h"
 #include "system/comRegistry.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
@@ -14,7 +15,10 @@
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPage.h"
 #include "toolkit/qvPageController.h"
+#include "toolkit/qvPageManager.h"
+#include "toolkit/qvPercent.h"
 #include "toolkit/qvProcess.h"
+#include "toolkit/qvProgress.h"
 #include "toolkit/qvWrite.h"
 
 namespace {
@@ -440,6 +444,43 @@ TEST_F(PageChains, ClosingWithAnotherThreadShowsWaitingUntilItEnds)
     other->didFinish(nullptr);
     pump();
     EXPECT_EQ(controller(), nullptr);
+}
+
+// With a process object the waiting document's progress has a thread to own its step: the
+// step's block shows the waiting text with a busy bar.
+class WaitingPages : public PageChains {
+protected:
+    com::Process process;
+    com::AutoreleaseRoot autoreleaseRoot;
+};
+
+TEST_F(WaitingPages, TheWaitingDocumentShowsItsStepWithABusyBar)
+{
+    home->withThread = true;
+    start();
+    com::Retained<FakeThread> thread = home->thread;
+    EXPECT_FALSE(home->startProcess(processOf({"First"})));
+    qv::Document* document = window()->document();
+    ASSERT_NE(document->firstProgress(), nullptr);
+    qv::Progress* item = nullptr;
+    ASSERT_TRUE(document->firstProgress()->asProgress(item));
+    window()->pageManager()->refreshProgress();
+    qv::Block* block = item->firstBlock();
+    ASSERT_NE(block, nullptr);
+    std::string text;
+    qv::Percent* bar = nullptr;
+    for (qv::Cell* cell = block->firstCell(); cell != nullptr; cell = cell->nextCell())
+        for (qv::PartOfPara* part = cell->firstPara()->firstPart(); part != nullptr; part = part->nextPart()) {
+            qv::Text* run = nullptr;
+            if (part->asText(run))
+                text += run->text().cString();
+            part->asPercent(bar);
+        }
+    EXPECT_EQ(text, qv::PageController::WaitingText);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->busy());
+    thread->didFinish(nullptr);
+    EXPECT_EQ(shown(), "First");
 }
 
 // A heartbeat that only pretends to run.

@@ -6,7 +6,11 @@
 
 #include "ToolkitTestSupport.h"
 #include "core/comException.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvMemo.h"
+#include "toolkit/qvOptionValue.h"
 #include "toolkit/qvShortCutText.h"
+#include "toolkit/qvTick.h"
 #include "toolkit/qvWrite.h"
 
 namespace {
@@ -48,19 +52,7 @@ std::vector<std::string> partsOf(qv::Para* para)
 
 using Words = std::vector<std::string>;
 
-class Writer : public ToolkitDesk {
-protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        document = qv::Document::create();
-        write = qv::Write::create();
-        write->newPara(document, false);
-    }
-
-    com::Retained<qv::Document> document;
-    com::Retained<qv::Write> write;
-};
+using Writer = WriterDesk;
 
 TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
 {
@@ -178,6 +170,9 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
     write->close();
     EXPECT_EQ(partsOf(para), (Words{"text kept", "link", "end"}));
     EXPECT_EQ(write->currentPara(), nullptr);
+    com::EditText editText(20);
+    qv::TickValue tickValue;
+    qv::OptionValue optionValue;
 
     const std::vector<std::function<void()>> operations = {
         [&] { write->text("t"); },
@@ -196,6 +191,18 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
         [&] { write->noWrap(10); },
         [&] { write->append(qv::LineBreak::create()); },
         [&] { write->shortCutKey(0x41, true); },
+        [&] { write->edit(10, com::String("sample"), 0); },
+        [&] { write->editText(editText, com::String("sample"), 0); },
+        [&] { write->memo(false, false); },
+        [&] { write->memoText(); },
+        [&] { write->memoFixed(); },
+        [&] { write->grid(1); },
+        [&] { write->tick(); },
+        [&] { write->tickForValue(tickValue); },
+        [&] { write->optionMenu(true); },
+        [&] { write->optionMenuForValue(optionValue); },
+        [&] { write->percent(); },
+        [&] { write->progress(); },
     };
     for (size_t i = 0; i < operations.size(); ++i) {
         try {
@@ -231,6 +238,42 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
             EXPECT_STREQ(failure.expression(), refusal.expression);
         }
     }
+}
+
+TEST_F(Writer, FieldsGoIntoTheParagraphAndEndAnOpenLinkFirst)
+{
+    qv::Para* para = write->currentPara();
+    write->link(0);
+    write->text("Name");
+    qv::Edit* edit = write->edit(30, com::String("Sample name"), 12);
+    write->text("after");
+    EXPECT_EQ(partsOf(para), (Words{"link", "text Name", "end", "other", "text after"}));
+    EXPECT_EQ(write->openLink(), nullptr);
+    EXPECT_EQ(edit->para(), para);
+
+    qv::Memo* text = write->memoText();
+    EXPECT_FALSE(text->isFixedFont());
+    EXPECT_TRUE(text->hangingIndentOption());
+    qv::Memo* fixed = write->memoFixed();
+    EXPECT_TRUE(fixed->isFixedFont());
+    EXPECT_FALSE(fixed->hangingIndentOption());
+
+    // Bound fields take over the application's values.
+    qv::TickValue ticked;
+    ticked.setTicked(true);
+    EXPECT_TRUE(write->tickForValue(ticked)->value().isTicked());
+    qv::OptionValue study;
+    study.addItem(1, com::String("Full time"));
+    study.addItem(2, com::String("Part time"));
+    study.selectByValue(2);
+    qv::OptionMenu* menu = write->optionMenuForValue(study);
+    EXPECT_EQ(menu->value().selectedValue(), 2);
+    com::EditText shared(20);
+    shared.setString("kept");
+    qv::Edit* bound = write->editText(shared, com::String("x"), 5);
+    EXPECT_EQ(bound->text().text(), "kept");
+    EXPECT_EQ(write->tick()->para(), para);
+    EXPECT_EQ(write->optionMenu(false)->para(), para);
 }
 
 TEST_F(Writer, AFormattedTextIsWrittenWholeAndDataIsNeverTheFormat)

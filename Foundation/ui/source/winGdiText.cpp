@@ -85,6 +85,9 @@ char32_t codePointOf(unsigned char byte, bool symbol)
         case 0x6C: return 0x25CF;  // bullet: the password mask
         case 0xFC: return 0x2714;  // tick
         case 0xAB: return 0x2605;  // star
+        case 0x9F: return 0x2022;  // bullet of a detail line
+        case 0xC3: return 0x2936;  // down then left: the end of a marked stretch
+        case 0xC4: return 0x2937;  // down then right: its start
         default: break;
         }
     }
@@ -368,6 +371,10 @@ bool getCharWidth32(HDC dc, unsigned first, unsigned last, int32_t* widths)
 
 #if defined(__SANITIZE_ADDRESS__)
 // Pango matches fonts on a thread of its own, whose fontconfig results it keeps in caches
-// that LeakSanitizer cannot follow; their size does not grow with the fonts made.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n"; }
+// that LeakSanitizer cannot follow; their size does not grow with the fonts made. Weak: the test
+// programs that also talk to a database define the hook once for both (TestDatabase.cpp).
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+}
 #endif

@@ -323,10 +323,26 @@ ModelOfTableNames* FrameworkBuilder::addNamesField(ModelOfTable* table, com::Ato
     auto* field = addField<ModelOfTableNames>(table, name);
     field->makeParts();
     place(table, field);
-    table->addField(field->givenName());
-    table->addField(field->middleNames());
-    table->addField(field->surname());
+    for (ModelOfTableField* part : field->parts())
+        table->addField(part);
+    // The content's variables are the table's: the parts are in it first.
     FormulaFieldCompiler::shared()->makeNamesContent(*field);
+    return field;
+}
+
+ModelOfTableAddress* FrameworkBuilder::addAddressField(ModelOfTable* table, com::Atom* prefix,
+                                                       com::String const& titlePrefix)
+{
+    auto* field = com::autorelease(new ModelOfTableAddress(_framework->source()));
+    field->makeParts();
+    field->setPrefix(prefix);
+    field->setTitlePrefix(titlePrefix);
+    field->makeNames();
+    field->makeTitles();
+    table->addField(field);
+    for (ModelOfTableField* part : field->parts())
+        table->addField(part);
+    FormulaFieldCompiler::shared()->makeAddressContent(*field);
     return field;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClassificationCatalogue.h"
+#include "FormulaTestSupport.h"
 #include "OutsideTool.h"
 #include "SchemaTestSupport.h"
 #include "StreamTestSupport.h"
@@ -30,7 +31,18 @@ using schematest::text;
 
 namespace {
 
-// A framework of the builder's own for each test, with the function library.
+// The classifications of the tests' catalogue: Country and a mark's Outcome.
+std::vector<schematest::CatalogueClassification> classifications()
+{
+    schematest::CatalogueClassification country("Country", "Country", 4);
+    country.codes = {{"1101", "Australia"}, {"2304", "Germany"}};
+    schematest::CatalogueClassification outcome("Outcome", "Outcome", 2);
+    outcome.codes = {{"20", "Competent"}, {"51", "Recognition of prior learning granted"}};
+    return {country, outcome};
+}
+
+// A framework of the builder's own for each test, with the function library, over a catalogue
+// that is open until the framework has gone.
 class Builder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,6 +59,8 @@ protected:
     std::string names(ModelOfTable* table) { return schematest::fieldNames(table); }
 
     com::AutoreleaseScope scope;
+    schematest::OpenCatalogue catalogue{classifications()};
+    com::AutoreleaseScope inner;
     com::Retained<Framework> framework;
 };
 
@@ -76,13 +90,24 @@ protected:
     }
 };
 
-// A value as the tests read it: texts and numbers as they are, dates in ISO form, null as nothing.
-std::string valueText(FrameworkValue* value)
+// The formats of a value node that show a choice item's abbreviation and a classification's title.
+constexpr int abbreviationFormat = 10;
+constexpr int titleOnlyFormat = 11;
+
+// A value as the tests read it in a format: texts and numbers as they are, dates in ISO form, a
+// choice by its title or abbreviation, a classification by its code or title, null as nothing.
+std::string valueText(FrameworkValue* value, int format = 1)
 {
     if (value->isNull())
         return "";
     if (auto* string = dynamic_cast<FrameworkValueString*>(value))
         return text(string->string());
+    if (auto* boolean = dynamic_cast<FrameworkValueBoolean*>(value))
+        return boolean->boolean() ? "true" : "false";
+    if (auto* choice = dynamic_cast<FrameworkValueChoice*>(value))
+        return text(format == abbreviationFormat ? choice->item()->abbreviation() : choice->item()->title());
+    if (auto* classification = dynamic_cast<FrameworkValueClassification*>(value))
+        return text(format == titleOnlyFormat ? classification->description() : classification->code());
     if (auto* number = dynamic_cast<FrameworkValueNumber*>(value))
         return std::to_string(number->number());
     if (auto* date = dynamic_cast<FrameworkValueDate*>(value)) {
@@ -117,7 +142,11 @@ public:
             visitChildren(found);
     }
     void visitText(ModelOfContentText* node) override { text += node->text().cString(); }
-    void visitValue(ModelOfContentValue* node) override { text += valueText(node->value()->value(_context)); }
+    void visitEol(ModelOfContentEol*) override { text += "\n"; }
+    void visitValue(ModelOfContentValue* node) override
+    {
+        text += valueText(node->value()->value(_context), node->format());
+    }
 
 private:
     void wrapped(char const* open, ModelOfContent* node, char const* close)
@@ -262,6 +291,23 @@ TEST_F(Builder, WorkedExamples)
     auto* choiceNode = dynamic_cast<ModelOfFormulaChoice*>(markOrStatusCode->value());
     ASSERT_NE(nullptr, choiceNode);
 
+    // Recognition of prior learning: the mark's outcome is the code 51.
+    ModelOfTableField* outcome =
+        build.addClassificationField(mark, atom("outcome"), build.addClassification(atom("Outcome"), 2));
+    ModelOfTableFormula* isRpl = build.addFormulaField(mark, atom("isRpl"));
+    variable = nullptr;
+    build.joinVariable(variable, outcome);
+    values->push(variable);
+    build.pushString(values, com::String("51"));
+    build.pushFunction(values, atom("=="), frameworkType::classification, frameworkType::string);
+    build.setFormula(values, isRpl);
+    EXPECT_EQ(&frameworkType::boolean, &isRpl->type());
+    for (auto [code, expected] : {std::pair{"51", "true"}, std::pair{"20", "false"}, std::pair{"", "false"}}) {
+        Row row;
+        row.values[variable] = formulatest::ClassificationValue::create(*code ? code : nullptr);
+        EXPECT_EQ(expected, valueText(isRpl->value()->value(&row))) << code;
+    }
+
     // The end date: nothing before a start, the proposed date in grey without an actual one.
     ModelOfTableContent* endDate = build.addContentField(moduleEnrolment, atom("endDate"));
     build.pushContent(contents, endDate);
@@ -403,9 +449,13 @@ TEST_F(Builder, EveryFailedCheckNamesItsExpression)
 // The same schema declared in code and read from a file writes the same column list.
 TEST(BuilderColumns, ABuiltSchemaWritesTheColumnsOfTheSameFile)
 {
+    com::AutoreleaseScope outer;
+    schematest::OpenCatalogue catalogue{classifications()};
     std::string built;
     {
         com::AutoreleaseScope scope;
+        // The composites build their content with the function library.
+        installBuiltIns();
         com::Retained<Framework> framework = Framework::buildEmpty();
         FrameworkBuilder build;
         ModelOfChoice* gender = build.addChoice(atom("Gender"), false, 1);
@@ -429,8 +479,14 @@ TEST(BuilderColumns, ABuiltSchemaWritesTheColumnsOfTheSameFile)
         build.addUniqueField(build.addUnique(student, atom("byCode"), false), code);
         build.addTable(atom("Scratch"), false, false, true, false);
         build.addAliasedTable(student, atom("Learner"), "Learner");
+        ModelOfTable* contact = build.addTable(atom("Contact"), false, false, false, false);
+        build.addClassificationField(contact, atom("birthCountry"), build.addClassification(atom("Country"), 4));
+        build.addNamesField(contact, atom("names"));
+        build.addAddressField(contact, atom("postal"), com::String());
+        build.allowNull(build.addAddressField(contact, nullptr, com::String())->street1());
         built = xmltest::written(framework->ddlXml()->parentItem(), 1);
         framework.clear();
+        Framework::setBuiltIns(nullptr);
     }
     com::AutoreleaseScope scope;
     schematest::CurrentFramework framework;
@@ -447,10 +503,16 @@ TEST(BuilderColumns, ABuiltSchemaWritesTheColumnsOfTheSameFile)
 <number-field name="rank"><range minimum="0" maximum="99"/></number-field><alias-field name="surname" alias="person.surname"/>
 <unique name="byCode"><field name="code"/></unique></table>
 <table name="Scratch" memory="yes" modified="no"/><alias-table name="Learner" alias="Student"/>
+<classification name="Country" length="4"/><table name="Contact" modified="no">
+<classification-field name="birthCountry" classification="Country"/><names-field name="names"/>
+<address-field prefix="postal"/><address-field null="yes"/></table>
 </application>)");
     ASSERT_EQ(std::vector<std::string>{}, framework.messages());
     EXPECT_EQ(built, xmltest::written(framework->ddlXml()->parentItem(), 1));
     EXPECT_NE(std::string::npos, built.find("<field type=\"binary\" name=\"photo\"/>"));
+    EXPECT_NE(std::string::npos, built.find("<field type=\"suburb\" name=\"postalSuburb\" length=\"50\"/>"));
+    EXPECT_NE(std::string::npos, built.find("<field type=\"suburb\" name=\"suburb\" null=\"yes\" length=\"50\"/>"));
+    EXPECT_NE(std::string::npos, built.find("<field type=\"string\" name=\"givenName\" length=\"40\"/>"));
     platform::CapturedRun lint = testing_support::runTool({"xmllint", "--noout", "-"}, built);
     EXPECT_EQ(0, lint.exitCode) << lint.output;
 }
@@ -534,6 +596,72 @@ TEST_F(Builder, NamesFieldsMakeTheirPartsAndShowThem)
             row.values[table->findVariable(field->givenName())] = string(each.given);
             row.values[table->findVariable(field->middleNames())] = string(each.middle);
             row.values[table->findVariable(field->surname())] = string(each.surname);
+            ContentText writer(&row);
+            writer.visitChildren(dynamic_cast<ModelOfContent*>(field->content()));
+            EXPECT_EQ(each.shown, writer.text) << each.shown;
+        }
+    }
+}
+
+// Addresses: six parts beside the address, read or built, shown as lines of an address.
+TEST_F(Builder, AddressesMakeTheirPartsAndShowThem)
+{
+    schematest::loadTables(R"(<application><classification name="Country" length="4"/>
+<table name="Person" modified="no"><address-field/></table></application>)");
+    ASSERT_EQ(std::vector<std::string>{}, schematest::placedErrors(framework.get()));
+    ModelOfTableField* read = nullptr;
+    ASSERT_TRUE(schematest::table("Person")->findFieldByName(read, atom("address")));
+
+    FrameworkBuilder build;
+    ModelOfTable* student = build.addTable(atom("Student"), false, false, false, false);
+    ModelOfTableAddress* built = build.addAddressField(student, atom("postal"), com::String());
+    ModelOfTableAddress* mailing = build.addAddressField(student, nullptr, com::String("Mailing"));
+    EXPECT_EQ("_ordinal address address1 address2 country postalAddress postalAddress1 postalAddress2 postalCountry "
+              "postalPostcode postalState postalSuburb postcode state suburb",
+              names(student));
+    EXPECT_EQ("Postal Address 1", text(built->street1()->title()));
+    EXPECT_EQ("Postal Suburb", text(built->suburb()->abbreviation()));
+    EXPECT_EQ("Mailing State", text(mailing->state()->title()));
+    EXPECT_TRUE(built->street1()->isPart());
+    EXPECT_EQ(static_cast<ModelOfTableStorage*>(built->street1()), built->suburb()->nullIf());
+
+    ModelOfChoiceItem* victoria = nullptr;
+    ModelOfChoiceItem* overseas = nullptr;
+    ASSERT_TRUE(build.stateChoice()->findItemByIdentity(victoria, 2));
+    ASSERT_TRUE(build.stateChoice()->findItemByIdentity(overseas, 99));
+    struct Case {
+        const char* street1;
+        const char* street2;
+        const char* suburb;
+        ModelOfChoiceItem* state;
+        const char* postcode;
+        const char* country;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "No Address"},
+        {"Unit 4", "12 Example Road", "MELBOURNE", victoria, "3000", "1101",
+         "Unit 4\n12 Example Road\nMELBOURNE VIC 3000"},
+        {"12 Example Road", "", "MELBOURNE", victoria, "3000", "1101", "12 Example Road\nMELBOURNE VIC 3000"},
+        {"Hauptstrasse 1", nullptr, "Berlin", overseas, "", "2304", "Hauptstrasse 1\nBerlin\nDescribed 2304"},
+        {"Flat 2", "Hauptstrasse 1", "Berlin", overseas, "", "2304", "Flat 2\nHauptstrasse 1\nBerlin\nDescribed 2304"},
+    };
+    auto string = [](const char* text) {
+        return text ? FrameworkConstantString::create(com::String(text)) : FrameworkConstantString::createNull();
+    };
+    for (auto* field : {dynamic_cast<ModelOfTableAddress*>(read), built}) {
+        ASSERT_NE(nullptr, field);
+        ModelOfTable* table = field->table();
+        for (Case const& each : cases) {
+            Row row;
+            row.values[table->findVariable(field->street1())] = string(each.street1);
+            row.values[table->findVariable(field->street2())] = string(each.street2);
+            row.values[table->findVariable(field->suburb())] = string(each.suburb);
+            row.values[table->findVariable(field->postcode())] = string(each.postcode);
+            row.values[table->findVariable(field->state())] = each.state
+                ? FrameworkConstantChoice::create(each.state)
+                : FrameworkConstantChoice::createNull(build.stateChoice());
+            row.values[table->findVariable(field->country())] = formulatest::ClassificationValue::create(each.country);
             ContentText writer(&row);
             writer.visitChildren(dynamic_cast<ModelOfContent*>(field->content()));
             EXPECT_EQ(each.shown, writer.text) << each.shown;

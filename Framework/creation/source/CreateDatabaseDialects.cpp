@@ -189,6 +189,19 @@ void CreateDatabaseSqlServer::convertBinaryToMemo(const com::String& column, boo
          " - Type: binary -> memo"});
 }
 
+// The lock lives with the session, across the job's many committed transactions.
+void CreateDatabaseSqlServer::lockDatabase()
+{
+    if (selectInteger("declare @result int; exec @result = sp_getapplock @Resource = 'Vanto database preparation', "
+                      "@LockMode = 'Exclusive', @LockOwner = 'Session', @LockTimeout = 600000; select @result") < 0)
+        throw e::Failure("Could not lock the database for its preparation");
+}
+
+void CreateDatabaseSqlServer::unlockDatabase()
+{
+    run("exec sp_releaseapplock @Resource = 'Vanto database preparation', @LockOwner = 'Session'");
+}
+
 // ---------------------------------------------------------------------------------------------
 // MySQL
 
@@ -275,6 +288,18 @@ void CreateDatabaseMySql::alterToMemo(const com::String& column, bool allowsNull
     run(com::String::formatted("alter table [%s] modify [%s] longtext%s", table, column.text(), notNull(allowsNull)));
 }
 
+// GET_LOCK names are the server's: the database's name makes them its own.
+void CreateDatabaseMySql::lockDatabase()
+{
+    if (selectInteger("select GET_LOCK(concat('Vanto database preparation ', DATABASE()), 600)") != 1)
+        throw e::Failure("Could not lock the database for its preparation");
+}
+
+void CreateDatabaseMySql::unlockDatabase()
+{
+    selectInteger("select RELEASE_LOCK(concat('Vanto database preparation ', DATABASE()))");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Firebird
 
@@ -331,7 +356,13 @@ void CreateDatabaseFirebird::executeRenameTable(const com::String&, const com::S
 
 void CreateDatabaseFirebird::beginExplicitIdentities(const com::String&) {}
 
-void CreateDatabaseFirebird::endExplicitIdentities(const com::String&) {}
+// The generator goes on after the largest identity copied.
+void CreateDatabaseFirebird::endExplicitIdentities(const com::String& table)
+{
+    int largest = selectInteger(com::String::formatted("select coalesce(max([_identity]), 0) from [%s]", table.text()));
+    com::String name = command()->identitySequence(odbc::Firebird, table);
+    run(com::String::formatted("alter sequence \"%s\" restart with %d", quotedName(name).text(), largest));
+}
 
 void CreateDatabaseFirebird::executeRenameColumn(const com::String&, ModelOfTableField*, const com::String&,
                                                  const char*, bool, std::int32_t, std::int32_t)
@@ -464,5 +495,15 @@ void CreateDatabasePostgreSql::alterToMemo(const com::String& column, bool allow
 {
     changeType(column, "text", "convert_from([%s], 'WIN1252')", allowsNull);
 }
+
+// Advisory locks belong to the database; the key is the program's own number for preparation.
+void CreateDatabasePostgreSql::lockDatabase()
+{
+    run("set lock_timeout = '600s'");
+    run("select pg_advisory_lock(86211)");
+    run("set lock_timeout = 0");
+}
+
+void CreateDatabasePostgreSql::unlockDatabase() { run("select pg_advisory_unlock(86211)"); }
 
 }  // namespace framework

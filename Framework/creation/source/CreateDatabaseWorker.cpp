@@ -1,6 +1,8 @@
 #include "creation/CreateDatabaseWorker.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <optional>
 
 #include "CreationContext.h"
@@ -8,6 +10,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoice.h"
@@ -46,6 +49,17 @@ bool findForeignKeyTo(MeasureTable* table, const com::String& column, const com:
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The application's hooks: nothing here
+
+void CreateDatabaseHooks::declareChoiceUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::declareDataUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::declareTableUpgradeSteps(com::Progress*) {}
+void CreateDatabaseHooks::fillNewColumn(CreateDatabaseWorker*, ModelOfTableField*) {}
+void CreateDatabaseHooks::upgradeChoices(CreateDatabaseWorker*, com::Progress*) {}
+void CreateDatabaseHooks::upgradeData(CreateDatabaseWorker*, com::Progress*) {}
+void CreateDatabaseHooks::upgradeTables(CreateDatabaseWorker*, com::Progress*) {}
 
 // ---------------------------------------------------------------------------------------------
 // The worker
@@ -94,6 +108,91 @@ bool CreateDatabaseWorker::runReporting(const com::String& sql)
     _command->reset();
     transaction.commit();
     return nothingChanged;
+}
+
+namespace {
+
+// The SQLSTATEs of a table that does not exist: ODBC's, and PostgreSQL's own.
+bool isMissingTable(e::Odbc& failure)
+{
+    odbc::Error* errors = failure.errors();
+    for (int i = 0; errors && i < errors->count(); ++i) {
+        const char* state = errors->record(i).state;
+        if (std::strcmp(state, "42S02") == 0 || std::strcmp(state, "42P01") == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CreateDatabaseWorker::readVersion(int& stored)
+{
+    com::String sql("select [version] from [Framework] where [_singleton] = 0");
+    if (_log)
+        _log->push_back(sql.text());
+    odbc::Integer version;
+    odbc::Transaction transaction(_command);
+    bool found = false;
+    try {
+        _command->execute(sql);
+        found = _command->fetch();
+        if (found)
+            _command->getInteger(1, version);
+        _command->reset();
+    } catch (e::Odbc& failure) {
+        _command->resetQuietly();
+        if (!isMissingTable(failure))
+            throw;
+    }
+    stored = version.value();
+    return found;
+}
+
+void CreateDatabaseWorker::writeVersion(int version)
+{
+    odbc::Integer number, identity;
+    number.set(version);
+    odbc::Transaction transaction(_command);
+    com::String sql("update [Framework] set [_ordinal] = [_ordinal] + 1, [version] = ? where [_singleton] = 0");
+    if (_log)
+        _log->push_back(sql.text());
+    _command->bindIntegerParameter(1, 1, number);
+    bool nothingChanged = false;
+    _command->executeDirect(sql, nothingChanged);
+    _command->resetParameters();
+    if (nothingChanged) {
+        if (_command->nextIdentity("Framework", identity)) {
+            sql = "insert into [Framework] ([_ordinal], [_identity], [_singleton], [version]) values (1, ?, 0, ?)";
+            _command->bindIntegerParameter(1, 1, identity);
+            _command->bindIntegerParameter(2, 1, number);
+        } else {
+            sql = "insert into [Framework] ([_ordinal], [_singleton], [version]) values (1, 0, ?)";
+            _command->bindIntegerParameter(1, 1, number);
+        }
+        if (_log)
+            _log->push_back(sql.text());
+        _command->execute(sql);
+        _command->resetParameters();
+    }
+    transaction.commit();
+}
+
+void CreateDatabaseWorker::lockDatabase() {}
+void CreateDatabaseWorker::unlockDatabase() {}
+
+std::int32_t CreateDatabaseWorker::selectInteger(const com::String& sql)
+{
+    if (_log)
+        _log->push_back(sql.text());
+    odbc::Integer value;
+    odbc::Transaction transaction(_command);
+    _command->execute(sql);
+    if (_command->fetch())
+        _command->getInteger(1, value);
+    _command->reset();
+    transaction.commit();
+    return value.value();
 }
 
 bool CreateDatabaseWorker::runWithTexts(const com::String& sql, std::initializer_list<odbc::CharT*> texts)
@@ -165,12 +264,16 @@ bool CreateDatabaseWorker::columnAllowsNull(const ModelOfTableField& field)
         return true;
     if (!field.isPart() || !field.table())
         return false;
-    // A part answers for the names field that holds it: its leading part's flag.
+    // A part answers for the composite (names, address) that holds it: its leading part's flag.
     ModelOfTable::Fields::Iterate fields(field.table());
-    while (ModelOfTableField* each = fields.next())
-        if (auto* names = dynamic_cast<ModelOfTableNames*>(each))
-            if (names->givenName() == &field || names->middleNames() == &field || names->surname() == &field)
-                return names->givenName()->nullable();
+    while (ModelOfTableField* each = fields.next()) {
+        ModelOfTableContent* composite = nullptr;
+        if (!each->asContent(composite))
+            continue;
+        const std::vector<ModelOfTableField*> parts = composite->parts();
+        if (std::find(parts.begin(), parts.end(), &field) != parts.end())
+            return parts.front()->nullable();
+    }
     return false;
 }
 

@@ -16,7 +16,6 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "system/comProcess.h"
 
 using namespace framework;
 using creationtest::atom;
@@ -42,13 +41,7 @@ public:
     const char* value = "7";
 };
 
-// The process object of the test's thread, made before the autorelease scopes of the fixtures so
-// that they stand inside its pools; the progress of the measurements needs it.
-struct ProcessOfTheTest {
-    com::Process process;
-};
-
-class CreateServer : public ProcessOfTheTest, public OdbcServerTest, public creationtest::SchemaFixture {
+class CreateServer : public creationtest::ProcessOfTheTest, public OdbcServerTest, public creationtest::SchemaFixture {
 protected:
     void SetUp() override
     {

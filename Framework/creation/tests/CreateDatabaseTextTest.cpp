@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ClassificationCatalogue.h"
 #include "CreationTestSupport.h"
 #include "FirebirdScript.h"
+#include "SchemaTestSupport.h"
 #include "core/comException.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
@@ -316,3 +318,22 @@ TEST_F(CreateText, SqlServerRenameTableDropsItsKeysFirst)
 }
 
 }  // namespace
+
+// The parts of an address are null as its street 1 is (those of a names field as its given name).
+TEST(CreateColumns, CompositePartsFollowTheirLeadingPart)
+{
+    com::AutoreleaseScope scope;
+    schematest::OpenCatalogue catalogue({schematest::countryClassification()});
+    schematest::CurrentFramework framework;
+    framework->addBuiltInChoices();
+    catalogue.addTo(framework.get());
+    schematest::loadTables(R"(<application><table name="Contact" modified="no"><address-field null="yes"/>
+<address-field prefix="postal"/><names-field name="names"/></table></application>)");
+    ASSERT_EQ(std::vector<std::string>{}, framework.messages());
+    std::string nullable;
+    ModelOfTable::Fields::Iterate walk(schematest::table("Contact"));
+    while (ModelOfTableField* field = walk.next())
+        if (field->isPart() && CreateDatabaseWorker::columnAllowsNull(*field))
+            nullable += std::string(nullable.empty() ? "" : " ") + com::Atom::text(field->name());
+    EXPECT_EQ("address1 address2 country postalAddress2 postcode state suburb", nullable);
+}

@@ -29,10 +29,6 @@ com::Success* FormulaFieldCompiler::compileFormula(ModelOfTableFormula& field)
 
 com::Success* FormulaFieldCompiler::compileContent(ModelOfTableContent& field)
 {
-    if (auto* names = dynamic_cast<ModelOfTableNames*>(&field)) {
-        makeNamesContent(*names);
-        return &com::Success::succeeded;
-    }
     if (!field.valueSource())
         return &com::Success::succeeded;
     ModelOfContentBuilder builder;
@@ -45,43 +41,130 @@ com::Success* FormulaFieldCompiler::compileContent(ModelOfTableContent& field)
     return &com::Success::succeeded;
 }
 
-void FormulaFieldCompiler::makeNamesContent(ModelOfTableNames& field)
-{
-    ModelOfTable* table = field.table();
-    COM_ASSERT(table!=0);
-    FrameworkSource* source = field.source();
-    auto variable = [&](ModelOfTableField* part) {
+namespace {
+
+// Builds a composite's content over the variables of its parts, which it adds to the table.
+class CompositeContent {
+public:
+    explicit CompositeContent(ModelOfTableContent& field) : _table(field.table()), _source(field.source())
+    {
+        COM_ASSERT(_table!=0);
+        _root.adopt(new ModelOfContent(_source));
+    }
+
+    ModelOfTableVariable* variable(ModelOfTableField* part)
+    {
         ModelOfTableVariable* made = nullptr;
-        table->variableFor(made, source, part);
+        _table->variableFor(made, _source, part);
         return made;
-    };
-    ModelOfTableVariable* given = variable(field.givenName());
-    ModelOfTableVariable* middle = variable(field.middleNames());
-    ModelOfTableVariable* surname = variable(field.surname());
-    auto node = [](ModelOfContent* parent, ModelOfContent* child) {
+    }
+    ModelOfContent* root() const { return _root; }
+    // The child, appended to the parent (which retains it).
+    template <class Node>
+    Node* add(ModelOfContent* parent, Node* child)
+    {
         com::Retained<ModelOfContent> kept;
         kept.adopt(child);
         parent->addChild(child);
         return child;
-    };
-    auto value = [&](ModelOfContent* parent, ModelOfValue* shown) {
-        node(parent, new ModelOfContentValue(shown, source));
-    };
+    }
+    void text(ModelOfContent* parent, char const* text)
+    {
+        add(parent, new ModelOfContentText(com::String(text), _source));
+    }
+    void eol(ModelOfContent* parent) { add(parent, new ModelOfContentEol(_source)); }
+    void value(ModelOfContent* parent, ModelOfValue* shown, int format = 1)
+    {
+        add(parent, new ModelOfContentValue(shown, _source))->setFormat(format);
+    }
+    ModelOfValue* isNull(ModelOfValue* value) { return ModelOfFormulaFunction::createIsNull(_source, value); }
+    ModelOfValue* isEmpty(ModelOfValue* value) { return ModelOfFormulaFunction::createIsEmpty(_source, value); }
+    ModelOfValue* isOverseas(ModelOfValue* value) { return ModelOfFormulaFunction::createIsOverseas(_source, value); }
+    ModelOfValue* negated(ModelOfValue* value) { return ModelOfFormulaFunction::createNot(_source, value); }
+    ModelOfContentIf* ifBlock(ModelOfContent* parent, ModelOfValue* test)
+    {
+        auto* block = add(parent, new ModelOfContentIf(_source));
+        block->setTest(test);
+        return block;
+    }
+    ModelOfContentChooseCase* chooseCase(ModelOfContentChoose* choose, ModelOfValue* test)
+    {
+        auto* chosen = add(choose, new ModelOfContentChooseCase(_source));
+        if (test)
+            chosen->setTest(test);
+        else
+            chosen->setElse(true);
+        return chosen;
+    }
+
+private:
+    ModelOfTable* _table;
+    FrameworkSource* _source;
+    com::Retained<ModelOfContent> _root;
+};
+
+// The formats of a value node: a choice item's abbreviation, a classification's title alone.
+constexpr int abbreviationFormat = 10;
+constexpr int titleOnlyFormat = 11;
+
+}  // namespace
+
+void FormulaFieldCompiler::buildComposite(ModelOfTableContent& field)
+{
+    if (auto* names = dynamic_cast<ModelOfTableNames*>(&field))
+        makeNamesContent(*names);
+    else if (auto* address = dynamic_cast<ModelOfTableAddress*>(&field))
+        makeAddressContent(*address);
+}
+
+void FormulaFieldCompiler::makeNamesContent(ModelOfTableNames& field)
+{
+    CompositeContent build(field);
+    ModelOfTableVariable* given = build.variable(field.givenName());
+    ModelOfTableVariable* middle = build.variable(field.middleNames());
+    ModelOfTableVariable* surname = build.variable(field.surname());
     // Surname in bold, a comma, the given name, and the middle names when there are any; nothing
     // without a surname.
-    com::Retained<ModelOfContent> root;
-    root.adopt(new ModelOfContent(source));
-    auto* whole = static_cast<ModelOfContentIf*>(node(root, new ModelOfContentIf(source)));
-    whole->setTest(ModelOfFormulaFunction::createNot(source, ModelOfFormulaFunction::createIsNull(source, surname)));
-    value(node(whole, new ModelOfContentBold(source)), surname);
-    node(whole, new ModelOfContentText(com::String(", "), source));
-    value(whole, given);
-    auto* middlePart = static_cast<ModelOfContentIf*>(node(whole, new ModelOfContentIf(source)));
-    middlePart->setTest(
-        ModelOfFormulaFunction::createNot(source, ModelOfFormulaFunction::createIsEmpty(source, middle)));
-    node(middlePart, new ModelOfContentText(com::String(" "), source));
-    value(middlePart, middle);
-    field.setContent(root);
+    ModelOfContentIf* whole = build.ifBlock(build.root(), build.negated(build.isNull(surname)));
+    build.value(build.add(whole, new ModelOfContentBold(field.source())), surname);
+    build.text(whole, ", ");
+    build.value(whole, given);
+    ModelOfContentIf* middlePart = build.ifBlock(whole, build.negated(build.isEmpty(middle)));
+    build.text(middlePart, " ");
+    build.value(middlePart, middle);
+    field.setContent(build.root());
+}
+
+void FormulaFieldCompiler::makeAddressContent(ModelOfTableAddress& field)
+{
+    CompositeContent build(field);
+    ModelOfTableVariable* street1 = build.variable(field.street1());
+    ModelOfTableVariable* street2 = build.variable(field.street2());
+    ModelOfTableVariable* country = build.variable(field.country());
+    ModelOfTableVariable* postcode = build.variable(field.postcode());
+    ModelOfTableVariable* state = build.variable(field.state());
+    ModelOfTableVariable* suburb = build.variable(field.suburb());
+    auto streets = [&](ModelOfContent* parent) {
+        build.value(parent, street1);
+        build.eol(parent);
+        ModelOfContentIf* second = build.ifBlock(parent, build.negated(build.isEmpty(street2)));
+        build.value(second, street2);
+        build.eol(second);
+        build.value(parent, suburb);
+    };
+    auto* choose = build.add(build.root(), new ModelOfContentChoose(field.source()));
+    build.text(build.chooseCase(choose, build.isNull(street1)), "No Address");
+    ModelOfContentChooseCase* overseas = build.chooseCase(choose, build.isOverseas(state));
+    streets(overseas);
+    build.eol(overseas);
+    build.value(overseas, country, titleOnlyFormat);
+    ModelOfContentChooseCase* domestic = build.chooseCase(choose, nullptr);
+    streets(domestic);
+    build.text(domestic, " ");
+    build.value(domestic, state, abbreviationFormat);
+    build.text(domestic, " ");
+    build.value(domestic, postcode);
+    field.setContent(build.root());
 }
 
 FormulaFieldCompiler* FormulaFieldCompiler::shared()

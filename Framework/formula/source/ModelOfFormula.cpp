@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/comArena.h"
 #include "formula/FrameworkConstant.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAssertion.h"
@@ -58,6 +59,7 @@ ModelOfValue* ModelOfFormulaFunction::create(FrameworkSource* source, ModelOfFun
                     functionSource);
     com::Retained<ModelOfFormulaFunction> node;
     node.adopt(new (parameterCount) ModelOfFormulaFunction(source));
+    node->_capacity = int16_t(parameterCount);
     node->_function = function;
     for (int at = 0; at < parameterCount; ++at) {
         ModelOfValue* parameter = parameters[at];
@@ -122,12 +124,21 @@ ModelOfValue* ModelOfFormulaFunction::parameter(int at) const
 
 void* ModelOfFormulaFunction::operator new(size_t size, int parameterCount)
 {
-    return ::operator new(size + size_t(std::max(parameterCount, 0)) * sizeof(ModelOfValue*));
+    return com::Arena::allocate(size + size_t(std::max(parameterCount, 0)) * sizeof(ModelOfValue*));
 }
 
-void ModelOfFormulaFunction::operator delete(void* pointer) { ::operator delete(pointer); }
+void ModelOfFormulaFunction::operator delete(ModelOfFormulaFunction* node, std::destroying_delete_t)
+{
+    size_t const size = sizeof(ModelOfFormulaFunction) + size_t(node->_capacity) * sizeof(ModelOfValue*);
+    node->~ModelOfFormulaFunction();
+    com::Arena::release(node, size);
+}
 
-void ModelOfFormulaFunction::operator delete(void* pointer, int) { ::operator delete(pointer); }
+void ModelOfFormulaFunction::operator delete(void* pointer, int parameterCount)
+{
+    com::Arena::release(pointer,
+                        sizeof(ModelOfFormulaFunction) + size_t(std::max(parameterCount, 0)) * sizeof(ModelOfValue*));
+}
 
 void ModelOfFormulaFunction::visitParts(ModelOfValueVisitor& visitor)
 {

@@ -17,29 +17,49 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isPrintable(char c) { return static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 126; }
 
-// The infix levels, lowest precedence first; each is left-associative.
-constexpr char const* const levels[][4] = {
-    {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", "<=", ">", ">="}, {"+", "-"}, {"*", "/", "%"},
-};
-constexpr int levelCount = int(sizeof(levels) / sizeof(levels[0]));
-
 com::Success* ok() { return &com::Success::succeeded; }
 
-// The operators' atoms, interned once: the lexer meets an operator in almost every token.
-com::Atom* operatorAtom(char const* text)
+// The operators, each with its infix level (lowest precedence first; every level is left
+// associative), or -1 for those that are not infix.
+struct Operator {
+    char const* text;
+    int level;
+};
+constexpr Operator operators[] = {
+    {"||", 0}, {"&&", 1}, {"|", 2},  {"^", 3},  {"&", 4},  {"==", 5}, {"!=", 5}, {"<", 6},
+    {"<=", 6}, {">", 6},  {">=", 6}, {"+", 7},  {"-", 7},  {"*", 8},  {"/", 8},  {"%", 8},
+    {"!", -1}, {"=", -1}, {"(", -1}, {")", -1}, {",", -1}, {"~", -1},
+};
+constexpr int operatorCount = int(sizeof(operators) / sizeof(operators[0]));
+constexpr int levelCount = 9;
+
+constexpr int operatorIndex(char const* text)
 {
-    static constexpr char const* texts[] = {"!=", "!", "&&", "&", "||", "|", "<=", "<", "==", "=", ">=",
-                                            ">",  "%", "(",  ")", "*",  "+", ",",  "-", "/",  "^", "~"};
+    for (int i = 0; i < operatorCount; ++i) {
+        char const* a = operators[i].text;
+        int k = 0;
+        while (a[k] && a[k] == text[k])
+            ++k;
+        if (a[k] == text[k])
+            return i;
+    }
+    return -1;
+}
+
+constexpr int Plus = operatorIndex("+"), Minus = operatorIndex("-"), Not = operatorIndex("!"),
+              Tilde = operatorIndex("~"), Open = operatorIndex("("), Close = operatorIndex(")"),
+              Comma = operatorIndex(",");
+
+// The operators' atoms, interned once: the lexer meets an operator in almost every token.
+com::Atom* operatorAtom(int index)
+{
     static com::Atom* const* const atoms = [] {
-        static com::Atom* made[sizeof(texts) / sizeof(texts[0])];
-        for (size_t i = 0; i < sizeof(texts) / sizeof(texts[0]); ++i)
-            made[i] = com::Atom::intern(texts[i]);
+        static com::Atom* made[operatorCount];
+        for (int i = 0; i < operatorCount; ++i)
+            made[i] = com::Atom::intern(operators[i].text);
         return made;
     }();
-    for (size_t i = 0; i < sizeof(texts) / sizeof(texts[0]); ++i)
-        if (std::strcmp(texts[i], text) == 0)
-            return atoms[i];
-    return com::Atom::intern(text);
+    return atoms[index];
 }
 
 }  // namespace
@@ -52,15 +72,13 @@ ModelOfFormulaBuilder::~ModelOfFormulaBuilder() = default;
 
 char ModelOfFormulaBuilder::at(int position) const { return _text.characterAtIndex(position); }
 
-bool ModelOfFormulaBuilder::isOperator(char const* text) const
-{
-    return _token == Token::Operator && std::strcmp(com::Atom::text(_atom), text) == 0;
-}
+bool ModelOfFormulaBuilder::isOperator(int index) const { return _token == Token::Operator && _operator == index; }
 
 com::Success* ModelOfFormulaBuilder::nextToken()
 {
     _token = Token::End;
     _atom = nullptr;
+    _operator = -1;
     _fullyQualified = false;
     _literalObject.clear();
     _literal = nullptr;
@@ -72,7 +90,8 @@ com::Success* ModelOfFormulaBuilder::nextToken()
         return ok();
     auto operatorOf = [&](char const* text) {
         _token = Token::Operator;
-        _atom = operatorAtom(text);
+        _operator = operatorIndex(text);
+        _atom = operatorAtom(_operator);
         _position += int(std::strlen(text));
         return ok();
     };
@@ -259,9 +278,8 @@ com::Success* ModelOfFormulaBuilder::parseInfix(ModelOfValue*& out, int level)
         return &com::Success::failed;
     for (;;) {
         com::Atom* op = nullptr;
-        for (char const* text : levels[level])
-            if (text && isOperator(text))
-                op = _atom;
+        if (_token == Token::Operator && operators[_operator].level == level)
+            op = _atom;
         if (!op)
             return ok();
         int const start = _tokenStart;
@@ -279,7 +297,7 @@ com::Success* ModelOfFormulaBuilder::parseInfix(ModelOfValue*& out, int level)
 
 com::Success* ModelOfFormulaBuilder::parsePrefix(ModelOfValue*& out)
 {
-    if (isOperator("+") || isOperator("-") || isOperator("!") || isOperator("~")) {
+    if (isOperator(Plus) || isOperator(Minus) || isOperator(Not) || isOperator(Tilde)) {
         com::Atom* op = _atom;
         int const start = _tokenStart;
         ModelOfValue* operand = nullptr;
@@ -302,11 +320,11 @@ com::Success* ModelOfFormulaBuilder::parsePrimary(ModelOfValue*& out)
     case Token::Name: return parseName(out);
     case Token::Operator: break;
     }
-    if (!isOperator("("))
+    if (!isOperator(Open))
         return _source->errorAt(_tokenStart, "Unexpected token is not a primary value");
     if (nextToken() != ok() || parseExpression(out) != ok())
         return &com::Success::failed;
-    if (!isOperator(")"))
+    if (!isOperator(Close))
         return _source->errorAt(_tokenStart, "Expecting close bracket");
     com::Retained<com::Object> keep(dynamic_cast<com::Object*>(out));
     return nextToken();
@@ -319,7 +337,7 @@ com::Success* ModelOfFormulaBuilder::parseName(ModelOfValue*& out)
     bool const qualified = _fullyQualified;
     if (nextToken() != ok())
         return &com::Success::failed;
-    if (isOperator("(")) {
+    if (isOperator(Open)) {
         if (qualified)
             return _source->errorAt(start, "A function name cannot be fully qualified");
         return parseCall(out, name, start);
@@ -359,7 +377,7 @@ com::Success* ModelOfFormulaBuilder::parseCall(ModelOfValue*& out, com::Atom* na
     int count = 0;
     if (nextToken() != ok())
         return &com::Success::failed;
-    if (!isOperator(")")) {
+    if (!isOperator(Close)) {
         for (;;) {
             if (count == MaximumParameters)
                 return _source->errorAtf(_tokenStart, "A call cannot have more than %d parameters", MaximumParameters);
@@ -367,12 +385,12 @@ com::Success* ModelOfFormulaBuilder::parseCall(ModelOfValue*& out, com::Atom* na
                 return &com::Success::failed;
             kept[count] = dynamic_cast<com::Object*>(parameters[count]);
             ++count;
-            if (!isOperator(","))
+            if (!isOperator(Comma))
                 break;
             if (nextToken() != ok())
                 return &com::Success::failed;
         }
-        if (!isOperator(")"))
+        if (!isOperator(Close))
             return _source->errorAt(_tokenStart, "Expecting comma or closing bracket");
     }
     if (nextToken() != ok())

@@ -18,15 +18,6 @@ using namespace querycommon;
 
 namespace {
 
-// The name with its first character in lower case ("Enrolment" gives "enrolment").
-com::Atom* lowerInitial(com::Atom* name)
-{
-    std::string text = com::Atom::text(name);
-    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = char(text[0] - 'A' + 'a');
-    return com::Atom::intern(text.c_str());
-}
-
 com::String spacedWords(com::Atom* name)
 {
     com::String title;

@@ -2,6 +2,8 @@
 // names that the internal checks report.
 #pragma once
 
+#include <string>
+
 #include "containers/comAtom.h"
 #include "formats/xmlItem.h"
 #include "schema/FrameworkSourceXml.h"
@@ -12,6 +14,16 @@ namespace framework::querycommon {
 inline com::Success* succeeded() { return &com::Success::succeeded; }
 inline com::Success* failed() { return &com::Success::failed; }
 inline com::Atom* atom(char const* text) { return com::Atom::intern(text); }
+
+// The name with its first character in lower case ("Enrolment" gives "enrolment"): the name a
+// query or variable over a table takes when it is given none.
+inline com::Atom* lowerInitial(com::Atom* name)
+{
+    std::string text = com::Atom::text(name);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = char(text[0] - 'A' + 'a');
+    return com::Atom::intern(text.c_str());
+}
 
 inline constexpr char const* querySource = "Framework/source/ModelOfQuery";
 inline constexpr char const* fieldSource = "Framework/source/ModelOfQueryField";

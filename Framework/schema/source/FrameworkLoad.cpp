@@ -200,16 +200,22 @@ void Framework::resolve()
             unique->readItems();
     });
     bool stop = false;
-    eachField(this, [&stop](ModelOfTableField* field) {
-        ModelOfTableAlias* alias = nullptr;
-        ModelOfTableRefer* refer = nullptr;
-        if (field->asAlias(alias)) {
-            stop = alias->resolve() != succeeded() || stop;
-        } else if (auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field)) {
-            stop = identifier->resolveAutomation() != succeeded() || stop;
-        } else if (field->asRefer(refer)) {
-            refer->readAffects();
+    eachTable(this, [&stop](ModelOfTable* table) {
+        ModelOfTable::Fields::Iterate fields(table);
+        while (ModelOfTableField* field = fields.next()) {
+            ModelOfTableAlias* alias = nullptr;
+            ModelOfTableRefer* refer = nullptr;
+            if (field->asAlias(alias)) {
+                stop = alias->resolve() != succeeded() || stop;
+            } else if (auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field)) {
+                stop = identifier->resolveAutomation() != succeeded() || stop;
+            } else if (field->asRefer(refer)) {
+                refer->readAffects();
+            }
         }
+        // Its paths may reach through the aliases and references just resolved.
+        if (ModelOfTableSuggest* suggest = table->suggest())
+            suggest->readItems(table);
     });
     eachField(this, [](ModelOfTableField* field) {
         ModelOfTableRefer* refer = nullptr;

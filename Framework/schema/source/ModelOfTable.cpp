@@ -357,6 +357,8 @@ void ModelOfTable::writeXml(xml::Item* parent)
 
 void ModelOfTable::releaseChildren()
 {
+    // The suggest holds variables of the tree that goes next.
+    _suggest.clear();
     Variables::removeAll();
     Affects::removeAll();
     _referFields.clear();

@@ -3,6 +3,7 @@
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableFormula.h"
@@ -178,6 +179,8 @@ void ModelOfTableVisitor::visitAlias(ModelOfTableAlias& field) { visitField(fiel
 void ModelOfTableVisitor::visitContent(ModelOfTableContent& field) { visitField(field); }
 
 void ModelOfTableVisitor::visitFormula(ModelOfTableFormula& field) { visitField(field); }
+
+void ModelOfTableVisitor::visitAddress(ModelOfTableAddress& field) { visitContent(field); }
 
 void ModelOfTableVisitor::visitNames(ModelOfTableNames& field) { visitContent(field); }
 

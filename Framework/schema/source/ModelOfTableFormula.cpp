@@ -1,6 +1,7 @@
 #include "schema/ModelOfTableFormula.h"
 
 #include "core/comException.h"
+#include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfValue.h"
 
@@ -100,6 +101,8 @@ void ModelOfTableContent::readItems(ModelOfTable* table)
         error("Content value is missing");
 }
 
+std::vector<ModelOfTableField*> ModelOfTableContent::parts() const { return {}; }
+
 void ModelOfTableContent::dealloc()
 {
     _content.clear();
@@ -170,7 +173,15 @@ com::Success* ModelOfTableNames::readElement(ModelOfTable* table, FrameworkSourc
     return ModelOfTableField::readElement(table, source, element);
 }
 
-void ModelOfTableNames::readItems(ModelOfTable* table) { ModelOfTableField::readItems(table); }
+void ModelOfTableNames::readItems(ModelOfTable* table)
+{
+    // Without a compiler (a schema read for its columns alone) the field has no content.
+    if (FieldCompiler* compiler = Framework::singleton()->compiler())
+        compiler->buildComposite(*this);
+    ModelOfTableField::readItems(table);
+}
+
+std::vector<ModelOfTableField*> ModelOfTableNames::parts() const { return {_givenName, _middleNames, _surname}; }
 
 void ModelOfTableNames::dealloc()
 {

@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
@@ -66,6 +67,7 @@ struct FieldElement {
 constexpr FieldElement fieldElements[] = {
     {"ABN-field", makeString<&frameworkType::ABN>},
     {"ACN-field", makeString<&frameworkType::ACN>},
+    {"address-field", make<ModelOfTableAddress>},
     {"alias-field", make<ModelOfTableAlias>},
     {"avetmiss-release-field", makeBoundChoice<&ModelOfTableChoice::bindAvetmissRelease>},
     {"avetmiss-state-field", makeBoundChoice<&ModelOfTableChoice::bindAvetmissState>},
@@ -183,11 +185,10 @@ void ModelOfTable::readElements()
                 return;
             addField(field);
             // A composite's parts stand beside it, each in its place by name.
-            if (auto* names = dynamic_cast<ModelOfTableNames*>(field.get())) {
-                addField(names->givenName());
-                addField(names->middleNames());
-                addField(names->surname());
-            }
+            ModelOfTableContent* composite = nullptr;
+            if (field->asContent(composite))
+                for (ModelOfTableField* part : composite->parts())
+                    addField(part);
             ModelOfTableRefer* refer = nullptr;
             if (container && field->asRefer(refer))
                 _container = refer;
@@ -206,6 +207,12 @@ void ModelOfTable::readElements()
             unique.adopt(new ModelOfTableUnique(source));
             if (unique->finishAttributes(this) == succeeded())
                 addUnique(unique);
+        } else if (named(element, "suggest")) {
+            // Read once the table's aliases, identifiers and references are resolved.
+            if (_suggest)
+                source->error("Suggest cannot be set more than once");
+            else
+                _suggest.adopt(new ModelOfTableSuggest(source));
         } else if (named(element, "affect")) {
             com::Retained<ModelOfTableAffect> affect;
             affect.adopt(new ModelOfTableAffect(source));

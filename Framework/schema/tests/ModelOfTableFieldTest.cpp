@@ -15,8 +15,10 @@
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableSuggest.h"
 #include "schema/ModelOfTableVariable.h"
 
 using namespace framework;
@@ -38,46 +40,25 @@ void addGender(Framework* framework)
 
 // A catalogue with a flat list Country and a list Funding split by state, open while it lives,
 // whose classifications a framework can take.
-class Classifications {
+class Classifications : public schematest::OpenCatalogue {
 public:
-    Classifications()
-    {
-        schematest::CatalogueClassification country("Country", "Country", 4);
-        country.codes = {{"1101", "Australia"}};
-        schematest::CatalogueClassification funding("Funding", "Funding source", 3);
-        funding.hasState = true;
-        funding.codes = {{"001", "Funded", 1 << 3}};
-        streamtest::writeFile(_folder.file("catalogue.cff").native(),
-                              schematest::classificationCatalogue({country, funding}));
-        _schema = cat::Schema::create(_folder.file("catalogue.cff"));
-        ModelOfClassification::setCatalogue(_schema);
-        ModelOfClassification::bindCatalogue();
-    }
-    ~Classifications() { ModelOfClassification::setCatalogue(nullptr); }
-
-    void addTo(Framework* framework) const
-    {
-        for (auto [name, length] : {std::pair{"Country", 4}, std::pair{"Funding", 3}}) {
-            com::Retained<ModelOfClassification> classification;
-            classification.adopt(new ModelOfClassification(nullptr));
-            classification->setName(atom(name));
-            classification->setCodeLength(length);
-            EXPECT_EQ(&com::Success::succeeded, classification->build(framework, false));
-            framework->addClassification(classification);
-        }
-    }
+    Classifications() : OpenCatalogue({schematest::countryClassification(), funding()}) {}
 
 private:
-    com::AutoreleaseScope _scope;
-    streamtest::TemporaryFolder _folder;
-    com::Retained<cat::Schema> _schema;
+    static schematest::CatalogueClassification funding()
+    {
+        schematest::CatalogueClassification made("Funding", "Funding source", 3);
+        made.hasState = true;
+        made.codes = {{"001", "Funded", 1 << 3}};
+        return made;
+    }
 };
 
 struct Case {
     const char* name;
     const char* elements;  // the children of the table T
     std::vector<std::string> messages;
-    const char* outcome;  // what T holds, as described below
+    std::string outcome;  // what T holds, as described below
 };
 
 std::string path(ModelOfTableVariable* variable)
@@ -107,6 +88,8 @@ std::string describeFields(ModelOfTable* table)
             words.setAtomiChain(field->naturalName());
             out += " ~" + text(words);
         }
+        if (field->isPart())
+            out += " part";
         if (field->immutable())
             out += " immutable";
         if (field->memory())
@@ -530,4 +513,218 @@ TEST(ModelOfTableField, PresetListsMustExistAndColumnsNameTheirLists)
     state->accept(kinds);
     country->accept(kinds);
     EXPECT_EQ(" choice field", kinds.seen);
+}
+
+namespace {
+
+// Reads the case's table T through the framework's own reader and passes, with the built-in lists
+// and the classifications of the catalogue; checks the messages and T's fields.
+void checkLoaded(Case const& each, Classifications const& classifications)
+{
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    framework->addBuiltInChoices();
+    classifications.addTo(framework.get());
+    schematest::loadTables(std::string("<application>\n<table name=\"T\" modified=\"no\">") + each.elements +
+                           "</table>\n</application>");
+    EXPECT_EQ(each.messages, framework.messages()) << each.name;
+    EXPECT_EQ(each.outcome, describeFields(schematest::table("T"))) << each.name;
+}
+
+}  // namespace
+
+// An address's fields as describeFields shows them: named from the prefix ("" for none), titled
+// from the title prefix, street 1 with its flags.
+std::string addressFields(std::string prefix, std::string title, std::string street1Flags = "")
+{
+    auto name = [&](std::string plain) {
+        if (prefix.empty())
+            return plain;
+        plain[0] = char(std::toupper(plain[0]));
+        return prefix + plain;
+    };
+    auto titled = [&](const char* plain) { return "'" + (title.empty() ? "" : title + " ") + plain + "'"; };
+    const std::string nullIf = " null-if " + name("address1");
+    return name("address") + " " + titled("Address") + "; " + name("address1") + " " + titled("Address 1") + " part" +
+        street1Flags + "; " + name("address2") + " " + titled("Address 2") + " part null" + nullIf + "; " +
+        name("country") + " " + titled("Country") + " part" + nullIf + " classification=Country; " + name("postcode") +
+        " " + titled("Postcode") + " part" + nullIf + "; " + name("state") + " " + titled("State") + " part" + nullIf +
+        " choice=State fixed; " + name("suburb") + " " + titled("Suburb") + " part" + nullIf;
+}
+
+TEST(ModelOfTableField, AddressesMakeTheirPartsFromSnippets)
+{
+    Classifications catalogue;
+    EXPECT_EQ("address 'Address'; address1 'Address 1' part; address2 'Address 2' part null null-if address1; "
+              "country 'Country' part null-if address1 classification=Country; "
+              "postcode 'Postcode' part null-if address1; state 'State' part null-if address1 choice=State fixed; "
+              "suburb 'Suburb' part null-if address1",
+              addressFields("", ""));
+    const std::vector<Case> cases = {
+        {"no attributes: the plain names and titles", "<address-field/>", {}, addressFields("", "")},
+        {"a prefix names the fields and, spelled as words, titles them",
+         R"(<address-field prefix="homeDelivery"/>)",
+         {},
+         addressFields("homeDelivery", "Home Delivery")},
+        {"a title prefix titles them while the names stay",
+         R"(<address-field prefix="postal"><prefix> Mailing </prefix></address-field>)",
+         {},
+         addressFields("postal", "Mailing")},
+        {"a second plain address is refused; a prefixed one beside it is accepted",
+         R"(<address-field/><address-field/><address-field prefix="postal"/>)",
+         {"Duplicate field"},
+         // In name order: "address" to "country", then postal's fields, then "postcode" on.
+         "address 'Address'; address1 'Address 1' part; address2 'Address 2' part null null-if address1; "
+         "country 'Country' part null-if address1 classification=Country; " +
+             addressFields("postal", "Postal") +
+             "; postcode 'Postcode' part null-if address1; state 'State' part null-if address1 choice=State fixed; "
+             "suburb 'Suburb' part null-if address1"},
+        {"name and title refused; the title prefix once and not blank; a prefix that is no name",
+         R"(<address-field name="home"><title>Home</title><prefix>Home</prefix><prefix>Work</prefix></address-field>
+            <address-field prefix="Postal"/><address-field prefix="other"><prefix>&#32;</prefix></address-field>)",
+         {"Use prefix instead", "Name must start with a..z", "Duplicate field", "Use prefix instead",
+          "Prefix already set", "Prefix can not be empty"},
+         // In name order: "address" to "country", then other's fields, then "postcode" on.
+         "address 'Home Address'; address1 'Home Address 1' part; address2 'Home Address 2' part null null-if "
+         "address1; country 'Home Country' part null-if address1 classification=Country; " +
+             addressFields("other", "Other") +
+             "; postcode 'Home Postcode' part null-if address1; state 'Home State' part null-if address1 "
+             "choice=State fixed; suburb 'Home Suburb' part null-if address1"},
+        {"attributes and elements but the prefixes are street 1's",
+         R"(<address-field null="yes" immutable="yes" length="9" colour="red"><sample>1 Long Road</sample>
+            <shortest length="3"/></address-field>)",
+         {"Length already set", "Unexpected attribute", "Sample already set", "Shortest length already set"},
+         addressFields("", "", " immutable null")},
+    };
+    for (Case const& each : cases)
+        checkLoaded(each, catalogue);
+    // The first name the table has already is the one reported; the address and its parts stay out.
+    for (auto [taken, title] :
+         {std::pair{"address1", "Address 1"}, std::pair{"address2", "Address 2"}, std::pair{"country", "Country"},
+          std::pair{"postcode", "Postcode"}, std::pair{"state", "State"}, std::pair{"suburb", "Suburb"}}) {
+        const std::string elements = std::string("<boolean-field name=\"") + taken + "\"/><address-field/>";
+        checkLoaded({taken,
+                     elements.c_str(),
+                     {std::string("Duplicate field (") + taken + ")"},
+                     std::string(taken) + " '" + title + "'"},
+                    catalogue);
+    }
+
+    // The parts' columns: null whenever street 1 may be, street 2 always; the address has none.
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    framework->addBuiltInChoices();
+    catalogue.addTo(framework.get());
+    schematest::loadTables(R"(<application><table name="T" modified="no"><address-field null="yes"/>
+<address-field prefix="postal"/></table></application>)");
+    ASSERT_EQ(std::vector<std::string>{}, framework.messages());
+    xml::Item* document = xml::Item::createDocument();
+    schematest::table("T")->writeXml(document->addElement("ddl"));
+    EXPECT_EQ("<ddl><table name=\"T\"><field type=\"ordinal\" name=\"_ordinal\"/>"
+              "<field type=\"street\" name=\"address1\" null=\"yes\" length=\"50\"/>"
+              "<field type=\"street\" name=\"address2\" null=\"yes\" length=\"50\"/>"
+              "<field type=\"type\" name=\"country\" null=\"yes\" length=\"4\"/>"
+              "<field type=\"street\" name=\"postalAddress1\" length=\"50\"/>"
+              "<field type=\"street\" name=\"postalAddress2\" null=\"yes\" length=\"50\"/>"
+              "<field type=\"type\" name=\"postalCountry\" length=\"4\"/>"
+              "<field type=\"postcode\" name=\"postalPostcode\" length=\"4\"/>"
+              "<field type=\"choice\" name=\"postalState\" choice=\"State\"/>"
+              "<field type=\"suburb\" name=\"postalSuburb\" length=\"50\"/>"
+              "<field type=\"postcode\" name=\"postcode\" null=\"yes\" length=\"4\"/>"
+              "<field type=\"choice\" name=\"state\" null=\"yes\" choice=\"State\"/>"
+              "<field type=\"suburb\" name=\"suburb\" null=\"yes\" length=\"50\"/></table></ddl>",
+              xmltest::written(document, 2));
+    ModelOfTableField* found = nullptr;
+    ASSERT_TRUE(schematest::table("T")->findFieldByName(found, atom("postalAddress")));
+    auto* address = dynamic_cast<ModelOfTableAddress*>(found);
+    ASSERT_NE(nullptr, address);
+    EXPECT_EQ(static_cast<ModelOfTableClassification*>(address->country()), address->suburb()->countryField());
+    EXPECT_EQ(static_cast<ModelOfTableString*>(address->postcode()), address->suburb()->postcodeField());
+    EXPECT_EQ(static_cast<ModelOfTableChoice*>(address->state()), address->suburb()->stateField());
+    EXPECT_EQ(&frameworkType::content, &address->type());
+    struct Shape {
+        ModelOfTableString* part;
+        const char* sample;
+        int shortest;
+    };
+    for (Shape const& each : {Shape{address->street2(), "12 Example Road", 12}, Shape{address->postcode(), "3000", 4},
+                              Shape{address->suburb(), "MELBOURNE", 7}}) {
+        EXPECT_EQ(each.sample, text(each.part->sample()));
+        EXPECT_EQ(each.shortest, each.part->shortest());
+    }
+}
+
+// A suggest's type fixed by the fields it names, each of the kind its attribute needs.
+TEST(ModelOfTableField, SuggestsTakeTheirTypeFromTheFieldsTheyName)
+{
+    Classifications catalogue;
+    struct SuggestCase {
+        const char* attributes;
+        std::vector<std::string> messages;
+        const char* outcome;  // the type, then each member set with its path
+    };
+    const std::vector<SuggestCase> cases = {
+        {R"(name="name")", {}, "Name name=name"},
+        {R"(identifier="code" name="name")", {}, "IdentifierAndName identifier=code name=name"},
+        {R"(identifier="code" names="names")", {}, "IdentifierAndNames identifier=code names=names"},
+        {R"(names="names")", {}, "Names names=names"},
+        {R"(state="where")", {}, "State state=where"},
+        {R"(choice="gender")", {}, "Choice choice=gender"},
+        {R"(identifier="surname" name="other.label")", {}, "IdentifierAndName identifier=surname name=other.label"},
+        {R"(identifier="suburb" name="address1")", {}, "IdentifierAndName identifier=suburb name=address1"},
+        {R"(choice="state")", {}, "Choice choice=state"},
+        {R"(choice="gender" name="name")",
+         {"Cannot mix a choice field with identifier, name, names or state"},
+         "Choice choice=gender name=name"},
+        {R"(state="where" identifier="code")",
+         {"Cannot mix a state field with choice, identifier, name or names"},
+         "State identifier=code state=where"},
+        {R"(name="name" names="names")", {"Cannot use names if using name"}, "Name name=name names=names"},
+        {R"(identifier="code" name="name" names="names")",
+         {"Cannot use names if using name"},
+         "IdentifierAndName identifier=code name=name names=names"},
+        {R"(identifier="code")", {"Either name, names or state must be set"}, "Name identifier=code"},
+        {"", {"Either name, names or state must be set"}, "Name"},
+        {R"(name="born")", {"Field is not of type string", "Either name, names or state must be set"}, "Name"},
+        {R"(state="gender" names="name" choice="code")",
+         {"Field is not of type state", "Field is not of type names", "Field is not of type choice",
+          "Either name, names or state must be set"},
+         "Name"},
+        {R"(name="missing" colour="red")",
+         {"Field, missing, not found in T", "Unexpected item", "Either name, names or state must be set"},
+         "Name"},
+    };
+    auto path = [](ModelOfTableVariable* variable) { return schematest::variablePath(variable); };
+    for (SuggestCase const& each : cases) {
+        com::AutoreleaseScope scope;
+        CurrentFramework framework;
+        framework->addBuiltInChoices();
+        addGender(framework.get());
+        catalogue.addTo(framework.get());
+        schematest::loadTables(std::string(R"(<application><table name="O" modified="no">
+<string-field name="label" length="9"><sample>x</sample><shortest length="1"/></string-field></table>
+<table name="T" modified="no"><string-field name="name" length="9"><sample>x</sample><shortest length="1"/></string-field>
+<identifier-field name="code" length="9"><sample>x</sample><shortest length="1"/></identifier-field>
+<names-field name="names"/><choice-field name="gender" choice="Gender"/><state-field name="where"/>
+<date-field name="born"/><address-field/><refer-field name="other" table="O"/><suggest )") +
+                               each.attributes + "/></table></application>");
+        EXPECT_EQ(each.messages, framework.messages()) << each.attributes;
+        ModelOfTableSuggest* suggest = schematest::table("T")->suggest();
+        ASSERT_NE(nullptr, suggest);
+        std::string outcome = ModelOfTableSuggest::typeName(suggest->type());
+        for (auto [member, variable] :
+             {std::pair{"choice", suggest->choice()}, std::pair{"identifier", suggest->identifier()},
+              std::pair{"name", suggest->name()}, std::pair{"names", suggest->names()},
+              std::pair{"state", suggest->state()}})
+            if (variable)
+                outcome += std::string(" ") + member + "=" + path(variable);
+        EXPECT_EQ(each.outcome, outcome) << each.attributes;
+    }
+    // A child of the element is no attribute.
+    com::AutoreleaseScope scope;
+    CurrentFramework framework;
+    schematest::loadTables(R"(<application><table name="T" modified="no"><string-field name="name" length="9">
+<sample>x</sample><shortest length="1"/></string-field><suggest name="name"><name/>text</suggest></table></application>)");
+    EXPECT_EQ((std::vector<std::string>{"2:77: Unexpected item", "2:84: Unexpected item"}), framework.placed());
+    EXPECT_EQ(ModelOfTableSuggest::Name, schematest::table("T")->suggest()->type());
 }

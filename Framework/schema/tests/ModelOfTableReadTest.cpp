@@ -102,9 +102,11 @@ TEST(ModelOfTableRead, TableElements)
          {"3:13: Summary cannot be set more than once", "3:49: Summary is empty!", "4:27: Unexpected attribute found",
           "4:50: Unexpected element.", "4:58: Unexpected element."},
          "T 'T'/'T': _ordinal a b; summaries b a/-/b"},
-        {"what is not a table's child",
-         R"(<table name="T" modified="no">text<!-- a comment --><address-field name="x"/><suggest/><unknown/></table>)",
-         {"1:44: Unexpected item", "1:66: Unexpected element", "1:91: Unexpected element", "1:101: Unexpected element"},
+        {"what is not a table's child; one suggest; an address needs the classification Country",
+         R"(<table name="T" modified="no">text<!-- a comment --><address-field/><suggest/><suggest/><unknown/></table>)",
+         {"1:44: Unexpected item", "1:66: Classification, Country, is not defined",
+          "1:92: Suggest cannot be set more than once", "1:102: Unexpected element",
+          "1:82: Either name, names or state must be set"},
          "T 'T'/'T': _ordinal"},
     };
     for (Case const& each : cases) {

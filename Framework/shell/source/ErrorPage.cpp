@@ -4,6 +4,8 @@
 
 #include "containers/adtList.h"
 #include "schema/FrameworkError.h"
+#include "toolkit/qvSect.h"
+#include "toolkit/qvWrite.h"
 
 namespace framework {
 
@@ -77,6 +79,18 @@ std::vector<PageParagraph> ErrorPage::document() const
         }
     }
     return document;
+}
+
+qv::Document* ErrorPage::makeDocument(qv::Glyph*& focus)
+{
+    qv::Document* page = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    for (const PageParagraph& paragraph : document()) {
+        write->newPara(page, false);
+        writeParagraph(write, paragraph);
+    }
+    write->close();
+    return page;
 }
 
 }  // namespace framework

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "builder/FrameworkBuilder.h"
+#include "creation/CreateDatabaseJob.h"
+#include "creation/IdentifierCounter.h"
 #include "formats/xmlItem.h"
+#include "formula/FieldCompiler.h"
 #include "io/comFileStream.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -11,11 +15,13 @@
 #include "platform/Win32Error.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
-#include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfClassification.h"
+#include "shell/LocalDBPages.h"
+#include "shell/LoginPage.h"
 #include "system/comArgument.h"
 #include "system/comProgress.h"
+#include "toolkit/qvProcess.h"
 
 namespace framework {
 
@@ -45,14 +51,6 @@ FrameworkApplication* FrameworkApplication::singleton()
     return application;
 }
 
-void FrameworkApplication::declareChoiceUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::declareDataUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::declareTableUpgradeSteps(com::Progress*) {}
-void FrameworkApplication::fillNewColumn(CreateDatabaseWorker*, ModelOfTableField*) {}
-void FrameworkApplication::upgradeChoices(CreateDatabaseWorker*, com::Progress*) {}
-void FrameworkApplication::upgradeData(CreateDatabaseWorker*, com::Progress*) {}
-void FrameworkApplication::upgradeTables(CreateDatabaseWorker*, com::Progress*) {}
-
 void FrameworkApplication::temporaryFolder(file::Path& folder)
 {
     prepareTemporaryFolder();
@@ -81,7 +79,7 @@ void FrameworkApplication::handleOption(const com::String& name, const com::Stri
 
 void FrameworkApplication::adjustCatalogue() {}
 
-void FrameworkApplication::defineFramework(Framework&) {}
+void FrameworkApplication::defineFramework(FrameworkBuilder&) {}
 
 void FrameworkApplication::initializeFramework() {}
 
@@ -96,7 +94,9 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
 {
     com::AutoreleaseScope scope;
     // The structure is created, upgraded or copied by the database creation job in this step.
-    progress->nextStep();
+    com::Progress* structure = progress->nextStep();
+    if (_framework)
+        CreateDatabaseJob(_framework, this).run(database->alterCommand(), structure, _transferViaOdbc);
     progress->nextStep();
     odbc::Command* command = database->queryCommand();
     if (_framework) {
@@ -104,10 +104,13 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
         Framework::Choices::Iterate walk(_framework.get());
         while (ModelOfChoice* choice = walk.next())
             choices.push_back(choice);
-        ModelOfChoice::loadItems(command, choices);
+        // Every list is read in one batch: on MySQL that takes a connection with several
+        // statements allowed, which the query connection is not.
+        ModelOfChoice::loadItems(database->batchCommand(), choices);
     }
-    // The identifier table receives its default rows in this step.
     progress->nextStep();
+    if (_framework)
+        IdentifierCounter::createDefaults(_framework, command);
 }
 
 odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)
@@ -191,16 +194,34 @@ void FrameworkApplication::parseCommandLine()
     }
 }
 
+bool FrameworkApplication::startLogin(qv::Page* page)
+{
+    if (_loggedIn)
+        return false;
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(LoginPage::create(page));
+    page->startProcess(process);
+    return true;
+}
+
+void FrameworkApplication::startBackupLocalDB(qv::Page* page)
+{
+    if (isLocalDB())
+        page->pushPage(BackupLocalDBPage::create(_dataSource));
+}
+
 void FrameworkApplication::initializeBuiltInFramework()
 {
     _frameworkPath.clear();
     com::AutoreleaseScope scope;
     com::Retained<Framework> built;
     try {
-        xml::Item* document = xml::Item::createDocument();
-        built.adopt(new Framework(FrameworkSourceXml::forDocumentElement(document->addElement("application"))));
-        built->becomeCurrent();
-        defineFramework(*built);
+        // Every schema declared in code has the function library and the field compiler.
+        installBuiltIns();
+        FrameworkBuilder builder;
+        built = builder.framework();
+        defineFramework(builder);
+        built->completeNames();
     } catch (e::ClassificationNotInCatalogue&) {
         // The login page reports the missing schema as an out-of-date catalogue.
         return;

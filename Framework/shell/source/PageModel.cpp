@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLay.h"
+#include "toolkit/qvWrite.h"
+
 namespace framework {
 
 std::string PageParagraph::text() const
@@ -22,6 +26,48 @@ std::string PageParagraph::text() const
         }
     }
     return joined;
+}
+
+void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth,
+                    const std::function<void(qv::Link*)>& link)
+{
+    write->setAlignment(paragraph.align == PageParagraph::Centre     ? qv::Para::Centre
+                            : paragraph.align == PageParagraph::Full ? qv::Para::Justified
+                                                                     : qv::Para::Left);
+    write->setWrapIndent(paragraph.spacing);
+    for (const PageRun& run : paragraph.runs) {
+        switch (run.kind) {
+        case PageRun::Plain: write->plainFont(1000); break;
+        case PageRun::Bold: write->boldFont(1000); break;
+        case PageRun::Symbol: write->windingsFont(1000); break;
+        case PageRun::Indent:
+            if (indentWidth > 0)
+                write->horizontalSkip(indentWidth);
+            else
+                write->indentSpace();
+            continue;
+        case PageRun::Link:
+            write->plainFont(1000);
+            if (qv::Link* opened = write->link(); link)
+                link(opened);
+            write->textString(run.text);
+            write->endLink();
+            continue;
+        }
+        write->textString(run.text);
+    }
+    write->plainFont(1000);
+}
+
+void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label)
+{
+    lay->addBlock(grid, qv::Block::Band);
+    write->newPara(lay->cell(), false);
+    write->setAlignment(qv::Para::Right);
+    write->boldFont(1000);
+    write->text(label);
+    write->newPara(lay->cell(), false);
+    write->plainFont(1000);
 }
 
 }  // namespace framework

@@ -4,6 +4,11 @@
 
 #include "reference/varReference.h"
 #include "schema/ModelOfClassification.h"
+#include "toolkit/qvLay.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvWrite.h"
 
 namespace framework {
 
@@ -18,7 +23,7 @@ bool beginsWith(const com::String& text, const com::String& prefix)
 
 SelectClassificationPage::SelectClassificationPage(ModelOfClassification* classification, var::Classification* answer,
                                                    const com::State& state)
-    : _answer(com::retain(answer)), _classification(com::retain(classification)), _state(state)
+    : qv::Page("Select a ?"), _answer(com::retain(answer)), _classification(com::retain(classification)), _state(state)
 {}
 
 SelectClassificationPage* SelectClassificationPage::create(ModelOfClassification* classification,
@@ -31,15 +36,16 @@ void SelectClassificationPage::dealloc()
 {
     com::release(_answer);
     com::release(_classification);
-    com::Object::dealloc();
+    _grid.clear();
+    qv::Page::dealloc();
 }
 
-com::String SelectClassificationPage::title() const
+void SelectClassificationPage::getTitle(com::String& text, com::String& detail)
 {
     const com::String& title = _classification->title();
     char first = char(std::toupper(static_cast<unsigned char>(title.characterAtIndex(0))));
     bool an = first == 'A' || first == 'E' || first == 'H' || first == 'I' || first == 'O' || first == 'U';
-    return com::String::formatted(an ? "Select an %s" : "Select a %s", title.text());
+    text = com::String::formatted(an ? "Select an %s" : "Select a %s", title.text());
 }
 
 bool SelectClassificationPage::isValidCode(const com::String& code) const
@@ -52,7 +58,7 @@ bool SelectClassificationPage::isValidCode(const com::String& code) const
     return false;
 }
 
-void SelectClassificationPage::makeDocument()
+void SelectClassificationPage::makeRows()
 {
     com::String preselect = _answer->code();
     _answer->setCode(com::String());
@@ -138,12 +144,12 @@ PageParagraph SelectClassificationPage::descriptionCell(int row) const
 {
     const Item& item = _rows.at(size_t(row));
     PageParagraph cell;
+    for (int i = 0; i < item.level; ++i)
+        cell.add(PageRun::Indent, com::String());
     if (item.isFolder) {
         cell.add(PageRun::Link, item.expanded ? "-" : "+");
         cell.add(PageRun::Plain, " ");
     }
-    for (int i = 0; i < item.level; ++i)
-        cell.add(PageRun::Indent, com::String());
     cell.add(PageRun::Plain, item.description);
     return cell;
 }
@@ -163,6 +169,7 @@ void SelectClassificationPage::toggle(int row)
         _rows.erase(_rows.begin() + row + 1, _rows.begin() + end);
         if (_highlighted > row)
             _highlighted = _highlighted < end ? row : _highlighted - (end - row - 1);
+        fillGrid();
         return;
     }
     bool located = false;
@@ -173,6 +180,137 @@ void SelectClassificationPage::toggle(int row)
     COM_ASSERT(located);
     item.expanded = true;
     insertChildren(row, com::String());
+    fillGrid();
+}
+
+void SelectClassificationPage::toggleHighlighted()
+{
+    if (!_grid)
+        throw e::Assertion("_grid", __FILE__, __LINE__);
+    qv::Block* block = nullptr;
+    if (!_grid->findFirstSelectedBlock(block))
+        throw e::Assertion("_grid->findSelectedBlock(block)", __FILE__, __LINE__);
+    if (!block)
+        throw e::Assertion("block", __FILE__, __LINE__);
+    if (block->identity() < 0 || block->identity() >= int(_rows.size()))
+        throw e::Assertion("item", __FILE__, __LINE__);
+    toggle(block->identity());
+}
+
+void SelectClassificationPage::toggleFromLink(qv::Link* link)
+{
+    qv::Block* block = nullptr;
+    if (link->findEnclosingBlock(block) && block && block->identity() >= 0 && block->identity() < int(_rows.size()))
+        toggle(block->identity());
+}
+
+void SelectClassificationPage::highlight(int row)
+{
+    _highlighted = row;
+    if (!_grid)
+        return;
+    qv::Grid::ChangeLock lock(_grid);
+    for (qv::Block* block = _grid->firstRow(); block; block = block->nextBlock())
+        if (block->isRow() && block->identity() == row)
+            _grid->setBlockSelected(block, true);
+    // A grid always has a row highlighted once it has rows: its first one unless told otherwise.
+    qv::Block* selected = nullptr;
+    _highlighted = _grid->findFirstSelectedBlock(selected) && selected ? selected->identity() : -1;
+}
+
+qv::Document* SelectClassificationPage::makeDocument(qv::Glyph*& focus)
+{
+    makeRows();
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    write->plainFont(1000);
+    _indentWidth = write->font()->width("WW");
+    for (const PageParagraph& paragraph : _paragraphs) {
+        writeParagraph(write, paragraph);
+        write->newPara(document, false);
+    }
+    write->setAlignment(qv::Para::Justified);
+    _grid = write->grid(1);
+    write->close();
+    _grid->selectionChanged().bind(this, &SelectClassificationPage::gridSelectionChanged);
+    _grid->activation().bind(this, &SelectClassificationPage::gridActivated);
+    fillGrid();
+    focus = _grid;
+    return document;
+}
+
+void SelectClassificationPage::fillGrid()
+{
+    if (!_grid)
+        return;
+    qv::ContentChanging changing(this);
+    _filling = true;
+    {
+        qv::Grid::ChangeLock lock(_grid);
+        _grid->removeAllBlocks();
+        com::Retained<qv::Lay> lay = qv::Lay::create();
+        com::Retained<qv::Write> write = qv::Write::create();
+        lay->addBlock(_grid, qv::Block::Band);
+        for (const char* heading : {"Code", "Description"}) {
+            write->newPara(lay->cell(), false);
+            write->boldFont(1000);
+            write->text(heading);
+        }
+        for (int row = 0; row < int(_rows.size()); ++row) {
+            lay->addBlock(_grid, qv::Block::Row, row, _rows[row].level);
+            write->newPara(lay->cell(), false);
+            write->plainFont(1000);
+            write->textString(_rows[row].code);
+            write->newPara(lay->cell(), false);
+            writeParagraph(write, descriptionCell(row), _indentWidth, [this](qv::Link* link) {
+                link->action().bind(this, &SelectClassificationPage::toggleFromLink);
+            });
+        }
+        lay->releaseBlock();
+        write->close();
+    }
+    highlight(_highlighted);
+    _filling = false;
+}
+
+void SelectClassificationPage::gridSelectionChanged(qv::Grid* grid)
+{
+    if (_filling)
+        return;
+    qv::Block* block = nullptr;
+    _highlighted = grid->findFirstSelectedBlock(block) && block ? block->identity() : -1;
+    if (isFore())
+        refreshFocusMenu(grid);
+}
+
+qv::Menu* SelectClassificationPage::makeFocusMenu(qv::Glyph* glyph)
+{
+    qv::Block* block = nullptr;
+    if (!_grid || (glyph != _grid.get() && !(glyph->findEnclosingBlock(block) && block && block->grid() == _grid)))
+        return nullptr;
+    qv::Menu* menu = qv::Menu::create(0);
+    menu->setTitle(_classification->title());
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    struct Entry {
+        const char* text;
+        void (SelectClassificationPage::*action)(qv::Link*);
+        bool enabled;
+    } entries[] = {{"Select highlighted item", &SelectClassificationPage::chooseFromLink, canSelectHighlighted()},
+                   {"Collapse highlighted item", &SelectClassificationPage::collapseFromLink, canCollapseHighlighted()},
+                   {"Cancel", &SelectClassificationPage::cancelFromLink, true}};
+    for (const Entry& entry : entries) {
+        if (entry.action != entries[0].action)
+            write->nextPara();
+        qv::Link* link = write->link();
+        link->action().bind(this, entry.action);
+        link->setEnabled(entry.enabled);
+        write->text(entry.text);
+        write->endLink();
+    }
+    write->close();
+    return menu;
 }
 
 const SelectClassificationPage::Item* SelectClassificationPage::highlightedItem() const
@@ -193,8 +331,7 @@ void SelectClassificationPage::chooseHighlighted()
         return;
     _answer->setCode(item->code);
     _answer->setText(item->description);
-    if (onNextStep)
-        onNextStep();
+    nextStep();
 }
 
 bool SelectClassificationPage::canSelectHighlighted() const

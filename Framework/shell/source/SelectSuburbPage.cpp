@@ -4,6 +4,10 @@
 
 #include "reference/comLocadex.h"
 #include "reference/varReference.h"
+#include "toolkit/qvLay.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvWrite.h"
 
 namespace framework {
 
@@ -22,7 +26,7 @@ const char* typeText(int category)
 }  // namespace
 
 SelectSuburbPage::SelectSuburbPage(var::Suburb* answer, com::Locadex* cursor)
-    : _answer(com::retain(answer)), _cursor(com::retain(cursor))
+    : qv::Page("Select a Suburb"), _answer(com::retain(answer)), _cursor(com::retain(cursor))
 {}
 
 SelectSuburbPage* SelectSuburbPage::create(var::Suburb* answer)
@@ -41,7 +45,8 @@ void SelectSuburbPage::dealloc()
 {
     com::release(_answer);
     com::release(_cursor);
-    com::Object::dealloc();
+    _grid.clear();
+    qv::Page::dealloc();
 }
 
 bool SelectSuburbPage::add()
@@ -56,7 +61,7 @@ bool SelectSuburbPage::add()
     return true;
 }
 
-void SelectSuburbPage::makeDocument()
+void SelectSuburbPage::makeRows()
 {
     _rows.clear();
     _paragraphs.clear();
@@ -109,8 +114,80 @@ void SelectSuburbPage::chooseHighlighted()
     _answer->setName(_cursor->name());
     _answer->setState(_cursor->state());
     _answer->setPostcode(com::String::formatted("%04d", _cursor->postcode()));
-    if (onNextStep)
-        onNextStep();
+    nextStep();
+}
+
+void SelectSuburbPage::highlight(int row)
+{
+    _highlighted = row;
+    if (!_grid)
+        return;
+    qv::Grid::ChangeLock lock(_grid);
+    for (qv::Block* block = _grid->firstRow(); block; block = block->nextBlock())
+        if (block->isRow() && block->identity() == row)
+            _grid->setBlockSelected(block, true);
+}
+
+void SelectSuburbPage::gridSelectionChanged(qv::Grid* grid)
+{
+    qv::Block* block = nullptr;
+    _highlighted = grid->findFirstSelectedBlock(block) && block ? block->identity() : -1;
+}
+
+qv::Document* SelectSuburbPage::makeDocument(qv::Glyph*& focus)
+{
+    makeRows();
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    _grid.clear();
+    if (!_rows.empty()) {
+        write->newPara(document, false);
+        _grid = write->grid(1);
+        _grid->selectionChanged().bind(this, &SelectSuburbPage::gridSelectionChanged);
+        _grid->activation().bind(this, &SelectSuburbPage::gridActivated);
+        com::Retained<qv::Lay> lay = qv::Lay::create();
+        lay->addBlock(_grid, qv::Block::Band);
+        for (const char* heading : {"Suburb", "State", "Postcode", "Type"}) {
+            write->newPara(lay->cell(), false);
+            write->boldFont(1000);
+            write->text(heading);
+        }
+        for (int row = 0; row < int(_rows.size()); ++row) {
+            lay->addBlock(_grid, qv::Block::Row, row, 0);
+            for (const com::String* cell :
+                 {&_rows[row].suburb, &_rows[row].state, &_rows[row].postcode, &_rows[row].type}) {
+                write->newPara(lay->cell(), false);
+                write->plainFont(1000);
+                write->textString(*cell);
+            }
+        }
+        lay->releaseBlock();
+        focus = _grid;
+        gridSelectionChanged(_grid);
+    }
+    for (const PageParagraph& paragraph : _paragraphs) {
+        write->newPara(document, false);
+        writeParagraph(write, paragraph);
+    }
+    write->close();
+    return document;
+}
+
+qv::Menu* SelectSuburbPage::makeActionMenu()
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    qv::Link* link = write->link();
+    link->action().bind(this, &SelectSuburbPage::chooseFromLink);
+    write->text("Select highlighted Suburb");
+    write->endLink();
+    write->nextPara();
+    write->link()->action().bind(this, &SelectSuburbPage::cancelFromLink);
+    write->text("Cancel");
+    write->endLink();
+    write->close();
+    return menu;
 }
 
 }  // namespace framework

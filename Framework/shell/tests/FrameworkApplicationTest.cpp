@@ -9,6 +9,7 @@
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ProcessTestSupport.h"
+#include "SchemaTestSupport.h"
 #include "ShellTestSupport.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
@@ -17,6 +18,7 @@
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfClassification.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgressManager.h"
 #include "system/comProgressNode.h"
 
@@ -78,16 +80,11 @@ protected:
         occupation.codes = {{"1234", "Chef"}};
         std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
     }
-    // A classification of the schema, bound to the catalogue when the framework is defined.
-    static void declareClassification(framework::Framework& framework, const char* name)
+    // A classification of the schema, declared through the builder over the open catalogue.
+    static void declareClassification(framework::FrameworkBuilder& builder, const char* name)
     {
         framework::ModelOfClassification::bindCatalogue();
-        auto* classification = new framework::ModelOfClassification(nullptr);
-        classification->setName(com::Atom::intern(name));
-        classification->setCodeLength(4);
-        framework.addClassification(classification);
-        classification->release();
-        classification->build(&framework, false);
+        builder.addClassification(com::Atom::intern(name), 4);
     }
 
     shelltest::PrivateFolders folders;
@@ -102,7 +99,7 @@ TEST_F(StartUpTest, RunsTheStepsOnceAndRetriesAFailedOne)
     CommandLine line("--catalogue=\"" + catalogue + "\" --user=fred");
     TestApplication application;
     application.frameworkFailures = 1;
-    application.define = [](framework::Framework& framework) { declareClassification(framework, "Occupation"); };
+    application.define = [](framework::FrameworkBuilder& builder) { declareClassification(builder, "Occupation"); };
     try {
         application.initialize();
         ADD_FAILURE() << "the failing step passed";
@@ -145,7 +142,7 @@ TEST_F(StartUpTest, ACatalogueWithoutAClassificationLeavesTheSchemaUnset)
 {
     CommandLine line("--catalogue=\"" + catalogue + "\"");
     TestApplication application;
-    application.define = [](framework::Framework& framework) { declareClassification(framework, "Missing"); };
+    application.define = [](framework::FrameworkBuilder& builder) { declareClassification(builder, "Missing"); };
     application.initialize();
     EXPECT_EQ(6, application.initializationStep());
     EXPECT_FALSE(application.framework());
@@ -309,6 +306,33 @@ TEST_P(ConnectTest, RacingConnectsLeaveOneDatabase)
     EXPECT_EQ("", login("third"));
     EXPECT_EQ(inUse, application.database());
     EXPECT_EQ(2, application.opened.load());
+}
+
+// Logging in to an empty database prepares it for the schema: its tables, the Framework row with
+// the schema's version and the default identifier rows.
+TEST_P(ConnectTest, LoginPreparesTheDatabaseForTheSchema)
+{
+    com::AutoreleaseScope scope;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+    CommandLine line("--catalogue=\"" + catalogue + "\"");
+    application.define = [](framework::FrameworkBuilder& builder) {
+        builder.setVersion(212, "");
+        framework::ModelOfTable* agent = schematest::makeTable("Agent", false);
+        auto* code = schematest::addField<framework::ModelOfTableIdentifier>(agent, "code");
+        code->setLength(10);
+        code->setAutomate(true);
+        code->setAutomateFormat("AG###");
+    };
+    application.initialize();
+    ASSERT_TRUE(application.framework());
+    EXPECT_EQ("", login("fred"));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+    EXPECT_EQ("0\n", other("select count(*) from " + quoted("Agent")));
+    std::string rows = other("select " + quoted("name") + ", " + quoted("format") + ", " + quoted("isEnabled") +
+                             " from " + quoted("FrameworkIdentifier"));
+    std::replace(rows.begin(), rows.end(), '|', '\t');
+    EXPECT_EQ("Agent.code\tAG###\t1\n", rows);
 }
 
 ODBC_ON_BOTH_SERVERS(ConnectTest);

@@ -1,5 +1,5 @@
-// The documents of the shell's pages, read as data: the error page, the classification picker and
-// the suburb picker.
+// The shell's pages: the error page, the classification picker and the suburb picker, first their
+// documents read as data, then shown in a page window and driven by keys and clicks.
 #include <gtest/gtest.h>
 
 #include <strings.h>
@@ -13,6 +13,7 @@
 
 #include "ClassificationCatalogue.h"
 #include "SchemaTestSupport.h"
+#include "ShellPageSupport.h"
 #include "ShellTestSupport.h"
 #include "reference/catSchema.h"
 #include "reference/comLocadex.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using namespace framework;
+using shelltest::PageDesk;
 
 // A source of a formula text, placed (or not) in a document.
 class TextSource : public FrameworkSource {
@@ -103,9 +105,9 @@ TEST(ErrorPage, ShowsEveryErrorWithItsMarkedStretch)
 
 // A catalogue with a foldered classification (levels of 1 and 2 characters over codes of 4), a
 // flat one that depends on the state, and their schema.
-class ClassificationPickerTest : public ::testing::Test {
-protected:
-    void SetUp() override
+class ClassificationSchema {
+public:
+    ClassificationSchema()
     {
         schematest::CatalogueClassification occupation("Occupation", "Occupation", 4);
         occupation.folders = {{"Major", 1, false, {{"1", "Managers"}, {"2", "Professionals"}}},
@@ -129,9 +131,9 @@ protected:
                                         "<application><classification name=\"Occupation\" "
                                         "length=\"4\"/><classification name=\"Hours\" "
                                         "length=\"2\"/></application>");
-        ASSERT_EQ(std::vector<std::string>{}, framework.messages());
+        EXPECT_EQ(std::vector<std::string>{}, framework.messages());
     }
-    void TearDown() override { ModelOfClassification::setCatalogue(nullptr); }
+    ~ClassificationSchema() { ModelOfClassification::setCatalogue(nullptr); }
 
     ModelOfClassification* get(const char* name)
     {
@@ -139,6 +141,15 @@ protected:
         EXPECT_TRUE(framework->findClassificationByName(found, com::Atom::intern(name)));
         return found;
     }
+
+    shelltest::PrivateFolders folders;
+    schematest::CurrentFramework framework;
+    com::Retained<cat::Schema> catalogue;
+};
+
+class ClassificationPickerTest : public ::testing::Test {
+protected:
+    ModelOfClassification* get(const char* name) { return schema.get(name); }
     // Each row as "code level flags description", flags: F folder, + expanded, S selectable, *
     // highlighted.
     static std::vector<std::string> rows(const SelectClassificationPage& page)
@@ -153,17 +164,15 @@ protected:
         return shown;
     }
 
-    shelltest::PrivateFolders folders;
     com::AutoreleaseScope scope;
-    schematest::CurrentFramework framework;
-    com::Retained<cat::Schema> catalogue;
+    ClassificationSchema schema;
 };
 
 TEST_F(ClassificationPickerTest, OpensTheFoldersOfThePreselectedCode)
 {
     com::Retained<var::Classification> answer(var::Classification::create("1234", ""));
     SelectClassificationPage* page = SelectClassificationPage::create(get("Occupation"), answer, com::State());
-    page->makeDocument();
+    page->makeRows();
     EXPECT_TRUE(answer->code().isEmpty());
     EXPECT_EQ(
         (std::vector<std::string>{"1 0 F+ Managers", "11 1 FS Chief Executives", "12 1 F+S Farmers", "1201 2 S Grower",
@@ -193,12 +202,9 @@ TEST_F(ClassificationPickerTest, ChoosesASelectableRowAndTogglesFolders)
 {
     com::Retained<var::Classification> answer(var::Classification::create());
     SelectClassificationPage* page = SelectClassificationPage::create(get("Occupation"), answer, com::State());
-    int movedOn = 0;
-    page->onNextStep = [&] { ++movedOn; };
-    page->makeDocument();
+    page->makeRows();
     EXPECT_EQ(-1, page->highlighted());
     page->chooseHighlighted();
-    EXPECT_EQ(0, movedOn);
 
     page->highlight(0);
     EXPECT_FALSE(page->canSelectHighlighted());
@@ -210,11 +216,10 @@ TEST_F(ClassificationPickerTest, ChoosesASelectableRowAndTogglesFolders)
     EXPECT_TRUE(page->canSelectHighlighted());
     page->chooseHighlighted();
     EXPECT_TRUE(page->rows()[1].expanded);
-    EXPECT_EQ(0, movedOn);
+    EXPECT_TRUE(answer->code().isEmpty());
     page->highlight(2);
     EXPECT_STREQ("1111", page->rows()[2].code.text());
     page->chooseHighlighted();
-    EXPECT_EQ(1, movedOn);
     EXPECT_STREQ("1111", answer->code().text());
     EXPECT_STREQ("Chief Executive", answer->text().text());
 }
@@ -224,7 +229,7 @@ TEST_F(ClassificationPickerTest, ListsTheStatesCodesFlat)
     com::Retained<var::Classification> answer(var::Classification::create("02", ""));
     SelectClassificationPage* page =
         SelectClassificationPage::create(get("Hours"), answer, com::State(com::State::VIC));
-    page->makeDocument();
+    page->makeRows();
     EXPECT_EQ((std::vector<std::string>{"02 0 S* Victorian hours"}), rows(*page));
     ASSERT_EQ(1u, page->paragraphs().size());
     EXPECT_EQ(PageParagraph::Centre, page->paragraphs()[0].align);
@@ -258,7 +263,7 @@ protected:
         answer = var::Suburb::create(typed, com::State(), "");
         com::Locadex* cursor = com::autorelease(new com::Locadex(store));
         SelectSuburbPage* page = SelectSuburbPage::create(answer, cursor);
-        page->makeDocument();
+        page->makeRows();
         return page;
     }
 
@@ -285,10 +290,7 @@ TEST_F(SuburbPickerTest, ListsNamesThenPostcodes)
     for (const auto& row : page->rows())
         EXPECT_EQ(0, strncasecmp(row.suburb.text(), "BALD HILLS", 10)) << row.suburb.text();
     page->highlight(0);
-    int movedOn = 0;
-    page->onNextStep = [&] { ++movedOn; };
     page->chooseHighlighted();
-    EXPECT_EQ(1, movedOn);
     EXPECT_EQ(std::string(page->rows()[0].suburb.text()), answer->name().text());
     EXPECT_EQ(std::string(page->rows()[0].postcode.text()), answer->postcode().text());
     EXPECT_STREQ(page->rows()[0].state.text(), answer->state().code());
@@ -345,6 +347,162 @@ TEST_F(SuburbPickerTest, ListsAtMostAHundredRows)
     page = picker("3", answer);
     EXPECT_EQ(100u, page->rows().size());
     EXPECT_EQ(1u, page->paragraphs().size());
+}
+
+// ---- The pages shown ----------------------------------------------------------------------------
+
+using Lines = std::vector<std::string>;
+
+// The bullet and the marks are written in the symbol font; detail lines wrap under their text.
+TEST_F(PageDesk, TheErrorPageWritesItsDocumentInTheSymbolFont)
+{
+    FrameworkErrorContainer errors;
+    com::Retained<TextSource> placed;
+    placed.adopt(new TextSource("total + price", 3, 7, "Invoice"));
+    errors.addError(placed, "Unknown name", true, 4, 9, '(')->addComment("Names are case-sensitive");
+    ASSERT_TRUE(home->pushPage(ErrorPage::create(&errors)));
+    pump();
+    EXPECT_EQ("Errors", title());
+    EXPECT_EQ((Lines{"Errors", "Error: Unknown name", "<9F>\tLetter.rtf @ 3:7", "<9F>\tInvoice",
+                     "<9F>\t(tota<C4>l + p<C3>rice)", "<9F>\tNames are case-sensitive"}),
+              document());
+    // Detail lines wrap under their text, not under the bullet.
+    qv::Para* heading = window()->document()->firstPara()->nextPara();
+    EXPECT_EQ(0, heading->wrapIndent());
+    EXPECT_EQ(20, heading->nextPara()->wrapIndent());
+    EXPECT_EQ(qv::Para::Justified, heading->nextPara()->alignment());
+    EXPECT_EQ((Lines{"Where am I"}), menus());
+}
+
+class ClassificationPickerPage : public shelltest::PageDesk {
+protected:
+    // The picker pushed on the home page for the answer.
+    SelectClassificationPage* push(const char* classification, const char* code)
+    {
+        answer = var::Classification::create(code, "");
+        SelectClassificationPage* page =
+            SelectClassificationPage::create(schema.get(classification), answer, com::State());
+        EXPECT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), answer));
+        pump();
+        return page;
+    }
+    // The focus menu's links, a disabled one in parentheses.
+    Lines focusLinks()
+    {
+        Lines links;
+        qv::Body* focus = menu("Occupation");
+        if (!focus)
+            return links;
+        for (const char* text : {"Select highlighted item", "Collapse highlighted item", "Cancel"})
+            if (qv::Link* link = shelltest::findLink(focus, text))
+                links.push_back(link->isEnabled() ? text : std::string("(") + text + ")");
+        return links;
+    }
+
+    ClassificationSchema schema;
+    com::Retained<var::Classification> answer;
+};
+
+TEST_F(ClassificationPickerPage, OpensClosesAndChoosesWithKeysAndClicks)
+{
+    SelectClassificationPage* page = push("Occupation", "1234");
+    EXPECT_EQ("Select an Occupation", title());
+    EXPECT_EQ((Lines{"Select an Occupation", "Code|Description", "1|[-] Managers", "11|[+] Chief Executives",
+                     "12|[-] Farmers", "1201|Grower", "1234|Dairy Farmer", "2|[+] Professionals", "0000|Not stated"}),
+              document());
+    // The preselected code is highlighted and the grid has the focus with its menu.
+    EXPECT_EQ(4, page->highlighted());
+    EXPECT_EQ(page->grid()->focusRow()->identity(), 4);
+    EXPECT_EQ((Lines{"Select highlighted item", "(Collapse highlighted item)", "Cancel"}), focusLinks());
+    // Up twice: the opened folder 12, whose level may be chosen; the menu follows the row.
+    type(0x26);
+    type(0x26);
+    EXPECT_EQ(2, page->highlighted());
+    EXPECT_EQ((Lines{"Select highlighted item", "Collapse highlighted item", "Cancel"}), focusLinks());
+    // A click on the "-" of folder 1 closes it with every deeper row.
+    click(shelltest::findLink(page->grid(), "-"));
+    EXPECT_EQ(
+        (Lines{"Select an Occupation", "Code|Description", "1|[+] Managers", "2|[+] Professionals", "0000|Not stated"}),
+        document());
+    // Down to folder 2 and Enter opens it; Down and Enter choose the code below it.
+    type(0x28);
+    EXPECT_EQ((Lines{"(Select highlighted item)", "(Collapse highlighted item)", "Cancel"}), focusLinks());
+    type(0x0D);
+    EXPECT_EQ((Lines{"Select an Occupation", "Code|Description", "1|[+] Managers", "2|[-] Professionals", "21|Artists",
+                     "0000|Not stated"}),
+              document());
+    type(0x28);
+    EXPECT_EQ(0, home->completions);
+    type(0x0D);
+    EXPECT_STREQ("21", answer->code().text());
+    EXPECT_STREQ("Artists", answer->text().text());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ(home.get(), fore());
+}
+
+TEST_F(ClassificationPickerPage, CancelAbandonsThePicker)
+{
+    push("Occupation", "");
+    EXPECT_EQ(
+        (Lines{"Select an Occupation", "Code|Description", "1|[+] Managers", "2|[+] Professionals", "0000|Not stated"}),
+        document());
+    ASSERT_TRUE(menu("Occupation"));
+    shelltest::findLink(menu("Occupation"), "Cancel")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(0, home->completions);
+    EXPECT_TRUE(answer->code().isEmpty());
+}
+
+class SuburbPickerPage : public shelltest::PageDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::PageDesk::SetUp();
+        store = com::Locadex::Library::open(file::Path::fromNative(VANTO_LOCADEX_LIBRARY));
+    }
+    void push(const char* typed)
+    {
+        answer = var::Suburb::create(typed, com::State(), "");
+        SelectSuburbPage* page = SelectSuburbPage::create(answer, com::autorelease(new com::Locadex(store)));
+        EXPECT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), answer));
+        pump();
+    }
+
+    com::Retained<com::Locadex::Store> store;
+    com::Retained<var::Suburb> answer;
+};
+
+TEST_F(SuburbPickerPage, ListsTheMatchesAndWritesTheChosenOne)
+{
+    push("08");
+    EXPECT_EQ("Select a Suburb", title());
+    Lines shown = document();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ("Select a Suburb", shown[0]);
+    EXPECT_EQ("Suburb|State|Postcode|Type", shown[1]);
+    EXPECT_NE(std::string::npos, shown[2].find("|NT|0800|")) << shown[2];
+    EXPECT_EQ((Lines{"[Select highlighted Suburb]", "[Cancel]"}), shelltest::textLines(menu("I would like to")));
+    // Down and Enter take the second row.
+    type(0x28);
+    type(0x0D);
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ(home.get(), fore());
+    const std::string second = shown[3];
+    EXPECT_EQ(second,
+              std::string(answer->name().text()) + "|" + answer->state().code() + "|" + answer->postcode().text() +
+                  "|" + (second.substr(second.rfind('|') + 1)));
+
+    // Nothing found: the no-match paragraph, and Cancel leaves without an answer.
+    push("Zzzz");
+    EXPECT_EQ((Lines{"Select a Suburb", "No suburbs matched your search criteria."}), document());
+    shelltest::findLink(menu("I would like to"), "Cancel")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_STREQ("Zzzz", answer->name().text());
 }
 
 }  // namespace

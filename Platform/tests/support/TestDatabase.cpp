@@ -14,10 +14,11 @@
 // MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
 // option. The suppression names only the driver's own module: nothing of ours is allocated
 // inside it. (Defined here, beside the servers, so every test program that talks to a database
-// links it in.)
+// links it in.) It replaces the user interface's weak hook, so it names Pango's font caches too
+// (winGdiText.cpp) for the programs that link both.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
 {
-    return "leak:libmaodbc.so\n";
+    return "leak:libmaodbc.so\nleak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
 }
 
 // MariaDB Connector/ODBC 3.1 keeps its connection lock after some failed or multi-statement

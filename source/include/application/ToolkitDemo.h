@@ -14,6 +14,7 @@
 //     vanto --toolkit-demo --page          # the page window alone
 //     vanto --toolkit-demo --fields        # the fields page alone
 //     vanto --toolkit-demo --process       # pages of a three-step task
+//     vanto --toolkit-demo --sign-ons      # a grid of sign-ons, their page, a worker's progress
 //
 // View > Page window opens the document in a page window: side menus, both scroll bars, the
 // page window's menu bar, and links with shortcut keys, one of which opens an elect list.
@@ -82,6 +83,10 @@ public:
     // Opens the pages of a three-step task (a lightbox, a page thread) under a page controller
     // and runs the loop until the window closes; false without a display.
     static bool runProcess();
+    // Opens the sign-ons page over a scratch key store (the grid of its sign-ons, the sign-on
+    // page behind it, a memo, tick boxes and a worker's progress) and runs the loop until the
+    // window closes; false without a display.
+    static bool runSignOns();
 
     static constexpr const char* Title = "Vanto - Toolkit Demonstration";
     static constexpr const char* AboutCaption = "About Vanto";

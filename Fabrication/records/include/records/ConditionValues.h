@@ -1,12 +1,12 @@
-// The value kinds the conditions name, in the form the records need of them: each keeps its
-// content in one storage buffer that its bindParameter binds and that two-value conditions may
-// bind by reference. The kinds' own behaviour (entry, formulas, checks) is not here.
+// The values only conditions and computed columns name: the injected row of another table, and
+// the latest date and the sum of an amount over another table's rows.
 #pragma once
 
 #include <cstdint>
 
 #include "odbc/odbcBuffer.h"
-#include "records/StorageValue.h"
+#include "records/ScalarValues.h"
+#include "records/StoredValue.h"
 #include "records/SubQueryValue.h"
 #include "records/Where.h"
 
@@ -17,49 +17,21 @@ class ModelOfTableRefer;
 
 namespace fabrication {
 
-// A text column, in a buffer of the column's declared length.
-class StringValue : public StorageValue<odbc::CharN> {
-public:
-    StringValue(ValueContainer& container, framework::ModelOfTableField* model);
-    // The column's declared length (0 for a field without one).
-    static int columnLength(const framework::ModelOfTableField* model);
-};
-
-// A choice column: the number of the chosen item.
-class ChoiceValue : public StorageValue<odbc::Integer, RestrictValue> {
-public:
-    using StorageValue::StorageValue;
-    std::int32_t key() const override { return storage().value(); }
-};
-
-// A date-and-time column.
-class TimeValue : public StorageValue<odbc::Time> {
-public:
-    using StorageValue::StorageValue;
-};
-
-// Holds the odbc::Date of a date, which a date condition may bind by reference.
-class DateStorage {
-public:
-    virtual ~DateStorage() = default;
-    odbc::Date& date() { return _date; }
-    const odbc::Date& date() const { return _date; }
-
-private:
-    odbc::Date _date;
-};
-
 // A value that injects one row of another table: the alias under which that table is joined, and
 // the identity of the injected row.
-class InjectValue : public StorageValue<odbc::Integer> {
+class InjectValue : public StoredValue<InjectValue, odbc::Integer, framework::ModelOfTableField> {
 public:
     InjectValue(ValueContainer& container, framework::ModelOfTableField* model, framework::ModelOfTable* injected);
+    odbc::Integer& storage() { return _identity; }
+    const odbc::Integer& storage() const { return _identity; }
     com::Atom* injectedAlias() const { return _injected.alias(); }
-    std::int32_t identity() const { return storage().value(); }
+    std::int32_t identity() const { return _identity.value(); }
     void makeAliases(const TableAlias& naming, com::String& candidate) override;
+    void assign(const Value& other) override;
 
 private:
     TableAlias _injected;
+    odbc::Integer _identity;
 };
 
 // The latest date of a column over the rows of another table, of those that refer to the row of

@@ -1,25 +1,38 @@
 // A reference column's value: the identity of the referred row (NULL when empty), and the values
-// read through the reference from that row.
+// read through the reference from that row (its display values: a person's names, a course's
+// code), which the record classes' <Table>Refer kinds declare with the reference as container.
 //
-// As a value it writes its own column and, when it holds values of the referred row, the left
-// join that brings them in under an alias of its own; as a container it holds those values and
-// answers the query and condition faces by asking its own container, so that a joined value
-// reaches the query that holds the reference. Its identity buffer may be filled by a load
-// directly and bound by reference by conditions.
+// As a value it writes its own column and, when it holds display values, the join that brings
+// them in under an alias of its own: left when the field allows null or the reference itself
+// stands in an outer-joined row, else inner; a reference without display values costs no join.
+// As a container it holds those values and answers the query and condition faces by asking its
+// own container, so that a joined value reaches the query that holds the reference. Its identity
+// buffer may be filled by a load directly and bound by reference by conditions.
+//
+// The identity and the display values describe the same row or are all null: the identity alone
+// can be set only while the reference carries no display values (setIdentity), otherwise through
+// set from a record of the referred table or a read of the referred row.
 #pragma once
 
 #include "odbc/odbcBuffer.h"
 #include "records/Value.h"
+#include "schema/FrameworkValue.h"
 
 namespace framework {
 class ModelOfTableRefer;
+}
+
+namespace var {
+class Identity;
 }
 
 namespace fabrication {
 
 class ReferValue : public RestrictValue, public ValueContainer {
 public:
+    // The model is required (assertion "model"), and by pointer the container ("container").
     ReferValue(ValueContainer& container, framework::ModelOfTableRefer* model);
+    ReferValue(ValueContainer* container, framework::ModelOfTableRefer* model);
     ~ReferValue() override;
 
     framework::ModelOfTableRefer* referModel() const;
@@ -30,23 +43,69 @@ public:
     TableAlias& joined() { return _joined; }
     bool holdsValues() const { return Values::first() != nullptr; }
 
+    // The identity and every display value from a container of the referred table (a record of
+    // it, or another reference to it); a new one makes all null. A display value the source lacks
+    // fails "Refer value not found in ReferValue::set()".
+    void set(ValueContainer& source);
+    // The identity alone (0 stores null): only without display values ("Values::isEmpty()").
+    void setIdentity(std::int32_t identity);
+    void setIdentityIfChanged(std::int32_t identity, bool& changed);
+    // The identity without any check: the display values keep what they hold.
+    void storeIdentity(std::int32_t identity);
+    void clearIdentity() { _identity.setNull(); }
+    // A new autoreleased variable of the identity.
+    var::Identity* newIdentity() const;
+    // The same table and identity (two nulls are the same).
+    bool sameAs(const ReferValue& other) const;
+    bool refersTo(const Record& record) const;
+
+    // Reads the display values of the referred row with the identity; false, nothing changed,
+    // when there is none. load... run on a query command of the application's database.
+    bool selectReferred(odbc::Command* command, std::int32_t identity);
+    bool loadReferred(std::int32_t identity);
+    void reloadReferred();
+    // True for a null reference, else selectReferred of the identity held.
+    bool selectReferredIfSet(odbc::Command* command);
+    // The one row of the referred table whose column equals the value (a value of that table):
+    // false when none, and also when several, which leaves the reference null, so an ambiguous
+    // key never picks one of them. The statement asks for two rows at most.
+    bool selectByValue(odbc::Command* command, Value& value);
+    bool loadByValue(Value& value);
+    bool selectByValues2(odbc::Command* command, Value& value, Value& value2);
+    bool loadByValues2(Value& value, Value& value2);
+    // Identity and text at once when the text value is the one display value the reference
+    // carries (no database read; answers true); otherwise loadReferred of the identity.
+    bool setWithText(std::int32_t identity, Value& display, const com::String& text);
+    // The display text of a text value of the referred row in the bold form of the current font,
+    // then a blank; nothing when it has no text. The <Table>Refer kinds write an identifier so
+    // before a name.
+    static void writeIdentifierPrefix(qv::Write* write, const Value& text);
+
     // The Value face.
+    framework::FrameworkValue* frameworkValue() override { return &_face; }
     std::int32_t key() const override { return _identity.value(); }
     void clear() override;
     bool isNull() const override { return _identity.isNull(); }
-    void setNull() override { _identity.setNull(); }
+    // Identity and every display value null.
+    void setNull() override;
     bool containsValue(const Value* value) const override;
     bool findContainerOfTable(ValueContainer*& container, const framework::ModelOfTable* table) override;
     bool findReferTo(ReferValue*& refer, const framework::ModelOfTable* table) override;
     // This value for its own field, else the first of the referred row's values for the field.
     bool findValue(Value*& value, const framework::ModelOfTableField* model) override;
     com::Atom* valuesAlias() const override { return _joined.alias(); }
+    // Null: the field's text for null (often none); else "#%d".
+    com::String displayText() const override;
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
+    void bindColumnIfSelected(odbc::Command& command, const SelectedValues& selected, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
     void makeAliases(const TableAlias& naming, com::String& candidate) override;
     void bindParameter(odbc::Command& command, std::uint16_t& parameter) override;
+    // From another reference, as set; another kind fails the assertion.
     void assign(const Value& other) override;
     void writeJoin(SqlSelect& select) override;
+    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
+    void writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first) override;
     // The column, then (holding values) the join and the referred row's columns.
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
     // The column alone, and its identity read alone.
@@ -63,7 +122,9 @@ public:
     bool asQuery(Query*& query) override;
     bool asRecord(Record*& record) override;
     bool asWhere(Where*& where) override;
-    bool isExtension() const override { return false; }
+    // The referred row is outer-joined when the field allows null or the reference stands in a
+    // row that is.
+    bool isExtension() const override;
     void addSubQuery(SubQuery& subQuery) override { container()->addSubQuery(subQuery); }
     void removeSubQuery(SubQuery& subQuery) override { container()->removeSubQuery(subQuery); }
     com::Atom* alias() const override { return _joined.alias(); }
@@ -72,9 +133,33 @@ public:
     framework::ModelOfTable* model() const override { return referTable(); }
 
 private:
-    // " left join [table] [alias] on [alias].[_identity] = [holder].[column]".
-    void writeOwnJoin(SqlSelect& select);
+    // The formula face: its null is the identity's alone, the display values stay as they are;
+    // a formula cannot set a reference.
+    class Face : public framework::FrameworkValueIdentity {
+    public:
+        explicit Face(ReferValue& refer) : _refer(refer) {}
+        bool isNull() const override { return _refer._identity.isNull(); }
+        bool nullable() const override;
+        void setNull() override { _refer._identity.setNull(); }
+        com::String title() const override;
+        framework::FrameworkType const& valueType() const override;
+        int identity() const override { return _refer._identity.value(); }
+        void setIdentity(int identity, framework::ModelOfTable* table) override;
 
+    private:
+        ReferValue& _refer;
+    };
+
+    void construct();
+    // " left join [table] [alias] on [alias].[_identity] = [holder].[column]", or inner.
+    void writeOwnJoin(SqlSelect& select);
+    // "select [alias].[_identity]", the display values' columns and the from clause.
+    void writeReferredSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
+    // The identity and display values of the row fetched.
+    void readReferred(odbc::Command& command);
+    bool selectByValueList(odbc::Command* command, Value* const* values, int count);
+
+    Face _face{*this};
     odbc::Integer _identity;
     TableAlias _joined;
 };

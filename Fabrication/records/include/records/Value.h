@@ -26,6 +26,10 @@ namespace odbc {
 class Command;
 }
 
+namespace qv {
+class Write;
+}
+
 namespace framework {
 class FrameworkValue;
 class ModelOfTable;
@@ -110,6 +114,12 @@ public:
     virtual void setNull() = 0;
     // The alias under which the values held inside this one are selected.
     virtual com::Atom* valuesAlias() const;
+    // The content as a page shows it: the display text as plain text (nothing when it is empty);
+    // writeShort the short form, the same here.
+    virtual void write(qv::Write* write);
+    virtual void writeShort(qv::Write* write);
+    // The text write shows; e::NotWrittenYet for a kind that has none.
+    virtual com::String displayText() const;
     // The storage as the next result column, or read from it after a fetch.
     virtual void bindColumn(odbc::Command& command, std::uint16_t& column) = 0;
     virtual void bindColumnIfSelected(odbc::Command& command, const SelectedValues& selected, std::uint16_t& column);

@@ -11,6 +11,7 @@
 #include "TestValueKinds.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
@@ -130,6 +131,23 @@ struct Passport : fabrication::Record {
     TextValue holderName;
     TextValue number;
 };
+
+// The first column of the first row a query answers, as text: "NULL" for null, "(none)" without
+// a row.
+inline std::string firstColumn(odbc::Database* database, const char* sql)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    command->execute(sql);
+    std::string answer = "(none)";
+    if (command->fetch()) {
+        odbc::Char<100> value;
+        command->getChar(1, value);
+        answer = value.isNull() ? "NULL" : value.text();
+    }
+    command->reset();
+    return answer;
+}
 
 // The test tables on a real server, made by hand as the schema writer will: an identity issued by
 // the server (on PostgreSQL from the sequence "<table>___identities"), the row version, then the

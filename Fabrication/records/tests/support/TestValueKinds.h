@@ -7,6 +7,7 @@
 
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "records/BufferBinding.h"
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/SqlSelect.h"
@@ -18,31 +19,9 @@ namespace recordtest {
 using fabrication::InputParameter;
 using fabrication::nextNumber;
 
-// The typed reads and binds of each buffer kind.
-inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b) { c.bindInteger(n, b); }
-inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b) { c.bindChar(n, b); }
-inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Date& b) { c.bindDate(n, b); }
-inline void bindColumnOf(odbc::Command& c, std::uint16_t n, odbc::Time& b) { c.bindTime(n, b); }
-inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b) { c.getInteger(n, b); }
-inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b) { c.getChar(n, b); }
-inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Date& b) { c.getDate(n, b); }
-inline void readColumnOf(odbc::Command& c, std::uint16_t n, odbc::Time& b) { c.getTime(n, b); }
-inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Integer& b)
-{
-    c.bindIntegerParameter(n, InputParameter, b);
-}
-inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::CharT& b)
-{
-    c.bindCharParameter(n, InputParameter, b);
-}
-inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Date& b)
-{
-    c.bindDateParameter(n, InputParameter, b);
-}
-inline void bindParameterOf(odbc::Command& c, std::uint16_t n, odbc::Time& b)
-{
-    c.bindTimeParameter(n, InputParameter, b);
-}
+using fabrication::bindColumnOf;
+using fabrication::bindParameterOf;
+using fabrication::readColumnOf;
 
 // A value kind over one storage buffer.
 template <class Buffer, class Base = fabrication::Value>

@@ -267,13 +267,20 @@ public:
     int32_t count() const;
     bool isEmpty() const;
 
+    // A walk gives the members in key order. Members may be removed or added
+    // during a walk: it goes on with the first member whose key follows the
+    // key it gave last, so every member present throughout is given once.
     class Iterate : public com::DisableCopying {
     public:
         explicit Iterate(JsonObject* object);
         bool next(com::Atom*& key, Json*& value);
 
     private:
-        adt::Map<com::Atom, Json>::Iterate _cursor;
+        friend class JsonObject;
+        const JsonObject* _object;
+        int32_t _next = 0;
+        bool _given = false;
+        com::Atom* _last = nullptr;
     };
 
     class IterateConst : public com::DisableCopying {
@@ -282,13 +289,34 @@ public:
         bool next(com::Atom*& key, const Json*& value);
 
     private:
-        adt::Map<com::Atom, Json>::Iterate _cursor;
+        Iterate _cursor;
     };
 
 private:
     friend class JsonReader;
+
+    // Sorted by the key's address, each value retained. Keys are atoms, which
+    // live as long as the process, so they are not counted.
+    struct Member {
+        com::Atom* key;
+        Json* value;
+    };
+
     JsonObject();
-    adt::Map<com::Atom, Json>* _members;
+    int32_t lowerBound(const com::Atom* key) const;
+    int32_t upperBound(const com::Atom* key) const;
+    void reserve(int32_t wanted);
+    void insertAt(int32_t at, com::Atom* key, Json* value);
+    void releaseMembers();
+    // The reader appends in document order and sorts once the object closes;
+    // the first of equal keys stays, as add would have it.
+    void appendUnsorted(com::Atom* key, Json* value);
+    void appendStringUnsorted(com::Atom* key, const com::String& text);
+    void settle();
+
+    Member* _members = nullptr;
+    int32_t _count = 0;
+    int32_t _capacity = 0;
 };
 
 class JsonString : public Json {

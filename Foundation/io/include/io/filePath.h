@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/comString.h"
+#include "platform/MessageLoop.h"
 #include "values/comClock.h"
 
 namespace com {
@@ -122,8 +123,41 @@ public:
     int runAndWait(const com::String& parameters) const;
     int runAndWait(const com::String& parameters, const com::String& folder) const;
 
+    // Dialogs, modal on the calling (GUI) thread. Each answers false when the user cancels and
+    // leaves the path as it was; on OK the path becomes the choice, of any length. The folder
+    // picker opens at the path ("Select a Folder" by default); the open dialog wants an existing
+    // file; the save dialog starts from the path, adds the default extension to a name without
+    // one and asks before replacing a file. A filter is "description|pattern" pairs joined with
+    // "|" ("Excel Workbook (*.xls)|*.xls"); a pattern may hold several, "*.xls;*.xlsx".
+    // The owner is the window the dialog belongs to (0 for none).
+    bool browseForFolder();
+    bool browseForFolder(const com::String& title);
+    bool browseForFolder(platform::WindowHandle owner);
+    bool browseForFolder(platform::WindowHandle owner, const com::String& title);
+    bool requestFileToOpen(platform::WindowHandle owner, const com::String& title, const com::String& filter,
+                           const com::String& defaultExtension);
+    bool requestFileToSaveAs(platform::WindowHandle owner, const com::String& title, const com::String& filter,
+                             const com::String& defaultExtension);
+
+    // Where the dialogs come from: the user-interface toolkit installs its drawn ones. Without
+    // them a dialog raises e::Failure "No file dialogs".
+    class Dialogs {
+    public:
+        enum Kind { Folder, Open, SaveAs };
+        // Answers whether the user chose; `path` is the starting point and, on true, the choice.
+        virtual bool run(Kind kind, Path& path, platform::WindowHandle owner, const com::String& title,
+                         const com::String& filter, const com::String& defaultExtension) = 0;
+
+    protected:
+        ~Dialogs() = default;
+    };
+    // Installs the dialogs (null removes them) and answers the ones installed before.
+    static Dialogs* installDialogs(Dialogs* dialogs);
+
 private:
     void setNative(const std::string& name);
+    bool runDialog(Dialogs::Kind kind, platform::WindowHandle owner, const com::String& title,
+                   const com::String& filter, const com::String& defaultExtension, const char* function);
 };
 
 // FILETIME values (100 ns units since 1601-01-01 UTC) and Unix times.

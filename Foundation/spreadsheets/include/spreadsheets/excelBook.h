@@ -19,7 +19,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/comObject.h"
@@ -134,18 +133,6 @@ public:
     void dealloc() override;
 
 private:
-    struct TextOrder {
-        using is_transparent = void;
-        struct Key {
-            const com::String& string;
-            const Run* runs;
-            int32_t runCount;
-        };
-        bool operator()(const Text* a, const Text* b) const { return a->compareTo(*b) < 0; }
-        bool operator()(const Text* a, const Key& b) const { return a->compareTo(b.string, b.runs, b.runCount) < 0; }
-        bool operator()(const Key& a, const Text* b) const { return b->compareTo(a.string, a.runs, a.runCount) > 0; }
-    };
-
     Book();
     Sheet* insertSheet(size_t position);
     size_t sheetPosition(const Sheet* sheet) const;
@@ -168,7 +155,7 @@ private:
     std::vector<com::Retained<Sheet>> _sheets;
     std::vector<com::Retained<Style>> _styles;
     // The text table; the book holds a reference on each text in it.
-    std::set<Text*, TextOrder> _textTable;
+    TextTable _textTable;
     int64_t _baseClock;
 };
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "core/comArena.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "spreadsheets/biffWriter.h"
@@ -117,6 +118,10 @@ public:
     void decodeRK(uint32_t rk);
 
     void dealloc() override;
+
+    // A sheet holds cells by the hundred thousand: they come from the arena.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 private:
     friend class Row;

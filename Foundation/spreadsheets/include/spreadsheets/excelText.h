@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/comArena.h"
 #include "core/comString.h"
 #include "spreadsheets/biffTypes.h"
 #include "spreadsheets/excelMember.h"
@@ -56,15 +57,22 @@ public:
     // The text's position in the last SST written or read.
     int32_t sstIndex() const { return _sstIndex; }
 
-    // The ordering of the book's text table: the string byte by byte, the run count, then run by
-    // run the length and the font's index.
+    // The ordering of the book's text table: the string byte by byte (as unsigned characters, a
+    // string before the longer ones it starts), the run count, then run by run the length and the
+    // font's index. Equal texts are those of equal bytes and equal runs.
     int compareTo(const com::String& string, const Run* runs, int32_t runCount) const;
     int compareTo(const Text& other) const;
+    bool equals(const com::String& string, const Run* runs, int32_t runCount) const;
 
     void dealloc() override;
 
+    // A book holds a text for each text cell of a table: they come from the arena.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
+
 private:
     friend class Book;
+    friend class TextTable;
     explicit Text(Book* book) : Member(book) {}
     // Takes the string and runs, checking them; each run's font gets a use.
     void set(const com::String& as, const Run* run, int32_t runCount);
@@ -76,6 +84,42 @@ private:
     Run* _runs = nullptr;
     int32_t _runCount = 0;
     int32_t _sstIndex = 0;
+};
+
+// The book's text table: every distinct string and runs once. While cells are written the texts
+// are found through a hash index (a slot holds a text's address and 16 bits of its hash); table
+// order, which the SST follows, is made only when asked for, when the book is saved. An index slot
+// costs less than a tree node, and a sort of the finished table less than keeping a tree in order.
+class TextTable {
+public:
+    TextTable() = default;
+    TextTable(const TextTable&) = delete;
+    TextTable& operator=(const TextTable&) = delete;
+
+    // The text equal to the string and runs, or null.
+    Text* find(const com::String& string, const Run* runs, int32_t runCount) const;
+    // Adds the text unless an equal one is there; answers the text the table now holds for it.
+    Text* insert(Text* text);
+    // Whether this very text is in the table.
+    bool contains(const Text* text) const;
+    bool remove(const Text* text);
+    size_t size() const { return _count; }
+    // The texts in table order (Text::compareTo).
+    std::vector<Text*> ordered() const;
+    // The texts in no order, the table left empty.
+    std::vector<Text*> takeAll();
+
+private:
+    static uint64_t hashOf(const com::String& string, const Run* runs, int32_t runCount);
+    static uint64_t hashOf(const Text* text);
+    static uintptr_t slotOf(const Text* text, uint64_t hash);
+    static Text* textOf(uintptr_t slot) { return reinterpret_cast<Text*>(slot & AddressBits); }
+    size_t findSlot(const com::String& string, const Run* runs, int32_t runCount, uint64_t hash) const;
+    void grow();
+
+    static constexpr uintptr_t AddressBits = (uintptr_t(1) << 48) - 1;
+    std::vector<uintptr_t> _slots;
+    size_t _count = 0;
 };
 
 // A formula cell's placeholder: formulas are neither written nor read, only their cached values.

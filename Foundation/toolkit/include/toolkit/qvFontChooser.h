@@ -48,7 +48,35 @@ private:
     com::Retained<Document> _document;
 };
 
-class FontChooser : public Window {
+// A small modal window over a DialogManager: Enter (when the focused glyph does not take it) is
+// OK, Escape or closing the window is Cancel.
+class DialogWindow : public Window {
+public:
+    void dealloc() override;
+    bool hasManager() override { return static_cast<bool>(_manager); }
+    Manager* manager() override { return _manager; }
+    void didDetach() override { _manager.clear(); }
+    bool keyDown(int key) override;
+    void close() override;
+    bool getMinMaxInfo(win::MinMaxInfo* info) override { return false; }
+
+    virtual void ok() { _answer = Ok; }
+    void cancel() { _answer = Cancelled; }
+
+protected:
+    enum Answer { Waiting, Ok, Cancelled };
+    DialogWindow();
+    // Shows the window centred on the work area over the owner with the focus on `focus` (the
+    // document's first focusable glyph for none) and waits for an answer; true for OK. The
+    // caller reads the fields, then calls dismiss.
+    bool runModal(win::Window* owner, const com::String& title, int width, int height, Glyph* focus);
+    void dismiss();
+
+    com::Retained<DialogManager> _manager;
+    Answer _answer = Waiting;
+};
+
+class FontChooser : public DialogWindow {
 public:
     static constexpr int Width = 420;
     static constexpr int Height = 150;
@@ -61,30 +89,17 @@ public:
     // chosen face and size on OK, false on Cancel.
     static bool choose(win::Window* owner, theme::Font::Choice& choice);
 
-    void dealloc() override;
-    bool hasManager() override { return static_cast<bool>(_manager); }
-    Manager* manager() override { return _manager; }
-    void didDetach() override { _manager.clear(); }
-    bool keyDown(int key) override;
-    void close() override;
-    bool getMinMaxInfo(win::MinMaxInfo* info) override { return false; }
-
     OptionMenu* faces() const { return _faces; }
     OptionMenu* sizeMenu() const { return _sizes; }
-    void ok() { _answer = Ok; }
-    void cancel() { _answer = Cancelled; }
 
 private:
-    enum Answer { Waiting, Ok, Cancelled };
     FontChooser(const theme::Font::Choice& choice);
     void okClicked(Link*) { ok(); }
     void cancelClicked(Link*) { cancel(); }
     void menuEntered(OptionMenu*) { ok(); }
 
-    com::Retained<DialogManager> _manager;
     OptionMenu* _faces = nullptr;
     OptionMenu* _sizes = nullptr;
-    Answer _answer = Waiting;
 };
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "containers/adtSet.h"
+#include "containers/adtSetOfInt.h"
 #include "system/comClosure.h"
 #include "toolkit/qvCanBeTheFocus.h"
 #include "toolkit/qvGridColumns.h"
@@ -22,6 +23,10 @@
 
 namespace theme {
 class Color;
+}
+
+namespace var {
+class Identity;
 }
 
 namespace qv {
@@ -222,6 +227,8 @@ public:
     int columnWidth(int index) const;
     GridColumns& columns() { return _columns; }
     void setAttachment(com::Object* object) { _attachment = object; }
+    // Overwrites the height of the last layout.
+    void setHeight(int height) { _size.height = height; }
 
     // ---- Focus and selection -----------------------------------------------------------------
     void focusBlock(Block* block);
@@ -247,8 +254,38 @@ public:
     bool findBlockByParameterObject(Block*& out, com::Object* object) const;
     bool hasSelection() const;
     bool hasSelection(bool& many) const;
+    // The selected row in a single-selection grid, the only one in a multiple-selection grid:
+    // false when none is, or as soon as a second selected row is met (the outputs then hold the
+    // second's values).
     bool findSelectedIdentityAndLevel(int& identity, int& level) const;
+    bool findSelectedIdentity(int& identity) const;
+    // Asserts "identity".
+    bool findSelectedIdentity(var::Identity* identity, int& level) const;
+    bool findSelectedLevel(int& level) const;
+    bool findSelectedParameterObject(com::Object*& object) const;
+
+    // Every selected row's block, identity, number or parameter object (rows without an object
+    // add none); true when the set is not empty. Each clears its set first and asserts it
+    // ("blocks", "identities", "numbers", "objects"). The level forms stop with false at the
+    // first selected row whose level differs from the first selected row's, which they give.
+    bool selectedBlocks(adt::Set_* blocks) const;
     bool selectedIdentities(adt::Set<unsigned int>* identities) const;
+    bool selectedNumbers(adt::SetOf<int>* numbers) const;
+    bool selectedIdentitiesOfLevel(adt::Set<unsigned int>* identities, int& level) const;
+    bool selectedNumbersOfLevel(adt::SetOf<int>* numbers, int& level) const;
+    bool selectedObjects(adt::Set_* objects) const;
+    bool selectedObjectsOfLevel(adt::Set_* objects, int& level) const;
+    // Where the objects go when the caller keeps them in a collection of its own.
+    class ObjectCollection {
+    public:
+        virtual void clear() = 0;
+        virtual void add(com::Object* object) = 0;
+        virtual bool isEmpty() = 0;
+
+    protected:
+        ~ObjectCollection() = default;
+    };
+    bool selectedObjectsInto(ObjectCollection& collection) const;
     // The second row, or null; noRows and oneRow tell the counts below two.
     Block* secondRow(bool& noRows, bool& oneRow) const;
     bool hasSingleSelection() const;
@@ -257,6 +294,11 @@ public:
     bool selectedLevel(int& level) const;
     bool selectedCountAndLevel(int& count, int& level) const;
     bool hasSelectedRowOfLevel(int level) const;
+    // The same; many when at least two selected rows have the level.
+    bool hasSelectedRowsOfLevel(bool& many, int level) const;
+    // At least one row selected and every selected row of the level; many for two or more.
+    bool selectionIsOfLevel(bool& many, int level) const;
+    bool allSelectedOfLevel(int level) const;
     // Every selected row lies in the group opened by one block of the level.
     bool findGroupIdentity(int& identity, int level) const;
     bool isWithinOneGroup(int level) const;
@@ -316,6 +358,7 @@ private:
     friend class GridSelection;
     void focusRemoved(Block* removed);
     bool findGroup(Block*& group, int level) const;
+    bool findSelected(Block*& out) const;
 
     Notice _selectionChanged;
     Notice _activate;

@@ -78,6 +78,7 @@ public:
     // The hanging indent of this memo (on by default).
     void setHangingIndent(bool on);
     bool hangingIndentOption() const { return _hangingIndentOption; }
+    bool isFixedFont() const { return _fixedFont; }
     void updateTabs();
 
     void setText(const char* characters, int length);

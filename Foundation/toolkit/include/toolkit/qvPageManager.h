@@ -160,7 +160,9 @@ public:
     // The percent bars of the document and the lightbox move on every tick.
     void paintAnimated(Canvas& canvas) override;
     bool hasAnimated() override;
-    void refreshProgress() override {}
+    // The progress grids of the document, the lightbox and the side menus take their queued
+    // changes (every tenth tick).
+    void refreshProgress() override;
     void scrollIntoView(Glyph* glyph) override;
     void willMouseDown() override;
     void wheelScroll(int delta, int x, int y) override;

@@ -12,11 +12,12 @@
 
 #include <cstdint>
 
+#include "toolkit/qvBodyList.h"
 #include "toolkit/qvPartOfPara.h"
 
 namespace qv {
 
-class Percent : public ItemOfPara {
+class Percent : public ItemOfPara, public BodyListed<Percent> {
 public:
     static constexpr int MinimumWidth = 62;
     static constexpr int MaximumWidth = 402;
@@ -34,8 +35,6 @@ public:
     void setIndeterminate();
     // Moves the animation on; whether the bar has to be painted again.
     bool tick();
-    void link(Glyph*& first, Glyph*& last);
-    void unlink(Glyph*& first, Glyph*& last);
 
     int baseline() override { return 11; }
     bool asPercent(Percent*& out) override
@@ -57,7 +56,7 @@ public:
     int filled() const { return _filled; }
     bool changed() const { return _changed; }
     int width() const { return _width; }
-    Percent* nextPercent() const { return _next; }
+    Percent* nextPercent() const { return _listNext; }
 
     // The colour of a pixel of the stripe image (column 0 to 30, row 0 to 9).
     static win::COLORREF stripe(int column, int row);
@@ -68,11 +67,9 @@ private:
 
     bool _busy = true;
     int32_t _phase = 0;
-    Percent* _previous = nullptr;
     int32_t _numerator = 0;
     int32_t _filled = 0;
     int32_t _denominator = 1;
-    Percent* _next = nullptr;
     bool _changed = false;
     int32_t _width = 0;
 };

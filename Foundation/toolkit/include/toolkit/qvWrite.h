@@ -26,10 +26,21 @@
 #include "toolkit/qvSect.h"
 #include "ui/winFont.h"
 
+namespace com {
+class EditText;
+class Progress;
+}  // namespace com
+
 namespace qv {
 
+class Edit;
 class Grid;
+class Memo;
+class OptionMenu;
+class OptionValue;
 class Percent;
+class Tick;
+class TickValue;
 
 class Write : public com::Object {
 public:
@@ -109,8 +120,27 @@ public:
     void lineBreak();
     void indentSpace();
     void horizontalSkip(int width);
+    // Fields. Each closes an open link and label first, needs a paragraph ("_para!=0") and is
+    // held by the paragraph alone; the page keeps the pointer to configure it.
+    // An edit with its own text; its width is given in characters of the sample text.
+    Edit* edit(int maximumLength, const com::String& sample, int widthCharacters);
+    // An edit over the caller's text, which must outlive the edit.
+    Edit* editText(com::EditText& text, const com::String& sample, int widthCharacters);
+    Memo* memo(bool fixedPitch, bool hangingIndent);
+    // A proportional memo with the hanging indent; a fixed-pitch one without it.
+    Memo* memoText() { return memo(false, true); }
+    Memo* memoFixed() { return memo(true, false); }
+    // A tick box with its own value, or one that takes over the shared state of a value.
+    Tick* tick();
+    Tick* tickForValue(TickValue& value);
+    // An option menu with its own value (optional: the menu offers "no choice"), or bound to one.
+    OptionMenu* optionMenu(bool optional);
+    OptionMenu* optionMenuForValue(OptionValue& value);
     // A busy percent bar, for the page to give values.
     Percent* percent();
+    // A progress grid with its display; the root of its tree, for the page's worker (null when
+    // the display has stopped).
+    com::Progress* progress();
     // An empty grid (selection mode 1: single; other values: multiple), for a lay to fill.
     Grid* grid(int selectionMode);
     Label* label();
@@ -149,6 +179,8 @@ private:
     void endLinkAs(bool arrow);
     void closeLinkAndLabel() { endLink(); }
     void appendItem(PartOfPara* part);
+    template <class Item>
+    Item* appended(Item* item);
 
     com::Retained<PartOfPara> _insertPoint;
     com::Retained<win::Font> _font;

@@ -27,6 +27,7 @@
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWindow.h"
+#include "toolkit/qvWrite.h"
 #include "ui/themeNamed.h"
 #include "ui/winBitmap.h"
 #include "ui/winFont.h"
@@ -47,6 +48,21 @@ protected:
         theme->end();
     }
     std::unique_ptr<TestTheme> theme;
+};
+
+// A document and a writer at its first paragraph.
+class WriterDesk : public ToolkitDesk {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        document = qv::Document::create();
+        write = qv::Write::create();
+        write->newPara(document, false);
+    }
+
+    com::Retained<qv::Document> document;
+    com::Retained<qv::Write> write;
 };
 
 // An item of fixed metrics: it reports them for line breaking, takes the width it is laid out

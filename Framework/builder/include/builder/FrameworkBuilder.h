@@ -23,6 +23,7 @@
 #include "core/comObject.h"
 #include "formula/ModelOfContent.h"
 #include "schema/Framework.h"
+#include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableFormula.h"
@@ -137,6 +138,9 @@ public:
     ModelOfTableFormula* addFormulaField(ModelOfTable* table, com::Atom* name);
     // With its three parts beside it and its content over them.
     ModelOfTableNames* addNamesField(ModelOfTable* table, com::Atom* name);
+    // With its six parts beside it, named from the prefix (may be null) and titled from the title
+    // prefix (the prefix spelled as words when empty), and its content over them.
+    ModelOfTableAddress* addAddressField(ModelOfTable* table, com::Atom* prefix, com::String const& titlePrefix);
 
     // Field options.
     void setTitle(ModelOfTableField* field, char const* text);

@@ -27,17 +27,20 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "creation/CreateDatabaseHooks.h"
 #include "query/MeasureDatabase.h"
 #include "schema/ModelOfTableField.h"
 
 namespace odbc {
 class CharT;
 class Command;
+class Database;
 }  // namespace odbc
 
 namespace com {
+class Critical;
 class Progress;
-}
+}  // namespace com
 
 namespace framework {
 
@@ -46,17 +49,6 @@ class ModelOfChoice;
 class ModelOfChoiceItem;
 class ModelOfTable;
 class ModelOfTableUnique;
-
-// The application's part in creation and upgrade (FrameworkApplication answers it).
-class CreateDatabaseHooks {
-public:
-    // Fills the column just added, still nullable, of the existing rows before it becomes not
-    // null. The field is null for a column of a choice table.
-    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field) = 0;
-
-protected:
-    ~CreateDatabaseHooks() = default;
-};
 
 class CreateDatabaseWorker : public com::DisableCopying, public ModelOfTableVisitor {
 public:
@@ -88,6 +80,33 @@ public:
     void setSnapshot(MeasureDatabase* snapshot);
     void readExistingTables(com::Progress* step);
 
+    // The schema version the database holds; false for none (no Framework table, or no row in
+    // it). Only a missing table means a new database: any other failure passes. The select runs
+    // in a transaction of its own that is rolled back, since PostgreSQL refuses every statement
+    // of a transaction after a failed one.
+    bool readVersion(int& version);
+    // Writes the version into the Framework row, inserting the row when there is none.
+    void writeVersion(int version);
+    // Holds the database against other programs preparing it at the same time, for the session
+    // of the worker's connection; e::Failure when it cannot be had within ten minutes. Nothing
+    // on a product without such locks.
+    virtual void lockDatabase();
+    virtual void unlockDatabase();
+
+    // The transfer of every row from another data source into this new database. The source
+    // must hold the schema's version ("TRANSFER Framework table is not available" otherwise, with
+    // the reason); setting it makes the worker transfer. The worker retains the source.
+    void openTransferSource(com::Critical* critical, const com::String& dataSource, int schemaVersion);
+    void setTransferSource(odbc::Database* source, int schemaVersion);
+    odbc::Command* transfer() const { return _source; }
+    // e::Failure "Cannot transfer into a database that already holds data" when any table of the
+    // snapshot has a row.
+    void checkTransferTarget(const com::String& dataSource);
+    void transferIdentifiers();
+    void transferChoiceItems(ModelOfChoice* choice);
+    // Copies the rows of the table, counting them as items of a step of the one given (may be null).
+    void transferTable(ModelOfTable* table, com::Progress* step);
+
     // Questions about the existing structure (no statement runs).
     bool findTable(const com::String& name);
     MeasureTable* currentTable() const { return _currentTable; }
@@ -97,8 +116,8 @@ public:
     bool hasUniqueIndex(const com::String& name);
     void forgetIndex(MeasureIndex* index);
     void setTableName(const com::String& name);
-    // Nullable when the field's "null" flag is set, or for a part of a names field, when the
-    // leading part's is.
+    // Nullable when the field's "null" flag is set, or for a part of a composite (names, address),
+    // when the leading part's is.
     static bool columnAllowsNull(const ModelOfTableField& field);
 
     // Tables and columns.
@@ -208,6 +227,10 @@ protected:
     void fillHook(ModelOfTableField* field);
     com::String& statement() { return _statement; }
     MeasureColumn* currentColumn(const com::String& name) const;
+    // Runs a select of one integer in a transaction of its own and answers it (0 for NULL).
+    std::int32_t selectInteger(const com::String& sql);
+    // The same on another command, which must answer a row.
+    static std::int32_t selectIntegerOn(odbc::Command* command, const com::String& sql);
     // The text between single quotes: apostrophes doubled.
     static com::String literal(const com::String& text);
 
@@ -230,6 +253,8 @@ private:
     com::String _indexStatement;
     CreateDatabaseHooks* _hooks = nullptr;
     std::vector<std::string>* _log = nullptr;
+    com::Retained<odbc::Database> _sourceDatabase;
+    com::Retained<odbc::Command> _source;
 };
 
 class CreateDatabaseSqlServer : public CreateDatabaseWorker {
@@ -251,6 +276,9 @@ public:
     void endExplicitIdentities(const com::String& table) override;
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
+
+    void lockDatabase() override;
+    void unlockDatabase() override;
 
 protected:
     const ColumnType* columnTypes() const override;
@@ -278,6 +306,9 @@ public:
     void endExplicitIdentities(const com::String& table) override;
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
+
+    void lockDatabase() override;
+    void unlockDatabase() override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
@@ -322,6 +353,9 @@ public:
     void endExplicitIdentities(const com::String& table) override;
     void executeRenameColumn(const com::String& oldName, ModelOfTableField* field, const com::String& newName,
                              const char* type, bool allowsNull, std::int32_t sqlType, std::int32_t length) override;
+
+    void lockDatabase() override;
+    void unlockDatabase() override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;

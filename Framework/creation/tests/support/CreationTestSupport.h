@@ -16,10 +16,17 @@
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
+#include "system/comProcess.h"
 
 namespace creationtest {
 
 inline com::Atom* atom(const char* text) { return com::Atom::intern(text); }
+
+// The process object of the test's thread, made before the autorelease scopes of the fixtures so
+// that they stand inside its pools; progress needs it.
+struct ProcessOfTheTest {
+    com::Process process;
+};
 
 // An empty schema of the test's own, with the function library, gone with the fixture.
 class SchemaFixture {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "containers/comAtom.h"
+#include "core/comArena.h"
 #include "core/comObject.h"
 #include "schema/FrameworkAssertion.h"
 #include "schema/FrameworkValue.h"
@@ -56,6 +57,10 @@ public:
     com::Atom* name() const override { return com::Atom::intern(names().name); }
     com::Atomi::Chain* naturalName() const override;
     com::String title() const override { return com::String(names().title); }
+
+    // Literals of parsed formulas and the results of evaluation: from the arena.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 protected:
     FrameworkConstant() = default;

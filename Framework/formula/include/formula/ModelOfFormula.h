@@ -14,6 +14,8 @@
 // short-circuit), but a choice stops at its first equal candidate.
 #pragma once
 
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #include "schema/ModelOfChoiceItem.h"
@@ -57,14 +59,18 @@ private:
     // The node and its parameters are one allocation, the parameters right behind the node: a
     // template's formulas are thousands of small calls, and each allocation costs its header and,
     // in a growing heap, fresh pages.
+    // Nodes come from the framework's arena, their parameters right behind them. The destroying
+    // delete reads the count before the node goes, as the arena is told each piece's size.
     static void* operator new(size_t size, int parameterCount);
-    static void operator delete(void* pointer);
+    static void operator delete(ModelOfFormulaFunction* node, std::destroying_delete_t);
     static void operator delete(void* pointer, int parameterCount);
     ModelOfValue** parameters() { return reinterpret_cast<ModelOfValue**>(this + 1); }
     ModelOfValue* const* parameters() const { return reinterpret_cast<ModelOfValue* const*>(this + 1); }
 
     com::Retained<ModelOfFunction> _function;
-    int _parameterCount = 0;
+    int16_t _parameterCount = 0;
+    // The parameters the node was made with room for (a call has at most 20).
+    int16_t _capacity = 0;
     int _valueLevel = 2;
 };
 

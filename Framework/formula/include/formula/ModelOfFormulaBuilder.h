@@ -46,7 +46,8 @@ private:
     com::Success* readNumber();
     com::Success* readMoney();
     com::Success* readString();
-    bool isOperator(char const* text) const;
+    // Whether the token is the operator of that place in the operator table.
+    bool isOperator(int index) const;
 
     com::Success* parseExpression(ModelOfValue*& out);
     // Runs `parse` one level deeper, or records "Formula nested too deeply" when that is too deep.
@@ -66,6 +67,7 @@ private:
     int _position = 0;
     Token _token = Token::End;
     com::Atom* _atom = nullptr;
+    int _operator = -1;
     int _tokenStart = 0;
     int _nesting = 0;
     bool _fullyQualified = false;

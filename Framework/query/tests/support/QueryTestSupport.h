@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,69 @@
 #include "builder/FrameworkBuilder.h"
 #include "formula/FieldCompiler.h"
 #include "formula/ModelOfContentBuilder.h"
+#include "formula/ModelOfFormula.h"
 #include "query/ModelOfQuery.h"
 
 namespace querytest {
 
 using framework::ModelOfQuery;
+
+// A context that knows the values of some models besides the queries pushed on it.
+class Values : public framework::FrameworkContext {
+public:
+    Values() { reset(); }
+    std::map<framework::ModelOfObject const*, framework::FrameworkValue*> values;
+
+protected:
+    bool findGlobalValueOfModel(framework::FrameworkValue*& out, framework::ModelOfObject const* model) override
+    {
+        auto found = values.find(model);
+        if (found == values.end())
+            return false;
+        out = found->second;
+        return true;
+    }
+};
+
+// A date from its ISO text (YYYY-MM-DD).
+inline com::Clock day(char const* iso)
+{
+    com::Clock clock;
+    clock.setIsoDate(iso);
+    return clock;
+}
+
+// A framework of its own for each test, with the function library, and sources for the
+// operations that take one.
+class BuiltSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        framework::installBuiltIns();
+        framework = framework::Framework::buildEmpty();
+    }
+    void TearDown() override
+    {
+        documents.clear();
+        framework.clear();
+        framework::Framework::setBuiltIns(nullptr);
+    }
+
+    // A source on a new element of that name.
+    framework::FrameworkSourceXml* statement(char const* name = "statement")
+    {
+        com::Retained<xml::Item> document;
+        document = xml::Item::createDocument();
+        documents.push_back(document);
+        return com::autorelease(new framework::FrameworkSourceXml(document->addElement(name)));
+    }
+    std::vector<std::string> errors() const { return schematest::placedErrors(framework); }
+    void clearErrors() { framework->FrameworkErrorContainer::removeAll(); }
+
+    com::AutoreleaseScope pool;
+    com::Retained<framework::Framework> framework;
+    std::vector<com::Retained<xml::Item>> documents;
+};
 
 // The schema:
 //   Person (email, notes); Student extends Person (super field person) with identifier, email
@@ -28,13 +87,12 @@ using framework::ModelOfQuery;
 //   "Contact", title, startDate, status, type); Transcript, a cousin of Enrolment through its
 //   first unique key (enrolment, number), with heading, the formula enrolment.title; Note, whose only key starts with its text, so it is no
 //   cousin.
-class QuerySchema : public ::testing::Test {
+class QuerySchema : public BuiltSchema {
 protected:
     void SetUp() override
     {
         using namespace framework;
-        framework::installBuiltIns();
-        framework = Framework::buildEmpty();
+        BuiltSchema::SetUp();
         FrameworkBuilder build;
         auto atom = [](char const* text) { return com::Atom::intern(text); };
 
@@ -109,22 +167,6 @@ protected:
 
         framework->completeNames();
     }
-    void TearDown() override
-    {
-        documents.clear();
-        framework.clear();
-        framework::Framework::setBuiltIns(nullptr);
-    }
-
-    // A source on a new element of that name, for the operations that take one.
-    framework::FrameworkSourceXml* statement(char const* name = "statement")
-    {
-        com::Retained<xml::Item> document;
-        document = xml::Item::createDocument();
-        documents.push_back(document);
-        return com::autorelease(new framework::FrameworkSourceXml(document->addElement(name)));
-    }
-
     // A "query" element read as the content builder reads it: attributes with the builder as
     // context, the query pushed as a scope (it stays pushed), then its elements.
     ModelOfQuery* readQuery(std::string const& text, framework::ModelOfContentBuilder& context,
@@ -172,12 +214,6 @@ protected:
         return query;
     }
 
-    std::vector<std::string> errors() const { return schematest::placedErrors(framework); }
-    void clearErrors() { framework->FrameworkErrorContainer::removeAll(); }
-
-    com::AutoreleaseScope pool;
-    com::Retained<framework::Framework> framework;
-    std::vector<com::Retained<xml::Item>> documents;
     framework::ModelOfChoice* status = nullptr;
     framework::ModelOfChoiceItem* enrolled = nullptr;
     framework::ModelOfChoiceItem* withdrawn = nullptr;
@@ -198,5 +234,100 @@ protected:
 
 // The words of a caption written with blanks, ":" and "'s" as separate words ("Student 's Email").
 inline com::Atomi::Chain* caption(char const* text) { return com::String(text).toAtomiChain(); }
+
+}  // namespace querytest
+
+namespace querytest {
+
+// The tables of the running queries, declared through the builder and created on the servers by
+// plain DDL:
+//   T: a (date, may be null), r and u2 (U), s (V), flag (boolean), n (number), m (money), status
+//      (Status: enrolled, withdrawn), note (string 20), at (time), scratch (a memory number);
+//   U: b (string 20); V: c (number); W: e (string 20), t (T), W's first key starts with t, so W is
+//   a cousin of T.
+struct RuntimeTables {
+    void declare()
+    {
+        using namespace framework;
+        FrameworkBuilder build;
+        auto atom = [](char const* text) { return com::Atom::intern(text); };
+        status = build.addChoice(atom("Status"), true, 0);
+        enrolled = build.addChoiceItem(status, atom("enrolled"));
+        withdrawn = build.addChoiceItem(status, atom("withdrawn"));
+        // As the database would number them.
+        enrolled->setIdentity(1);
+        withdrawn->setIdentity(2);
+        u = build.addTable(atom("U"), false, false, false, false);
+        build.addStringField(u, atom("b"), frameworkType::string, 20, "X", 1);
+        v = build.addTable(atom("V"), false, false, false, false);
+        build.addNumberField(v, atom("c"));
+        t = build.addTable(atom("T"), false, false, false, false);
+        build.allowNull(build.addDateField(t, atom("a")));
+        build.addReferField(t, atom("r"), u, 0);
+        build.addReferField(t, atom("s"), v, 0);
+        build.addReferField(t, atom("u2"), u, 0);
+        build.addBooleanField(t, atom("flag"));
+        build.addNumberField(t, atom("n"));
+        build.addMoneyField(t, atom("m"));
+        build.addChoiceField(t, atom("status"), status);
+        build.addStringField(t, atom("note"), frameworkType::string, 20, "X", 1);
+        build.addTimeField(t, atom("at"));
+        build.setMemory(build.addNumberField(t, atom("scratch")));
+        w = build.addTable(atom("W"), false, false, false, false);
+        build.addStringField(w, atom("e"), frameworkType::string, 20, "X", 1);
+        ModelOfTableRefer* wt = build.addReferField(w, atom("t"), t, 0);
+        build.addUniqueField(build.addUnique(w, atom("byT"), false), wt);
+        build.framework()->completeNames();
+    }
+
+    framework::ModelOfChoice* status = nullptr;
+    framework::ModelOfChoiceItem* enrolled = nullptr;
+    framework::ModelOfChoiceItem* withdrawn = nullptr;
+    framework::ModelOfTable* t = nullptr;
+    framework::ModelOfTable* u = nullptr;
+    framework::ModelOfTable* v = nullptr;
+    framework::ModelOfTable* w = nullptr;
+};
+
+// Queries over the runtime tables built in code: entries by path and calls of built-in functions.
+class RuntimeSchema : public BuiltSchema, public RuntimeTables {
+protected:
+    void SetUp() override
+    {
+        BuiltSchema::SetUp();
+        declare();
+    }
+
+    // A query over T (or another table) made in code, with the entries of the paths in order.
+    ModelOfQuery* queryOver(char const* table, std::vector<char const*> const& paths)
+    {
+        ModelOfQuery* query = ModelOfQuery::createByName(statement(), com::Atom::intern(table), nullptr, nullptr);
+        EXPECT_NE(nullptr, query) << table;
+        for (char const* path : paths)
+            entry(query, path);
+        return query;
+    }
+    framework::ModelOfQueryField* entry(ModelOfQuery* query, char const* path)
+    {
+        framework::ModelOfQueryField* found = nullptr;
+        EXPECT_EQ(&com::Success::succeeded,
+                  query->findFieldByPath(query, found, statement(), com::Atom::intern(path), false));
+        EXPECT_NE(nullptr, found) << path;
+        return found;
+    }
+    // A call of a built-in function on its parameters.
+    framework::ModelOfValue* call(char const* name, std::vector<framework::ModelOfValue*> const& parameters)
+    {
+        std::vector<framework::FrameworkType const*> types;
+        for (auto* parameter : parameters)
+            types.push_back(&parameter->type());
+        framework::ModelOfFunction* function = nullptr;
+        EXPECT_TRUE(
+            framework->findFunctionByNameAndTypes(function, com::Atom::intern(name), types.data(), int(types.size())))
+            << name;
+        return framework::ModelOfFormulaFunction::create(statement(), function, parameters.data(),
+                                                         int(parameters.size()));
+    }
+};
 
 }  // namespace querytest

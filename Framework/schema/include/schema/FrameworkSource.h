@@ -13,6 +13,7 @@
 // source for their whole life, errors record what they need of it.
 #pragma once
 
+#include "core/comArena.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "system/comArgument.h"
@@ -64,6 +65,10 @@ public:
     bool hasRange() const { return _hasRange; }
     int start() const { return _start; }
     int end() const { return _end; }
+
+    // Every formula node keeps a range: sources come from the arena.
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 private:
     // The start fills the tail of com::Object: a formula has a range a node, and 40 bytes take a

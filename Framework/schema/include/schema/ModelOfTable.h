@@ -24,6 +24,7 @@
 #include "schema/ModelOfObject.h"
 #include "schema/ModelOfTableAffect.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableSuggest.h"
 #include "schema/ModelOfTableUnique.h"
 #include "schema/ModelOfTableVariable.h"
 
@@ -187,6 +188,8 @@ public:
     ModelOfTableSummary* summary() const { return _summary; }
     ModelOfTableSummary* referSummary() const { return _referSummary; }
     ModelOfTableSummary* referFields() const { return _referFields; }
+    // The fields its records are suggested by, or null.
+    ModelOfTableSuggest* suggest() const { return _suggest; }
 
     FrameworkType const& type() const { return _type; }
     AlterType const& alterType() const { return _alterType; }
@@ -220,6 +223,7 @@ private:
     ModelOfTableField* _ordinal = nullptr;
     QueryType _queryType;
     ModelOfTableField* _singleton = nullptr;
+    com::Retained<ModelOfTableSuggest> _suggest;
     ModelOfTableRefer* _super = nullptr;
     com::Retained<ModelOfTableSummary> _referFields;
     com::Retained<ModelOfTableSummary> _referSummary;

@@ -22,6 +22,7 @@
 namespace framework {
 
 class ModelOfTable;
+class ModelOfTableAddress;
 class ModelOfTableAlias;
 class ModelOfTableBinary;
 class ModelOfTableBoolean;
@@ -187,6 +188,7 @@ public:
 class ModelOfTableVisitor {
 public:
     virtual void visitField(ModelOfTableField& field) = 0;
+    virtual void visitAddress(ModelOfTableAddress& field);
     virtual void visitAlias(ModelOfTableAlias& field);
     virtual void visitBinary(ModelOfTableBinary& field);
     virtual void visitBoolean(ModelOfTableBoolean& field);

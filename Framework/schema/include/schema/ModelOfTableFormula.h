@@ -9,6 +9,8 @@
 // source of its text; a content field retains its content and the source of its template.
 #pragma once
 
+#include <vector>
+
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableString.h"
 
@@ -56,6 +58,9 @@ public:
     com::Success* readElement(ModelOfTable* table, FrameworkSourceXml* source, com::Atom* element) override;
     // "Content value is missing" when no template was given.
     void readItems(ModelOfTable* table) override;
+    // The columns a composite (names, address) makes beside itself, in the order they enter the
+    // table; none for a plain content field.
+    virtual std::vector<ModelOfTableField*> parts() const;
 
     // The content tree (a content node of the module above; retained).
     ModelOfObject* content() const { return _content; }
@@ -92,7 +97,9 @@ public:
     com::Success* finishAttributes(ModelOfTable* table) override;
     // "value" is refused: the content is built.
     com::Success* readElement(ModelOfTable* table, FrameworkSourceXml* source, com::Atom* element) override;
+    // The content built (when the framework has a compiler), then the child elements.
     void readItems(ModelOfTable* table) override;
+    std::vector<ModelOfTableField*> parts() const override;
     // The three parts, named, titled and shaped (length 40, shortest 5).
     void makeParts();
 
@@ -109,12 +116,14 @@ private:
 };
 
 // What compiles formula and content fields for the Framework's last passes: the formula parsed in
-// the scope of its table, the template read in it. Installed on the Framework by the module that
-// holds the parser; not owned by it.
+// the scope of its table, the template read in it; and what builds the content of a composite
+// (names, address) over its parts when it reads its items. Installed on the Framework by the
+// module that holds the parser; not owned by it.
 class FieldCompiler {
 public:
     virtual com::Success* compileFormula(ModelOfTableFormula& field) = 0;
     virtual com::Success* compileContent(ModelOfTableContent& field) = 0;
+    virtual void buildComposite(ModelOfTableContent& field) = 0;
 
 protected:
     ~FieldCompiler() = default;

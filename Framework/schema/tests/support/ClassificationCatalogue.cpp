@@ -8,6 +8,8 @@
 
 #include "reference/catSchema.h"
 #include "reference/catWriter.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfClassification.h"
 
 namespace schematest {
 
@@ -374,6 +376,36 @@ private:
 std::string classificationCatalogue(std::vector<CatalogueClassification> const& classifications)
 {
     return Builder(classifications).bytes();
+}
+
+CatalogueClassification countryClassification()
+{
+    CatalogueClassification country("Country", "Country", 4);
+    country.codes = {{"1101", "Australia"}};
+    return country;
+}
+
+OpenCatalogue::OpenCatalogue(std::vector<CatalogueClassification> classifications)
+    : _classifications(std::move(classifications))
+{
+    streamtest::writeFile(_folder.file("catalogue.cff").native(), classificationCatalogue(_classifications));
+    _schema = cat::Schema::create(_folder.file("catalogue.cff"));
+    framework::ModelOfClassification::setCatalogue(_schema);
+    framework::ModelOfClassification::bindCatalogue();
+}
+
+OpenCatalogue::~OpenCatalogue() { framework::ModelOfClassification::setCatalogue(nullptr); }
+
+void OpenCatalogue::addTo(framework::Framework* framework) const
+{
+    for (CatalogueClassification const& each : _classifications) {
+        com::Retained<framework::ModelOfClassification> classification;
+        classification.adopt(new framework::ModelOfClassification(nullptr));
+        classification->setName(com::Atom::intern(each.name.c_str()));
+        classification->setCodeLength(each.size);
+        if (classification->build(framework, false) == &com::Success::succeeded)
+            framework->addClassification(classification);
+    }
 }
 
 }  // namespace schematest

@@ -10,6 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "StreamTestSupport.h"
+#include "core/comObject.h"
+#include "reference/catSchema.h"
+
+namespace framework {
+class Framework;
+}
+
 namespace schematest {
 
 struct CatalogueEntry {
@@ -62,5 +70,28 @@ struct CatalogueClassification {
 
 // The bytes of a catalogue holding these classifications.
 std::string classificationCatalogue(std::vector<CatalogueClassification> const& classifications);
+
+// The classification Country with its code length of 4 and the code 1101, Australia.
+CatalogueClassification countryClassification();
+
+// A catalogue of these classifications in a temporary folder, the one classifications are built
+// from while the object lives.
+class OpenCatalogue {
+public:
+    explicit OpenCatalogue(std::vector<CatalogueClassification> classifications);
+    ~OpenCatalogue();
+    OpenCatalogue(const OpenCatalogue&) = delete;
+    OpenCatalogue& operator=(const OpenCatalogue&) = delete;
+
+    // Each classification of the catalogue made, built and added to the framework, as a
+    // "classification" element of a framework file would.
+    void addTo(framework::Framework* framework) const;
+
+private:
+    com::AutoreleaseScope _scope;
+    std::vector<CatalogueClassification> _classifications;
+    streamtest::TemporaryFolder _folder;
+    com::Retained<cat::Schema> _schema;
+};
 
 }  // namespace schematest

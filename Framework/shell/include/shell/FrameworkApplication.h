@@ -17,6 +17,7 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "creation/CreateDatabaseHooks.h"
 #include "io/filePath.h"
 #include "system/comApplication.h"
 
@@ -36,13 +37,17 @@ class SignOn;
 class SignOnSet;
 }  // namespace odbc
 
+namespace qv {
+class Page;
+}
+
 namespace framework {
 
-class CreateDatabaseWorker;
 class Framework;
+class FrameworkBuilder;
 class ModelOfTableField;
 
-class FrameworkApplication : public com::Application {
+class FrameworkApplication : public com::Application, public CreateDatabaseHooks {
 public:
     static constexpr int StartupSteps = 6;
 
@@ -52,14 +57,9 @@ public:
     // The application object as a FrameworkApplication; e::Assertion when it is another kind.
     static FrameworkApplication* singleton();
 
-    // Hooks of the database creation job and its schema writer; nothing here.
-    virtual void declareChoiceUpgradeSteps(com::Progress* progress);
-    virtual void declareDataUpgradeSteps(com::Progress* progress);
-    virtual void declareTableUpgradeSteps(com::Progress* progress);
-    virtual void fillNewColumn(CreateDatabaseWorker* worker, ModelOfTableField* field);
-    virtual void upgradeChoices(CreateDatabaseWorker* worker, com::Progress* progress);
-    virtual void upgradeData(CreateDatabaseWorker* worker, com::Progress* progress);
-    virtual void upgradeTables(CreateDatabaseWorker* worker, com::Progress* progress);
+    // The hooks of the database creation job and its schema writer are those of
+    // CreateDatabaseHooks, empty here; the program's application object overrides them.
+
     // The folder of temporary files: the application's own temporary folder here.
     virtual void temporaryFolder(file::Path& folder);
     using com::Application::temporaryFolder;
@@ -69,14 +69,15 @@ public:
     virtual void handleOption(const com::String& name, const com::String& value);
     // Called once the catalogue path is computed, before the command line is read.
     virtual void adjustCatalogue();
-    // The application declares its whole schema into the framework here.
-    virtual void defineFramework(Framework& framework);
+    // The application declares its whole schema here; the builder's framework is the current one.
+    virtual void defineFramework(FrameworkBuilder& builder);
     // The last start-up step.
     virtual void initializeFramework();
     // "Prepare database structure", "Load Choice items", "Default identifiers"; overrides call
     // this first and then add their own.
     virtual void declareLoginSteps(com::Progress* progress);
-    // Begins the three login steps: the structure, the choice items, the default identifiers.
+    // Begins the three login steps: the structure (the creation job over the schema, when there is
+    // one), the choice items, the default identifiers.
     virtual void prepareDatabase(odbc::Database* database, com::Progress* progress);
     // Opens the database of a data source that carries the login, autoreleased.
     virtual odbc::Database* openDatabase(odbc::SignOn* signOn);
@@ -85,6 +86,10 @@ public:
     void initialize();
     // The argument loop (start-up step 3).
     void parseCommandLine();
+    // Until logged in: the login page as the single step of a process started under the page.
+    bool startLogin(qv::Page* page);
+    // For a LocalDB data source in use: its backup page pushed on the page.
+    void startBackupLocalDB(qv::Page* page);
     // Signs on and takes the database into use, unless already logged in.
     void connect(odbc::SignOn* dataSource, const com::String& userName, const com::String& password,
                  com::Progress* progress);

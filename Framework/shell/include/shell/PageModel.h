@@ -3,10 +3,18 @@
 // that tests can read it; the toolkit's pages draw it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/comString.h"
+
+namespace qv {
+class Grid;
+class Lay;
+class Link;
+class Write;
+}  // namespace qv
 
 namespace framework {
 
@@ -30,5 +38,16 @@ struct PageParagraph {
     // The runs' texts one after another, a symbol as "<xx>" in hexadecimal and an indent as a tab.
     std::string text() const;
 };
+
+// A paragraph of the model in a new paragraph of the writer's section: its alignment, its spacing
+// as the wrap indent (so that a detail line wraps under its text, not under its bullet), and its
+// runs at 10 points; an indent run is `indentWidth` pixels of room (an indent space when 0). A
+// link's text is written inside a link whose action the caller binds: `link` receives each one.
+void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indentWidth = 0,
+                    const std::function<void(qv::Link*)>& link = {});
+
+// A new row of a form grid: the label bold and right-aligned in the first column; the writer is
+// left in a new paragraph of the second, in the plain font, for the value.
+void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label);
 
 }  // namespace framework

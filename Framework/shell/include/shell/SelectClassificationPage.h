@@ -2,16 +2,17 @@
 // that open and close in place for a classification with folder levels, a flat list otherwise.
 // The chosen code and its description go to the caller's answer and the page moves on.
 //
-// The page retains its answer; the classification belongs to the schema, which outlives it. The
-// rows are kept here as data (the grid the toolkit draws from them): each row is an Item.
+// The page retains its answer and its classification. The rows are kept here as data, each an
+// Item; the grid of the document mirrors them, one grid row a row (the block's identity is the
+// row's index), and is filled again whenever a folder opens or closes.
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "core/comObject.h"
 #include "core/comString.h"
 #include "shell/PageModel.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvPage.h"
 #include "values/comState.h"
 
 namespace var {
@@ -22,7 +23,7 @@ namespace framework {
 
 class ModelOfClassification;
 
-class SelectClassificationPage : public com::Object {
+class SelectClassificationPage : public qv::Page {
 public:
     struct Item {
         com::String code;
@@ -37,22 +38,22 @@ public:
     static SelectClassificationPage* create(ModelOfClassification* classification, var::Classification* answer,
                                             const com::State& state);
 
-    // "Select an %s" before a title beginning with a vowel or H (either case), else "Select a %s".
-    com::String title() const;
     // Builds the rows afresh, preselecting (and opening the folders down to) the answer's code,
     // which is then emptied.
-    void makeDocument();
+    void makeRows();
     // The state's name above the grid, for a classification that depends on the state.
     const std::vector<PageParagraph>& paragraphs() const { return _paragraphs; }
     const std::vector<Item>& rows() const { return _rows; }
     // The grid's highlighted row, or -1.
     int highlighted() const { return _highlighted; }
-    void highlight(int row) { _highlighted = row; }
+    void highlight(int row);
     // The description cell of a row: the "+" or "-" link of a folder, the indent, the description.
     PageParagraph descriptionCell(int row) const;
 
     // Opens or closes a folder row; other rows stay as they are.
     void toggle(int row);
+    // The same for the grid's highlighted row.
+    void toggleHighlighted();
     // A folder row is toggled; any other selectable row is assigned to the answer and the page
     // moves on.
     void chooseHighlighted();
@@ -60,10 +61,14 @@ public:
     bool canSelectHighlighted() const;
     bool canCollapseHighlighted() const;
 
-    // Runs when the page moves on (the process's next step).
-    std::function<void()> onNextStep;
+    qv::Grid* grid() const { return _grid; }
+    int indentWidth() const { return _indentWidth; }
 
     void dealloc() override;
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    qv::Menu* makeFocusMenu(qv::Glyph* glyph) override;
+    // "Select an %s" before a title beginning with a vowel or H (either case), else "Select a %s".
+    void getTitle(com::String& title, com::String& detail) override;
 
 private:
     SelectClassificationPage(ModelOfClassification* classification, var::Classification* answer,
@@ -73,6 +78,14 @@ private:
     int insertChildren(int row, const com::String& preselect);
     bool isValidCode(const com::String& code) const;
     const Item* highlightedItem() const;
+    // The grid's rows from the rows' data, the highlighted one focused and selected.
+    void fillGrid();
+    void gridSelectionChanged(qv::Grid* grid);
+    void gridActivated(qv::Grid* grid) { chooseHighlighted(); }
+    void toggleFromLink(qv::Link* link);
+    void chooseFromLink(qv::Link* link) { chooseHighlighted(); }
+    void collapseFromLink(qv::Link* link) { toggleHighlighted(); }
+    void cancelFromLink(qv::Link* link) { cancelProcess(); }
 
     var::Classification* _answer;
     ModelOfClassification* _classification;
@@ -81,6 +94,9 @@ private:
     int _highlighted = -1;
     bool _built = false;
     com::State _state;
+    com::Retained<qv::Grid> _grid;
+    int _indentWidth = 20;
+    bool _filling = false;
 };
 
 }  // namespace framework

@@ -12,6 +12,7 @@
 
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
+#include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -72,27 +73,37 @@ public:
         }
         initializeBuiltInFramework();
     }
-    void defineFramework(framework::Framework& framework) override
+    void defineFramework(framework::FrameworkBuilder& builder) override
     {
         if (define)
-            define(framework);
+            define(builder);
+    }
+    // Without the database's structure (made by the creation job) the choice items cannot load:
+    // tests of the pages may pass the preparation by.
+    void prepareDatabase(odbc::Database* database, com::Progress* progress) override
+    {
+        if (prepare)
+            FrameworkApplication::prepareDatabase(database, progress);
     }
     odbc::Database* openDatabase(odbc::SignOn* signOn) override
     {
         ++opened;
         if (beforeOpen)
             beforeOpen();
+        if (connection.empty())
+            return FrameworkApplication::openDatabase(signOn);
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
     }
 
     int adjusted = 0;
     int frameworkRuns = 0;
     int frameworkFailures = 0;
-    std::function<void(framework::Framework&)> define;
+    std::function<void(framework::FrameworkBuilder&)> define;
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
+    bool prepare = true;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
-    // private sockets that no data source definition names).
+    // private sockets that no data source definition names); the data source itself when empty.
     std::string connection;
 };
 

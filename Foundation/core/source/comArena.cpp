@@ -1,0 +1,133 @@
+#include "core/comArena.h"
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <sys/mman.h>
+
+#include "platform/System.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define ARENA_POISON(piece, size) ASAN_POISON_MEMORY_REGION(piece, size)
+#define ARENA_UNPOISON(piece, size) ASAN_UNPOISON_MEMORY_REGION(piece, size)
+#else
+#define ARENA_POISON(piece, size) ((void)(piece), (void)(size))
+#define ARENA_UNPOISON(piece, size) ((void)(piece), (void)(size))
+#endif
+
+namespace com {
+
+namespace {
+
+constexpr size_t Step = 8;
+constexpr size_t Classes = Arena::Largest / Step;
+constexpr size_t ChunkSize = size_t(1) << 20;
+
+struct FreePiece {
+    FreePiece* next;
+};
+
+struct State {
+    std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    FreePiece* free[Classes] = {};
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+State& state()
+{
+    static State made;
+    return made;
+}
+
+class Lock {
+public:
+    explicit Lock(State& state) : _state(state)
+    {
+        while (_state.busy.test_and_set(std::memory_order_acquire))
+            _state.busy.wait(true, std::memory_order_relaxed);
+    }
+    ~Lock()
+    {
+        _state.busy.clear(std::memory_order_release);
+        _state.busy.notify_one();
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    State& _state;
+};
+
+size_t classOf(size_t size) { return (size + Step - 1) / Step - 1; }
+
+char* newChunk()
+{
+    platform::Result<void*> chunk =
+        platform::system::mmap(ChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (!chunk)
+        throw std::bad_alloc();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker reads the heap and the roots it is told of: pieces here hold the only
+    // references to some heap blocks.
+    __lsan_register_root_region(*chunk, ChunkSize);
+#endif
+    ARENA_POISON(*chunk, ChunkSize);
+    return static_cast<char*>(*chunk);
+}
+
+}  // namespace
+
+void* Arena::allocate(size_t size)
+{
+    if (size == 0 || size > Largest)
+        return ::operator new(size);
+    size_t const kind = classOf(size), rounded = (kind + 1) * Step;
+    State& arena = state();
+    Lock lock(arena);
+    if (FreePiece* piece = arena.free[kind]) {
+        ARENA_UNPOISON(piece, rounded);
+        arena.free[kind] = piece->next;
+        return piece;
+    }
+    if (size_t(arena.end - arena.next) < rounded) {
+        // What is left of the chunk goes to the free lists rather than to waste.
+        while (size_t(arena.end - arena.next) >= Step) {
+            size_t const left = std::min(size_t(arena.end - arena.next), Largest);
+            size_t const piece = left / Step * Step;
+            auto* rest = reinterpret_cast<FreePiece*>(arena.next);
+            ARENA_UNPOISON(rest, sizeof(FreePiece));
+            rest->next = arena.free[piece / Step - 1];
+            ARENA_POISON(rest, piece);
+            arena.free[piece / Step - 1] = rest;
+            arena.next += piece;
+        }
+        arena.next = newChunk();
+        arena.end = arena.next + ChunkSize;
+    }
+    void* piece = arena.next;
+    arena.next += rounded;
+    ARENA_UNPOISON(piece, rounded);
+    return piece;
+}
+
+void Arena::release(void* piece, size_t size)
+{
+    if (!piece)
+        return;
+    if (size == 0 || size > Largest) {
+        ::operator delete(piece);
+        return;
+    }
+    size_t const kind = classOf(size);
+    State& arena = state();
+    Lock lock(arena);
+    auto* freed = static_cast<FreePiece*>(piece);
+    freed->next = arena.free[kind];
+    ARENA_POISON(freed, (kind + 1) * Step);
+    arena.free[kind] = freed;
+}
+
+}  // namespace com

@@ -1,0 +1,161 @@
+#include "toolkit/qvFileDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StreamTestSupport.h"
+#include "ToolkitTestSupport.h"
+#include "platform/WindowMessages.h"
+#include "toolkit/qvGrid.h"
+
+namespace {
+
+using namespace testing_support;
+using Kind = file::Path::Dialogs::Kind;
+
+// A folder of a sub-folder and three files, and dialogs answered by keys queued before they open.
+class FileDialogs : public ToolkitDesk {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        previous = file::Path::installDialogs(nullptr);
+        qv::FileDialog::install();
+        folder = withoutSlash(scratch.path());
+        streamtest::writeFile(scratch.native() + "a.csv", "a");
+        streamtest::writeFile(scratch.native() + "b.xls", "b");
+        streamtest::writeFile(scratch.native() + "C.XLS", "c");
+        scratch.file("sub").createFolder();
+    }
+    void TearDown() override
+    {
+        file::Path::installDialogs(previous);
+        ToolkitDesk::TearDown();
+    }
+    static file::Path withoutSlash(const file::Path& path)
+    {
+        return file::Path(com::String(path.cString(), path.length() - 1));
+    }
+    void type(const char* text)
+    {
+        for (const char* c = text; *c != 0; ++c)
+            headless->typeCharacter(static_cast<unsigned char>(*c));
+    }
+    file::Path in(const char* name) const
+    {
+        file::Path path;
+        path.setFolderAndName(folder, name);
+        return path;
+    }
+
+    streamtest::TemporaryFolder scratch;
+    file::Path folder;
+    file::Path::Dialogs* previous = nullptr;
+};
+
+TEST(FileDialogFilters, PairsAndPatterns)
+{
+    const auto filters = qv::FileDialog::parseFilter("Excel Workbook (*.xls)|*.xls;*.xlsx|All files|*.*");
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0].description, "Excel Workbook (*.xls)");
+    EXPECT_EQ(filters[1].patterns, "*.*");
+    struct Case {
+        const char* name;
+        const char* patterns;
+        bool matches;
+    };
+    for (const Case& c : {Case{"b.xls", "*.xls", true}, Case{"B.XLS", "*.xls", true}, Case{"b.xlsx", "*.xls", false},
+                          Case{"b.xlsx", "*.xls; *.xlsx", true}, Case{"README", "*.*", true},
+                          Case{"a1.csv", "a?.csv", true}, Case{"a12.csv", "a?.csv", false}})
+        EXPECT_EQ(qv::FileDialog::matches(c.name, c.patterns), c.matches) << c.name << " " << c.patterns;
+}
+
+TEST_F(FileDialogs, OpenListsFoldersThenTheFilesOfTheFilterAndWantsAnExistingFile)
+{
+    file::Path path = in("start.xls");
+    // A name that is not there gives a message and keeps the dialog; Escape then cancels.
+    type("missing.xls");
+    headless->typeKey(platform::VK_RETURN);
+    headless->typeKey(platform::VK_ESCAPE);
+    EXPECT_FALSE(path.requestFileToOpen(0, "Open a workbook", "Excel (*.xls)|*.xls|All files (*.*)|*.*", "xls"));
+    EXPECT_EQ(path, in("start.xls"));
+
+    type("b.xls");
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.requestFileToOpen(0, "Open a workbook", "Excel (*.xls)|*.xls|All files (*.*)|*.*", "xls"));
+    EXPECT_EQ(path, in("b.xls"));
+}
+
+TEST_F(FileDialogs, TheListingShowsFoldersFirstThenTheFilesThePatternsPass)
+{
+    using Names = std::vector<std::string>;
+    auto names = [&](bool foldersOnly, const char* patterns) {
+        Names out;
+        for (const auto& entry : qv::FileDialog::listing(folder, foldersOnly, patterns))
+            out.push_back(std::string(entry.name.cString()) + (entry.isFolder ? "/" : ""));
+        return out;
+    };
+    EXPECT_EQ(names(false, "*.xls"), (Names{"sub/", "b.xls", "C.XLS"}));
+    EXPECT_EQ(names(false, "*.*"), (Names{"sub/", "a.csv", "b.xls", "C.XLS"}));
+    EXPECT_EQ(names(true, "*.*"), (Names{"sub/"}));
+}
+
+TEST_F(FileDialogs, SaveAddsTheExtensionAndAsksBeforeReplacing)
+{
+    file::Path path = in("report");
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", ".xls"));
+    EXPECT_EQ(path, in("report.xls"));
+    EXPECT_TRUE(headless->boxes().empty());
+
+    // Replacing asks; No keeps the dialog open (Escape then cancels), Yes takes the name.
+    path = in("b.xls");
+    headless->setBoxAnswer(platform::IDNO);
+    headless->typeKey(platform::VK_RETURN);
+    headless->typeKey(platform::VK_ESCAPE);
+    EXPECT_FALSE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls"));
+    ASSERT_EQ(headless->boxes().size(), 1u);
+    EXPECT_EQ(headless->boxes()[0].text, "b.xls already exists.\nDo you want to replace it?");
+    EXPECT_EQ(path, in("b.xls"));
+    headless->setBoxAnswer(platform::IDYES);
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls"));
+    EXPECT_EQ(path, in("b.xls"));
+}
+
+TEST_F(FileDialogs, ASaveKeepsAPathOf400CharactersWhole)
+{
+    // Folders deep enough that the whole path passes 400 characters.
+    file::Path deep = folder;
+    while (deep.length() < 360) {
+        deep.appendName("a-folder-with-a-long-name-to-pass-the-old-limit");
+        deep.createFolder();
+    }
+    file::Path path = deep;
+    path.appendName(std::string(400 - deep.length() - 1 - 4, 'n').c_str());
+    path.setExtension("xls");
+    ASSERT_EQ(path.length(), 400);
+    const file::Path start = path;
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.requestFileToSaveAs(0, "Save", "Excel (*.xls)|*.xls", "xls"));
+    EXPECT_EQ(path, start);
+}
+
+TEST_F(FileDialogs, TheFolderPickerChoosesATypedOrTheCurrentFolder)
+{
+    file::Path path = folder;
+    type("sub");
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.browseForFolder());
+    EXPECT_EQ(path, in("sub"));
+    headless->typeKey(platform::VK_RETURN);
+    EXPECT_TRUE(path.browseForFolder(0, "Export to"));
+    EXPECT_EQ(path, in("sub"));
+    // Backspace with an empty name goes up; Enter then takes the folder shown.
+    headless->typeKey(platform::VK_ESCAPE);
+    EXPECT_FALSE(path.browseForFolder());
+    EXPECT_EQ(path, in("sub"));
+}
+
+}  // namespace

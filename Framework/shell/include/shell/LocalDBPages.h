@@ -1,0 +1,114 @@
+// The pages of a LocalDB data source: the view with its two files and its four actions, the
+// question before its files are deleted, and the pages that create, back up and restore the
+// database on their threads while they show the steps.
+//
+// Every page and thread retains its data source. GUI thread only, but for the threads' runs.
+#pragma once
+
+#include "io/filePath.h"
+#include "shell/StepsDisplay.h"
+#include "toolkit/qvLightbox.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvPageController.h"
+#include "values/varVariable.h"
+
+namespace odbc {
+class SignOn;
+}
+
+namespace framework {
+
+class ViewLocalDBPage : public qv::Page {
+public:
+    // Asserts "dataSource"; with moveOn the page ends its process at once when the data file
+    // exists.
+    static ViewLocalDBPage* create(odbc::SignOn* dataSource, bool moveOn);
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    void dealloc() override;
+    // The backup file to restore from; false when the user chose none. No file dialog is drawn
+    // yet, so none is chosen here.
+    virtual bool chooseBackupFile(file::Path& file);
+    // Drops the database on the server, then deletes the data file and the log file.
+    void deleteDatabase();
+
+protected:
+    ViewLocalDBPage(odbc::SignOn* dataSource, bool moveOn);
+
+private:
+    void create(qv::Link* link);
+    void backup(qv::Link* link);
+    void restore(qv::Link* link);
+    void askToDelete(qv::Link* link);
+    void deleteAnswered(qv::Lightbox* lightbox, com::Object* answer, bool& accepted);
+
+    com::Retained<odbc::SignOn> _dataSource;
+    bool _moveOn;
+};
+
+class DeleteLocalDBLightbox : public qv::Lightbox {
+public:
+    static DeleteLocalDBLightbox* create(var::Boolean* answer);
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    void dealloc() override;
+
+private:
+    explicit DeleteLocalDBLightbox(var::Boolean* answer) : _answer(answer) {}
+    void yes(qv::Link* link);
+    void no(qv::Link* link) { cancel(); }
+
+    com::Retained<var::Boolean> _answer;
+};
+
+// What the three work pages share: the steps of their thread and "Cancel".
+class LocalDBWorkPage : public StepsPage {
+public:
+    enum Work { Create, Backup, Restore };
+
+    // Asserts that the data source is a valid object ("dataSource").
+    static LocalDBWorkPage* create(Work work, odbc::SignOn* dataSource, const file::Path& backupFile = {});
+    qv::Menu* makeActionMenu() override { return cancelMenu("I would like to...", 0); }
+    qv::Thread* makeThread() override;
+    // No trace moves on; an error not yet reported shows on an error page.
+    void threadDidFinish(e::Trace* trace) override;
+    void dealloc() override;
+
+protected:
+    LocalDBWorkPage(Work work, odbc::SignOn* dataSource, const file::Path& backupFile);
+
+    Work _work;
+    com::Retained<odbc::SignOn> _dataSource;
+    file::Path _backupFile;
+};
+
+// The three work pages by their names.
+class CreateLocalDBPage : public LocalDBWorkPage {
+public:
+    static LocalDBWorkPage* create(odbc::SignOn* dataSource) { return LocalDBWorkPage::create(Create, dataSource); }
+};
+class BackupLocalDBPage : public LocalDBWorkPage {
+public:
+    static LocalDBWorkPage* create(odbc::SignOn* dataSource) { return LocalDBWorkPage::create(Backup, dataSource); }
+};
+class RestoreLocalDBPage : public LocalDBWorkPage {
+public:
+    static LocalDBWorkPage* create(odbc::SignOn* dataSource, const file::Path& backupFile)
+    {
+        return LocalDBWorkPage::create(Restore, dataSource, backupFile);
+    }
+};
+
+class LocalDBThread : public qv::Thread {
+public:
+    LocalDBThread(qv::Page* page, LocalDBWorkPage::Work work, odbc::SignOn* dataSource, const file::Path& backupFile)
+        : qv::Thread(page), _work(work), _dataSource(dataSource), _backupFile(backupFile)
+    {}
+    int32_t run(com::Progress* progress) override;
+    void dealloc() override;
+
+private:
+    LocalDBWorkPage::Work _work;
+    com::Retained<odbc::SignOn> _dataSource;
+    file::Path _backupFile;
+};
+
+}  // namespace framework

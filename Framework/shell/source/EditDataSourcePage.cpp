@@ -1,0 +1,380 @@
+#include "shell/EditDataSourcePage.h"
+
+#include <cctype>
+
+#include "core/comException.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnStore.h"
+#include "shell/FrameworkApplication.h"
+#include "shell/PageModel.h"
+#include "shell/SaveOrDiscardPage.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLay.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvProcess.h"
+#include "toolkit/qvWrite.h"
+
+namespace framework {
+
+namespace {
+
+odbc::SignOnSet* dataSources() { return FrameworkApplication::singleton()->dataSourceSet(); }
+
+// The text without blanks at either end, written back into the field.
+com::String trimmed(com::EditText& text)
+{
+    com::String value;
+    value.setTrimmed(text.text());
+    if (!value.equals(text.text()))
+        text.setString(value);
+    return value;
+}
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+EditDataSourcePage::EditDataSourcePage(int type) : qv::Page("Edit Data Source"), _type(type) { fillOptions(); }
+
+void EditDataSourcePage::fillOptions()
+{
+    _modeValue.removeAll();
+    if (_type == odbc::SignOn::LocalDB) {
+        _modeValue.addItem(odbc::SignOn::SingleSignOn, odbc::SignOn::modeName(odbc::SignOn::SingleSignOn));
+    } else {
+        const int last =
+            _type == odbc::SignOn::SQLServer ? odbc::SignOn::SingleSignOnShared : odbc::SignOn::SharedAuthentication;
+        for (int mode = odbc::SignOn::ServerAuthentication; mode <= last; ++mode)
+            _modeValue.addItem(mode, odbc::SignOn::modeName(mode));
+    }
+    _promptValue.removeAll();
+    for (int prompt = odbc::SignOn::UserNameAndPassword; prompt <= odbc::SignOn::Nothing; ++prompt)
+        _promptValue.addItem(prompt, odbc::SignOn::promptName(prompt));
+}
+
+EditDataSourcePage* EditDataSourcePage::createForAdd(int type, Answer* dataSourceVariable)
+{
+    if (!dataSourceVariable)
+        throw e::Assertion("dataSourceVariable", __FILE__, __LINE__);
+    EditDataSourcePage* page = com::autorelease(new EditDataSourcePage(type));
+    page->_dataSourceVariable = dataSourceVariable;
+    page->_adding = page->_changed = true;
+    page->_editor.createInSet(dataSources());
+    page->_editor.setType(odbc::SignOn::Type(type));
+    if (type == odbc::SignOn::LocalDB) {
+        page->_editor.setMode(odbc::SignOn::SingleSignOn);
+        page->_editor.setPrompt(odbc::SignOn::Nothing);
+    }
+    page->_modeValue.selectByValue(page->_editor.mode());
+    page->_promptValue.selectByValue(page->_editor.prompt());
+    return page;
+}
+
+EditDataSourcePage* EditDataSourcePage::createForClone(odbc::SignOn* source, Answer* dataSourceVariable)
+{
+    if (!dataSourceVariable)
+        throw e::Assertion("dataSourceVariable", __FILE__, __LINE__);
+    if (!source)
+        throw e::Assertion("dataSource", __FILE__, __LINE__);
+    EditDataSourcePage* page = com::autorelease(new EditDataSourcePage(source->type()));
+    page->_dataSourceVariable = dataSourceVariable;
+    page->_adding = page->_changed = true;
+    odbc::SignOnEditor& editor = page->_editor;
+    editor.createInSet(dataSources());
+    editor.setType(source->type());
+    editor.setDataSource(source->dataSource());
+    editor.setServer(source->server());
+    editor.setDatabase(source->database());
+    editor.setMode(source->mode());
+    editor.setPrompt(source->prompt());
+    editor.setSslCert(source->sslCert());
+    editor.setSslKey(source->sslKey());
+    page->_odbcText.setString(editor.dataSource());
+    page->_serverText.setString(editor.server());
+    page->_databaseText.setString(editor.database());
+    page->_modeValue.selectByValue(editor.mode());
+    page->_promptValue.selectByValue(editor.prompt());
+    return page;
+}
+
+EditDataSourcePage* EditDataSourcePage::createForEdit(odbc::SignOn* dataSource)
+{
+    if (!dataSource)
+        throw e::Assertion("dataSource", __FILE__, __LINE__);
+    EditDataSourcePage* page = com::autorelease(new EditDataSourcePage(dataSource->type()));
+    page->_dataSource = dataSource;
+    page->_nameText.setString(dataSource->name());
+    page->_odbcText.setString(dataSource->dataSource());
+    page->_serverText.setString(dataSource->server());
+    page->_databaseText.setString(dataSource->database());
+    page->_modeValue.selectByValue(dataSource->mode());
+    page->_promptValue.selectByValue(dataSource->prompt());
+    page->_sharedPasswordText.setString(dataSource->sharedPassword());
+    page->_sharedLoginText.setString(dataSource->sharedUser());
+    page->_editor.edit(dataSources(), dataSource);
+    return page;
+}
+
+void EditDataSourcePage::dealloc()
+{
+    _dataSource.clear();
+    _dataSourceVariable.clear();
+    _nameEdit.clear();
+    _odbcEdit.clear();
+    _serverEdit.clear();
+    _databaseEdit.clear();
+    _sharedLoginEdit.clear();
+    _sharedPasswordEdit.clear();
+    _modeMenu.clear();
+    _promptMenu.clear();
+    qv::Page::dealloc();
+}
+
+void EditDataSourcePage::getTitle(com::String& title, com::String& detail)
+{
+    title = _adding ? "Add Data Source" : "Edit Data Source";
+}
+
+qv::Edit* EditDataSourcePage::textRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label,
+                                      com::EditText& text, const char* cue, int focusCode, qv::Glyph*& focus)
+{
+    writeFormRow(lay, grid, write, label);
+    qv::Edit* edit = qv::Edit::createForText(text, cue, 30);
+    edit->onChange.bind(this, &EditDataSourcePage::textChanged);
+    write->append(edit);
+    if (focusCode == _focusCode)
+        focus = edit;
+    return edit;
+}
+
+qv::Document* EditDataSourcePage::makeDocument(qv::Glyph*& focus)
+{
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    com::Retained<qv::Lay> lay = qv::Lay::create();
+    write->newPara(document, false);
+    qv::Grid* grid = write->grid(1);
+    writeFormRow(lay, grid, write, "Type:");
+    write->text(odbc::SignOn::typeName(_type));
+    _nameEdit = textRow(lay, grid, write, "Name:", _nameText, "Data Source", NameField, focus);
+    _odbcEdit.clear();
+    _serverEdit.clear();
+    _databaseEdit.clear();
+    if (_type == odbc::SignOn::ODBC) {
+        _odbcEdit = textRow(lay, grid, write, "ODBC Data Source:", _odbcText, "Data Source", OdbcField, focus);
+    } else if (_type == odbc::SignOn::LocalDB) {
+        _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+    } else {
+        _serverEdit = textRow(lay, grid, write, "Server:", _serverText, "Server", ServerField, focus);
+        _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+    }
+    writeFormRow(lay, grid, write, "Mode:");
+    _modeMenu = qv::OptionMenu::create(_modeValue);
+    _modeMenu->changed().bind(this, &EditDataSourcePage::modeChanged);
+    write->append(_modeMenu);
+    if (_focusCode == ModeField)
+        focus = _modeMenu;
+    writeFormRow(lay, grid, write, "Prompt for:");
+    _promptMenu = qv::OptionMenu::create(_promptValue);
+    _promptMenu->changed().bind(this, &EditDataSourcePage::promptChanged);
+    write->append(_promptMenu);
+    if (_focusCode == PromptField)
+        focus = _promptMenu;
+    _sharedLoginEdit =
+        textRow(lay, grid, write, "Shared Login:", _sharedLoginText, "username", SharedLoginField, focus);
+    _sharedPasswordEdit =
+        textRow(lay, grid, write, "Shared Password:", _sharedPasswordText, "password", SharedPasswordField, focus);
+    _sharedPasswordEdit->setPassword(true);
+    lay->releaseBlock();
+    write->close();
+    enableShared();
+    return document;
+}
+
+void EditDataSourcePage::enableShared()
+{
+    if (_sharedLoginEdit)
+        _sharedLoginEdit->setEnabled(_editor.usesSharedUser());
+    if (_sharedPasswordEdit)
+        _sharedPasswordEdit->setEnabled(_editor.usesSharedPassword());
+}
+
+void EditDataSourcePage::modeChanged(qv::OptionMenu*)
+{
+    _changed = true;
+    _editor.setMode(odbc::SignOn::Mode(_modeValue.selectedValue()));
+    enableShared();
+}
+
+void EditDataSourcePage::promptChanged(qv::OptionMenu*)
+{
+    _changed = true;
+    _editor.setPrompt(odbc::SignOn::Prompt(_promptValue.selectedValue()));
+    enableShared();
+}
+
+void EditDataSourcePage::willRefresh()
+{
+    struct Field {
+        qv::Glyph* glyph;
+        int code;
+    } fields[] = {{_nameEdit, NameField},
+                  {_odbcEdit, OdbcField},
+                  {_serverEdit, ServerField},
+                  {_databaseEdit, DatabaseField},
+                  {_modeMenu, ModeField},
+                  {_promptMenu, PromptField},
+                  {_sharedLoginEdit, SharedLoginField},
+                  {_sharedPasswordEdit, SharedPasswordField}};
+    _focusCode = NoFocus;
+    for (const Field& field : fields)
+        if (field.glyph && field.glyph->hasFocus())
+            _focusCode = field.code;
+}
+
+void EditDataSourcePage::fail(qv::Edit* field, const char* message)
+{
+    if (field)
+        field->setFocus();
+    _attention = message;
+    showAttention(_attention);
+}
+
+bool EditDataSourcePage::validateDatabase()
+{
+    com::String name = trimmed(_databaseText);
+    if (name.isEmpty()) {
+        fail(_databaseEdit, "Database cannot be blank!");
+        return false;
+    }
+    if (_type != odbc::SignOn::LocalDB)
+        return true;
+    if (!isLetter(name.characterAtIndex(0))) {
+        fail(_databaseEdit, "Database name must start with a letter (A..Z or a..z)");
+        return false;
+    }
+    for (int i = 1; i < name.length(); ++i) {
+        char c = name.characterAtIndex(i);
+        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_') {
+            fail(_databaseEdit,
+                 "Database name can only contain letters (A..Z or a..z), digits (0..9) or "
+                 "underscores (_)");
+            return false;
+        }
+    }
+    // The server's own rules (the length, its own databases) give their own reason.
+    try {
+        odbc::SignOn::checkLocalDBName(name);
+    } catch (const com::Exception& failure) {
+        fail(_databaseEdit, failure.traceText().text());
+        return false;
+    }
+    return true;
+}
+
+bool EditDataSourcePage::save()
+{
+    _attention = com::String();
+    com::String name = trimmed(_nameText);
+    if (name.isEmpty()) {
+        fail(_nameEdit, "Name cannot be blank!");
+        return false;
+    }
+    switch (_type) {
+    case odbc::SignOn::Firebird:
+    case odbc::SignOn::LocalDB:
+        trimmed(_serverText);
+        if (!validateDatabase())
+            return false;
+        break;
+    case odbc::SignOn::ODBC:
+        if (trimmed(_odbcText).isEmpty()) {
+            // The picker of the machine's ODBC names opens here once it exists.
+            if (_odbcEdit)
+                _odbcEdit->setFocus();
+            return false;
+        }
+        break;
+    default:
+        if (trimmed(_serverText).isEmpty()) {
+            fail(_serverEdit, "Server cannot be blank!");
+            return false;
+        }
+        if (!validateDatabase())
+            return false;
+        break;
+    }
+    odbc::SignOn* found = nullptr;
+    if (dataSources()->findByName(name, found) && found != _dataSource.get()) {
+        fail(_nameEdit, "Name already in use!  Please enter an different name.");
+        return false;
+    }
+    _editor.setName(name);
+    _editor.setDataSource(_odbcText.text());
+    _editor.setServer(_serverText.text());
+    _editor.setDatabase(_databaseText.text());
+    _editor.setMode(odbc::SignOn::Mode(_modeValue.selectedValue()));
+    _editor.setSharedPassword(_sharedPasswordText.text());
+    _editor.setSharedUser(_sharedLoginText.text());
+    odbc::SignOn* stored = _editor.save();
+    if (_dataSourceVariable)
+        _dataSourceVariable->setObject(stored);
+    _changed = false;
+    return true;
+}
+
+void EditDataSourcePage::saveChanges()
+{
+    if (save())
+        nextStep();
+}
+
+void EditDataSourcePage::discardFromLink(qv::Link*)
+{
+    _changed = false;
+    previousStep();
+}
+
+qv::Menu* EditDataSourcePage::makeActionMenu()
+{
+    qv::Menu* menu = qv::Menu::create(0);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link(qv::Write::CtrlBit | 'S')->action().bind(this, &EditDataSourcePage::saveFromLink);
+    write->text("Save Changes");
+    write->endLink();
+    write->nextPara();
+    write->link(qv::Write::CtrlBit | 'D')->action().bind(this, &EditDataSourcePage::discardFromLink);
+    write->text("Discard Changes");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore*)
+{
+    if (!_changed)
+        return;
+    allow = false;
+    var::Boolean* answer = var::Boolean::create(false);
+    qv::Process* process = qv::Process::create(nullptr);
+    process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::questionAnswered), answer);
+    process->appendStep(SaveOrDiscardPage::create("Data Source", _adding && !_dataSource, answer));
+    startProcess(process);
+}
+
+void EditDataSourcePage::questionAnswered(qv::Page*, com::Object* answer, bool&)
+{
+    auto* save = dynamic_cast<var::Boolean*>(answer);
+    if (save && save->value()) {
+        if (this->save())
+            nextStep();
+        return;
+    }
+    // Discarded: the changes go and the page steps back.
+    _changed = false;
+    previousStep();
+}
+
+}  // namespace framework

@@ -1,0 +1,492 @@
+// The save-or-discard question and the LocalDB pages on the private server.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EnvironmentScope.h"
+#include "OutsideTool.h"
+#include "ShellPageSupport.h"
+#include "ShellTestSupport.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
+#include "odbc/odbcSignOnStore.h"
+#include "platform/LocalDbServer.h"
+#include "platform/System.h"
+#include "shell/DataSourcePages.h"
+#include "shell/EditDataSourcePage.h"
+#include "shell/LocalDBPages.h"
+#include "shell/SaveOrDiscardPage.h"
+#include "system/comProcess.h"
+
+namespace {
+
+using namespace framework;
+using Lines = std::vector<std::string>;
+
+class SaveOrDiscard : public shelltest::PageDesk {
+protected:
+    SaveOrDiscardPage* push(bool adding)
+    {
+        answer = var::Boolean::create(false);
+        SaveOrDiscardPage* page = SaveOrDiscardPage::create("{Student}", adding, answer);
+        EXPECT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), answer));
+        pump();
+        return page;
+    }
+    com::Retained<var::Boolean> answer;
+};
+
+// Each link answers or goes back; any other way off the page beeps and is refused.
+TEST_F(SaveOrDiscard, LeavesOnlyThroughItsLinks)
+{
+    SaveOrDiscardPage* page = push(false);
+    EXPECT_EQ("Save Changes?", title());
+    Lines shown = document();
+    ASSERT_EQ(4u, shown.size());
+    EXPECT_EQ("If you don't save, your changes will be lost.", shown[2]);
+    EXPECT_EQ("[Save Changes]|[Discard Changes]|[Continue Editing]", shown[3]);
+    EXPECT_EQ(0u, headless->beeps().size());
+    EXPECT_FALSE(home->becomeFore());
+    EXPECT_EQ(page, fore());
+    EXPECT_EQ(1u, headless->beeps().size());
+
+    shelltest::findLink(window()->document(), "Continue Editing")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(0, home->completions);
+
+    // Going back leaves the answer as it was (true here), and completes nothing.
+    struct Case {
+        const char* link;
+        bool completes;
+        bool answer;
+    } cases[] = {{"Save Changes", true, true}, {"Discard Changes", true, false}, {"Continue Adding", false, true}};
+    for (const Case& each : cases) {
+        push(true);
+        answer->setValue(!each.answer || !each.completes);
+        const int before = home->completions;
+        shelltest::findLink(window()->document(), each.link)->click();
+        pump();
+        EXPECT_EQ(home.get(), fore()) << each.link;
+        EXPECT_EQ(each.completes, home->completions > before) << each.link;
+        EXPECT_EQ(each.answer, answer->value()) << each.link;
+    }
+}
+
+// The view and the deletion of definitions of the application's set.
+class DataSourcePages : public shelltest::ApplicationDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::ApplicationDesk::SetUp();
+        start();
+        set = application.dataSourceSet();
+    }
+    odbc::SignOn* add(odbc::SignOn::Type type, const char* name)
+    {
+        odbc::SignOnEditor editor;
+        editor.createInSet(set);
+        editor.setName(name);
+        editor.setType(type);
+        editor.setServer("db.example");
+        editor.setDatabase("vanto");
+        editor.setDataSource("VantoDSN");
+        editor.setMode(odbc::SignOn::SharedAuthentication);
+        editor.setPrompt(odbc::SignOn::PasswordOnly);
+        editor.setSharedUser("office");
+        editor.setSharedPassword("0123456789");
+        return editor.save();
+    }
+    void show(qv::Page* page)
+    {
+        ASSERT_TRUE(
+            home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), page));
+        pump();
+    }
+
+    odbc::SignOnSet* set = nullptr;
+};
+
+// A MySQL definition without key and certificate says so; the shared password shows as ten
+// bullets; other types show no SSL rows.
+TEST_F(DataSourcePages, TheViewShowsTheDefinitionButNotThePassword)
+{
+    show(ViewDataSourcePage::create(add(odbc::SignOn::MySQL, "Office")));
+    EXPECT_EQ((Lines{"Edit Data Source", "Type:|MySQL", "Name:|Office", "Server:|db.example", "Database:|vanto",
+                     "SSL Key:|No", "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
+                     "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
+              document());
+    EXPECT_EQ((Lines{"Where am I"}), menus());
+    ASSERT_TRUE(home->becomeFore());
+    pump();
+    show(ViewDataSourcePage::create(add(odbc::SignOn::ODBC, "Plain")));
+    EXPECT_EQ((Lines{"Edit Data Source", "Type:|ODBC", "Name:|Plain", "ODBC Data Source:|VantoDSN",
+                     "Mode:|Shared Authentication", "Prompt for:|Password only", "Shared Login:|office",
+                     "Shared Password:|<9F><9F><9F><9F><9F><9F><9F><9F><9F><9F>"}),
+              document());
+}
+
+// Deleting removes the definition from the set and from the key store; Cancel keeps it.
+TEST_F(DataSourcePages, DeleteRemovesTheDefinition)
+{
+    add(odbc::SignOn::ODBC, "Keep");
+    odbc::SignOn* doomed = add(odbc::SignOn::SQLServer, "Doomed");
+    show(DeleteDataSourcePage::create(doomed));
+    EXPECT_EQ(
+        (Lines{"Delete Data Source?", "Type:|SQL Server", "Name:|Doomed", "Server:|db.example", "Database:|vanto"}),
+        document());
+    shelltest::findLink(menu("I would like to"), "Delete Data Source")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(1, home->completions);
+    odbc::SignOn* found = nullptr;
+    EXPECT_FALSE(application.dataSourceSet()->findByName("Doomed", found));
+    com::Retained<odbc::SignOnSet> reloaded = odbc::SignOnSet::create();
+    EXPECT_FALSE(reloaded->findByName("Doomed", found));
+    EXPECT_TRUE(reloaded->findByName("Keep", found));
+}
+
+// The edit page's checks, in the order save makes them, with their exact messages.
+TEST_F(DataSourcePages, TheEditPageChecksItsEntries)
+{
+    odbc::SignOn* existing = add(odbc::SignOn::MySQL, "Office");
+    struct Case {
+        int type;
+        const char* name;
+        const char* server;
+        const char* database;
+        const char* message;  // empty when saved
+    } cases[] = {
+        {odbc::SignOn::MySQL, "  ", "db", "vanto", "Name cannot be blank!"},
+        {odbc::SignOn::MySQL, "New", " ", "vanto", "Server cannot be blank!"},
+        {odbc::SignOn::MySQL, "New", "db", "  ", "Database cannot be blank!"},
+        {odbc::SignOn::LocalDB, "Local1", "", "9lives", "Database name must start with a letter (A..Z or a..z)"},
+        {odbc::SignOn::LocalDB, "Local2", "", "my-base",
+         "Database name can only contain letters (A..Z or a..z), digits (0..9) or underscores (_)"},
+        {odbc::SignOn::LocalDB, "Local3", "", "mysql", "mysql"},
+        {odbc::SignOn::LocalDB, "Local4", "", "a_1", ""},
+        {odbc::SignOn::SQLServer, "Server1", "db", "9-lives", ""},
+        {odbc::SignOn::Firebird, "Bird", "", "/data/vanto.fdb", ""},
+        {odbc::SignOn::MySQL, "Office", "db", "vanto", "Name already in use!  Please enter an different name."},
+    };
+    for (const Case& each : cases) {
+        com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+        EditDataSourcePage* page = EditDataSourcePage::createForAdd(each.type, stored);
+        page->nameText().setString(each.name);
+        page->serverText().setString(each.server);
+        page->databaseText().setString(each.database);
+        const bool saved = page->save();
+        EXPECT_EQ(*each.message == 0, saved) << each.name << " " << page->attention().text();
+        if (each.type == odbc::SignOn::LocalDB && std::string(each.message) == "mysql")
+            EXPECT_NE(std::string::npos, std::string(page->attention().text()).find("mysql")) << each.name;
+        else
+            EXPECT_STREQ(each.message, page->attention().text()) << each.name;
+        EXPECT_EQ(saved, stored->object() != nullptr) << each.name;
+    }
+    // An edited data source keeps its own name.
+    EditDataSourcePage* edit = EditDataSourcePage::createForEdit(existing);
+    edit->databaseText().setString("other");
+    EXPECT_TRUE(edit->save());
+    odbc::SignOn* found = nullptr;
+    ASSERT_TRUE(application.dataSourceSet()->findByName("Office", found));
+    EXPECT_STREQ("other", found->database().text());
+}
+
+// A copy leaves the name, shared login and password empty; a LocalDB data source offers only
+// "Single Sign-on" and starts at "Nothing".
+TEST_F(DataSourcePages, ClonesAndLocalDefaults)
+{
+    odbc::SignOn* source = add(odbc::SignOn::SQLServer, "Office");
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    EditDataSourcePage* clone = EditDataSourcePage::createForClone(source, stored);
+    EXPECT_TRUE(clone->nameText().text().isEmpty());
+    EXPECT_TRUE(clone->sharedLoginText().text().isEmpty());
+    EXPECT_TRUE(clone->sharedPasswordText().text().isEmpty());
+    EXPECT_STREQ("db.example", clone->serverText().text().text());
+    EXPECT_STREQ("vanto", clone->databaseText().text().text());
+    EXPECT_EQ(odbc::SignOn::SharedAuthentication, clone->modeValue().selectedValue());
+    EXPECT_EQ(4, clone->modeValue().itemCount());
+    clone->nameText().setString("Office");
+    EXPECT_FALSE(clone->save());
+    EXPECT_STREQ("Name already in use!  Please enter an different name.", clone->attention().text());
+
+    EditDataSourcePage* local = EditDataSourcePage::createForAdd(odbc::SignOn::LocalDB, stored);
+    ASSERT_EQ(1, local->modeValue().itemCount());
+    EXPECT_STREQ("Single Sign-on", local->modeValue().selectedText().text());
+    EXPECT_STREQ("Nothing", local->promptValue().selectedText().text());
+}
+
+// Leaving with changes asks "Save Changes?"; the question keeps the fore until answered.
+TEST_F(DataSourcePages, LeavingWithChangesAsks)
+{
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::MySQL, stored));
+    EXPECT_EQ("Add Data Source", title());
+    qv::Page* edit = fore();
+    EXPECT_FALSE(home->becomeFore());
+    pump();
+    EXPECT_EQ("Save Changes?", title());
+    EXPECT_NE(std::string::npos, document()[3].find("[Continue Adding]"));
+    EXPECT_FALSE(home->becomeFore());
+    EXPECT_EQ(1u, headless->beeps().size());
+    shelltest::findLink(window()->document(), "Continue Adding")->click();
+    pump();
+    EXPECT_EQ(edit, fore());
+    // Saving from the question stores the definition; its entries must pass first.
+    EXPECT_FALSE(home->becomeFore());
+    pump();
+    shelltest::findLink(window()->document(), "Save Changes")->click();
+    pump();
+    EXPECT_EQ(edit, fore());
+    EXPECT_STREQ("Name cannot be blank!", static_cast<EditDataSourcePage*>(edit)->attention().text());
+    static_cast<EditDataSourcePage*>(edit)->nameText().setString("Office");
+    static_cast<EditDataSourcePage*>(edit)->serverText().setString("db");
+    static_cast<EditDataSourcePage*>(edit)->databaseText().setString("vanto");
+    shelltest::findLink(menu("I would like to"), "Save Changes")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    ASSERT_TRUE(stored->object());
+    EXPECT_STREQ("Office", stored->object()->name().text());
+}
+
+// Each link of the kind page gives its result; going back leaves MySQL.
+TEST_F(DataSourcePages, TheKindPageAnswersPerLink)
+{
+    struct Case {
+        const char* link;
+        int type;
+        int hosted;
+    } cases[] = {{"Add LocalDB (Microsoft Sql Server) Data Source", odbc::SignOn::LocalDB, 0},
+                 {"Add Microsoft Sql Server Data Source", odbc::SignOn::SQLServer, 0},
+                 {"Add MySQL Data Source", odbc::SignOn::MySQL, 0},
+                 {"Add Hosted Data Source", odbc::SignOn::MySQL, 1},
+                 {"Add Hosted Data Source (Brisbane)", odbc::SignOn::MySQL, 2},
+                 {"Add Hosted Data Source (Melbourne)", odbc::SignOn::MySQL, 3},
+                 {"Add ODBC Data Source", odbc::SignOn::ODBC, 0},
+                 {"Cancel", odbc::SignOn::MySQL, 0}};
+    for (const Case& each : cases) {
+        AddDataSourceTypePage::Result* result = AddDataSourceTypePage::Result::create();
+        const int before = home->completions;
+        show(AddDataSourceTypePage::create(result));
+        qv::Link* link = shelltest::findLink(window()->document(), each.link);
+        if (!link)
+            link = shelltest::findLink(menu("I would like to"), each.link);
+        ASSERT_TRUE(link) << each.link;
+        link->click();
+        pump();
+        EXPECT_EQ(home.get(), fore()) << each.link;
+        EXPECT_EQ(each.type, result->type) << each.link;
+        EXPECT_EQ(each.hosted, result->hostedKind) << each.link;
+        EXPECT_EQ(std::string(each.link) != "Cancel", home->completions > before) << each.link;
+    }
+}
+
+// The replace question names the data source and the file, and answers by its two links.
+TEST_F(DataSourcePages, TheReplaceQuestion)
+{
+    show(ReplaceDataSourcePage::create(ReplaceDataSourcePage::Detail::create("Office", file::Path("/tmp/a.xml"))));
+    EXPECT_EQ((Lines{"Replace?", "Replace existing Data Source from file?", "Data Source:|Office", "File:|/tmp/a.xml",
+                     "[Yes, Replace]", "[No, Do not replace]"}),
+              document());
+    shelltest::findLink(window()->document(), "Yes, Replace")->click();
+    pump();
+    EXPECT_EQ(1, home->completions);
+}
+
+// A home of the test's own for the private LocalDB server, with an opener that only notes what
+// it was asked to show.
+struct LocalHome {
+    LocalHome()
+    {
+        root = platform::system::mkdtemp("/tmp/vanto-localdb-XXXXXX").value();
+        std::filesystem::create_directories(root + "/home/Documents");
+        std::filesystem::create_directories(root + "/bin");
+        platform::system::mkdir(root + "/run", 0700).check();
+        environment.set("HOME", root + "/home")
+            .set("XDG_DATA_HOME", root + "/home/.local/share")
+            .set("XDG_CONFIG_HOME", root + "/home/.config")
+            .set("XDG_RUNTIME_DIR", root + "/run")
+            .set("XDG_DOCUMENTS_DIR", root + "/home/Documents");
+        std::string opener = root + "/bin/xdg-open";
+        FILE* file = std::fopen(opener.c_str(), "w");
+        std::fputs("#!/bin/sh\nexit 0\n", file);
+        std::fclose(file);
+        platform::system::chmod(opener, 0700).check();
+        environment.set("PATH", root + "/bin:" + platform::system::environmentValue("PATH").value_or(""));
+    }
+    ~LocalHome()
+    {
+        platform::LocalDbServer::releaseAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    std::string root;
+    testing_support::EnvironmentScope environment;
+};
+
+// A view whose restore takes the file the test names.
+class TestViewPage : public ViewLocalDBPage {
+public:
+    TestViewPage(odbc::SignOn* dataSource) : ViewLocalDBPage(dataSource, false) {}
+    bool chooseBackupFile(file::Path& file) override
+    {
+        file = file::Path(restoreFrom.c_str());
+        return !restoreFrom.empty();
+    }
+    std::string restoreFrom;
+};
+
+class LocalDBPages : public shelltest::GuiProcess, public LocalHome, public shelltest::PageDesk {
+protected:
+    void SetUp() override
+    {
+        shelltest::PageDesk::SetUp();
+        com::UUID identity;
+        identity.generate();
+        source.adopt(new odbc::SignOn(identity));
+        source->setType(odbc::SignOn::LocalDB);
+        source->setMode(odbc::SignOn::SingleSignOn);
+        source->setPrompt(odbc::SignOn::Nothing);
+        source->setName("Local");
+        source->setDatabase("Pages");
+        source->localDBFiles(dataFile, logFile);
+    }
+    std::string enabledLinks()
+    {
+        std::string links;
+        for (const char* text : {"Create Database", "Backup Database", "Restore Database", "Delete Database"})
+            if (qv::Link* link = shelltest::findLink(window()->document(), text); link && link->isEnabled())
+                links += std::string(links.empty() ? "" : ", ") + text;
+        return links;
+    }
+    void click(const char* text)
+    {
+        qv::Link* link = shelltest::findLink(window()->document(), text);
+        ASSERT_TRUE(link) << text;
+        link->click();
+        pump();
+    }
+    bool onServer()
+    {
+        platform::CapturedRun run = testing_support::runTool(
+            {"mariadb", "--no-defaults", "-S", platform::LocalDbServer::places(odbc::SignOn::localDBInstance()).socket,
+             "-u", platform::LocalDbServer::userName(), "-N", "-B", "-e", "show databases like 'Pages'"});
+        return run.output.find("Pages") != std::string::npos;
+    }
+
+    void run();
+
+    shelltest::TestApplication application;
+    com::Retained<odbc::SignOn> source;
+    file::Path dataFile, logFile;
+};
+
+TEST_F(LocalDBPages, CreateBackupRestoreAndDelete)
+{
+    try {
+        run();
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+}
+
+void LocalDBPages::run()
+{
+    com::Retained<TestViewPage> view;
+    view.adopt(new TestViewPage(source));
+    ASSERT_TRUE(home->pushPage(view));
+    pump();
+    EXPECT_EQ("View Data Source", title());
+    Lines shown = document();
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ("Type:|LocalDB", shown[1]);
+    EXPECT_EQ("LocalDB Files", shown[4]);
+    EXPECT_EQ(std::string("Data file:|") + dataFile.text(), shown[5]);
+    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+
+    click("Create Database");
+    EXPECT_EQ("Create LocalDB Database", title());
+    EXPECT_EQ((Lines{"[Cancel]"}), shelltest::textLines(menu("I would like to...")));
+    waitForThread(process);
+    ASSERT_EQ(view.get(), fore()) << title() << "\n" << (document().size() > 2 ? document()[2] : "");
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(onServer());
+    EXPECT_EQ("Backup Database, Restore Database, Delete Database", enabledLinks());
+
+    click("Backup Database");
+    EXPECT_EQ("Backup LocalDB Database", title());
+    waitForThread(process);
+    ASSERT_EQ(view.get(), fore()) << title();
+    std::string backups = root + "/home/Documents/" + com::Application::name() + " backups";
+    ASSERT_TRUE(std::filesystem::exists(backups));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(backups), {}));
+
+    // A restore from a file that is no backup fails with the Part's two lines.
+    view->restoreFrom = root + "/not a backup.bak";
+    std::FILE* bad = std::fopen(view->restoreFrom.c_str(), "w");
+    std::fputs("nothing", bad);
+    std::fclose(bad);
+    click("Restore Database");
+    EXPECT_EQ("Restore LocalDB Database", title());
+    waitForThread(process);
+    shown = document();
+    std::string all;
+    for (const std::string& line : shown)
+        all += line + "\n";
+    EXPECT_NE(std::string::npos, all.find("Could not restore LocalDB database\n - Restore from: " + view->restoreFrom))
+        << all;
+    ASSERT_TRUE(view->becomeFore());
+    pump();
+
+    // "No, Keep Database" keeps both; "Delete" drops the database, then deletes the files.
+    click("Delete Database");
+    ASSERT_TRUE(controller()->lightbox());
+    shelltest::findLink(window()->pageManager()->lightbox(), "No, Keep Database")->click();
+    pump();
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(onServer());
+    click("Delete Database");
+    shelltest::findLink(window()->pageManager()->lightbox(), "Delete")->click();
+    pump();
+    EXPECT_FALSE(dataFile.fileExists());
+    EXPECT_FALSE(logFile.fileExists());
+    EXPECT_FALSE(onServer());
+    EXPECT_EQ("Create Database, Restore Database, Delete Database", enabledLinks());
+}
+
+// Opened to move on, the view of an existing database ends its process at once.
+TEST_F(LocalDBPages, TheMoveOnViewEndsWhenTheDatabaseExists)
+{
+    std::filesystem::create_directories(std::filesystem::path(dataFile.text()).parent_path());
+    std::FILE* file = std::fopen(dataFile.text(), "w");
+    std::fclose(file);
+    ASSERT_TRUE(home->pushPageForAnswer(ViewLocalDBPage::create(source, true),
+                                        qv::Page::Completion(home.get(), &shelltest::HomePage::completed), source));
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ(1, home->completions);
+}
+
+// A drop that fails (here the name of one of the server's own databases) leaves both files; with
+// no LocalDB data source in use there is nothing to back up.
+TEST_F(LocalDBPages, AFailedDropKeepsBothFiles)
+{
+    source->setDatabase("mysql");
+    source->localDBFiles(dataFile, logFile);
+    for (const file::Path* each : {&dataFile, &logFile}) {
+        std::FILE* file = std::fopen(each->text(), "w");
+        ASSERT_TRUE(file);
+        std::fclose(file);
+    }
+    EXPECT_THROW(ViewLocalDBPage::create(source, false)->deleteDatabase(), com::Exception);
+    EXPECT_TRUE(dataFile.fileExists());
+    EXPECT_TRUE(logFile.fileExists());
+    application.startBackupLocalDB(home);
+    pump();
+    EXPECT_EQ(home.get(), fore());
+}
+
+}  // namespace

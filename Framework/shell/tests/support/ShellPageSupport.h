@@ -1,0 +1,243 @@
+// Helpers of the tests that show the shell's pages in a headless page window: a home page that
+// records the answers of the processes it runs, the text of a document or side menu as lines, and
+// the links found by their text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClassificationCatalogue.h"
+#include "ShellTestSupport.h"
+#include "ToolkitTestSupport.h"
+#include "system/comProcess.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvMenuFrame.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvPageManager.h"
+#include "toolkit/qvPara.h"
+#include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvProcess.h"
+
+namespace shelltest {
+
+// The page a window starts with; it counts the completions of the processes pushed on it.
+class HomePage : public qv::Page {
+public:
+    HomePage() : qv::Page("Home") {}
+    void completed(qv::Page*, com::Object*, bool& accepted) { ++completions; }
+    int completions = 0;
+};
+
+// The text of a glyph tree: a paragraph a line, a grid row a line with its cells joined by "|",
+// a link's text in brackets, an indent space as a tab, and the characters of the symbol font as
+// "<xx>" in hexadecimal.
+inline void collectText(qv::Glyph* glyph, std::string& out)
+{
+    if (auto* text = dynamic_cast<qv::Text*>(glyph)) {
+        const com::String& characters = text->text();
+        for (int i = 0; i < characters.length(); ++i) {
+            unsigned char c = static_cast<unsigned char>(characters.characterAtIndex(i));
+            if (text->font() && text->font()->symbolCharset()) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "<%02X>", unsigned(c));
+                out += hex;
+            } else {
+                out += char(c);
+            }
+        }
+        return;
+    }
+    if (dynamic_cast<qv::Link*>(glyph)) {
+        out += "[";
+        return;
+    }
+    if (dynamic_cast<qv::EndOfLink*>(glyph)) {
+        out += "]";
+        return;
+    }
+    if (dynamic_cast<qv::IndentSpace*>(glyph)) {
+        out += "\t";
+        return;
+    }
+    if (qv::Glyph::Iterate* children = glyph->iterate())
+        while (qv::Glyph* child = children->next())
+            collectText(child, out);
+    if (dynamic_cast<qv::Para*>(glyph)) {
+        out += "\n";
+    } else if (dynamic_cast<qv::Cell*>(glyph)) {
+        while (!out.empty() && out.back() == '\n')
+            out.pop_back();
+        out += "|";
+    } else if (dynamic_cast<qv::Block*>(glyph) && !out.empty() && out.back() == '|') {
+        out.back() = '\n';
+    }
+}
+
+inline std::vector<std::string> textLines(qv::Glyph* glyph)
+{
+    std::string text;
+    if (glyph)
+        collectText(glyph, text);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The first link below a glyph whose text is `text`.
+inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text)
+{
+    qv::Link* found = nullptr;
+    qv::Link* open = nullptr;
+    std::string written;
+    std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+        if (found)
+            return;
+        if (auto* link = dynamic_cast<qv::Link*>(each)) {
+            open = link;
+            written.clear();
+            return;
+        }
+        if (dynamic_cast<qv::EndOfLink*>(each)) {
+            if (open && written == text)
+                found = open;
+            open = nullptr;
+            return;
+        }
+        if (auto* part = dynamic_cast<qv::Text*>(each)) {
+            if (open)
+                written += part->text().text();
+            return;
+        }
+        if (qv::Glyph::Iterate* children = each->iterate())
+            while (qv::Glyph* child = children->next())
+                walk(child);
+    };
+    walk(glyph);
+    return found;
+}
+
+// A page window started on a home page, destroyed at the end of the test.
+class PageDesk : public testing_support::ToolkitDesk {
+protected:
+    void SetUp() override
+    {
+        ToolkitDesk::SetUp();
+        home.adopt(new HomePage());
+        home->startToInteract();
+        pump();
+    }
+    void TearDown() override
+    {
+        if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
+            shown->destroy();
+        pump();
+        home.clear();
+        ToolkitDesk::TearDown();
+    }
+    qv::PageController* controller() const { return home->controller(); }
+    qv::PageWindow* window() const { return controller() ? controller()->window() : nullptr; }
+    qv::Page* fore() const { return controller() ? controller()->shownPage() : nullptr; }
+    std::string title() const { return window()->document()->title().cString(); }
+    std::vector<std::string> document() const { return textLines(window()->document()); }
+    // The side menu of a title, or null.
+    qv::Body* menu(const std::string& heading) const
+    {
+        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+            if (heading == frame->body()->title().cString())
+                return frame->body();
+        return nullptr;
+    }
+    std::vector<std::string> menus() const
+    {
+        std::vector<std::string> titles;
+        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+            titles.push_back(frame->body()->title().cString());
+        return titles;
+    }
+    // A key typed into the window, and what it set off.
+    void type(int key)
+    {
+        headless->typeKey(key);
+        pump();
+    }
+    // A click in the middle of the link's first piece, through the window.
+    void click(qv::Link* link)
+    {
+        ASSERT_TRUE(link && link->rects());
+        // The pieces lie relative to the link's origin in the window.
+        win::Rect piece = link->rects()->rect;
+        win::Point at;
+        link->origin(at);
+        int x = at.x + (piece.left + piece.right) / 2, y = at.y + (piece.top + piece.bottom) / 2;
+        window()->clientToScreen(x, y);
+        headless->click(x, y);
+        pump();
+        pump();
+    }
+
+    // Pumps until the fore page's thread has ended (at most a minute): its end comes through the
+    // loop of the GUI thread's process object.
+    void waitForThread(com::Process& process)
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+
+    com::Retained<HomePage> home;
+};
+
+// A page window over an application started with a catalogue of its own, its keys and data in
+// the test's folders.
+class ApplicationDesk : public PageDesk {
+protected:
+    void SetUp() override
+    {
+        PageDesk::SetUp();
+        schematest::CatalogueClassification occupation("Occupation", "Occupation", 4);
+        occupation.codes = {{"1234", "Chef"}};
+        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({occupation});
+    }
+    void TearDown() override
+    {
+        line.reset();
+        PageDesk::TearDown();
+    }
+    // The application started with the arguments (after the catalogue option).
+    void start(const std::string& arguments = "")
+    {
+        line.reset();
+        line = std::make_unique<CommandLine>("--catalogue=\"" + catalogue + "\" " + arguments);
+        application.initialize();
+    }
+
+    PrivateFolders folders;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    TestApplication application;
+    // The old line's end clears the arguments: it goes before a new one is read.
+    std::unique_ptr<CommandLine> line;
+};
+
+// The process object of the GUI thread, through whose loop page threads report their end. A
+// fixture names it before the desk among its bases, so that the desk's autorelease scope stands
+// inside the process's pools.
+struct GuiProcess {
+    com::Process process;
+};
+
+}  // namespace shelltest
