@@ -1,0 +1,18 @@
+// The one place that writes a LIKE match that ignores case on every database product. MariaDB's
+// and SQL Server's usual collations compare without case already; PostgreSQL has ILIKE, and
+// Firebird compares both sides in capitals. The column and the pattern are SQL texts the caller
+// has made safe (a bracketed column, a parameter marker, a literal of known characters).
+#pragma once
+
+#include <cstdint>
+
+#include "core/comString.h"
+
+namespace fabrication {
+
+// Appends "<column> like <pattern>" (or "not like" when negated) in the product's form: the
+// kinds of odbc::DbmsKind.
+void appendLikeIgnoringCase(com::String& text, std::int32_t dbmsKind, const char* column, const char* pattern,
+                            bool negated = false);
+
+}  // namespace fabrication

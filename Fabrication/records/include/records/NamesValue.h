@@ -1,0 +1,122 @@
+// A person's names (given name, middle names, family name) and a postal address: compounds that
+// stand for several columns of one row. Their members are ordinary values of the same container,
+// made right after the compound, so each reads and writes its own column; the compound itself
+// binds nothing and writes no SQL of its own.
+//
+// The names also write the parts of the person search that reference entries run: the columns
+// and order of the suggestions, and one condition per typed word that the person has a name
+// word beginning with it (through the PersonNames and Word tables, indexed on Word.word and on
+// PersonNames(person, word)).
+#pragma once
+
+#include <cstdint>
+
+#include "records/ContentValue.h"
+#include "records/StringValue.h"
+#include "records/SuburbValue.h"
+
+namespace excel {
+class ExcelWriter;
+}
+
+namespace framework {
+class ModelOfTableAddress;
+class ModelOfTableNames;
+}  // namespace framework
+
+namespace fabrication {
+
+class Names;
+
+// A value that writes itself into one cell of a workbook.
+class WriteToExcel {
+public:
+    virtual void write(excel::ExcelWriter& writer) = 0;
+
+protected:
+    ~WriteToExcel() = default;
+};
+
+class NamesValue : public ContentValue, public WriteToExcel {
+public:
+    NamesValue(ValueContainer& container, framework::ModelOfTableNames* model);
+    NamesValue(ValueContainer* container, framework::ModelOfTableNames* model);
+    ~NamesValue() override;
+
+    framework::ModelOfTableNames* namesModel() const { return _names; }
+
+    // "Family, Given Middle", or "Family, Given" without middle names.
+    com::String surnameFirst() const;
+    // The same with the family name in place of a given name that has no text.
+    com::String surnameFirstComplete() const;
+    // "Given Middle Family", or "Given Family".
+    com::String fullName() const;
+    // "Given Middle", or the given name alone.
+    com::String givenNames() const;
+    // Family name, then given name, then middle names.
+    int compare(const NamesValue& other) const;
+    // The three texts equal, two nulls counting as equal.
+    bool sameAs(const NamesValue& other) const;
+    void assign(const NamesValue& other);
+    using ContentValue::assign;
+    // The text before the first blank is the given name, the rest without its leading blanks the
+    // middle names (empty, not null, when there is no blank).
+    void setGivenAndMiddle(const com::String& text);
+    // The same, each part capitalised when typed in capitals.
+    void setGivenAndMiddleCapitalised(const com::String& text);
+
+    // The person search. The join brings in the person row when the names are read through a
+    // reference of the search query; nothing when they are in the query's own table.
+    void writeSearchJoin(com::String& text, ValueContainer& query) const;
+    void writeSearchColumns(com::String& text) const;
+    void bindSearchColumns(odbc::Command& command, std::uint16_t& column);
+    void writeSearchOrder(com::String& text) const;
+    // One exists condition per word, joined by " and " in one pair of brackets when there are
+    // several; the word prefix is matched without case on every product (odbc::DbmsKind). The
+    // words are written as literals: Names keeps only ASCII letters, so they hold no quote.
+    static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind);
+
+    // The Value face: null with the family name; the three equalities in turn.
+    bool isNull() const override { return family.isNull(); }
+    void writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+    // The surname-first form.
+    com::String text() const override { return surnameFirst(); }
+
+    // One rich cell: the family name in the writer's strong style, the rest plain.
+    void write(excel::ExcelWriter& writer) override;
+    using ContentValue::write;
+
+    StringValue given;
+    StringValue middle;
+    StringValue family;
+
+private:
+    framework::ModelOfTableNames* _names;
+};
+
+class AddressValue : public ContentValue {
+public:
+    AddressValue(ValueContainer& container, framework::ModelOfTableAddress* model);
+    AddressValue(ValueContainer* container, framework::ModelOfTableAddress* model);
+    ~AddressValue() override;
+
+    framework::ModelOfTableAddress* addressModel() const { return _address; }
+
+    // Both street lines equal and the suburbs the same (country, postcode, state and suburb).
+    bool sameAs(const AddressValue& other) const;
+    // Both street lines, then the other's country, postcode, state and suburb.
+    void assign(const AddressValue& other);
+    using ContentValue::assign;
+
+    StringValue street1;
+    StringValue street2;
+    CountryValue country;
+    StringValue postcode;
+    StateValue state;
+    SuburbValue suburb;
+
+private:
+    framework::ModelOfTableAddress* _address;
+};
+
+}  // namespace fabrication
