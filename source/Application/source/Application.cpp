@@ -62,7 +62,11 @@ Application::Application(bool preview)
     _accountingSettings = std::make_unique<XeroSettings>();
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The schema's classifications read the catalogue through a pointer of their own.
+    closeCatalogue();
+}
 
 Application& Application::program()
 {
