@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Application/OutsideServices.h"
 #include "core/comObject.h"
@@ -138,6 +139,35 @@ public:
     void enforceLogin();
     bool hasPreferences() const { return _preferences != nullptr; }
 
+    // ---- Sign-in ----------------------------------------------------------------------------
+    // A row of the settings the sign-in reads, its JSON as text.
+    struct LoginSetting {
+        com::String name;
+        com::String json;
+    };
+    // The step "Log in Settings": "Policy" and "Features" load the policy (its defaults when
+    // neither does), "Login" says whether login is enforced, and the NCVER export's set-up offers
+    // its "tuitionFeeRatePerYear". A row that is not a JSON object is passed over.
+    void takeLoginSettings(const std::vector<LoginSetting>& rows);
+    // The User row the login names, as the sign-in reads it.
+    struct UserRow {
+        std::int32_t identity = 0;
+        com::String login;
+        com::String pass;
+        bool archived = false;
+        bool browse = false;
+        com::String displayName;
+    };
+    // The step "Log in User": the row found for the login name (null for none) against the
+    // password typed (null when none could be typed). A database that holds users refuses a
+    // login that names none of them. Failures: "Password not supplied", "Incorrect password",
+    // "User has been disabled (archived)", "User not found".
+    void logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
+                   bool databaseHasUsers);
+    const com::String& loginName() const { return _loginName; }
+    const com::String& userDisplayName() const { return _userDisplayName; }
+    bool browseUser() const { return _browseUser; }
+
     // ---- Outside services -------------------------------------------------------------------
     EmailSettings* emailSettings();
     void loadEmailSettings();
@@ -193,6 +223,9 @@ private:
     bool _olderEditionLayout = false;
     bool _loginEnforced = false;
     std::int32_t _loginIdentity = 0;
+    bool _browseUser = false;
+    com::String _userDisplayName;
+    com::String _loginName;
     bool _mergingPersonsEnabled = false;
     bool _changeCourseModuleEnabled = false;
     bool _changeEnrolmentUuidEnabled = false;
