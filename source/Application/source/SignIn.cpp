@@ -77,3 +77,10 @@ void Application::logInUser(const UserRow* row, const com::String& loginName, co
     _browseUser = row->browse;
     _userDisplayName = row->displayName;
 }
+
+void Application::endSession(const std::vector<com::String>& messages)
+{
+    _sessionEnded = true;
+    _terminationMessages = messages;
+    _permissions.denyEverything();
+}

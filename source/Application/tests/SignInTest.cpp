@@ -8,7 +8,9 @@
 #include "Application/Policy.h"
 #include "ApplicationTestSupport.h"
 #include "OutsideTool.h"
+#include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
+#include "schema/Framework.h"
 #include "values/comCalendar.h"
 
 namespace {
@@ -145,6 +147,28 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
             EXPECT_EQ(each.row->browse, application.browseUser());
         }
     }
+}
+
+// An ended session denies everything, users and roles included, and keeps its messages.
+TEST(ApplicationSignIn, AnEndedSessionDeniesEverything)
+{
+    com::AutoreleaseScope scope;
+    framework::FrameworkBuilder builder;
+    com::Retained<framework::Framework> schema = builder.framework();
+    framework::ModelOfChoice* entry = builder.addChoice(com::Atom::intern("Entry"), true, 0);
+    PermissionTables::Items items;
+    for (const char* name : {"user", "role", "course"})
+        items.entries.push_back(builder.addChoiceItem(entry, com::Atom::intern(name)));
+    TestApplication application;
+    application.permissions().resolve({1}, items, {});
+    EXPECT_FALSE(application.sessionEnded());
+    application.endSession({"Session row deleted", " - By: admin"});
+    EXPECT_TRUE(application.sessionEnded());
+    for (framework::ModelOfChoiceItem* item : items.entries)
+        EXPECT_EQ(PermissionEntry::AllDenied, application.permissions().entryPermission(item));
+    EXPECT_EQ(1, application.permissions().reportPermission(3));
+    ASSERT_EQ(2u, application.terminationMessages().size());
+    EXPECT_STREQ(" - By: admin", application.terminationMessages()[1].text());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Application/OutsideServices.h"
+#include "Application/Permissions.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "io/filePath.h"
@@ -164,6 +165,17 @@ public:
     // "User has been disabled (archived)", "User not found".
     void logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
                    bool databaseHasUsers);
+    // Ends the session: every right denied, the messages kept for the pages' notice. GUI thread.
+    void endSession(const std::vector<com::String>& messages);
+    bool sessionEnded() const { return _sessionEnded; }
+    const std::vector<com::String>& terminationMessages() const { return _terminationMessages; }
+    // The heading of the notice the pages write in place of their bodies once the session ended.
+    static constexpr const char* SessionTerminated = "Your login session has been terminated";
+
+    // The tables the sign-in fills and the pages read.
+    PermissionTables& permissions() { return _permissions; }
+    BrandTable& brands() { return _brands; }
+    ReportToTable& reportToBodies() { return _reportTo; }
     const com::String& loginName() const { return _loginName; }
     const com::String& userDisplayName() const { return _userDisplayName; }
     bool browseUser() const { return _browseUser; }
@@ -224,6 +236,11 @@ private:
     bool _loginEnforced = false;
     std::int32_t _loginIdentity = 0;
     bool _browseUser = false;
+    bool _sessionEnded = false;
+    std::vector<com::String> _terminationMessages;
+    PermissionTables _permissions;
+    BrandTable _brands;
+    ReportToTable _reportTo;
     com::String _userDisplayName;
     com::String _loginName;
     bool _mergingPersonsEnabled = false;
