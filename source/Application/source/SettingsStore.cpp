@@ -6,6 +6,7 @@
 // change under the version read, which it raises by one, so that a writer that lost a race gets
 // e::RecordHasChanged instead of overwriting the other's change.
 #include "Application/Application.h"
+#include "TableRows.h"
 #include "core/comException.h"
 #include "formats/Json.h"
 #include "odbc/odbcBuffer.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr std::int16_t Input = 1;  // SQL_PARAM_INPUT
+using applicationrows::hasTimestamps;
+using applicationrows::Input;
 constexpr int NameLength = 200;
 
 // The row of one name (and user) in Setting or Preference, found or to be made.
@@ -27,13 +29,6 @@ struct StoredRow {
     odbc::Integer version;
     bool found = false;
 };
-
-// Whether the schema gives the table its created and modified times.
-bool hasTimestamps(const char* table)
-{
-    framework::ModelOfTable* model = nullptr;
-    return framework::findTable(model, com::Atom::intern(table)) && model->createdField() != nullptr;
-}
 
 // " where [name] = ?" (and "[user] = ?" for a user's row), bound in that order.
 void whereNamed(com::String& sql, odbc::Command* command, odbc::CharT& name, odbc::Integer* user)

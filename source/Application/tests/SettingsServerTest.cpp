@@ -73,6 +73,13 @@ void declareTables(framework::FrameworkBuilder& builder)
     ModelOfTableUnique* unique = builder.addUnique(preference, atom("userName"), false);
     builder.addUniqueField(unique, owner);
     builder.addUniqueField(unique, key);
+    ModelOfTable* organisation = builder.addTable(atom("TrainingOrganisation"), false, false, false, false);
+    builder.addStringField(organisation, atom("identifier"), frameworkType::string, 10, nullptr, 0);
+    builder.addStringField(organisation, atom("name"), frameworkType::string, 200, nullptr, 0);
+    // A number where the schema has a choice of states: a damaged database may hold any number.
+    builder.addNumberField(builder.addTable(atom("ReportTo"), false, false, false, false), atom("state"));
+    ModelOfTable* brand = builder.addTable(atom("Brand"), true, true, false, false);
+    builder.addStringField(brand, atom("name"), frameworkType::string, 200, nullptr, 0);
     ModelOfTable* event = builder.addTable(atom("Event"), false, false, false, false);
     builder.addChoiceField(event, atom("type"), eventType);
     builder.addStringField(event, atom("subject"), frameworkType::string, 50, nullptr, 0);
@@ -284,6 +291,48 @@ TEST_P(SettingsServerTest, OldPageKeysMoveToTheirNewPages)
     };
     EXPECT_EQ(sorted(renamed), sorted(preferences(onlyOld)));
     EXPECT_EQ(sorted(kept), sorted(preferences(both)));
+}
+
+// The organisation with any number of report-to bodies and brands; a brand "Default" is made
+// once for an organisation without brands.
+TEST_P(SettingsServerTest, TheOrganisationItsBodiesAndItsBrands)
+{
+    com::AutoreleaseScope scope;
+    application.reloadTrainingOrganisation();
+    EXPECT_EQ(0, application.trainingOrganisationIdentity());
+    EXPECT_EQ(0, application.brands().count());
+    application.makeDefaultBrand();
+    application.makeDefaultBrand();
+    application.reloadTrainingOrganisation();
+    application.makeDefaultBrand();
+    EXPECT_EQ("Default\n", other("select " + quoted("name") + " from " + quoted("Brand")));
+    ASSERT_EQ(1, application.brands().count());
+    EXPECT_STREQ("Default", application.brands().brandName(0).text());
+
+    other("insert into " + quoted("TrainingOrganisation") + " (" + quoted("_ordinal") + ", " + quoted("identifier") +
+          ", " + quoted("name") + ") values (1, '90001', 'North College')");
+    std::string bodies, brands;
+    for (int i = 0; i < 12; ++i)
+        bodies += std::string(i ? ", " : "") + "(1, " + std::to_string(i == 11 ? 12 : 1 + i % 9) + ")";
+    other("insert into " + quoted("ReportTo") + " (" + quoted("_ordinal") + ", " + quoted("state") + ") values " +
+          bodies);
+    for (int i = 0; i < 150; ++i)
+        brands += std::string(i ? ", " : "") + "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'Brand " +
+            std::to_string(1000 + i) + "', " + (i % 2 ? "CURRENT_TIMESTAMP" : "NULL") + ")";
+    other("insert into " + quoted("Brand") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+          quoted("_modified") + ", " + quoted("name") + ", " + quoted("_archived") + ") values " + brands);
+    application.reloadTrainingOrganisation();
+    EXPECT_STREQ("90001", application.trainingOrganisationIdentifier().text());
+    EXPECT_STREQ("North College", application.trainingOrganisationName().text());
+    EXPECT_NE(0, application.trainingOrganisationIdentity());
+    EXPECT_EQ(12, application.reportToBodies().count());
+    EXPECT_EQ(12, application.reportToBodies().stateByIndex(11).value());
+    EXPECT_TRUE(application.reportToBodies().reportTo(avetmiss::AvetmissState(avetmiss::AvetmissState::NCVER)));
+    EXPECT_EQ(151, application.brands().count());
+    EXPECT_STREQ("Brand 1000", application.brands().brandName(0).text());
+    EXPECT_FALSE(application.brands().brandArchived(0));
+    EXPECT_TRUE(application.brands().brandArchived(1));
+    EXPECT_STREQ("Default", application.brands().brandName(150).text());
 }
 
 // The old fee events become comments, on the way to the fee types' drop; a database without

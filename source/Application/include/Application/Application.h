@@ -165,6 +165,15 @@ public:
     // "User has been disabled (archived)", "User not found".
     void logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
                    bool databaseHasUsers);
+    // The training organisation with its report-to bodies and brands, read again in one batch
+    // (the organisation's view page shows edits at once).
+    void reloadTrainingOrganisation();
+    // The sign-in step "Default Brand": a brand "Default" when the organisation has none.
+    void makeDefaultBrand();
+    std::int32_t trainingOrganisationIdentity() const { return _organisationIdentity; }
+    const com::String& trainingOrganisationIdentifier() const { return _organisationIdentifier; }
+    const com::String& trainingOrganisationName() const { return _organisationName; }
+
     // Ends the session: every right denied, the messages kept for the pages' notice. GUI thread.
     void endSession(const std::vector<com::String>& messages);
     bool sessionEnded() const { return _sessionEnded; }
@@ -241,6 +250,9 @@ private:
     PermissionTables _permissions;
     BrandTable _brands;
     ReportToTable _reportTo;
+    std::int32_t _organisationIdentity = 0;
+    com::String _organisationIdentifier;
+    com::String _organisationName;
     com::String _userDisplayName;
     com::String _loginName;
     bool _mergingPersonsEnabled = false;
