@@ -2,9 +2,14 @@
 // policy and the login rules, and the check of the user the login names.
 #include "Application/Application.h"
 #include "Application/Policy.h"
+#include "Application/PostcodeCache.h"
 #include "core/comException.h"
 #include "crypto/comPass.h"
 #include "formats/Json.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcLongData.h"
+#include "records/MultipleCommand.h"
 
 namespace {
 
@@ -83,4 +88,35 @@ void Application::endSession(const std::vector<com::String>& messages)
     _sessionEnded = true;
     _terminationMessages = messages;
     _permissions.denyEverything();
+}
+
+bool Application::readLoginSettings(odbc::Command* batchCommand)
+{
+    com::AutoreleaseScope scope;
+    fabrication::MultipleCommand batch(batchCommand);
+    batch.add("select [name], [json] from [Setting] where [name] in ('AvetmissExportSetupPage', 'Features', 'Login', "
+              "'Policy')");
+    batch.add("select [updated] from [Locadex]");
+    batch.startReading();
+    odbc::Command& rows = batch.d();
+    batch.next();
+    std::vector<LoginSetting> settings;
+    while (rows.fetch()) {
+        odbc::Char<200> name;
+        odbc::Memo text;
+        rows.getChar(1, name);
+        rows.getMemo(2, text);
+        com::String json;
+        if (!text.isNull())
+            text.toString(json);
+        settings.push_back({name.toString(), json});
+    }
+    takeLoginSettings(settings);
+    batch.next();
+    odbc::Time updated;
+    if (rows.fetch())
+        rows.getTime(1, updated);
+    rows.reset();
+    _postcodeDataNewer = !updated.isNull() && PostcodeListing::takeCached(updated.clock().value());
+    return _postcodeDataNewer;
 }

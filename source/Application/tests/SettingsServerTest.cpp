@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Application/Policy.h"
 #include "Application/UpdateFeeEvents.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
@@ -80,6 +81,9 @@ void declareTables(framework::FrameworkBuilder& builder)
     builder.addNumberField(builder.addTable(atom("ReportTo"), false, false, false, false), atom("state"));
     ModelOfTable* brand = builder.addTable(atom("Brand"), true, true, false, false);
     builder.addStringField(brand, atom("name"), frameworkType::string, 200, nullptr, 0);
+    ModelOfTable* locadex = builder.addTable(atom("Locadex"), false, false, false, true);
+    builder.addBinaryField(locadex, atom("data"));
+    builder.addTimeField(locadex, atom("updated"));
     ModelOfTable* event = builder.addTable(atom("Event"), false, false, false, false);
     builder.addChoiceField(event, atom("type"), eventType);
     builder.addStringField(event, atom("subject"), frameworkType::string, 50, nullptr, 0);
@@ -291,6 +295,26 @@ TEST_P(SettingsServerTest, OldPageKeysMoveToTheirNewPages)
     };
     EXPECT_EQ(sorted(renamed), sorted(preferences(onlyOld)));
     EXPECT_EQ(sorted(kept), sorted(preferences(both)));
+}
+
+// The first batch of a sign-in: the settings it reads set the policy and the login rule; the
+// database's postcode listing is newer than none.
+TEST_P(SettingsServerTest, TheFirstBatchReadsTheSettingsAndThePostcodeDate)
+{
+    com::AutoreleaseScope scope;
+    EXPECT_FALSE(application.readLoginSettings(application.database()->batchCommand()));
+    EXPECT_FALSE(application.loginEnforced());
+    EXPECT_FALSE(Policy::global().get(Policy::agent));
+    application.settingSave("Login", object(R"({"enforced": true})"));
+    application.settingSave("Policy", object(R"({"agent": true})"));
+    application.settingSave("Other", object(R"({"enforced": false})"));
+    other("insert into " + quoted("Locadex") + " (" + quoted("_ordinal") + ", " + quoted("_singleton") + ", " +
+          quoted("data") + ", " + quoted("updated") + ") values (1, 0, 'x', CURRENT_TIMESTAMP)");
+    EXPECT_TRUE(application.readLoginSettings(application.database()->batchCommand()));
+    EXPECT_TRUE(application.postcodeDataNewer());
+    EXPECT_TRUE(application.loginEnforced());
+    EXPECT_TRUE(Policy::global().get(Policy::agent));
+    Policy::global().load(nullptr);
 }
 
 // The organisation with any number of report-to bodies and brands; a brand "Default" is made

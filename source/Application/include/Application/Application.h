@@ -150,6 +150,11 @@ public:
     // neither does), "Login" says whether login is enforced, and the NCVER export's set-up offers
     // its "tuitionFeeRatePerYear". A row that is not a JSON object is passed over.
     void takeLoginSettings(const std::vector<LoginSetting>& rows);
+    // The first batch of a sign-in on a command that takes several statements: the settings above,
+    // and the date of the database's postcode listing, against which the cached listing is taken
+    // into use. Answers whether the database's listing is newer than the one in use.
+    bool readLoginSettings(odbc::Command* batchCommand);
+    bool postcodeDataNewer() const { return _postcodeDataNewer; }
     // The User row the login names, as the sign-in reads it.
     struct UserRow {
         std::int32_t identity = 0;
@@ -245,6 +250,7 @@ private:
     bool _loginEnforced = false;
     std::int32_t _loginIdentity = 0;
     bool _browseUser = false;
+    bool _postcodeDataNewer = false;
     bool _sessionEnded = false;
     std::vector<com::String> _terminationMessages;
     PermissionTables _permissions;
