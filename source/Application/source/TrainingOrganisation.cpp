@@ -1,6 +1,8 @@
 // The training organisation of the database, its report-to bodies and its brands, read in one
 // batch of selects.
 #include "Application/Application.h"
+#include "Application/Installation.h"
+#include "Application/Policy.h"
 #include "TableRows.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -85,4 +87,31 @@ void Application::makeDefaultBrand()
         command->lastIdentity("Brand", identity);
     transaction.commit();
     _brands.add(identity.value(), "Default", false);
+}
+
+bool Application::isStudentLoanOrganisation(odbc::Command* command)
+{
+    odbc::Char<10> identifier;
+    try {
+        odbc::Transaction transaction(command);
+        command->execute("select [identifier] from [TrainingOrganisation]");
+        bool found = command->fetch();
+        if (found)
+            command->getChar(1, identifier);
+        command->reset();
+        transaction.commit();
+        if (!found)
+            return false;
+    } catch (com::Exception&) {
+        // An upgrade asks before the table may exist: no answer is no.
+        command->resetQuietly();
+        return false;
+    }
+    return Installation::isStudentLoanOrganisation(identifier.toString());
+}
+
+void Application::applyStudentLoanPolicy()
+{
+    if (Installation::isStudentLoanOrganisation(_organisationIdentifier) && !Policy::global().get(Policy::vetFeeHelp))
+        Policy::global().switchOnVetFeeHelp();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Application/DueType.h"
+#include "Application/Installation.h"
 #include "Application/StartPage.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
@@ -183,6 +184,29 @@ for name, age in (('03/old.rtf', old), ('04/new.rtf', None), ('kept.rtf', old), 
     EXPECT_TRUE(file::Path((reports + "/04/new.rtf").c_str()).fileExists());
     EXPECT_TRUE(file::Path((reports + "/kept.rtf").c_str()).fileExists());
     EXPECT_TRUE(file::Path((reports + "/Mine/old.rtf").c_str()).fileExists());
+}
+
+// What an installation switches on: off and empty unless its values say otherwise.
+TEST(ApplicationInstallation, CaptionOverridesAndStudentLoanOrganisations)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    TestApplication application;
+    for (int each = 0; each < Installation::OverrideCount; ++each)
+        EXPECT_FALSE(Installation::captionOverride(Installation::CaptionOverride(each)));
+    EXPECT_FALSE(Installation::isStudentLoanOrganisation("90002"));
+    home.setMachineValue("Units", 1);
+    home.setMachineValue("Stores", 0);
+    home.setMachineText("Student Loan Organisations", "90001, 90002 5");
+    for (int each = 0; each < Installation::OverrideCount; ++each)
+        EXPECT_EQ(each == Installation::Units, Installation::captionOverride(Installation::CaptionOverride(each)))
+            << Installation::valueName(Installation::CaptionOverride(each));
+    struct Case {
+        const char* identifier;
+        bool listed;
+    } cases[] = {{"90001", true}, {"90002", true}, {"5", true}, {"9000", false}, {"90002 5", false}, {"", false}};
+    for (const Case& each : cases)
+        EXPECT_EQ(each.listed, Installation::isStudentLoanOrganisation(each.identifier)) << each.identifier;
 }
 
 // Help and About open the maker's site through the desktop's opener (here a script that writes

@@ -357,6 +357,19 @@ TEST_P(SettingsServerTest, TheOrganisationItsBodiesAndItsBrands)
     EXPECT_FALSE(application.brands().brandArchived(0));
     EXPECT_TRUE(application.brands().brandArchived(1));
     EXPECT_STREQ("Default", application.brands().brandName(150).text());
+
+    // An organisation that always offers student loans switches them on in its policy.
+    Policy::global().load(nullptr);
+    EXPECT_FALSE(application.isStudentLoanOrganisation(application.queryCommand()));
+    application.applyStudentLoanPolicy();
+    EXPECT_FALSE(Policy::global().get(Policy::vetFeeHelp));
+    home.setMachineText("Student Loan Organisations", "90001");
+    EXPECT_TRUE(application.isStudentLoanOrganisation(application.queryCommand()));
+    application.applyStudentLoanPolicy();
+    EXPECT_TRUE(Policy::global().get(Policy::vetFeeHelp));
+    Policy::global().load(nullptr);
+    other("drop table " + quoted("TrainingOrganisation"));
+    EXPECT_FALSE(application.isStudentLoanOrganisation(application.queryCommand()));
 }
 
 // The old fee events become comments, on the way to the fee types' drop; a database without

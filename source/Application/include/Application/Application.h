@@ -173,6 +173,11 @@ public:
     // The training organisation with its report-to bodies and brands, read again in one batch
     // (the organisation's view page shows edits at once).
     void reloadTrainingOrganisation();
+    // Whether the database's organisation always offers student loans (an installation setting);
+    // false when its identifier cannot be read.
+    bool isStudentLoanOrganisation(odbc::Command* command);
+    // Such an organisation's policy offers student loans.
+    void applyStudentLoanPolicy();
     // The sign-in step "Default Brand": a brand "Default" when the organisation has none.
     void makeDefaultBrand();
     std::int32_t trainingOrganisationIdentity() const { return _organisationIdentity; }

@@ -92,13 +92,22 @@ public:
     // A 32-bit value under the application's key of the machine's store.
     void setMachineValue(const char* name, std::uint32_t value)
     {
+        std::string data(4, '\0');
+        std::memcpy(data.data(), &value, 4);
+        setMachine(name, platform::REG_DWORD, data);
+    }
+    // A string value there.
+    void setMachineText(const char* name, const std::string& text)
+    {
+        setMachine(name, platform::REG_SZ, text + std::string(1, '\0'));
+    }
+    void setMachine(const char* name, std::uint32_t kind, const std::string& data)
+    {
         {
             platform::KeyFile machine(folder + "/LocalMachine.keys", true);
             const std::string key = "Software\\Tessaveron\\Vanto";
             ASSERT_EQ(machine.createKey(key), platform::KeyFile::Success);
-            std::string data(4, '\0');
-            std::memcpy(data.data(), &value, 4);
-            ASSERT_EQ(machine.setValue(key, name, platform::REG_DWORD, data), platform::KeyFile::Success);
+            ASSERT_EQ(machine.setValue(key, name, kind, data), platform::KeyFile::Success);
         }
         // The store reads the file again.
         platform::KeyStore::setPath(platform::KeyStore::Root::LocalMachine, folder + "/LocalMachine.keys");
