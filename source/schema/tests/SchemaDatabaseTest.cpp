@@ -1,0 +1,197 @@
+// The schema on real MariaDB and PostgreSQL servers, prepared as the login prepares a database:
+// the creation job makes the choice tables, the items learn their identities, and a second login
+// writes nothing. SQL Server's and Firebird's choice tables as text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CreationTestSupport.h"
+#include "MeasureTestSupport.h"
+#include "OdbcServerFixture.h"
+#include "SchemaDefinitionSupport.h"
+#include "core/comException.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "system/comProgress.h"
+
+namespace {
+
+using namespace framework;
+using schemadefinitiontest::builtApplication;
+using schemadefinitiontest::builtSchema;
+using schemadefinitiontest::dataRecords;
+
+// The statements that write: everything but reads of data and of the catalogue.
+std::atomic<int> writes = 0;
+void countWrites(const char* sql)
+{
+    std::string text(sql);
+    size_t start = text.find_first_not_of(" \t\r\n");
+    std::string verb = start == std::string::npos ? "" : text.substr(start, 6);
+    std::transform(verb.begin(), verb.end(), verb.begin(), ::tolower);
+    if (verb != "select" && verb.rfind("show", 0) != 0)
+        ++writes;
+}
+
+class SchemaDatabase : public creationtest::ProcessOfTheTest, public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(builtSchema());
+        OdbcServerTest::SetUp();
+        display.adopt(new querytest::StepDisplay());
+        display->rootProgress()->start();
+    }
+    void TearDown() override
+    {
+        display.clear();
+        OdbcServerTest::TearDown();
+    }
+    // What the login does once connected: the creation job, the choice items, the identifiers.
+    void prepare(odbc::Database* on)
+    {
+        com::AutoreleaseScope scope;
+        try {
+            builtApplication().prepareDatabase(on, display->rootProgress());
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    // The rows of the server's own client, a line each, fields joined by tabs.
+    std::vector<std::string> rows(const std::string& sql)
+    {
+        std::string text = other(sql);
+        std::replace(text.begin(), text.end(), '|', '\t');
+        std::vector<std::string> lines;
+        std::stringstream stream(text);
+        std::string line;
+        while (std::getline(stream, line))
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+    std::string schemaCondition() const
+    {
+        return isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    }
+
+    com::Retained<querytest::StepDisplay> display;
+};
+
+TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
+{
+    writes = 0;
+    odbc::Command::setStatementHook(countWrites);
+    prepare(database);
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_LT(200, writes.load());
+
+    // One table per list kept in the database, the identifier column in Gender's alone.
+    std::set<std::string> expected, withIdentifier;
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database")
+            expected.insert(record[1]);
+    EXPECT_EQ(36u, expected.size());
+    std::set<std::string> tables;
+    for (const std::string& row : rows("select table_name from information_schema.tables where " + schemaCondition()))
+        tables.insert(row);
+    for (const std::string& name : expected)
+        EXPECT_TRUE(tables.count(name)) << name;
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "memory") {
+            EXPECT_FALSE(tables.count(record[1])) << record[1];
+        }
+    for (const std::string& row : rows("select table_name from information_schema.columns where " + schemaCondition() +
+                                       " and column_name = 'identifier'"))
+        if (expected.count(row))
+            withIdentifier.insert(row);
+    EXPECT_EQ(std::set<std::string>{"Gender"}, withIdentifier);
+
+    // The items of a database list take their rows' identities; those of a memory list 1, 2, 3.
+    std::vector<std::string> gender = rows(
+        "select " +
+        std::string(isMariaDB() ? "`identifier`, `name`, `_identity`" : "\"identifier\", \"name\", \"_identity\"") +
+        " from " + quoted("Gender") + " order by 2");
+    ASSERT_EQ(4u, gender.size());
+    for (ModelOfChoiceItem* item :
+         {CHOICE(Gender, female), CHOICE(Gender, male), CHOICE(Gender, notSpecified), CHOICE(Gender, other)}) {
+        std::string row = std::string(item->identifier().text()) + "\t" + com::Atom::text(item->name()) + "\t" +
+            std::to_string(item->identity());
+        EXPECT_NE(gender.end(), std::find(gender.begin(), gender.end(), row)) << row;
+        EXPECT_NE(0, item->identity());
+    }
+    EXPECT_EQ(
+        (std::vector<int>{1, 2, 3}),
+        (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
+                          CHOICE(AttendedType, zeroHours)->identity()}));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+
+    // A second login finds the database current and writes nothing.
+    writes = 0;
+    odbc::Command::setStatementHook(countWrites);
+    {
+        com::AutoreleaseScope opening;
+        com::Retained<odbc::Database> again =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), databaseName).c_str(), "again");
+        prepare(again);
+    }
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(0, writes.load());
+    EXPECT_NE(0, CHOICE(Gender, other)->identity());
+
+    // An item whose row is gone keeps identity 0 and matches no stored value.
+    run("delete from [Gender] where [name] = 'other'");
+    {
+        com::AutoreleaseScope loading;
+        builtSchema()->loadChoiceItems(database->batchCommand(), nullptr);
+    }
+    EXPECT_EQ(0, CHOICE(Gender, other)->identity());
+    EXPECT_NE(0, CHOICE(Gender, female)->identity());
+}
+
+ODBC_ON_BOTH_SERVERS(SchemaDatabase);
+
+// The choice tables of the products without a server here, as text.
+TEST(SchemaDatabaseText, WritesTheChoiceTablesOfSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    sqlServer.worker.createChoiceTable(schema::Gender_);
+    sqlServer.worker.createChoiceTable(schema::ScheduleType_);
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    firebird.worker.createChoiceTable(schema::Gender_);
+    firebird.worker.createChoiceTable(schema::ScheduleType_);
+    struct Case {
+        std::vector<std::string>* log;
+        const char* head;
+    } cases[] = {{&sqlServer.log, "create table dbo."}, {&firebird.log, "create table "}};
+    for (const Case& each : cases) {
+        auto statement = [&](const char* table) {
+            std::string start = std::string(each.head) + "[" + table + "] (";
+            for (const std::string& line : *each.log)
+                if (line.rfind(start, 0) == 0)
+                    return line;
+            return std::string();
+        };
+        std::string gender = statement("Gender"), schedule = statement("ScheduleType");
+        ASSERT_FALSE(gender.empty()) << creationtest::lines(*each.log);
+        ASSERT_FALSE(schedule.empty()) << creationtest::lines(*each.log);
+        for (const char* column : {"[_ordinal]", "[_identity]", "[name]", "[title]", "[titleIsCustom]",
+                                   "[abbreviation]", "[abbreviationIsCustom]"}) {
+            EXPECT_NE(std::string::npos, gender.find(column)) << gender;
+            EXPECT_NE(std::string::npos, schedule.find(column)) << schedule;
+        }
+        EXPECT_NE(std::string::npos, gender.find("[identifier] varchar(1) not null")) << gender;
+        EXPECT_EQ(std::string::npos, schedule.find("[identifier]")) << schedule;
+        std::string text = creationtest::lines(*each.log);
+        EXPECT_NE(std::string::npos, text.find("create unique index [Gender_name] on ")) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Helpers of the schema definition's tests: an application whose schema is the application's own,
+// the records of the schema's data file, and the schema built once for the test program over the
+// shipped catalogue.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "definition/schemaDefinition.h"
+#include "schema/Framework.h"
+
+namespace schemadefinitiontest {
+
+// The shell's test application with the schema's own definition and start-up check.
+class SchemaApplication : public shelltest::TestApplication {
+public:
+    void initializeFramework() override { schema::initializeFramework(*this); }
+    void defineFramework(framework::FrameworkBuilder& builder) override { schema::define(builder); }
+};
+
+// The records of the data file whose first field is the kind given, each split at its tabs.
+inline std::vector<std::vector<std::string>> dataRecords(const std::string& kind)
+{
+    std::ifstream file(std::string(VANTO_SOURCE_DIR) + "/source/schema/data/schema.tsv");
+    std::vector<std::vector<std::string>> records;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::vector<std::string> fields;
+        std::stringstream stream(line);
+        std::string field;
+        while (std::getline(stream, field, '\t'))
+            fields.push_back(field);
+        if (!fields.empty() && fields[0] == kind)
+            records.push_back(fields);
+    }
+    return records;
+}
+
+#if defined(VANTO_CATALOGUE)
+// What the application started over the shipped catalogue needs for as long as it lives. It keeps
+// what it builds retained, so the test that starts it may drain its own pools.
+struct Started {
+    Started() : line("--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\"") { application.initialize(); }
+
+    shelltest::PrivateFolders folders;
+    shelltest::CommandLine line;
+    SchemaApplication application;
+};
+
+inline std::unique_ptr<Started> started;
+
+// Releases the started application before the program's own statics go.
+class ReleaseStarted : public ::testing::Environment {
+public:
+    void TearDown() override { started.reset(); }
+};
+
+inline ::testing::Environment* const releaseStarted = ::testing::AddGlobalTestEnvironment(new ReleaseStarted);
+
+// The application, started once for the test program over the shipped catalogue, whose schema
+// the tests read.
+inline SchemaApplication& builtApplication()
+{
+    if (!started)
+        started = std::make_unique<Started>();
+    return started->application;
+}
+inline framework::Framework* builtSchema() { return builtApplication().framework(); }
+#endif
+
+}  // namespace schemadefinitiontest
