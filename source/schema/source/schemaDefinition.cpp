@@ -1,11 +1,14 @@
 #include "definition/schemaDefinition.h"
 
+#include <cstring>
+
 #include "builder/FrameworkBuilder.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfClassification.h"
+#include "schema/ModelOfTableUnique.h"
 #include "schemaRows.h"
 #include "shell/FrameworkApplication.h"
 
@@ -116,6 +119,127 @@ void declareClassifications(FrameworkBuilder& builder)
     builder.linkNationalLimits();
 }
 
+template <class Handle>
+Handle handleAt(void* target)
+{
+    return *static_cast<Handle*>(target);
+}
+
+// Each handle has its column's own class; the row points at it untyped.
+template <class Field>
+Field* keep(const rows::ColumnRow& row, Field* field)
+{
+    *static_cast<Field**>(row.handle) = field;
+    return field;
+}
+
+// The column of the row's kind, with what the kind takes, kept in its handle.
+ModelOfTableField* makeColumn(FrameworkBuilder& builder, ModelOfTable* table, const rows::ColumnRow& row)
+{
+    com::Atom* name = com::Atom::intern(row.name);
+    switch (row.kind) {
+    case rows::KindString:
+        return keep(row, builder.addStringField(table, name, *row.type, row.length, row.sample, row.shortest));
+    case rows::KindABN: return keep(row, builder.addAbnField(table, name));
+    case rows::KindEmail: return keep(row, builder.addEmailField(table, name));
+    case rows::KindPhone: return keep(row, builder.addPhoneField(table, name));
+    case rows::KindTFN: return keep(row, builder.addTfnField(table, name));
+    case rows::KindUSI: return keep(row, builder.addUsiField(table, name));
+    case rows::KindYear: return keep(row, builder.addYearField(table, name, row.flags & rows::FlagNotSpecified));
+    case rows::KindIdentifier:
+        return keep(row,
+                    builder.addIdentifierField(table, name, row.length, row.sample, row.shortest, row.automatic, ""));
+    case rows::KindNumber:
+        if (row.ranged)
+            return keep(row,
+                        builder.addNumberRangeField(table, name, row.minimum, row.maximum, row.length, row.sample));
+        return keep(row, builder.addNumberField(table, name));
+    case rows::KindSequence: return keep(row, builder.addSequenceField(table, name));
+    case rows::KindPercent: return keep(row, builder.addPercentField(table, name));
+    case rows::KindMoney: return keep(row, builder.addMoneyField(table, name));
+    case rows::KindEFTSL: return keep(row, builder.addEftslField(table, name));
+    case rows::KindDate: return keep(row, builder.addDateField(table, name));
+    case rows::KindTime: return keep(row, builder.addTimeField(table, name));
+    case rows::KindBoolean:
+        if (row.yes)
+            return keep(row, builder.addBooleanFieldWithDisplay(table, name, row.null, row.no, row.yes));
+        return keep(row, builder.addBooleanField(table, name));
+    case rows::KindMemo: return keep(row, builder.addMemoField(table, name));
+    case rows::KindBinary: return keep(row, builder.addBinaryField(table, name));
+    case rows::KindChoice: return keep(row, builder.addChoiceField(table, name, handleAt<ModelOfChoice*>(row.target)));
+    case rows::KindClassification:
+        return keep(row, builder.addClassificationField(table, name, handleAt<ModelOfClassification*>(row.target)));
+    case rows::KindRefer:
+        if (row.null)
+            return keep(row,
+                        builder.addReferFieldWithNullDisplay(table, name, handleAt<ModelOfTable*>(row.target),
+                                                             row.strength, row.null));
+        return keep(row, builder.addReferField(table, name, handleAt<ModelOfTable*>(row.target), row.strength));
+    case rows::KindAddress:
+        return keep(row,
+                    builder.addAddressField(table, *row.prefix ? com::Atom::intern(row.prefix) : nullptr,
+                                            row.prefixText ? row.prefixText : ""));
+    case rows::KindNames: return keep(row, builder.addNamesField(table, name));
+    case rows::KindContent: return keep(row, builder.addContentField(table, name));
+    case rows::KindFormula: return keep(row, builder.addFormulaField(table, name));
+    case rows::KindAlias: return keep(row, builder.addAliasField(table, name));
+    case rows::KindPart: {
+        ModelOfTableField* part = nullptr;
+        table->findFieldByName(part, name);
+        COM_ASSERT(part!=0);
+        return keep(row, part);
+    }
+    }
+    COM_SHOULD_NOT_GET_HERE();
+}
+
+ModelOfTableField* fieldNamed(ModelOfTable* table, const char* name)
+{
+    ModelOfTableField* field = nullptr;
+    table->findFieldByName(field, com::Atom::intern(name));
+    COM_ASSERT(field!=0);
+    return field;
+}
+
+// The table's columns, each followed by its texts and flags; then its unique keys, and the
+// sequences bound to theirs once the keys exist.
+void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::TableRow& tableRow)
+{
+    const rows::ColumnRow* first = rows::columns + tableRow.firstColumn;
+    const rows::ColumnRow* end = first + tableRow.columnCount;
+    for (const rows::ColumnRow* row = first; row != end; ++row) {
+        ModelOfTableField* column = makeColumn(builder, table, *row);
+        if (row->title)
+            builder.setTitle(column, row->title);
+        if (row->abbreviation)
+            builder.setAbbreviation(column, row->abbreviation);
+        if (row->naturalName)
+            builder.setNaturalName(column, row->naturalName);
+        if (row->flags & rows::FlagNull)
+            builder.allowNull(column);
+        if (row->flags & rows::FlagImmutable)
+            builder.setImmutable(column);
+        if (row->flags & rows::FlagMemory)
+            builder.setMemory(column);
+    }
+    // A column may be bound to one declared after it.
+    for (const rows::ColumnRow* row = first; row != end; ++row)
+        if (row->nullIf)
+            builder.setNullIf(fieldNamed(table, row->name),
+                              static_cast<ModelOfTableStorage*>(fieldNamed(table, row->nullIf)));
+    for (int index = tableRow.firstKey; index < tableRow.firstKey + tableRow.keyCount; ++index) {
+        const rows::KeyRow& key = rows::keys[index];
+        ModelOfTableUnique* unique = builder.addUnique(table, com::Atom::intern(key.name), key.allowNulls);
+        builder.setUniqueTitle(unique, "");
+        for (int column = key.firstColumn; column < key.firstColumn + key.columnCount; ++column)
+            builder.addUniqueField(unique, fieldNamed(table, rows::keyColumns[column]));
+        *key.handle = unique;
+        for (const rows::ColumnRow* row = first; row != end; ++row)
+            if (row->unique && std::strcmp(row->unique, key.name) == 0)
+                builder.setSequenceUnique(*static_cast<ModelOfTableSequence**>(row->handle), unique);
+    }
+}
+
 void declareTables(FrameworkBuilder& builder)
 {
     for (int index = 0; index < rows::tableCount; ++index) {
@@ -130,7 +254,12 @@ void declareTables(FrameworkBuilder& builder)
         if (row.naturalName)
             builder.setTableNaturalName(table, row.naturalName);
         *row.handle = table;
+        if (row.archived)
+            *row.archived = table->archivedField();
     }
+    // Every table exists before the first column, so that references find theirs.
+    for (int index = 0; index < rows::tableCount; ++index)
+        declareColumns(builder, *rows::tables[index].handle, rows::tables[index]);
 }
 
 }  // namespace
