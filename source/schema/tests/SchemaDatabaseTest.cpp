@@ -8,7 +8,9 @@
 #include <atomic>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CreationTestSupport.h"
@@ -79,6 +81,35 @@ protected:
     std::string schemaCondition() const
     {
         return isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    }
+
+    // An insert of a row with the values given, every other column that may not be null taking a
+    // value of its type; foreign keys are not checked in its session.
+    std::string insertion(const std::string& table, const std::vector<std::pair<std::string, std::string>>& given)
+    {
+        std::vector<std::pair<std::string, std::string>> values = given;
+        for (const std::string& row :
+             rows("select column_name, data_type from information_schema.columns where " + schemaCondition() +
+                  " and table_name = '" + table + "' and is_nullable = 'NO' and column_name <> '_identity'")) {
+            std::string column = row.substr(0, row.find('\t')), type = row.substr(row.find('\t') + 1);
+            if (std::any_of(values.begin(), values.end(), [&](const auto& value) { return value.first == column; }))
+                continue;
+            std::string value = "'v'";
+            if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
+                value = "1";
+            else if (type == "date")
+                value = "'2020-01-01'";
+            else if (type.find("time") != std::string::npos)
+                value = "'2020-01-01 00:00:00'";
+            values.emplace_back(column, value);
+        }
+        std::string columns, texts;
+        for (const auto& value : values) {
+            columns += (columns.empty() ? "" : ", ") + quoted(value.first.c_str());
+            texts += (texts.empty() ? "" : ", ") + value.second;
+        }
+        return std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
+               "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
     }
 
     com::Retained<querytest::StepDisplay> display;
@@ -155,6 +186,99 @@ TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
     EXPECT_NE(0, CHOICE(Gender, female)->identity());
 }
 
+// From nothing: each stored table with its columns as declared, nothing of memory tables or columns.
+TEST_P(SchemaDatabase, CreatesTheTablesWithTheirColumns)
+{
+    prepare(database);
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* nullable;  // "YES", "NO", or "" for no database column
+    } cases[] = {
+        {"Enrolment", "course", "NO"},
+        {"Enrolment", "intake", "YES"},
+        {"Enrolment", "school", "YES"},
+        {"Enrolment", "_modified", "NO"},
+        {"Person", "postalAddress1", "YES"},
+        // A part of an address answers for the whole address: its leading part's flag.
+        {"Person", "postalSuburb", "YES"},
+        {"Person", "surname", "NO"},
+        {"Person", "postalAsAbove", ""},
+        {"Person", "fullName", ""},
+        {"Employer", "mailingAsAbove", ""},
+        {"Employer", "useAsDeliveryLocation", ""},
+        {"Employer", "_archived", "YES"},
+        {"TrainingOrganisation", "_singleton", "NO"},
+        {"Policy", "usiToEnrol", ""},
+        {"Search", "enrolmentIs", ""},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> found =
+            rows("select is_nullable from information_schema.columns where " + schemaCondition() +
+                 " and table_name = '" + each.table + "' and column_name = '" + each.column + "'");
+        EXPECT_EQ(std::string(each.nullable), found.empty() ? "" : found[0]) << each.table << "." << each.column;
+    }
+    std::vector<std::string> memory = rows("select count(*) from information_schema.tables where " +
+                                           schemaCondition() + " and table_name in ('Policy', 'Search', 'Title')");
+    EXPECT_EQ(std::vector<std::string>{"0"}, memory);
+}
+
+// Each unique key by plain SQL from another session, foreign keys left unchecked so that a row
+// needs no others: the second row is refused or accepted.
+TEST_P(SchemaDatabase, TheUniqueKeysHold)
+{
+    prepare(database);
+    struct Case {
+        const char* table;
+        std::vector<std::pair<std::string, std::string>> first, second;
+        bool accepted;
+    } cases[] = {
+        {"Enrolment",
+         {{"student", "1"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         {{"student", "1"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         false},
+        {"Enrolment",
+         {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-02-01'"}},
+         true},
+        {"Intake",
+         {{"course", "1"}, {"identifier", "'A'"}},
+         {{"course", "1"}, {"identifier", "'B'"}},
+         true},
+        {"Intake",
+         {{"course", "2"}, {"group", "5"}, {"identifier", "'A'"}},
+         {{"course", "2"}, {"group", "5"}, {"identifier", "'B'"}},
+         false},
+        {"VictorianStudentNumber",
+         {{"student", "1"}, {"vsn", "'123456789'"}, {"unique", "1"}},
+         {{"student", "2"}, {"vsn", "'123456789'"}, {"unique", "2"}},
+         true},
+        {"VictorianStudentNumber",
+         {{"student", "3"}, {"vsn", "'987654321'"}, {"unique", "1"}},
+         {{"student", "4"}, {"vsn", "'987654321'"}, {"unique", "1"}},
+         false},
+        {"ModuleEnrolment",
+         {{"enrolment", "1"}, {"module", "1"}, {"uuid", "'u1'"}, {"moduleDate", "'2020-01-01'"}},
+         {{"enrolment", "1"}, {"module", "2"}, {"uuid", "'u1'"}, {"moduleDate", "'2020-01-01'"}},
+         false},
+        {"Student", {{"person", "1"}, {"identifier", "'S1'"}}, {{"person", "1"}, {"identifier", "'S2'"}}, false},
+        {"DeliveryLocationIsEmployer",
+         {{"deliveryLocation", "1"}, {"employer", "1"}},
+         {{"deliveryLocation", "2"}, {"employer", "1"}},
+         false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_NO_THROW(other(insertion(each.table, each.first))) << each.table;
+        bool accepted = true;
+        try {
+            other(insertion(each.table, each.second));
+        } catch (std::runtime_error&) {
+            accepted = false;
+        }
+        EXPECT_EQ(each.accepted, accepted) << each.table;
+    }
+}
+
 ODBC_ON_BOTH_SERVERS(SchemaDatabase);
 
 // The choice tables of the products without a server here, as text.
@@ -191,6 +315,34 @@ TEST(SchemaDatabaseText, WritesTheChoiceTablesOfSqlServerAndFirebird)
         EXPECT_EQ(std::string::npos, schedule.find("[identifier]")) << schedule;
         std::string text = creationtest::lines(*each.log);
         EXPECT_NE(std::string::npos, text.find("create unique index [Gender_name] on ")) << text;
+    }
+}
+
+// SQL Server's index of a key that allows nulls covers only the rows whose nullable key columns
+// are not null; Firebird's does not.
+TEST(SchemaDatabaseText, WritesTheIntakeTableOfSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    CreateTable(sqlServer.worker).createTable(schema::table::Intake);
+    ForeignKeys(sqlServer.worker).createKeys(schema::table::Intake);
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    CreateTable(firebird.worker).createTable(schema::table::Intake);
+    ForeignKeys(firebird.worker).createKeys(schema::table::Intake);
+    std::string server = creationtest::lines(sqlServer.log), fire = creationtest::lines(firebird.log);
+    EXPECT_NE(std::string::npos,
+              server.find("create unique index [Intake_group] on dbo.[Intake] ([group], [course]) where [group] "
+                          "is not null\n"))
+        << server;
+    EXPECT_NE(std::string::npos,
+              server.find("create unique index [Intake_intake] on dbo.[Intake] ([course], [identifier])\n"))
+        << server;
+    EXPECT_NE(std::string::npos, fire.find("create unique index [Intake_group] on [Intake] ([group], [course])\n"))
+        << fire;
+    for (const std::string* text : {&server, &fire}) {
+        EXPECT_NE(std::string::npos, text->find("[identifier] varchar(15) not null")) << *text;
+        EXPECT_NE(std::string::npos, text->find("[group] integer,")) << *text;
+        EXPECT_EQ(std::string::npos, text->find("[summary]")) << *text;
     }
 }
 
