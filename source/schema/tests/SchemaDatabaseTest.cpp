@@ -109,7 +109,7 @@ protected:
             texts += (texts.empty() ? "" : ", ") + value.second;
         }
         return std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
-               "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
+            "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
     }
 
     com::Retained<querytest::StepDisplay> display;
@@ -218,8 +218,8 @@ TEST_P(SchemaDatabase, CreatesTheTablesWithTheirColumns)
                  " and table_name = '" + each.table + "' and column_name = '" + each.column + "'");
         EXPECT_EQ(std::string(each.nullable), found.empty() ? "" : found[0]) << each.table << "." << each.column;
     }
-    std::vector<std::string> memory = rows("select count(*) from information_schema.tables where " +
-                                           schemaCondition() + " and table_name in ('Policy', 'Search', 'Title')");
+    std::vector<std::string> memory = rows("select count(*) from information_schema.tables where " + schemaCondition() +
+                                           " and table_name in ('Policy', 'Search', 'Title')");
     EXPECT_EQ(std::vector<std::string>{"0"}, memory);
 }
 
@@ -241,10 +241,7 @@ TEST_P(SchemaDatabase, TheUniqueKeysHold)
          {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
          {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-02-01'"}},
          true},
-        {"Intake",
-         {{"course", "1"}, {"identifier", "'A'"}},
-         {{"course", "1"}, {"identifier", "'B'"}},
-         true},
+        {"Intake", {{"course", "1"}, {"identifier", "'A'"}}, {{"course", "1"}, {"identifier", "'B'"}}, true},
         {"Intake",
          {{"course", "2"}, {"group", "5"}, {"identifier", "'A'"}},
          {{"course", "2"}, {"group", "5"}, {"identifier", "'B'"}},

@@ -25,14 +25,7 @@ namespace {
 using namespace framework;
 using schemadefinitiontest::builtSchema;
 using schemadefinitiontest::dataRecords;
-
-std::string words(com::Atomi::Chain const* chain)
-{
-    std::string text;
-    for (; chain; chain = chain->next())
-        text += (text.empty() ? "" : " ") + std::string(com::Atomi::text(chain->atom()));
-    return text;
-}
+using schemadefinitiontest::words;
 
 ModelOfTable* tableNamed(const char* name)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "containers/comAtom.h"
 #include "definition/schemaDefinition.h"
 #include "schema/Framework.h"
 
@@ -21,6 +22,15 @@ public:
     void initializeFramework() override { schema::initializeFramework(*this); }
     void defineFramework(framework::FrameworkBuilder& builder) override { schema::define(builder); }
 };
+
+// The words of a natural name, blank-separated; empty for none.
+inline std::string words(com::Atomi::Chain const* chain)
+{
+    std::string text;
+    for (; chain; chain = chain->next())
+        text += (text.empty() ? "" : " ") + std::string(com::Atomi::text(chain->atom()));
+    return text;
+}
 
 // The records of the data file whose first field is the kind given, each split at its tabs.
 inline std::vector<std::vector<std::string>> dataRecords(const std::string& kind)
