@@ -1,5 +1,6 @@
 #include "definition/schemaDefinition.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "builder/FrameworkBuilder.h"
@@ -11,6 +12,8 @@
 #include "schema/ModelOfTableUnique.h"
 #include "schemaRows.h"
 #include "shell/FrameworkApplication.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 namespace schema {
 
@@ -133,6 +136,9 @@ Field* keep(const rows::ColumnRow& row, Field* field)
     return field;
 }
 
+// The year the schema is defined in, for the bounds of reporting years.
+int definingYear = 0;
+
 // The column of the row's kind, with what the kind takes, kept in its handle.
 ModelOfTableField* makeColumn(FrameworkBuilder& builder, ModelOfTable* table, const rows::ColumnRow& row)
 {
@@ -150,9 +156,12 @@ ModelOfTableField* makeColumn(FrameworkBuilder& builder, ModelOfTable* table, co
         return keep(row,
                     builder.addIdentifierField(table, name, row.length, row.sample, row.shortest, row.automatic, ""));
     case rows::KindNumber:
-        if (row.ranged)
-            return keep(row,
-                        builder.addNumberRangeField(table, name, row.minimum, row.maximum, row.length, row.sample));
+        if (row.ranged) {
+            // A reporting year may be the next one, and never stops before the last year the
+            // range always allowed.
+            int maximum = row.untilNextYear ? std::max(row.maximum, definingYear + 1) : row.maximum;
+            return keep(row, builder.addNumberRangeField(table, name, row.minimum, maximum, row.length, row.sample));
+        }
         return keep(row, builder.addNumberField(table, name));
     case rows::KindSequence: return keep(row, builder.addSequenceField(table, name));
     case rows::KindPercent: return keep(row, builder.addPercentField(table, name));
@@ -266,6 +275,16 @@ void declareTables(FrameworkBuilder& builder)
 
 void define(FrameworkBuilder& builder)
 {
+    com::Clock now;
+    now.setNow();
+    define(builder, now);
+}
+
+void define(FrameworkBuilder& builder, const com::Clock& now)
+{
+    com::Calendar calendar;
+    calendar.setClock(now);
+    definingYear = calendar.year;
     missingClassification = nullptr;
     builder.setStamp(rows::stamp);
     builder.setVersion(rows::version, rows::fingerprint);

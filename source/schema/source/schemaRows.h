@@ -61,6 +61,8 @@ struct ColumnRow {
     int minimum = 0;
     int maximum = 0;
     bool automatic = false;
+    // The upper bound is the year after the current one when that is later than maximum.
+    bool untilNextYear = false;
     int strength = 0;
     // Display texts: a boolean's for yes, no and null; a reference's for null.
     const char* yes = nullptr;

@@ -276,6 +276,24 @@ TEST_P(SchemaDatabase, TheUniqueKeysHold)
     }
 }
 
+// The register's password column of a database made before it was widened (30 characters, a
+// clear password in it) widens on upgrade, and the clear value still reads.
+TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
+{
+    prepare(database);
+    other(isMariaDB() ? "alter table `VSRSettings` modify `pass` varchar(30) not null"
+                      : "alter table \"VSRSettings\" alter column \"pass\" type varchar(30)");
+    other(insertion("VSRSettings", {{"pass", "'secret'"}, {"_singleton", "0"}}));
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 211");
+    std::string length = "select character_maximum_length from information_schema.columns where " + schemaCondition() +
+        " and table_name = 'VSRSettings' and column_name = 'pass'";
+    EXPECT_EQ(std::vector<std::string>{"30"}, rows(length));
+    prepare(database);
+    EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
+    EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
 ODBC_ON_BOTH_SERVERS(SchemaDatabase);
 
 // The choice tables of the products without a server here, as text.

@@ -16,6 +16,9 @@
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableNumber.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
 
 namespace {
 
@@ -89,6 +92,59 @@ TEST(SchemaStartUpChild, StopsBeforeLogin)
     // The login page is never reached: the start-up step failed, and is tried again next time.
     EXPECT_EQ(5, application.initializationStep());
     EXPECT_FALSE(application.loggedIn());
+}
+
+const char* yearFlag = "VANTO_SCHEMA_YEAR_CHILD";
+
+// The schema defined in the year given, over a catalogue of every classification.
+class YearApplication : public SchemaApplication {
+public:
+    explicit YearApplication(int year_) : year(year_) {}
+    void defineFramework(framework::FrameworkBuilder& builder) override
+    {
+        com::Calendar calendar;
+        calendar.year = uint16_t(year);
+        calendar.month = 6;
+        calendar.day = 1;
+        schema::define(builder, com::Clock(calendar));
+    }
+    int year;
+};
+
+TEST(SchemaYearChild, BoundsTheReportingYears)
+{
+    const char* year = std::getenv(yearFlag);
+    if (!year)
+        GTEST_SKIP() << "run by SchemaYear";
+    com::AutoreleaseScope scope;
+    shelltest::PrivateFolders folders;
+    YearApplication application(std::stoi(year));
+    ASSERT_EQ("", startOver(catalogueWith("", 0), application, folders.folder));
+    for (framework::ModelOfTableNumber* column : {schema::column::AvetmissSetup_year, schema::column::Search_year})
+        std::printf("YEARS %d..%d takes %d %d %d %d\n", column->minimum(), column->maximum(), column->accepts(2000),
+                    column->accepts(2020), column->accepts(2032), column->accepts(2033));
+}
+
+// Reporting years run to the year after the one the schema is defined in, never stopping before
+// 2020.
+TEST(SchemaYear, ReportingYearsRunToTheNextYear)
+{
+    struct Case {
+        const char* year;
+        const char* line;
+    } cases[] = {
+        {"2031", "YEARS 2000..2032 takes 1 1 1 0"},
+        {"2015", "YEARS 2000..2020 takes 1 1 0 0"},
+    };
+    for (const Case& each : cases) {
+        testing_support::EnvironmentScope environment;
+        environment.set(yearFlag, each.year);
+        platform::CapturedRun run = testing_support::runChildTests("SchemaYearChild.*");
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        size_t first = run.output.find(each.line);
+        EXPECT_NE(std::string::npos, first) << each.year << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(each.line, first + 1)) << each.year << "\n" << run.output;
+    }
 }
 
 // A catalogue that lacks a classification, or holds one with another code length, stops start-up

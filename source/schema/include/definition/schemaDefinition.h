@@ -4,6 +4,10 @@
 
 #include "definition/schemaHandles.h"
 
+namespace com {
+class Clock;
+}
+
 namespace framework {
 class FrameworkApplication;
 class FrameworkBuilder;
@@ -14,6 +18,8 @@ namespace schema {
 // Declares the whole schema into the builder's framework and sets every handle. Runs once, on the
 // GUI thread, from the application's defineFramework; a failure leaves by exception.
 void define(framework::FrameworkBuilder& builder);
+// The same at the moment given: reporting years run to the year after it.
+void define(framework::FrameworkBuilder& builder, const com::Clock& now);
 
 // The last start-up step of an application whose schema this is: the shell builds the schema
 // through defineFramework, and a catalogue that lacks one of its classifications stops start-up
