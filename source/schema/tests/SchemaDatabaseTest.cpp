@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CreationTestSupport.h"
+#include "FirebirdScript.h"
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "SchemaDefinitionSupport.h"
@@ -263,6 +264,10 @@ TEST_P(SchemaDatabase, TheUniqueKeysHold)
          {{"deliveryLocation", "1"}, {"employer", "1"}},
          {{"deliveryLocation", "2"}, {"employer", "1"}},
          false},
+        {"Invoice", {{"event", "1"}}, {{"event", "1"}}, false},
+        // Submissions that follow none: the key allows any number of empty values.
+        {"VetFeeHelpUc", {{"date", "'2020-01-01'"}}, {{"date", "'2020-02-01'"}}, true},
+        {"Session", {{"user", "1"}}, {{"user", "1"}}, false},
     };
     for (const Case& each : cases) {
         EXPECT_NO_THROW(other(insertion(each.table, each.first))) << each.table;
@@ -359,6 +364,60 @@ TEST(SchemaDatabaseText, WritesTheIntakeTableOfSqlServerAndFirebird)
         EXPECT_NE(std::string::npos, text->find("[group] integer,")) << *text;
         EXPECT_EQ(std::string::npos, text->find("[summary]")) << *text;
     }
+}
+
+// The whole schema's statements for the products without a server here: Firebird's client takes
+// its script; SQL Server's indexes of the three keys that allow nulls cover only rows whose
+// nullable key columns are not null.
+TEST(SchemaDatabaseText, WritesTheWholeSchemaForSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    creationtest::createSchema(sqlServer.worker, builtSchema(), false);
+    std::vector<std::string> filtered;
+    for (const std::string& statement : sqlServer.log)
+        if (statement.rfind("create unique index", 0) == 0 && statement.find(" where ") != std::string::npos)
+            filtered.push_back(statement);
+    EXPECT_EQ((std::vector<std::string>{
+                  "create unique index [Intake_group] on dbo.[Intake] ([group], [course]) where [group] is not null",
+                  "create unique index [VetFeeHelpUc_previous] on dbo.[VetFeeHelpUc] ([previous]) where [previous] "
+                  "is not null",
+                  "create unique index [VetFeeHelpUcUnitOfStudy_previous] on dbo.[VetFeeHelpUcUnitOfStudy] "
+                  "([previous]) where [previous] is not null"}),
+              filtered);
+    int tables = 0;
+    for (const std::string& statement : sqlServer.log)
+        tables += statement.rfind("create table ", 0) == 0;
+    // The stored tables, the 36 choice tables of the declared lists and the model's four built-in
+    // lists, which stored columns hold.
+    EXPECT_EQ(149 + 36 + 4, tables);
+
+    // Firebird 3 (Debian's) takes names of 31 characters at most: the four choice tables of the
+    // survey's questions (35) are the only names longer, and go without their statements.
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    creationtest::createSchema(firebird.worker, builtSchema(), false);
+    std::string script;
+    std::set<std::string> longNames;
+    for (const std::string& statement : firebird.log) {
+        int length = 0;
+        std::string text = firebird.command->dialectText(odbc::Firebird, statement.c_str(), length);
+        bool tooLong = false;
+        for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', text.find('"', at + 1) + 1)) {
+            std::string name = text.substr(at + 1, text.find('"', at + 1) - at - 1);
+            if (name.size() > 31) {
+                longNames.insert(name);
+                tooLong = true;
+            }
+        }
+        if (!tooLong)
+            script += text + ";\n";
+    }
+    EXPECT_EQ((std::set<std::string>{"QueenslandEmploymentSurveyQuestion1", "QueenslandEmploymentSurveyQuestion2",
+                                     "QueenslandEmploymentSurveyQuestion3", "QueenslandEmploymentSurveyQuestion4"}),
+              longNames);
+    platform::CapturedRun run = testsupport::runFirebirdScript(script);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("Statement failed")) << run.output;
 }
 
 }  // namespace

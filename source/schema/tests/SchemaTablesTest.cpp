@@ -111,4 +111,35 @@ TEST_F(SchemaTables, GivesTheColumnsTheirDetails)
     EXPECT_TRUE(schema::unique::Intake_group->allowNulls());
 }
 
+// The memory tables whose texts pages show, and the bounds of the settings.
+TEST_F(SchemaTables, GivesThePolicySearchAndSettingsTheirDetails)
+{
+    // Policy: the dates and texts a policy may leave empty are nullable, its switches are not.
+    struct Nullable {
+        ModelOfTableField* column;
+        bool nullable;
+    } policy[] = {
+        {schema::column::Policy_invoiceDueSince, true},     {schema::column::Policy_invoiceDueDays, true},
+        {schema::column::Policy_smsDomain, true},           {schema::column::Policy_vetFeeHelpNumber, true},
+        {schema::column::Policy_academicTranscript, false}, {schema::column::Policy_usiToEnrol, false},
+    };
+    for (const Nullable& each : policy)
+        EXPECT_EQ(each.nullable, each.column->nullable()) << com::Atom::text(each.column->name());
+    EXPECT_TRUE(schema::table::Policy->isMemory());
+    EXPECT_TRUE(schema::table::Search->isMemory());
+
+    ModelOfTableBoolean* verified = schema::column::Search_usiVerified;
+    EXPECT_STREQ("Either", verified->displayYes().text());
+    EXPECT_STREQ("Not yet verified", verified->displayNo().text());
+    EXPECT_FALSE(verified->nullable());
+
+    ModelOfTableNumber* every = schema::column::InvoiceDue_everyCount;
+    EXPECT_EQ((std::vector<bool>{false, true, true, false}),
+              (std::vector<bool>{every->accepts(0), every->accepts(1), every->accepts(99), every->accepts(100)}));
+    EXPECT_EQ(11, schema::column::SMSSettings_senderName->length());
+    EXPECT_EQ(100, schema::column::User_pass->length());
+    EXPECT_STREQ("Old Password", schema::column::Password_confirm->title().text());
+    EXPECT_EQ(250, schema::column::VSRSettings_pass->length());
+}
+
 }  // namespace
