@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -19,6 +22,8 @@
 #include "OdbcServerFixture.h"
 #include "SchemaDefinitionSupport.h"
 #include "core/comException.h"
+#include "creation/CreateDatabaseWorker.h"
+#include "query/MeasureDatabase.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProgress.h"
@@ -297,6 +302,250 @@ TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
     EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
     EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
     EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// What the expected listing says a stored table holds in the database: its columns (type class,
+// length of texts, nullability) and its unique keys with their columns in order.
+struct ExpectedColumn {
+    std::string type;  // int, char, date, time, text, blob
+    int length = 0;
+    bool nullable = false;
+};
+struct ExpectedTable {
+    std::map<std::string, ExpectedColumn> columns;
+    std::map<std::string, std::string> keys;  // name: columns joined by ","
+};
+
+std::map<std::string, ExpectedTable> expectedTables()
+{
+    std::map<std::string, int> codeLengths;
+    for (const auto& record : dataRecords("classification"))
+        codeLengths[record[1]] = std::stoi(record[2]);
+    std::map<std::string, ExpectedTable> tables;
+    std::ifstream file(std::string(VANTO_SOURCE_DIR) + "/source/schema/tests/data/tables.listing");
+    ExpectedTable* table = nullptr;
+    std::map<std::string, bool> firstLines;  // a part and whether it is nullable
+    for (std::string line; std::getline(file, line);) {
+        schemadefinitiontest::mendListing(line);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string each; words >> each;)
+            tokens.push_back(each);
+        if (tokens.empty())
+            continue;
+        if (tokens[0] == "table") {
+            table = tokens[2].find("memory") == std::string::npos ? &tables[tokens[1]] : nullptr;
+            if (!table)
+                continue;
+            table->columns["_ordinal"] = {"int", 0, false};
+            table->columns["_identity"] = {"int", 0, false};
+            if (tokens[2].find("modified") != std::string::npos || tokens[2].find("archived") != std::string::npos) {
+                table->columns["_created"] = {"time", 0, false};
+                table->columns["_modified"] = {"time", 0, false};
+            }
+            if (tokens[2].find("archived") != std::string::npos)
+                table->columns["_archived"] = {"time", 0, true};
+            if (tokens[2].find("singleton") != std::string::npos)
+                table->columns["_singleton"] = {"int", 0, false};
+            continue;
+        }
+        if (!table)
+            continue;
+        if (tokens[0] == "key") {
+            table->keys[tokens[1]] = tokens[2];
+            continue;
+        }
+        const std::string& name = tokens[1];
+        const std::string& kind = tokens[2];
+        std::string flags = tokens[std::find(tokens.begin(), tokens.end(), "|") - tokens.begin() - 1];
+        if (flags.find("memory") != std::string::npos ||
+            std::set<std::string>{"alias", "content", "formula", "names", "address"}.count(kind))
+            continue;
+        ExpectedColumn column;
+        std::stringstream flagWords(flags);
+        for (std::string flag; std::getline(flagWords, flag, ',');)
+            column.nullable = column.nullable || flag == "null";
+        // A part of an address answers for the whole address: nullable with its first street line,
+        // which sorts before the parts bound to it.
+        if (tokens[0] == "part")
+            firstLines[name] = column.nullable;
+        size_t bound = flags.find("null-if=");
+        if (tokens[0] == "part" && bound != std::string::npos)
+            column.nullable = column.nullable || firstLines[flags.substr(bound + 8)];
+        for (const std::string& token : tokens)
+            if (token.rfind("length=", 0) == 0)
+                column.length = std::stoi(token.substr(7));
+        if (kind == "date")
+            column.type = "date";
+        else if (kind == "time")
+            column.type = "time";
+        else if (kind == "memo")
+            column.type = "text";
+        else if (kind == "binary")
+            column.type = "blob";
+        else if (kind == "classification") {
+            column.type = "char";
+            column.length = codeLengths[tokens[3].substr(3)];
+        } else if (column.length > 0 && kind != "number")
+            column.type = "char";
+        else
+            column.type = "int";
+        if (column.type != "char")
+            column.length = 0;
+        table->columns[name] = column;
+    }
+    return tables;
+}
+
+std::string typeClass(const std::string& type)
+{
+    if (type.find("int") != std::string::npos)
+        return "int";
+    if (type.find("char") != std::string::npos)
+        return "char";
+    if (type == "date")
+        return "date";
+    if (type.find("time") != std::string::npos)
+        return "time";
+    if (type.find("text") != std::string::npos)
+        return "text";
+    if (type.find("blob") != std::string::npos || type == "bytea")
+        return "blob";
+    return type;
+}
+
+// Created from nothing, the database measures back as the listing says: read by the schema
+// writer's own measurement, and by information_schema and the servers' index catalogues.
+TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
+{
+    prepare(database);
+    std::map<std::string, ExpectedTable> expected = expectedTables();
+    EXPECT_EQ(149u, expected.size());
+
+    // The tables: the stored ones, the choice tables and the schema's own two.
+    std::set<std::string> wanted{"Framework",     "FrameworkIdentifier", "AvetmissRelease",
+                                 "AvetmissState", "AvetmissSystem",      "State"};
+    for (const auto& [name, table] : expected)
+        wanted.insert(name);
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database")
+            wanted.insert(record[1]);
+    std::set<std::string> found;
+    for (const std::string& row : rows("select table_name from information_schema.tables where " + schemaCondition()))
+        found.insert(row);
+    EXPECT_EQ(wanted, found);
+
+    // Every column of every stored table, by information_schema.
+    std::map<std::string, std::map<std::string, ExpectedColumn>> actual;
+    for (const std::string& row :
+         rows("select table_name, column_name, data_type, is_nullable, coalesce(character_maximum_length, 0) from "
+              "information_schema.columns where " +
+              schemaCondition())) {
+        std::vector<std::string> fields;
+        std::stringstream stream(row);
+        for (std::string each; std::getline(stream, each, '\t');)
+            fields.push_back(each);
+        if (fields.size() == 5 && expected.count(fields[0]))
+            actual[fields[0]][fields[1]] = {typeClass(fields[2]),
+                                            fields[2].find("char") != std::string::npos ? std::stoi(fields[4]) : 0,
+                                            fields[3] == "YES"};
+    }
+    int differences = 0;
+    for (const auto& [name, table] : expected) {
+        for (const auto& [column, want] : table.columns) {
+            auto have = actual[name].find(column);
+            if (have == actual[name].end()) {
+                ADD_FAILURE() << name << "." << column << " missing";
+                ++differences;
+                continue;
+            }
+            if (have->second.type != want.type || have->second.length != want.length ||
+                have->second.nullable != want.nullable) {
+                ADD_FAILURE() << name << "." << column << ": " << have->second.type << "(" << have->second.length
+                              << ") " << (have->second.nullable ? "null" : "not null") << ", expected " << want.type
+                              << "(" << want.length << ") " << (want.nullable ? "null" : "not null");
+                ++differences;
+            }
+        }
+        EXPECT_EQ(table.columns.size(), actual[name].size()) << name;
+        if (differences > 20)
+            break;
+    }
+
+    // The schema writer's own measurement finds the same tables and columns.
+    com::AutoreleaseScope measuring;
+    std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(database->alterCommand());
+    ASSERT_TRUE(worker);
+    worker->readExistingTables(display->rootProgress());
+    for (const auto& [name, table] : expected) {
+        ASSERT_TRUE(worker->findTable(name.c_str())) << name;
+        MeasureTable* measured = worker->currentTable();
+        EXPECT_EQ(int(table.columns.size()), measured->Columns::count()) << name;
+        for (const auto& [column, want] : table.columns) {
+            MeasureColumn* each = nullptr;
+            if (!measured->findColumn(column.c_str(), each)) {
+                ADD_FAILURE() << name << "." << column << " not measured";
+                continue;
+            }
+            EXPECT_EQ(want.nullable, each->nullable()) << name << "." << column;
+            if (want.type == "char") {
+                EXPECT_EQ(want.length, each->length()) << name << "." << column;
+            }
+        }
+    }
+
+    // Each unique key as a unique index of its columns in order.
+    std::map<std::string, std::string> indexes;  // "table.index": columns
+    if (isMariaDB()) {
+        for (const std::string& row :
+             rows("select table_name, index_name, group_concat(column_name order by seq_in_index separator ',') from "
+                  "information_schema.statistics where " +
+                  schemaCondition() +
+                  " and non_unique = 0 and index_name <> 'PRIMARY' group by table_name, index_name")) {
+            std::string table = row.substr(0, row.find('\t'));
+            std::string rest = row.substr(row.find('\t') + 1);
+            indexes[table + "." + rest.substr(0, rest.find('\t'))] = rest.substr(rest.find('\t') + 1);
+        }
+    } else {
+        for (const std::string& row :
+             rows("select tablename, indexname, indexdef from pg_indexes where schemaname = 'public' and indexdef "
+                  "like 'CREATE UNIQUE INDEX%'")) {
+            std::vector<std::string> fields;
+            std::stringstream stream(row);
+            for (std::string each; std::getline(stream, each, '\t');)
+                fields.push_back(each);
+            std::string definition = fields[2];
+            std::string columns = definition.substr(definition.rfind('(') + 1);
+            columns = columns.substr(0, columns.find(')'));
+            columns.erase(std::remove(columns.begin(), columns.end(), '"'), columns.end());
+            columns.erase(std::remove(columns.begin(), columns.end(), ' '), columns.end());
+            indexes[fields[0] + "." + fields[1]] = columns;
+        }
+    }
+    int keys = 0;
+    for (const auto& [name, table] : expected)
+        for (const auto& [key, columns] : table.keys) {
+            ++keys;
+            auto index = indexes.find(name + "." + name + "_" + key);
+            if (index == indexes.end())
+                ADD_FAILURE() << name << " key " << key << " has no unique index";
+            else
+                EXPECT_EQ(columns, index->second) << name << " key " << key;
+        }
+    EXPECT_EQ(158, keys);
+
+    // Each choice table holds its list's items, by name.
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database") {
+            ModelOfChoice* choice = nullptr;
+            ASSERT_TRUE(builtSchema()->findChoiceByName(choice, com::Atom::intern(record[1].c_str())));
+            std::set<std::string> names;
+            ModelOfChoice::Items::Iterate walk(choice);
+            while (ModelOfChoiceItem* item = walk.next())
+                names.insert(com::Atom::text(item->name()));
+            std::vector<std::string> stored = rows("select " + quoted("name") + " from " + quoted(record[1].c_str()));
+            EXPECT_EQ(names, std::set<std::string>(stored.begin(), stored.end())) << record[1];
+        }
 }
 
 ODBC_ON_BOTH_SERVERS(SchemaDatabase);

@@ -25,7 +25,6 @@
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 #include "schema/ModelOfTableUnique.h"
-#include "values/comCalendar.h"
 
 namespace {
 
@@ -198,19 +197,8 @@ TEST(SchemaDump, EqualsTheExpectedListing)
     for (std::string line; std::getline(file, line);)
         if (!line.empty())
             expected.push_back(line);
-    // The schema mends two faults of its description: reporting years run to the year after the
-    // current one, and the register's password is wide enough for its protected form.
-    com::Calendar today;
-    today.setNow();
-    std::string years = "range=2000.." + std::to_string(std::max(2020, int(today.year) + 1));
-    for (std::string& line : expected) {
-        size_t at = line.find("column year number range=2000..2020 ");
-        if (at != std::string::npos)
-            line.replace(line.find("range=2000..2020"), 16, years);
-        at = line.find("column pass string length=30 sample=placeholder ");
-        if (at != std::string::npos)
-            line.replace(line.find("length=30"), 9, "length=250");
-    }
+    for (std::string& line : expected)
+        schemadefinitiontest::mendListing(line);
     std::vector<std::string> actual = dump();
     ASSERT_EQ(expected.size(), actual.size());
     int differing = 0;
