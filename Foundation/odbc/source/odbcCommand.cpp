@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdarg>
 #include <cstring>
@@ -128,8 +129,16 @@ const char* Command::dialectText(std::int32_t kind, const char* text, int& lengt
     return text;
 }
 
+namespace {
+std::atomic<Command::StatementHook> statementHook = nullptr;
+}
+
+void Command::setStatementHook(StatementHook hook) { statementHook.store(hook); }
+
 void Command::executeDirect(const com::String& sql, bool& nothingChanged)
 {
+    if (StatementHook hook = statementHook.load())
+        hook(sql.cString());
     int length = SQL_NTS;
     const char* text = dialectText(dbmsKind(), sql.cString(), length);
     if (!text) {

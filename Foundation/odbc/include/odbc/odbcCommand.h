@@ -185,6 +185,10 @@ public:
     const char* bracketsForStandard(const char* text, int& length);
     // Whether the statement is an insert, update or delete (after white space and comments).
     static bool isChangeStatement(const char* text);
+    // A test hook: called with the text of every statement a command runs, as written (before
+    // the dialect's rewriting), on the thread that runs it; null to stop.
+    using StatementHook = void (*)(const char* sql);
+    static void setStatementHook(StatementHook hook);
 
     void dealloc() override;
 

@@ -1,0 +1,672 @@
+// The schema on real MariaDB and PostgreSQL servers, prepared as the login prepares a database:
+// the creation job makes the choice tables, the items learn their identities, and a second login
+// writes nothing. SQL Server's and Firebird's choice tables as text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CreationTestSupport.h"
+#include "FirebirdScript.h"
+#include "MeasureTestSupport.h"
+#include "OdbcServerFixture.h"
+#include "SchemaDefinitionSupport.h"
+#include "core/comException.h"
+#include "creation/CreateDatabaseWorker.h"
+#include "query/MeasureDatabase.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "system/comProgress.h"
+
+namespace {
+
+using namespace framework;
+using schemadefinitiontest::builtApplication;
+using schemadefinitiontest::builtSchema;
+using schemadefinitiontest::dataRecords;
+
+// The statements that write: everything but reads of data and of the catalogue.
+std::atomic<int> writes = 0;
+void countWrites(const char* sql)
+{
+    std::string text(sql);
+    size_t start = text.find_first_not_of(" \t\r\n");
+    std::string verb = start == std::string::npos ? "" : text.substr(start, 6);
+    std::transform(verb.begin(), verb.end(), verb.begin(), ::tolower);
+    if (verb != "select" && verb.rfind("show", 0) != 0)
+        ++writes;
+}
+
+class SchemaDatabase : public creationtest::ProcessOfTheTest, public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(builtSchema());
+        OdbcServerTest::SetUp();
+        display.adopt(new querytest::StepDisplay());
+        display->rootProgress()->start();
+    }
+    void TearDown() override
+    {
+        display.clear();
+        OdbcServerTest::TearDown();
+    }
+    // What the login does once connected: the creation job, the choice items, the identifiers.
+    void prepare(odbc::Database* on)
+    {
+        com::AutoreleaseScope scope;
+        try {
+            builtApplication().prepareDatabase(on, display->rootProgress());
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    // The rows of the server's own client, a line each, fields joined by tabs.
+    std::vector<std::string> rows(const std::string& sql)
+    {
+        std::string text = other(sql);
+        std::replace(text.begin(), text.end(), '|', '\t');
+        std::vector<std::string> lines;
+        std::stringstream stream(text);
+        std::string line;
+        while (std::getline(stream, line))
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+    std::string schemaCondition() const
+    {
+        return isMariaDB() ? "table_schema = '" + databaseName + "'" : "table_schema = 'public'";
+    }
+
+    // An insert of a row with the values given, every other column that may not be null taking a
+    // value of its type; foreign keys are not checked in its session.
+    std::string insertion(const std::string& table, const std::vector<std::pair<std::string, std::string>>& given)
+    {
+        std::vector<std::pair<std::string, std::string>> values = given;
+        for (const std::string& row :
+             rows("select column_name, data_type from information_schema.columns where " + schemaCondition() +
+                  " and table_name = '" + table + "' and is_nullable = 'NO' and column_name <> '_identity'")) {
+            std::string column = row.substr(0, row.find('\t')), type = row.substr(row.find('\t') + 1);
+            if (std::any_of(values.begin(), values.end(), [&](const auto& value) { return value.first == column; }))
+                continue;
+            std::string value = "'v'";
+            if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
+                value = "1";
+            else if (type == "date")
+                value = "'2020-01-01'";
+            else if (type.find("time") != std::string::npos)
+                value = "'2020-01-01 00:00:00'";
+            values.emplace_back(column, value);
+        }
+        std::string columns, texts;
+        for (const auto& value : values) {
+            columns += (columns.empty() ? "" : ", ") + quoted(value.first.c_str());
+            texts += (texts.empty() ? "" : ", ") + value.second;
+        }
+        return std::string(isMariaDB() ? "set foreign_key_checks = 0; " : "set session_replication_role = replica; ") +
+            "insert into " + quoted(table.c_str()) + " (" + columns + ") values (" + texts + ")";
+    }
+
+    com::Retained<querytest::StepDisplay> display;
+};
+
+TEST_P(SchemaDatabase, MakesTheChoiceTablesAndTheItemsLearnTheirIdentities)
+{
+    writes = 0;
+    odbc::Command::setStatementHook(countWrites);
+    prepare(database);
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_LT(200, writes.load());
+
+    // One table per list kept in the database, the identifier column in Gender's alone.
+    std::set<std::string> expected, withIdentifier;
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database")
+            expected.insert(record[1]);
+    EXPECT_EQ(36u, expected.size());
+    std::set<std::string> tables;
+    for (const std::string& row : rows("select table_name from information_schema.tables where " + schemaCondition()))
+        tables.insert(row);
+    for (const std::string& name : expected)
+        EXPECT_TRUE(tables.count(name)) << name;
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "memory") {
+            EXPECT_FALSE(tables.count(record[1])) << record[1];
+        }
+    for (const std::string& row : rows("select table_name from information_schema.columns where " + schemaCondition() +
+                                       " and column_name = 'identifier'"))
+        if (expected.count(row))
+            withIdentifier.insert(row);
+    EXPECT_EQ(std::set<std::string>{"Gender"}, withIdentifier);
+
+    // The items of a database list take their rows' identities; those of a memory list 1, 2, 3.
+    std::vector<std::string> gender = rows(
+        "select " +
+        std::string(isMariaDB() ? "`identifier`, `name`, `_identity`" : "\"identifier\", \"name\", \"_identity\"") +
+        " from " + quoted("Gender") + " order by 2");
+    ASSERT_EQ(4u, gender.size());
+    for (ModelOfChoiceItem* item :
+         {CHOICE(Gender, female), CHOICE(Gender, male), CHOICE(Gender, notSpecified), CHOICE(Gender, other)}) {
+        std::string row = std::string(item->identifier().text()) + "\t" + com::Atom::text(item->name()) + "\t" +
+            std::to_string(item->identity());
+        EXPECT_NE(gender.end(), std::find(gender.begin(), gender.end(), row)) << row;
+        EXPECT_NE(0, item->identity());
+    }
+    EXPECT_EQ(
+        (std::vector<int>{1, 2, 3}),
+        (std::vector<int>{CHOICE(AttendedType, attended)->identity(), CHOICE(AttendedType, didNotStart)->identity(),
+                          CHOICE(AttendedType, zeroHours)->identity()}));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+
+    // A second login finds the database current and writes nothing.
+    writes = 0;
+    odbc::Command::setStatementHook(countWrites);
+    {
+        com::AutoreleaseScope opening;
+        com::Retained<odbc::Database> again =
+            odbc::Database::open(&critical, testsupport::connectionString(server(), databaseName).c_str(), "again");
+        prepare(again);
+    }
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ(0, writes.load());
+    EXPECT_NE(0, CHOICE(Gender, other)->identity());
+
+    // An item whose row is gone keeps identity 0 and matches no stored value.
+    run("delete from [Gender] where [name] = 'other'");
+    {
+        com::AutoreleaseScope loading;
+        builtSchema()->loadChoiceItems(database->batchCommand(), nullptr);
+    }
+    EXPECT_EQ(0, CHOICE(Gender, other)->identity());
+    EXPECT_NE(0, CHOICE(Gender, female)->identity());
+}
+
+// From nothing: each stored table with its columns as declared, nothing of memory tables or columns.
+TEST_P(SchemaDatabase, CreatesTheTablesWithTheirColumns)
+{
+    prepare(database);
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* nullable;  // "YES", "NO", or "" for no database column
+    } cases[] = {
+        {"Enrolment", "course", "NO"},
+        {"Enrolment", "intake", "YES"},
+        {"Enrolment", "school", "YES"},
+        {"Enrolment", "_modified", "NO"},
+        {"Person", "postalAddress1", "YES"},
+        // A part of an address answers for the whole address: its leading part's flag.
+        {"Person", "postalSuburb", "YES"},
+        {"Person", "surname", "NO"},
+        {"Person", "postalAsAbove", ""},
+        {"Person", "fullName", ""},
+        {"Employer", "mailingAsAbove", ""},
+        {"Employer", "useAsDeliveryLocation", ""},
+        {"Employer", "_archived", "YES"},
+        {"TrainingOrganisation", "_singleton", "NO"},
+        {"Policy", "usiToEnrol", ""},
+        {"Search", "enrolmentIs", ""},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::string> found =
+            rows("select is_nullable from information_schema.columns where " + schemaCondition() +
+                 " and table_name = '" + each.table + "' and column_name = '" + each.column + "'");
+        EXPECT_EQ(std::string(each.nullable), found.empty() ? "" : found[0]) << each.table << "." << each.column;
+    }
+    std::vector<std::string> memory = rows("select count(*) from information_schema.tables where " + schemaCondition() +
+                                           " and table_name in ('Policy', 'Search', 'Title')");
+    EXPECT_EQ(std::vector<std::string>{"0"}, memory);
+}
+
+// Each unique key by plain SQL from another session, foreign keys left unchecked so that a row
+// needs no others: the second row is refused or accepted.
+TEST_P(SchemaDatabase, TheUniqueKeysHold)
+{
+    prepare(database);
+    struct Case {
+        const char* table;
+        std::vector<std::pair<std::string, std::string>> first, second;
+        bool accepted;
+    } cases[] = {
+        {"Enrolment",
+         {{"student", "1"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         {{"student", "1"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         false},
+        {"Enrolment",
+         {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-01-01'"}},
+         {{"student", "2"}, {"course", "1"}, {"enrolmentDate", "'2020-02-01'"}},
+         true},
+        {"Intake", {{"course", "1"}, {"identifier", "'A'"}}, {{"course", "1"}, {"identifier", "'B'"}}, true},
+        {"Intake",
+         {{"course", "2"}, {"group", "5"}, {"identifier", "'A'"}},
+         {{"course", "2"}, {"group", "5"}, {"identifier", "'B'"}},
+         false},
+        {"VictorianStudentNumber",
+         {{"student", "1"}, {"vsn", "'123456789'"}, {"unique", "1"}},
+         {{"student", "2"}, {"vsn", "'123456789'"}, {"unique", "2"}},
+         true},
+        {"VictorianStudentNumber",
+         {{"student", "3"}, {"vsn", "'987654321'"}, {"unique", "1"}},
+         {{"student", "4"}, {"vsn", "'987654321'"}, {"unique", "1"}},
+         false},
+        {"ModuleEnrolment",
+         {{"enrolment", "1"}, {"module", "1"}, {"uuid", "'u1'"}, {"moduleDate", "'2020-01-01'"}},
+         {{"enrolment", "1"}, {"module", "2"}, {"uuid", "'u1'"}, {"moduleDate", "'2020-01-01'"}},
+         false},
+        {"Student", {{"person", "1"}, {"identifier", "'S1'"}}, {{"person", "1"}, {"identifier", "'S2'"}}, false},
+        {"DeliveryLocationIsEmployer",
+         {{"deliveryLocation", "1"}, {"employer", "1"}},
+         {{"deliveryLocation", "2"}, {"employer", "1"}},
+         false},
+        {"Invoice", {{"event", "1"}}, {{"event", "1"}}, false},
+        // Submissions that follow none: the key allows any number of empty values.
+        {"VetFeeHelpUc", {{"date", "'2020-01-01'"}}, {{"date", "'2020-02-01'"}}, true},
+        {"Session", {{"user", "1"}}, {{"user", "1"}}, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_NO_THROW(other(insertion(each.table, each.first))) << each.table;
+        bool accepted = true;
+        try {
+            other(insertion(each.table, each.second));
+        } catch (std::runtime_error&) {
+            accepted = false;
+        }
+        EXPECT_EQ(each.accepted, accepted) << each.table;
+    }
+}
+
+// The register's password column of a database made before it was widened (30 characters, a
+// clear password in it) widens on upgrade, and the clear value still reads.
+TEST_P(SchemaDatabase, WidensTheRegisterPasswordOnUpgrade)
+{
+    prepare(database);
+    other(isMariaDB() ? "alter table `VSRSettings` modify `pass` varchar(30) not null"
+                      : "alter table \"VSRSettings\" alter column \"pass\" type varchar(30)");
+    other(insertion("VSRSettings", {{"pass", "'secret'"}, {"_singleton", "0"}}));
+    other("update " + quoted("Framework") + " set " + quoted("version") + " = 211");
+    std::string length = "select character_maximum_length from information_schema.columns where " + schemaCondition() +
+        " and table_name = 'VSRSettings' and column_name = 'pass'";
+    EXPECT_EQ(std::vector<std::string>{"30"}, rows(length));
+    prepare(database);
+    EXPECT_EQ(std::vector<std::string>{"250"}, rows(length));
+    EXPECT_EQ(std::vector<std::string>{"secret"}, rows("select " + quoted("pass") + " from " + quoted("VSRSettings")));
+    EXPECT_EQ("212\n", other("select " + quoted("version") + " from " + quoted("Framework")));
+}
+
+// What the expected listing says a stored table holds in the database: its columns (type class,
+// length of texts, nullability) and its unique keys with their columns in order.
+struct ExpectedColumn {
+    std::string type;  // int, char, date, time, text, blob
+    int length = 0;
+    bool nullable = false;
+};
+struct ExpectedTable {
+    std::map<std::string, ExpectedColumn> columns;
+    std::map<std::string, std::string> keys;  // name: columns joined by ","
+};
+
+std::map<std::string, ExpectedTable> expectedTables()
+{
+    std::map<std::string, int> codeLengths;
+    for (const auto& record : dataRecords("classification"))
+        codeLengths[record[1]] = std::stoi(record[2]);
+    std::map<std::string, ExpectedTable> tables;
+    std::ifstream file(std::string(VANTO_SOURCE_DIR) + "/source/schema/tests/data/tables.listing");
+    ExpectedTable* table = nullptr;
+    std::map<std::string, bool> firstLines;  // a part and whether it is nullable
+    for (std::string line; std::getline(file, line);) {
+        schemadefinitiontest::mendListing(line);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string each; words >> each;)
+            tokens.push_back(each);
+        if (tokens.empty())
+            continue;
+        if (tokens[0] == "table") {
+            table = tokens[2].find("memory") == std::string::npos ? &tables[tokens[1]] : nullptr;
+            if (!table)
+                continue;
+            table->columns["_ordinal"] = {"int", 0, false};
+            table->columns["_identity"] = {"int", 0, false};
+            if (tokens[2].find("modified") != std::string::npos || tokens[2].find("archived") != std::string::npos) {
+                table->columns["_created"] = {"time", 0, false};
+                table->columns["_modified"] = {"time", 0, false};
+            }
+            if (tokens[2].find("archived") != std::string::npos)
+                table->columns["_archived"] = {"time", 0, true};
+            if (tokens[2].find("singleton") != std::string::npos)
+                table->columns["_singleton"] = {"int", 0, false};
+            continue;
+        }
+        if (!table)
+            continue;
+        if (tokens[0] == "key") {
+            table->keys[tokens[1]] = tokens[2];
+            continue;
+        }
+        const std::string& name = tokens[1];
+        const std::string& kind = tokens[2];
+        std::string flags = tokens[std::find(tokens.begin(), tokens.end(), "|") - tokens.begin() - 1];
+        if (flags.find("memory") != std::string::npos ||
+            std::set<std::string>{"alias", "content", "formula", "names", "address"}.count(kind))
+            continue;
+        ExpectedColumn column;
+        std::stringstream flagWords(flags);
+        for (std::string flag; std::getline(flagWords, flag, ',');)
+            column.nullable = column.nullable || flag == "null";
+        // A part of an address answers for the whole address: nullable with its first street line,
+        // which sorts before the parts bound to it.
+        if (tokens[0] == "part")
+            firstLines[name] = column.nullable;
+        size_t bound = flags.find("null-if=");
+        if (tokens[0] == "part" && bound != std::string::npos)
+            column.nullable = column.nullable || firstLines[flags.substr(bound + 8)];
+        for (const std::string& token : tokens)
+            if (token.rfind("length=", 0) == 0)
+                column.length = std::stoi(token.substr(7));
+        if (kind == "date")
+            column.type = "date";
+        else if (kind == "time")
+            column.type = "time";
+        else if (kind == "memo")
+            column.type = "text";
+        else if (kind == "binary")
+            column.type = "blob";
+        else if (kind == "classification") {
+            column.type = "char";
+            column.length = codeLengths[tokens[3].substr(3)];
+        } else if (column.length > 0 && kind != "number")
+            column.type = "char";
+        else
+            column.type = "int";
+        if (column.type != "char")
+            column.length = 0;
+        table->columns[name] = column;
+    }
+    return tables;
+}
+
+std::string typeClass(const std::string& type)
+{
+    if (type.find("int") != std::string::npos)
+        return "int";
+    if (type.find("char") != std::string::npos)
+        return "char";
+    if (type == "date")
+        return "date";
+    if (type.find("time") != std::string::npos)
+        return "time";
+    if (type.find("text") != std::string::npos)
+        return "text";
+    if (type.find("blob") != std::string::npos || type == "bytea")
+        return "blob";
+    return type;
+}
+
+// Created from nothing, the database measures back as the listing says: read by the schema
+// writer's own measurement, and by information_schema and the servers' index catalogues.
+TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
+{
+    prepare(database);
+    std::map<std::string, ExpectedTable> expected = expectedTables();
+    EXPECT_EQ(149u, expected.size());
+
+    // The tables: the stored ones, the choice tables and the schema's own two.
+    std::set<std::string> wanted{"Framework",     "FrameworkIdentifier", "AvetmissRelease",
+                                 "AvetmissState", "AvetmissSystem",      "State"};
+    for (const auto& [name, table] : expected)
+        wanted.insert(name);
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database")
+            wanted.insert(record[1]);
+    std::set<std::string> found;
+    for (const std::string& row : rows("select table_name from information_schema.tables where " + schemaCondition()))
+        found.insert(row);
+    EXPECT_EQ(wanted, found);
+
+    // Every column of every stored table, by information_schema.
+    std::map<std::string, std::map<std::string, ExpectedColumn>> actual;
+    for (const std::string& row :
+         rows("select table_name, column_name, data_type, is_nullable, coalesce(character_maximum_length, 0) from "
+              "information_schema.columns where " +
+              schemaCondition())) {
+        std::vector<std::string> fields;
+        std::stringstream stream(row);
+        for (std::string each; std::getline(stream, each, '\t');)
+            fields.push_back(each);
+        if (fields.size() == 5 && expected.count(fields[0]))
+            actual[fields[0]][fields[1]] = {typeClass(fields[2]),
+                                            fields[2].find("char") != std::string::npos ? std::stoi(fields[4]) : 0,
+                                            fields[3] == "YES"};
+    }
+    int differences = 0;
+    for (const auto& [name, table] : expected) {
+        for (const auto& [column, want] : table.columns) {
+            auto have = actual[name].find(column);
+            if (have == actual[name].end()) {
+                ADD_FAILURE() << name << "." << column << " missing";
+                ++differences;
+                continue;
+            }
+            if (have->second.type != want.type || have->second.length != want.length ||
+                have->second.nullable != want.nullable) {
+                ADD_FAILURE() << name << "." << column << ": " << have->second.type << "(" << have->second.length
+                              << ") " << (have->second.nullable ? "null" : "not null") << ", expected " << want.type
+                              << "(" << want.length << ") " << (want.nullable ? "null" : "not null");
+                ++differences;
+            }
+        }
+        EXPECT_EQ(table.columns.size(), actual[name].size()) << name;
+        if (differences > 20)
+            break;
+    }
+
+    // The schema writer's own measurement finds the same tables and columns.
+    com::AutoreleaseScope measuring;
+    std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(database->alterCommand());
+    ASSERT_TRUE(worker);
+    worker->readExistingTables(display->rootProgress());
+    for (const auto& [name, table] : expected) {
+        ASSERT_TRUE(worker->findTable(name.c_str())) << name;
+        MeasureTable* measured = worker->currentTable();
+        EXPECT_EQ(int(table.columns.size()), measured->Columns::count()) << name;
+        for (const auto& [column, want] : table.columns) {
+            MeasureColumn* each = nullptr;
+            if (!measured->findColumn(column.c_str(), each)) {
+                ADD_FAILURE() << name << "." << column << " not measured";
+                continue;
+            }
+            EXPECT_EQ(want.nullable, each->nullable()) << name << "." << column;
+            if (want.type == "char") {
+                EXPECT_EQ(want.length, each->length()) << name << "." << column;
+            }
+        }
+    }
+
+    // Each unique key as a unique index of its columns in order.
+    std::map<std::string, std::string> indexes;  // "table.index": columns
+    if (isMariaDB()) {
+        for (const std::string& row :
+             rows("select table_name, index_name, group_concat(column_name order by seq_in_index separator ',') from "
+                  "information_schema.statistics where " +
+                  schemaCondition() +
+                  " and non_unique = 0 and index_name <> 'PRIMARY' group by table_name, index_name")) {
+            std::string table = row.substr(0, row.find('\t'));
+            std::string rest = row.substr(row.find('\t') + 1);
+            indexes[table + "." + rest.substr(0, rest.find('\t'))] = rest.substr(rest.find('\t') + 1);
+        }
+    } else {
+        for (const std::string& row :
+             rows("select tablename, indexname, indexdef from pg_indexes where schemaname = 'public' and indexdef "
+                  "like 'CREATE UNIQUE INDEX%'")) {
+            std::vector<std::string> fields;
+            std::stringstream stream(row);
+            for (std::string each; std::getline(stream, each, '\t');)
+                fields.push_back(each);
+            std::string definition = fields[2];
+            std::string columns = definition.substr(definition.rfind('(') + 1);
+            columns = columns.substr(0, columns.find(')'));
+            columns.erase(std::remove(columns.begin(), columns.end(), '"'), columns.end());
+            columns.erase(std::remove(columns.begin(), columns.end(), ' '), columns.end());
+            indexes[fields[0] + "." + fields[1]] = columns;
+        }
+    }
+    int keys = 0;
+    for (const auto& [name, table] : expected)
+        for (const auto& [key, columns] : table.keys) {
+            ++keys;
+            auto index = indexes.find(name + "." + name + "_" + key);
+            if (index == indexes.end())
+                ADD_FAILURE() << name << " key " << key << " has no unique index";
+            else
+                EXPECT_EQ(columns, index->second) << name << " key " << key;
+        }
+    EXPECT_EQ(158, keys);
+
+    // Each choice table holds its list's items, by name.
+    for (const auto& record : dataRecords("choice"))
+        if (record[4] == "database") {
+            ModelOfChoice* choice = nullptr;
+            ASSERT_TRUE(builtSchema()->findChoiceByName(choice, com::Atom::intern(record[1].c_str())));
+            std::set<std::string> names;
+            ModelOfChoice::Items::Iterate walk(choice);
+            while (ModelOfChoiceItem* item = walk.next())
+                names.insert(com::Atom::text(item->name()));
+            std::vector<std::string> stored = rows("select " + quoted("name") + " from " + quoted(record[1].c_str()));
+            EXPECT_EQ(names, std::set<std::string>(stored.begin(), stored.end())) << record[1];
+        }
+}
+
+ODBC_ON_BOTH_SERVERS(SchemaDatabase);
+
+// The choice tables of the products without a server here, as text.
+TEST(SchemaDatabaseText, WritesTheChoiceTablesOfSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    sqlServer.worker.createChoiceTable(schema::Gender_);
+    sqlServer.worker.createChoiceTable(schema::ScheduleType_);
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    firebird.worker.createChoiceTable(schema::Gender_);
+    firebird.worker.createChoiceTable(schema::ScheduleType_);
+    struct Case {
+        std::vector<std::string>* log;
+        const char* head;
+    } cases[] = {{&sqlServer.log, "create table dbo."}, {&firebird.log, "create table "}};
+    for (const Case& each : cases) {
+        auto statement = [&](const char* table) {
+            std::string start = std::string(each.head) + "[" + table + "] (";
+            for (const std::string& line : *each.log)
+                if (line.rfind(start, 0) == 0)
+                    return line;
+            return std::string();
+        };
+        std::string gender = statement("Gender"), schedule = statement("ScheduleType");
+        ASSERT_FALSE(gender.empty()) << creationtest::lines(*each.log);
+        ASSERT_FALSE(schedule.empty()) << creationtest::lines(*each.log);
+        for (const char* column : {"[_ordinal]", "[_identity]", "[name]", "[title]", "[titleIsCustom]",
+                                   "[abbreviation]", "[abbreviationIsCustom]"}) {
+            EXPECT_NE(std::string::npos, gender.find(column)) << gender;
+            EXPECT_NE(std::string::npos, schedule.find(column)) << schedule;
+        }
+        EXPECT_NE(std::string::npos, gender.find("[identifier] varchar(1) not null")) << gender;
+        EXPECT_EQ(std::string::npos, schedule.find("[identifier]")) << schedule;
+        std::string text = creationtest::lines(*each.log);
+        EXPECT_NE(std::string::npos, text.find("create unique index [Gender_name] on ")) << text;
+    }
+}
+
+// SQL Server's index of a key that allows nulls covers only the rows whose nullable key columns
+// are not null; Firebird's does not.
+TEST(SchemaDatabaseText, WritesTheIntakeTableOfSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    CreateTable(sqlServer.worker).createTable(schema::table::Intake);
+    ForeignKeys(sqlServer.worker).createKeys(schema::table::Intake);
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    CreateTable(firebird.worker).createTable(schema::table::Intake);
+    ForeignKeys(firebird.worker).createKeys(schema::table::Intake);
+    std::string server = creationtest::lines(sqlServer.log), fire = creationtest::lines(firebird.log);
+    EXPECT_NE(std::string::npos,
+              server.find("create unique index [Intake_group] on dbo.[Intake] ([group], [course]) where [group] "
+                          "is not null\n"))
+        << server;
+    EXPECT_NE(std::string::npos,
+              server.find("create unique index [Intake_intake] on dbo.[Intake] ([course], [identifier])\n"))
+        << server;
+    EXPECT_NE(std::string::npos, fire.find("create unique index [Intake_group] on [Intake] ([group], [course])\n"))
+        << fire;
+    for (const std::string* text : {&server, &fire}) {
+        EXPECT_NE(std::string::npos, text->find("[identifier] varchar(15) not null")) << *text;
+        EXPECT_NE(std::string::npos, text->find("[group] integer,")) << *text;
+        EXPECT_EQ(std::string::npos, text->find("[summary]")) << *text;
+    }
+}
+
+// The whole schema's statements for the products without a server here: Firebird's client takes
+// its script; SQL Server's indexes of the three keys that allow nulls cover only rows whose
+// nullable key columns are not null.
+TEST(SchemaDatabaseText, WritesTheWholeSchemaForSqlServerAndFirebird)
+{
+    ASSERT_TRUE(builtSchema());
+    creationtest::Dry<CreateDatabaseSqlServer> sqlServer;
+    creationtest::createSchema(sqlServer.worker, builtSchema(), false);
+    std::vector<std::string> filtered;
+    for (const std::string& statement : sqlServer.log)
+        if (statement.rfind("create unique index", 0) == 0 && statement.find(" where ") != std::string::npos)
+            filtered.push_back(statement);
+    EXPECT_EQ((std::vector<std::string>{
+                  "create unique index [Intake_group] on dbo.[Intake] ([group], [course]) where [group] is not null",
+                  "create unique index [VetFeeHelpUc_previous] on dbo.[VetFeeHelpUc] ([previous]) where [previous] "
+                  "is not null",
+                  "create unique index [VetFeeHelpUcUnitOfStudy_previous] on dbo.[VetFeeHelpUcUnitOfStudy] "
+                  "([previous]) where [previous] is not null"}),
+              filtered);
+    int tables = 0;
+    for (const std::string& statement : sqlServer.log)
+        tables += statement.rfind("create table ", 0) == 0;
+    // The stored tables, the 36 choice tables of the declared lists and the model's four built-in
+    // lists, which stored columns hold.
+    EXPECT_EQ(149 + 36 + 4, tables);
+
+    // Firebird 3 (Debian's) takes names of 31 characters at most: the four choice tables of the
+    // survey's questions (35) are the only names longer, and go without their statements.
+    creationtest::Dry<CreateDatabaseFirebird> firebird;
+    creationtest::createSchema(firebird.worker, builtSchema(), false);
+    std::string script;
+    std::set<std::string> longNames;
+    for (const std::string& statement : firebird.log) {
+        int length = 0;
+        std::string text = firebird.command->dialectText(odbc::Firebird, statement.c_str(), length);
+        bool tooLong = false;
+        for (size_t at = text.find('"'); at != std::string::npos; at = text.find('"', text.find('"', at + 1) + 1)) {
+            std::string name = text.substr(at + 1, text.find('"', at + 1) - at - 1);
+            if (name.size() > 31) {
+                longNames.insert(name);
+                tooLong = true;
+            }
+        }
+        if (!tooLong)
+            script += text + ";\n";
+    }
+    EXPECT_EQ((std::set<std::string>{"QueenslandEmploymentSurveyQuestion1", "QueenslandEmploymentSurveyQuestion2",
+                                     "QueenslandEmploymentSurveyQuestion3", "QueenslandEmploymentSurveyQuestion4"}),
+              longNames);
+    platform::CapturedRun run = testsupport::runFirebirdScript(script);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("Statement failed")) << run.output;
+}
+
+}  // namespace
