@@ -30,7 +30,7 @@ using Named = formulatest::TestModel;
 
 class Source : public FrameworkSource {
 public:
-    explicit Source(const char* text) : FrameworkSource(com::String(text), '"') {}
+    explicit Source(com::String const& text) : FrameworkSource(text, '"') {}
     Source(Source const* parent, int start, int end) : FrameworkSource(parent, start, end) {}
     FrameworkSource* range(int start, int end) override { return com::autorelease(new Source(this, start, end)); }
     com::String documentName() const override { return com::String("bench"); }
@@ -117,15 +117,21 @@ int main(int argc, char** argv)
     bool const keepAll = argc <= 2 || std::string(argv[2]) != "drop";
     std::vector<ModelOfValue*> parsed(static_cast<size_t>(formulas), nullptr);
     std::vector<com::Retained<com::Object>> kept(static_cast<size_t>(formulas));
+    // Each formula's text as the reader of a definition hands it over, in a buffer of its own; the
+    // source and the builder share it, as they share an attribute's value.
+    std::vector<com::String> read;
+    read.reserve(static_cast<size_t>(formulas));
+    for (int j = 0; j < formulas; ++j)
+        read.emplace_back(texts[j % 5]);
     auto start = std::chrono::steady_clock::now();
     std::clock_t cpu = std::clock();
     for (int i = 0; i < formulas; i += 1000) {
         com::AutoreleaseScope inner;
         for (int j = i; j < i + 1000; ++j) {
-            const char* text = texts[j % 5];
+            com::String const& text = read[size_t(j)];
             com::Retained<Source> source;
             source.adopt(new Source(text));
-            ModelOfFormulaBuilder builder(source, com::String(text), &names);
+            ModelOfFormulaBuilder builder(source, text, &names);
             builder.parseFormula(parsed[size_t(j)]);
             if (keepAll || j < 1000)
                 kept[size_t(j)] = dynamic_cast<com::Object*>(parsed[size_t(j)]);

@@ -1,11 +1,9 @@
 #include "core/comArena.h"
 
+#include "platform/LargePages.h"
 #include <algorithm>
 #include <atomic>
 #include <new>
-#include <sys/mman.h>
-
-#include "platform/System.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -23,7 +21,7 @@ namespace {
 
 constexpr size_t Step = 8;
 constexpr size_t Classes = Arena::Largest / Step;
-constexpr size_t ChunkSize = size_t(1) << 20;
+constexpr size_t ChunkSize = platform::system::LargePageSize;
 
 struct FreePiece {
     FreePiece* next;
@@ -65,8 +63,7 @@ size_t classOf(size_t size) { return (size + Step - 1) / Step - 1; }
 
 char* newChunk()
 {
-    platform::Result<void*> chunk =
-        platform::system::mmap(ChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    platform::Result<void*> chunk = platform::system::mapLargePages(ChunkSize);
     if (!chunk)
         throw std::bad_alloc();
 #if defined(__SANITIZE_ADDRESS__)

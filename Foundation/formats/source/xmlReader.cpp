@@ -728,6 +728,10 @@ void Reader::decode(const unsigned char* bytes, int length)
         switch (_charset) {
         case Automatic:
         case ASCII: {
+            if (const int run = plainRun(bytes + i, length - i)) {
+                i += run;
+                break;
+            }
             const unsigned char byte = bytes[i];
             if (byte >= 0x80) {
                 if (_charset == ASCII && _lenient) {
@@ -753,6 +757,10 @@ void Reader::decode(const unsigned char* bytes, int length)
             break;
         }
         case UTF8: {
+            if (const int run = _sequenceLength == 0 ? plainRun(bytes + i, length - i) : 0) {
+                i += run;
+                break;
+            }
             const unsigned char byte = bytes[i++];
             if (byte < 0x80 || (byte >= 0xC0 && byte <= 0xFD)) {
                 if (_sequenceLength > 0) {
@@ -874,9 +882,55 @@ void Reader::decode(const unsigned char* bytes, int length)
     }
 }
 
+int Reader::plainRun(const unsigned char* bytes, int length)
+{
+    // Most of a document is runs of characters that keep the machine in its state and only add
+    // to the text it gathers (a value, a text, a name). Such a run goes in one piece: the steps
+    // that each of its characters would take, without the trip through the machine for each.
+    // Line ends and carriage returns are left to the machine, which counts the lines, and so are
+    // zero bytes: a text takes its characters up to the first zero in any one append.
+    if (_carriageReturn)
+        return 0;
+    const StateRow& row = rows[_state];
+    if (row.mode != 0)
+        return 0;
+    com::String* gathered;
+    switch (row.action) {
+    case 1: gathered = &_value; break;
+    case 5: gathered = &_referenceText; break;
+    case 12: gathered = &_markup; break;
+    case 16: gathered = &_text; break;
+    case 22: gathered = &_nameText; break;
+    case 36:
+        // Text that goes on where it is; from elsewhere the action moves into the text state.
+        if (_state != machine.text)
+            return 0;
+        gathered = &_text;
+        break;
+    case 2:
+    case 33: gathered = nullptr; break;
+    default: return 0;
+    }
+    const short* next = machine.next[_state];
+    int run = 0;
+    while (run < length) {
+        const unsigned char byte = bytes[run];
+        if (byte >= 0x80 || byte == 0 || byte == '\n' || byte == '\r' || next[byte] - 1 != _state)
+            break;
+        ++run;
+    }
+    if (run > 0) {
+        if (gathered)
+            gathered->appendCharacters(reinterpret_cast<const char*>(bytes), run);
+        _column += run;
+    }
+    return run;
+}
+
 void Reader::step(int code, const char* text, int length)
 {
-    const Machine& m = theMachine();
+    // Every reader builds the machine when it is made (theMachine() in the constructor).
+    const Machine& m = machine;
     for (;;) {
         const int cls = code > 127 || code < 0 ? HighClass : code;
         int next = m.next[_state][cls] - 1;

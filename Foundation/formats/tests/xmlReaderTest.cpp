@@ -240,6 +240,56 @@ TEST(XmlReader, PositionsCountLinesAndColumns)
     EXPECT_STREQ("f.xml", com::Atom::text(b->file()));
 }
 
+// Every item's kind, position and value (all its characters, zeros too), depth first.
+void describeTree(const xml::Item* item, std::string& out)
+{
+    out += std::string(xml::Item::kindName(item->type())) + " " + std::to_string(item->line()) + ":" +
+        std::to_string(item->column()) + " [" + std::string(item->value().text(), size_t(item->value().length())) +
+        "]\n";
+    for (const xml::Item* child = item->first(); child; child = child->next())
+        describeTree(child, out);
+}
+
+// Long runs of plain characters in values, texts, names and comments are taken in one piece:
+// however the input is cut, with line ends of either kind between them, every item has the value
+// and the position it has when the reader takes one byte at a time.
+TEST(XmlReader, LongRunsKeepValuesAndPositions)
+{
+    const std::string input = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                              "<students campus=\"Harbour View &amp; Co\" created='2024-03-05T10:00:00'>\r\n"
+                              "  <student id=\"S0000001\" status=\"active\">\n"
+                              "    <name>Ann Marie O&apos;Brien-Smith</name>\n"
+                              "    <note>a long note of plain words\r\nthat runs over two lines &#233; done</note>\r\n"
+                              "    <!-- a comment with some words in it -->\n"
+                              "  </student>\n"
+                              "</students>\n";
+    // Leniently read, a zero byte ends the characters of its append (and only of that one); the
+    // text that a document cut short ends in is kept as gathered.
+    const std::string zeros("<d>Smith$& Sons &ltT\0\0\0"
+                            "5;&#x41;& -->!-- end -->\n",
+                            48);
+    for (int whitespace : {0, 1})
+        for (bool lenient : {false, true}) {
+            com::AutoreleaseScope scope;
+            const std::string& text = lenient ? zeros : input;
+            std::string byByte;
+            describeTree(parse(text, whitespace, lenient, 1), byByte);
+            for (int block : {2, 7, 16384}) {
+                std::string tree;
+                describeTree(parse(text, whitespace, lenient, block), tree);
+                EXPECT_EQ(byByte, tree) << whitespace << " " << block << " " << lenient;
+            }
+        }
+    com::AutoreleaseScope scope;
+    xml::Item *student, *name;
+    ASSERT_TRUE(parse(input)->body()->findChild(xml::Element, student));
+    ASSERT_TRUE(student->findChild(xml::Element, name));
+    EXPECT_EQ(4, name->line());
+    EXPECT_EQ(5, name->column());
+    EXPECT_EQ("Ann Marie O'Brien-Smith", value(name->first()->value()));
+    EXPECT_EQ(11, name->first()->column());
+}
+
 TEST(XmlReader, ErrorTexts)
 {
     struct Case {

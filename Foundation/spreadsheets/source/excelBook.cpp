@@ -67,7 +67,10 @@ void Book::dealloc()
     }
     _sheets.clear();
     _activeSheet = nullptr;
-    for (Text* text : _textTable.takeAll()) {
+    std::vector<Text*> texts = _textTable.takeAll();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        TextTable::fetchAhead(texts, i);
+        Text* text = texts[i];
         text->clearRuns();
         text->_book = nullptr;
         text->release();

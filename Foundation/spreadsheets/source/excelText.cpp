@@ -189,18 +189,36 @@ bool TextTable::remove(const Text* text)
     return true;
 }
 
+void TextTable::fetchAhead(const std::vector<Text*>& texts, size_t at)
+{
+    if (at + 16 < texts.size())
+        __builtin_prefetch(texts[at + 16]);
+    if (at + 8 < texts.size())
+        __builtin_prefetch(texts[at + 8]->_string.ref());
+}
+
+std::vector<Text*> TextTable::all() const
+{
+    std::vector<Text*> texts;
+    texts.reserve(_count);
+    for (uintptr_t slot : _slots)
+        if (slot != 0)
+            texts.push_back(textOf(slot));
+    return texts;
+}
+
 void TextTable::grow()
 {
-    std::vector<uintptr_t> old = std::move(_slots);
-    _slots.assign(old.empty() ? 64 : old.size() * 2, 0);
+    std::vector<Text*> texts = all();
+    _slots.assign(_slots.empty() ? 64 : _slots.size() * 2, 0);
     size_t mask = _slots.size() - 1;
-    for (uintptr_t slot : old) {
-        if (slot == 0)
-            continue;
-        size_t at = size_t(hashOf(textOf(slot))) & mask;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        fetchAhead(texts, i);
+        uint64_t hash = hashOf(texts[i]);
+        size_t at = size_t(hash) & mask;
         while (_slots[at] != 0)
             at = (at + 1) & mask;
-        _slots[at] = slot;
+        _slots[at] = slotOf(texts[i], hash);
     }
 }
 
@@ -219,16 +237,17 @@ std::vector<Text*> TextTable::ordered() const
             value = value << 8 | (i < length ? uint64_t(static_cast<unsigned char>(characters[i])) : 0);
         return value;
     };
+    std::vector<Text*> texts = all();
     std::vector<Entry> entries;
-    entries.reserve(_count);
-    for (uintptr_t slot : _slots)
-        if (slot != 0) {
-            Text* text = textOf(slot);
-            const char* characters = text->_string.text();
-            int32_t length = text->_string.length();
-            entries.push_back(
-                Entry{bigEndian(characters, length), length > 8 ? bigEndian(characters + 8, length - 8) : 0, text});
-        }
+    entries.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        fetchAhead(texts, i);
+        Text* text = texts[i];
+        const char* characters = text->_string.text();
+        int32_t length = text->_string.length();
+        entries.push_back(
+            Entry{bigEndian(characters, length), length > 8 ? bigEndian(characters + 8, length - 8) : 0, text});
+    }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -236,20 +255,14 @@ std::vector<Text*> TextTable::ordered() const
             return a.second < b.second;
         return a.text->compareTo(*b.text) < 0;
     });
-    std::vector<Text*> texts;
-    texts.reserve(entries.size());
-    for (const Entry& entry : entries)
-        texts.push_back(entry.text);
+    for (size_t i = 0; i < entries.size(); ++i)
+        texts[i] = entries[i].text;
     return texts;
 }
 
 std::vector<Text*> TextTable::takeAll()
 {
-    std::vector<Text*> texts;
-    texts.reserve(_count);
-    for (uintptr_t slot : _slots)
-        if (slot != 0)
-            texts.push_back(textOf(slot));
+    std::vector<Text*> texts = all();
     _slots.clear();
     _slots.shrink_to_fit();
     _count = 0;
@@ -263,17 +276,22 @@ void Book::writeSharedStrings(biff::Writer* writer)
     std::vector<Text*> used = _textTable.ordered();
     uint32_t total = 0;
     size_t kept = 0;
-    for (Text* text : used)
+    for (size_t i = 0; i < used.size(); ++i) {
+        TextTable::fetchAhead(used, i);
+        Text* text = used[i];
         if (text->usedCount() > 0) {
             text->_sstIndex = int32_t(kept);
             used[kept++] = text;
             total += uint32_t(text->usedCount());
         }
+    }
     used.resize(kept);
     writer->begin(record::Sst);
     writer->write32(total);
     writer->write32(uint32_t(used.size()));
-    for (Text* text : used) {
+    for (size_t i = 0; i < used.size(); ++i) {
+        TextTable::fetchAhead(used, i);
+        Text* text = used[i];
         writer->writeRichString(text->string(), text->runCount());
         // A run entry that does not fit goes whole into the next CONTINUE record.
         int32_t start = 0;

@@ -3,7 +3,7 @@
 //
 // A tree of 100,000 parsed formulas or a sheet of 650,000 cells takes a hundred megabytes, and
 // taking fresh heap pages one fault at a time costs more than making the objects. The arena takes
-// its memory in chunks of 1 MiB, each mapped with its pages in one call, and hands out pieces of 8
+// its memory in chunks of one 2 MiB huge page each (platform/LargePages.h), hands out pieces of 8
 // to 256 bytes in steps of 8, without a header: whoever releases a piece says its size (classes
 // pass it through their sized operator delete). A released piece waits on the free list of its
 // size for the next allocation of that size; chunks stay for the process's life. Larger pieces go

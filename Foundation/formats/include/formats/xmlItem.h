@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "containers/comAtom.h"
+#include "core/comArena.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 
@@ -219,6 +220,10 @@ public:
     void saveToNewFile(const file::Path& path, int format = 1) const;
 
     void dealloc() override;
+
+    // Items come from the arena of small pieces, in large pages (see core/comArena.h).
+    static void* operator new(size_t size) { return com::Arena::allocate(size); }
+    static void operator delete(void* piece, size_t size) { com::Arena::release(piece, size); }
 
 private:
     explicit Item(int kind) : _kind(static_cast<int16_t>(kind)) {}

@@ -61,6 +61,7 @@ private:
     // Bytes of a character begun but not ended by the input so far.
     int pendingBytes() const;
     void decode(const unsigned char* bytes, int length);
+    int plainRun(const unsigned char* bytes, int length);
     void emit(int code, const char* text, int length);
     void emitCodePoint(int code);
     void step(int code, const char* text, int length);

@@ -108,12 +108,17 @@ public:
     std::vector<Text*> ordered() const;
     // The texts in no order, the table left empty.
     std::vector<Text*> takeAll();
+    // For a walk over many texts in the given order, at each place before its work: texts lie
+    // scattered through memory, and each waits for the text and then for its string unless they
+    // were asked for a few places ahead.
+    static void fetchAhead(const std::vector<Text*>& texts, size_t at);
 
 private:
     static uint64_t hashOf(const com::String& string, const Run* runs, int32_t runCount);
     static uint64_t hashOf(const Text* text);
     static uintptr_t slotOf(const Text* text, uint64_t hash);
     static Text* textOf(uintptr_t slot) { return reinterpret_cast<Text*>(slot & AddressBits); }
+    std::vector<Text*> all() const;
     size_t findSlot(const com::String& string, const Run* runs, int32_t runCount, uint64_t hash) const;
     void grow();
 
