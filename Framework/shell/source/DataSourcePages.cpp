@@ -88,8 +88,6 @@ void AddDataSourceTypePage::dealloc()
     qv::Page::dealloc();
 }
 
-bool AddDataSourceTypePage::chooseImportFile(file::Path&) { return false; }
-
 int AddDataSourceTypePage::tagOf(qv::Link* link) const
 {
     for (const auto& [each, tag] : _tags)
@@ -160,7 +158,8 @@ void AddDataSourceTypePage::hostedChosen(qv::Link* link)
 void AddDataSourceTypePage::importChosen(qv::Link*)
 {
     file::Path file;
-    if (!chooseImportFile(file))
+    if (!askForFile(this, file::Path::Dialogs::Open, "Import Data Source from", "Data Source import (*.xml)|*.xml",
+                    "xml", file))
         return;
     _result->importFile = file;
     nextStep();

@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
+#include "shell/DataSourcePages.h"
 #include "shell/FrameworkApplication.h"
 #include "shell/PageModel.h"
 #include "shell/SaveOrDiscardPage.h"
@@ -116,6 +117,24 @@ EditDataSourcePage* EditDataSourcePage::createForEdit(odbc::SignOn* dataSource)
     return page;
 }
 
+EditDataSourcePage* EditDataSourcePage::createForAddHosted(Answer* dataSourceVariable, int hostedKind)
+{
+    EditDataSourcePage* page = createForAdd(odbc::SignOn::MySQL, dataSourceVariable);
+    page->_editor.setMode(odbc::SignOn::ServerAuthentication);
+    page->_editor.setPrompt(odbc::SignOn::Nothing);
+    page->_modeValue.selectByValue(page->_editor.mode());
+    page->_promptValue.selectByValue(page->_editor.prompt());
+    page->_serverText.setString(odbc::SignOn::hostedServerName(hostedKind));
+    return page;
+}
+
+EditDataSourcePage* EditDataSourcePage::createForRenewCertificate(odbc::SignOn* dataSource)
+{
+    EditDataSourcePage* page = createForEdit(dataSource);
+    page->_renew = true;
+    return page;
+}
+
 void EditDataSourcePage::dealloc()
 {
     _dataSource.clear();
@@ -133,7 +152,7 @@ void EditDataSourcePage::dealloc()
 
 void EditDataSourcePage::getTitle(com::String& title, com::String& detail)
 {
-    title = _adding ? "Add Data Source" : "Edit Data Source";
+    title = _adding ? "Add Data Source" : _renew ? "Renew SSL Certificate" : "Edit Data Source";
 }
 
 qv::Edit* EditDataSourcePage::textRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label,
@@ -158,26 +177,34 @@ qv::Document* EditDataSourcePage::makeDocument(qv::Glyph*& focus)
     writeFormRow(lay, grid, write, "Type:");
     write->text(odbc::SignOn::typeName(_type));
     _nameEdit = textRow(lay, grid, write, "Name:", _nameText, "Data Source", NameField, focus);
+    _nameEdit->onReturn.bind(this, &EditDataSourcePage::nameEntered);
     _odbcEdit.clear();
     _serverEdit.clear();
     _databaseEdit.clear();
     if (_type == odbc::SignOn::ODBC) {
         _odbcEdit = textRow(lay, grid, write, "ODBC Data Source:", _odbcText, "Data Source", OdbcField, focus);
-    } else if (_type == odbc::SignOn::LocalDB) {
-        _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+        _odbcEdit->setButton(true);
+        _odbcEdit->onButton.bind(this, &EditDataSourcePage::odbcButton);
+        _odbcEdit->onReturn.bind(this, &EditDataSourcePage::odbcEntered);
     } else {
-        _serverEdit = textRow(lay, grid, write, "Server:", _serverText, "Server", ServerField, focus);
+        if (_type != odbc::SignOn::LocalDB) {
+            _serverEdit = textRow(lay, grid, write, "Server:", _serverText, "Server", ServerField, focus);
+            _serverEdit->onReturn.bind(this, &EditDataSourcePage::serverEntered);
+        }
         _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+        _databaseEdit->onReturn.bind(this, &EditDataSourcePage::databaseEntered);
     }
     writeFormRow(lay, grid, write, "Mode:");
     _modeMenu = qv::OptionMenu::create(_modeValue);
     _modeMenu->changed().bind(this, &EditDataSourcePage::modeChanged);
+    _modeMenu->enter().bind(this, &EditDataSourcePage::modeEntered);
     write->append(_modeMenu);
     if (_focusCode == ModeField)
         focus = _modeMenu;
     writeFormRow(lay, grid, write, "Prompt for:");
     _promptMenu = qv::OptionMenu::create(_promptValue);
     _promptMenu->changed().bind(this, &EditDataSourcePage::promptChanged);
+    _promptMenu->enter().bind(this, &EditDataSourcePage::promptEntered);
     write->append(_promptMenu);
     if (_focusCode == PromptField)
         focus = _promptMenu;
@@ -186,6 +213,8 @@ qv::Document* EditDataSourcePage::makeDocument(qv::Glyph*& focus)
     _sharedPasswordEdit =
         textRow(lay, grid, write, "Shared Password:", _sharedPasswordText, "password", SharedPasswordField, focus);
     _sharedPasswordEdit->setPassword(true);
+    _sharedLoginEdit->onReturn.bind(this, &EditDataSourcePage::sharedLoginEntered);
+    _sharedPasswordEdit->onReturn.bind(this, &EditDataSourcePage::sharedPasswordEntered);
     lay->releaseBlock();
     write->close();
     enableShared();
@@ -212,6 +241,78 @@ void EditDataSourcePage::promptChanged(qv::OptionMenu*)
     _changed = true;
     _editor.setPrompt(odbc::SignOn::Prompt(_promptValue.selectedValue()));
     enableShared();
+}
+
+void EditDataSourcePage::nameEntered(qv::Edit*)
+{
+    if (trimmed(_nameText).isEmpty()) {
+        fail(_nameEdit, "Name cannot be blank!");
+        return;
+    }
+    if (_type == odbc::SignOn::ODBC) {
+        _odbcEdit->setFocus();
+        if (trimmed(_odbcText).isEmpty())
+            selectOdbcDataSource();
+    } else if (_serverEdit) {
+        _serverEdit->setFocus();
+    } else {
+        _databaseEdit->setFocus();
+    }
+}
+
+void EditDataSourcePage::serverEntered(qv::Edit*)
+{
+    if (trimmed(_serverText).isEmpty() && _type != odbc::SignOn::Firebird) {
+        fail(_serverEdit, "Server cannot be blank!");
+        return;
+    }
+    _databaseEdit->setFocus();
+}
+
+void EditDataSourcePage::databaseEntered(qv::Edit*)
+{
+    if (validateDatabase())
+        _modeMenu->setFocus();
+}
+
+void EditDataSourcePage::odbcEntered(qv::Edit*)
+{
+    if (trimmed(_odbcText).isEmpty())
+        selectOdbcDataSource();
+    else
+        _modeMenu->setFocus();
+}
+
+void EditDataSourcePage::modeEntered(qv::OptionMenu*) { _promptMenu->setFocus(); }
+
+void EditDataSourcePage::promptEntered(qv::OptionMenu*)
+{
+    if (_editor.usesSharedUser())
+        _sharedLoginEdit->setFocus();
+    else if (_editor.usesSharedPassword())
+        _sharedPasswordEdit->setFocus();
+    else
+        saveChanges();
+}
+
+void EditDataSourcePage::sharedLoginEntered(qv::Edit*) { _sharedPasswordEdit->setFocus(); }
+
+void EditDataSourcePage::selectOdbcDataSource()
+{
+    var::String* answer = var::String::create(_odbcText.text());
+    qv::Process* process = qv::Process::create(nullptr);
+    process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::odbcChosen), answer);
+    process->appendStep(SelectOdbcDataSourcePage::create(answer));
+    startProcess(process);
+}
+
+void EditDataSourcePage::odbcChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<var::String*>(answer);
+    if (!chosen)
+        return;
+    _odbcText.setString(chosen->text());
+    _changed = true;
 }
 
 void EditDataSourcePage::willRefresh()
@@ -290,9 +391,9 @@ bool EditDataSourcePage::save()
         break;
     case odbc::SignOn::ODBC:
         if (trimmed(_odbcText).isEmpty()) {
-            // The picker of the machine's ODBC names opens here once it exists.
             if (_odbcEdit)
                 _odbcEdit->setFocus();
+            selectOdbcDataSource();
             return false;
         }
         break;
@@ -360,7 +461,8 @@ void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore*)
     var::Boolean* answer = var::Boolean::create(false);
     qv::Process* process = qv::Process::create(nullptr);
     process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::questionAnswered), answer);
-    process->appendStep(SaveOrDiscardPage::create("Data Source", _adding && !_dataSource, answer));
+    process->appendStep(
+        SaveOrDiscardPage::create(_renew ? "SSL Certificate" : "Data Source", _adding && !_dataSource, answer));
     startProcess(process);
 }
 

@@ -4,6 +4,8 @@
 
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvPageWindow.h"
 #include "toolkit/qvWrite.h"
 
 namespace framework {
@@ -68,6 +70,17 @@ void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* la
     write->text(label);
     write->newPara(lay->cell(), false);
     write->plainFont(1000);
+}
+
+bool askForFile(qv::Page* page, file::Path::Dialogs::Kind kind, const char* title, const char* filter,
+                const char* extension, file::Path& path)
+{
+    platform::WindowHandle owner = 0;
+    if (qv::PageWindow* window = page->findWindow())
+        owner = window->handle();
+    if (kind == file::Path::Dialogs::SaveAs)
+        return path.requestFileToSaveAs(owner, title, filter, extension);
+    return path.requestFileToOpen(owner, title, filter, extension);
 }
 
 }  // namespace framework

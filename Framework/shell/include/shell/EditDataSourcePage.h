@@ -49,6 +49,12 @@ public:
     static EditDataSourcePage* createForClone(odbc::SignOn* source, Answer* dataSourceVariable);
     // Asserts "dataSource".
     static EditDataSourcePage* createForEdit(odbc::SignOn* dataSource);
+    // A new MySQL data source on the host of a hosted preset (1 to 3), logging in with the shared
+    // login and password (mode "Server Authentication", prompt "Nothing"). Asserts
+    // "dataSourceVariable".
+    static EditDataSourcePage* createForAddHosted(Answer* dataSourceVariable, int hostedKind);
+    // The edit of a data source whose SSL certificate is to be renewed.
+    static EditDataSourcePage* createForRenewCertificate(odbc::SignOn* dataSource);
 
     // The checks of the database name; false (with the message shown) when it fails.
     bool validateDatabase();
@@ -56,6 +62,8 @@ public:
     // field focused, when an entry is wrong.
     bool save();
     void saveChanges();
+    // Opens the picker of the machine's ODBC data source names; its choice replaces the field.
+    void selectOdbcDataSource();
 
     void getTitle(com::String& title, com::String& detail) override;
     qv::Document* makeDocument(qv::Glyph*& focus) override;
@@ -75,10 +83,17 @@ public:
     qv::OptionValue& promptValue() { return _promptValue; }
     odbc::SignOnEditor& editor() { return _editor; }
     bool changed() const { return _changed; }
+    bool renewing() const { return _renew; }
     // The last message shown (empty when none).
     const com::String& attention() const { return _attention; }
     qv::Edit* sharedLoginEdit() const { return _sharedLoginEdit; }
     qv::Edit* sharedPasswordEdit() const { return _sharedPasswordEdit; }
+    qv::Edit* nameEdit() const { return _nameEdit; }
+    qv::Edit* odbcEdit() const { return _odbcEdit; }
+    qv::Edit* serverEdit() const { return _serverEdit; }
+    qv::Edit* databaseEdit() const { return _databaseEdit; }
+    qv::OptionMenu* modeMenu() const { return _modeMenu; }
+    qv::OptionMenu* promptMenu() const { return _promptMenu; }
 
 private:
     explicit EditDataSourcePage(int type);
@@ -90,12 +105,24 @@ private:
                       const char* cue, int focusCode, qv::Glyph*& focus);
     void textChanged(qv::Edit* edit) { _changed = true; }
     void modeChanged(qv::OptionMenu* menu);
+    // Enter in each field checks it and moves the focus on through the form.
+    void nameEntered(qv::Edit* edit);
+    void serverEntered(qv::Edit* edit);
+    void databaseEntered(qv::Edit* edit);
+    void odbcEntered(qv::Edit* edit);
+    void modeEntered(qv::OptionMenu* menu);
+    void promptEntered(qv::OptionMenu* menu);
+    void sharedLoginEntered(qv::Edit* edit);
+    void sharedPasswordEntered(qv::Edit* edit) { saveChanges(); }
+    void odbcButton(qv::Edit* edit) { selectOdbcDataSource(); }
+    void odbcChosen(qv::Page* parent, com::Object* answer, bool& accepted);
     void promptChanged(qv::OptionMenu* menu);
     void saveFromLink(qv::Link* link) { saveChanges(); }
     void discardFromLink(qv::Link* link);
     void questionAnswered(qv::Page* parent, com::Object* answer, bool& accepted);
 
     bool _adding = false;
+    bool _renew = false;
     bool _changed = false;
     bool _discarding = false;
     int _type;

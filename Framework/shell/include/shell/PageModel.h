@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/comString.h"
+#include "io/filePath.h"
 
 namespace qv {
 class Grid;
+class Page;
 class Lay;
 class Link;
 class Write;
@@ -49,5 +51,10 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
 // A new row of a form grid: the label bold and right-aligned in the first column; the writer is
 // left in a new paragraph of the second, in the plain font, for the value.
 void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label);
+
+// The open or save-as dialog (by `kind`) over the page's window, starting from `path`; false when
+// the user cancels, else the choice is in `path`.
+bool askForFile(qv::Page* page, file::Path::Dialogs::Kind kind, const char* title, const char* filter,
+                const char* extension, file::Path& path);
 
 }  // namespace framework
