@@ -210,20 +210,12 @@ qv::Document* SelectOdbcDataSourcePage::makeDocument(qv::Glyph*& focus)
         if (!_grid) {
             _grid = write->grid(1);
             _grid->activation().bind(this, &SelectOdbcDataSourcePage::activated);
-            lay->addBlock(_grid, qv::Block::Band);
-            for (const char* heading : {"Data Source", "Type", "Driver"}) {
-                write->newPara(lay->cell(), false);
-                write->boldFont(1000);
-                write->text(heading);
-            }
+            writeGridHeadings(lay, _grid, write, {"Data Source", "Type", "Driver"});
         }
         lay->addBlockWithParameterObject(_grid, qv::Block::Row, name, 0);
         for (const com::String& cell :
-             {name->name(), com::String(name->isSystem() ? "System" : "User"), name->description()}) {
-            write->newPara(lay->cell(), false);
-            write->plainFont(1000);
-            write->textString(cell);
-        }
+             {name->name(), com::String(name->isSystem() ? "System" : "User"), name->description()})
+            writeGridCell(lay, write, cell);
     }
     if (_grid) {
         lay->releaseBlock();

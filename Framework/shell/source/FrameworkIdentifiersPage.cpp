@@ -148,12 +148,7 @@ qv::Document* FrameworkIdentifiersPage::makeDocument(qv::Glyph*& focus)
     _grid = write->grid(1);
     _grid->selectionChanged().bind(static_cast<qv::Page*>(this), &qv::Page::refreshGridMenu);
     _grid->activation().bind(this, &FrameworkIdentifiersPage::activated);
-    lay->addBlock(_grid, qv::Block::Band);
-    for (const char* heading : {"Name", "Enabled", "Format", "Previous"}) {
-        write->newPara(lay->cell(), false);
-        write->boldFont(1000);
-        write->text(heading);
-    }
+    writeGridHeadings(lay, _grid, write, {"Name", "Enabled", "Format", "Previous"});
     qv::Block* selected = nullptr;
     for (bool enabled : {true, false}) {
         for (com::Retained<Item>& item : _items) {
@@ -162,19 +157,11 @@ qv::Document* FrameworkIdentifiersPage::makeDocument(qv::Glyph*& focus)
             qv::Block* row = lay->addBlockWithParameterObject(_grid, qv::Block::Row, item, 0);
             if (item.get() == _remembered.get())
                 selected = row;
-            write->newPara(lay->cell(), false);
-            write->plainFont(1000);
-            write->textString(item->title());
-            write->newPara(lay->cell(), false);
-            write->plainFont(1000);
-            write->text(enabled ? "Yes" : "No");
+            writeGridCell(lay, write, item->title());
+            writeGridCell(lay, write, enabled ? "Yes" : "No");
             if (item->data.share.isNull()) {
-                write->newPara(lay->cell(), false);
-                write->plainFont(1000);
-                write->textString(item->data.format.text());
-                write->newPara(lay->cell(), false);
-                write->plainFont(1000);
-                write->text(com::integerText(item->data.previous.value()));
+                writeGridCell(lay, write, item->data.format.text());
+                writeGridCell(lay, write, com::integerText(item->data.previous.value()));
             } else {
                 write->newPara(lay->cell(2), false);
                 write->boldFont(1000);
@@ -185,10 +172,7 @@ qv::Document* FrameworkIdentifiersPage::makeDocument(qv::Glyph*& focus)
     }
     lay->releaseBlock();
     write->close();
-    if (selected) {
-        selected->setSelected(true);
-        _grid->focusBlock(selected);
-    }
+    selectRow(_grid, selected);
     focus = _grid;
     return document;
 }

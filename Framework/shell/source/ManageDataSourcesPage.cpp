@@ -54,12 +54,7 @@ qv::Document* ManageDataSourcesPage::makeDocument(qv::Glyph*& focus)
     _grid = write->grid(1);
     _grid->activation().bind(this, &ManageDataSourcesPage::activated);
     _grid->selectionChanged().bind(static_cast<qv::Page*>(this), &qv::Page::refreshGridMenu);
-    lay->addBlock(_grid, qv::Block::Band);
-    for (const char* heading : {"Name", "Type", "Details"}) {
-        write->newPara(lay->cell(), false);
-        write->boldFont(1000);
-        write->text(heading);
-    }
+    writeGridHeadings(lay, _grid, write, {"Name", "Type", "Details"});
     qv::Block* selected = nullptr;
     odbc::SignOnSet::Iterate all(set);
     odbc::SignOn* dataSource = nullptr;
@@ -67,12 +62,8 @@ qv::Document* ManageDataSourcesPage::makeDocument(qv::Glyph*& focus)
         qv::Block* row = lay->addBlockWithParameterObject(_grid, qv::Block::Row, dataSource, 0);
         if (dataSource == _selection.get())
             selected = row;
-        write->newPara(lay->cell(), false);
-        write->plainFont(1000);
-        write->textString(dataSource->name());
-        write->newPara(lay->cell(), false);
-        write->plainFont(1000);
-        write->text(dataSource->isHosted() ? "Hosted" : odbc::SignOn::typeName(dataSource->type()));
+        writeGridCell(lay, write, dataSource->name());
+        writeGridCell(lay, write, dataSource->isHosted() ? "Hosted" : odbc::SignOn::typeName(dataSource->type()));
         write->newPara(lay->cell(), false);
         write->plainFont(1000);
         if (dataSource->type() == odbc::SignOn::ODBC) {
@@ -89,10 +80,7 @@ qv::Document* ManageDataSourcesPage::makeDocument(qv::Glyph*& focus)
     }
     lay->releaseBlock();
     write->close();
-    if (selected) {
-        selected->setSelected(true);
-        _grid->focusBlock(selected);
-    }
+    selectRow(_grid, selected);
     focus = _grid;
     return document;
 }

@@ -72,6 +72,31 @@ void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* la
     write->plainFont(1000);
 }
 
+void writeGridHeadings(qv::Lay* lay, qv::Grid* grid, qv::Write* write, std::initializer_list<const char*> headings)
+{
+    lay->addBlock(grid, qv::Block::Band);
+    for (const char* heading : headings) {
+        write->newPara(lay->cell(), false);
+        write->boldFont(1000);
+        write->text(heading);
+    }
+}
+
+void writeGridCell(qv::Lay* lay, qv::Write* write, const com::String& text)
+{
+    write->newPara(lay->cell(), false);
+    write->plainFont(1000);
+    write->textString(text);
+}
+
+void selectRow(qv::Grid* grid, qv::Block* row)
+{
+    if (!row)
+        return;
+    row->setSelected(true);
+    grid->focusBlock(row);
+}
+
 bool askForFile(qv::Page* page, file::Path::Dialogs::Kind kind, const char* title, const char* filter,
                 const char* extension, file::Path& path)
 {
