@@ -72,6 +72,15 @@ void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* la
     write->plainFont(1000);
 }
 
+com::String trimmedText(com::EditText& text)
+{
+    com::String value;
+    value.setTrimmed(text.text());
+    if (!value.equals(text.text()))
+        text.setString(value);
+    return value;
+}
+
 void writeGridHeadings(qv::Lay* lay, qv::Grid* grid, qv::Write* write, std::initializer_list<const char*> headings)
 {
     lay->addBlock(grid, qv::Block::Band);

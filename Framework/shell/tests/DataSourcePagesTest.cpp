@@ -255,7 +255,7 @@ TEST_F(DataSourcePages, EnterMovesThroughTheForm)
         {page->serverEdit(), " ", "Server cannot be blank!", page->serverEdit()},
         {page->serverEdit(), "db", "", page->databaseEdit()},
         {page->databaseEdit(), "", "Database cannot be blank!", page->databaseEdit()},
-        {page->databaseEdit(), "vanto", "", page->modeMenu()},
+        {page->databaseEdit(), "vanto", "", page->keyMenu()},
     };
     for (const Step& step : steps) {
         step.field->text().setString(step.text);

@@ -10,6 +10,7 @@
 
 #include "core/comString.h"
 #include "io/filePath.h"
+#include "values/comEditText.h"
 
 namespace qv {
 class Block;
@@ -53,6 +54,9 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
 // A new row of a form grid: the label bold and right-aligned in the first column; the writer is
 // left in a new paragraph of the second, in the plain font, for the value.
 void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label);
+
+// The text without blanks at either end, written back into the field.
+com::String trimmedText(com::EditText& text);
 
 // The heading row of a list grid: a band of bold cells.
 void writeGridHeadings(qv::Lay* lay, qv::Grid* grid, qv::Write* write, std::initializer_list<const char*> headings);
