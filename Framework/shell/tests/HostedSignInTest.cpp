@@ -18,6 +18,7 @@
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
 #include "odbc/odbcSignOnStore.h"
+#include "shell/DataSourcePages.h"
 #include "shell/EditDataSourcePage.h"
 #include "shell/SslTexts.h"
 
@@ -491,6 +492,18 @@ TEST_F(HostedSignIn, KeyFilesOfBothForms)
     ASSERT_TRUE(page->save()) << page->attention().text();
     EXPECT_TRUE(stored->object()->sslKey().isEmpty());
     EXPECT_TRUE(stored->object()->sslCert().isEmpty());
+}
+
+// The view of a definition with a key and a certificate shows the key's size and the names,
+// emailAddress by its name.
+TEST_F(HostedSignIn, TheViewShowsKeyAndCertificate)
+{
+    ASSERT_TRUE(home->pushPage(ViewDataSourcePage::create(addHosted(45))));
+    pump();
+    std::string shown = joined(document());
+    EXPECT_NE(std::string::npos, shown.find("2048 bit")) << shown;
+    EXPECT_NE(std::string::npos, shown.find(std::string("|") + subject + "\n")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("|/CN=Test CA\n")) << shown;
 }
 
 // The login page's warning link opens the renewal of the selected hosted source.
