@@ -1,7 +1,8 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: 10,000 new records of a six-column table
 // inserted in one transaction, then each updated in a second one; then 100,000 rows of the table
-// fetched through a Query with one joined reference, and 10,000 loads by identity. Each phase runs
-// three times (the best time counts). The servers are those tools/test-servers starts:
+// fetched through a Query with one joined reference, and 10,000 loads by identity; then 1,000
+// owners loaded by identity, each with two child lists of ten rows. Each phase runs three times
+// (the best time counts). The servers are those tools/test-servers starts:
 //   tools/test-servers start /tmp/bench-servers     (export the two lines it prints)
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //         -DCMAKE_CXX_FLAGS=-Wno-error=restrict   (GCC 12 at -O3 warns falsely in filePath.cpp)
@@ -26,6 +27,7 @@
 #include "platform/System.h"
 #include "records/Query.h"
 #include "records/Record.h"
+#include "records/RecordChildren.h"
 #include "records/ReferValue.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkSourceXml.h"
@@ -89,12 +91,51 @@ struct Model {
         holder->release();
     }
 
+    // Owners and two child tables whose rows refer to them.
+    void addOwners()
+    {
+        owners = newTable("Owner");
+        ownerName = newField(owners, "name");
+        for (int i = 0; i < 2; ++i) {
+            lines[i] = newTable(i == 0 ? "FirstLine" : "SecondLine");
+            lineOwner[i] = new framework::ModelOfTableRefer(nullptr, framework::ModelOfTableRefer::Refer);
+            lineOwner[i]->setName(com::Atom::intern("owner"));
+            lineOwner[i]->setTable(owners);
+            lines[i]->addField(lineOwner[i]);
+            lineOwner[i]->release();
+            lineLabel[i] = newField(lines[i], "label");
+        }
+    }
+    framework::ModelOfTable* newTable(const char* name)
+    {
+        auto* made = new framework::ModelOfTable(nullptr);
+        made->setName(com::Atom::intern(name));
+        made->setModified(false);
+        made->addSystemFields();
+        framework->addTable(made);
+        made->release();
+        return made;
+    }
+    framework::ModelOfTableField* newField(framework::ModelOfTable* in, const char* name)
+    {
+        auto* field = new framework::ModelOfTableStorage(nullptr, &framework::frameworkType::string);
+        field->setName(com::Atom::intern(name));
+        in->addField(field);
+        field->release();
+        return field;
+    }
+
     com::Retained<framework::Framework> framework;
     framework::ModelOfTable* table;
     framework::ModelOfTableField* fields[6];
     framework::ModelOfTable* holders = nullptr;
     framework::ModelOfTableField* holderName = nullptr;
     framework::ModelOfTableRefer* holder = nullptr;
+    framework::ModelOfTable* owners = nullptr;
+    framework::ModelOfTableField* ownerName = nullptr;
+    framework::ModelOfTable* lines[2] = {};
+    framework::ModelOfTableRefer* lineOwner[2] = {};
+    framework::ModelOfTableField* lineLabel[2] = {};
 };
 
 struct Learner : fabrication::Record {
@@ -121,6 +162,24 @@ struct Learners : fabrication::Query {
     fabrication::ReferValue holder;
     recordtest::TextValue holderName;
 };
+
+struct Owner;
+
+struct Line : fabrication::RecordChild<Owner> {
+    Line(Model& model, int list) : RecordChild(model.lineOwner[list]), label(record(), model.lineLabel[list]) {}
+    recordtest::TextValue label;
+};
+
+struct Owner : fabrication::Record {
+    explicit Owner(Model& model)
+        : Record(model.owners), name(*this, model.ownerName), first(*this, [&model] { return new Line(model, 0); }),
+          second(*this, [&model] { return new Line(model, 1); })
+    {}
+    recordtest::TextValue name;
+    fabrication::RecordChildren<Owner, Line> first, second;
+};
+
+constexpr int OwnerCount = 1000;
 
 const Server servers[] = {
     {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", bench::mariaDB,
@@ -198,6 +257,59 @@ void runQueries(Model& model, odbc::Database* database, bool postgres, const cha
     std::printf("%s-fetch-seconds %.6f\n%s-load-seconds %.6f\n", name, bestFetch, name, bestLoads);  // tools/bench
 }
 
+// 1,000 owners with ten rows in each of their two child lists, made by the server; each owner then
+// loaded by identity with its lists.
+void runChildren(Model& model, odbc::Database* database, bool postgres, const char* name)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* setup = database->queryCommand();
+    for (const char* table : {"Owner", "FirstLine", "SecondLine"}) {
+        std::string identity =
+            postgres ? std::string("default nextval('\"") + table + "___identities\"')" : std::string("auto_increment");
+        if (postgres)
+            setup->execute(com::String::formatted("create sequence [%s___identities]", table));
+        std::string columns =
+            std::string(table) == "Owner" ? "[name] varchar(100)" : "[owner] integer not null, [label] varchar(100)";
+        setup->execute(com::String::formatted(
+            "create table [%s] ([_identity] integer not null %s primary key, [_ordinal] integer not null, %s)", table,
+            identity.c_str(), columns.c_str()));
+    }
+    for (const char* table : {"FirstLine", "SecondLine"})
+        setup->execute(com::String::formatted("create index [%s_owner] on [%s] ([owner])", table, table));
+    if (postgres) {
+        setup->execute(
+            "insert into [Owner] ([_ordinal], [name]) select 1, 'Owner ' || i from generate_series(1, 1000) i");
+        for (const char* table : {"FirstLine", "SecondLine"})
+            setup->execute(com::String::formatted("insert into [%s] ([_ordinal], [owner], [label]) select 1, (i - 1) / "
+                                                  "10 + 1, 'Line ' || i from generate_series(1, 10000) i",
+                                                  table));
+    } else {
+        setup->execute("insert into [Owner] ([_ordinal], [name]) select 1, concat('Owner ', seq) from seq_1_to_1000");
+        for (const char* table : {"FirstLine", "SecondLine"})
+            setup->execute(com::String::formatted("insert into [%s] ([_ordinal], [owner], [label]) select 1, (seq - 1) "
+                                                  "div 10 + 1, concat('Line ', seq) from seq_1_to_10000",
+                                                  table));
+    }
+    double best = 1e9;
+    int children = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        com::AutoreleaseScope inner;
+        Owner owner(model);
+        odbc::Command* command = database->queryCommand();
+        children = 0;
+        Clock::time_point start = Clock::now();
+        for (int identity = 1; identity <= OwnerCount; ++identity) {
+            owner.loadUsing(command, identity);
+            children += owner.first.count() + owner.second.count();
+        }
+        double loaded = seconds(start);
+        best = loaded < best ? loaded : best;
+    }
+    std::printf("%-10s %d owners loaded by identity with %d children in two lists, best of %d: %.3f s\n", name,
+                OwnerCount, children, Rounds, best);
+    std::printf("%s-children-seconds %.6f\n", name, best);  // tools/bench
+}
+
 void runServer(Model& model, const Server& server, const std::string& address)
 {
     com::Critical critical;
@@ -258,6 +370,7 @@ void runServer(Model& model, const Server& server, const std::string& address)
         std::printf("%s-insert-seconds %.6f\n%s-update-seconds %.6f\n", server.name, bestInsert, server.name,
                     bestUpdate);  // for tools/bench
         runQueries(model, database, postgres, server.name);
+        runChildren(model, database, postgres, server.name);
     }
     bench::dropDatabase(server, address, name);
 }
@@ -270,6 +383,7 @@ int main()
     com::AutoreleaseRoot root;
     Model model;
     model.addHolders();
+    model.addOwners();
     return bench::onEachServer(
         servers, [&](const Server& server, const std::string& address) { runServer(model, server, address); });
 }

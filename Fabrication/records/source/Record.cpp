@@ -7,9 +7,13 @@
 #include "odbc/odbcException.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
+#include "records/RecordChildren.h"
+#include "records/RecordExtend.h"
+#include "records/RecordPart.h"
 #include "records/ReferValue.h"
 #include "records/SequenceValue.h"
 #include "records/SqlSelect.h"
+#include "records/SubQueryValue.h"
 #include "records/SuperValue.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
@@ -86,6 +90,22 @@ void Record::makeAliases(const TableAlias& naming, com::String& candidate)
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->makeAliases(naming, candidate);
+    SubQueries::Iterate subQueries(this);
+    while (SubQuery* subQuery = subQueries.next())
+        subQuery->makeAliases(naming, candidate);
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next()) {
+        extension->tableAlias().avoid(naming, candidate);
+        extension->makeAliases(naming, candidate);
+    }
+}
+
+void Record::addSubQuery(SubQuery& subQuery) { SubQueries::add(&subQuery); }
+
+void Record::removeSubQuery(SubQuery& subQuery)
+{
+    if (subQuery.com::Contains<Record, SubQuery>::Item::parent() == this)
+        SubQueries::remove(&subQuery);
 }
 
 void Record::beforeSave(odbc::Transaction&) {}
@@ -119,20 +139,225 @@ void Record::saveWith(odbc::Transaction& transaction, int updateMode, int touchM
     Supers::Iterate supers(this);
     while (SuperValue* super = supers.next())
         super->record().saveWith(transaction, updateMode, touchModified);
+    saveRowAndCompanions(transaction, nullptr, nullptr, updateMode, touchModified);
+    afterSave(transaction);
+}
+
+void Record::saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer* containerIdentity,
+                                  const framework::ModelOfTableField* containerField, int updateMode, int touchModified)
+{
     odbc::Command& command = *transaction.command();
     if (_identity.isNull())
-        insert(command);
+        insert(command, containerIdentity, containerField);
     else
         update(command, updateMode, touchModified);
-    afterSave(transaction);
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        if (!list->affect())
+            list->save(transaction, _identity, updateMode, touchModified);
+    runAffects(transaction);
+    saveExtensions(transaction, updateMode, touchModified);
 }
 
 void Record::remove(odbc::Transaction& transaction)
 {
     join(transaction);
-    if (!_identity.isNull())
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        if (!list->affect())
+            list->remove(transaction);
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        if (extension->deleteWithParent())
+            extension->remove(transaction);
+    Parts::Iterate parts(this);
+    while (RecordParts_* list = parts.next())
+        if (!list->affect())
+            list->remove(transaction);
+    if (!_identity.isNull()) {
+        Dependants::Iterate dependants(this);
+        while (RecordDependant* dependant = dependants.next())
+            dependant->removeDependants(transaction);
         deleteRow(*transaction.command());
+    }
+    runAffects(transaction);
     reset();
+}
+
+void Record::runAffects(odbc::Transaction& transaction)
+{
+    Affects::Iterate affects(this);
+    while (RecordAffect_* affect = affects.next()) {
+        affect->_loaded = false;
+        if (affect->affect(transaction) && affect->_loaded)
+            affect->saveWith(transaction, 0, 0);
+    }
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        if (list->affect())
+            list->applyAffect(transaction, identity());
+}
+
+void Record::clearAffects()
+{
+    Affects::Iterate affects(this);
+    while (RecordAffect_* affect = affects.next())
+        affect->reset();
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next()) {
+        if (list->affect()) {
+            list->clear();
+            continue;
+        }
+        RecordChildren_::Children::Iterate children(list);
+        while (RecordChild_* child = children.next())
+            child->record().clearAffects();
+    }
+}
+
+void Record::saveExtension(odbc::Transaction& transaction, odbc::Integer& parentIdentity,
+                           const framework::ModelOfTableField* field, int updateMode, int touchModified)
+{
+    join(transaction);
+    if (!_present) {
+        remove(transaction);
+        return;
+    }
+    saveRowAndCompanions(transaction, &parentIdentity, field, updateMode, touchModified);
+}
+
+void Record::saveExtensions(odbc::Transaction& transaction, int updateMode, int touchModified)
+{
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->saveExtension(transaction, _identity, extension->field(), updateMode, touchModified);
+}
+
+void Record::writeExtensionJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
+{
+    const char* parent = text(alias());
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next()) {
+        const char* table = text(extension->table());
+        const char* alias = text(extension->alias());
+        const char* field = text(extension->field()->name());
+        if (extension->tableAlias().isAliased())
+            select.addJoin(" left join [%s] [%s] on [%s].[%s] = [%s].[_identity]", table, alias, alias, field, parent);
+        else
+            select.addJoin(" left join [%s] on [%s].[%s] = [%s].[_identity]", table, alias, field, parent);
+        select.addColumn(", [%s].[_identity]", alias);
+        select.addColumn(", [%s].[_ordinal]", alias);
+        extension->writeValueColumns(select, command, column);
+        extension->writeExtensionJoin(select, command, column);
+    }
+}
+
+void Record::writeSuperJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
+{
+    COM_ASSERT(_owner);
+    const char* table = text(this->table());
+    const char* alias = text(this->alias());
+    const char* holderAlias = text(_owner->container()->alias());
+    const char* field = text(_owner->name());
+    if (_alias.isAliased())
+        select.addJoin(" inner join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holderAlias,
+                       field);
+    else
+        select.addJoin(" inner join [%s] on [%s].[_identity] = [%s].[%s]", table, alias, holderAlias, field);
+    select.addColumn(", [%s].[_identity]", alias);
+    select.addColumn(", [%s].[_ordinal]", alias);
+    writeSelectColumns(select, command, column);
+}
+
+void Record::loadExtension(odbc::Command& command, std::int32_t parentIdentity,
+                           const framework::ModelOfTableField* field)
+{
+    const char* table = text(this->table());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", table, table);
+    std::uint16_t parameter = 0;
+    writeValueColumns(select, command, parameter);
+    select.from(this->table());
+    select.appendText(" where [%s].[%s] = ?", table, text(field->name()));
+    odbc::Integer parent(parentIdentity);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, parent);
+    command.execute(select.text());
+    bool found = command.fetch();
+    if (found) {
+        preloadChildren();
+        std::uint16_t column = 0;
+        command.getInteger(nextNumber(column), _identity);
+        command.getInteger(nextNumber(column), _rowVersion);
+        readValueColumns(command, column);
+        _present = true;
+    } else {
+        reset();
+    }
+    command.reset();
+    // Its own extensions are not in the select: read them the same way, so that a later save
+    // updates them instead of inserting a second row.
+    loadExtensions(command);
+}
+
+void Record::loadExtensions(odbc::Command& command)
+{
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next()) {
+        if (_identity.isNull())
+            extension->resetWithExtensions();
+        else
+            extension->loadExtension(command, identity(), extension->field());
+    }
+}
+
+void Record::resetWithExtensions()
+{
+    reset();
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->resetWithExtensions();
+}
+
+void Record::preloadChildren()
+{
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        if (!list->affect())
+            list->preload();
+    Parts::Iterate parts(this);
+    while (RecordParts_* list = parts.next())
+        if (!list->affect())
+            list->preload();
+}
+
+void Record::loadDependents(odbc::Command* command)
+{
+    if (!command) {
+        com::AutoreleaseScope scope;
+        loadDependents(framework::FrameworkApplication::singleton()->queryCommand());
+        return;
+    }
+    Supers::Iterate supers(this);
+    while (SuperValue* super = supers.next())
+        super->record().loadDependents(command);
+    if (_identity.isNull())
+        return;
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        if (!list->affect())
+            list->load(*command, identity());
+    Parts::Iterate parts(this);
+    while (RecordParts_* list = parts.next())
+        if (!list->affect())
+            list->load(*command, identity());
+}
+
+void Record::loadExtensionDependents(odbc::Command* command)
+{
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        if (!extension->isNew())
+            extension->loadDependents(command);
 }
 
 void Record::updateValue(odbc::Transaction& transaction, Value& value)
@@ -349,6 +574,12 @@ void Record::assignFrom(Record& as, bool everyValue)
 
 void Record::writeSelectColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
 {
+    writeValueColumns(select, command, column);
+    writeExtensionJoin(select, command, column);
+}
+
+void Record::writeValueColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
+{
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->writeSelectColumn(select, command, column);
@@ -359,6 +590,14 @@ void Record::readColumns(odbc::Command& command, std::uint16_t& column)
     command.getInteger(nextNumber(column), _identity);
     command.getInteger(nextNumber(column), _rowVersion);
     _present = !_identity.isNull();
+    readValueColumns(command, column);
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->readColumns(command, column);
+}
+
+void Record::readValueColumns(odbc::Command& command, std::uint16_t& column)
+{
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         if (!value->isMemory())
@@ -373,6 +612,9 @@ void Record::bindColumns(odbc::Command& command, std::uint16_t& column)
     while (Value* value = walk.next())
         if (!value->isMemory())
             value->bindColumn(command, column);
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->bindColumns(command, column);
 }
 
 static odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
@@ -392,10 +634,12 @@ bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
         command.reset();
         return false;
     }
+    preloadChildren();
     std::uint16_t column = 0;
     readColumns(command, column);
     command.reset();
     _present = true;
+    loadDependents(&command);
     return true;
 }
 
@@ -575,6 +819,8 @@ bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::
         return false;
     }
     _present = true;
+    preloadChildren();
+    loadDependents(command);
     return true;
 }
 

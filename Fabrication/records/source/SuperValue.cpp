@@ -49,18 +49,7 @@ void SuperValue::assign(const Value& other)
 
 void SuperValue::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
 {
-    const char* table = com::Atom::text(record().table());
-    const char* alias = com::Atom::text(record().alias());
-    const char* holderAlias = com::Atom::text(container()->alias());
-    const char* field = com::Atom::text(name());
-    if (record().tableAlias().isAliased())
-        select.addJoin(" inner join [%s] [%s] on [%s].[_identity] = [%s].[%s]", table, alias, alias, holderAlias,
-                       field);
-    else
-        select.addJoin(" inner join [%s] on [%s].[_identity] = [%s].[%s]", table, alias, holderAlias, field);
-    select.addColumn(", [%s].[_identity]", alias);
-    select.addColumn(", [%s].[_ordinal]", alias);
-    record().writeSelectColumns(select, command, column);
+    record().writeSuperJoin(select, command, column);
 }
 
 }  // namespace fabrication

@@ -221,6 +221,10 @@ bool ValueContainer::findValue(Value*& value, const framework::ModelOfTableField
 
 bool ValueContainer::isQuery(const Query*) const { return false; }
 
+void ValueContainer::addSubQuery(SubQuery&) { COM_SHOULD_NOT_GET_HERE(); }
+
+void ValueContainer::removeSubQuery(SubQuery&) { COM_SHOULD_NOT_GET_HERE(); }
+
 void ValueContainer::nextInSequence(odbc::Command&, SequenceValue&) { COM_SHOULD_NOT_GET_HERE(); }
 
 void ValueContainer::moveDownInSequence(SequenceValue&) { COM_SHOULD_NOT_GET_HERE(); }

@@ -6,34 +6,35 @@
 #include "OdbcServerFixture.h"
 #include "RecordTestSupport.h"
 #include "core/comCritical.h"
+#include "records/Query.h"
 #include "records/Where.h"
+#include "records/WhereRules.h"
 
 namespace {
 
+using namespace recordtest;
 using fabrication::Where;
 using fabrication::WhereRule;
 
-// Stands in for the condition kinds: its name as the condition, and, when it holds a value, a
-// parameter that it binds and whose number it remembers.
-class StandIn : public WhereRule {
-public:
-    StandIn(const char* text, odbc::Integer* bound = nullptr) : _text(text), _bound(bound) {}
-    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override
-    {
-        level->beginCondition(text);
-        text.appendText(_text);
-        if (_bound) {
-            numbers.push_back(fabrication::nextNumber(parameter));
-            command.bindIntegerParameter(numbers.back(), fabrication::InputParameter, *_bound);
-            text.appendText(" = ?");
-        }
-    }
-    std::vector<int> numbers;
+// A condition that names its word: "[A].[_archived] is null" for "A".
+WhereRule* named(const char* word)
+{
+    auto* rule = new fabrication::WhereNotArchived();
+    rule->setAlias(com::Atom::intern(word));
+    return rule;
+}
 
-private:
-    const char* _text;
-    odbc::Integer* _bound;
-};
+// The expected text with each capital letter standing for its condition.
+std::string spelled(const char* expected)
+{
+    std::string answer;
+    for (const char* at = expected; *at; ++at) {
+        bool word = *at >= 'A' && *at <= 'D' && (at == expected || at[-1] == ' ' || at[-1] == '(') &&
+            (at[1] == 0 || at[1] == ' ' || at[1] == ')');
+        answer += word ? std::string("[") + *at + "].[_archived] is null" : std::string(1, *at);
+    }
+    return answer;
+}
 
 class TestWhere : public Where {
 public:
@@ -55,7 +56,7 @@ void build(Where& where, const std::vector<const char*>& script)
         else if (s == ")")
             where.close();
         else
-            where.addRule(new StandIn(step));
+            where.addRule(named(step));
     }
 }
 
@@ -93,17 +94,17 @@ TEST(Where, WritesBracketsOnlyAroundWhatTheyHold)
             com::String text("select");
             std::uint16_t parameter = 0;
             where.write(text, *command, parameter, each.whereWritten);
-            EXPECT_EQ(std::string("select") + each.expected, recordtest::text(text)) << script << pass;
+            EXPECT_EQ("select" + spelled(each.expected), recordtest::text(text)) << script << pass;
             EXPECT_EQ(0, parameter);
             EXPECT_EQ(0, where.depth());
         }
         // Conditions added after the first write stand outside the brackets it closed.
         if (each.script.size() == 3 && std::string(each.script[1]) == "(") {
-            where.addRule(new StandIn("D"));
+            where.addRule(named("D"));
             com::String text;
             std::uint16_t parameter = 0;
             where.write(text, *command, parameter, false);
-            EXPECT_EQ(" where A and (B) and D", recordtest::text(text));
+            EXPECT_EQ(spelled(" where A and (B) and D"), recordtest::text(text));
         }
         where.clear();
         com::String text;
@@ -117,33 +118,41 @@ TEST(Where, WritesBracketsOnlyAroundWhatTheyHold)
 // markers, the same on every write, after the parameters already bound in the statement.
 class WhereServerTest : public OdbcServerTest {};
 
+// The rows of Person: age and the person it is a friend of.
+struct FriendQuery : fabrication::Query {
+    explicit FriendQuery(Schema& schema)
+        : Query(schema.person), age(*this, schema.age), friendOf(*this, schema.friendOf)
+    {}
+    IntegerValue age;
+    IntegerValue friendOf;
+};
+
 TEST_P(WhereServerTest, NumbersParametersInTextOrderOnEveryWrite)
 {
-    run("create table [Person] ([_identity] integer, [a] integer, [b] integer)");
+    run("create table [Person] ([_identity] integer, [age] integer, [friendOf] integer)");
     run("insert into [Person] values (7, 1, 2)");
     run("insert into [Person] values (8, 1, 2)");
-    odbc::Integer one(1), two(2);
-    TestWhere where;
+    Schema schema;
+    FriendQuery where(schema);
     where.setIdentity(7);
-    auto* a = new StandIn("[Person1].[a]", &one);
-    auto* b = new StandIn("[Person1].[b]", &two);
-    where.addRule(a);
+    where.addNumberEquals(where.age, 1);
     where.open(false);
-    where.addRule(b);
-    where.addRule(new StandIn("1 = 0"));
+    where.addEquals(where.friendOf);
+    where.addNumberEquals(where.friendOf, 99);
+    where.friendOf.storage.set(2);
 
     com::AutoreleaseScope scope;
     odbc::Command* command = database->queryCommand();
     for (int pass = 0; pass < 2; ++pass) {
-        com::String text("select [Person1].[_identity] from [Person] [Person1]");
+        com::String text("select [Person].[_identity] from [Person]");
         std::uint16_t parameter = 0;
-        where.write(text, *command, parameter, false);
-        EXPECT_EQ("select [Person1].[_identity] from [Person] [Person1] where [Person1].[_identity] = ? and "
-                  "[Person1].[a] = ? and ([Person1].[b] = ? or 1 = 0)",
+        where.Where::write(text, *command, parameter, false);
+        EXPECT_EQ("select [Person].[_identity] from [Person] where [Person].[_identity] = ? and [Person].[age] = ? and "
+                  "([Person].[friendOf] = ? or [Person].[friendOf] = ?)",
                   recordtest::text(text));
-        EXPECT_EQ(3, parameter);
-        EXPECT_EQ(std::vector<int>({2}), std::vector<int>(a->numbers.begin() + pass, a->numbers.begin() + pass + 1));
-        EXPECT_EQ(3, b->numbers.back());
+        EXPECT_EQ(4, parameter);
+        // The value binds its own storage under the third number.
+        EXPECT_EQ(3, where.friendOf.boundAs);
         command->execute(text);
         ASSERT_TRUE(command->fetch());
         odbc::Integer found;
@@ -154,10 +163,10 @@ TEST_P(WhereServerTest, NumbersParametersInTextOrderOnEveryWrite)
     }
     // Identity 0 lifts the restriction: both rows answer.
     where.setIdentity(0);
-    com::String text("select count(*) from [Person] [Person1]");
+    com::String text("select count(*) from [Person]");
     std::uint16_t parameter = 0;
-    where.write(text, *command, parameter, false);
-    EXPECT_EQ(2, parameter);
+    where.Where::write(text, *command, parameter, false);
+    EXPECT_EQ(3, parameter);
     command->execute(text);
     ASSERT_TRUE(command->fetch());
     odbc::Integer count;

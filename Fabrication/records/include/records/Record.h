@@ -33,15 +33,37 @@ class ModelOfTable;
 namespace fabrication {
 
 class MultipleCommand;
+class RecordAffect_;
+class RecordChildren_;
+class RecordDependant;
+class RecordExtend_;
+class RecordParts_;
 class SequenceValue;
+class SubQuery;
 class SuperValue;
 
+// The companions of a row go with it: the rows of its child lists and parts, its extensions, its
+// super rows, the rows its save updates in turn (affects) and the rows that refer to it and go
+// when it goes (dependants). Each companion lists itself with its record when constructed, in
+// declaration order, and leaves the list when destroyed.
 class Record : public com::DisableCopying,
                public ValueContainer,
                public com::Contains<Record, SuperValue>,
+               public com::Contains<Record, RecordChildren_>,
+               public com::Contains<Record, RecordExtend_>,
+               public com::Contains<Record, RecordAffect_>,
+               public com::Contains<Record, RecordDependant>,
+               public com::Contains<Record, RecordParts_>,
+               public com::Contains<Record, SubQuery>,
                public odbc::InTransaction {
 public:
     using Supers = com::Contains<Record, SuperValue>;
+    using Children = com::Contains<Record, RecordChildren_>;
+    using Extensions = com::Contains<Record, RecordExtend_>;
+    using Affects = com::Contains<Record, RecordAffect_>;
+    using Dependants = com::Contains<Record, RecordDependant>;
+    using Parts = com::Contains<Record, RecordParts_>;
+    using SubQueries = com::Contains<Record, SubQuery>;
 
     // The table model is required (assertion "model").
     explicit Record(framework::ModelOfTable* model);
@@ -69,15 +91,21 @@ public:
     virtual void beforeSave(odbc::Transaction& transaction);
     virtual void afterSave(odbc::Transaction& transaction);
     bool isExtension() const override { return false; }
+    // Sub-queries of the record's statements list themselves here (those of a query's sub-query
+    // come up through it).
+    void addSubQuery(SubQuery& subQuery) override;
+    void removeSubQuery(SubQuery& subQuery) override;
     // Puts back the present flag, identity and row version saved when the record joined.
     void rollback() override;
 
     // Saves the row: inserts a new record, else updates it. save leaves immutable columns out of
-    // the update, saveAll writes them; both touch _modified.
+    // the update, saveAll writes them; both touch _modified. The super rows go first; then the
+    // row, its child lists, its affects and its extensions.
     void save(odbc::Transaction& transaction) { saveWith(transaction, 0, 1); }
     void saveAll(odbc::Transaction& transaction) { saveWith(transaction, 1, 1); }
     void saveWith(odbc::Transaction& transaction, int updateMode, int touchModified);
-    // Deletes the row (nothing for a new record), then blanks the record.
+    // Deletes the row (nothing for a new record), then blanks the record. Child lists, extensions
+    // that go with their parent, parts and dependants go first; the affects run after the row.
     void remove(odbc::Transaction& transaction);
     // Writes one value's column alone; the row must exist and the field be mutable.
     void updateValue(odbc::Transaction& transaction, Value& value);
@@ -108,13 +136,46 @@ public:
     void assign(Record& as);
     void assignCommon(Record& as);
 
-    // The columns of every select of the row: each value's column (and the joins it needs).
+    // The columns of every select of the row: each value's column (and the joins it needs), then
+    // the left join of each extension with its columns.
     void writeSelectColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
-    // Identity, row version, then every value of a column, as result columns of the current row.
+    // The values' columns alone.
+    void writeValueColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
+    // Identity, row version, then every value of a column, as result columns of the current row,
+    // then each extension the same way (an absent extension row: null identity, not present).
     void readColumns(odbc::Command& command, std::uint16_t& column);
+    // The values alone, without identity, row version or extensions.
+    void readValueColumns(odbc::Command& command, std::uint16_t& column);
     void bindColumns(odbc::Command& command, std::uint16_t& column);
-    // Raises the candidate past every alias the record's values use for the naming pair's table.
+    // Raises the candidate past every alias the record's values and sub-queries use for the
+    // naming pair's table.
     void makeAliases(const TableAlias& naming, com::String& candidate);
+
+    // The companions' select texts: the left join of each extension of this record with its
+    // columns (recursively), and the inner join of this record as the super row of its owner.
+    void writeExtensionJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
+    void writeSuperJoin(SqlSelect& select, odbc::Command& command, std::uint16_t& column);
+    // This record as an extension read on its own: the row whose field holds the parent's
+    // identity (none: the record is reset), then its own extensions the same way.
+    void loadExtension(odbc::Command& command, std::int32_t parentIdentity, const framework::ModelOfTableField* field);
+    void loadExtensions(odbc::Command& command);
+    // This record saved as an extension: deleted when not present, else inserted with the parent's
+    // identity in its field, or updated; then its child lists, affects and extensions.
+    void saveExtension(odbc::Transaction& transaction, odbc::Integer& parentIdentity,
+                       const framework::ModelOfTableField* field, int updateMode, int touchModified);
+    void saveExtensions(odbc::Transaction& transaction, int updateMode, int touchModified);
+    // The follow-up updates after the row's statement.
+    void runAffects(odbc::Transaction& transaction);
+    // Every affect record blank, every affect list empty, down through the children.
+    void clearAffects();
+    // The companions of a row just read: super rows' companions, child lists and parts lists.
+    // Without a command on a query command of the application's database.
+    void loadDependents(odbc::Command* command);
+    void loadExtensionDependents(odbc::Command* command);
+    // Empties every child list, with the preloaded children of a preloaded one.
+    void preloadChildren();
+    // Blank, with every extension below.
+    void resetWithExtensions();
 
     // Loads. By identity: e::RecordNotFound when the row is gone. The others answer whether a row
     // was found and leave the record as it was when none is. Those without a command run on a new
@@ -173,6 +234,10 @@ public:
     SuperValue* owner() const { return _owner; }
 
 private:
+    // Inserts (with the container's identity, when given) or updates the row, then saves its child
+    // lists, runs its affects and saves its extensions.
+    void saveRowAndCompanions(odbc::Transaction& transaction, odbc::Integer* containerIdentity,
+                              const framework::ModelOfTableField* containerField, int updateMode, int touchModified);
     // Joins the transaction; the first time, keeps what rollback puts back.
     void join(odbc::Transaction& transaction);
     bool hasTimestamps() const;
@@ -182,7 +247,8 @@ private:
     bool readCurrentVersion(odbc::Command& command, odbc::Integer& version);
     // "select [T].[_identity], [T].[_ordinal]", the columns and " from [T]".
     void writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
-    // A load of the first row that a select text (with its parameters bound) returns.
+    // A load of the first row that a select text (with its parameters bound) returns, with its
+    // child lists and parts.
     bool selectFirstRow(odbc::Command& command, const com::String& sql);
     bool selectByValueList(odbc::Command* command, Value* const* values, int count);
     // The values of the sequence's group fields, in the key's order.

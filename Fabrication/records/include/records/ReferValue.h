@@ -125,6 +125,8 @@ public:
     // The referred row is outer-joined when the field allows null or the reference stands in a
     // row that is.
     bool isExtension() const override;
+    void addSubQuery(SubQuery& subQuery) override { container()->addSubQuery(subQuery); }
+    void removeSubQuery(SubQuery& subQuery) override { container()->removeSubQuery(subQuery); }
     com::Atom* alias() const override { return _joined.alias(); }
     com::Atom* identityColumn() const override;
     bool tableName(com::Atom*& table) const override { return _joined.tableName(table); }

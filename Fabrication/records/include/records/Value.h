@@ -44,6 +44,7 @@ class Record;
 class ReferValue;
 class SequenceValue;
 class SqlSelect;
+class SubQuery;
 class Value;
 class ValueContainer;
 class Where;
@@ -179,6 +180,10 @@ public:
     virtual bool asWhere(Where*& where) = 0;
     virtual bool isExtension() const = 0;
     virtual bool isQuery(const Query* query) const;
+    // The sub-queries of a statement are listed with the record that writes it: e::ShouldNotGetHere
+    // for a container that belongs to none.
+    virtual void addSubQuery(SubQuery& subQuery);
+    virtual void removeSubQuery(SubQuery& subQuery);
     // Sequences belong to records: e::ShouldNotGetHere elsewhere.
     virtual void nextInSequence(odbc::Command& command, SequenceValue& value);
     virtual void moveDownInSequence(SequenceValue& value);

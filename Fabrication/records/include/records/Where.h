@@ -26,15 +26,43 @@ namespace odbc {
 class Command;
 }
 
+namespace com {
+class Clock;
+class State;
+}  // namespace com
+
+namespace avetmiss {
+class AvetmissRelease;
+class AvetmissState;
+class AvetmissSystem;
+}  // namespace avetmiss
+
 namespace framework {
+class ModelOfChoiceItem;
 class ModelOfTable;
-}
+}  // namespace framework
 
 namespace fabrication {
 
+class ClassificationValue;
+class CountOf;
+class CountOfNull;
+class DateMax;
+class DateStorage;
+class InjectValue;
+class MoneySum;
 class Query;
+class Record;
+class ReferValue;
+class SubQuery;
+class SubQueryValue;
+class TimeValue;
 class Value;
 class Where;
+
+// A comparison operator by index: 0 "=", 1 ">", 2 ">=", 3 "<", 4 "<=", 5 "<>", 6 "like",
+// 7 "not like".
+using Comparison = std::int32_t;
 
 // One condition of a Where, one class per kind of condition.
 class WhereRule;
@@ -96,7 +124,127 @@ public:
     // owner.
     void addRule(WhereRule* rule);
 
+    // Whether the sub-query is one of this Where's own (its container answers this Where);
+    // e::Assertion "subQuery.container().inWhere(where)" when its container has no Where.
+    bool containsSubQuery(const SubQuery& subQuery) const;
+    // "exists (...)" / "not exists (...)" over a sub-query of this Where, or over the sub-query
+    // of a sub-query value.
+    void addSubQueryExists(SubQuery& subQuery);
+    void addSubQueryNotExists(SubQuery& subQuery);
+    void addSubQueryValueExists(SubQueryValue& value);
+    void addSubQueryValueNotExists(SubQueryValue& value);
+
+    // Conditions about one value of this Where's query. Each checks first that the value (and a
+    // second value or sub-query it names) belongs to this Where: e::Assertion
+    // "whereValueIsValid(value)" and the Where unchanged otherwise. A constant is copied into the
+    // rule: a zero clock, a null item, a null text and (for references and injected rows)
+    // identity 0 become SQL NULL, which matches no row. A text constant is kept whole, even when
+    // longer than its column, so that it never equals a stored value that is only its beginning.
+    void addClassificationCompare(ClassificationValue& value, Comparison comparison, const com::String& code);
+    void addCreatedCompare(Value& value, Comparison comparison, const com::Clock& clock);
+    void addDateCompare(Value& value, Comparison comparison, const com::Clock& clock);
+    // Another value of this query: two columns; else the other's date as it is now.
+    void addDateCompareValue(Value& value, Comparison comparison, Value& other);
+    void addDateMaxCompare(DateMax& value, Comparison comparison, const com::Clock& clock);
+    void addDateMaxOfCompare(SubQueryValue& value, Comparison comparison, const com::Clock& clock);
+    void addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison, Value& other);
+    void addEFTSLCompare(Value& value, Comparison comparison, std::int32_t number);
+    void addMoneyCompare(Value& value, Comparison comparison, std::int32_t amount);
+    void addMoneySumCompare(MoneySum& value, Comparison comparison, Value& with);
+    void addMoneySumOfCompare(SubQueryValue& value, Comparison comparison, Value& with);
+    void addNumberCompare(Value& value, Comparison comparison, std::int32_t number);
+    void addStringCompare(Value& value, Comparison comparison, const com::String& text);
+    void addTimeCompare(Value& value, Comparison comparison, const com::Clock& clock);
+    void addTimeCompareValue(Value& value, Comparison comparison, Value& other);
+
+    // Equality and its inequality twin ("<>", "not exists").
+    void addEquals(Value& value);
+    void addNotEquals(Value& value);
+    void addBooleanEquals(Value& value, bool flag);
+    void addBooleanNotEquals(Value& value, bool flag);
+    void addChoiceEquals(Value& value, const framework::ModelOfChoiceItem* item);
+    void addChoiceNotEquals(Value& value, const framework::ModelOfChoiceItem* item);
+    void addChoiceEqualsState(Value& value, const com::State& state);
+    void addChoiceEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state);
+    void addChoiceNotEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state);
+    void addChoiceEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system);
+    void addChoiceNotEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system);
+    void addChoiceEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release);
+    void addChoiceNotEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release);
+    // Another value of this query (or, in a sub-query, of its query): two columns; else the
+    // other's storage, compared with what it holds when the statement runs.
+    void addChoiceEqualsValue(Value& value, Value& other);
+    void addChoiceNotEqualsValue(Value& value, Value& other);
+    void addClassificationEquals(ClassificationValue& value, const com::String& code);
+    void addClassificationNotEquals(ClassificationValue& value, const com::String& code);
+    void addClassificationEqualsValue(ClassificationValue& value, Value& other);
+    void addDateEquals(Value& value, const com::Clock& clock);
+    void addDateNotEquals(Value& value, const com::Clock& clock);
+    // Nothing for a zero clock: an empty date puts no restriction on the query.
+    void addDateEqualsIfSet(Value& value, const com::Clock& clock);
+    void addDateEqualsBound(Value& value, DateStorage& storage);
+    void addDateNotEqualsBound(Value& value, DateStorage& storage);
+    void addEqualsValue(Value& value, Value& other);
+    void addEFTSLEquals(Value& value, std::int32_t number);
+    void addEFTSLNotEquals(Value& value, std::int32_t number);
+    void addMoneyEquals(Value& value, std::int32_t amount);
+    void addMoneyNotEquals(Value& value, std::int32_t amount);
+    void addNumberEquals(Value& value, std::int32_t number);
+    void addNumberNotEquals(Value& value, std::int32_t number);
+    void addStringEquals(Value& value, const com::String& text);
+    void addStringNotEquals(Value& value, const com::String& text);
+    void addStringEqualsValue(Value& value, Value& other);
+    void addTimeEquals(Value& value, const com::Clock& clock);
+    void addTimeNotEquals(Value& value, const com::Clock& clock);
+    void addTimeEqualsBound(Value& value, TimeValue& other);
+    void addTimeNotEqualsBound(Value& value, TimeValue& other);
+    void addReferEquals(ReferValue& value, std::int32_t identity);
+    void addReferNotEquals(ReferValue& value, std::int32_t identity);
+    void addReferEqualsValue(ReferValue& value, ReferValue& other);
+    void addReferNotEqualsValue(ReferValue& value, ReferValue& other);
+    // This query (or the query a sub-query belongs to): the correlation to its identity column;
+    // another query: the identity of the row it stands on when the statement runs.
+    void addReferInQuery(ReferValue& value, Query& query);
+    void addReferNotInQuery(ReferValue& value, Query& query);
+    void addInjectEquals(InjectValue& value, std::int32_t identity);
+    void addInjectNotEquals(InjectValue& value, std::int32_t identity);
+    void addInjectEqualsRecord(InjectValue& value, Record& record);
+    void addInjectNotEqualsRecord(InjectValue& value, Record& record);
+    void addInjectEqualsRefer(InjectValue& value, ReferValue& refer);
+    void addInjectNotEqualsRefer(InjectValue& value, ReferValue& refer);
+    void addCountEquals(CountOf& value, std::int32_t count);
+    void addCountNotEquals(CountOf& value, std::int32_t count);
+    void addCountNullEquals(CountOfNull& value, std::int32_t count);
+    void addCountNullNotEquals(CountOfNull& value, std::int32_t count);
+    void addMoneySumExists(MoneySum& value);
+    void addMoneySumNotExists(MoneySum& value);
+    // The row of this identity (0 stays 0); on any Where.
+    void addIdentityEquals(std::int32_t identity);
+    void addIdentityNotEquals(std::int32_t identity);
+
+    // Patterns, bound as text: as passed, "%text%" (contains) or "text%" (starts with). The
+    // classification's starts-with keeps the code length: a text that fills it gets no "%".
+    void addLike(Value& value, const com::String& text);
+    void addNotLike(Value& value, const com::String& text);
+    void addLikeContains(Value& value, const com::String& text);
+    void addNotLikeContains(Value& value, const com::String& text);
+    void addLikeStartsWith(Value& value, const com::String& text);
+    void addNotLikeStartsWith(Value& value, const com::String& text);
+    void addClassificationLikeStartsWith(ClassificationValue& value, const com::String& text);
+    void addClassificationNotLikeStartsWith(ClassificationValue& value, const com::String& text);
+
 private:
+    // e::Assertion "whereValueIsValid(value)" (or the expression given) for a value of another
+    // query.
+    void checkValue(const Value* value, const char* expression = "whereValueIsValid(value)") const;
+    // Whether the other value belongs to this Where's query, so that two columns compare.
+    bool otherIsOfQuery(Value& other) const;
+    void addDateCompareWith(Value& value, Comparison comparison, const com::Clock& clock);
+    void addStringRule(Value& value, Comparison comparison, const com::String& text);
+    void addClassificationRule(ClassificationValue& value, Comparison comparison, const com::String& text);
+    void addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after);
+    void addCountRule(SubQueryValue& value, bool equal, std::int32_t count);
+
     std::int32_t _depth = 0;
     odbc::Integer _identity;
 };

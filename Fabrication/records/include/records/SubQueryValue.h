@@ -1,0 +1,201 @@
+// Sub-queries: a nested select over a second table declared inside a record or query (its parent
+// container), usually tied to the parent's row through a reference field of the second table. It
+// holds values and conditions of its own and serves as an existence condition of the parent, or
+// as the source of a SubQueryValue: a column of the parent computed by an aggregate over the
+// sub-query's rows.
+//
+// A sub-query over its parent's own table is aliased (Person1) and answers that alias to its
+// conditions, so that they name its rows and not the outer row. Its parameters are bound while
+// its text is written, on the outer statement's command and counter, so the parameters of the
+// whole statement are numbered in the order their markers stand in the text.
+#pragma once
+
+#include <cstdint>
+
+#include "containers/comContains.h"
+#include "odbc/odbcBuffer.h"
+#include "records/Record.h"
+#include "records/Value.h"
+#include "records/Where.h"
+
+namespace framework {
+class ModelOfTable;
+class ModelOfTableRefer;
+}  // namespace framework
+
+namespace fabrication {
+
+class SubQuery : public com::DisableCopying,
+                 public com::Contains<Record, SubQuery>::Item,
+                 public ValueContainer,
+                 public Where {
+public:
+    // Uncorrelated, over the table (assertion "model").
+    SubQuery(ValueContainer& container, framework::ModelOfTable* model);
+    // Over the table that holds the field, which must refer to the container's table (assertions
+    // "parent", then "parent->refer()==container.tableModel()").
+    SubQuery(ValueContainer& container, framework::ModelOfTableRefer* parent);
+    // The same; a null container fails first ("container").
+    SubQuery(ValueContainer* container, framework::ModelOfTableRefer* parent);
+    ~SubQuery() override;
+
+    ValueContainer* container() const { return _container; }
+    framework::ModelOfTable* table() const { return _table; }
+    framework::ModelOfTableRefer* parentField() const { return _parentField; }
+    TableAlias& tableAlias() { return _alias; }
+
+    // The ValueContainer face.
+    void makeAlias(TableAlias& alias) override;
+    bool findContainerOfTable(ValueContainer*& container, const framework::ModelOfTable* table) override;
+    bool findParentByField(Record*& record, const framework::ModelOfTableField* field) override;
+    std::int32_t identity() const override;
+    bool isNew() const override;
+    bool asQuery(Query*& query) override;
+    bool asRecord(Record*& record) override;
+    bool asWhere(Where*& where) override;
+    bool isExtension() const override { return false; }
+    bool isQuery(const Query* query) const override;
+    void nextInSequence(odbc::Command& command, SequenceValue& value) override;
+    void moveDownInSequence(SequenceValue& value) override;
+    void moveUpInSequence(SequenceValue& value) override;
+    com::Atom* alias() const override { return _alias.alias(); }
+    com::Atom* identityColumn() const override;
+    bool tableName(com::Atom*& table) const override { return _alias.tableName(table); }
+    framework::ModelOfTable* model() const override { return _table; }
+    void addSubQuery(SubQuery& subQuery) override { _container->addSubQuery(subQuery); }
+    void removeSubQuery(SubQuery& subQuery) override { _container->removeSubQuery(subQuery); }
+
+    // The Where face: the conditions name the sub-query's own alias.
+    framework::ModelOfTable* whereModel() const override { return _table; }
+    com::Atom* whereAlias() const override { return _alias.alias(); }
+    bool whereValueIsValid(const Value* value) const override { return containsValue(value); }
+
+    // "exists (...)" or "not exists (...)" for this sub-query in the parent's Where; nothing when
+    // the parent has none.
+    void whereExists();
+    void whereNotExists();
+    // The inner select of the existence rules, and the aggregate sub-select of a value.
+    void writeExists(com::String& text, odbc::Command& command, std::uint16_t& parameter);
+    void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, Value& inner,
+                        const char* function);
+    // Raises the candidate past the sub-query's own alias and its values' aliases.
+    void makeAliases(const TableAlias& naming, com::String& candidate);
+
+private:
+    void attach();
+    // The from clause, the correlation and the conditions.
+    void writeRest(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter);
+
+    ValueContainer* _container;
+    framework::ModelOfTable* _table;
+    framework::ModelOfTableRefer* _parentField;
+    TableAlias _alias;
+};
+
+// A column computed by the statement: never inserted, updated, grouped or bound as a parameter,
+// and not written back.
+class ComputedValue : public Value {
+public:
+    using Value::Value;
+
+    void setNull() override;
+    void assign(const Value& other) override;
+    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override;
+    void writeSelectColumnIfSelected(SqlSelect& select, const SelectedValues& selected) override;
+    void writeGroupByIfSelected(SqlSelect& select, const SelectedValues& selected, bool& first) override;
+    void writeInsertColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeInsertValue(com::String& text) override;
+    void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+    void writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+};
+
+// A column of the parent container computed by an aggregate over the sub-query's rows; its kind
+// reads the result.
+class SubQueryValue : public ComputedValue {
+public:
+    // A value of the sub-query's parent container, typed like the inner value's field.
+    SubQueryValue(SubQuery& subQuery, Value& inner);
+    ~SubQueryValue() override;
+
+    SubQuery& subQuery() const { return *_subQuery; }
+    Value& inner() const { return *_inner; }
+
+    // The complete sub-select, its parameters bound on the command.
+    virtual void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+    void writeAggregate(com::String& text, odbc::Command& command, std::uint16_t& parameter, const char* function);
+
+    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
+    void columnReference(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
+
+private:
+    Value* _inner;
+    SubQuery* _subQuery;
+};
+
+// The aggregates: each names its function and reads its result into one buffer. Their content
+// operations beyond reading belong to the value kinds.
+template <class Buffer>
+class AggregateOf : public SubQueryValue {
+public:
+    AggregateOf(SubQuery& subQuery, Value& inner, const char* function)
+        : SubQueryValue(subQuery, inner), _function(function)
+    {}
+
+    const Buffer& storage() const { return _storage; }
+    const char* function() const { return _function; }
+
+    void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
+    {
+        writeAggregate(text, command, parameter, _function);
+    }
+    void clear() override { _storage.setNull(); }
+    bool isNull() const override { return _storage.isNull(); }
+    void bindColumn(odbc::Command& command, std::uint16_t& column) override;
+    void getData(odbc::Command& command, std::uint16_t& column) override;
+
+private:
+    const char* _function;
+    Buffer _storage;
+};
+
+// The number of rows with the inner column set; CountOfNull the number without it.
+class CountOf : public AggregateOf<odbc::Integer> {
+public:
+    CountOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "count") {}
+};
+
+class CountOfNull : public AggregateOf<odbc::Integer> {
+public:
+    CountOfNull(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "count(*)-count") {}
+};
+
+class DateMaxOf : public AggregateOf<odbc::Date> {
+public:
+    DateMaxOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "max") {}
+};
+
+class DateMinOf : public AggregateOf<odbc::Date> {
+public:
+    DateMinOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "min") {}
+};
+
+class MoneySumOf : public AggregateOf<odbc::Integer> {
+public:
+    MoneySumOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "sum") {}
+};
+
+class NumberSumOf : public AggregateOf<odbc::Integer> {
+public:
+    NumberSumOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "sum") {}
+};
+
+class TimeMaxOf : public AggregateOf<odbc::Time> {
+public:
+    TimeMaxOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "max") {}
+};
+
+extern template class AggregateOf<odbc::Integer>;
+extern template class AggregateOf<odbc::Date>;
+extern template class AggregateOf<odbc::Time>;
+
+}  // namespace fabrication

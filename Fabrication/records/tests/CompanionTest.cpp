@@ -1,0 +1,438 @@
+// The companions of a record: child lists (preloaded or not), extensions, super rows, affects,
+// dependants and composite parts; their select texts, and their loads, saves and deletes on real
+// servers whose foreign keys refuse a wrong order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CompanionTestSupport.h"
+#include "OdbcServerFixture.h"
+#include "core/comCritical.h"
+#include "odbc/odbcTransaction.h"
+#include "records/SqlSelect.h"
+
+namespace {
+
+using namespace recordtest;
+
+// Lists in memory: preloading, editable copies and their checks.
+class CompanionText : public ::testing::Test {
+protected:
+    com::AutoreleaseScope scope;
+    CompanionSchema schema;
+};
+
+TEST_F(CompanionText, PreloadGivesOneAbsentChildPerCodeAndMatchesCodesExactly)
+{
+    Owner owner(schema);
+    owner.lines.preload();
+    std::vector<std::string> codes;
+    fabrication::RecordChildren<Owner, Line>::Iterate walk(owner.lines);
+    while (Line* line = walk.next()) {
+        codes.push_back(text(line->kind.code()));
+        EXPECT_FALSE(line->record().isPresent());
+    }
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), codes);
+    EXPECT_EQ(owner.lines.first(), owner.lines.childForPreload("A"));
+    fabrication::RecordChild_* other = owner.lines.childForPreload("Z");
+    EXPECT_EQ(4, owner.lines.count());
+    EXPECT_EQ(other, owner.lines.childForPreload("Z"));
+    // A list whose helper has no preload value empties on preload.
+    owner.notes.add(new Note(schema));
+    owner.notes.Children::first()->release();
+    owner.notes.preload();
+    EXPECT_EQ(0, owner.notes.count());
+}
+
+TEST_F(CompanionText, EditCopiesGoBackIntoTheChildTheyCopy)
+{
+    Owner owner(schema);
+    com::Retained<Note> kept;
+    kept.adopt(new Note(schema));
+    kept->body.storage.set("first");
+    owner.notes.add(kept);
+    EXPECT_TRUE(kept->record().isPresent());
+    com::Retained<Note> copy;
+    copy.adopt(new Note(schema));
+    owner.notes.editCopy(copy, kept);
+    EXPECT_STREQ("first", copy->body.storage.text());
+    copy->body.storage.set("edited");
+    owner.notes.add(copy);
+    EXPECT_EQ(1, owner.notes.count());
+    EXPECT_STREQ("edited", kept->body.storage.text());
+    // A listed child cannot join again, and only a listed child can be copied.
+    EXPECT_THROW(owner.notes.add(kept), e::Assertion);
+    com::Retained<Note> stranger;
+    stranger.adopt(new Note(schema));
+    EXPECT_THROW(owner.notes.editCopy(copy, stranger), e::Assertion);
+}
+
+TEST_F(CompanionText, ListsCheckTheirReferenceAgainstTheOwner)
+{
+    // A list of notes (which refer to Owner) declared on a batch.
+    Batch batch(schema);
+    try {
+        fabrication::RecordChildren<Batch, Note> wrong(batch, [this] { return new Note(schema); });
+        FAIL() << "a list over a reference to another table was made";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("parent()->_model==_refer->refer()"));
+    }
+}
+
+class CompanionServerTest : public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        OdbcServerTest::SetUp();
+        com::AutoreleaseScope scope;
+        createCompanionTables(*database->queryCommand(), isMariaDB());
+        readLog().clear();
+    }
+    std::vector<std::string> rows(const char* sql)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = database->queryCommand();
+        command->execute(sql);
+        std::vector<std::string> answer;
+        odbc::Char<100> value;
+        while (command->fetch()) {
+            command->getChar(1, value);
+            answer.push_back(value.isNull() ? "NULL" : value.text());
+        }
+        command->reset();
+        return answer;
+    }
+    template <class Save>
+    void inTransaction(Save save)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        save(transaction);
+        transaction.commit();
+    }
+    void load(fabrication::Record& record, std::int32_t identity)
+    {
+        com::AutoreleaseScope scope;
+        record.loadUsing(database->queryCommand(), identity);
+    }
+    // The columns of a record's select of its row, as the loads write them.
+    std::string rowSelect(fabrication::Record& record)
+    {
+        const char* alias = com::Atom::text(record.alias());
+        fabrication::SqlSelect select(false);
+        select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", alias, alias);
+        std::uint16_t parameter = 0;
+        record.writeSelectColumns(select, *writer, parameter);
+        select.from(record.table());
+        writer->resetParameters();
+        return text(select.text());
+    }
+    template <class List>
+    std::string listSelect(List& list)
+    {
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        odbc::Integer owner(7);
+        list.writeLoad(select, *writer, parameter, owner);
+        EXPECT_EQ(1, parameter);
+        writer->resetParameters();
+        return text(select.text());
+    }
+
+    // The command the texts are written on (binding needs a connection; nothing runs).
+    odbc::Command* writer = nullptr;
+    std::int32_t newOwner(const char* name)
+    {
+        Owner owner(schema);
+        owner.name.storage.set(name);
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        return owner.identity();
+    }
+
+    CompanionSchema schema;
+};
+
+TEST_P(CompanionServerTest, ListsExtensionsSupersAndDependantsWriteTheirSelects)
+{
+    com::AutoreleaseScope scope;
+    writer = database->queryCommand();
+    Owner owner(schema);
+    Ticket ticket(schema);
+    fabrication::RecordDependant dependant(owner, ticket, ticket.link, ticket.link.owner);
+    Derived plain(schema, false);
+    Derived aliased(schema, true);
+    Batch batch(schema);
+    fabrication::SqlSelect dependants(false);
+    std::uint16_t parameter = 0;
+    dependant.writeSelect(dependants, *writer, parameter);
+    writer->resetParameters();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"plain child list", listSelect(owner.notes),
+         "select [Note].[_identity], [Note].[_ordinal], [Note].[owner], [Note].[body] from [Note] where "
+         "[Note].[owner] = ?"},
+        {"preloaded child list", listSelect(owner.lines),
+         "select [Line].[kind], [Line].[_identity], [Line].[_ordinal], [Line].[owner], [Line].[amount] from [Line] "
+         "where [Line].[owner] = ?"},
+        {"preloaded parts list", listSelect(batch.events),
+         "select [Event].[kind], [Event].[_identity], [Event].[_ordinal], [Event].[batch], [Event].[label] from "
+         "[Event] where [Event].[batch] = ?"},
+        {"extension", rowSelect(owner),
+         "select [Owner].[_identity], [Owner].[_ordinal], [Owner].[name], [OwnerExtra].[_identity], "
+         "[OwnerExtra].[_ordinal], [OwnerExtra].[extra] from [Owner] left join [OwnerExtra] on "
+         "[OwnerExtra].[owner] = [Owner].[_identity]"},
+        {"super", rowSelect(plain),
+         "select [Derived].[_identity], [Derived].[_ordinal], [Base].[_identity], [Base].[_ordinal], [Base].[title], "
+         "[Derived].[text] from [Derived] inner join [Base] on [Base].[_identity] = [Derived].[base]"},
+        {"aliased super", rowSelect(aliased),
+         "select [Derived].[_identity], [Derived].[_ordinal], [Derived].[other], [Base1].[_identity], "
+         "[Base1].[_ordinal], [Base1].[title], [Derived].[text] from [Derived] inner join [Base] [Base1] on "
+         "[Base1].[_identity] = [Derived].[base]"},
+        {"dependant through an extension", text(dependants.text()),
+         "select [Ticket].[_identity], [Ticket].[_ordinal] from [Ticket] left join [TicketLink] on "
+         "[TicketLink].[ticket] = [Ticket].[_identity] where [TicketLink].[owner] = ?"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(each.expected, each.text) << each.what;
+}
+
+TEST_P(CompanionServerTest, PreloadedListsKeepCodeOrderAndSaveOnlyPresentChildren)
+{
+    std::int32_t id = newOwner("Ann");
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'B', 20)", id)
+            .text());
+    {
+        Owner owner(schema);
+        load(owner, id);
+        std::vector<std::string> seen;
+        fabrication::RecordChildren<Owner, Line>::Iterate walk(owner.lines);
+        while (Line* line = walk.next())
+            seen.push_back(text(line->kind.code()) + (line->record().isPresent() ? "+" : "-"));
+        EXPECT_EQ((std::vector<std::string>{"A-", "B+", "C-"}), seen);
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        EXPECT_EQ((std::vector<std::string>{"B"}), rows("select [kind] from [Line] order by [kind]"));
+
+        // Made present, C is inserted under its code; B, no longer present, is deleted.
+        auto* b = static_cast<Line*>(owner.lines.childForPreload("B"));
+        auto* c = static_cast<Line*>(owner.lines.childForPreload("C"));
+        b->record().setPresent(false);
+        c->record().setPresent(true);
+        c->amount.storage.set(30);
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        EXPECT_EQ((std::vector<std::string>{"C"}), rows("select [kind] from [Line] order by [kind]"));
+        // The deleted child keeps its code, and is saved under it when made present again.
+        b->record().setPresent(true);
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        EXPECT_EQ((std::vector<std::string>{"B", "C"}), rows("select [kind] from [Line] order by [kind]"));
+    }
+    // A stored code outside the classification comes after the preloaded children.
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'Z', 9)", id)
+            .text());
+    Owner again(schema);
+    load(again, id);
+    std::vector<std::string> seen;
+    fabrication::RecordChildren<Owner, Line>::Iterate walk(again.lines);
+    while (Line* line = walk.next())
+        seen.push_back(text(line->kind.code()) + (line->record().isPresent() ? "+" : "-"));
+    EXPECT_EQ((std::vector<std::string>{"A-", "B+", "C+", "Z+"}), seen);
+}
+
+TEST_P(CompanionServerTest, PlainChildrenLoadSaveAndGoWithTheirOwner)
+{
+    std::int32_t id = 0;
+    {
+        Owner owner(schema);
+        owner.name.storage.set("Ann");
+        for (const char* body : {"one", "two"}) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set(body);
+            owner.notes.add(note);
+        }
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        id = owner.identity();
+    }
+    Owner owner(schema);
+    load(owner, id);
+    ASSERT_EQ(2, owner.notes.count());
+    EXPECT_STREQ("one", owner.notes.first()->body.storage.text());
+    Note* two = static_cast<Note*>(owner.notes.first()->next());
+    EXPECT_EQ(two, owner.notes.findByIdentity(two->record().identity()));
+    two->record().setPresent(false);
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    EXPECT_EQ((std::vector<std::string>{"one"}), rows("select [body] from [Note]"));
+
+    // Read by identity, a child comes with its fields and no other child.
+    Owner other(schema);
+    EXPECT_TRUE(other.notes.loadOne(database->queryCommand(), owner.notes.first()->record().identity()));
+    EXPECT_FALSE(other.notes.loadOne(database->queryCommand(), 9999));
+    ASSERT_EQ(1, other.notes.count());
+    EXPECT_STREQ("one", other.notes.first()->body.storage.text());
+
+    inTransaction([&](odbc::Transaction& t) { owner.remove(t); });
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [body] from [Note]"));
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [name] from [Owner]"));
+}
+
+TEST_P(CompanionServerTest, AnAbsentExtensionIsInsertedOnlyWhenMadePresent)
+{
+    std::int32_t id = newOwner("Ann");
+    Owner owner(schema);
+    load(owner, id);
+    EXPECT_TRUE(owner.extra.isNew());
+    EXPECT_FALSE(owner.extra.isPresent());
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [extra] from [OwnerExtra]"));
+
+    owner.extra.setPresent(true);
+    owner.extra.text.storage.set("more");
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    EXPECT_EQ((std::vector<std::string>{std::to_string(id)}), rows("select [owner] from [OwnerExtra]"));
+
+    Owner again(schema);
+    load(again, id);
+    EXPECT_TRUE(again.extra.isPresent());
+    EXPECT_STREQ("more", again.extra.text.storage.text());
+    again.extra.text.storage.set("changed");
+    inTransaction([&](odbc::Transaction& t) { again.extra.save(t); });
+    EXPECT_EQ((std::vector<std::string>{"changed"}), rows("select [extra] from [OwnerExtra]"));
+
+    // Read on its own, the extension is known: the save updates it rather than adding a row.
+    Owner separate(schema);
+    separate.identityBuffer().set(id);
+    separate.loadExtensions(*database->queryCommand());
+    EXPECT_TRUE(separate.extra.isPresent());
+    separate.extra.text.storage.set("again");
+    inTransaction([&](odbc::Transaction& t) { separate.extra.save(t); });
+    EXPECT_EQ((std::vector<std::string>{"again"}), rows("select [extra] from [OwnerExtra]"));
+
+    // Cleared, it is deleted with the owner's next save.
+    separate.extra.setPresent(false);
+    inTransaction([&](odbc::Transaction& t) { separate.extra.save(t); });
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [extra] from [OwnerExtra]"));
+}
+
+TEST_P(CompanionServerTest, DeletingAnOwnerDeletesItsDependantsInIdentityOrder)
+{
+    std::int32_t id = newOwner("Ann");
+    std::int32_t keep = newOwner("Bob");
+    auto ticket = [&](const char* label, std::int32_t owner) {
+        Ticket made(schema);
+        made.label.storage.set(label);
+        made.link.setPresent(true);
+        made.link.owner.identityBuffer().set(owner);
+        com::Retained<Stub> stub;
+        stub.adopt(new Stub(schema));
+        stub->label.storage.set((std::string(label) + " stub").c_str());
+        made.stubs.add(stub);
+        inTransaction([&](odbc::Transaction& t) { made.save(t); });
+    };
+    ticket("first", id);
+    ticket("kept", keep);
+    ticket("second", id);
+    Owner owner(schema);
+    load(owner, id);
+    Ticket dependant(schema);
+    fabrication::RecordDependant tickets(owner, dependant, dependant.link, dependant.link.owner);
+    readLog().clear();
+    inTransaction([&](odbc::Transaction& t) { owner.remove(t); });
+    EXPECT_EQ((std::vector<std::string>{"first stub", "second stub"}), readLog());
+    EXPECT_EQ((std::vector<std::string>{"kept"}), rows("select [label] from [Ticket]"));
+    EXPECT_EQ((std::vector<std::string>{"kept stub"}), rows("select [label] from [Stub]"));
+    EXPECT_EQ((std::vector<std::string>{"Bob"}), rows("select [name] from [Owner]"));
+}
+
+TEST_P(CompanionServerTest, SuperRowsAreSavedBeforeTheRowAndReadWithIt)
+{
+    Derived derived(schema, true);
+    derived.base.superRecord().title.storage.set("base");
+    derived.text.storage.set("derived");
+    inTransaction([&](odbc::Transaction& t) { derived.save(t); });
+    Derived again(schema, true);
+    load(again, derived.identity());
+    EXPECT_STREQ("base", again.base.superRecord().title.storage.text());
+    EXPECT_STREQ("derived", again.text.storage.text());
+    EXPECT_EQ(derived.base.record().identity(), again.base.record().identity());
+}
+
+// The total an entry refers to, recomputed after the entry is saved: the hook loads it or not,
+// and asks for a save or not.
+struct TotalAffect : fabrication::RecordAffect_ {
+    TotalAffect(fabrication::Record& entry, fabrication::ReferValue& refer, CompanionSchema& s)
+        : RecordAffect_(&entry, refer), sum(*this, s.totalSum)
+    {}
+    bool affect(odbc::Transaction& transaction) override
+    {
+        if (loads)
+            loadTarget(transaction);
+        sum.storage.set(sum.storage.value() + 5);
+        return answer;
+    }
+    IntegerValue sum;
+    bool loads = true;
+    bool answer = true;
+};
+
+struct Entry : fabrication::Record {
+    explicit Entry(CompanionSchema& s)
+        : Record(s.entry), total(*this, s.entryTotal), amount(*this, s.entryAmount), affect(*this, total, s)
+    {}
+    fabrication::ReferValue total;
+    IntegerValue amount;
+    TotalAffect affect;
+};
+
+TEST_P(CompanionServerTest, AnAffectIsSavedOnlyWhenItsHookLoadedItAndAsks)
+{
+    run("insert into [Total] ([_ordinal], [sum]) values (1, 10)");
+    std::int32_t total = std::stoi(rows("select [_identity] from [Total]").front());
+    struct Case {
+        bool loads;
+        bool answer;
+        const char* sum;
+    } cases[] = {{false, true, "10"}, {true, false, "10"}, {true, true, "15"}};
+    for (const Case& each : cases) {
+        Entry entry(schema);
+        entry.total.identityBuffer().set(total);
+        entry.affect.loads = each.loads;
+        entry.affect.answer = each.answer;
+        inTransaction([&](odbc::Transaction& t) { entry.save(t); });
+        EXPECT_EQ((std::vector<std::string>{each.sum}), rows("select [sum] from [Total]")) << each.loads << each.answer;
+    }
+}
+
+TEST_P(CompanionServerTest, ACompositeLoadedTwiceKeepsOnePartPerRowAndGoesAfterItsParts)
+{
+    std::int32_t id = 0;
+    {
+        Batch batch(schema);
+        batch.title.storage.set("batch");
+        inTransaction([&](odbc::Transaction& t) { batch.save(t); });
+        id = batch.identity();
+    }
+    for (const char* kind : {"A", "C"})
+        run(com::String::formatted(
+                "insert into [Event] ([_ordinal], [batch], [kind], [label]) values (1, %d, '%s', '%s')", id, kind, kind)
+                .text());
+    Batch batch(schema);
+    load(batch, id);
+    load(batch, id);
+    std::vector<std::string> seen;
+    fabrication::RecordParts<Batch, EventPart>::Iterate walk(batch.events);
+    while (EventPart* part = walk.next()) {
+        seen.push_back(text(part->kind.code()) + (part->isPresent() ? "+" : "-"));
+        EXPECT_EQ(&batch, &part->whole());
+    }
+    EXPECT_EQ((std::vector<std::string>{"A+", "B-", "C+"}), seen);
+    inTransaction([&](odbc::Transaction& t) { batch.remove(t); });
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [label] from [Event]"));
+    EXPECT_EQ(std::vector<std::string>{}, rows("select [title] from [Batch]"));
+}
+
+ODBC_ON_BOTH_SERVERS(CompanionServerTest);
+
+}  // namespace
