@@ -212,50 +212,12 @@ public:
         body->addString("request-token", _requestToken);
         com::String access = token(post("/api/verify-token", body, com::String()), "access-token",
                                    "object->findString(s, atom::access_token)", "try-again");
-        if (!access.isEmpty() && !signIn(post("/api/data-source", json::Json::nullValue(), access)))
+        if (!access.isEmpty() && !(_signIn && _signIn->read(post("/api/data-source", json::Json::nullValue(), access))))
             assertion("signIn(object)");
         _reply->text = access;
     }
 
 private:
-    bool signIn(json::JsonObject* object)
-    {
-        if (!_signIn)
-            assertion("_signIn");
-        if (!object->findString(_signIn->_login, "login"))
-            return false;
-        struct Field {
-            const char* key;
-            com::String* value;
-            const char* check;
-        } fields[] = {{"email", &_signIn->_email, "signIn->findString(_signIn->_email, atom::email)"},
-                      {"issuer", &_signIn->_issuer, "signIn->findString(_signIn->_issuer, atom::issuer)"},
-                      {"name", &_signIn->_name, "signIn->findString(_signIn->_name, atom::name)"},
-                      {"password", &_signIn->_password, "signIn->findString(_signIn->_password, atom::password)"},
-                      {"subject", &_signIn->_subject, "signIn->findString(_signIn->_subject, atom::subject)"}};
-        for (const Field& field : fields)
-            if (!object->findString(*field.value, field.key))
-                assertion(field.check);
-        json::JsonArray* dbs = nullptr;
-        if (!object->findArray(dbs, "dbs"))
-            assertion("signIn->findArray(dbs, atom::dbs)");
-        json::JsonArray::Iterate each(dbs);
-        json::Json* item = nullptr;
-        while (each.next(item)) {
-            json::JsonObject* db = nullptr;
-            if (!item->isObject(db))
-                assertion("json->isObject(db)");
-            com::Retained<EditDataSourceDb> answer;
-            answer.adopt(new EditDataSourceDb());
-            if (!db->findString(answer->_code, "code"))
-                assertion("db->findString(answer.ref()->_code, atom::code)");
-            if (!db->findString(answer->_name, "name"))
-                assertion("db->findString(answer.ref()->_name, atom::name)");
-            _signIn->dbs.push_back(answer);
-        }
-        return true;
-    }
-
     com::String _code, _email, _requestToken;
     com::Retained<EditDataSourceReply> _reply;
     com::Retained<EditDataSourceSignIn> _signIn;
@@ -290,6 +252,42 @@ private:
 };
 
 }  // namespace
+
+bool EditDataSourceSignIn::read(json::JsonObject* object)
+{
+    if (!object->findString(_login, "login"))
+        return false;
+    struct Field {
+        const char* key;
+        com::String* value;
+        const char* check;
+    } fields[] = {{"email", &_email, "signIn->findString(_signIn->_email, atom::email)"},
+                  {"issuer", &_issuer, "signIn->findString(_signIn->_issuer, atom::issuer)"},
+                  {"name", &_name, "signIn->findString(_signIn->_name, atom::name)"},
+                  {"password", &_password, "signIn->findString(_signIn->_password, atom::password)"},
+                  {"subject", &_subject, "signIn->findString(_signIn->_subject, atom::subject)"}};
+    for (const Field& field : fields)
+        if (!object->findString(*field.value, field.key))
+            assertion(field.check);
+    json::JsonArray* list = nullptr;
+    if (!object->findArray(list, "dbs"))
+        assertion("signIn->findArray(dbs, atom::dbs)");
+    json::JsonArray::Iterate each(list);
+    json::Json* item = nullptr;
+    while (each.next(item)) {
+        json::JsonObject* db = nullptr;
+        if (!item->isObject(db))
+            assertion("json->isObject(db)");
+        com::Retained<EditDataSourceDb> answer;
+        answer.adopt(new EditDataSourceDb());
+        if (!db->findString(answer->_code, "code"))
+            assertion("db->findString(answer.ref()->_code, atom::code)");
+        if (!db->findString(answer->_name, "name"))
+            assertion("db->findString(answer.ref()->_name, atom::name)");
+        dbs.push_back(answer);
+    }
+    return true;
+}
 
 // ---- The page's sign-in states ---------------------------------------------------------------
 

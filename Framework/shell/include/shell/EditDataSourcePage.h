@@ -34,6 +34,10 @@ class Lay;
 class Write;
 }  // namespace qv
 
+namespace json {
+class JsonObject;
+}
+
 namespace framework {
 
 class StepsDisplay;
@@ -59,6 +63,10 @@ public:
 // certificate must carry, and its databases in the reply's order.
 class EditDataSourceSignIn : public com::Object {
 public:
+    // Reads the service's "/api/data-source" reply: false without a login; a missing field or a
+    // database without its code and name raises e::Assertion with the check that failed.
+    bool read(json::JsonObject* object);
+
     std::vector<com::Retained<EditDataSourceDb>> dbs;
     com::String _email, _issuer, _login, _name, _password, _subject;
 };
