@@ -163,9 +163,16 @@ TEST_F(ManageDataSources, ALocalDBImportWithABadNameIsRefused)
     EXPECT_NE(std::string::npos, std::string(page->attention().text()).find("mysql")) << page->attention().text();
 }
 
-// The login page opens the page from its menu.
+// The login page opens the page from its menu, and at once when there is no data source, which
+// goes on to the kind page.
 TEST_F(ManageDataSources, TheLoginPageOpensIt)
 {
+    ASSERT_TRUE(application.startLogin(home));
+    pump();
+    EXPECT_EQ("Add Data Source", title());
+    ASSERT_TRUE(home->becomeFore());
+    pump();
+
     add(odbc::SignOn::MySQL, "Office");
     ASSERT_TRUE(application.startLogin(home));
     pump();
