@@ -12,6 +12,7 @@
 #include "odbc/odbcSignOnStore.h"
 #include "shell/FrameworkApplication.h"
 #include "shell/PageModel.h"
+#include "shell/SslTexts.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
@@ -22,32 +23,6 @@
 namespace framework {
 
 namespace {
-
-com::String nameText(const crypto::X509Name& name)
-{
-    com::String text;
-    for (int i = 0; i < name.count(); ++i) {
-        const crypto::X509RelativeName& part = name.at(i);
-        text.append(com::String::formatted("/%s=%s", part.type() ? part.type()->shortName() : "", part.value().text()));
-    }
-    return text;
-}
-
-com::String localText(com::Clock clock)
-{
-    clock.toLocal();
-    com::Calendar calendar;
-    calendar.setClock(clock);
-    return calendar.dateTimeText();
-}
-
-// The Base64 text decoded.
-std::string decoded(const com::String& text)
-{
-    com::String bytes;
-    base64::Base64::decodeToString(bytes, text.text(), text.length());
-    return std::string(bytes.cString(), size_t(bytes.length()));
-}
 
 // The rows that tell where a definition's database lies, by its type.
 void writePlace(qv::Lay* lay, qv::Grid* grid, qv::Write* write, odbc::SignOn* dataSource, int type, bool localDatabase)
@@ -87,8 +62,6 @@ void AddDataSourceTypePage::dealloc()
     _result.clear();
     qv::Page::dealloc();
 }
-
-bool AddDataSourceTypePage::chooseImportFile(file::Path&) { return false; }
 
 int AddDataSourceTypePage::tagOf(qv::Link* link) const
 {
@@ -160,7 +133,8 @@ void AddDataSourceTypePage::hostedChosen(qv::Link* link)
 void AddDataSourceTypePage::importChosen(qv::Link*)
 {
     file::Path file;
-    if (!chooseImportFile(file))
+    if (!askForFile(this, file::Path::Dialogs::Open, "Import Data Source from", "Data Source import (*.xml)|*.xml",
+                    "xml", file))
         return;
     _result->importFile = file;
     nextStep();
@@ -211,20 +185,12 @@ qv::Document* SelectOdbcDataSourcePage::makeDocument(qv::Glyph*& focus)
         if (!_grid) {
             _grid = write->grid(1);
             _grid->activation().bind(this, &SelectOdbcDataSourcePage::activated);
-            lay->addBlock(_grid, qv::Block::Band);
-            for (const char* heading : {"Data Source", "Type", "Driver"}) {
-                write->newPara(lay->cell(), false);
-                write->boldFont(1000);
-                write->text(heading);
-            }
+            writeGridHeadings(lay, _grid, write, {"Data Source", "Type", "Driver"});
         }
         lay->addBlockWithParameterObject(_grid, qv::Block::Row, name, 0);
         for (const com::String& cell :
-             {name->name(), com::String(name->isSystem() ? "System" : "User"), name->description()}) {
-            write->newPara(lay->cell(), false);
-            write->plainFont(1000);
-            write->textString(cell);
-        }
+             {name->name(), com::String(name->isSystem() ? "System" : "User"), name->description()})
+            writeGridCell(lay, write, cell);
     }
     if (_grid) {
         lay->releaseBlock();
@@ -358,19 +324,19 @@ void ViewDataSourcePage::readSsl()
 {
     _hasCertificate = !_dataSource->sslCert().isEmpty();
     if (_hasCertificate) {
-        std::string bytes = decoded(_dataSource->sslCert());
+        std::string bytes = decodedBase64(_dataSource->sslCert());
         crypto::RSACertificate* certificate = crypto::RSACertificate::fromBytes(bytes.data(), int(bytes.size()));
         _certificateRead = certificate != nullptr;
         if (certificate) {
-            _issuer = nameText(certificate->issuer);
-            _subject = nameText(certificate->subject);
-            _issued = localText(certificate->notBefore);
-            _expires = localText(certificate->notAfter);
+            _issuer = certificateNameText(certificate->issuer);
+            _subject = certificateNameText(certificate->subject);
+            _issued = localDateText(certificate->notBefore);
+            _expires = localDateText(certificate->notAfter);
         }
     }
     _hasKey = !_dataSource->sslKey().isEmpty();
     if (_hasKey) {
-        std::string bytes = decoded(_dataSource->sslKey());
+        std::string bytes = decodedBase64(_dataSource->sslKey());
         crypto::RSAPrivateKey* key = crypto::RSAPrivateKey::fromPKCS1(bytes.data(), int(bytes.size()));
         _keyBits = key ? key->bits() : 0;
     }

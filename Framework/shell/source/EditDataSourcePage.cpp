@@ -5,15 +5,18 @@
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
+#include "shell/DataSourcePages.h"
 #include "shell/FrameworkApplication.h"
 #include "shell/PageModel.h"
 #include "shell/SaveOrDiscardPage.h"
+#include "shell/StepsDisplay.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
+#include "values/comCharacterSet.h"
 
 namespace framework {
 
@@ -21,21 +24,22 @@ namespace {
 
 odbc::SignOnSet* dataSources() { return FrameworkApplication::singleton()->dataSourceSet(); }
 
-// The text without blanks at either end, written back into the field.
-com::String trimmed(com::EditText& text)
-{
-    com::String value;
-    value.setTrimmed(text.text());
-    if (!value.equals(text.text()))
-        text.setString(value);
-    return value;
-}
-
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+const com::CharacterSet
+    emailCharacters("!#$%&'*+-./0123456789=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ^_`abcdefghijklmnopqrstuvwxyz{|}~");
+const com::CharacterSet codeCharacters("0123456789");
 
 }  // namespace
 
-EditDataSourcePage::EditDataSourcePage(int type) : qv::Page("Edit Data Source"), _type(type) { fillOptions(); }
+EditDataSourcePage::EditDataSourcePage(int type)
+    : qv::Page("Edit Data Source"), _emailText(100, &emailCharacters), _codeText(6, &codeCharacters), _type(type)
+{
+    fillOptions();
+    _nameModeValue.addItem(0, "Automatic");
+    _nameModeValue.addItem(1, "Custom");
+    _nameModeValue.select(0);
+}
 
 void EditDataSourcePage::fillOptions()
 {
@@ -68,6 +72,7 @@ EditDataSourcePage* EditDataSourcePage::createForAdd(int type, Answer* dataSourc
     }
     page->_modeValue.selectByValue(page->_editor.mode());
     page->_promptValue.selectByValue(page->_editor.prompt());
+    page->loadSslState();
     return page;
 }
 
@@ -95,6 +100,8 @@ EditDataSourcePage* EditDataSourcePage::createForClone(odbc::SignOn* source, Ans
     page->_databaseText.setString(editor.database());
     page->_modeValue.selectByValue(editor.mode());
     page->_promptValue.selectByValue(editor.prompt());
+    page->setHostedKind(source->hostedServer());
+    page->loadSslState();
     return page;
 }
 
@@ -113,6 +120,26 @@ EditDataSourcePage* EditDataSourcePage::createForEdit(odbc::SignOn* dataSource)
     page->_sharedPasswordText.setString(dataSource->sharedPassword());
     page->_sharedLoginText.setString(dataSource->sharedUser());
     page->_editor.edit(dataSources(), dataSource);
+    page->setHostedKind(dataSource->hostedServer());
+    page->loadSslState();
+    return page;
+}
+
+EditDataSourcePage* EditDataSourcePage::createForAddHosted(Answer* dataSourceVariable, int hostedKind)
+{
+    EditDataSourcePage* page = createForAdd(odbc::SignOn::MySQL, dataSourceVariable);
+    page->_editor.setMode(odbc::SignOn::ServerAuthentication);
+    page->_editor.setPrompt(odbc::SignOn::Nothing);
+    page->_modeValue.selectByValue(page->_editor.mode());
+    page->_promptValue.selectByValue(page->_editor.prompt());
+    page->setHostedKind(hostedKind);
+    return page;
+}
+
+EditDataSourcePage* EditDataSourcePage::createForRenewCertificate(odbc::SignOn* dataSource)
+{
+    EditDataSourcePage* page = createForEdit(dataSource);
+    page->_renew = true;
     return page;
 }
 
@@ -128,12 +155,28 @@ void EditDataSourcePage::dealloc()
     _sharedPasswordEdit.clear();
     _modeMenu.clear();
     _promptMenu.clear();
+    _nameModeMenu.clear();
+    _databasesMenu.clear();
+    _keyMenu.clear();
+    _certificateMenu.clear();
+    _emailEdit.clear();
+    _codeEdit.clear();
+    if (_display)
+        _display->detach();
+    _display.clear();
+    _reply.clear();
+    _signIn.clear();
+    _certificateRequest.clear();
+    _connection.clear();
+    _signingKey.clear();
+    _certificate.clear();
+    _databasesValue.removeAll();
     qv::Page::dealloc();
 }
 
 void EditDataSourcePage::getTitle(com::String& title, com::String& detail)
 {
-    title = _adding ? "Add Data Source" : "Edit Data Source";
+    title = _adding ? "Add Data Source" : _renew ? "Renew SSL Certificate" : "Edit Data Source";
 }
 
 qv::Edit* EditDataSourcePage::textRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label,
@@ -148,44 +191,104 @@ qv::Edit* EditDataSourcePage::textRow(qv::Lay* lay, qv::Grid* grid, qv::Write* w
     return edit;
 }
 
+qv::OptionMenu* EditDataSourcePage::menuField(qv::Write* write, qv::OptionValue& value,
+                                              void (EditDataSourcePage::*onChange)(qv::OptionMenu*), int focusCode,
+                                              qv::Glyph*& focus)
+{
+    qv::OptionMenu* menu = qv::OptionMenu::create(value);
+    menu->changed().bind(this, onChange);
+    write->append(menu);
+    if (focusCode == _focusCode)
+        focus = menu;
+    return menu;
+}
+
 qv::Document* EditDataSourcePage::makeDocument(qv::Glyph*& focus)
 {
+    for (com::Retained<qv::Edit>* edit : {&_nameEdit, &_odbcEdit, &_serverEdit, &_databaseEdit, &_sharedLoginEdit,
+                                          &_sharedPasswordEdit, &_emailEdit, &_codeEdit})
+        edit->clear();
+    for (com::Retained<qv::OptionMenu>* menu :
+         {&_modeMenu, &_promptMenu, &_nameModeMenu, &_databasesMenu, &_keyMenu, &_certificateMenu})
+        menu->clear();
+    if (_state != Editing && _state != HostedEditing)
+        return makeSignInDocument(focus);
+    const bool hosted = _state == HostedEditing;
     qv::Document* document = qv::Page::makeDocument(focus);
     com::Retained<qv::Write> write = qv::Write::create();
     com::Retained<qv::Lay> lay = qv::Lay::create();
     write->newPara(document, false);
     qv::Grid* grid = write->grid(1);
+    if (hosted)
+        writeHostedRows(lay, grid, write);
     writeFormRow(lay, grid, write, "Type:");
-    write->text(odbc::SignOn::typeName(_type));
-    _nameEdit = textRow(lay, grid, write, "Name:", _nameText, "Data Source", NameField, focus);
-    _odbcEdit.clear();
-    _serverEdit.clear();
-    _databaseEdit.clear();
+    write->text(hosted ? "Hosted" : odbc::SignOn::typeName(_type));
+    if (hosted) {
+        writeFormRow(lay, grid, write, "Name:");
+        _nameModeMenu = menuField(write, _nameModeValue, &EditDataSourcePage::nameModeChanged, NameModeField, focus);
+        write->text(" ");
+        _nameEdit = qv::Edit::createForText(_nameText, "Data Source", 30);
+        _nameEdit->onChange.bind(this, &EditDataSourcePage::textChanged);
+        _nameEdit->setEnabled(_nameModeValue.selectedValue() != 0);
+        write->append(_nameEdit);
+        if (_focusCode == NameField)
+            focus = _nameEdit;
+    } else {
+        _nameEdit = textRow(lay, grid, write, "Name:", _nameText, "Data Source", NameField, focus);
+    }
+    _nameEdit->onReturn.bind(this, &EditDataSourcePage::nameEntered);
     if (_type == odbc::SignOn::ODBC) {
         _odbcEdit = textRow(lay, grid, write, "ODBC Data Source:", _odbcText, "Data Source", OdbcField, focus);
-    } else if (_type == odbc::SignOn::LocalDB) {
-        _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+        _odbcEdit->setButton(true);
+        _odbcEdit->onButton.bind(this, &EditDataSourcePage::odbcButton);
+        _odbcEdit->onReturn.bind(this, &EditDataSourcePage::odbcEntered);
+    } else if (hosted) {
+        writeFormRow(lay, grid, write, "Server:");
+        write->textString(_serverText.text());
+        writeFormRow(lay, grid, write, "Database:");
+        _databasesMenu = menuField(write, _databasesValue, &EditDataSourcePage::databaseChosen, DatabaseField, focus);
     } else {
-        _serverEdit = textRow(lay, grid, write, "Server:", _serverText, "Server", ServerField, focus);
+        if (_type != odbc::SignOn::LocalDB) {
+            _serverEdit = textRow(lay, grid, write, "Server:", _serverText, "Server", ServerField, focus);
+            _serverEdit->onReturn.bind(this, &EditDataSourcePage::serverEntered);
+        }
         _databaseEdit = textRow(lay, grid, write, "Database:", _databaseText, "Database", DatabaseField, focus);
+        _databaseEdit->onReturn.bind(this, &EditDataSourcePage::databaseEntered);
     }
+    if (_type == odbc::SignOn::MySQL)
+        writeSslRows(lay, grid, write, focus);
     writeFormRow(lay, grid, write, "Mode:");
-    _modeMenu = qv::OptionMenu::create(_modeValue);
-    _modeMenu->changed().bind(this, &EditDataSourcePage::modeChanged);
-    write->append(_modeMenu);
-    if (_focusCode == ModeField)
-        focus = _modeMenu;
+    if (hosted) {
+        write->text(odbc::SignOn::modeName(_modeValue.selectedValue()));
+    } else {
+        _modeMenu = menuField(write, _modeValue, &EditDataSourcePage::modeChanged, ModeField, focus);
+        _modeMenu->enter().bind(this, &EditDataSourcePage::modeEntered);
+    }
     writeFormRow(lay, grid, write, "Prompt for:");
-    _promptMenu = qv::OptionMenu::create(_promptValue);
-    _promptMenu->changed().bind(this, &EditDataSourcePage::promptChanged);
-    write->append(_promptMenu);
-    if (_focusCode == PromptField)
-        focus = _promptMenu;
-    _sharedLoginEdit =
-        textRow(lay, grid, write, "Shared Login:", _sharedLoginText, "username", SharedLoginField, focus);
-    _sharedPasswordEdit =
-        textRow(lay, grid, write, "Shared Password:", _sharedPasswordText, "password", SharedPasswordField, focus);
-    _sharedPasswordEdit->setPassword(true);
+    if (hosted) {
+        // A hosted login comes from the sign-in: its user name is never asked.
+        qv::OptionItem* first = nullptr;
+        if (_promptValue.itemAt(0, first) && first->value() == odbc::SignOn::UserNameAndPassword)
+            _promptValue.removeItem(first);
+        _promptValue.selectByValue(_editor.prompt());
+    }
+    _promptMenu = menuField(write, _promptValue, &EditDataSourcePage::promptChanged, PromptField, focus);
+    _promptMenu->enter().bind(this, &EditDataSourcePage::promptEntered);
+    if (hosted) {
+        writeFormRow(lay, grid, write, "Shared Login:");
+        write->textString(_sharedLoginText.text());
+        writeFormRow(lay, grid, write, "Shared Password:");
+        write->windingsFont(1000);
+        write->textString(com::String(std::string(_sharedPasswordText.text().length(), '\x9F').c_str()));
+    } else {
+        _sharedLoginEdit =
+            textRow(lay, grid, write, "Shared Login:", _sharedLoginText, "username", SharedLoginField, focus);
+        _sharedPasswordEdit =
+            textRow(lay, grid, write, "Shared Password:", _sharedPasswordText, "password", SharedPasswordField, focus);
+        _sharedPasswordEdit->setPassword(true);
+        _sharedLoginEdit->onReturn.bind(this, &EditDataSourcePage::sharedLoginEntered);
+        _sharedPasswordEdit->onReturn.bind(this, &EditDataSourcePage::sharedPasswordEntered);
+    }
     lay->releaseBlock();
     write->close();
     enableShared();
@@ -211,7 +314,94 @@ void EditDataSourcePage::promptChanged(qv::OptionMenu*)
 {
     _changed = true;
     _editor.setPrompt(odbc::SignOn::Prompt(_promptValue.selectedValue()));
+    if (_state == HostedEditing) {
+        // The hosted login shares its password unless the program asks for nothing.
+        const int mode = _editor.prompt() == odbc::SignOn::Nothing ? odbc::SignOn::ServerAuthentication
+                                                                   : odbc::SignOn::SharedAuthentication;
+        _modeValue.selectByValue(mode);
+        _editor.setMode(odbc::SignOn::Mode(mode));
+        refresh();
+        return;
+    }
     enableShared();
+}
+
+void EditDataSourcePage::nameEntered(qv::Edit*)
+{
+    if (trimmedText(_nameText).isEmpty()) {
+        fail(_nameEdit, "Name cannot be blank!");
+        return;
+    }
+    if (_type == odbc::SignOn::ODBC) {
+        _odbcEdit->setFocus();
+        if (trimmedText(_odbcText).isEmpty())
+            selectOdbcDataSource();
+    } else if (_serverEdit) {
+        _serverEdit->setFocus();
+    } else {
+        _databaseEdit->setFocus();
+    }
+}
+
+void EditDataSourcePage::serverEntered(qv::Edit*)
+{
+    if (trimmedText(_serverText).isEmpty() && _type != odbc::SignOn::Firebird) {
+        fail(_serverEdit, "Server cannot be blank!");
+        return;
+    }
+    _databaseEdit->setFocus();
+}
+
+void EditDataSourcePage::databaseEntered(qv::Edit*)
+{
+    if (!validateDatabase())
+        return;
+    if (_keyMenu)
+        _keyMenu->setFocus();
+    else
+        _modeMenu->setFocus();
+}
+
+void EditDataSourcePage::odbcEntered(qv::Edit*)
+{
+    if (trimmedText(_odbcText).isEmpty())
+        selectOdbcDataSource();
+    else
+        _modeMenu->setFocus();
+}
+
+void EditDataSourcePage::modeEntered(qv::OptionMenu*) { _promptMenu->setFocus(); }
+
+void EditDataSourcePage::promptEntered(qv::OptionMenu*)
+{
+    if (_state == HostedEditing)
+        saveChanges();
+    else if (_editor.usesSharedUser())
+        _sharedLoginEdit->setFocus();
+    else if (_editor.usesSharedPassword())
+        _sharedPasswordEdit->setFocus();
+    else
+        saveChanges();
+}
+
+void EditDataSourcePage::sharedLoginEntered(qv::Edit*) { _sharedPasswordEdit->setFocus(); }
+
+void EditDataSourcePage::selectOdbcDataSource()
+{
+    var::String* answer = var::String::create(_odbcText.text());
+    qv::Process* process = qv::Process::create(nullptr);
+    process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::odbcChosen), answer);
+    process->appendStep(SelectOdbcDataSourcePage::create(answer));
+    startProcess(process);
+}
+
+void EditDataSourcePage::odbcChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<var::String*>(answer);
+    if (!chosen)
+        return;
+    _odbcText.setString(chosen->text());
+    _changed = true;
 }
 
 void EditDataSourcePage::willRefresh()
@@ -219,10 +409,14 @@ void EditDataSourcePage::willRefresh()
     struct Field {
         qv::Glyph* glyph;
         int code;
-    } fields[] = {{_nameEdit, NameField},
+    } fields[] = {{_nameModeMenu, NameModeField},
+                  {_nameEdit, NameField},
                   {_odbcEdit, OdbcField},
                   {_serverEdit, ServerField},
                   {_databaseEdit, DatabaseField},
+                  {_databasesMenu, DatabaseField},
+                  {_keyMenu, SslKeyField},
+                  {_certificateMenu, SslCertificateField},
                   {_modeMenu, ModeField},
                   {_promptMenu, PromptField},
                   {_sharedLoginEdit, SharedLoginField},
@@ -233,7 +427,7 @@ void EditDataSourcePage::willRefresh()
             _focusCode = field.code;
 }
 
-void EditDataSourcePage::fail(qv::Edit* field, const char* message)
+void EditDataSourcePage::fail(qv::Glyph* field, const char* message)
 {
     if (field)
         field->setFocus();
@@ -243,7 +437,7 @@ void EditDataSourcePage::fail(qv::Edit* field, const char* message)
 
 bool EditDataSourcePage::validateDatabase()
 {
-    com::String name = trimmed(_databaseText);
+    com::String name = trimmedText(_databaseText);
     if (name.isEmpty()) {
         fail(_databaseEdit, "Database cannot be blank!");
         return false;
@@ -276,7 +470,7 @@ bool EditDataSourcePage::validateDatabase()
 bool EditDataSourcePage::save()
 {
     _attention = com::String();
-    com::String name = trimmed(_nameText);
+    com::String name = trimmedText(_nameText);
     if (name.isEmpty()) {
         fail(_nameEdit, "Name cannot be blank!");
         return false;
@@ -284,25 +478,48 @@ bool EditDataSourcePage::save()
     switch (_type) {
     case odbc::SignOn::Firebird:
     case odbc::SignOn::LocalDB:
-        trimmed(_serverText);
+        trimmedText(_serverText);
         if (!validateDatabase())
             return false;
         break;
     case odbc::SignOn::ODBC:
-        if (trimmed(_odbcText).isEmpty()) {
-            // The picker of the machine's ODBC names opens here once it exists.
+        if (trimmedText(_odbcText).isEmpty()) {
             if (_odbcEdit)
                 _odbcEdit->setFocus();
+            selectOdbcDataSource();
             return false;
         }
         break;
     default:
-        if (trimmed(_serverText).isEmpty()) {
+        if (trimmedText(_serverText).isEmpty()) {
             fail(_serverEdit, "Server cannot be blank!");
             return false;
         }
-        if (!validateDatabase())
+        if (_state != HostedEditing) {
+            if (!validateDatabase())
+                return false;
+            break;
+        }
+        if (!chosenDb()) {
+            fail(_databasesMenu, "Database must be selected!");
             return false;
+        }
+        if (!_keyPresent) {
+            fail(_keyMenu, "SSL Key must be generated!");
+            return false;
+        }
+        if (!_certificatePresent) {
+            fail(_certificateMenu, "SSL Certificate must be generated!");
+            return false;
+        }
+        if (_signIn && !_issuerText.equals(_signIn->_issuer)) {
+            fail(_certificateMenu, "SSL Certificate's issuer is not correct, please generate another!");
+            return false;
+        }
+        if (_signIn && !_subjectText.equals(_signIn->_subject)) {
+            fail(_certificateMenu, "SSL Certificate's subject is not correct, please generate another!");
+            return false;
+        }
         break;
     }
     odbc::SignOn* found = nullptr;
@@ -313,7 +530,12 @@ bool EditDataSourcePage::save()
     _editor.setName(name);
     _editor.setDataSource(_odbcText.text());
     _editor.setServer(_serverText.text());
-    _editor.setDatabase(_databaseText.text());
+    EditDataSourceDb* db = _state == HostedEditing ? chosenDb() : nullptr;
+    _editor.setDatabase(db ? db->_code : _databaseText.text());
+    if (!_certificatePresent)
+        _editor.setSslCert(com::String());
+    if (!_keyPresent)
+        _editor.setSslKey(com::String());
     _editor.setMode(odbc::SignOn::Mode(_modeValue.selectedValue()));
     _editor.setSharedPassword(_sharedPasswordText.text());
     _editor.setSharedUser(_sharedLoginText.text());
@@ -339,15 +561,24 @@ void EditDataSourcePage::discardFromLink(qv::Link*)
 qv::Menu* EditDataSourcePage::makeActionMenu()
 {
     qv::Menu* menu = qv::Menu::create(0);
+    menu->setTitle(com::String("I would like to"));
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(menu, false);
-    write->link(qv::Write::CtrlBit | 'S')->action().bind(this, &EditDataSourcePage::saveFromLink);
-    write->text("Save Changes");
-    write->endLink();
-    write->nextPara();
-    write->link(qv::Write::CtrlBit | 'D')->action().bind(this, &EditDataSourcePage::discardFromLink);
-    write->text("Discard Changes");
-    write->endLink();
+    auto link = [&](int key, void (EditDataSourcePage::*action)(qv::Link*), const char* text) {
+        write->link(key)->action().bind(this, action);
+        write->text(text);
+        write->endLink();
+        write->nextPara();
+    };
+    if (_state == Editing || _state == HostedEditing)
+        link(qv::Write::CtrlBit | 'S', &EditDataSourcePage::saveFromLink, "Save Changes");
+    else if (_state == EnterEmail)
+        link(qv::Write::CtrlBit | 'S', &EditDataSourcePage::sendFromLink, "Send sign in code");
+    else if (_state == EnterCode)
+        link(qv::Write::CtrlBit | 'V', &EditDataSourcePage::verifyFromLink, "Verify sign in code");
+    link(qv::Write::CtrlBit | 'D', &EditDataSourcePage::discardFromLink, "Discard Changes");
+    if (_state == HostedEditing)
+        link(0, &EditDataSourcePage::normalFromLink, "Return to Normal editing");
     write->close();
     return menu;
 }
@@ -360,7 +591,8 @@ void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore*)
     var::Boolean* answer = var::Boolean::create(false);
     qv::Process* process = qv::Process::create(nullptr);
     process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::questionAnswered), answer);
-    process->appendStep(SaveOrDiscardPage::create("Data Source", _adding && !_dataSource, answer));
+    process->appendStep(
+        SaveOrDiscardPage::create(_renew ? "SSL Certificate" : "Data Source", _adding && !_dataSource, answer));
     startProcess(process);
 }
 

@@ -111,12 +111,11 @@ void ViewLocalDBPage::create(qv::Link*) { pushPage(CreateLocalDBPage::create(_da
 
 void ViewLocalDBPage::backup(qv::Link*) { pushPage(BackupLocalDBPage::create(_dataSource)); }
 
-bool ViewLocalDBPage::chooseBackupFile(file::Path&) { return false; }
-
 void ViewLocalDBPage::restore(qv::Link*)
 {
     file::Path file;
-    if (chooseBackupFile(file))
+    if (askForFile(this, file::Path::Dialogs::Open, "Restore database from", "Local DB backup (*.bak)|*.bak", "bak",
+                   file))
         pushPage(RestoreLocalDBPage::create(_dataSource, file));
 }
 

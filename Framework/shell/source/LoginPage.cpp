@@ -4,7 +4,9 @@
 #include "crypto/RSACertificate.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
+#include "shell/EditDataSourcePage.h"
 #include "shell/FrameworkApplication.h"
+#include "shell/ManageDataSourcesPage.h"
 #include "shell/PageModel.h"
 #include "system/comRegistry.h"
 #include "toolkit/qvLay.h"
@@ -93,9 +95,12 @@ void LoginPage::loadDefaults()
     _userNameText.setString(user);
 }
 
-void LoginPage::manageDataSources() {}
+void LoginPage::manageDataSources() { pushPage(ManageDataSourcesPage::create()); }
 
-void LoginPage::renewCertificate(odbc::SignOn*) {}
+void LoginPage::renewCertificate(odbc::SignOn* dataSource)
+{
+    pushPage(EditDataSourcePage::createForRenewCertificate(dataSource));
+}
 
 bool LoginPage::selected(odbc::SignOn*& dataSource, int& prompt) const
 {

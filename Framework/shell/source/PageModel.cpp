@@ -4,6 +4,8 @@
 
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvPageWindow.h"
 #include "toolkit/qvWrite.h"
 
 namespace framework {
@@ -68,6 +70,51 @@ void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* la
     write->text(label);
     write->newPara(lay->cell(), false);
     write->plainFont(1000);
+}
+
+com::String trimmedText(com::EditText& text)
+{
+    com::String value;
+    value.setTrimmed(text.text());
+    if (!value.equals(text.text()))
+        text.setString(value);
+    return value;
+}
+
+void writeGridHeadings(qv::Lay* lay, qv::Grid* grid, qv::Write* write, std::initializer_list<const char*> headings)
+{
+    lay->addBlock(grid, qv::Block::Band);
+    for (const char* heading : headings) {
+        write->newPara(lay->cell(), false);
+        write->boldFont(1000);
+        write->text(heading);
+    }
+}
+
+void writeGridCell(qv::Lay* lay, qv::Write* write, const com::String& text)
+{
+    write->newPara(lay->cell(), false);
+    write->plainFont(1000);
+    write->textString(text);
+}
+
+void selectRow(qv::Grid* grid, qv::Block* row)
+{
+    if (!row)
+        return;
+    row->setSelected(true);
+    grid->focusBlock(row);
+}
+
+bool askForFile(qv::Page* page, file::Path::Dialogs::Kind kind, const char* title, const char* filter,
+                const char* extension, file::Path& path)
+{
+    platform::WindowHandle owner = 0;
+    if (qv::PageWindow* window = page->findWindow())
+        owner = window->handle();
+    if (kind == file::Path::Dialogs::SaveAs)
+        return path.requestFileToSaveAs(owner, title, filter, extension);
+    return path.requestFileToOpen(owner, title, filter, extension);
 }
 
 }  // namespace framework

@@ -85,21 +85,7 @@ protected:
         start();
         set = application.dataSourceSet();
     }
-    odbc::SignOn* add(odbc::SignOn::Type type, const char* name)
-    {
-        odbc::SignOnEditor editor;
-        editor.createInSet(set);
-        editor.setName(name);
-        editor.setType(type);
-        editor.setServer("db.example");
-        editor.setDatabase("vanto");
-        editor.setDataSource("VantoDSN");
-        editor.setMode(odbc::SignOn::SharedAuthentication);
-        editor.setPrompt(odbc::SignOn::PasswordOnly);
-        editor.setSharedUser("office");
-        editor.setSharedPassword("0123456789");
-        return editor.save();
-    }
+    odbc::SignOn* add(odbc::SignOn::Type type, const char* name) { return shelltest::addDataSource(set, type, name); }
     void show(qv::Page* page)
     {
         ASSERT_TRUE(
@@ -252,6 +238,71 @@ TEST_F(DataSourcePages, LeavingWithChangesAsks)
     EXPECT_STREQ("Office", stored->object()->name().text());
 }
 
+// Enter checks each field and moves the focus through the form; the last field saves.
+TEST_F(DataSourcePages, EnterMovesThroughTheForm)
+{
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::MySQL, stored));
+    auto* page = static_cast<EditDataSourcePage*>(fore());
+    struct Step {
+        qv::Edit* field;
+        const char* text;
+        const char* message;
+        qv::Glyph* next;
+    } steps[] = {
+        {page->nameEdit(), "  ", "Name cannot be blank!", page->nameEdit()},
+        {page->nameEdit(), "Office", "", page->serverEdit()},
+        {page->serverEdit(), " ", "Server cannot be blank!", page->serverEdit()},
+        {page->serverEdit(), "db", "", page->databaseEdit()},
+        {page->databaseEdit(), "", "Database cannot be blank!", page->databaseEdit()},
+        {page->databaseEdit(), "vanto", "", page->keyMenu()},
+    };
+    for (const Step& step : steps) {
+        step.field->text().setString(step.text);
+        step.field->returnPressed();
+        pump();
+        if (*step.message) {
+            EXPECT_STREQ(step.message, page->attention().text()) << step.text;
+        }
+        EXPECT_TRUE(step.next->hasFocus()) << step.text;
+    }
+    // Shared authentication wants the shared login and password before the save.
+    page->modeValue().selectByValue(odbc::SignOn::SharedAuthentication);
+    page->modeMenu()->changed().call(page->modeMenu());
+    page->modeMenu()->enter().call(page->modeMenu());
+    EXPECT_TRUE(page->promptMenu()->hasFocus());
+    page->promptMenu()->enter().call(page->promptMenu());
+    EXPECT_TRUE(page->sharedLoginEdit()->hasFocus());
+    page->sharedLoginEdit()->returnPressed();
+    EXPECT_TRUE(page->sharedPasswordEdit()->hasFocus());
+    page->sharedPasswordEdit()->returnPressed();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    ASSERT_TRUE(stored->object());
+    EXPECT_STREQ("vanto", stored->object()->database().text());
+
+    // Without shared entries the prompt's Enter saves; Firebird needs no server; a LocalDB name
+    // goes straight on to the database.
+    com::Retained<EditDataSourcePage::Answer> bird = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::Firebird, bird));
+    page = static_cast<EditDataSourcePage*>(fore());
+    page->nameText().setString("Bird");
+    page->serverEdit()->returnPressed();
+    EXPECT_TRUE(page->databaseEdit()->hasFocus());
+    page->databaseText().setString("/data/vanto.fdb");
+    page->promptMenu()->enter().call(page->promptMenu());
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_TRUE(bird->object());
+    com::Retained<EditDataSourcePage::Answer> local = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::LocalDB, local));
+    page = static_cast<EditDataSourcePage*>(fore());
+    page->nameText().setString("Local");
+    page->nameEdit()->returnPressed();
+    EXPECT_TRUE(page->databaseEdit()->hasFocus());
+    EXPECT_FALSE(page->serverEdit());
+}
+
 // Each link of the kind page gives its result; going back leaves MySQL.
 TEST_F(DataSourcePages, TheKindPageAnswersPerLink)
 {
@@ -282,6 +333,24 @@ TEST_F(DataSourcePages, TheKindPageAnswersPerLink)
         EXPECT_EQ(each.hosted, result->hostedKind) << each.link;
         EXPECT_EQ(std::string(each.link) != "Cancel", home->completions > before) << each.link;
     }
+    // "Import Data Source" asks for the file; a cancelled dialog leaves the page as it was.
+    shelltest::ChosenFiles files;
+    files.answers = {"", "/tmp/Office Data Source.xml"};
+    AddDataSourceTypePage::Result* result = AddDataSourceTypePage::Result::create();
+    show(AddDataSourceTypePage::create(result));
+    qv::Page* kind = fore();
+    shelltest::findLink(window()->document(), "Import Data Source")->click();
+    pump();
+    EXPECT_EQ(kind, fore());
+    EXPECT_TRUE(result->importFile.isEmpty());
+    shelltest::findLink(window()->document(), "Import Data Source")->click();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_STREQ("/tmp/Office Data Source.xml", result->importFile.text());
+    ASSERT_EQ(2u, files.asked.size());
+    EXPECT_EQ("Import Data Source from", files.asked[1].title);
+    EXPECT_EQ("Data Source import (*.xml)|*.xml", files.asked[1].filter);
+    EXPECT_EQ("xml", files.asked[1].extension);
 }
 
 // The replace question names the data source and the file, and answers by its two links.
@@ -325,18 +394,6 @@ struct LocalHome {
     }
     std::string root;
     testing_support::EnvironmentScope environment;
-};
-
-// A view whose restore takes the file the test names.
-class TestViewPage : public ViewLocalDBPage {
-public:
-    TestViewPage(odbc::SignOn* dataSource) : ViewLocalDBPage(dataSource, false) {}
-    bool chooseBackupFile(file::Path& file) override
-    {
-        file = file::Path(restoreFrom.c_str());
-        return !restoreFrom.empty();
-    }
-    std::string restoreFrom;
 };
 
 class LocalDBPages : public shelltest::GuiProcess, public LocalHome, public shelltest::PageDesk {
@@ -395,8 +452,8 @@ TEST_F(LocalDBPages, CreateBackupRestoreAndDelete)
 
 void LocalDBPages::run()
 {
-    com::Retained<TestViewPage> view;
-    view.adopt(new TestViewPage(source));
+    shelltest::ChosenFiles files;
+    com::Retained<ViewLocalDBPage> view = ViewLocalDBPage::create(source, false);
     ASSERT_TRUE(home->pushPage(view));
     pump();
     EXPECT_EQ("View Data Source", title());
@@ -424,9 +481,18 @@ void LocalDBPages::run()
     ASSERT_TRUE(std::filesystem::exists(backups));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(backups), {}));
 
-    // A restore from a file that is no backup fails with the Part's two lines.
-    view->restoreFrom = root + "/not a backup.bak";
-    std::FILE* bad = std::fopen(view->restoreFrom.c_str(), "w");
+    // A cancelled dialog does nothing; a restore from a file that is no backup fails with the
+    // two lines.
+    files.answers = {""};
+    click("Restore Database");
+    EXPECT_EQ(view.get(), fore());
+    ASSERT_EQ(1u, files.asked.size());
+    EXPECT_EQ("Restore database from", files.asked[0].title);
+    EXPECT_EQ("Local DB backup (*.bak)|*.bak", files.asked[0].filter);
+    EXPECT_EQ("bak", files.asked[0].extension);
+    const std::string restoreFrom = root + "/not a backup.bak";
+    files.answers = {restoreFrom};
+    std::FILE* bad = std::fopen(restoreFrom.c_str(), "w");
     std::fputs("nothing", bad);
     std::fclose(bad);
     click("Restore Database");
@@ -436,7 +502,7 @@ void LocalDBPages::run()
     std::string all;
     for (const std::string& line : shown)
         all += line + "\n";
-    EXPECT_NE(std::string::npos, all.find("Could not restore LocalDB database\n - Restore from: " + view->restoreFrom))
+    EXPECT_NE(std::string::npos, all.find("Could not restore LocalDB database\n - Restore from: " + restoreFrom))
         << all;
     ASSERT_TRUE(view->becomeFore());
     pump();

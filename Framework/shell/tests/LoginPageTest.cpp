@@ -22,6 +22,7 @@
 #include "odbc/odbcSignOnStore.h"
 #include "platform/System.h"
 #include "shell/DataSourcePages.h"
+#include "shell/EditDataSourcePage.h"
 #include "shell/LoginPage.h"
 #include "system/comProcess.h"
 #include "system/comRegistry.h"
@@ -440,6 +441,47 @@ TEST_F(ShellOdbcIniChild, ThePickerListsTheMachinesNames)
     type(0x0D);
     EXPECT_EQ(home.get(), fore());
     EXPECT_STREQ("backup", answer->text().text());
+}
+
+// On the edit page, Enter after the name with no ODBC name, the field's button and a save without
+// one open the picker; its choice fills the field, and Enter there moves on to the mode.
+TEST_F(ShellOdbcIniChild, TheOdbcFieldOpensThePicker)
+{
+    ODBC_INI_CHILD_ONLY();
+    start();
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    ASSERT_TRUE(home->pushPageForAnswer(EditDataSourcePage::createForAdd(odbc::SignOn::ODBC, stored),
+                                        qv::Page::Completion(home.get(), &shelltest::HomePage::completed), stored));
+    pump();
+    auto* page = static_cast<EditDataSourcePage*>(fore());
+    page->nameText().setString("Office");
+    page->nameEdit()->returnPressed();
+    pump();
+    EXPECT_EQ("Select an ODBC Data Source", title());
+    type(0x28);
+    type(0x0D);
+    ASSERT_EQ(page, fore());
+    EXPECT_STREQ("pg", page->odbcText().text().text());
+    page->odbcEdit()->returnPressed();
+    EXPECT_TRUE(page->modeMenu()->hasFocus());
+
+    page->odbcEdit()->pressButton();
+    pump();
+    EXPECT_EQ("Select an ODBC Data Source", title());
+    shelltest::findLink(menu("I would like to"), "Cancel")->click();
+    pump();
+    ASSERT_EQ(page, fore());
+    EXPECT_STREQ("pg", page->odbcText().text().text());
+
+    page->odbcText().setString(" ");
+    EXPECT_FALSE(page->save());
+    pump();
+    EXPECT_EQ("Select an ODBC Data Source", title());
+    type(0x0D);
+    ASSERT_EQ(page, fore());
+    EXPECT_TRUE(page->save());
+    ASSERT_TRUE(stored->object());
+    EXPECT_STREQ("maria", stored->object()->dataSource().text());
 }
 
 // Logging in through user data sources of the machine, to each server.

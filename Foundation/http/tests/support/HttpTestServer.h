@@ -5,6 +5,11 @@
 // by path: /ok, /nolength, /missing (404), /auth (Basic user:secret), /slow (answers after 5 s),
 // /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
 // Basic proxy:pass). Over TLS it also records the protocol version of each request.
+//
+// It also stands in for the hosted sign-in service: a POST to /api/<name> answers the JSON body of
+// the file "reply-api-<name>" of its folder (404 without one), and /api/certificate, when the
+// folder holds "ca.pem" and "ca-key.pem", issues a certificate for the posted request that lasts
+// the days of the file "certificate-days".
 
 #include <chrono>
 #include <cstdlib>
@@ -129,7 +134,7 @@ private:
     static const char* script()
     {
         return R"PY(
-import base64, http.server, os, ssl, sys, threading, time
+import base64, http.server, json, os, ssl, subprocess, sys, threading, time
 folder, mode = sys.argv[1], sys.argv[2]
 count = [0]
 lock = threading.Lock()
@@ -155,6 +160,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         if self.command != 'HEAD': self.wfile.write(body)
         if not length: self.close_connection = True
+    def service(self, p):
+        if p == '/api/certificate' and os.path.exists(os.path.join(folder, 'ca.pem')):
+            with lock:
+                n = count[0]
+            with open(os.path.join(folder, 'request-%d' % n), 'rb') as f:
+                posted = f.read().split(b'\r\n\r\n', 1)[1]
+            der = os.path.join(folder, 'csr-%d.der' % n)
+            with open(der, 'wb') as f:
+                f.write(base64.b64decode(json.loads(posted)['request']))
+            with open(os.path.join(folder, 'certificate-days')) as f:
+                days = f.read().strip()
+            issued = subprocess.run(['openssl', 'x509', '-req', '-inform', 'DER', '-in', der, '-CA',
+                                     os.path.join(folder, 'ca.pem'), '-CAkey', os.path.join(folder, 'ca-key.pem'),
+                                     '-days', days, '-outform', 'DER'], capture_output=True).stdout
+            body = json.dumps({'certificate': base64.b64encode(issued).decode()}).encode()
+            return self.answer(200, body, [('Content-Type', 'application/json')])
+        name = os.path.join(folder, 'reply' + p.replace('/', '-'))
+        if not os.path.exists(name): return self.answer(404, b'no reply')
+        with open(name, 'rb') as f:
+            return self.answer(200, f.read(), [('Content-Type', 'application/json')])
     def handle_any(self):
         self.record()
         p = self.path
@@ -168,6 +193,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.answer(401, b'no', [('WWW-Authenticate', 'Basic realm="test"')])
             return self.answer(200, b'welcome')
         if p == '/missing': return self.answer(404, b'gone')
+        if p.startswith('/api/'): return self.service(p)
         if p == '/multipart':
             body = (b'--XyZ\r\nContent-Type: text/plain\r\n\r\nfirst part\r\n'
                     b'--XyZ\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\n'

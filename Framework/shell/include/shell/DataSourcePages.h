@@ -36,8 +36,6 @@ public:
     qv::Document* makeDocument(qv::Glyph*& focus) override;
     qv::Menu* makeActionMenu() override;
     void dealloc() override;
-    // The export file to import; false when none was chosen. No file dialog is drawn yet.
-    virtual bool chooseImportFile(file::Path& file);
 
 private:
     explicit AddDataSourceTypePage(Result* result);

@@ -25,9 +25,6 @@ public:
     static ViewLocalDBPage* create(odbc::SignOn* dataSource, bool moveOn);
     qv::Document* makeDocument(qv::Glyph*& focus) override;
     void dealloc() override;
-    // The backup file to restore from; false when the user chose none. No file dialog is drawn
-    // yet, so none is chosen here.
-    virtual bool chooseBackupFile(file::Path& file);
     // Drops the database on the server, then deletes the data file and the log file.
     void deleteDatabase();
 

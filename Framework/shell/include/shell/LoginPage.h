@@ -66,9 +66,9 @@ public:
     // user name: the user option's, the recent one, or the account's.
     void loadDefaults();
     void logIn();
-    // Opens the page that manages the data sources; nothing until that page exists.
+    // Opens the page that manages the data sources.
     virtual void manageDataSources();
-    // Opens the renewal of a data source's SSL certificate; nothing until the edit page exists.
+    // Opens the renewal of a data source's SSL certificate.
     virtual void renewCertificate(odbc::SignOn* dataSource);
     // Days from today to the certificate's expiry in local time, when the data source is hosted
     // and has a certificate that can be read.

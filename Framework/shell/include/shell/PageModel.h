@@ -4,13 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/comString.h"
+#include "io/filePath.h"
+#include "values/comEditText.h"
 
 namespace qv {
+class Block;
 class Grid;
+class Page;
 class Lay;
 class Link;
 class Write;
@@ -49,5 +54,20 @@ void writeParagraph(qv::Write* write, const PageParagraph& paragraph, int indent
 // A new row of a form grid: the label bold and right-aligned in the first column; the writer is
 // left in a new paragraph of the second, in the plain font, for the value.
 void writeFormRow(qv::Lay* lay, qv::Grid* grid, qv::Write* write, const char* label);
+
+// The text without blanks at either end, written back into the field.
+com::String trimmedText(com::EditText& text);
+
+// The heading row of a list grid: a band of bold cells.
+void writeGridHeadings(qv::Lay* lay, qv::Grid* grid, qv::Write* write, std::initializer_list<const char*> headings);
+// A plain cell of the current row.
+void writeGridCell(qv::Lay* lay, qv::Write* write, const com::String& text);
+// Selects a rebuilt list's remembered row (none when null) and gives it the grid's focus.
+void selectRow(qv::Grid* grid, qv::Block* row);
+
+// The open or save-as dialog (by `kind`) over the page's window, starting from `path`; false when
+// the user cancels, else the choice is in `path`.
+bool askForFile(qv::Page* page, file::Path::Dialogs::Kind kind, const char* title, const char* filter,
+                const char* extension, file::Path& path);
 
 }  // namespace framework

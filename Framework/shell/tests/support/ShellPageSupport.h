@@ -13,6 +13,10 @@
 #include "ClassificationCatalogue.h"
 #include "ShellTestSupport.h"
 #include "ToolkitTestSupport.h"
+#include "io/filePath.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcSignOnEditor.h"
+#include "odbc/odbcSignOnStore.h"
 #include "system/comProcess.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
@@ -231,6 +235,55 @@ protected:
     TestApplication application;
     // The old line's end clears the arguments: it goes before a new one is read.
     std::unique_ptr<CommandLine> line;
+};
+
+// A definition stored in the set: server "db.example", the ODBC name "VantoDSN", shared
+// authentication asking for the password only, shared user "office" with the password given.
+inline odbc::SignOn* addDataSource(odbc::SignOnSet* set, odbc::SignOn::Type type, const char* name,
+                                   const char* database = "vanto", const char* sharedPassword = "0123456789")
+{
+    odbc::SignOnEditor editor;
+    editor.createInSet(set);
+    editor.setName(name);
+    editor.setType(type);
+    editor.setServer("db.example");
+    editor.setDatabase(database);
+    editor.setDataSource("VantoDSN");
+    editor.setMode(odbc::SignOn::SharedAuthentication);
+    editor.setPrompt(odbc::SignOn::PasswordOnly);
+    editor.setSharedUser("office");
+    editor.setSharedPassword(sharedPassword);
+    return editor.save();
+}
+
+// File dialogs that answer the paths the test queues (an empty one cancels; none left cancels
+// too) and note what each dialog was asked; the dialogs before come back at the end.
+class ChosenFiles : public file::Path::Dialogs {
+public:
+    struct Asked {
+        Kind kind;
+        std::string title, filter, extension, start;
+    };
+    ChosenFiles() : _before(file::Path::installDialogs(this)) {}
+    ~ChosenFiles() { file::Path::installDialogs(_before); }
+    bool run(Kind kind, file::Path& path, platform::WindowHandle, const com::String& title, const com::String& filter,
+             const com::String& extension) override
+    {
+        asked.push_back({kind, title.text(), filter.text(), extension.text(), path.text()});
+        if (answers.empty())
+            return false;
+        std::string next = answers.front();
+        answers.erase(answers.begin());
+        if (next.empty())
+            return false;
+        path = file::Path(next.c_str());
+        return true;
+    }
+    std::vector<std::string> answers;
+    std::vector<Asked> asked;
+
+private:
+    file::Path::Dialogs* _before;
 };
 
 // The process object of the GUI thread, through whose loop page threads report their end. A
