@@ -6,10 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "OdbcServerFixture.h"
+#include "ApplicationTestSupport.h"
 #include "ProcessTestSupport.h"
 #include "RecordTestSupport.h"
-#include "ShellTestSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SequenceValue.h"
@@ -39,18 +38,9 @@ struct Item : fabrication::Record {
 
 // The records' loads and the application's database: a test application connected to the
 // server's database for the test.
-class RecordLoadTest : public OdbcServerTest {
+class RecordLoadTest : public ApplicationServerTest {
 protected:
-    void SetUp() override
-    {
-        OdbcServerTest::SetUp();
-        try {
-            prepare();
-        } catch (com::Exception& failure) {
-            FAIL() << failure.traceText().text();
-        }
-    }
-    void prepare()
+    void prepare() override
     {
         // The items of a list: their numbers run per list, on the key (list, position).
         items = schematest::makeTable("Item", false);
@@ -74,11 +64,6 @@ protected:
         createTable(*command, isMariaDB(), "Item",
                     "[list] integer not null, [label] varchar(100) null, [position] integer null");
         command->execute("create unique index [Item_u] on [Item] ([list], [position])");
-        application.connection = testsupport::connectionString(server(), databaseName);
-        com::UUID identity;
-        com::Retained<odbc::SignOn> source;
-        source.adopt(new odbc::SignOn(identity));
-        application.connect(source, "tester", "");
     }
 
     std::int32_t saveNew(const char* name, int age)
@@ -122,11 +107,6 @@ protected:
 
     void sequencesNumberAndMove();
 
-    shelltest::PrivateFolders folders;
-    com::Process process;
-    // The process makes a pool stack of its own: what the fixture makes is released here.
-    com::AutoreleaseScope processScope;
-    shelltest::TestApplication application;
     Schema schema;
     framework::ModelOfTable* items = nullptr;
 };

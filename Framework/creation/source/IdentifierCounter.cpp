@@ -298,6 +298,24 @@ bool IdentifierCounter::preview(odbc::Command* command, com::String& text)
     return true;
 }
 
+bool IdentifierCounter::previewWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
+                                        ModelOfTableField* knownReference)
+{
+    read(command, false);
+    if (!_isEnabled.isTrue())
+        return false;
+    if (_format.charAt(0) != '@') {
+        composeInto(text);
+        return true;
+    }
+    if (!_identifier->baseField())
+        throw e::Assertion("_baseField", __FILE__, __LINE__);
+    com::String base;
+    previousFromBase(command, knownIdentity, knownReference, base);
+    compose(_format.toString(), _previous.value(), base, _columnLength, text);
+    return true;
+}
+
 void IdentifierCounter::define(odbc::Command* command, const com::String& format, std::int32_t previous)
 {
     read(command, false);
