@@ -262,6 +262,8 @@ com::String IdentifierCounter::writeExistingSelect() const
 void IdentifierCounter::previousFromBase(odbc::Command* command, std::int32_t knownIdentity,
                                          ModelOfTableField* knownReference, com::String& base)
 {
+    if (!_identifier->baseField())
+        throw e::Assertion("_baseField", __FILE__, __LINE__);
     _previous.set(0);
     odbc::Integer known(knownIdentity), baseIdentity;
     odbc::Char<100> baseValue;
@@ -308,8 +310,6 @@ bool IdentifierCounter::previewWithBase(odbc::Command* command, com::String& tex
         composeInto(text);
         return true;
     }
-    if (!_identifier->baseField())
-        throw e::Assertion("_baseField", __FILE__, __LINE__);
     com::String base;
     previousFromBase(command, knownIdentity, knownReference, base);
     compose(_format.toString(), _previous.value(), base, _columnLength, text);

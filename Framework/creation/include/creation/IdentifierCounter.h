@@ -53,8 +53,8 @@ public:
                       ModelOfTableField* knownReference);
     // The identifier the next number would give, changing nothing; false when numbering is off.
     bool preview(odbc::Command* command, com::String& text);
-    // The same for a record whose base can be reached (as takeWithBase); a format with a leading
-    // '@' follows the existing identifiers of the base.
+    // The same for a record whose base can be reached (as takeWithBase): a format with a leading
+    // '@' follows the existing identifiers of the base; nothing is reserved.
     bool previewWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
                          ModelOfTableField* knownReference);
     // Reads the row again without composing anything: isEnabled and numbersWithinBase then tell
