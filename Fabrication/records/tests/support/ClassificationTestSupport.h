@@ -44,10 +44,12 @@ public:
         fundingField = classificationField("funding", splits, true);
     }
 
-    framework::ModelOfTableClassification*
-    classificationField(const char* name, framework::ModelOfClassification* classification, bool byState)
+    // A classification field of the table given, Place by default.
+    framework::ModelOfTableClassification* classificationField(const char* name,
+                                                               framework::ModelOfClassification* classification,
+                                                               bool byState, framework::ModelOfTable* table = nullptr)
     {
-        auto* field = addField<framework::ModelOfTableClassification>(place, name);
+        auto* field = addField<framework::ModelOfTableClassification>(table ? table : place, name);
         field->setClassification(classification);
         field->setNullable(true);
         if (byState) {
