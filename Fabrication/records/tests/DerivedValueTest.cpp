@@ -69,17 +69,6 @@ struct AllVisits : fabrication::Query {
     fabrication::DateMax2 last;
 };
 
-std::string selectText(fabrication::Query& query)
-{
-    com::Critical critical;
-    com::Retained<odbc::Command> command;
-    command.adopt(new odbc::Command(&critical));
-    fabrication::SqlSelect select(true);
-    std::uint16_t parameter = 0;
-    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
-    return select.text().text();
-}
-
 class DerivedValueTextTest : public ::testing::Test, public VisitTables {
 protected:
     void SetUp() override { buildVisits(); }
@@ -96,33 +85,25 @@ TEST_F(DerivedValueTextTest, SubSelectsAndChecks)
               "[Visit].[place] = [Place].[_identity]), (select min([Visit].[country]) from [Visit] where "
               "[Visit].[place] = [Place].[_identity]), (select max([Visit].[day]) from [Visit] where "
               "[Visit].[place] = [Place].[_identity]) from [Place]",
-              selectText(figures));
+              recordtest::selectText(figures));
     AllVisits all(*this);
     EXPECT_NE(std::string::npos,
-              selectText(all).find(", (select min([Visit].[day]) from [Visit]), (select "
-                                   "max(COALESCE([Visit].[until], [Visit].[day])) from [Visit])"));
+              recordtest::selectText(all).find(", (select min([Visit].[day]) from [Visit]), (select "
+                                               "max(COALESCE([Visit].[until], [Visit].[day])) from [Visit])"));
 
     // Fields of another table than the parent field's, and no parent where one is needed.
-    auto expression = [](auto make) {
-        try {
-            make();
-        } catch (e::Assertion& failure) {
-            return std::string(failure.expression());
-        }
-        return std::string("(nothing thrown)");
-    };
     fabrication::Query holder(place);
     EXPECT_EQ("parent->table()==model1->table()",
-              expression([&] { fabrication::DateMax2 wrong(holder, visitPlace, countryField, day); }));
+              recordtest::assertionOf([&] { fabrication::DateMax2 wrong(holder, visitPlace, countryField, day); }));
     EXPECT_EQ("model1->table()==model2->table()",
-              expression([&] { fabrication::DateMax2 wrong(holder, nullptr, day, countryField); }));
+              recordtest::assertionOf([&] { fabrication::DateMax2 wrong(holder, nullptr, day, countryField); }));
     EXPECT_EQ("parent==0 || parent->table()==model->table()",
-              expression([&] { fabrication::DateMin wrong(holder, visitPlace, countryField); }));
+              recordtest::assertionOf([&] { fabrication::DateMin wrong(holder, visitPlace, countryField); }));
     EXPECT_EQ("parent->table()==model->table()",
-              expression([&] { fabrication::NumberSum wrong(holder, visitPlace, countryField); }));
-    EXPECT_EQ("parent", expression([&] { fabrication::NumberSum wrong(holder, nullptr, hours); }));
+              recordtest::assertionOf([&] { fabrication::NumberSum wrong(holder, visitPlace, countryField); }));
+    EXPECT_EQ("parent", recordtest::assertionOf([&] { fabrication::NumberSum wrong(holder, nullptr, hours); }));
     EXPECT_EQ("parent->table()==model->table()",
-              expression([&] { fabrication::ClassificationMin wrong(holder, visitPlace, countryField); }));
+              recordtest::assertionOf([&] { fabrication::ClassificationMin wrong(holder, visitPlace, countryField); }));
     EXPECT_THROW(figures.visits.setNull(), e::ShouldNotGetHere);
     EXPECT_THROW(figures.country.assign(figures.country), e::ShouldNotGetHere);
 }
