@@ -6,6 +6,7 @@
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
+#include "values/comMoney.h"
 
 namespace fabrication {
 
@@ -61,6 +62,8 @@ void DateMax::writeSelect(com::String& out, odbc::Command& command, std::uint16_
     out.appendCharacter(')');
 }
 
+com::String DateMax::displayText() const { return date().isNull() ? com::String() : date().toText(); }
+
 void DateMax::bindColumn(odbc::Command& command, std::uint16_t& column)
 {
     bindColumnOf(command, nextNumber(column), date());
@@ -96,6 +99,8 @@ void MoneySum::writeSelect(com::String& out, odbc::Command&, std::uint16_t&, boo
                          text(_exclusion->name()), _excluded);
     out.appendCharacter(')');
 }
+
+com::String MoneySum::displayText() const { return com::formatMoney(_sum.value()); }
 
 void MoneySum::bindColumn(odbc::Command& command, std::uint16_t& column)
 {

@@ -32,6 +32,12 @@ com::Atom* identityAtom()
 
 const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
 
+// A model's title, or its name where it has none.
+const char* titleOf(const com::String& title, const com::Atom* name)
+{
+    return title.isEmpty() ? text(name) : title.text();
+}
+
 }  // namespace
 
 Record::Record(framework::ModelOfTable* model) : _model(model)
@@ -897,7 +903,17 @@ com::String Record::sequenceLockText(std::int32_t dbmsKind, const com::Atom* tab
 void Record::lockSequences(odbc::Command& command, SequenceValue& value)
 {
     // Two transactions that insert into one group at once would both read the same highest
-    // number: the insert waits until no other transaction of the table can still number a row.
+    // number. MySQL needs no lock of its own here: the row is inserted parked at -1, and the
+    // group's unique key makes a second inserter of the group wait on the first one's parked
+    // entry until that transaction ends. Locking the group's rows first would not do: in an empty
+    // group it only takes gap locks, which two transactions may both hold, so both inserts would
+    // then wait on each other.
+    if (command.dbmsKind() != odbc::MySql)
+        lockSequenceGroup(command, value);
+}
+
+void Record::lockSequenceGroup(odbc::Command& command, SequenceValue& value)
+{
     // MySQL locks the group's rows and the gaps between them; PostgreSQL takes a lock of the
     // table's name that ends with the transaction.
     std::int32_t kind = command.dbmsKind();
@@ -944,7 +960,8 @@ void Record::nextInSequence(odbc::Command& command, SequenceValue& value)
     std::uint16_t column = 0;
     value.getData(command, column);
     command.reset();
-    value.number.set(value.number.value() + 1);
+    // The new row itself stands parked at -1 among them: a group of nothing else starts at 1.
+    value.number.set(value.number.isNull() || value.number.value() < 1 ? 1 : value.number.value() + 1);
     parameter = 0;
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, value.number);
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, _identity);
@@ -984,8 +1001,22 @@ void Record::moveInSequence(odbc::Transaction& transaction, SequenceValue& value
         each->getData(command, column);
     command.reset();
     _present = true;
+
+    // Another user may have moved or added rows of the group since this record was read: the move
+    // waits for the group and then starts from the number the row holds now.
+    lockSequenceGroup(command, value);
     odbc::Integer current;
-    current.assign(value.number);
+    parameter = 0;
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command.execute(com::String::formatted("select [%s], [_ordinal] from [%s] where [_identity] = ?%s", sequence, name,
+                                           command.dbmsKind() == odbc::MySql ? " for update" : ""));
+    if (!command.fetch()) {
+        command.reset();
+        throw e::RecordNotFound();
+    }
+    command.getInteger(1, current);
+    command.getInteger(2, _rowVersion);
+    command.reset();
 
     // Parked at -1 while the neighbour takes its number, so no two rows ever share one.
     parameter = 0;
@@ -1050,22 +1081,22 @@ void Record::moveUpInSequence(odbc::Transaction& transaction, SequenceValue& val
     moveInSequence(transaction, value, identity, false);
 }
 
-void Record::moveInOwnTransaction(SequenceValue& value, bool down)
+void Record::moveInOwnTransaction(SequenceValue& value, std::int32_t identity, bool down)
 {
     try {
         com::AutoreleaseScope scope;
         odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
-        moveInSequence(transaction, value, identity(), down);
+        moveInSequence(transaction, value, identity, down);
         transaction.commit();
     } catch (com::Exception& failure) {
         failure.add(down ? "Failed to move '%s' down for sequence '%s'" : "Failed to move '%s' up for sequence '%s'",
-                    text(table()), text(value.name()));
+                    titleOf(tableModel()->title(), table()), titleOf(value.model()->title(), value.name()));
         throw;
     }
 }
 
-void Record::moveDownInSequence(SequenceValue& value) { moveInOwnTransaction(value, true); }
+void Record::moveDownInSequence(SequenceValue& value) { moveInOwnTransaction(value, identity(), true); }
 
-void Record::moveUpInSequence(SequenceValue& value) { moveInOwnTransaction(value, false); }
+void Record::moveUpInSequence(SequenceValue& value) { moveInOwnTransaction(value, identity(), false); }
 
 }  // namespace fabrication

@@ -4,86 +4,20 @@
 
 #include <string>
 
-#include "ClassificationCatalogue.h"
-#include "KindsTestSupport.h"
-#include "StreamTestSupport.h"
-#include "records/ClassificationValue.h"
-#include "reference/catSchema.h"
-#include "schema/ModelOfClassification.h"
-#include "schema/ModelOfTableVariable.h"
+#include "ClassificationTestSupport.h"
 
 namespace {
 
 using namespace kindstest;
-using schematest::CatalogueClassification;
 
-class ClassificationValueTest : public ::testing::Test {
+class ClassificationValueTest : public ::testing::Test, public PlaceTables {
 protected:
-    void SetUp() override
-    {
-        CatalogueClassification country("Country", "Country", 4);
-        country.codes = {{"1101", "Australia"}, {"1102", "Norfolk Island"}, {"2100", "United Kingdom"}};
-        CatalogueClassification split("Split", "Split List", 2);
-        split.hasState = true;
-        split.codes = {{"01", "New South Wales only", 1 << 1}, {"03", "Everywhere", 0x3FE}};
-        streamtest::writeFile(folder.file("catalogue.cff").native(),
-                              schematest::classificationCatalogue({country, split}));
-        catalogue = cat::Schema::create(folder.file("catalogue.cff"));
-        framework::ModelOfClassification::setCatalogue(catalogue);
-        framework::ModelOfClassification::bindCatalogue();
-        schematest::readClassifications(schema.framework.get(),
-                                        "<application><classification name=\"Country\" length=\"4\"/>"
-                                        "<classification name=\"Split\" length=\"2\"/></application>");
-        ASSERT_TRUE(schema.framework->findClassificationByName(countries, com::Atom::intern("Country")));
-        ASSERT_TRUE(schema.framework->findClassificationByName(splits, com::Atom::intern("Split")));
-
-        place = makeTable("Place", false);
-        stateField = choiceField(place, "avetmissState", nullptr, &framework::ModelOfTableChoice::bindAvetmissState);
-        countryField = classificationField("country", countries, false);
-        fundingField = classificationField("funding", splits, true);
-    }
-    void TearDown() override { framework::ModelOfClassification::setCatalogue(nullptr); }
-
-public:
-    framework::ModelOfTable* place = nullptr;
-    framework::ModelOfTableChoice* stateField = nullptr;
-    framework::ModelOfTableClassification* countryField = nullptr;
-    framework::ModelOfTableClassification* fundingField = nullptr;
-
-protected:
-    framework::ModelOfTableClassification*
-    classificationField(const char* name, framework::ModelOfClassification* classification, bool byState)
-    {
-        auto* field = addField<framework::ModelOfTableClassification>(place, name);
-        field->setClassification(classification);
-        field->setNullable(true);
-        if (byState) {
-            framework::ModelOfTableVariable* variable = nullptr;
-            place->variableFor(variable, schema.framework->source(), stateField);
-            field->setStateRestriction(variable);
-        }
-        return field;
-    }
-
-    com::AutoreleaseScope scope;
-    streamtest::TemporaryFolder folder;
-    Schema schema;
-    com::Retained<cat::Schema> catalogue;
-    framework::ModelOfClassification* countries = nullptr;
-    framework::ModelOfClassification* splits = nullptr;
+    void SetUp() override { build(); }
 };
 
 TEST_F(ClassificationValueTest, TitlesThroughTheRecordsState)
 {
-    struct Place : fabrication::Record {
-        Place(ClassificationValueTest& t)
-            : Record(t.place), state(*this, t.stateField), country(*this, t.countryField),
-              funding(*this, t.fundingField)
-        {}
-        fabrication::AvetmissStateValue state;
-        fabrication::CountryValue country;
-        fabrication::ClassificationValue funding;
-    } row(*this);
+    Place row(*this);
     // No state: the state-dependent code is looked up with none, which finds it nowhere.
     row.funding.set("01");
     EXPECT_EQ("", text(row.funding.lookupTitle()));
@@ -134,7 +68,7 @@ TEST_F(ClassificationValueTest, TitlesThroughTheRecordsState)
 TEST_F(ClassificationValueTest, WithoutAStateValue)
 {
     struct Loose : fabrication::Record {
-        Loose(ClassificationValueTest& t) : Record(t.place), funding(*this, t.fundingField) {}
+        explicit Loose(PlaceTables& t) : Record(t.place), funding(*this, t.fundingField) {}
         fabrication::ClassificationValue funding;
     } row(*this);
     row.funding.set("03");

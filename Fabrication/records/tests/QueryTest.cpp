@@ -19,17 +19,7 @@ using fabrication::Sort;
 using fabrication::SortBy;
 using fabrication::SqlSelect;
 
-// A query's select as text, written on a command that is not connected (no condition binds).
-std::string selectText(Query& query, Sort* sort, Sort* extra = nullptr)
-{
-    com::Critical critical;
-    com::Retained<odbc::Command> command;
-    command.adopt(new odbc::Command(&critical));
-    SqlSelect select(true);
-    std::uint16_t parameter = 0;
-    query.writeSelectText(select, *command, parameter, sort, extra);
-    return select.text().text();
-}
+using recordtest::selectText;
 
 TEST(QueryText, HeadsColumnsJoinsAndSorts)
 {

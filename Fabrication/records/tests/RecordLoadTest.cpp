@@ -6,10 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "OdbcServerFixture.h"
+#include "ApplicationTestSupport.h"
 #include "ProcessTestSupport.h"
 #include "RecordTestSupport.h"
-#include "ShellTestSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SequenceValue.h"
@@ -39,18 +38,9 @@ struct Item : fabrication::Record {
 
 // The records' loads and the application's database: a test application connected to the
 // server's database for the test.
-class RecordLoadTest : public OdbcServerTest {
+class RecordLoadTest : public ApplicationServerTest {
 protected:
-    void SetUp() override
-    {
-        OdbcServerTest::SetUp();
-        try {
-            prepare();
-        } catch (com::Exception& failure) {
-            FAIL() << failure.traceText().text();
-        }
-    }
-    void prepare()
+    void prepare() override
     {
         // The items of a list: their numbers run per list, on the key (list, position).
         items = schematest::makeTable("Item", false);
@@ -74,11 +64,6 @@ protected:
         createTable(*command, isMariaDB(), "Item",
                     "[list] integer not null, [label] varchar(100) null, [position] integer null");
         command->execute("create unique index [Item_u] on [Item] ([list], [position])");
-        application.connection = testsupport::connectionString(server(), databaseName);
-        com::UUID identity;
-        com::Retained<odbc::SignOn> source;
-        source.adopt(new odbc::SignOn(identity));
-        application.connect(source, "tester", "");
     }
 
     std::int32_t saveNew(const char* name, int age)
@@ -122,11 +107,6 @@ protected:
 
     void sequencesNumberAndMove();
 
-    shelltest::PrivateFolders folders;
-    com::Process process;
-    // The process makes a pool stack of its own: what the fixture makes is released here.
-    com::AutoreleaseScope processScope;
-    shelltest::TestApplication application;
     Schema schema;
     framework::ModelOfTable* items = nullptr;
 };
@@ -309,10 +289,50 @@ void RecordLoadTest::sequencesNumberAndMove()
         ADD_FAILURE();
     } catch (e::RecordNotFound& failure) {
         EXPECT_NE(std::string::npos,
-                  std::string(failure.traceText().text())
-                      .find("Failed to move 'Item' down for "
-                            "sequence 'position'"));
+                  std::string(failure.traceText().text()).find("Failed to move 'Item' down for sequence 'Position'"));
     }
+}
+
+// The moves through the value: in a group numbered 1 and 5 the first moved down takes 2 and the
+// other 1; a record whose number another user changed since it was read moves from the number the
+// row holds now; a vanished row fails and leaves no row parked at -1.
+TEST_P(RecordLoadTest, SequenceMovesStartFromTheStoredNumber)
+{
+    com::AutoreleaseScope scope;
+    std::vector<std::unique_ptr<Item>> made;
+    {
+        odbc::Transaction transaction(application.alterCommand());
+        for (const char* label : {"a", "b", "c"})
+            made.emplace_back(addItem(transaction, 3, label));
+        transaction.commit();
+    }
+    Item& a = *made[0];
+    Item& b = *made[1];
+    run("update [Item] set [position] = 5 where [label] = 'b'");
+    run("update [Item] set [position] = 9 where [label] = 'c'");
+    a.position.moveDown(a.identity());
+    EXPECT_EQ("2", recordtest::text(a.position.displayText()));
+    EXPECT_EQ((std::vector<std::string>{"b=1/3", "a=2/3", "c=9/2"}), positions(3));
+
+    // b is 1 in the database but 5 in this record: moving it down exchanges it with a.
+    b.position.number.set(5);
+    {
+        odbc::Transaction transaction(application.alterCommand());
+        b.position.moveDown(transaction, b.identity());
+        transaction.commit();
+    }
+    EXPECT_EQ(2, b.position.number.value());
+    EXPECT_EQ((std::vector<std::string>{"a=1/4", "b=2/4", "c=9/2"}), positions(3));
+
+    std::int32_t gone = a.identity();
+    run(("delete from [Item] where [_identity] = " + std::to_string(gone)).c_str());
+    try {
+        a.position.moveUp(gone);
+        ADD_FAILURE() << "a vanished row moved";
+    } catch (e::RecordNotFound& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("Failed to move 'Item' up for"));
+    }
+    EXPECT_EQ("0", firstColumn(database, "select count(*) from [Item] where [position] = -1"));
 }
 
 // Two connections inserting into one group at once end with every number once.

@@ -47,6 +47,8 @@ public:
 
     void clear() override { date().setNull(); }
     bool isNull() const override { return date().isNull(); }
+    // The date, nothing when null.
+    com::String displayText() const override;
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
@@ -75,6 +77,8 @@ public:
     const odbc::Integer& storage() const { return _sum; }
     void clear() override { _sum.setNull(); }
     bool isNull() const override { return _sum.isNull(); }
+    // The amount; a sum over no rows shows "$0.00".
+    com::String displayText() const override;
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;

@@ -213,6 +213,9 @@ public:
     void nextInSequence(odbc::Command& command, SequenceValue& value) override;
     void moveDownInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity);
     void moveUpInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity);
+    // The move of the row of that identity in a transaction of its own on the application's alter
+    // command; a failure names the table and the sequence.
+    void moveInOwnTransaction(SequenceValue& value, std::int32_t identity, bool down);
     // The same for this row in a transaction of its own on the application's alter command;
     // "Failed to move '%s' down for sequence '%s'" (or up) is added to a failure.
     void moveDownInSequence(SequenceValue& value) override;
@@ -221,6 +224,8 @@ public:
     // Before the insert of a row with a sequence: waits until no other transaction can still number
     // a row of the group (the lock ends with the transaction).
     void lockSequences(odbc::Command& command, SequenceValue& value);
+    // Holds the value's group against other numbering transactions until this one ends.
+    void lockSequenceGroup(odbc::Command& command, SequenceValue& value);
     // The statement that takes that lock on a product (empty where none is taken).
     static com::String sequenceLockText(std::int32_t dbmsKind, const com::Atom* table, const com::String& conditions);
 
@@ -257,7 +262,6 @@ private:
                               const std::vector<Value*>& group);
     void moveInSequence(odbc::Transaction& transaction, SequenceValue& value, std::int32_t identity, bool down);
     // Serialises the writers of one table's sequences until the transaction ends.
-    void moveInOwnTransaction(SequenceValue& value, bool down);
     // The row of the other record; a value the other lacks fails the check (every value) or is
     // skipped.
     void assignFrom(Record& as, bool everyValue);

@@ -26,6 +26,7 @@
 #include "records/TimeValue.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
@@ -241,8 +242,8 @@ using Exports = ExportOf<fabrication::Query>;
 
 // The columns of a table model in bracketed SQL: the fields with a column, by kind (integers for
 // references, choices, booleans, numbers, money, percent and EFTSL; timestamps for times; long
-// text and binary objects of the product), and the archive
-// time where the table has one.
+// text and binary objects of the product; classification codes as texts of their code length),
+// and the archive time where the table has one.
 inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
 {
     std::string columns;
@@ -256,6 +257,7 @@ inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
         framework::ModelOfTableTime* time = nullptr;
         framework::ModelOfTableMemo* memo = nullptr;
         framework::ModelOfTableBinary* binary = nullptr;
+        framework::ModelOfTableClassification* classification = nullptr;
         std::string type = "integer";
         if (field->asString(string))
             type = "varchar(" + std::to_string(string->length()) + ")";
@@ -267,6 +269,8 @@ inline std::string columnsOf(framework::ModelOfTable* table, bool mariaDB)
             type = mariaDB ? "longtext" : "text";
         else if (field->asBinary(binary))
             type = mariaDB ? "longblob" : "bytea";
+        else if (field->asClassification(classification))
+            type = "varchar(" + std::to_string(classification->classification()->codeLength()) + ")";
         if (!columns.empty())
             columns += ", ";
         columns += std::string("[") + com::Atom::text(field->name()) + "] " + type +

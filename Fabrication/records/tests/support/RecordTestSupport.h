@@ -9,13 +9,16 @@
 
 #include "SchemaTestSupport.h"
 #include "TestValueKinds.h"
+#include "core/comCritical.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "records/Numbering.h"
+#include "records/Query.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/SqlSelect.h"
 #include "records/SuperValue.h"
 #include "records/Value.h"
 #include "schema/FrameworkType.h"
@@ -131,6 +134,31 @@ struct Passport : fabrication::Record {
     TextValue holderName;
     TextValue number;
 };
+
+// A query's select as text, written on a command that is not connected (no condition binds).
+inline std::string selectText(fabrication::Query& query, fabrication::Sort* sort = nullptr,
+                              fabrication::Sort* extra = nullptr)
+{
+    com::Critical critical;
+    com::Retained<odbc::Command> command;
+    command.adopt(new odbc::Command(&critical));
+    fabrication::SqlSelect select(true);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, sort, extra);
+    return select.text().text();
+}
+
+// The expression of the assertion the call fails, or "(nothing thrown)".
+template <class Call>
+std::string assertionOf(Call call)
+{
+    try {
+        call();
+    } catch (e::Assertion& failure) {
+        return failure.expression();
+    }
+    return "(nothing thrown)";
+}
 
 // The first column of the first row a query answers, as text: "NULL" for null, "(none)" without
 // a row.

@@ -57,6 +57,9 @@ public:
     // '@' follows the existing identifiers of the base; nothing is reserved.
     bool previewWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
                          ModelOfTableField* knownReference);
+    // Reads the row again without composing anything: isEnabled and numbersWithinBase then tell
+    // what it holds.
+    void reload(odbc::Command* command) { read(command, false); }
     // Stores the row as enabled and unshared with the format and previous number given, inserting
     // it when there is none; e::NothingChanged when another user changed it since it was read.
     void define(odbc::Command* alterCommand, const com::String& format, std::int32_t previous);
@@ -75,6 +78,9 @@ public:
 
     bool isEnabled() const { return _isEnabled.isTrue(); }
     std::int32_t previous() const { return _previous.value(); }
+    // Whether the format read numbers within the base value (a leading '@'), so that no number
+    // can be given without the base row.
+    bool numbersWithinBase() const { return _format.charAt(0) == '@'; }
 
 private:
     // Reads the row (and the row it shares); `locking` holds the rows against other takers.
