@@ -86,13 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return 0;
     com::AutoreleaseScope scope;
-    static Framework* const library = [] {
-        auto* made = new Framework(nullptr);
-        made->becomeCurrent();
-        addBuiltInFunctions(made);
-        return made;
-    }();
-    (void)library;
+    // Made for each input: only one framework may live at a time, and the corpus replay runs the
+    // other targets, which make their own, in the same process.
+    com::Retained<Framework> library;
+    library.adopt(new Framework(nullptr));
+    library->becomeCurrent();
+    addBuiltInFunctions(library);
     static Names* const names = [] {
         auto* made = new Names();
         for (auto [type, name] : {std::pair<FrameworkType const*, char const*>{&frameworkType::number, "n"},

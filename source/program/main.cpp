@@ -1,3 +1,4 @@
+#include "Application/Application.h"
 #include "BuildInfo.h"
 #include "application/ToolkitDemo.h"
 #include "system/comProcess.h"
@@ -9,10 +10,13 @@ int main(int argc, char** argv)
 {
     std::printf("Vanto %s (built %s)\n", VANTO_VERSION_TEXT, VANTO_BUILD_DATE);
     std::fflush(stdout);
-    // The toolkit demonstration is an application of its own, made before the process main.
+    // The toolkit demonstration is an application of its own; otherwise the program's application
+    // object is made, both before the process main.
     std::unique_ptr<ToolkitDemo> demo;
     if (ToolkitDemo::isRequested(argc, argv))
         demo = std::make_unique<ToolkitDemo>();
+    else
+        Application::program();
     // The whole life of the program: the process object, the command line and the
     // application's main, whose result is the exit code.
     return com::Process::main(argc, argv);

@@ -262,6 +262,8 @@ com::String IdentifierCounter::writeExistingSelect() const
 void IdentifierCounter::previousFromBase(odbc::Command* command, std::int32_t knownIdentity,
                                          ModelOfTableField* knownReference, com::String& base)
 {
+    if (!_identifier->baseField())
+        throw e::Assertion("_baseField", __FILE__, __LINE__);
     _previous.set(0);
     odbc::Integer known(knownIdentity), baseIdentity;
     odbc::Char<100> baseValue;
@@ -295,6 +297,22 @@ bool IdentifierCounter::preview(odbc::Command* command, com::String& text)
     if (_format.charAt(0) == '@')
         throw e::Assertion("_format.characterAtIndex(0)!='@'", __FILE__, __LINE__);
     composeInto(text);
+    return true;
+}
+
+bool IdentifierCounter::previewWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
+                                        ModelOfTableField* knownReference)
+{
+    read(command, false);
+    if (!_isEnabled.isTrue())
+        return false;
+    if (_format.charAt(0) != '@') {
+        composeInto(text);
+        return true;
+    }
+    com::String base;
+    previousFromBase(command, knownIdentity, knownReference, base);
+    compose(_format.toString(), _previous.value(), base, _columnLength, text);
     return true;
 }
 

@@ -243,12 +243,31 @@ TEST_P(IdentifierServer, BaseFormatsFollowTheExistingIdentifiersOfTheirBase)
         transaction.commit();
         return std::string(text.cString());
     };
+    // The preview on a query command of its own gives what a take would, reserving nothing either.
+    auto preview = [&](IdentifierCounter* of, int known, ModelOfTableField* through) {
+        com::String text("off");
+        of->previewWithBase(database->queryCommand(), text, known, through);
+        return std::string(text.cString());
+    };
+    EXPECT_EQ("BSB018", preview(counter, 10, toMiddle));
     EXPECT_EQ("BSB018", take(10, toMiddle));
     EXPECT_EQ("BSB018", take(1, toBase));  // reserves nothing
     run("insert into [Item] ([_identity], [middle], [code]) values (7, 11, 'BSB0171')");
+    EXPECT_EQ("BSB172", preview(counter, 1, toBase));
     EXPECT_EQ("BSB172", take(11, toMiddle));
     EXPECT_EQ("ABC006", take(12, toMiddle));
     EXPECT_EQ("0\n", previous("Item.code"));
+
+    // Without '@' the preview composes from the stored counter; a disabled row previews nothing;
+    // an '@' format needs its base field.
+    run("insert into [FrameworkIdentifier] ([_ordinal], [name], [format], [previous], [isEnabled]) values (1, "
+        "'Plain.code', 'P###', 4, 1)");
+    run("insert into [FrameworkIdentifier] ([_ordinal], [name], [format], [previous], [isEnabled]) values (1, "
+        "'Off.code', '@###', 4, 0)");
+    EXPECT_EQ("P005", preview(this->counter("Plain.code"), 10, toMiddle));
+    EXPECT_EQ("4\n", previous("Plain.code"));
+    EXPECT_EQ("off", preview(this->counter("Off.code"), 10, toMiddle));
+    EXPECT_THROW(preview(this->counter("Item.code"), 10, toMiddle), e::Assertion);
 }
 
 // Two connections taking 50 numbers each of one identifier at once get 100 different numbers.

@@ -53,6 +53,10 @@ public:
                       ModelOfTableField* knownReference);
     // The identifier the next number would give, changing nothing; false when numbering is off.
     bool preview(odbc::Command* command, com::String& text);
+    // The same for a record whose base can be reached (as takeWithBase): a format with a leading
+    // '@' follows the existing identifiers of the base; nothing is reserved.
+    bool previewWithBase(odbc::Command* command, com::String& text, std::int32_t knownIdentity,
+                         ModelOfTableField* knownReference);
     // Stores the row as enabled and unshared with the format and previous number given, inserting
     // it when there is none; e::NothingChanged when another user changed it since it was read.
     void define(odbc::Command* alterCommand, const com::String& format, std::int32_t previous);

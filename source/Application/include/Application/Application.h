@@ -1,0 +1,294 @@
+// The program's one application object: its names, its start-up and message loop, the command-line
+// switches of its own, the web links behind Help and About, the catalogue override, the folders in
+// the user's documents or on the desktop where exports go, and the settings and page preferences
+// that it keeps in the database.
+//
+// There is one object a process (com::Application refuses a second). The program builds it with
+// Application::program() before the process main runs; tests build one of their own, derived, for
+// the length of a test. It owns the four service objects (e-mail, SMS, student identifier and
+// accounting) and keeps them until the process ends; the preferences are retained JSON objects,
+// each replaced as a whole. Everything is read and written on the GUI thread, apart from the
+// sign-in, which runs while no page reads the state.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application/OutsideServices.h"
+#include "Application/Permissions.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "io/filePath.h"
+#include "shell/FrameworkApplication.h"
+
+namespace com {
+class Calendar;
+}
+namespace json {
+class JsonObject;
+}
+namespace odbc {
+class Command;
+class Transaction;
+}  // namespace odbc
+namespace framework {
+class ModelOfChoiceItem;
+}
+namespace qv {
+class Page;
+class PageWindow;
+}  // namespace qv
+
+class Application : public framework::FrameworkApplication {
+public:
+    static constexpr const char* ProductName = "Vanto";
+    static constexpr const char* PreviewName = "Vanto (Preview)";
+    // The web site the Help and About actions open (a setting of the build).
+    static const char* website();
+
+    explicit Application(bool preview = false);
+    ~Application() override;
+
+    // The program's own object, made on the first call (before the process main runs).
+    static Application& program();
+    // The application object as an Application; e::Assertion when it is another kind.
+    static Application* singleton();
+
+    // ---- The process ------------------------------------------------------------------------
+    // The theme, the console page in a window of its own, the message loop; answers the loop's
+    // exit code.
+    int main() override;
+    // The preview build's desk colour on the theme made.
+    void prepareTheme();
+    // Opens a new window on a home page (the New Window command).
+    void goHome();
+    void createHomePage();
+    // The console window, restored and in front (the Console command); nothing without one.
+    void showConsole();
+    // The window of the console page, set when the console starts.
+    void setConsoleWindow(qv::PageWindow* window);
+    qv::PageWindow* consoleWindow() const { return _consoleWindow; }
+    bool allowsNewWindow() const { return true; }
+
+    // ---- The shell's hooks ------------------------------------------------------------------
+    void showAbout(qv::Page* page) override;
+    void showHelp(qv::Page* page) override;
+    void browseWebsite();
+    void browseWebsiteIndex();
+    void handleSwitch(const com::String& name) override;
+    void handleOption(const com::String& name, const com::String& value) override;
+    void parseSwitch(const com::String& name);
+    void parseValuedSwitch(const com::String& name, const com::String& value);
+    void adjustCatalogue() override;
+    void adjustCataloguePath();
+    void defineFramework(framework::FrameworkBuilder& builder) override;
+    // The schema of the program; empty until the schema definition is part of it.
+    virtual void defineSchema(framework::FrameworkBuilder& builder);
+    void initializeFramework() override;
+    void defineTrainingRegister();
+    // The reports folder once the export folder check has run, else the process's own folder.
+    void temporaryFolder(file::Path& folder) override;
+    using framework::FrameworkApplication::temporaryFolder;
+    virtual bool isDebugMode() const { return false; }
+
+    // Database upgrade: the application's choice upgrade ends by turning the old fee events into
+    // comments before their types are dropped.
+    void declareChoiceUpgradeSteps(com::Progress* progress) override;
+    void upgradeRenameChoicesStep(com::Progress* progress);
+    void upgradeChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress) override;
+    void upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress);
+
+    // ---- Export folders ---------------------------------------------------------------------
+    // Finds the export root ("Vanto Files" on the desktop, or in Documents when the machine's
+    // "Export to My Documents" value says so) and the reports folder, once per process; answers
+    // false (start-up goes on).
+    bool checkExportFolder(qv::Page* console);
+    // The sub-folder of the export root, both made when missing.
+    void documentsFolder(file::Path& path, const com::String& subFolder);
+    // Where that folder is, in words, for messages to the user.
+    void describeDocumentsFolder(com::String& text, const com::String& subFolder) const;
+    // "Vanto Files" for this application.
+    com::String exportRootName() const;
+    bool exportFolderReady() const { return _exportFolderReady; }
+    bool exportToMyDocuments() const { return _exportToMyDocuments; }
+    const file::Path& reportsFolder() const { return _reportsFolder; }
+    bool reportsFolderReady() const { return _reportsFolderReady; }
+
+    // ---- Settings and preferences -----------------------------------------------------------
+    // The setting of that name as an object, autoreleased; false when there is none, its text is
+    // empty or it is not an object. Text that is not JSON raises the reader's failure.
+    bool settingLoad(json::JsonObject*& object, const com::String& name);
+    // Writes the setting in a transaction of its own (the object is required: assertion "json").
+    void settingSave(const com::String& name, json::JsonObject* json);
+    // Writes the setting inside the caller's transaction; the row is made when missing and never
+    // deleted.
+    void settingWrite(odbc::Transaction& transaction, const com::String& name, json::JsonObject* json);
+    // A page's preferences: a copy the page may change; false when there are none.
+    bool loadPageSettings(json::JsonObject*& object, const com::String& key);
+    // Stores a page's preferences for the signed-in user when they changed.
+    void storePageSettings(const com::String& key, json::JsonObject* json);
+    void writePreference(const com::String& key, json::JsonObject* json);
+    // The sign-in step "Load Preferences": the signed-in user's rows, then the old page keys
+    // moved to their new names.
+    void loadPreferences(odbc::Command* command);
+    void migratePreference(odbc::Command* command, const char* oldKey, const char* newKey, const char* oldMember,
+                           const char* newMember);
+    // The "Login" setting gets "enforced": true unless it says otherwise already.
+    void enforceLogin();
+    bool hasPreferences() const { return _preferences != nullptr; }
+
+    // ---- Sign-in ----------------------------------------------------------------------------
+    // A row of the settings the sign-in reads, its JSON as text.
+    struct LoginSetting {
+        com::String name;
+        com::String json;
+    };
+    // The step "Log in Settings": "Policy" and "Features" load the policy (its defaults when
+    // neither does), "Login" says whether login is enforced, and the NCVER export's set-up offers
+    // its "tuitionFeeRatePerYear". A row that is not a JSON object is passed over.
+    void takeLoginSettings(const std::vector<LoginSetting>& rows);
+    // The first batch of a sign-in on a command that takes several statements: the settings above,
+    // and the date of the database's postcode listing, against which the cached listing is taken
+    // into use. Answers whether the database's listing is newer than the one in use.
+    bool readLoginSettings(odbc::Command* batchCommand);
+    bool postcodeDataNewer() const { return _postcodeDataNewer; }
+    // The User row the login names, as the sign-in reads it.
+    struct UserRow {
+        std::int32_t identity = 0;
+        com::String login;
+        com::String pass;
+        bool archived = false;
+        bool browse = false;
+        com::String displayName;
+    };
+    // The step "Log in User": the row found for the login name (null for none) against the
+    // password typed (null when none could be typed). A database that holds users refuses a
+    // login that names none of them. Failures: "Password not supplied", "Incorrect password",
+    // "User has been disabled (archived)", "User not found".
+    void logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
+                   bool databaseHasUsers);
+    // The training organisation with its report-to bodies and brands, read again in one batch
+    // (the organisation's view page shows edits at once).
+    void reloadTrainingOrganisation();
+    // Whether the database's organisation always offers student loans (an installation setting);
+    // false when its identifier cannot be read.
+    bool isStudentLoanOrganisation(odbc::Command* command);
+    // Such an organisation's policy offers student loans.
+    void applyStudentLoanPolicy();
+    // The sign-in step "Default Brand": a brand "Default" when the organisation has none.
+    void makeDefaultBrand();
+    std::int32_t trainingOrganisationIdentity() const { return _organisationIdentity; }
+    const com::String& trainingOrganisationIdentifier() const { return _organisationIdentifier; }
+    const com::String& trainingOrganisationName() const { return _organisationName; }
+
+    // Ends the session: every right denied, the messages kept for the pages' notice. GUI thread.
+    void endSession(const std::vector<com::String>& messages);
+    bool sessionEnded() const { return _sessionEnded; }
+    const std::vector<com::String>& terminationMessages() const { return _terminationMessages; }
+    // The heading of the notice the pages write in place of their bodies once the session ended.
+    static constexpr const char* SessionTerminated = "Your login session has been terminated";
+
+    // The tables the sign-in fills and the pages read.
+    PermissionTables& permissions() { return _permissions; }
+    BrandTable& brands() { return _brands; }
+    ReportToTable& reportToBodies() { return _reportTo; }
+    const com::String& loginName() const { return _loginName; }
+    const com::String& userDisplayName() const { return _userDisplayName; }
+    bool browseUser() const { return _browseUser; }
+
+    // ---- Outside services -------------------------------------------------------------------
+    EmailSettings* emailSettings();
+    void loadEmailSettings();
+    void setEmailSettings(const EmailSettings& settings);
+    SMSSettings* smsSettings();
+    void loadSmsSettings();
+    void setSmsSettings(const SMSSettings& settings);
+    XeroSettings* accountingSettings();
+    void loadAccountingSettings();
+    void setAccountingSettings(const XeroSettings& settings);
+    // Clears the accounting settings, gives them a new private key and saves them.
+    void renewAccountingKey();
+    USIService* usiService() const { return _usiService.get(); }
+
+    // ---- State ------------------------------------------------------------------------------
+    std::int32_t loginIdentity() const { return _loginIdentity; }
+    void setLoginIdentity(std::int32_t identity) { _loginIdentity = identity; }
+    bool loginEnforced() const { return _loginEnforced; }
+    bool preview() const { return _preview; }
+    bool updateEnabled() const { return _updateEnabled; }
+    void setUpdateEnabled(bool enabled) { _updateEnabled = enabled; }
+    bool updateCheckPending() const { return _updateCheckPending; }
+    void setUpdateCheckPending(bool pending) { _updateCheckPending = pending; }
+    int uuidDifference() const { return _uuidDifference; }
+    bool olderEditionLayout() const { return _olderEditionLayout; }
+    bool mergingPersonsEnabled() const { return _mergingPersonsEnabled; }
+    void setMergingPersonsEnabled(bool enabled) { _mergingPersonsEnabled = enabled; }
+    bool changeCourseModuleEnabled() const { return _changeCourseModuleEnabled; }
+    void setChangeCourseModuleEnabled(bool enabled) { _changeCourseModuleEnabled = enabled; }
+    bool changeEnrolmentUuidEnabled() const { return _changeEnrolmentUuidEnabled; }
+    void setChangeEnrolmentUuidEnabled(bool enabled) { _changeEnrolmentUuidEnabled = enabled; }
+    bool emailTestMode() const { return _emailTestMode; }
+    void setEmailTestMode(bool enabled) { _emailTestMode = enabled; }
+    bool smsTestMode() const { return _smsTestMode; }
+    void setSmsTestMode(bool enabled) { _smsTestMode = enabled; }
+
+protected:
+    // The display the windows open on; false without one.
+    virtual bool openDisplay();
+    virtual void closeDisplay();
+    // The folder the user's exports go below: Documents or the desktop, by the flag.
+    virtual void exportBase(file::Path& base) const;
+    // Whether a catalogue lies in the shared library folder; its path when it does.
+    virtual bool sharedCatalogue(file::Path& path) const;
+    // The folder of the running program, with its closing "/".
+    virtual void programFolder(file::Path& folder) const;
+
+private:
+    using Preferences = std::map<std::string, com::Retained<json::JsonObject>>;
+
+    bool _exportFolderReady = false;
+    bool _exportToMyDocuments = false;
+    bool _olderEditionLayout = false;
+    bool _loginEnforced = false;
+    std::int32_t _loginIdentity = 0;
+    bool _browseUser = false;
+    bool _postcodeDataNewer = false;
+    bool _sessionEnded = false;
+    std::vector<com::String> _terminationMessages;
+    PermissionTables _permissions;
+    BrandTable _brands;
+    ReportToTable _reportTo;
+    std::int32_t _organisationIdentity = 0;
+    com::String _organisationIdentifier;
+    com::String _organisationName;
+    com::String _userDisplayName;
+    com::String _loginName;
+    bool _mergingPersonsEnabled = false;
+    bool _changeCourseModuleEnabled = false;
+    bool _changeEnrolmentUuidEnabled = false;
+    bool _emailTestMode = false;
+    bool _smsTestMode = false;
+    std::unique_ptr<Preferences> _preferences;
+    bool _preview;
+    file::Path _reportsFolder;
+    bool _reportsFolderReady = false;
+    bool _updateEnabled = true;
+    bool _updateCheckPending = true;
+    int _uuidDifference = 0;
+    std::unique_ptr<EmailSettings> _emailSettings;
+    std::unique_ptr<SMSSettings> _smsSettings;
+    std::unique_ptr<USIService> _usiService;
+    std::unique_ptr<XeroSettings> _accountingSettings;
+    com::Retained<qv::PageWindow> _consoleWindow;
+};
+
+// Sets the two dates to the period a "DatesType" item names, relative to today's local date (or
+// the date given): last or this month, last or this year. Any other item leaves both as they were.
+void periodDateRange(framework::ModelOfChoiceItem* item, com::Calendar& from, com::Calendar& thru);
+void periodDateRange(const com::String& itemName, const com::Calendar& today, com::Calendar& from, com::Calendar& thru);
+
+// Runs the migration that turns the old fee events into comments, once (the choice upgrade).
+void updateFeeEvents(framework::CreateDatabaseWorker* worker, com::Progress* progress);

@@ -1,0 +1,18 @@
+// Installation settings: what one installation of the program switches on for its customer, as
+// values under the application's key in the local-machine key store (set by whoever installs the
+// program; never by an organisation's identifier written in code). Each is off, or empty, unless
+// configured.
+#pragma once
+
+#include "core/comString.h"
+
+class Installation {
+public:
+    // The caption overrides, each a 32-bit value that switches it on when not 0.
+    enum CaptionOverride { VerificationOfCompetency, Units, Stores, PartialCompletion, MarketManagers, OverrideCount };
+    static const char* valueName(CaptionOverride override);
+    static bool captionOverride(CaptionOverride override);
+    // Whether the organisation's identifier is one of those that always offer student loans: the
+    // string value "Student Loan Organisations", identifiers separated by commas or blanks.
+    static bool isStudentLoanOrganisation(const com::String& identifier);
+};

@@ -1,0 +1,79 @@
+// The organisation's policy: named switches, dates and numbers that turn features of the program
+// on or off, stored as one JSON object (the settings "Policy" and "Features") and loaded at every
+// sign-in. A value whose member the object lacks keeps its default and is marked as not set, so
+// that a value the organisation never chose can still take one from elsewhere.
+//
+// One global object for the process, read by the pages on the GUI thread and loaded by the sign-in
+// while no page reads it.
+#pragma once
+
+#include <cstdint>
+
+#include "formats/Json.h"
+
+class Policy {
+public:
+    enum Switch {
+        preEnrolment,
+        enrolmentNonAvetmiss,
+        agent,
+        task,
+        apprenticeshipDates,
+        vetInSchools,
+        employerIsPlacement,
+        subcontractor,
+        placement,
+        vetFeeHelp,
+        statementOfAttendance,
+        statementOfParticipation,
+        academicTranscript,
+        letter,
+        letterNotSent,
+        reportToNCVER,
+        victorianStudentNumber,
+        moduleRefresher,
+        employerGroup,
+        employer,
+        school,
+        industry,
+        intakeNotGroup,
+        intakeGroup,
+        trainingPlanMethod,
+        studyMode,
+        apprenticeshipCentre,
+        enrolmentSurvey,
+        invoiceNumbers,
+        invoiceReferences,
+        tuitionFeeRateEachYear,
+        SwitchCount
+    };
+    enum Date { invoiceDueSince, evidenceVerifiedSince, DateCount };
+    static constexpr int DefaultInvoiceDueDays = 30;
+
+    static Policy& global();
+    // The member name of a switch or date, as stored.
+    static const char* name(Switch value);
+    static const char* name(Date value);
+
+    // Every value from its member, or its default (not set) when the object lacks it or holds
+    // another kind of value; null gives every default.
+    void load(const json::JsonObject* object);
+
+    bool get(Switch value) const { return _switches[value]; }
+    bool isSet(Switch value) const { return _switchSet[value]; }
+    // A date as a day number (com::Calendar's), 0 when not set.
+    std::int32_t get(Date value) const { return _dates[value]; }
+    int invoiceDueDays() const { return _invoiceDueDays; }
+    bool intakesEnabled() const { return get(intakeNotGroup) || get(intakeGroup); }
+
+    // A value from elsewhere (the NCVER export's set-up), taken only while the policy does not set
+    // it itself.
+    void offerTuitionFeeRateEachYear(bool value);
+    void switchOnVetFeeHelp() { _switches[vetFeeHelp] = true; }
+
+private:
+    bool _switches[SwitchCount] = {};
+    bool _switchSet[SwitchCount] = {};
+    std::int32_t _dates[DateCount] = {};
+    int _invoiceDueDays = DefaultInvoiceDueDays;
+};

@@ -1,0 +1,429 @@
+#include "Application/Application.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "Application/StartPage.h"
+#include "Application/UpdateFeeEvents.h"
+#include "core/comException.h"
+#include "creation/CreateDatabaseWorker.h"
+#include "formats/Json.h"
+#include "platform/KnownFolders.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comRegistry.h"
+#include "ui/themeNamed.h"
+#include "ui/themeTheme.h"
+#include "ui/winDisplay.h"
+#include "ui/winGdi.h"
+#include "values/comCalendar.h"
+
+#ifndef VANTO_WEBSITE
+#define VANTO_WEBSITE "https://www.tessaveron.com.au"
+#endif
+
+namespace {
+
+const char* const ExportValue = "Export to My Documents";
+const char* const ReportsFolder = "Reports";
+// The largest second group an imported enrolment's identifier can hold ("%04d").
+constexpr int LargestUuidDifference = 9999;
+
+// Reads a decimal integer that is the whole text; false for anything else, or one past int.
+bool wholeNumber(const com::String& text, long& value)
+{
+    const char* start = text.text();
+    if (*start == '\0')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(start, &end, 10);
+    return *end == '\0' && errno == 0;
+}
+
+}  // namespace
+
+const char* Application::website() { return VANTO_WEBSITE; }
+
+Application::Application(bool preview)
+    : FrameworkApplication(preview ? PreviewName : ProductName, preview ? PreviewName : ProductName,
+                           preview ? PreviewName : ProductName),
+      _preview(preview)
+{
+    _emailSettings = std::make_unique<EmailSettings>();
+    _smsSettings = std::make_unique<SMSSettings>();
+    _usiService = std::make_unique<USIService>();
+    _accountingSettings = std::make_unique<XeroSettings>();
+}
+
+Application::~Application()
+{
+    // The schema's classifications read the catalogue through a pointer of their own.
+    closeCatalogue();
+}
+
+Application& Application::program()
+{
+    static Application instance;
+    return instance;
+}
+
+Application* Application::singleton()
+{
+    auto* application = dynamic_cast<Application*>(com::Application::singleton());
+    COM_ASSERT(application);
+    return application;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The process
+
+int Application::main()
+{
+    // Without a display the windows are pictures that nobody sees, and nothing could end the loop.
+    if (!openDisplay()) {
+        std::fprintf(stderr, "%s needs a display: set DISPLAY to the X display to open its window on.\n",
+                     com::Application::name());
+        return 2;
+    }
+    int exitCode = 0;
+    {
+        com::AutoreleaseScope scope;
+        theme::Theme theme;
+        prepareTheme();
+        StartPage::startConsole();
+        exitCode = com::Process::current()->run();
+        _consoleWindow.clear();
+        ApplicationWindow::destroyAll();
+    }
+    closeDisplay();
+    return exitCode;
+}
+
+bool Application::openDisplay() { return win::Display::open(com::Process::current()->loop()); }
+
+void Application::closeDisplay() { win::Display::close(); }
+
+void Application::prepareTheme()
+{
+    // A preview build shows a pink desk, so that nobody takes it for the released program.
+    if (_preview)
+        theme::named::desk.setUserDefined(win::rgb(240, 128, 160));
+}
+
+void Application::goHome() { createHomePage(); }
+
+void Application::createHomePage() { StartPage::startHome(); }
+
+void Application::showConsole()
+{
+    if (!_consoleWindow)
+        return;
+    _consoleWindow->restore();
+    _consoleWindow->show();
+    _consoleWindow->bringToFront();
+}
+
+void Application::setConsoleWindow(qv::PageWindow* window) { _consoleWindow = window; }
+
+// ---------------------------------------------------------------------------------------------
+// The shell's hooks
+
+void Application::showAbout(qv::Page*) { browseWebsite(); }
+
+void Application::showHelp(qv::Page*) { browseWebsiteIndex(); }
+
+void Application::browseWebsite() { file::Path(website()).openDocument(); }
+
+void Application::browseWebsiteIndex() { file::Path(com::String::formatted("%s/index", website())).openDocument(); }
+
+void Application::handleSwitch(const com::String& name) { parseSwitch(name); }
+
+void Application::handleOption(const com::String& name, const com::String& value) { parseValuedSwitch(name, value); }
+
+void Application::parseSwitch(const com::String& name)
+{
+    if (name.equals("no-update"))
+        _updateEnabled = false;
+    else if (name.equals("zorva-sa"))
+        _olderEditionLayout = true;
+    else
+        FrameworkApplication::handleSwitch(name);
+}
+
+void Application::parseValuedSwitch(const com::String& name, const com::String& value)
+{
+    if (!name.equals("uuid-diff")) {
+        FrameworkApplication::handleOption(name, value);
+        return;
+    }
+    long number = 0;
+    if (!wholeNumber(value, number)) {
+        _uuidDifference = 0;
+        return;
+    }
+    // The difference is written as a group of four digits: any other number would make an
+    // identifier of the wrong shape, so it is refused like an unknown option.
+    if (number < 0 || number > LargestUuidDifference) {
+        setHandled(false);
+        return;
+    }
+    _uuidDifference = static_cast<int>(number);
+}
+
+void Application::adjustCatalogue() { adjustCataloguePath(); }
+
+void Application::adjustCataloguePath()
+{
+    file::Path shared;
+    if (sharedCatalogue(shared))
+        setCataloguePath(shared);
+    file::Path folder;
+    programFolder(folder);
+    if (USIService::isDevelopmentFolder(folder))
+        _updateEnabled = false;
+}
+
+bool Application::sharedCatalogue(file::Path& path) const
+{
+    std::string folder = platform::xdgFirstFolder("XDG_DATA_DIRS", "/usr/local/share");
+    path = file::Path::fromNative(folder + "/Tessaveron/Library/Avetmiss Catalogue.cff");
+    return path.fileExists();
+}
+
+void Application::programFolder(file::Path& folder) const { folder.executableFolder(); }
+
+void Application::defineFramework(framework::FrameworkBuilder& builder) { defineSchema(builder); }
+
+void Application::defineSchema(framework::FrameworkBuilder&) {}
+
+void Application::initializeFramework() { defineTrainingRegister(); }
+
+void Application::defineTrainingRegister()
+{
+    // The register's record kinds bind to the catalogue here once they exist; the schema last.
+    initializeBuiltInFramework();
+}
+
+void Application::temporaryFolder(file::Path& folder)
+{
+    if (_reportsFolderReady) {
+        folder = _reportsFolder;
+        return;
+    }
+    FrameworkApplication::temporaryFolder(folder);
+}
+
+void Application::declareChoiceUpgradeSteps(com::Progress* progress) { upgradeRenameChoicesStep(progress); }
+
+void Application::upgradeRenameChoicesStep(com::Progress* progress) { progress->addStep("Rename Choices"); }
+
+void Application::upgradeChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress)
+{
+    // The job's progress: the step declared for the choices is begun here and worked inside.
+    upgradeRenameChoices(worker, progress->nextStep());
+}
+
+void Application::upgradeRenameChoices(framework::CreateDatabaseWorker* worker, com::Progress* progress)
+{
+    auto drop = [worker](const char* choiceName, std::initializer_list<const char*> items) {
+        framework::ModelOfChoice* choice = nullptr;
+        if (!framework::Framework::current() || !framework::findChoice(choice, com::Atom::intern(choiceName)))
+            return;
+        for (const char* item : items)
+            worker->dropChoiceItem(choice, com::String(item));
+    };
+    drop("ModuleEnrolmentStatus", {"suspended", "undefined"});
+    // Before the fee types go, so that no event still refers to one.
+    updateFeeEvents(worker, progress);
+    drop("EventType", {"fee", "feePayment", "feeSchedule"});
+    drop("Entry", {"feeTemplate", "feeType"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export folders
+
+com::String Application::exportRootName() const { return com::String::formatted("%s Files", com::Application::name()); }
+
+void Application::exportBase(file::Path& base) const
+{
+    if (_exportToMyDocuments)
+        base.specialMyDocuments();
+    else
+        base.specialDesktop();
+}
+
+bool Application::checkExportFolder(qv::Page*)
+{
+    if (!_exportFolderReady) {
+        _exportToMyDocuments = false;
+        com::Retained<com::Registry> machine = com::Registry::create();
+        std::int32_t value = 0;
+        if (machine->openLocalMachine(registryKey()) && machine->getInteger(value, ExportValue))
+            _exportToMyDocuments = value != 0;
+        file::Path root;
+        exportBase(root);
+        root.appendName(exportRootName());
+        if (root.fileExists())
+            throw e::Failure(com::String::formatted(_exportToMyDocuments
+                                                        ? "Expecting '%s' in your My Documents to be a folder"
+                                                        : "Expecting '%s' on your Desktop to be a folder",
+                                                    exportRootName().text()));
+        if (!root.folderExists())
+            root.createFolders();
+        _exportFolderReady = true;
+    }
+    if (!_reportsFolderReady) {
+        file::Path reports;
+        documentsFolder(reports, ReportsFolder);
+        // Only the numbered folders are the program's own; whatever the user keeps beside them in
+        // the folder stays.
+        for (int number = 0; number < 100; ++number) {
+            file::Path numbered;
+            numbered.setFolderAndName(reports, com::String::formatted("%02d", number));
+            if (!numbered.folderExists())
+                continue;
+            if (com::Application::clearTemporaryFolder(numbered))
+                numbered.deleteFolder();
+        }
+        _reportsFolder = reports;
+        _reportsFolderReady = true;
+    }
+    return false;
+}
+
+void Application::documentsFolder(file::Path& path, const com::String& subFolder)
+{
+    file::Path root;
+    exportBase(root);
+    root.appendName(exportRootName());
+    if (!root.folderExists())
+        root.createFolders();
+    path.setFolderAndName(root, subFolder);
+    if (!path.folderExists())
+        path.createFolder();
+}
+
+void Application::describeDocumentsFolder(com::String& text, const com::String& subFolder) const
+{
+    text.format(_exportToMyDocuments ? "in your My Documents called '%s/%s'" : "on your Desktop called '%s/%s'",
+                exportRootName().text(), subFolder.text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outside services
+
+namespace {
+
+void loadService(Application& application, ServiceSettings& settings)
+{
+    com::AutoreleaseScope scope;
+    json::JsonObject* stored = nullptr;
+    application.settingLoad(stored, settings.settingName());
+    settings.load(stored);
+}
+
+// The settings object, loaded on its first use.
+template <class Settings>
+Settings* loaded(Application& application, const std::unique_ptr<Settings>& settings)
+{
+    if (!settings->isLoaded())
+        loadService(application, *settings);
+    return settings.get();
+}
+
+// A copy of the values, saved under the object's name.
+void saveService(Application& application, ServiceSettings& settings, const ServiceSettings& values)
+{
+    settings.assign(values);
+    application.settingSave(settings.settingName(), settings.json());
+}
+
+}  // namespace
+
+EmailSettings* Application::emailSettings() { return loaded(*this, _emailSettings); }
+void Application::loadEmailSettings() { loadService(*this, *_emailSettings); }
+void Application::setEmailSettings(const EmailSettings& settings) { saveService(*this, *_emailSettings, settings); }
+SMSSettings* Application::smsSettings() { return loaded(*this, _smsSettings); }
+void Application::loadSmsSettings() { loadService(*this, *_smsSettings); }
+void Application::setSmsSettings(const SMSSettings& settings) { saveService(*this, *_smsSettings, settings); }
+XeroSettings* Application::accountingSettings() { return loaded(*this, _accountingSettings); }
+void Application::loadAccountingSettings() { loadService(*this, *_accountingSettings); }
+void Application::setAccountingSettings(const XeroSettings& settings)
+{
+    saveService(*this, *_accountingSettings, settings);
+}
+
+void Application::renewAccountingKey()
+{
+    _accountingSettings->resetWithNewKey();
+    settingSave(_accountingSettings->settingName(), _accountingSettings->json());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Periods
+
+void periodDateRange(framework::ModelOfChoiceItem* item, com::Calendar& from, com::Calendar& thru)
+{
+    if (!item || !item->name())
+        return;
+    com::Calendar today;
+    today.setToday();
+    periodDateRange(com::String(item->name()->text()), today, from, thru);
+}
+
+void periodDateRange(const com::String& itemName, const com::Calendar& today, com::Calendar& from, com::Calendar& thru)
+{
+    int year = today.year, month = today.month;
+    int firstMonth = 0, months = 0;
+    if (itemName.equals("lastMonth")) {
+        firstMonth = month - 1;
+        months = 1;
+    } else if (itemName.equals("thisMonth")) {
+        firstMonth = month;
+        months = 1;
+    } else if (itemName.equals("lastYear")) {
+        --year;
+        firstMonth = 1;
+        months = 12;
+    } else if (itemName.equals("thisYear")) {
+        firstMonth = 1;
+        months = 12;
+    } else {
+        return;
+    }
+    if (firstMonth < 1) {
+        firstMonth += 12;
+        --year;
+    }
+    com::Calendar start;
+    start.setYear(year);
+    start.setMonth(firstMonth);
+    start.setDay(1);
+    // The last day is the day before the next period begins.
+    int nextMonth = firstMonth + months, nextYear = year;
+    while (nextMonth > 12) {
+        nextMonth -= 12;
+        ++nextYear;
+    }
+    com::Calendar next;
+    next.setYear(nextYear);
+    next.setMonth(nextMonth);
+    next.setDay(1);
+    com::Calendar end;
+    end.setDayNumber(next.dayNumber() - 1);
+    from = start;
+    thru = end;
+}
+
+void updateFeeEvents(framework::CreateDatabaseWorker* worker, com::Progress* progress)
+{
+    UpdateFeeEvents migration(worker);
+    migration.run(progress);
+}

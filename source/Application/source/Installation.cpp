@@ -1,0 +1,54 @@
+#include "Application/Installation.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/comException.h"
+#include "system/comApplication.h"
+#include "system/comRegistry.h"
+
+namespace {
+
+constexpr const char* OverrideNames[Installation::OverrideCount] = {"Verification of Competency", "Units", "Stores",
+                                                                    "Partial Completion", "Market Managers"};
+
+// The machine's key of the application; false without one.
+bool machineKey(com::Registry*& key)
+{
+    com::Application* application = com::Application::singleton();
+    key = com::Registry::create();
+    return application && key->openLocalMachine(application->registryKey());
+}
+
+}  // namespace
+
+const char* Installation::valueName(CaptionOverride override) { return OverrideNames[override]; }
+
+bool Installation::captionOverride(CaptionOverride override)
+{
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    std::int32_t value = 0;
+    return machineKey(key) && key->getInteger(value, OverrideNames[override]) && value != 0;
+}
+
+bool Installation::isStudentLoanOrganisation(const com::String& identifier)
+{
+    if (identifier.isEmpty())
+        return false;
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    com::String list;
+    if (!machineKey(key) || !key->getString(list, "Student Loan Organisations"))
+        return false;
+    std::string text = list.text();
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of(", \t", start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(start, end - start, identifier.text()) == 0 && end - start == std::strlen(identifier.text()))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}

@@ -1,0 +1,310 @@
+#include "Application/Permissions.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "core/comException.h"
+
+const PermissionEntry PermissionEntry::AllAllowed = {0, 0, 0, 0};
+const PermissionEntry PermissionEntry::AllDenied = {1, 1, 1, 1};
+const PermissionEntry PermissionEntry::ViewOnly = {1, 1, 1, 0};
+
+namespace {
+
+void apply(int& right, Permission choice)
+{
+    if (choice == Permission::Allow)
+        right = 0;
+    else if (choice == Permission::Deny)
+        right = 1;
+}
+
+void apply(PermissionEntry& entry, const PermissionTables::EntryRow& row)
+{
+    apply(entry.add, row.add);
+    apply(entry.drop, row.drop);
+    apply(entry.edit, row.edit);
+    apply(entry.view, row.view);
+}
+
+// The default rows of the roles, applied in turn to the entry.
+void applyDefaults(PermissionEntry& entry, const std::vector<PermissionTables::EntryRow>& rows,
+                   const std::set<std::uint32_t>& roles)
+{
+    for (const auto& row : rows)
+        if (roles.count(row.role))
+            apply(entry, row);
+}
+
+// Every item starts from the default; the rows of the roles then apply to their own item.
+void applyItems(std::map<framework::ModelOfChoiceItem*, PermissionEntry>& table,
+                const std::vector<framework::ModelOfChoiceItem*>& items, const PermissionEntry& start,
+                const std::vector<PermissionTables::EntryRow>& rows, const std::set<std::uint32_t>& roles,
+                const char* assertion)
+{
+    table.clear();
+    for (framework::ModelOfChoiceItem* item : items)
+        table[item] = start;
+    for (const auto& row : rows) {
+        if (!roles.count(row.role))
+            continue;
+        auto found = table.find(row.item);
+        if (found == table.end())
+            throw e::Assertion(assertion, __FILE__, __LINE__);
+        apply(found->second, row);
+    }
+}
+
+}  // namespace
+
+std::set<std::uint32_t> roleClosure(std::uint32_t role,
+                                    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& inherits)
+{
+    std::multimap<std::uint32_t, std::uint32_t> inherited(inherits.begin(), inherits.end());
+    std::set<std::uint32_t> roles{role};
+    std::deque<std::uint32_t> waiting{role};
+    while (!waiting.empty()) {
+        std::uint32_t next = waiting.front();
+        waiting.pop_front();
+        auto [first, last] = inherited.equal_range(next);
+        for (auto each = first; each != last; ++each)
+            if (roles.insert(each->second).second)
+                waiting.push_back(each->second);
+    }
+    return roles;
+}
+
+void PermissionTables::resolve(const std::set<std::uint32_t>& roles, const Items& items, const Rows& rows)
+{
+    _defaultEntry = PermissionEntry::AllAllowed;
+    applyDefaults(_defaultEntry, rows.defaultEntry, roles);
+    applyItems(_entries, items.entries, _defaultEntry, rows.entry, roles, "entryPermissionFind(found, entry)");
+
+    _defaultEvent = _defaultEntry;
+    applyDefaults(_defaultEvent, rows.defaultEvent, roles);
+    applyItems(_events, items.events, _defaultEvent, rows.event, roles, "_eventPermissionMap->find(found, event)");
+    // An event type that may be added lets the pages that have none chosen yet offer adding.
+    for (const auto& [item, entry] : _events)
+        if (entry.add == 0)
+            _defaultEvent.add = 0;
+
+    const PermissionEntry* reports = nullptr;
+    _defaultReport = items.report && entryPermissionFind(reports, items.report) ? reports->view : 0;
+    for (const auto& row : rows.defaultReport)
+        if (roles.count(row.role))
+            apply(_defaultReport, row.execute);
+    _reports.clear();
+    for (const auto& row : rows.report) {
+        if (!roles.count(row.role))
+            continue;
+        auto found = _reports.find(row.report);
+        int right = found == _reports.end() ? _defaultReport : found->second;
+        apply(right, row.execute);
+        _reports[row.report] = right;
+    }
+
+    _defaultFeature = 0;
+    for (const auto& row : rows.defaultFeature)
+        if (roles.count(row.role))
+            apply(_defaultFeature, row.execute);
+    _features.clear();
+    for (framework::ModelOfChoiceItem* item : items.features)
+        _features[item] = _defaultFeature;
+    for (const auto& row : rows.feature) {
+        if (!roles.count(row.role))
+            continue;
+        auto found = _features.find(row.item);
+        if (found == _features.end())
+            throw e::Assertion("_featurePermissionMap->find(found, feature)", __FILE__, __LINE__);
+        apply(found->second, row.execute);
+    }
+}
+
+void PermissionTables::makeReadOnly()
+{
+    auto readOnly = [](PermissionEntry& entry) { entry.add = entry.drop = entry.edit = 1; };
+    readOnly(_defaultEntry);
+    readOnly(_defaultEvent);
+    for (auto& [item, entry] : _entries)
+        readOnly(entry);
+    for (auto& [item, entry] : _events)
+        readOnly(entry);
+}
+
+void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, framework::ModelOfChoiceItem* role)
+{
+    for (auto& [item, entry] : _entries)
+        entry = item && (item == user || item == role) ? PermissionEntry::AllAllowed : PermissionEntry::AllDenied;
+    for (auto& [item, entry] : _events)
+        entry = PermissionEntry::AllDenied;
+    for (auto& [item, right] : _features)
+        right = 1;
+    _reports.clear();
+    _defaultReport = 1;
+}
+
+void PermissionTables::denyEverything() { denyWithoutUser(nullptr, nullptr); }
+
+bool PermissionTables::entryPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
+{
+    auto entry = _entries.find(item);
+    if (entry == _entries.end())
+        return false;
+    found = &entry->second;
+    return true;
+}
+
+const PermissionEntry& PermissionTables::entryPermission(framework::ModelOfChoiceItem* item) const
+{
+    const PermissionEntry* found = nullptr;
+    if (!entryPermissionFind(found, item))
+        throw e::Assertion("entryPermissionFind(found, entry)", __FILE__, __LINE__);
+    return *found;
+}
+
+const PermissionEntry& PermissionTables::eventPermission(framework::ModelOfChoiceItem* item) const
+{
+    auto found = _events.find(item);
+    if (found == _events.end())
+        throw e::Assertion("_eventPermissionMap->find(found, event)", __FILE__, __LINE__);
+    return found->second;
+}
+
+int PermissionTables::featurePermission(framework::ModelOfChoiceItem* item) const
+{
+    auto found = _features.find(item);
+    if (found == _features.end())
+        throw e::Assertion("_featurePermissionMap->find(found, feature)", __FILE__, __LINE__);
+    return found->second;
+}
+
+int PermissionTables::reportPermission(std::uint32_t report) const
+{
+    auto found = _reports.find(report);
+    return found == _reports.end() ? _defaultReport : found->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Brands
+
+void BrandTable::add(std::int32_t identity, const com::String& name, bool archived)
+{
+    _brands.push_back({identity, name, archived});
+}
+
+const BrandTable::Brand& BrandTable::at(int index) const
+{
+    if (index < 0 || index >= count())
+        throw e::OutOfBounds(com::String("Application::brand"));
+    return _brands[static_cast<std::size_t>(index)];
+}
+
+std::int32_t BrandTable::brand(int index) const { return at(index).identity; }
+
+const com::String& BrandTable::brandName(int index) const { return at(index).name; }
+
+bool BrandTable::brandArchived(int index) const { return at(index).archived; }
+
+bool BrandTable::singleActiveBrand(std::int32_t& identity) const
+{
+    identity = 0;
+    int active = 0;
+    for (const Brand& each : _brands)
+        if (!each.archived) {
+            ++active;
+            identity = each.identity;
+        }
+    if (active == 1)
+        return true;
+    identity = 0;
+    return false;
+}
+
+std::int32_t BrandTable::firstActiveBrand() const
+{
+    std::int32_t smallest = 0;
+    for (const Brand& each : _brands)
+        if (!each.archived && (smallest == 0 || each.identity < smallest))
+            smallest = each.identity;
+    if (smallest == 0 && !_brands.empty())
+        smallest = _brands.front().identity;
+    return smallest;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report-to bodies
+
+void ReportToTable::clear()
+{
+    _bodies.clear();
+    std::fill(std::begin(_hasState), std::end(_hasState), false);
+}
+
+void ReportToTable::add(std::int32_t identity, int stateNumber)
+{
+    avetmiss::AvetmissState state;
+    state.setValue(stateNumber);
+    if (state.isValid())
+        _hasState[stateNumber] = true;
+    _bodies.push_back({identity, state});
+}
+
+bool ReportToTable::reportTo(const avetmiss::AvetmissState& state) const
+{
+    if (!state.isValid())
+        throw e::Assertion("state.isValid()", __FILE__, __LINE__);
+    return _hasState[state.value()];
+}
+
+const ReportToTable::Body& ReportToTable::at(int index, const char* domain) const
+{
+    if (index < 0 || index >= count())
+        throw e::OutOfBounds(com::String(domain));
+    return _bodies[static_cast<std::size_t>(index)];
+}
+
+std::int32_t ReportToTable::identityByIndex(int index) const
+{
+    return at(index, "Application::reportToIdentityByIndex").identity;
+}
+
+avetmiss::AvetmissState ReportToTable::stateByIndex(int index) const
+{
+    return at(index, "Application::reportToStateByIndex").state;
+}
+
+std::int32_t ReportToTable::identityByState(const avetmiss::AvetmissState& state) const
+{
+    for (const Body& body : _bodies)
+        if (body.state == state)
+            return body.identity;
+    throw e::OutOfBounds(com::String("Application::reportToIdentityByState"));
+}
+
+bool ReportToTable::restrictByIndex(int index, bool reportToNcver) const
+{
+    const Body& body = at(index, "Application::reportToRestrictByIndex");
+    return count() > 1 && body.state.value() == avetmiss::AvetmissState::NCVER && !reportToNcver;
+}
+
+bool ReportToTable::defaultBody(std::int32_t& identity, avetmiss::AvetmissState& state, bool reportToNcver) const
+{
+    const Body* chosen = nullptr;
+    if (count() == 1) {
+        chosen = &_bodies[0];
+    } else if (count() == 2 && !reportToNcver) {
+        bool firstNcver = _bodies[0].state.value() == avetmiss::AvetmissState::NCVER;
+        bool secondNcver = _bodies[1].state.value() == avetmiss::AvetmissState::NCVER;
+        if (firstNcver && !secondNcver)
+            chosen = &_bodies[1];
+        else if (secondNcver && !firstNcver)
+            chosen = &_bodies[0];
+    }
+    if (!chosen)
+        return false;
+    identity = chosen->identity;
+    state = chosen->state;
+    return true;
+}
+
+int ReportToTable::countWithoutNcver() const { return count() - (_hasState[avetmiss::AvetmissState::NCVER] ? 1 : 0); }

@@ -1,0 +1,91 @@
+#include "Application/Policy.h"
+
+#include "core/comException.h"
+#include "core/comString.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+constexpr const char* SwitchNames[Policy::SwitchCount] = {
+    "preEnrolment",
+    "enrolmentNonAvetmiss",
+    "agent",
+    "task",
+    "apprenticeshipDates",
+    "vetInSchools",
+    "employerIsPlacement",
+    "subcontractor",
+    "placement",
+    "vetFeeHelp",
+    "statementOfAttendance",
+    "statementOfParticipation",
+    "academicTranscript",
+    "letter",
+    "letterNotSent",
+    "reportToNCVER",
+    "victorianStudentNumber",
+    "moduleRefresher",
+    "employerGroup",
+    "employer",
+    "school",
+    "industry",
+    "intakeNotGroup",
+    "intakeGroup",
+    "trainingPlanMethod",
+    "studyMode",
+    "apprenticeshipCentre",
+    "enrolmentSurvey",
+    "invoiceNumbers",
+    "invoiceReferences",
+    "tuitionFeeRateEachYear",
+};
+constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince", "evidenceVerifiedSince"};
+
+// A date member: a day number, or an ISO date text; 0 otherwise.
+std::int32_t dateOf(const json::JsonObject* object, const char* name)
+{
+    std::int32_t number = 0;
+    if (object->findNumber(number, name))
+        return number;
+    com::String text;
+    if (!object->findString(text, name) || text.isEmpty())
+        return 0;
+    try {
+        com::Calendar date;
+        date.setIsoDate(text.text());
+        return date.isValidDate() ? date.dayNumber() : 0;
+    } catch (com::Exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+Policy& Policy::global()
+{
+    static Policy policy;
+    return policy;
+}
+
+const char* Policy::name(Switch value) { return SwitchNames[value]; }
+
+const char* Policy::name(Date value) { return DateNames[value]; }
+
+void Policy::load(const json::JsonObject* object)
+{
+    for (int each = 0; each < SwitchCount; ++each) {
+        bool value = false;
+        _switchSet[each] = object && object->findBoolean(value, SwitchNames[each]);
+        _switches[each] = _switchSet[each] && value;
+    }
+    for (int each = 0; each < DateCount; ++each)
+        _dates[each] = object ? dateOf(object, DateNames[each]) : 0;
+    std::int32_t days = 0;
+    _invoiceDueDays = object && object->findNumber(days, "invoiceDueDays") ? days : DefaultInvoiceDueDays;
+}
+
+void Policy::offerTuitionFeeRateEachYear(bool value)
+{
+    if (!_switchSet[tuitionFeeRateEachYear])
+        _switches[tuitionFeeRateEachYear] = value;
+}

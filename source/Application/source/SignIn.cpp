@@ -1,0 +1,122 @@
+// The steps of a sign-in that decide from what the database holds: the settings that set the
+// policy and the login rules, and the check of the user the login names.
+#include "Application/Application.h"
+#include "Application/Policy.h"
+#include "Application/PostcodeCache.h"
+#include "core/comException.h"
+#include "crypto/comPass.h"
+#include "formats/Json.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcLongData.h"
+#include "records/MultipleCommand.h"
+
+namespace {
+
+// "$0$" is stored for a user who has no password.
+const char* const NoPassword = "$0$";
+
+e::Failure refusal(const char* message, const com::String& login)
+{
+    e::Failure failure{com::String(message)};
+    failure.add(" - Current login: %s", login.text());
+    return failure;
+}
+
+}  // namespace
+
+void Application::takeLoginSettings(const std::vector<LoginSetting>& rows)
+{
+    com::AutoreleaseScope scope;
+    bool policyLoaded = false;
+    bool tuitionGiven = false, tuition = false;
+    _loginEnforced = false;
+    for (const LoginSetting& row : rows) {
+        json::JsonObject* object = nullptr;
+        try {
+            if (row.json.isEmpty() || !json::Json::parse(row.json)->isObject(object))
+                continue;
+        } catch (com::Exception&) {
+            continue;
+        }
+        if (row.name.equals("Policy") || row.name.equals("Features")) {
+            Policy::global().load(object);
+            policyLoaded = true;
+        } else if (row.name.equals("Login")) {
+            bool enforced = false;
+            _loginEnforced = object->findBoolean(enforced, "enforced") && enforced;
+        } else if (row.name.equals("AvetmissExportSetupPage")) {
+            tuitionGiven = object->findBoolean(tuition, "tuitionFeeRatePerYear");
+        }
+    }
+    if (!policyLoaded)
+        Policy::global().load(nullptr);
+    if (tuitionGiven)
+        Policy::global().offerTuitionFeeRateEachYear(tuition);
+}
+
+void Application::logInUser(const UserRow* row, const com::String& loginName, const com::String* password,
+                            bool databaseHasUsers)
+{
+    _loginName = loginName;
+    if (!row) {
+        // Whatever the stored setting says: once the database has users, a login must be one of
+        // them, or any database login would get in with every right.
+        if (_loginEnforced || databaseHasUsers)
+            throw refusal("User not found", _loginName);
+        return;
+    }
+    _loginName = row->login;
+    if (!row->pass.equals(NoPassword)) {
+        if (!password) {
+            e::Failure failure{com::String("Password not supplied")};
+            failure.add(" - Use a Data Source with Mode of Shared Authentication or Single Sign-On (Shared)");
+            throw failure;
+        }
+        if (!com::Pass::check(row->pass, *password))
+            throw refusal("Incorrect password", _loginName);
+    }
+    if (row->archived)
+        throw refusal("User has been disabled (archived)", _loginName);
+    _loginIdentity = row->identity;
+    _browseUser = row->browse;
+    _userDisplayName = row->displayName;
+}
+
+void Application::endSession(const std::vector<com::String>& messages)
+{
+    _sessionEnded = true;
+    _terminationMessages = messages;
+    _permissions.denyEverything();
+}
+
+bool Application::readLoginSettings(odbc::Command* batchCommand)
+{
+    com::AutoreleaseScope scope;
+    fabrication::MultipleCommand batch(batchCommand);
+    batch.add("select [name], [json] from [Setting] where [name] in ('AvetmissExportSetupPage', 'Features', 'Login', "
+              "'Policy')");
+    batch.add("select [updated] from [Locadex]");
+    batch.startReading();
+    odbc::Command& rows = batch.d();
+    batch.next();
+    std::vector<LoginSetting> settings;
+    while (rows.fetch()) {
+        odbc::Char<200> name;
+        odbc::Memo text;
+        rows.getChar(1, name);
+        rows.getMemo(2, text);
+        com::String json;
+        if (!text.isNull())
+            text.toString(json);
+        settings.push_back({name.toString(), json});
+    }
+    takeLoginSettings(settings);
+    batch.next();
+    odbc::Time updated;
+    if (rows.fetch())
+        rows.getTime(1, updated);
+    rows.reset();
+    _postcodeDataNewer = !updated.isNull() && PostcodeListing::takeCached(updated.clock().value());
+    return _postcodeDataNewer;
+}

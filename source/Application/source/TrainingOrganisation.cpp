@@ -1,0 +1,117 @@
+// The training organisation of the database, its report-to bodies and its brands, read in one
+// batch of selects.
+#include "Application/Application.h"
+#include "Application/Installation.h"
+#include "Application/Policy.h"
+#include "TableRows.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+#include "records/MultipleCommand.h"
+
+void Application::reloadTrainingOrganisation()
+{
+    com::AutoreleaseScope scope;
+    fabrication::MultipleCommand batch(database()->batchCommand());
+    batch.add("select [_identity], [identifier], [name] from [TrainingOrganisation]");
+    batch.add("select [_identity], [state] from [ReportTo] order by [state]");
+    batch.add("select [_identity], [_archived], [name] from [Brand] order by [name]");
+    batch.startReading();
+    odbc::Command& rows = batch.d();
+
+    batch.next();
+    if (rows.fetch()) {
+        odbc::Integer identity;
+        odbc::Char<10> identifier;
+        odbc::Char<200> name;
+        rows.getInteger(1, identity);
+        rows.getChar(2, identifier);
+        rows.getChar(3, name);
+        _organisationIdentity = identity.value();
+        _organisationIdentifier = identifier.toString();
+        _organisationName = name.toString();
+    }
+    batch.next();
+    _reportTo.clear();
+    while (rows.fetch()) {
+        odbc::Integer identity, state;
+        rows.getInteger(1, identity);
+        rows.getInteger(2, state);
+        _reportTo.add(identity.value(), state.isNull() ? 0 : state.value());
+    }
+    batch.next();
+    _brands.clear();
+    while (rows.fetch()) {
+        odbc::Integer identity;
+        odbc::Time archived;
+        odbc::Char<200> name;
+        rows.getInteger(1, identity);
+        rows.getTime(2, archived);
+        rows.getChar(3, name);
+        _brands.add(identity.value(), name.toString(), !archived.isNull());
+    }
+    rows.reset();
+}
+
+void Application::makeDefaultBrand()
+{
+    if (_brands.count() != 0)
+        return;
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(alterCommand());
+    odbc::Command* command = transaction.command();
+    odbc::Integer identity;
+    bool issuedBefore = command->nextIdentity("Brand", identity);
+    odbc::Char<200> name;
+    name.set("Default");
+    com::String sql("insert into [Brand] ([_ordinal]");
+    com::String values(") values (1");
+    if (applicationrows::hasTimestamps("Brand")) {
+        sql.appendText(", [_created], [_modified]");
+        values.appendText(", CURRENT_TIMESTAMP, CURRENT_TIMESTAMP");
+    }
+    std::uint16_t parameter = 0;
+    if (issuedBefore) {
+        sql.appendText(", [_identity]");
+        values.appendText(", ?");
+        command->bindIntegerParameter(++parameter, applicationrows::Input, identity);
+    }
+    sql.appendText(", [name]");
+    values.appendText(", ?)");
+    command->bindCharParameter(++parameter, applicationrows::Input, name);
+    sql.appendText(values.text());
+    command->execute(sql);
+    command->resetParameters();
+    if (!issuedBefore)
+        command->lastIdentity("Brand", identity);
+    transaction.commit();
+    _brands.add(identity.value(), "Default", false);
+}
+
+bool Application::isStudentLoanOrganisation(odbc::Command* command)
+{
+    odbc::Char<10> identifier;
+    try {
+        odbc::Transaction transaction(command);
+        command->execute("select [identifier] from [TrainingOrganisation]");
+        bool found = command->fetch();
+        if (found)
+            command->getChar(1, identifier);
+        command->reset();
+        transaction.commit();
+        if (!found)
+            return false;
+    } catch (com::Exception&) {
+        // An upgrade asks before the table may exist: no answer is no.
+        command->resetQuietly();
+        return false;
+    }
+    return Installation::isStudentLoanOrganisation(identifier.toString());
+}
+
+void Application::applyStudentLoanPolicy()
+{
+    if (Installation::isStudentLoanOrganisation(_organisationIdentifier) && !Policy::global().get(Policy::vetFeeHelp))
+        Policy::global().switchOnVetFeeHelp();
+}

@@ -1,0 +1,442 @@
+// The application object apart from the database: its switches, the catalogue it opens and whether
+// it looks for updates, the export folders, the web links, the periods of the date choice, the
+// accounting key, the due types and its windows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application/DueType.h"
+#include "Application/Installation.h"
+#include "Application/StartPage.h"
+#include "ApplicationTestSupport.h"
+#include "ClassificationCatalogue.h"
+#include "OutsideTool.h"
+#include "ShellTestSupport.h"
+#include "core/comException.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "toolkit/qvPageWindow.h"
+#include "ui/themeNamed.h"
+#include "ui/themeTheme.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+using apptest::PrivateHome;
+using apptest::TestApplication;
+
+std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+TEST(ApplicationSwitches, SetTheirValuesOrAreRefused)
+{
+    com::AutoreleaseScope scope;
+    struct Case {
+        const char* arguments;
+        bool updateEnabled;
+        bool olderLayout;
+        int uuidDifference;
+        const char* refused;  // the option named by "Unrecognised command line option: %s"
+    } cases[] = {
+        {"", true, false, 0, nullptr},
+        {"--no-update", false, false, 0, nullptr},
+        {"--zorva-sa", true, true, 0, nullptr},
+        {"--uuid-diff=7", true, false, 7, nullptr},
+        {"--uuid-diff 9999", true, false, 9999, nullptr},
+        {"--uuid-diff=x", true, false, 0, nullptr},
+        {"--uuid-diff=10000", true, false, 0, "--uuid-diff=10000"},
+        {"--uuid-diff=-1", true, false, 0, "--uuid-diff=-1"},
+        {"--No-Update", true, false, 0, "--No-Update"},
+        {"--unknown", true, false, 0, "--unknown"},
+        {"--user=fred --no-update", false, false, 0, nullptr},
+    };
+    for (const Case& each : cases) {
+        shelltest::CommandLine line(each.arguments);
+        TestApplication application;
+        try {
+            application.parseCommandLine();
+            EXPECT_EQ(nullptr, each.refused) << each.arguments;
+        } catch (e::Failure& failure) {
+            ASSERT_NE(nullptr, each.refused) << each.arguments << "\n" << traceOf(failure);
+            EXPECT_NE(std::string::npos,
+                      traceOf(failure).find(std::string("Unrecognised command line option: ") + each.refused))
+                << traceOf(failure);
+            continue;
+        }
+        EXPECT_EQ(each.updateEnabled, application.updateEnabled()) << each.arguments;
+        EXPECT_EQ(each.olderLayout, application.olderEditionLayout()) << each.arguments;
+        EXPECT_EQ(each.uuidDifference, application.uuidDifference()) << each.arguments;
+    }
+}
+
+// A build folder (release, debug or signed, in any case) never looks for updates; a catalogue in
+// the shared library folder wins over the one beside the program.
+TEST(ApplicationStartUp, DevelopmentFoldersAndTheSharedCatalogue)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    struct Case {
+        const char* folder;
+        bool updateEnabled;
+    } cases[] = {
+        {"/opt/vanto/bin/", true}, {"/work/build/release/", false}, {"/work/build/Debug/", false},
+        {"/work/SIGNED/", false},  {"/work/debugger/", true},       {"/work/build/release/bin/", true},
+        {"/work/release", true},
+    };
+    for (const Case& each : cases) {
+        TestApplication application;
+        application.programFolderText = each.folder;
+        application.adjustCataloguePath();
+        EXPECT_EQ(each.updateEnabled, application.updateEnabled()) << each.folder;
+        EXPECT_TRUE(application.cataloguePath().isEmpty());
+    }
+    std::string library = home.folder + "/shared/Tessaveron/Library";
+    platform::makeFolders(library);
+    writeFile(library + "/Avetmiss Catalogue.cff", "catalogue");
+    TestApplication application;
+    application.programFolderText = "/opt/vanto/bin/";
+    application.adjustCataloguePath();
+    EXPECT_EQ(library + "/Avetmiss Catalogue.cff", application.cataloguePath().text());
+
+    file::Path helper;
+    EXPECT_TRUE(USIService::helperPath(helper, "/work/vanto/build/Release/"));
+    EXPECT_STREQ("/work/vanto/build/USI/bin/Release/Vanto.USI.exe", helper.text());
+    EXPECT_FALSE(USIService::helperPath(helper, "/opt/vanto/bin/"));
+    EXPECT_STREQ("/opt/vanto/bin/Vanto.USI.exe", helper.text());
+}
+
+TEST(ApplicationExportFolders, TheRootFollowsTheMachineValue)
+{
+    com::AutoreleaseScope scope;
+    struct Case {
+        int value;  // -1: no value
+        bool inDocuments;
+    } cases[] = {{-1, false}, {1, true}, {0, false}, {7, true}};
+    for (const Case& each : cases) {
+        PrivateHome home;
+        if (each.value >= 0)
+            home.setMachineValue("Export to My Documents", static_cast<std::uint32_t>(each.value));
+        TestApplication application;
+        EXPECT_FALSE(application.checkExportFolder(nullptr));
+        std::string root = (each.inDocuments ? home.documents() : home.desktop()) + "/Vanto Files";
+        EXPECT_TRUE(file::Path(root.c_str()).folderExists()) << each.value;
+        EXPECT_EQ(each.inDocuments, application.exportToMyDocuments());
+        EXPECT_EQ(root + "/Reports", application.reportsFolder().text());
+        file::Path temporary;
+        application.temporaryFolder(temporary);
+        EXPECT_EQ(root + "/Reports", temporary.text());
+
+        file::Path email;
+        application.documentsFolder(email, "Email");
+        EXPECT_EQ(root + "/Email", email.text());
+        EXPECT_TRUE(email.folderExists());
+        com::String said;
+        application.describeDocumentsFolder(said, "Email");
+        EXPECT_STREQ(each.inDocuments ? "in your My Documents called 'Vanto Files/Email'"
+                                      : "on your Desktop called 'Vanto Files/Email'",
+                     said.text());
+    }
+}
+
+TEST(ApplicationExportFolders, AFileInThePlaceOfTheRootStopsTheStart)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    platform::makeFolders(home.desktop());
+    writeFile(home.desktop() + "/Vanto Files", "not a folder");
+    TestApplication application;
+    try {
+        application.checkExportFolder(nullptr);
+        ADD_FAILURE() << "the check passed";
+    } catch (e::Failure& failure) {
+        EXPECT_NE(std::string::npos, traceOf(failure).find("Expecting 'Vanto Files' on your Desktop to be a folder"))
+            << traceOf(failure);
+    }
+    EXPECT_FALSE(application.exportFolderReady());
+    EXPECT_FALSE(application.reportsFolderReady());
+}
+
+// Only the program's numbered folders are cleared of old files; what the user keeps in the
+// reports folder itself stays, however old.
+TEST(ApplicationExportFolders, ClearingTheReportsKeepsTheUsersFiles)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    std::string reports = home.desktop() + "/Vanto Files/Reports";
+    testing_support::runPython(R"(
+import os, time
+reports = ')" + reports + R"('
+old = time.time() - 3 * 3600
+for name, age in (('03/old.rtf', old), ('04/new.rtf', None), ('kept.rtf', old), ('Mine/old.rtf', old)):
+    path = os.path.join(reports, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    open(path, 'w').write('x')
+    if age:
+        os.utime(path, (age, age))
+)");
+    TestApplication application;
+    application.checkExportFolder(nullptr);
+    EXPECT_FALSE(file::Path((reports + "/03").c_str()).exists());
+    EXPECT_TRUE(file::Path((reports + "/04/new.rtf").c_str()).fileExists());
+    EXPECT_TRUE(file::Path((reports + "/kept.rtf").c_str()).fileExists());
+    EXPECT_TRUE(file::Path((reports + "/Mine/old.rtf").c_str()).fileExists());
+}
+
+// What an installation switches on: off and empty unless its values say otherwise.
+TEST(ApplicationInstallation, CaptionOverridesAndStudentLoanOrganisations)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    TestApplication application;
+    for (int each = 0; each < Installation::OverrideCount; ++each)
+        EXPECT_FALSE(Installation::captionOverride(Installation::CaptionOverride(each)));
+    EXPECT_FALSE(Installation::isStudentLoanOrganisation("90002"));
+    home.setMachineValue("Units", 1);
+    home.setMachineValue("Stores", 0);
+    home.setMachineText("Student Loan Organisations", "90001, 90002 5");
+    for (int each = 0; each < Installation::OverrideCount; ++each)
+        EXPECT_EQ(each == Installation::Units, Installation::captionOverride(Installation::CaptionOverride(each)))
+            << Installation::valueName(Installation::CaptionOverride(each));
+    struct Case {
+        const char* identifier;
+        bool listed;
+    } cases[] = {{"90001", true}, {"90002", true}, {"5", true}, {"9000", false}, {"90002 5", false}, {"", false}};
+    for (const Case& each : cases)
+        EXPECT_EQ(each.listed, Installation::isStudentLoanOrganisation(each.identifier)) << each.identifier;
+}
+
+// Help and About open the maker's site through the desktop's opener (here a script that writes
+// what it was given).
+TEST(ApplicationWebLinks, OpenTheSiteAndItsIndex)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    std::string opened = home.folder + "/opened";
+    writeFile(home.folder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
+    platform::system::chmod(home.folder + "/xdg-open", 0700).check();
+    home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
+    TestApplication application;
+    application.showAbout(nullptr);
+    application.showHelp(nullptr);
+    std::ifstream file(opened);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::string(Application::website()) + "\n" + Application::website() + "/index\n", text);
+}
+
+// The accounting service's key is a 2048-bit RSA key, as openssl reads it.
+TEST(ApplicationServices, TheAccountingKeyHas2048Bits)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    XeroSettings settings;
+    settings.json()->addString("tenant", "old");
+    settings.resetWithNewKey();
+    EXPECT_FALSE(settings.json()->contains("tenant"));
+    com::String pem;
+    ASSERT_TRUE(settings.privateKey(pem));
+    writeFile(home.folder + "/key.pem", pem.text());
+    platform::CapturedRun checked =
+        testing_support::runTool({"openssl", "rsa", "-in", home.folder + "/key.pem", "-check", "-noout", "-text"});
+    EXPECT_EQ(0, checked.exitCode) << checked.output;
+    EXPECT_NE(std::string::npos, checked.output.find("Private-Key: (2048 bit")) << checked.output;
+    EXPECT_NE(std::string::npos, checked.output.find("RSA key ok")) << checked.output;
+}
+
+// The periods of the date choice for several days, each against python's own calendar.
+TEST(ApplicationPeriods, MonthsAndYearsAgreeWithPython)
+{
+    struct Day {
+        int year, month, day;
+    } days[] = {{2024, 1, 15}, {2024, 2, 10}, {2023, 2, 28}, {2024, 3, 1}, {2024, 12, 31}, {2100, 3, 5}};
+    const char* items[] = {"lastMonth", "thisMonth", "lastYear", "thisYear"};
+    std::string ours, script = R"(
+import datetime
+def month(y, m):
+    while m < 1:
+        m += 12; y -= 1
+    first = datetime.date(y, m, 1)
+    following = datetime.date(y + (m == 12), m % 12 + 1, 1)
+    return first, following - datetime.timedelta(days=1)
+for (y, m) in )";
+    script += "[";
+    for (const Day& day : days) {
+        script += "(" + std::to_string(day.year) + "," + std::to_string(day.month) + "),";
+        com::Calendar today;
+        today.setYear(day.year);
+        today.setMonth(day.month);
+        today.setDay(day.day);
+        for (const char* item : items) {
+            com::Calendar from, thru;
+            periodDateRange(com::String(item), today, from, thru);
+            ours += std::string(from.isoDateText()) + " " + thru.isoDateText() + "\n";
+        }
+    }
+    script += R"(]:
+    for first, last in (month(y, m - 1), month(y, m), (datetime.date(y - 1, 1, 1), datetime.date(y - 1, 12, 31)),
+                        (datetime.date(y, 1, 1), datetime.date(y, 12, 31))):
+        print(first.isoformat(), last.isoformat())
+)";
+    EXPECT_EQ(testing_support::runPython(script), ours);
+
+    // Another item, or none, leaves both dates as they were.
+    com::Calendar today, from, thru;
+    today.setYear(2024);
+    today.setMonth(2);
+    today.setDay(10);
+    from.setYear(1999);
+    thru.setYear(2001);
+    periodDateRange(com::String("custom"), today, from, thru);
+    periodDateRange(nullptr, from, thru);
+    EXPECT_EQ(1999, from.year);
+    EXPECT_EQ(2001, thru.year);
+}
+
+TEST(ApplicationDueTypes, FindTheSchemasOwnItemByItsExactName)
+{
+    com::AutoreleaseScope scope;
+    framework::ModelOfChoiceItem* found = nullptr;
+    ASSERT_EQ(nullptr, framework::Framework::current());
+    EXPECT_FALSE(dueTypeFind(found, "weeks"));
+    framework::ModelOfChoiceItem* weeks = nullptr;
+    framework::ModelOfChoiceItem* days = nullptr;
+    framework::FrameworkBuilder builder;
+    com::Retained<framework::Framework> schema = builder.framework();
+    framework::ModelOfChoice* dueType = builder.addChoice(com::Atom::intern("DueType"), true, 0);
+    for (const char* name : {"days", "weeks", "months", "years"}) {
+        framework::ModelOfChoiceItem* item = builder.addChoiceItem(dueType, com::Atom::intern(name));
+        if (std::string(name) == "weeks")
+            weeks = item;
+        if (std::string(name) == "days")
+            days = item;
+    }
+    EXPECT_TRUE(dueTypeFind(found, "weeks"));
+    EXPECT_EQ(weeks, found);
+    // The name written for an item finds that same item again.
+    framework::ModelOfChoiceItem* again = nullptr;
+    EXPECT_TRUE(dueTypeFind(again, weeks->name()->text()));
+    EXPECT_EQ(weeks, again);
+    for (const char* name : {"Weeks", "WEEKS", " weeks", "weeks ", "week", ""}) {
+        found = days;
+        EXPECT_FALSE(dueTypeFind(found, name)) << "'" << name << "'";
+        EXPECT_EQ(days, found) << "'" << name << "'";
+    }
+}
+
+// The program's windows, drawn by the headless window system.
+class ApplicationWindows : public ::testing::Test {
+protected:
+    // Serves the loop until nothing is waiting; true when the quit message came.
+    bool pump()
+    {
+        platform::Message message;
+        while (process.loop().peek(message)) {
+            if (message.message == platform::WM_QUIT)
+                return true;
+            com::AutoreleaseScope each;
+            process.loop().dispatch(message);
+        }
+        return false;
+    }
+    // The window's colour at a point, as (red, green, blue).
+    static std::vector<int> colourAt(const platform::HeadlessWindowSystem::Window* window, int x, int y)
+    {
+        std::uint32_t pixel = window->picture[static_cast<std::size_t>(y * window->bounds.width + x)];
+        return {int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+    }
+
+    void SetUp() override
+    {
+        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+        line = std::make_unique<shelltest::CommandLine>("--catalogue=\"" + catalogue + "\"");
+    }
+
+    PrivateHome home;
+    std::string catalogue = home.folder + "/test Catalogue.cff";
+    std::unique_ptr<shelltest::CommandLine> line;
+    com::Process process;
+    com::AutoreleaseScope scope;
+};
+
+TEST_F(ApplicationWindows, TheExitCodeIsTheQuitMessagesParameter)
+{
+    TestApplication application;
+    com::Process::postQuitMessage(7);
+    EXPECT_EQ(7, application.main());
+    EXPECT_EQ(nullptr, application.consoleWindow());
+}
+
+// A preview build's desk is pink, the released one keeps the theme's own colour.
+TEST_F(ApplicationWindows, APreviewBuildShowsAPinkDesk)
+{
+    for (bool preview : {true, false}) {
+        TestApplication application(preview);
+        application.openDisplay();
+        {
+            theme::Theme theme;
+            application.prepareTheme();
+            StartPage::startConsole();
+            pump();
+            qv::PageWindow* console = application.consoleWindow();
+            ASSERT_NE(nullptr, console);
+            const auto* shown = application.headless->window(console->native());
+            ASSERT_NE(nullptr, shown);
+            // The desk shows below the side menu, left of the page's sheet.
+            std::vector<int> desk = colourAt(shown, 100, shown->bounds.height / 2);
+            std::vector<int> expected = preview ? std::vector<int>{240, 128, 160} : std::vector<int>{128, 160, 240};
+            EXPECT_EQ(expected, desk);
+            console->destroy();
+            pump();
+            application.setConsoleWindow(nullptr);
+        }
+        application.closeDisplay();
+        theme::named::desk.reset();
+    }
+}
+
+// New Window opens a second window on a new page while the console stays; closing the console then
+// only hides it, and Console shows it again; the last window to go ends the loop.
+TEST_F(ApplicationWindows, NewWindowAndConsole)
+{
+    TestApplication application;
+    application.openDisplay();
+    {
+        theme::Theme theme;
+        StartPage::startConsole();
+        pump();
+        qv::PageWindow* console = application.consoleWindow();
+        ASSERT_NE(nullptr, console);
+        EXPECT_EQ(1, ApplicationWindow::openCount());
+        console->command(ApplicationWindow::NewWindow.id);
+        pump();
+        EXPECT_EQ(2, ApplicationWindow::openCount());
+        console->close();
+        pump();
+        EXPECT_EQ(2, ApplicationWindow::openCount());
+        EXPECT_FALSE(console->isVisible());
+        console->command(ApplicationWindow::ShowConsole.id);
+        pump();
+        EXPECT_TRUE(console->isVisible());
+        // The console's document tells where exported files go.
+        EXPECT_TRUE(file::Path((home.desktop() + "/Vanto Files/Reports").c_str()).folderExists());
+        console->command(ApplicationWindow::Exit.id);
+        EXPECT_FALSE(pump());
+        EXPECT_EQ(2, ApplicationWindow::openCount());
+        // Once the other window has gone the console closes for good, and the loop ends.
+        ApplicationWindow* other = ApplicationWindow::openWindows().back();
+        ASSERT_NE(console, other);
+        other->command(ApplicationWindow::Exit.id);
+        EXPECT_FALSE(pump());
+        EXPECT_EQ(1, ApplicationWindow::openCount());
+        console->command(ApplicationWindow::Exit.id);
+        EXPECT_TRUE(pump());
+        EXPECT_EQ(0, ApplicationWindow::openCount());
+        application.setConsoleWindow(nullptr);
+    }
+    application.closeDisplay();
+}
+
+}  // namespace

@@ -1,0 +1,444 @@
+// The settings store, the page preferences and the fee-event migration on real MariaDB and
+// PostgreSQL servers, over a small schema of the tables they use, made by the program's own
+// database creation when the test application signs in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Application/Policy.h"
+#include "Application/UpdateFeeEvents.h"
+#include "ApplicationTestSupport.h"
+#include "ClassificationCatalogue.h"
+#include "OdbcServerFixture.h"
+#include "OutsideTool.h"
+#include "ProcessTestSupport.h"
+#include "ShellTestSupport.h"
+#include "core/comException.h"
+#include "creation/CreateDatabaseWorker.h"
+#include "formats/Json.h"
+#include "schema/FrameworkType.h"
+#include "schema/ModelOfTable.h"
+#include "system/comProgress.h"
+
+namespace {
+
+using apptest::TestApplication;
+
+std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+
+// A row of the servers' own clients, its columns separated by one blank.
+std::string row(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\t', ' ');
+    std::replace(text.begin(), text.end(), '|', ' ');
+    return text;
+}
+
+json::JsonObject* object(const char* text)
+{
+    json::JsonObject* parsed = nullptr;
+    EXPECT_TRUE(json::Json::parse(com::String(text))->isObject(parsed)) << text;
+    return parsed;
+}
+
+std::string textOf(const json::Json* value)
+{
+    com::String text;
+    value->writeToString(text);
+    return text.text();
+}
+
+// The tables the settings, the preferences and the migration use, as the schema declares them.
+void declareTables(framework::FrameworkBuilder& builder)
+{
+    using namespace framework;
+    builder.setVersion(212, "");
+    auto atom = [](const char* name) { return com::Atom::intern(name); };
+    ModelOfChoice* eventType = builder.addChoice(atom("EventType"), true, 0);
+    for (const char* item : {"comment", "fee", "feePayment", "feeSchedule", "invoice"})
+        builder.addChoiceItem(eventType, atom(item));
+    ModelOfTable* user = builder.addTable(atom("User"), false, false, false, false);
+    builder.addStringField(user, atom("login"), frameworkType::string, 50, nullptr, 0);
+    ModelOfTable* setting = builder.addTable(atom("Setting"), false, false, false, false);
+    ModelOfTableField* name = builder.addStringField(setting, atom("name"), frameworkType::string, 200, nullptr, 0);
+    builder.addMemoField(setting, atom("json"));
+    builder.addUniqueField(builder.addUnique(setting, atom("name"), false), name);
+    ModelOfTable* preference = builder.addTable(atom("Preference"), true, false, false, false);
+    ModelOfTableField* owner = builder.addReferField(preference, atom("user"), user, 0);
+    ModelOfTableField* key = builder.addStringField(preference, atom("name"), frameworkType::string, 200, nullptr, 0);
+    builder.addMemoField(preference, atom("json"));
+    ModelOfTableUnique* unique = builder.addUnique(preference, atom("userName"), false);
+    builder.addUniqueField(unique, owner);
+    builder.addUniqueField(unique, key);
+    ModelOfTable* organisation = builder.addTable(atom("TrainingOrganisation"), false, false, false, false);
+    builder.addStringField(organisation, atom("identifier"), frameworkType::string, 10, nullptr, 0);
+    builder.addStringField(organisation, atom("name"), frameworkType::string, 200, nullptr, 0);
+    // A number where the schema has a choice of states: a damaged database may hold any number.
+    builder.addNumberField(builder.addTable(atom("ReportTo"), false, false, false, false), atom("state"));
+    ModelOfTable* brand = builder.addTable(atom("Brand"), true, true, false, false);
+    builder.addStringField(brand, atom("name"), frameworkType::string, 200, nullptr, 0);
+    ModelOfTable* locadex = builder.addTable(atom("Locadex"), false, false, false, true);
+    builder.addBinaryField(locadex, atom("data"));
+    builder.addTimeField(locadex, atom("updated"));
+    ModelOfTable* event = builder.addTable(atom("Event"), false, false, false, false);
+    builder.addChoiceField(event, atom("type"), eventType);
+    builder.addStringField(event, atom("subject"), frameworkType::string, 50, nullptr, 0);
+}
+
+class SettingsServerTest : public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        OdbcServerTest::SetUp();
+        std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+        line = std::make_unique<shelltest::CommandLine>("--catalogue=\"" + catalogue + "\"");
+        application.define = declareTables;
+        application.connection = testsupport::connectionString(server(), databaseName);
+        com::AutoreleaseScope scope;
+        try {
+            application.initialize();
+        } catch (com::Exception& failure) {
+            FAIL() << traceOf(failure);
+        }
+        com::UUID identity;
+        source.adopt(new odbc::SignOn(identity));
+        source->setName("Test Source");
+        source->setType(odbc::SignOn::ODBC);
+        // Signing in runs on a worker, as the login page's thread does, while the test serves the
+        // GUI thread.
+        com::Retained<processtest::Worker> worker;
+        worker.adopt(new processtest::Worker(
+            [this](com::Progress* progress) { application.connect(source, "fred", "secret", progress); }));
+        worker->setProgress(com::ProgressBlackHole::create());
+        worker->threadStart();
+        ASSERT_TRUE(processtest::pumpUntil(
+            process, [&] { return worker->finished.load(); }, 60000));
+        ASSERT_EQ("", worker->trace_);
+        ASSERT_TRUE(application.loggedIn());
+    }
+    void TearDown() override
+    {
+        source.clear();
+        OdbcServerTest::TearDown();
+    }
+    std::string column(const char* name) const { return quoted(name); }
+    // The identity of a new User row.
+    int addUser(const char* login)
+    {
+        other("insert into " + quoted("User") + " (" + quoted("_ordinal") + ", " + quoted("login") + ") values (1, '" +
+              login + "')");
+        return std::stoi(other("select max(" + quoted("_identity") + ") from " + quoted("User")));
+    }
+    void addPreference(int user, const std::string& name, const std::string& json)
+    {
+        other("insert into " + quoted("Preference") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+              quoted("_modified") + ", " + quoted("user") + ", " + quoted("name") + ", " + quoted("json") +
+              ") values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, " + std::to_string(user) + ", '" + name + "', '" +
+              json + "')");
+    }
+    // "name|ordinal|json" of a user's preference rows, in name order.
+    std::string preferences(int user)
+    {
+        std::string rows = other("select " + quoted("name") + ", " + quoted("_ordinal") + ", " + quoted("json") +
+                                 " from " + quoted("Preference") + " where " + quoted("user") + " = " +
+                                 std::to_string(user) + " order by " + quoted("name"));
+        std::replace(rows.begin(), rows.end(), '\t', '|');
+        return rows;
+    }
+
+    apptest::PrivateHome home;
+    com::Process process;
+    std::string catalogue = home.folder + "/test Catalogue.cff";
+    std::unique_ptr<shelltest::CommandLine> line;
+    TestApplication application;
+    com::Retained<odbc::SignOn> source;
+};
+
+TEST_P(SettingsServerTest, SettingsLoadSaveAndKeepOneRowAName)
+{
+    com::AutoreleaseScope scope;
+    json::JsonObject* loaded = nullptr;
+    EXPECT_FALSE(application.settingLoad(loaded, "Email"));
+    application.settingSave("Email", object(R"({"key": "abc", "from": {"name": "Ann"}})"));
+    ASSERT_TRUE(application.settingLoad(loaded, "Email"));
+    EXPECT_EQ(R"({"key":"abc","from":{"name":"Ann"}})", textOf(loaded));
+    application.settingSave("Email", object(R"({"key": "def"})"));
+    ASSERT_TRUE(application.settingLoad(loaded, "Email"));
+    EXPECT_EQ(R"({"key":"def"})", textOf(loaded));
+    EXPECT_EQ("1 2\n", row(other("select count(*), max(" + quoted("_ordinal") + ") from " + quoted("Setting"))));
+    // What is stored is JSON that python reads as the same object.
+    std::string stored = other("select " + quoted("json") + " from " + quoted("Setting"));
+    EXPECT_EQ("{'key': 'def'}\n",
+              testing_support::runPythonWithInput("import json, sys\nprint(json.loads(sys.stdin.read()))", stored));
+
+    // A setting that is not an object, or empty, is none.
+    other("insert into " + quoted("Setting") + " (" + quoted("_ordinal") + ", " + quoted("name") + ", " +
+          quoted("json") + ") values (1, 'List', '[1, 2]'), (1, 'Empty', '')");
+    EXPECT_FALSE(application.settingLoad(loaded, "List"));
+    EXPECT_FALSE(application.settingLoad(loaded, "Empty"));
+    try {
+        application.settingSave("Null", nullptr);
+        ADD_FAILURE() << "a null object was saved";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, traceOf(failure).find("json")) << traceOf(failure);
+    }
+
+    // The service settings load on first use and save back under their names.
+    EXPECT_STREQ("def",
+                 [&] {
+                     com::String key;
+                     application.emailSettings()->json()->findString(key, "key");
+                     return key;
+                 }()
+                     .text());
+    application.renewAccountingKey();
+    ASSERT_TRUE(application.settingLoad(loaded, "Xero"));
+    com::String pem;
+    EXPECT_TRUE(loaded->findString(pem, "privateKey"));
+    EXPECT_NE(nullptr, std::strstr(pem.text(), "-----BEGIN PRIVATE KEY-----"));
+}
+
+TEST_P(SettingsServerTest, LoginIsEnforcedUnlessTheSettingSaysOtherwise)
+{
+    com::AutoreleaseScope scope;
+    application.enforceLogin();
+    EXPECT_TRUE(application.loginEnforced());
+    json::JsonObject* login = nullptr;
+    ASSERT_TRUE(application.settingLoad(login, "Login"));
+    EXPECT_EQ(R"({"enforced":true})", textOf(login));
+    application.settingSave("Login", object(R"({"enforced": false})"));
+    application.enforceLogin();
+    ASSERT_TRUE(application.settingLoad(login, "Login"));
+    EXPECT_EQ(R"({"enforced":false})", textOf(login));
+}
+
+// A page's preferences are written only when they changed, and only for a signed-in user; a
+// page gets a copy it may change.
+TEST_P(SettingsServerTest, PreferencesAreWrittenOnlyWhenTheyChange)
+{
+    com::AutoreleaseScope scope;
+    application.storePageSettings("EditPage", object(R"({"width": 1})"));
+    EXPECT_EQ("0\n", other("select count(*) from " + quoted("Preference")));
+    int user = addUser("ann");
+    application.setLoginIdentity(user);
+    application.loadPreferences(application.queryCommand());
+    json::JsonObject* settings = nullptr;
+    EXPECT_FALSE(application.loadPageSettings(settings, "EditPage"));
+    application.storePageSettings("EditPage", object(R"({"width": 1})"));
+    EXPECT_EQ("EditPage|1|{\"width\":1}\n", preferences(user));
+    // Equal preferences leave the row as it was: no statement changed it.
+    application.storePageSettings("EditPage", object(R"({"width": 1})"));
+    EXPECT_EQ("EditPage|1|{\"width\":1}\n", preferences(user));
+    application.storePageSettings("EditPage", object(R"({"width": 2})"));
+    EXPECT_EQ("EditPage|2|{\"width\":2}\n", preferences(user));
+    ASSERT_TRUE(application.loadPageSettings(settings, "EditPage"));
+    settings->replaceNumber("width", 3);
+    ASSERT_TRUE(application.loadPageSettings(settings, "EditPage"));
+    EXPECT_EQ(R"({"width":2})", textOf(settings));
+
+    // At the next sign-in a damaged preference is passed over; the others load.
+    addPreference(user, "ListPage", "[1]");
+    addPreference(user, "BrokenPage", "{\"open");
+    application.loadPreferences(application.queryCommand());
+    EXPECT_FALSE(application.loadPageSettings(settings, "ListPage"));
+    EXPECT_FALSE(application.loadPageSettings(settings, "BrokenPage"));
+    EXPECT_TRUE(application.loadPageSettings(settings, "EditPage"));
+}
+
+// The four renamed pages: a user with only the old key gets the row under the new key with the
+// member renamed; a user with both keeps the new row and loses the old one.
+TEST_P(SettingsServerTest, OldPageKeysMoveToTheirNewPages)
+{
+    com::AutoreleaseScope scope;
+    struct Move {
+        const char* oldKey;
+        const char* newKey;
+    } moves[] = {
+        {"ManageEnrolmentsPage", "SearchEnrolmentsPage"},
+        {"ManagePreEnrolmentsPage", "SearchPreEnrolmentsPage"},
+        {"AnalyseModulesDueForAssessmentPage", "ModuleEnrolmentsDueForAssessmentPage"},
+        {"AnalyseModulesDueToStartPage", "ModuleEnrolmentsDueToStartPage"},
+    };
+    int onlyOld = addUser("old"), both = addUser("both");
+    for (const Move& move : moves) {
+        addPreference(onlyOld, move.oldKey, R"({"EnrolmentGrid":{"a":1},"size":2})");
+        addPreference(both, move.oldKey, R"({"EnrolmentGrid":{"a":1}})");
+        addPreference(both, move.newKey, R"({"Grid":{"b":2}})");
+    }
+    application.setLoginIdentity(onlyOld);
+    application.loadPreferences(application.queryCommand());
+    application.setLoginIdentity(both);
+    application.loadPreferences(application.queryCommand());
+    std::string renamed, kept;
+    for (const Move& move : moves) {
+        // The renamed member comes last, after the others.
+        renamed += std::string(move.newKey) + "|2|{\"size\":2,\"Grid\":{\"a\":1}}\n";
+        kept += std::string(move.newKey) + "|1|{\"Grid\":{\"b\":2}}\n";
+        json::JsonObject* loaded = nullptr;
+        EXPECT_FALSE(application.loadPageSettings(loaded, move.oldKey));
+        ASSERT_TRUE(application.loadPageSettings(loaded, move.newKey));
+        EXPECT_EQ(R"({"Grid":{"b":2}})", textOf(loaded));
+    }
+    auto sorted = [](std::string rows) {
+        std::vector<std::string> lines;
+        for (std::size_t start = 0, end; start < rows.size(); start = end + 1)
+            lines.push_back(rows.substr(start, (end = rows.find('\n', start)) - start + 1));
+        std::sort(lines.begin(), lines.end());
+        std::string joined;
+        for (const std::string& each : lines)
+            joined += each;
+        return joined;
+    };
+    EXPECT_EQ(sorted(renamed), sorted(preferences(onlyOld)));
+    EXPECT_EQ(sorted(kept), sorted(preferences(both)));
+}
+
+// The first batch of a sign-in: the settings it reads set the policy and the login rule; the
+// database's postcode listing is newer than none.
+TEST_P(SettingsServerTest, TheFirstBatchReadsTheSettingsAndThePostcodeDate)
+{
+    com::AutoreleaseScope scope;
+    EXPECT_FALSE(application.readLoginSettings(application.database()->batchCommand()));
+    EXPECT_FALSE(application.loginEnforced());
+    EXPECT_FALSE(Policy::global().get(Policy::agent));
+    application.settingSave("Login", object(R"({"enforced": true})"));
+    application.settingSave("Policy", object(R"({"agent": true})"));
+    application.settingSave("Other", object(R"({"enforced": false})"));
+    other("insert into " + quoted("Locadex") + " (" + quoted("_ordinal") + ", " + quoted("_singleton") + ", " +
+          quoted("data") + ", " + quoted("updated") + ") values (1, 0, 'x', CURRENT_TIMESTAMP)");
+    EXPECT_TRUE(application.readLoginSettings(application.database()->batchCommand()));
+    EXPECT_TRUE(application.postcodeDataNewer());
+    EXPECT_TRUE(application.loginEnforced());
+    EXPECT_TRUE(Policy::global().get(Policy::agent));
+    Policy::global().load(nullptr);
+}
+
+// The organisation with any number of report-to bodies and brands; a brand "Default" is made
+// once for an organisation without brands.
+TEST_P(SettingsServerTest, TheOrganisationItsBodiesAndItsBrands)
+{
+    com::AutoreleaseScope scope;
+    application.reloadTrainingOrganisation();
+    EXPECT_EQ(0, application.trainingOrganisationIdentity());
+    EXPECT_EQ(0, application.brands().count());
+    application.makeDefaultBrand();
+    application.makeDefaultBrand();
+    application.reloadTrainingOrganisation();
+    application.makeDefaultBrand();
+    EXPECT_EQ("Default\n", other("select " + quoted("name") + " from " + quoted("Brand")));
+    ASSERT_EQ(1, application.brands().count());
+    EXPECT_STREQ("Default", application.brands().brandName(0).text());
+
+    other("insert into " + quoted("TrainingOrganisation") + " (" + quoted("_ordinal") + ", " + quoted("identifier") +
+          ", " + quoted("name") + ") values (1, '90001', 'North College')");
+    std::string bodies, brands;
+    for (int i = 0; i < 12; ++i)
+        bodies += std::string(i ? ", " : "") + "(1, " + std::to_string(i == 11 ? 12 : 1 + i % 9) + ")";
+    other("insert into " + quoted("ReportTo") + " (" + quoted("_ordinal") + ", " + quoted("state") + ") values " +
+          bodies);
+    for (int i = 0; i < 150; ++i)
+        brands += std::string(i ? ", " : "") + "(1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'Brand " +
+            std::to_string(1000 + i) + "', " + (i % 2 ? "CURRENT_TIMESTAMP" : "NULL") + ")";
+    other("insert into " + quoted("Brand") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+          quoted("_modified") + ", " + quoted("name") + ", " + quoted("_archived") + ") values " + brands);
+    application.reloadTrainingOrganisation();
+    EXPECT_STREQ("90001", application.trainingOrganisationIdentifier().text());
+    EXPECT_STREQ("North College", application.trainingOrganisationName().text());
+    EXPECT_NE(0, application.trainingOrganisationIdentity());
+    EXPECT_EQ(12, application.reportToBodies().count());
+    EXPECT_EQ(12, application.reportToBodies().stateByIndex(11).value());
+    EXPECT_TRUE(application.reportToBodies().reportTo(avetmiss::AvetmissState(avetmiss::AvetmissState::NCVER)));
+    EXPECT_EQ(151, application.brands().count());
+    EXPECT_STREQ("Brand 1000", application.brands().brandName(0).text());
+    EXPECT_FALSE(application.brands().brandArchived(0));
+    EXPECT_TRUE(application.brands().brandArchived(1));
+    EXPECT_STREQ("Default", application.brands().brandName(150).text());
+
+    // An organisation that always offers student loans switches them on in its policy.
+    Policy::global().load(nullptr);
+    EXPECT_FALSE(application.isStudentLoanOrganisation(application.queryCommand()));
+    application.applyStudentLoanPolicy();
+    EXPECT_FALSE(Policy::global().get(Policy::vetFeeHelp));
+    home.setMachineText("Student Loan Organisations", "90001");
+    EXPECT_TRUE(application.isStudentLoanOrganisation(application.queryCommand()));
+    application.applyStudentLoanPolicy();
+    EXPECT_TRUE(Policy::global().get(Policy::vetFeeHelp));
+    Policy::global().load(nullptr);
+    other("drop table " + quoted("TrainingOrganisation"));
+    EXPECT_FALSE(application.isStudentLoanOrganisation(application.queryCommand()));
+}
+
+// The old fee events become comments, on the way to the fee types' drop; a database without
+// them is left alone.
+class FeeEventsServerTest : public SettingsServerTest {
+protected:
+    std::string types()
+    {
+        std::string rows = other("select e." + quoted("subject") + ", t." + quoted("name") + " from " +
+                                 quoted("Event") + " e join " + quoted("EventType") + " t on t." + quoted("_identity") +
+                                 " = e." + quoted("type") + " order by e." + quoted("subject"));
+        std::replace(rows.begin(), rows.end(), '\t', '|');
+        return rows;
+    }
+    void addEvent(const char* subject, const char* type)
+    {
+        other("insert into " + quoted("Event") + " (" + quoted("_ordinal") + ", " + quoted("subject") + ", " +
+              quoted("type") + ") select 1, '" + subject + "', " + quoted("_identity") + " from " +
+              quoted("EventType") + " where " + quoted("name") + " = '" + type + "'");
+    }
+    std::unique_ptr<framework::CreateDatabaseWorker> measuredWorker()
+    {
+        std::unique_ptr<framework::CreateDatabaseWorker> worker =
+            framework::CreateDatabaseWorker::create(application.alterCommand());
+        worker->readExistingTables(com::ProgressBlackHole::create());
+        return worker;
+    }
+};
+
+TEST_P(FeeEventsServerTest, OldFeeEventsBecomeComments)
+{
+    com::AutoreleaseScope scope;
+    for (auto [subject, type] : {std::pair{"a", "fee"},
+                                 {"b", "feePayment"},
+                                 {"c", "feeSchedule"},
+                                 {"d", "invoice"},
+                                 {"e", "comment"},
+                                 {"f", "fee"}})
+        addEvent(subject, type);
+    std::unique_ptr<framework::CreateDatabaseWorker> worker = measuredWorker();
+    application.upgradeRenameChoices(worker.get(), com::ProgressBlackHole::create());
+    EXPECT_EQ("a|comment\nb|comment\nc|comment\nd|invoice\ne|comment\nf|comment\n", types());
+    // The fee types are gone after their events moved.
+    EXPECT_EQ("comment\ninvoice\n",
+              other("select " + quoted("name") + " from " + quoted("EventType") + " order by " + quoted("name")));
+    // Run again without the old types: nothing changes.
+    UpdateFeeEvents(worker.get()).run(com::ProgressBlackHole::create());
+    EXPECT_EQ("a|comment\nb|comment\nc|comment\nd|invoice\ne|comment\nf|comment\n", types());
+}
+
+TEST_P(FeeEventsServerTest, WithoutTheCommentTypeTheMigrationFails)
+{
+    com::AutoreleaseScope scope;
+    addEvent("a", "fee");
+    addEvent("e", "comment");
+    other("delete from " + quoted("Event") + " where " + quoted("subject") + " = 'e'");
+    other("delete from " + quoted("EventType") + " where " + quoted("name") + " = 'comment'");
+    std::unique_ptr<framework::CreateDatabaseWorker> worker = measuredWorker();
+    try {
+        UpdateFeeEvents(worker.get()).run(com::ProgressBlackHole::create());
+        ADD_FAILURE() << "the migration ran";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, traceOf(failure).find("CHOICE(EventType, comment)")) << traceOf(failure);
+        EXPECT_NE(std::string::npos, traceOf(failure).find("Could not comment out old Fee events"));
+    }
+    EXPECT_EQ("a|fee\n", types());
+}
+
+ODBC_ON_BOTH_SERVERS(SettingsServerTest);
+ODBC_ON_BOTH_SERVERS(FeeEventsServerTest);
+
+}  // namespace

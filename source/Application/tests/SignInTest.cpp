@@ -1,0 +1,174 @@
+// The sign-in's decisions: the policy and login rules from the settings, and the check of the user
+// a login names, with password hashes made by openssl.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Application/Policy.h"
+#include "ApplicationTestSupport.h"
+#include "OutsideTool.h"
+#include "builder/FrameworkBuilder.h"
+#include "core/comException.h"
+#include "schema/Framework.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+using apptest::TestApplication;
+
+std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+
+json::JsonObject* object(const char* text)
+{
+    json::JsonObject* parsed = nullptr;
+    EXPECT_TRUE(json::Json::parse(com::String(text))->isObject(parsed)) << text;
+    return parsed;
+}
+
+TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
+{
+    com::AutoreleaseScope scope;
+    Policy policy;
+    policy.load(nullptr);
+    for (int each = 0; each < Policy::SwitchCount; ++each) {
+        EXPECT_FALSE(policy.get(Policy::Switch(each))) << Policy::name(Policy::Switch(each));
+        EXPECT_FALSE(policy.isSet(Policy::Switch(each)));
+    }
+    EXPECT_EQ(30, policy.invoiceDueDays());
+    EXPECT_EQ(0, policy.get(Policy::invoiceDueSince));
+    EXPECT_FALSE(policy.intakesEnabled());
+
+    policy.load(object(R"({"agent": true, "intakeGroup": true, "vetFeeHelp": false, "reportToNCVER": "yes",
+                           "invoiceDueDays": 14, "invoiceDueSince": "2024-03-01", "evidenceVerifiedSince": "soon"})"));
+    EXPECT_TRUE(policy.get(Policy::agent));
+    EXPECT_TRUE(policy.isSet(Policy::vetFeeHelp));
+    EXPECT_FALSE(policy.get(Policy::vetFeeHelp));
+    EXPECT_FALSE(policy.isSet(Policy::reportToNCVER));
+    EXPECT_FALSE(policy.isSet(Policy::task));
+    EXPECT_TRUE(policy.intakesEnabled());
+    EXPECT_EQ(14, policy.invoiceDueDays());
+    com::Calendar march;
+    march.setYear(2024);
+    march.setMonth(3);
+    march.setDay(1);
+    EXPECT_EQ(march.dayNumber(), policy.get(Policy::invoiceDueSince));
+    EXPECT_EQ(0, policy.get(Policy::evidenceVerifiedSince));
+    policy.switchOnVetFeeHelp();
+    EXPECT_TRUE(policy.get(Policy::vetFeeHelp));
+}
+
+TEST(ApplicationSignIn, TheSettingsSetThePolicyAndTheLoginRule)
+{
+    struct Case {
+        std::vector<Application::LoginSetting> rows;
+        bool enforced;
+        bool agent;
+        bool tuition;
+    } cases[] = {
+        {{}, false, false, false},
+        {{{"Login", R"({"enforced": true})"}}, true, false, false},
+        {{{"Login", R"({"enforced": false})"}}, false, false, false},
+        {{{"Login", "[true]"}, {"Policy", "not json"}}, false, false, false},
+        {{{"Features", R"({"agent": true})"}}, false, true, false},
+        {{{"Policy", R"({"agent": true})"}, {"AvetmissExportSetupPage", R"({"tuitionFeeRatePerYear": true})"}},
+         false,
+         true,
+         true},
+        {{{"Policy", R"({"tuitionFeeRateEachYear": false})"},
+          {"AvetmissExportSetupPage", R"({"tuitionFeeRatePerYear": true})"}},
+         false,
+         false,
+         false},
+    };
+    for (const Case& each : cases) {
+        com::AutoreleaseScope scope;
+        TestApplication application;
+        Policy::global().load(object(R"({"agent": true, "tuitionFeeRateEachYear": true})"));
+        application.takeLoginSettings(each.rows);
+        EXPECT_EQ(each.enforced, application.loginEnforced());
+        EXPECT_EQ(each.agent, Policy::global().get(Policy::agent));
+        EXPECT_EQ(each.tuition, Policy::global().get(Policy::tuitionFeeRateEachYear));
+    }
+}
+
+// The user a login names, against the password typed; the hashes are openssl's MD5-crypt.
+TEST(ApplicationSignIn, TheUserAndThePassword)
+{
+    com::AutoreleaseScope scope;
+    platform::CapturedRun made = testing_support::runTool({"openssl", "passwd", "-1", "-salt", "Zq8Kd2Pw", "secret"});
+    ASSERT_EQ(0, made.exitCode);
+    std::string hash = made.output.substr(0, made.output.find('\n'));
+    com::String secret("secret"), wrong("Secret"), blank("");
+    Application::UserRow ann{7, "ann", hash.c_str(), false, false, "Ann Lee"};
+    Application::UserRow open{8, "bob", "$0$", false, true, "Bob"};
+    Application::UserRow gone{9, "cy", hash.c_str(), true, false, "Cy"};
+    struct Case {
+        const Application::UserRow* row;
+        const com::String* password;
+        bool hasUsers;
+        bool enforced;
+        std::vector<const char*> refusal;  // the failure's lines; empty when the sign-in goes on
+        std::int32_t identity;
+    } cases[] = {
+        {&ann, &secret, true, false, {}, 7},
+        {&ann, &wrong, true, true, {"Incorrect password", " - Current login: ann"}, 0},
+        {&ann, &blank, true, true, {"Incorrect password"}, 0},
+        {&ann,
+         nullptr,
+         true,
+         true,
+         {"Password not supplied",
+          " - Use a Data Source with Mode of Shared Authentication or Single Sign-On (Shared)"},
+         0},
+        {&open, nullptr, true, true, {}, 8},
+        {&open, &wrong, true, false, {}, 8},
+        {&gone, &secret, true, true, {"User has been disabled (archived)", " - Current login: cy"}, 0},
+        {nullptr, &secret, true, false, {"User not found", " - Current login: typed"}, 0},
+        {nullptr, &secret, false, true, {"User not found", " - Current login: typed"}, 0},
+        {nullptr, &secret, false, false, {}, 0},
+    };
+    for (const Case& each : cases) {
+        TestApplication application;
+        if (each.enforced)
+            application.takeLoginSettings({{"Login", R"({"enforced": true})"}});
+        try {
+            application.logInUser(each.row, "typed", each.password, each.hasUsers);
+            EXPECT_TRUE(each.refusal.empty()) << each.refusal[0];
+        } catch (e::Failure& failure) {
+            ASSERT_FALSE(each.refusal.empty()) << traceOf(failure);
+            for (const char* line : each.refusal)
+                EXPECT_NE(std::string::npos, traceOf(failure).find(line)) << traceOf(failure);
+        }
+        EXPECT_EQ(each.identity, application.loginIdentity());
+        if (each.identity) {
+            EXPECT_STREQ(each.row->login.text(), application.loginName().text());
+            EXPECT_STREQ(each.row->displayName.text(), application.userDisplayName().text());
+            EXPECT_EQ(each.row->browse, application.browseUser());
+        }
+    }
+}
+
+// An ended session denies everything, users and roles included, and keeps its messages.
+TEST(ApplicationSignIn, AnEndedSessionDeniesEverything)
+{
+    com::AutoreleaseScope scope;
+    framework::FrameworkBuilder builder;
+    com::Retained<framework::Framework> schema = builder.framework();
+    framework::ModelOfChoice* entry = builder.addChoice(com::Atom::intern("Entry"), true, 0);
+    PermissionTables::Items items;
+    for (const char* name : {"user", "role", "course"})
+        items.entries.push_back(builder.addChoiceItem(entry, com::Atom::intern(name)));
+    TestApplication application;
+    application.permissions().resolve({1}, items, {});
+    EXPECT_FALSE(application.sessionEnded());
+    application.endSession({"Session row deleted", " - By: admin"});
+    EXPECT_TRUE(application.sessionEnded());
+    for (framework::ModelOfChoiceItem* item : items.entries)
+        EXPECT_EQ(PermissionEntry::AllDenied, application.permissions().entryPermission(item));
+    EXPECT_EQ(1, application.permissions().reportPermission(3));
+    ASSERT_EQ(2u, application.terminationMessages().size());
+    EXPECT_STREQ(" - By: admin", application.terminationMessages()[1].text());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The program on a private Xvfb, as the X tools see it: one window at the start; File > New
+// Window opens a second, closing the console while it is open only hides it, and File > Console
+// shows it again; the program ends with exit code 0 when its last window closes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "OutsideTool.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
+
+namespace {
+
+class ApplicationX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-x11-XXXXXX");
+        ASSERT_TRUE(made) << made.error().message();
+        home = *made;
+        // A home of its own, so that the export folders are made there.
+        program =
+            platform::startProcess("/usr/bin/env",
+                                   {"DISPLAY=" + xvfb.display(), "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                    "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_DIRS=" + home + "/machine",
+                                    "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+                                    std::string(VANTO_BINARY_DIR) + "/vanto", "--no-update"},
+                                   "");
+        console = first(
+            tool({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vanto - Console"}));
+        ASSERT_FALSE(console.empty());
+    }
+    void TearDown() override
+    {
+        if (program > 0)
+            platform::endProcess(program);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+    static std::string first(const std::string& lines) { return lines.substr(0, lines.find('\n')); }
+    std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
+    // The program's visible windows, one id a line, once there are `count` of them (ten seconds
+    // at most).
+    std::vector<std::string> visibleWindows(std::size_t count)
+    {
+        std::vector<std::string> ids;
+        for (int i = 0; i < 200; ++i) {
+            ids.clear();
+            std::string lines = tool({"xdotool", "search", "--onlyvisible", "--name", "^Vanto - "});
+            for (std::size_t start = 0, end; start < lines.size(); start = end + 1) {
+                end = lines.find('\n', start);
+                if (end == std::string::npos)
+                    end = lines.size();
+                if (end > start)
+                    ids.push_back(lines.substr(start, end - start));
+            }
+            if (ids.size() == count)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return ids;
+    }
+    // The File menu of the window, then the item the keys reach (the list opens with no item
+    // chosen: Down goes to the first, Up to the last).
+    void chooseFileItem(const std::string& window, std::vector<std::string> keys)
+    {
+        tool({"xdotool", "mousemove", "--window", window, "15", "10", "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        keys.insert(keys.begin(), {"xdotool", "key"});
+        keys.push_back("Return");
+        tool(keys);
+    }
+    // The program's exit code, once its windows have gone.
+    int exitCode()
+    {
+        for (int i = 0; i < 200 && !tool({"xdotool", "search", "--name", "^Vanto - "}).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        int code = platform::waitForProcess(program);
+        program = 0;
+        return code;
+    }
+
+    testing_support::XvfbServer xvfb;
+    std::string home;
+    std::string console;
+    pid_t program = 0;
+};
+
+// Windows open on top of each other: each command goes to the window in front.
+TEST_F(ApplicationX11, NewWindowConsoleAndTheExitCode)
+{
+    EXPECT_EQ(1u, visibleWindows(1).size());
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/Desktop/Vanto Files/Reports"));
+    chooseFileItem(console, {"Down"});
+    std::vector<std::string> two = visibleWindows(2);
+    ASSERT_EQ(2u, two.size());
+    std::string other = two[0] == console ? two[1] : two[0];
+    // Console brings the console to the front; Exit there only hides it while the other is open.
+    chooseFileItem(other, {"Down", "Down"});
+    chooseFileItem(console, {"Up"});
+    EXPECT_EQ(std::vector<std::string>{other}, visibleWindows(1));
+    chooseFileItem(other, {"Down", "Down"});
+    EXPECT_EQ(2u, visibleWindows(2).size());
+    chooseFileItem(console, {"Up"});
+    EXPECT_EQ(std::vector<std::string>{other}, visibleWindows(1));
+    // The other window closes, and the console left alone shows again; its Exit ends the program.
+    chooseFileItem(other, {"Up"});
+    EXPECT_EQ(std::vector<std::string>{console}, visibleWindows(1));
+    chooseFileItem(console, {"Up"});
+    EXPECT_EQ(0, exitCode());
+}
+
+}  // namespace
