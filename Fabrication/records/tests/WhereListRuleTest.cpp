@@ -13,6 +13,7 @@
 #include "KindsTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "TestDatabase.h"
+#include "WhereTestSupport.h"
 #include "odbc/odbcTransaction.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
@@ -183,27 +184,6 @@ struct Selected {
     Rows rows;
 };
 
-// An operation refused with the expression (or message) given.
-struct Refusal {
-    const char* what;
-    std::function<void()> add;
-    const char* expected;
-};
-
-void expectRefused(const Where& where, const std::vector<Refusal>& cases)
-{
-    for (const Refusal& each : cases) {
-        try {
-            each.add();
-            ADD_FAILURE() << each.what << " was accepted";
-        } catch (e::Assertion& failure) {
-            EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find(each.expected))
-                << each.what << ": " << failure.traceText().text();
-        }
-        EXPECT_EQ(nullptr, where.Rules::first()) << each.what;
-    }
-}
-
 class WhereListRuleTest : public OdbcServerTest {
 protected:
     void SetUp() override
@@ -212,33 +192,11 @@ protected:
         com::AutoreleaseScope scope;
         createListTables(*database->queryCommand(), isMariaDB());
     }
-    // The where clause of the query's count, run by the server, with the number of parameters.
     std::string conditions(MemberQuery& query, std::uint16_t& parameter, bool run = true)
     {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->queryCommand();
-        const std::string head = "select count(*) from [Member]";
-        com::String sql(head.c_str());
-        parameter = 0;
-        query.Where::write(sql, *command, parameter, false);
-        if (run) {
-            command->execute(sql);
-            command->reset();
-        } else {
-            command->resetParameters();
-        }
-        return text(sql).substr(head.size());
+        return whereClause(database, query, parameter, run);
     }
-    std::vector<std::string> names(MemberQuery& query)
-    {
-        com::AutoreleaseScope scope;
-        std::vector<std::string> answer;
-        query.selectOn(database->queryCommand());
-        while (query.fetch())
-            answer.push_back(query.name.storage().text());
-        std::sort(answer.begin(), answer.end());
-        return answer;
-    }
+    std::vector<std::string> names(MemberQuery& query) { return selectedTexts(database, query, query.name); }
     std::int32_t insert(const std::string& sql)
     {
         run(sql.c_str());

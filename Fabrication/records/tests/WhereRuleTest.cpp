@@ -10,6 +10,7 @@
 
 #include "CompanionTestSupport.h"
 #include "OdbcServerFixture.h"
+#include "WhereTestSupport.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
@@ -194,32 +195,11 @@ protected:
         com::AutoreleaseScope scope;
         createDealTables(*database->queryCommand(), isMariaDB());
     }
-    // The where clause of the query's count, with the number of parameters bound.
     std::string conditions(DealQuery& query, std::uint16_t& parameter, bool run)
     {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->queryCommand();
-        com::String sql("select count(*) from [Deal]");
-        parameter = 0;
-        query.Where::write(sql, *command, parameter, false);
-        if (run) {
-            command->execute(sql);
-            command->reset();
-        } else {
-            command->resetParameters();
-        }
-        return text(sql).substr(std::string("select count(*) from [Deal]").size());
+        return whereClause(database, query, parameter, run);
     }
-    std::vector<std::string> titles(DealQuery& query)
-    {
-        com::AutoreleaseScope scope;
-        std::vector<std::string> answer;
-        query.selectOn(database->queryCommand());
-        while (query.fetch())
-            answer.push_back(query.title.storage().text());
-        std::sort(answer.begin(), answer.end());
-        return answer;
-    }
+    std::vector<std::string> titles(DealQuery& query) { return selectedTexts(database, query, query.title); }
 
     DealSchema schema;
 };
