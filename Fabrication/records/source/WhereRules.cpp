@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "WhereWriting.h"
 #include "odbc/odbcCommand.h"
 #include "records/BufferBinding.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
+#include "records/FixedPointValues.h"
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
+#include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "records/SubQueryValue.h"
+#include "records/SystemValues.h"
 #include "records/TimeValue.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfClassification.h"
@@ -24,17 +28,8 @@
 
 namespace fabrication {
 
-namespace {
-
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
-
-// "[alias].[column]" of a value.
-void appendColumn(com::String& out, const Value& value)
-{
-    out.appendFormat("[%s].[%s]", text(value.tableAlias()), text(value.name()));
-}
-
-}  // namespace
+using wherewriting::appendColumn;
+using wherewriting::text;
 
 const char* comparisonText(Comparison comparison)
 {
@@ -167,58 +162,6 @@ void WhereSubQueryExist::write(com::String& out, odbc::Command& command, std::ui
     out.appendFormat(_exists ? "exists (%s)" : "not exists (%s)", sub.text());
 }
 
-void WhereNull::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendText(" is null");
-}
-
-void WhereNotNull::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendText(" is not null");
-}
-
-void WhereNotArchived::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    level->beginCondition(out);
-    out.appendFormat("[%s].[_archived] is null", text(_alias));
-}
-
-void WhereSYSTEM_USER::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendFormat(" %s SYSTEM_USER", equalText(_equal));
-}
-
-void WhereChoiceIn::addItem(std::int32_t identity)
-{
-    COM_ASSERT(_count < 10);
-    _array[_count++] = identity;
-}
-
-void WhereChoiceIn::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    if (_count <= 0)
-        throw e::Assertion("_count>0", __FILE__, __LINE__);
-    level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendFormat(" %s (%d", _in ? "in" : "not in", _array[0]);
-    for (int i = 1; i < _count; ++i)
-        out.appendFormat(", %d", _array[i]);
-    out.appendCharacter(')');
-}
-
-void WhereClassificationIn::write(com::String& out, odbc::Command&, std::uint16_t&, Where::Stack*& level)
-{
-    level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.append(_list);
-}
-
 void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
@@ -243,15 +186,6 @@ bool Where::otherIsOfQuery(Value& other) const
 }
 
 namespace {
-
-// The other value's storage of a kind, for a plain rule that binds it by reference.
-template <class Kind>
-Kind& kindOf(Value& other)
-{
-    auto* kind = dynamic_cast<Kind*>(&other);
-    COM_ASSERT(kind);
-    return *kind;
-}
 
 void setText(odbc::CharT& buffer, const com::String& text)
 {
@@ -329,7 +263,7 @@ void Where::addClassificationCompare(ClassificationValue& value, Comparison comp
     addClassificationRule(value, comparison, code);
 }
 
-void Where::addCreatedCompare(Value& value, Comparison comparison, const com::Clock& clock)
+void Where::addCreatedCompare(CreatedValue& value, Comparison comparison, const com::Clock& clock)
 {
     checkValue(&value);
     auto* rule = new WhereCreatedConst(value, comparison);
@@ -337,13 +271,13 @@ void Where::addCreatedCompare(Value& value, Comparison comparison, const com::Cl
     addRule(rule);
 }
 
-void Where::addDateCompare(Value& value, Comparison comparison, const com::Clock& clock)
+void Where::addDateCompare(DateValue& value, Comparison comparison, const com::Clock& clock)
 {
     checkValue(&value);
     addDateCompareWith(value, comparison, clock);
 }
 
-void Where::addDateCompareValue(Value& value, Comparison comparison, Value& other)
+void Where::addDateCompareValue(DateValue& value, Comparison comparison, DateValue& other)
 {
     checkValue(&value);
     if (whereValueIsValid(&other)) {
@@ -351,7 +285,7 @@ void Where::addDateCompareValue(Value& value, Comparison comparison, Value& othe
         return;
     }
     com::Clock clock;
-    kindOf<DateStorage>(other).date().getClock(clock);
+    other.date().getClock(clock);
     addDateCompareWith(value, comparison, clock);
 }
 
@@ -371,7 +305,7 @@ void Where::addDateMaxOfCompare(SubQueryValue& value, Comparison comparison, con
     addRule(rule);
 }
 
-void Where::addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison, Value& other)
+void Where::addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison, DateValue& other)
 {
     checkValue(&value);
     if (whereValueIsValid(&other)) {
@@ -379,7 +313,7 @@ void Where::addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison
         return;
     }
     com::Clock clock;
-    kindOf<DateStorage>(other).date().getClock(clock);
+    other.date().getClock(clock);
     addDateMaxOfCompare(value, comparison, clock);
 }
 
@@ -395,44 +329,44 @@ Rule* numberRule(Value& value, Comparison comparison, std::int32_t number)
 
 }  // namespace
 
-void Where::addEFTSLCompare(Value& value, Comparison comparison, std::int32_t number)
+void Where::addEFTSLCompare(EFTSLValue& value, Comparison comparison, std::int32_t number)
 {
     checkValue(&value);
     addRule(numberRule<WhereEFTSLConst>(value, comparison, number));
 }
 
-void Where::addMoneyCompare(Value& value, Comparison comparison, std::int32_t amount)
+void Where::addMoneyCompare(MoneyValue& value, Comparison comparison, std::int32_t amount)
 {
     checkValue(&value);
     addRule(numberRule<WhereMoneyConst>(value, comparison, amount));
 }
 
-void Where::addMoneySumCompare(MoneySum& value, Comparison comparison, Value& with)
+void Where::addMoneySumCompare(MoneySum& value, Comparison comparison, MoneyValue& with)
 {
     checkValue(&value);
     checkValue(&with, "whereValueIsValid(with)");
     addRule(new WhereMoneySum(value, comparison, with));
 }
 
-void Where::addMoneySumOfCompare(SubQueryValue& value, Comparison comparison, Value& with)
+void Where::addMoneySumOfCompare(SubQueryValue& value, Comparison comparison, MoneyValue& with)
 {
     checkValue(&value);
     checkValue(&with, "whereValueIsValid(with)");
     addRule(new WhereMoneySumOf(value, comparison, with));
 }
 
-void Where::addNumberCompare(Value& value, Comparison comparison, std::int32_t number)
+void Where::addNumberCompare(NumberValue& value, Comparison comparison, std::int32_t number)
 {
     checkValue(&value);
     addRule(numberRule<WhereNumberConst>(value, comparison, number));
 }
 
-void Where::addStringCompare(Value& value, Comparison comparison, const com::String& text)
+void Where::addStringCompare(StringValue& value, Comparison comparison, const com::String& text)
 {
     addStringRule(value, comparison, text);
 }
 
-void Where::addTimeCompare(Value& value, Comparison comparison, const com::Clock& clock)
+void Where::addTimeCompare(TimeValue& value, Comparison comparison, const com::Clock& clock)
 {
     checkValue(&value);
     auto* rule = new WhereTimeConst(value, comparison);
@@ -440,7 +374,7 @@ void Where::addTimeCompare(Value& value, Comparison comparison, const com::Clock
     addRule(rule);
 }
 
-void Where::addTimeCompareValue(Value& value, Comparison comparison, Value& other)
+void Where::addTimeCompareValue(TimeValue& value, Comparison comparison, TimeValue& other)
 {
     checkValue(&value);
     if (whereValueIsValid(&other)) {
@@ -448,7 +382,7 @@ void Where::addTimeCompareValue(Value& value, Comparison comparison, Value& othe
         return;
     }
     com::Clock clock;
-    kindOf<TimeValue>(other).storage().getClock(clock);
+    other.storage().getClock(clock);
     addTimeCompare(value, comparison, clock);
 }
 
@@ -480,19 +414,19 @@ Rule* integerRule(First& value, bool equal, std::int32_t number, bool nullForZer
 
 }  // namespace
 
-void Where::addBooleanEquals(Value& value, bool flag)
+void Where::addBooleanEquals(BooleanValue& value, bool flag)
 {
     checkValue(&value);
     addRule(integerRule<WhereBooleanConst>(value, true, flag ? 1 : 0, false));
 }
 
-void Where::addBooleanNotEquals(Value& value, bool flag)
+void Where::addBooleanNotEquals(BooleanValue& value, bool flag)
 {
     checkValue(&value);
     addRule(integerRule<WhereBooleanConst>(value, false, flag ? 1 : 0, false));
 }
 
-void Where::addChoiceEquals(Value& value, const framework::ModelOfChoiceItem* item)
+void Where::addChoiceEquals(ChoiceValue& value, const framework::ModelOfChoiceItem* item)
 {
     checkValue(&value);
     auto* rule = new WhereChoiceConst(value, true);
@@ -503,7 +437,7 @@ void Where::addChoiceEquals(Value& value, const framework::ModelOfChoiceItem* it
     addRule(rule);
 }
 
-void Where::addChoiceNotEquals(Value& value, const framework::ModelOfChoiceItem* item)
+void Where::addChoiceNotEquals(ChoiceValue& value, const framework::ModelOfChoiceItem* item)
 {
     checkValue(&value);
     auto* rule = new WhereChoiceConst(value, false);
@@ -514,64 +448,64 @@ void Where::addChoiceNotEquals(Value& value, const framework::ModelOfChoiceItem*
     addRule(rule);
 }
 
-void Where::addChoiceEqualsState(Value& value, const com::State& state)
+void Where::addChoiceEqualsState(ChoiceValue& value, const com::State& state)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, true, state.value(), true));
 }
 
-void Where::addChoiceEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state)
+void Where::addChoiceEqualsAvetmissState(ChoiceValue& value, const avetmiss::AvetmissState& state)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, true, state.value(), false));
 }
 
-void Where::addChoiceNotEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state)
+void Where::addChoiceNotEqualsAvetmissState(ChoiceValue& value, const avetmiss::AvetmissState& state)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, false, state.value(), false));
 }
 
-void Where::addChoiceEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system)
+void Where::addChoiceEqualsSystem(ChoiceValue& value, const avetmiss::AvetmissSystem& system)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, true, system.identity(), false));
 }
 
-void Where::addChoiceNotEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system)
+void Where::addChoiceNotEqualsSystem(ChoiceValue& value, const avetmiss::AvetmissSystem& system)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, false, system.identity(), false));
 }
 
-void Where::addChoiceEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release)
+void Where::addChoiceEqualsRelease(ChoiceValue& value, const avetmiss::AvetmissRelease& release)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, true, release.identity(), false));
 }
 
-void Where::addChoiceNotEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release)
+void Where::addChoiceNotEqualsRelease(ChoiceValue& value, const avetmiss::AvetmissRelease& release)
 {
     checkValue(&value);
     addRule(integerRule<WhereChoiceConst>(value, false, release.identity(), false));
 }
 
-void Where::addChoiceEqualsValue(Value& value, Value& other)
+void Where::addChoiceEqualsValue(ChoiceValue& value, ChoiceValue& other)
 {
     checkValue(&value);
     if (otherIsOfQuery(other))
         addRule(new WhereChoiceIsValue(value, other, true));
     else
-        addRule(new WhereChoice(value, &kindOf<ChoiceValue>(other).storage(), true));
+        addRule(new WhereChoice(value, &other.storage(), true));
 }
 
-void Where::addChoiceNotEqualsValue(Value& value, Value& other)
+void Where::addChoiceNotEqualsValue(ChoiceValue& value, ChoiceValue& other)
 {
     checkValue(&value);
     if (otherIsOfQuery(other))
         addRule(new WhereChoiceIsValue(value, other, false));
     else
-        addRule(new WhereChoice(value, &kindOf<ChoiceValue>(other).storage(), false));
+        addRule(new WhereChoice(value, &other.storage(), false));
 }
 
 void Where::addClassificationEquals(ClassificationValue& value, const com::String& code)
@@ -584,38 +518,38 @@ void Where::addClassificationNotEquals(ClassificationValue& value, const com::St
     addClassificationRule(value, 5, code);
 }
 
-void Where::addClassificationEqualsValue(ClassificationValue& value, Value& other)
+void Where::addClassificationEqualsValue(ClassificationValue& value, ClassificationValue& other)
 {
     checkValue(&value);
     if (otherIsOfQuery(other))
         addRule(new WhereClassificationValue(value, 0, other));
     else
-        addRule(new WhereClassification(value, 0, &kindOf<ClassificationValue>(other).storage()));
+        addRule(new WhereClassification(value, 0, &other.storage()));
 }
 
-void Where::addDateEquals(Value& value, const com::Clock& clock) { addDateCompare(value, 0, clock); }
+void Where::addDateEquals(DateValue& value, const com::Clock& clock) { addDateCompare(value, 0, clock); }
 
-void Where::addDateNotEquals(Value& value, const com::Clock& clock) { addDateCompare(value, 5, clock); }
+void Where::addDateNotEquals(DateValue& value, const com::Clock& clock) { addDateCompare(value, 5, clock); }
 
-void Where::addDateEqualsIfSet(Value& value, const com::Clock& clock)
+void Where::addDateEqualsIfSet(DateValue& value, const com::Clock& clock)
 {
     if (clock.value() != 0)
         addDateEquals(value, clock);
 }
 
-void Where::addDateEqualsBound(Value& value, DateStorage& storage)
+void Where::addDateEqualsBound(DateValue& value, DateStorage& storage)
 {
     checkValue(&value);
     addRule(new WhereDate(value, 0, &storage.date()));
 }
 
-void Where::addDateNotEqualsBound(Value& value, DateStorage& storage)
+void Where::addDateNotEqualsBound(DateValue& value, DateStorage& storage)
 {
     checkValue(&value);
     addRule(new WhereDate(value, 5, &storage.date()));
 }
 
-void Where::addEqualsValue(Value& value, Value& other)
+void Where::addEqualsValue(DateValue& value, DateValue& other)
 {
     checkValue(&value);
     if (whereValueIsValid(&other)) {
@@ -623,46 +557,46 @@ void Where::addEqualsValue(Value& value, Value& other)
         return;
     }
     com::Clock clock;
-    kindOf<DateStorage>(other).date().getClock(clock);
+    other.date().getClock(clock);
     addDateCompareWith(value, 0, clock);
 }
 
-void Where::addEFTSLEquals(Value& value, std::int32_t number) { addEFTSLCompare(value, 0, number); }
+void Where::addEFTSLEquals(EFTSLValue& value, std::int32_t number) { addEFTSLCompare(value, 0, number); }
 
-void Where::addEFTSLNotEquals(Value& value, std::int32_t number) { addEFTSLCompare(value, 5, number); }
+void Where::addEFTSLNotEquals(EFTSLValue& value, std::int32_t number) { addEFTSLCompare(value, 5, number); }
 
-void Where::addMoneyEquals(Value& value, std::int32_t amount) { addMoneyCompare(value, 0, amount); }
+void Where::addMoneyEquals(MoneyValue& value, std::int32_t amount) { addMoneyCompare(value, 0, amount); }
 
-void Where::addMoneyNotEquals(Value& value, std::int32_t amount) { addMoneyCompare(value, 5, amount); }
+void Where::addMoneyNotEquals(MoneyValue& value, std::int32_t amount) { addMoneyCompare(value, 5, amount); }
 
-void Where::addNumberEquals(Value& value, std::int32_t number) { addNumberCompare(value, 0, number); }
+void Where::addNumberEquals(NumberValue& value, std::int32_t number) { addNumberCompare(value, 0, number); }
 
-void Where::addNumberNotEquals(Value& value, std::int32_t number) { addNumberCompare(value, 5, number); }
+void Where::addNumberNotEquals(NumberValue& value, std::int32_t number) { addNumberCompare(value, 5, number); }
 
-void Where::addStringEquals(Value& value, const com::String& text) { addStringRule(value, 0, text); }
+void Where::addStringEquals(StringValue& value, const com::String& text) { addStringRule(value, 0, text); }
 
-void Where::addStringNotEquals(Value& value, const com::String& text) { addStringRule(value, 5, text); }
+void Where::addStringNotEquals(StringValue& value, const com::String& text) { addStringRule(value, 5, text); }
 
-void Where::addStringEqualsValue(Value& value, Value& other)
+void Where::addStringEqualsValue(StringValue& value, StringValue& other)
 {
     checkValue(&value);
     if (otherIsOfQuery(other))
         addRule(new WhereStringIsValue(value, other, true));
     else
-        addRule(new WhereString(value, 0, &kindOf<StringValue>(other).storage()));
+        addRule(new WhereString(value, 0, &other.storage()));
 }
 
-void Where::addTimeEquals(Value& value, const com::Clock& clock) { addTimeCompare(value, 0, clock); }
+void Where::addTimeEquals(TimeValue& value, const com::Clock& clock) { addTimeCompare(value, 0, clock); }
 
-void Where::addTimeNotEquals(Value& value, const com::Clock& clock) { addTimeCompare(value, 5, clock); }
+void Where::addTimeNotEquals(TimeValue& value, const com::Clock& clock) { addTimeCompare(value, 5, clock); }
 
-void Where::addTimeEqualsBound(Value& value, TimeValue& other)
+void Where::addTimeEqualsBound(TimeValue& value, TimeValue& other)
 {
     checkValue(&value);
     addRule(new WhereTime(value, 0, &other.storage()));
 }
 
-void Where::addTimeNotEqualsBound(Value& value, TimeValue& other)
+void Where::addTimeNotEqualsBound(TimeValue& value, TimeValue& other)
 {
     checkValue(&value);
     addRule(new WhereTime(value, 5, &other.storage()));

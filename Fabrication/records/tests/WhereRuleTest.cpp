@@ -10,13 +10,17 @@
 
 #include "CompanionTestSupport.h"
 #include "OdbcServerFixture.h"
+#include "WhereTestSupport.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
+#include "records/FixedPointValues.h"
 #include "records/Query.h"
+#include "records/ScalarValues.h"
 #include "records/SqlSelect.h"
 #include "records/StringValue.h"
 #include "records/SubQueryValue.h"
+#include "records/SystemValues.h"
 #include "records/TimeValue.h"
 #include "records/WhereRules.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -32,28 +36,6 @@ namespace {
 
 using namespace recordtest;
 using namespace fabrication;
-
-// A date value over the storage that date conditions bind.
-class DayValue : public Value, public DateStorage {
-public:
-    DayValue(ValueContainer& container, framework::ModelOfTableField* model) : Value(container, model) {}
-    void clear() override { date().setNull(); }
-    bool isNull() const override { return date().isNull(); }
-    void setNull() override { date().setNull(); }
-    void bindColumn(odbc::Command& command, std::uint16_t& column) override
-    {
-        bindColumnOf(command, nextNumber(column), date());
-    }
-    void getData(odbc::Command& command, std::uint16_t& column) override
-    {
-        readColumnOf(command, nextNumber(column), date());
-    }
-    void bindParameter(odbc::Command& command, std::uint16_t& parameter) override
-    {
-        bindParameterOf(command, nextNumber(parameter), date());
-    }
-    void assign(const Value& other) override { date().assign(dynamic_cast<const DayValue&>(other).date()); }
-};
 
 com::Clock day(int year, int month, int dayOfMonth)
 {
@@ -73,27 +55,34 @@ struct DealSchema : CompanionSchema {
         kindField = classification(deal, "kind");
         status = schematest::addField<framework::ModelOfTableChoice>(deal, "status");
         priority = schematest::addField<framework::ModelOfTableChoice>(deal, "priority");
-        day = Schema::field(deal, "day", framework::frameworkType::date);
-        due = Schema::field(deal, "due", framework::frameworkType::date);
+        day = schematest::addField<framework::ModelOfTableDate>(deal, "day");
+        due = schematest::addField<framework::ModelOfTableDate>(deal, "due");
         moment = schematest::addField<framework::ModelOfTableTime>(deal, "moment");
-        amount = Schema::field(deal, "amount", framework::frameworkType::number);
-        flag = Schema::field(deal, "flag", framework::frameworkType::boolean);
+        amount = schematest::addField<framework::ModelOfTableNumber>(deal, "amount");
+        fee = schematest::addField<framework::ModelOfTableMoney>(deal, "fee");
+        load = schematest::addField<framework::ModelOfTableEFTSL>(deal, "load");
+        flag = schematest::addField<framework::ModelOfTableBoolean>(deal, "flag");
         dealOwner = Schema::referTo(deal, "owner", owner);
         agent = Schema::referTo(deal, "agent", owner);
         visitDeal = Schema::referTo(visit, "deal", deal);
         visitDay = Schema::field(visit, "day", framework::frameworkType::date);
         paymentDeal = Schema::referTo(payment, "deal", deal);
-        paymentDay = Schema::field(payment, "day", framework::frameworkType::date);
+        paymentDay = schematest::addField<framework::ModelOfTableDate>(payment, "day");
         paymentAmount = Schema::field(payment, "amount", framework::frameworkType::number);
         paymentStatus = Schema::field(payment, "status", framework::frameworkType::number);
     }
-    T deal = schematest::makeTable("Deal", false);
+    T deal = schematest::makeTable("Deal", true);
     T visit = schematest::makeTable("Visit", false);
     T payment = schematest::makeTable("Payment", false);
     framework::ModelOfTableString* title;
     framework::ModelOfTableChoice *status, *priority;
     framework::ModelOfTableTime* moment;
-    F day, due, amount, flag, visitDay, paymentDay, paymentAmount, paymentStatus;
+    framework::ModelOfTableDate *day, *due, *paymentDay;
+    framework::ModelOfTableNumber* amount;
+    framework::ModelOfTableMoney* fee;
+    framework::ModelOfTableEFTSL* load;
+    framework::ModelOfTableBoolean* flag;
+    F visitDay, paymentAmount, paymentStatus;
     framework::ModelOfTableClassification* kindField;
     R dealOwner, agent, visitDeal, paymentDeal;
 };
@@ -106,7 +95,7 @@ struct Deal : Record {
     StringValue title;
     ClassificationValue kind;
     ChoiceValue status;
-    DayValue day;
+    fabrication::DateValue day;
     fabrication::TimeValue moment;
     fabrication::ReferValue owner;
 };
@@ -115,9 +104,9 @@ struct DealQuery : Query {
     explicit DealQuery(DealSchema& s)
         : Query(s.deal), title(*this, s.title), kind(*this, s.kindField), status(*this, s.status),
           priority(*this, s.priority), day(*this, s.day), due(*this, s.due), moment(*this, s.moment),
-          amount(*this, s.amount), flag(*this, s.flag), owner(*this, s.dealOwner), agent(*this, s.agent),
-          injected(*this, s.dealOwner, s.owner), visits(*this, s.visitDay, s.visitDeal),
-          paid(*this, s.paymentAmount, s.paymentDeal),
+          created(*this, s.deal), amount(*this, s.amount), fee(*this, s.fee), load(*this, s.load), flag(*this, s.flag),
+          owner(*this, s.dealOwner), agent(*this, s.agent), injected(*this, s.dealOwner, s.owner),
+          visits(*this, s.visitDay, s.visitDeal), paid(*this, s.paymentAmount, s.paymentDeal),
           paidBut3(*this, s.paymentAmount, s.paymentDeal, s.paymentStatus, 3), payments(*this, s.paymentDeal),
           payDay(payments, s.paymentDay), payAmount(payments, s.paymentAmount), lastPaid(payments, payDay),
           paidOf(payments, payAmount), count(payments, payAmount), nulls(payments, payDay),
@@ -126,15 +115,19 @@ struct DealQuery : Query {
     StringValue title;
     ClassificationValue kind;
     ChoiceValue status, priority;
-    DayValue day, due;
+    fabrication::DateValue day, due;
     fabrication::TimeValue moment;
-    IntegerValue amount, flag;
+    CreatedValue created;
+    NumberValue amount;
+    MoneyValue fee;
+    EFTSLValue load;
+    BooleanValue flag;
     fabrication::ReferValue owner, agent;
     InjectValue injected;
     DateMax visits;
     MoneySum paid, paidBut3;
     SubQuery payments;
-    DayValue payDay;
+    fabrication::DateValue payDay;
     IntegerValue payAmount;
     DateMaxOf lastPaid;
     MoneySumOf paidOf;
@@ -150,10 +143,13 @@ void createDealTables(odbc::Command& command, bool mariaDB)
     createTable(command, mariaDB, "Deal",
                 mariaDB ? "[title] varchar(10) null, [kind] varchar(1) null, [status] integer null, [priority] integer "
                           "null, [day] date null, [due] date null, [moment] datetime null, [amount] integer null, "
-                          "[flag] integer null, [owner] integer null, [agent] integer null"
+                          "[fee] integer null, [load] integer null, [flag] integer null, [owner] integer null, "
+                          "[agent] integer null"
                         : "[title] varchar(10) null, [kind] varchar(1) null, [status] integer null, [priority] integer "
                           "null, [day] date null, [due] date null, [moment] timestamp null, [amount] integer null, "
-                          "[flag] integer null, [owner] integer null, [agent] integer null");
+                          "[fee] integer null, [load] integer null, [flag] integer null, [owner] integer null, "
+                          "[agent] integer null",
+                true);
     createTable(command, mariaDB, "Visit", "[deal] integer null, [day] date null");
     createTable(command, mariaDB, "Payment",
                 "[deal] integer null, [day] date null, [amount] integer null, [status] integer null");
@@ -180,8 +176,6 @@ std::string bound(WhereRule* rule)
         return time(*r->parameter());
     if (auto* r = dynamic_cast<WhereLike*>(rule))
         return chars(r->pattern());
-    if (auto* r = dynamic_cast<WhereNameWord*>(rule))
-        return chars(r->pattern());
     if (auto* r = dynamic_cast<WhereIdentity*>(rule))
         return integer(r->identity());
     if (auto* r = dynamic_cast<WhereInjectConst*>(rule))
@@ -201,32 +195,11 @@ protected:
         com::AutoreleaseScope scope;
         createDealTables(*database->queryCommand(), isMariaDB());
     }
-    // The where clause of the query's count, with the number of parameters bound.
     std::string conditions(DealQuery& query, std::uint16_t& parameter, bool run)
     {
-        com::AutoreleaseScope scope;
-        odbc::Command* command = database->queryCommand();
-        com::String sql("select count(*) from [Deal]");
-        parameter = 0;
-        query.Where::write(sql, *command, parameter, false);
-        if (run) {
-            command->execute(sql);
-            command->reset();
-        } else {
-            command->resetParameters();
-        }
-        return text(sql).substr(std::string("select count(*) from [Deal]").size());
+        return whereClause(database, query, parameter, run);
     }
-    std::vector<std::string> titles(DealQuery& query)
-    {
-        com::AutoreleaseScope scope;
-        std::vector<std::string> answer;
-        query.selectOn(database->queryCommand());
-        while (query.fetch())
-            answer.push_back(query.title.storage().text());
-        std::sort(answer.begin(), answer.end());
-        return answer;
-    }
+    std::vector<std::string> titles(DealQuery& query) { return selectedTexts(database, query, query.title); }
 
     DealSchema schema;
 };
@@ -258,10 +231,10 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
     } cases[] = {
         {"classification compare", [](DealQuery& q) { q.addClassificationCompare(q.kind, 1, "B"); },
          "[Deal].[kind] > ?", "text B", 1},
-        {"created compare", [&](DealQuery& q) { q.addCreatedCompare(q.day, 2, march); }, "[Deal].[day] >= ?",
+        {"created compare", [&](DealQuery& q) { q.addCreatedCompare(q.created, 2, march); }, "[Deal].[_created] >= ?",
          "date 04/03/2026", 1},
-        {"created zero clock", [&](DealQuery& q) { q.addCreatedCompare(q.day, 2, com::Clock()); }, "[Deal].[day] >= ?",
-         "NULL", 1},
+        {"created zero clock", [&](DealQuery& q) { q.addCreatedCompare(q.created, 2, com::Clock()); },
+         "[Deal].[_created] >= ?", "NULL", 1},
         {"date compare", [&](DealQuery& q) { q.addDateCompare(q.day, 3, march); }, "[Deal].[day] < ?",
          "date 04/03/2026", 1},
         {"date compare, same query", [](DealQuery& q) { q.addDateCompareValue(q.day, 4, q.due); },
@@ -279,7 +252,7 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
          "(select max([Visit].[day]) from [Visit] where [Visit].[deal] = [Deal].[_identity] and [Visit].[_identity] = "
          "?) > ?",
          "date 04/03/2026", 2},
-        {"date max exists", [](DealQuery& q) { q.addRule(new WhereDateMaxExist(q.visits, false)); },
+        {"date max not exists", [](DealQuery& q) { q.addDateMaxNotExists(q.visits); },
          "not exists (select * from [Visit] where [Visit].[deal] = [Deal].[_identity])", "", 0},
         {"date max of", [&](DealQuery& q) { q.addDateMaxOfCompare(q.lastPaid, 0, march); },
          std::string(payments) + " = ?", "date 04/03/2026", 1},
@@ -287,21 +260,21 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
          std::string(payments) + " > [Deal].[day]", "", 0},
         {"date max of, other record", [&](DealQuery& q) { q.addDateMaxOfCompareValue(q.lastPaid, 1, other.day); },
          std::string(payments) + " > ?", "date 06/05/2026", 1},
-        {"eftsl", [](DealQuery& q) { q.addEFTSLCompare(q.amount, 2, 5); }, "[Deal].[amount] >= ?", "int 5", 1},
-        {"money", [](DealQuery& q) { q.addMoneyCompare(q.amount, 3, 500); }, "[Deal].[amount] < ?", "int 500", 1},
-        {"money sum", [](DealQuery& q) { q.addMoneySumCompare(q.paid, 3, q.amount); },
+        {"eftsl", [](DealQuery& q) { q.addEFTSLCompare(q.load, 2, 5); }, "[Deal].[load] >= ?", "int 5", 1},
+        {"money", [](DealQuery& q) { q.addMoneyCompare(q.fee, 3, 500); }, "[Deal].[fee] < ?", "int 500", 1},
+        {"money sum", [](DealQuery& q) { q.addMoneySumCompare(q.paid, 3, q.fee); },
          "(select sum([Payment].[amount]) from [Payment] where [Payment].[deal] = [Deal].[_identity]) < "
-         "[Deal].[amount]",
+         "[Deal].[fee]",
          "", 0},
-        {"money sum with exclusion", [](DealQuery& q) { q.addMoneySumCompare(q.paidBut3, 1, q.amount); },
+        {"money sum with exclusion", [](DealQuery& q) { q.addMoneySumCompare(q.paidBut3, 1, q.fee); },
          "(select sum([Payment].[amount]) from [Payment] where [Payment].[deal] = [Deal].[_identity] and "
-         "[Payment].[status] <> 3) > [Deal].[amount]",
+         "[Payment].[status] <> 3) > [Deal].[fee]",
          "", 0},
         {"money sum exists", [](DealQuery& q) { q.addMoneySumExists(q.paid); },
          "exists (select * from [Payment] where [Payment].[deal] = [Deal].[_identity])", "", 0},
-        {"money sum of", [](DealQuery& q) { q.addMoneySumOfCompare(q.paidOf, 4, q.amount); },
+        {"money sum of", [](DealQuery& q) { q.addMoneySumOfCompare(q.paidOf, 4, q.fee); },
          "(select sum([Payment].[amount]) from [Payment] where [Payment].[deal] = [Deal].[_identity]) <= "
-         "[Deal].[amount]",
+         "[Deal].[fee]",
          "", 0},
         {"number", [](DealQuery& q) { q.addNumberCompare(q.amount, 5, 7); }, "[Deal].[amount] <> ?", "int 7", 1},
         {"string", [](DealQuery& q) { q.addStringCompare(q.title, 6, "Ab%"); }, "[Deal].[title] like ?", "text Ab%", 1},
@@ -421,58 +394,6 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
          "[Deal].[kind] like ?", "text %", 1},
         {"classification starts, full", [](DealQuery& q) { q.addClassificationNotLikeStartsWith(q.kind, "AB"); },
          "[Deal].[kind] not like ?", "text AB", 1},
-        {"null", [](DealQuery& q) { q.addRule(new WhereNull(q.day)); }, "[Deal].[day] is null", "", 0},
-        {"not null", [](DealQuery& q) { q.addRule(new WhereNotNull(q.day)); }, "[Deal].[day] is not null", "", 0},
-        {"not archived",
-         [](DealQuery& q) {
-             auto* r = new WhereNotArchived();
-             r->setAlias(q.alias());
-             q.addRule(r);
-         },
-         "[Deal].[_archived] is null", "", 0, false},
-        {"system user", [](DealQuery& q) { q.addRule(new WhereSYSTEM_USER(q.title, false)); },
-         "[Deal].[title] <> SYSTEM_USER", "", 0, false},
-        {"choice in",
-         [](DealQuery& q) {
-             auto* r = new WhereChoiceIn(q.status, true);
-             r->addItem(1);
-             r->addItem(2);
-             r->addItem(3);
-             q.addRule(r);
-         },
-         "[Deal].[status] in (1, 2, 3)", "", 0},
-        {"choice not in one",
-         [](DealQuery& q) {
-             auto* r = new WhereChoiceIn(q.status, false);
-             r->addItem(1);
-             q.addRule(r);
-         },
-         "[Deal].[status] not in (1)", "", 0},
-        {"classification in",
-         [](DealQuery& q) {
-             auto* r = new WhereClassificationIn(q.kind);
-             r->list().setText(" in ('A', 'B')");
-             q.addRule(r);
-         },
-         "[Deal].[kind] in ('A', 'B')", "", 0},
-        {"person name",
-         [](DealQuery& q) {
-             auto* r = new WherePersonName(q, 4);
-             r->pattern().set("Smi%");
-             q.addRule(r);
-         },
-         "exists (select * from [PersonNames] inner join [Word] on [Word].[_identity] = [PersonNames].[word] where "
-         "[PersonNames].[person] = [Deal].[_identity] and [Word].[word] like ?)",
-         "text Smi%", 1, false},
-        {"student name, empty",
-         [](DealQuery& q) {
-             auto* r = new WhereStudentName(q, 0);
-             r->pattern().set("");
-             q.addRule(r);
-         },
-         "exists (select * from [StudentNames] inner join [Word] on [Word].[_identity] = [StudentNames].[word] where "
-         "[StudentNames].[student] = [Deal].[_identity] and [Word].[word] like ?)",
-         "text ", 1, false},
     };
     for (const Case& each : cases) {
         DealQuery query(schema);
@@ -505,6 +426,7 @@ TEST_P(WhereRuleServerTest, EachFamilySelectsItsRows)
                                    "[due], [amount]) values (1, %s)",
                                    row)
                 .text());
+    run("update [Deal] set [fee] = [amount]");
     auto identity = [&](const char* title) {
         com::AutoreleaseScope scope;
         odbc::Command* command = database->queryCommand();
@@ -555,8 +477,8 @@ TEST_P(WhereRuleServerTest, EachFamilySelectsItsRows)
         {"count", [](DealQuery& q) { q.addCountEquals(q.count, 2); }, {"Ann"}},
         {"count of nulls", [](DealQuery& q) { q.addCountNullEquals(q.nulls, 1); }, {"Bob"}},
         {"date max", [](DealQuery& q) { q.addDateMaxCompare(q.visits, 1, day(2026, 3, 1)); }, {"Ann"}},
-        {"money sum", [](DealQuery& q) { q.addMoneySumCompare(q.paid, 1, q.amount); }, {"Ann"}},
-        {"money sum with exclusion", [](DealQuery& q) { q.addMoneySumCompare(q.paidBut3, 1, q.amount); }, {}},
+        {"money sum", [](DealQuery& q) { q.addMoneySumCompare(q.paid, 1, q.fee); }, {"Ann"}},
+        {"money sum with exclusion", [](DealQuery& q) { q.addMoneySumCompare(q.paidBut3, 1, q.fee); }, {}},
         {"identity", [&](DealQuery& q) { q.addIdentityEquals(bob); }, {"Bob"}},
         {"NULL date", [](DealQuery& q) { q.addDateEquals(q.day, com::Clock()); }, {}},
         {"NULL reference", [](DealQuery& q) { q.addReferNotEquals(q.owner, 0); }, {}},
@@ -596,7 +518,7 @@ TEST_P(WhereRuleServerTest, ValuesOfAnotherQueryAreRefusedAndLeaveTheWhereUnchan
         {"compare", [&] { query.addNumberCompare(another.amount, 0, 1); }, "whereValueIsValid(value)"},
         {"string", [&] { query.addStringEquals(another.title, "x"); }, "whereValueIsValid(value)"},
         {"like", [&] { query.addLikeContains(another.title, "x"); }, "whereValueIsValid(value)"},
-        {"money sum with", [&] { query.addMoneySumCompare(query.paid, 0, another.amount); }, "whereValueIsValid(with)"},
+        {"money sum with", [&] { query.addMoneySumCompare(query.paid, 0, another.fee); }, "whereValueIsValid(with)"},
         {"count", [&] { query.addCountEquals(another.count, 1); }, "whereValueIsValid(value.subQuery())"},
         {"sub-query", [&] { query.addSubQueryExists(another.payments); }, "whereValueIsValid(subQuery)"},
         {"sub-query of a plain record",

@@ -7,6 +7,7 @@
 #include "RecordTestSupport.h"
 #include "core/comCritical.h"
 #include "records/Query.h"
+#include "records/ScalarValues.h"
 #include "records/Where.h"
 #include "records/WhereRules.h"
 
@@ -121,10 +122,13 @@ class WhereServerTest : public OdbcServerTest {};
 // The rows of Person: age and the person it is a friend of.
 struct FriendQuery : fabrication::Query {
     explicit FriendQuery(Schema& schema)
-        : Query(schema.person), age(*this, schema.age), friendOf(*this, schema.friendOf)
+        : Query(schema.person), age(*this, schema.age), friendOf(*this, schema.friendOf),
+          friendOfNumber(*this, schema.friendOf)
     {}
-    IntegerValue age;
+    fabrication::NumberValue age;
+    // The same column as a test kind, which tells the number it was bound under.
     IntegerValue friendOf;
+    fabrication::NumberValue friendOfNumber;
 };
 
 TEST_P(WhereServerTest, NumbersParametersInTextOrderOnEveryWrite)
@@ -138,7 +142,7 @@ TEST_P(WhereServerTest, NumbersParametersInTextOrderOnEveryWrite)
     where.addNumberEquals(where.age, 1);
     where.open(false);
     where.addEquals(where.friendOf);
-    where.addNumberEquals(where.friendOf, 99);
+    where.addNumberEquals(where.friendOfNumber, 99);
     where.friendOf.storage.set(2);
 
     com::AutoreleaseScope scope;

@@ -71,6 +71,28 @@ public:
     // From any choice value.
     void assign(const Value& value) override;
 
+    // Conditions in the Where of the query that holds the value; nothing when it is held by no
+    // query. The lists write the items' identities into the statement; the array forms assert
+    // "items" and "count>0" first.
+    void whereEquals(const Item* item);
+    void whereNotEquals(const Item* item);
+    void whereEqualsValue(ChoiceValue& other);
+    void whereNotEqualsValue(ChoiceValue& other);
+    void whereIn2(const Item* a, const Item* b);
+    void whereIn3(const Item* a, const Item* b, const Item* c);
+    void whereIn4(const Item* a, const Item* b, const Item* c, const Item* d);
+    void whereIn5(const Item* a, const Item* b, const Item* c, const Item* d, const Item* e);
+    void whereIn6(const Item* a, const Item* b, const Item* c, const Item* d, const Item* e, const Item* f);
+    void whereIn7(const Item* a, const Item* b, const Item* c, const Item* d, const Item* e, const Item* f,
+                  const Item* g);
+    void whereInArray(const Item* const* items, int count);
+    void whereNotIn2(const Item* a, const Item* b);
+    void whereNotIn3(const Item* a, const Item* b, const Item* c);
+    void whereNotIn4(const Item* a, const Item* b, const Item* c, const Item* d);
+    void whereNotIn5(const Item* a, const Item* b, const Item* c, const Item* d, const Item* e);
+    void whereNotIn6(const Item* a, const Item* b, const Item* c, const Item* d, const Item* e, const Item* f);
+    void whereNotInArray(const Item* const* items, int count);
+
     // The formula face.
     framework::ModelOfChoice* choice() const override;
     Item* item() const override;
@@ -78,6 +100,11 @@ public:
     bool nullable() const override;
     com::String title() const override;
     framework::FrameworkType const& valueType() const override;
+
+protected:
+    // "=" or "<>" with the number of a reporting system or release.
+    void whereNumber(const avetmiss::AvetmissSystem& system, bool equal);
+    void whereNumber(const avetmiss::AvetmissRelease& release, bool equal);
 
 private:
     com::String textOf(const com::String& (Item::*text)() const) const;
@@ -98,6 +125,9 @@ public:
     var::State* newState() const;
     // The item of the state's number; null when the list has none.
     void set(const com::State& state);
+    // "=" the state's number (NULL for none, which matches no row).
+    void whereEquals(const com::State& state);
+    void whereEqualsItem(const Item* item) { ChoiceValue::whereEquals(item); }
 };
 
 class AvetmissStateValue : public ChoiceValue {
@@ -111,6 +141,11 @@ public:
     bool isNullOr(const avetmiss::AvetmissState& state) const;
     // None stores null; a state outside 1 to 9 fails "as.isValid()" and changes nothing.
     void set(const avetmiss::AvetmissState& as);
+    // None tests for null ("is null", "is not null"), a state compares its number.
+    void whereEquals(const avetmiss::AvetmissState& state);
+    void whereNotEquals(const avetmiss::AvetmissState& state);
+    void whereEqualsItem(const Item* item) { ChoiceValue::whereEquals(item); }
+    void whereNotEqualsItem(const Item* item) { ChoiceValue::whereNotEquals(item); }
 };
 
 // A choice over the numbers of an AVETMISS identity type (a reporting system, a release).
@@ -135,6 +170,10 @@ public:
             throw e::Assertion("as.isValid()", __FILE__, __LINE__);
         storage().set(as.identity());
     }
+    void whereEquals(const Number& number) { whereNumber(number, true); }
+    void whereNotEquals(const Number& number) { whereNumber(number, false); }
+    void whereEqualsItem(const Item* item) { ChoiceValue::whereEquals(item); }
+    void whereNotEqualsItem(const Item* item) { ChoiceValue::whereNotEquals(item); }
 };
 
 using AvetmissSystemValue = AvetmissNumberValue<avetmiss::AvetmissSystem>;

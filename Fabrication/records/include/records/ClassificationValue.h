@@ -47,6 +47,18 @@ public:
         return (_code.equals(codes) || ...);
     }
 
+    // Conditions in the Where of the query that holds the value; nothing when it is held by no
+    // query. A code of an in-list that holds a single quote fails before anything is added.
+    void whereEquals(const com::String& code);
+    void whereNotEquals(const com::String& code);
+    void whereEqualsValue(ClassificationValue& other);
+    void whereIn2(const com::String& a, const com::String& b);
+    void whereIn3(const com::String& a, const com::String& b, const com::String& c);
+    void whereIn4(const com::String& a, const com::String& b, const com::String& c, const com::String& d);
+    void whereNotIn2(const com::String& a, const com::String& b);
+    void whereNotIn3(const com::String& a, const com::String& b, const com::String& c);
+    void whereNotIn4(const com::String& a, const com::String& b, const com::String& c, const com::String& d);
+
     // The Value face.
     framework::FrameworkValue* frameworkValue() override { return this; }
     bool isNull() const override { return _code.isNull(); }

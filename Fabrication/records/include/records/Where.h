@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "containers/comAtom.h"
 #include "containers/comContains.h"
@@ -40,24 +41,35 @@ class AvetmissSystem;
 namespace framework {
 class ModelOfChoiceItem;
 class ModelOfTable;
+class ModelOfTableField;
+class ModelOfTableRefer;
 }  // namespace framework
 
 namespace fabrication {
 
+class BooleanValue;
+class ChoiceValue;
 class ClassificationValue;
 class CountOf;
 class CountOfNull;
+class CreatedValue;
 class DateMax;
 class DateStorage;
+class DateValue;
+class EFTSLValue;
 class InjectValue;
 class MoneySum;
+class MoneyValue;
+class NumberValue;
 class Query;
 class Record;
 class ReferValue;
+class StringValue;
 class SubQuery;
 class SubQueryValue;
 class TimeValue;
 class Value;
+class ValueContainer;
 class Where;
 
 // A comparison operator by index: 0 "=", 1 ">", 2 ">=", 3 "<", 4 "<=", 5 "<>", 6 "like",
@@ -141,63 +153,63 @@ public:
     // identity 0 become SQL NULL, which matches no row. A text constant is kept whole, even when
     // longer than its column, so that it never equals a stored value that is only its beginning.
     void addClassificationCompare(ClassificationValue& value, Comparison comparison, const com::String& code);
-    void addCreatedCompare(Value& value, Comparison comparison, const com::Clock& clock);
-    void addDateCompare(Value& value, Comparison comparison, const com::Clock& clock);
+    void addCreatedCompare(CreatedValue& value, Comparison comparison, const com::Clock& clock);
+    void addDateCompare(DateValue& value, Comparison comparison, const com::Clock& clock);
     // Another value of this query: two columns; else the other's date as it is now.
-    void addDateCompareValue(Value& value, Comparison comparison, Value& other);
+    void addDateCompareValue(DateValue& value, Comparison comparison, DateValue& other);
     void addDateMaxCompare(DateMax& value, Comparison comparison, const com::Clock& clock);
     void addDateMaxOfCompare(SubQueryValue& value, Comparison comparison, const com::Clock& clock);
-    void addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison, Value& other);
-    void addEFTSLCompare(Value& value, Comparison comparison, std::int32_t number);
-    void addMoneyCompare(Value& value, Comparison comparison, std::int32_t amount);
-    void addMoneySumCompare(MoneySum& value, Comparison comparison, Value& with);
-    void addMoneySumOfCompare(SubQueryValue& value, Comparison comparison, Value& with);
-    void addNumberCompare(Value& value, Comparison comparison, std::int32_t number);
-    void addStringCompare(Value& value, Comparison comparison, const com::String& text);
-    void addTimeCompare(Value& value, Comparison comparison, const com::Clock& clock);
-    void addTimeCompareValue(Value& value, Comparison comparison, Value& other);
+    void addDateMaxOfCompareValue(SubQueryValue& value, Comparison comparison, DateValue& other);
+    void addEFTSLCompare(EFTSLValue& value, Comparison comparison, std::int32_t number);
+    void addMoneyCompare(MoneyValue& value, Comparison comparison, std::int32_t amount);
+    void addMoneySumCompare(MoneySum& value, Comparison comparison, MoneyValue& with);
+    void addMoneySumOfCompare(SubQueryValue& value, Comparison comparison, MoneyValue& with);
+    void addNumberCompare(NumberValue& value, Comparison comparison, std::int32_t number);
+    void addStringCompare(StringValue& value, Comparison comparison, const com::String& text);
+    void addTimeCompare(TimeValue& value, Comparison comparison, const com::Clock& clock);
+    void addTimeCompareValue(TimeValue& value, Comparison comparison, TimeValue& other);
 
     // Equality and its inequality twin ("<>", "not exists").
     void addEquals(Value& value);
     void addNotEquals(Value& value);
-    void addBooleanEquals(Value& value, bool flag);
-    void addBooleanNotEquals(Value& value, bool flag);
-    void addChoiceEquals(Value& value, const framework::ModelOfChoiceItem* item);
-    void addChoiceNotEquals(Value& value, const framework::ModelOfChoiceItem* item);
-    void addChoiceEqualsState(Value& value, const com::State& state);
-    void addChoiceEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state);
-    void addChoiceNotEqualsAvetmissState(Value& value, const avetmiss::AvetmissState& state);
-    void addChoiceEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system);
-    void addChoiceNotEqualsSystem(Value& value, const avetmiss::AvetmissSystem& system);
-    void addChoiceEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release);
-    void addChoiceNotEqualsRelease(Value& value, const avetmiss::AvetmissRelease& release);
+    void addBooleanEquals(BooleanValue& value, bool flag);
+    void addBooleanNotEquals(BooleanValue& value, bool flag);
+    void addChoiceEquals(ChoiceValue& value, const framework::ModelOfChoiceItem* item);
+    void addChoiceNotEquals(ChoiceValue& value, const framework::ModelOfChoiceItem* item);
+    void addChoiceEqualsState(ChoiceValue& value, const com::State& state);
+    void addChoiceEqualsAvetmissState(ChoiceValue& value, const avetmiss::AvetmissState& state);
+    void addChoiceNotEqualsAvetmissState(ChoiceValue& value, const avetmiss::AvetmissState& state);
+    void addChoiceEqualsSystem(ChoiceValue& value, const avetmiss::AvetmissSystem& system);
+    void addChoiceNotEqualsSystem(ChoiceValue& value, const avetmiss::AvetmissSystem& system);
+    void addChoiceEqualsRelease(ChoiceValue& value, const avetmiss::AvetmissRelease& release);
+    void addChoiceNotEqualsRelease(ChoiceValue& value, const avetmiss::AvetmissRelease& release);
     // Another value of this query (or, in a sub-query, of its query): two columns; else the
     // other's storage, compared with what it holds when the statement runs.
-    void addChoiceEqualsValue(Value& value, Value& other);
-    void addChoiceNotEqualsValue(Value& value, Value& other);
+    void addChoiceEqualsValue(ChoiceValue& value, ChoiceValue& other);
+    void addChoiceNotEqualsValue(ChoiceValue& value, ChoiceValue& other);
     void addClassificationEquals(ClassificationValue& value, const com::String& code);
     void addClassificationNotEquals(ClassificationValue& value, const com::String& code);
-    void addClassificationEqualsValue(ClassificationValue& value, Value& other);
-    void addDateEquals(Value& value, const com::Clock& clock);
-    void addDateNotEquals(Value& value, const com::Clock& clock);
+    void addClassificationEqualsValue(ClassificationValue& value, ClassificationValue& other);
+    void addDateEquals(DateValue& value, const com::Clock& clock);
+    void addDateNotEquals(DateValue& value, const com::Clock& clock);
     // Nothing for a zero clock: an empty date puts no restriction on the query.
-    void addDateEqualsIfSet(Value& value, const com::Clock& clock);
-    void addDateEqualsBound(Value& value, DateStorage& storage);
-    void addDateNotEqualsBound(Value& value, DateStorage& storage);
-    void addEqualsValue(Value& value, Value& other);
-    void addEFTSLEquals(Value& value, std::int32_t number);
-    void addEFTSLNotEquals(Value& value, std::int32_t number);
-    void addMoneyEquals(Value& value, std::int32_t amount);
-    void addMoneyNotEquals(Value& value, std::int32_t amount);
-    void addNumberEquals(Value& value, std::int32_t number);
-    void addNumberNotEquals(Value& value, std::int32_t number);
-    void addStringEquals(Value& value, const com::String& text);
-    void addStringNotEquals(Value& value, const com::String& text);
-    void addStringEqualsValue(Value& value, Value& other);
-    void addTimeEquals(Value& value, const com::Clock& clock);
-    void addTimeNotEquals(Value& value, const com::Clock& clock);
-    void addTimeEqualsBound(Value& value, TimeValue& other);
-    void addTimeNotEqualsBound(Value& value, TimeValue& other);
+    void addDateEqualsIfSet(DateValue& value, const com::Clock& clock);
+    void addDateEqualsBound(DateValue& value, DateStorage& storage);
+    void addDateNotEqualsBound(DateValue& value, DateStorage& storage);
+    void addEqualsValue(DateValue& value, DateValue& other);
+    void addEFTSLEquals(EFTSLValue& value, std::int32_t number);
+    void addEFTSLNotEquals(EFTSLValue& value, std::int32_t number);
+    void addMoneyEquals(MoneyValue& value, std::int32_t amount);
+    void addMoneyNotEquals(MoneyValue& value, std::int32_t amount);
+    void addNumberEquals(NumberValue& value, std::int32_t number);
+    void addNumberNotEquals(NumberValue& value, std::int32_t number);
+    void addStringEquals(StringValue& value, const com::String& text);
+    void addStringNotEquals(StringValue& value, const com::String& text);
+    void addStringEqualsValue(StringValue& value, StringValue& other);
+    void addTimeEquals(TimeValue& value, const com::Clock& clock);
+    void addTimeNotEquals(TimeValue& value, const com::Clock& clock);
+    void addTimeEqualsBound(TimeValue& value, TimeValue& other);
+    void addTimeNotEqualsBound(TimeValue& value, TimeValue& other);
     void addReferEquals(ReferValue& value, std::int32_t identity);
     void addReferNotEquals(ReferValue& value, std::int32_t identity);
     void addReferEqualsValue(ReferValue& value, ReferValue& other);
@@ -233,6 +245,111 @@ public:
     void addClassificationLikeStartsWith(ClassificationValue& value, const com::String& text);
     void addClassificationNotLikeStartsWith(ClassificationValue& value, const com::String& text);
 
+    // Lists. The choice lists write the items' identities into the text: 2 to 7 items, or 1 to 9
+    // from an array (e::Assertion "items", "count>0 && count<sizeOfArray(WhereChoiceIn::_array)");
+    // each item is checked as a live object under its argument's name. The text lists bind their
+    // texts; a text holding a single quote is refused ("!a.has('\\'')" for the first, and so on).
+    using Item = framework::ModelOfChoiceItem;
+    void addChoiceIn2(ChoiceValue& value, const Item* a, const Item* b);
+    void addChoiceIn3(ChoiceValue& value, const Item* a, const Item* b, const Item* c);
+    void addChoiceIn4(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d);
+    void addChoiceIn5(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e);
+    void addChoiceIn6(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e,
+                      const Item* f);
+    void addChoiceIn7(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e,
+                      const Item* f, const Item* g);
+    void addChoiceInArray(ChoiceValue& value, const Item* const* items, int count);
+    void addChoiceNotIn2(ChoiceValue& value, const Item* a, const Item* b);
+    void addChoiceNotIn3(ChoiceValue& value, const Item* a, const Item* b, const Item* c);
+    void addChoiceNotIn4(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d);
+    void addChoiceNotIn5(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e);
+    void addChoiceNotIn6(ChoiceValue& value, const Item* a, const Item* b, const Item* c, const Item* d, const Item* e,
+                         const Item* f);
+    void addChoiceNotInArray(ChoiceValue& value, const Item* const* items, int count);
+    void addClassificationIn2(ClassificationValue& value, const com::String& a, const com::String& b);
+    void addClassificationIn3(ClassificationValue& value, const com::String& a, const com::String& b,
+                              const com::String& c);
+    void addClassificationIn4(ClassificationValue& value, const com::String& a, const com::String& b,
+                              const com::String& c, const com::String& d);
+    void addClassificationNotIn2(ClassificationValue& value, const com::String& a, const com::String& b);
+    void addClassificationNotIn3(ClassificationValue& value, const com::String& a, const com::String& b,
+                                 const com::String& c);
+    void addClassificationNotIn4(ClassificationValue& value, const com::String& a, const com::String& b,
+                                 const com::String& c, const com::String& d);
+    void addStringIn2(StringValue& value, const com::String& a, const com::String& b);
+    void addStringIn3(StringValue& value, const com::String& a, const com::String& b, const com::String& c);
+    void addStringIn4(StringValue& value, const com::String& a, const com::String& b, const com::String& c,
+                      const com::String& d);
+    void addStringNotIn2(StringValue& value, const com::String& a, const com::String& b);
+    void addStringNotIn3(StringValue& value, const com::String& a, const com::String& b, const com::String& c);
+    void addStringNotIn4(StringValue& value, const com::String& a, const com::String& b, const com::String& c,
+                         const com::String& d);
+    // This Where's row identity among the refer column of the rows the other query selects; the
+    // caller keeps that query alive while this Where may be written. e::Assertion
+    // "query.containsValue(refer)", then "refer.model()->refer()==whereModel()".
+    void addInQuery(Query& query, ReferValue& refer);
+
+    // Null, archive and login tests, and the name word searches.
+    // The alias of this Where as it is now: a later change of alias does not reach the rule.
+    void addNotArchived();
+    void addNull(Value& value);
+    void addNotNull(Value& value);
+    // The login name the connection signed on with; the value is not checked.
+    void addSystemUserEquals(Value& value);
+    void addSystemUserNotEquals(Value& value);
+    void addDateMaxNotExists(DateMax& value);
+    // A name word of the person (student) row of the container that starts with the text; "%"
+    // and "_" in the text act as wildcards.
+    void addPersonNameLike(ValueContainer& person, const com::String& text);
+    void addStudentNameLike(ValueContainer& student, const com::String& text);
+
+    // Existence of rows of the refer field's table X that point at the outer row: this Where's
+    // row (under its alias), the column of a base reference value of the query, or the row a
+    // base row value found (under that value's alias). A type field of X joins the table it
+    // refers to, an extend field the table that extends X; the field condition then applies to
+    // that table. Checks, in this order, with e::Assertion naming the failed expression: refer
+    // (live, and pointing at the outer row's table), type, extend, field (of the table the
+    // condition applies to), then the choice items of the forms without type.
+    using Refer = framework::ModelOfTableRefer;
+    using Field = framework::ModelOfTableField;
+    // What an existence operation was given (the operations below fill it).
+    struct Exist;
+    void addExists(Refer* refer);
+    void addNotExists(Refer* refer);
+    void addExistsFor(ReferValue& base, Refer* refer);
+    void addNotExistsFor(ReferValue& base, Refer* refer);
+    void addNotExistsForReverse(Value& row, Refer* refer);
+    void addNotExistsExtended(Refer* refer, Refer* extend);
+    void addExistsFieldEquals(Refer* refer, Field* field, std::int32_t number);
+    void addNotExistsFieldEquals(Refer* refer, Field* field, std::int32_t number);
+    void addNotExistsFieldNotEquals(Refer* refer, Field* field, std::int32_t number);
+    void addExistsForFieldEquals(ReferValue& base, Refer* refer, Field* field, std::int32_t number);
+    void addNotExistsForFieldEquals(ReferValue& base, Refer* refer, Field* field, std::int32_t number);
+    void addExistsChoiceEquals(Refer* refer, Field* field, const Item* as);
+    void addNotExistsChoiceEquals(Refer* refer, Field* field, const Item* as);
+    void addExistsForChoiceEquals(ReferValue& base, Refer* refer, Field* field, const Item* as);
+    void addNotExistsForChoiceEquals(ReferValue& base, Refer* refer, Field* field, const Item* as);
+    void addExistsChoiceIn2(Refer* refer, Field* field, const Item* a, const Item* b);
+    void addExistsTypeFieldEquals(Refer* refer, Refer* type, Field* field, bool flag);
+    void addNotExistsTypeFieldEquals(Refer* refer, Refer* type, Field* field, bool flag);
+    void addExistsForTypeFieldEquals(ReferValue& base, Refer* refer, Refer* type, Field* field, bool flag);
+    void addNotExistsForTypeFieldEquals(ReferValue& base, Refer* refer, Refer* type, Field* field, bool flag);
+    // The item is not checked against the field's list; a null item binds NULL.
+    void addExistsTypeChoiceEquals(Refer* refer, Refer* type, Field* field, const Item* as);
+    void addNotExistsTypeChoiceEquals(Refer* refer, Refer* type, Field* field, const Item* as);
+    void addNotExistsExtendedFieldEquals(Refer* refer, Refer* extend, Field* field, std::int32_t number);
+    // A value of this query: its column; else the identity it holds now.
+    void addNotExistsExtendedFieldEqualsValue(Refer* refer, Refer* extend, Field* field, InjectValue& value);
+    // The identity the record (the reference) holds when the statement runs; none matches no row.
+    void addExistsFieldEqualsRecord(Refer* refer, Field* field, Record& record);
+    void addNotExistsFieldEqualsRecord(Refer* refer, Field* field, Record& record);
+    void addExistsFieldEqualsRef(Refer* refer, Field* field, ReferValue& value);
+    void addNotExistsFieldEqualsRef(Refer* refer, Field* field, ReferValue& value);
+    void addExistsForFieldEqualsRecord(ReferValue& base, Refer* refer, Field* field, Record& record);
+    void addNotExistsForFieldEqualsRecord(ReferValue& base, Refer* refer, Field* field, Record& record);
+    void addExistsForFieldEqualsRef(ReferValue& base, Refer* refer, Field* field, ReferValue& value);
+    void addNotExistsForFieldEqualsRef(ReferValue& base, Refer* refer, Field* field, ReferValue& value);
+
 private:
     // e::Assertion "whereValueIsValid(value)" (or the expression given) for a value of another
     // query.
@@ -244,6 +361,11 @@ private:
     void addClassificationRule(ClassificationValue& value, Comparison comparison, const com::String& text);
     void addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after);
     void addCountRule(SubQueryValue& value, bool equal, std::int32_t count);
+    void addChoiceList(ChoiceValue& value, bool in, std::initializer_list<const Item*> items);
+    void addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count);
+    void addTextList(Value& value, bool classification, bool in, std::initializer_list<const com::String*> texts);
+    // The existence forms: checks as listed above, then the rule appended.
+    void addExist(const Exist& exist);
 
     std::int32_t _depth = 0;
     odbc::Integer _identity;

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/comObject.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
 #include "records/Where.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace fabrication {
 
@@ -22,6 +24,7 @@ class DateMax;
 class InjectValue;
 class MoneySum;
 class Query;
+class ReferValue;
 class SubQuery;
 class SubQueryValue;
 class Value;
@@ -355,7 +358,8 @@ private:
     SubQuery* _subQuery;
 };
 
-// Literal tests: "is null", "is not null", "[_archived] is null", "= SYSTEM_USER".
+// Literal tests: "is null", "is not null", "[_archived] is null", and the login name of the
+// connection, written in the dialect of the command (only SQL Server knows SYSTEM_USER).
 class WhereNull : public WhereRule {
 public:
     explicit WhereNull(Value& value) : _value(&value) {}
@@ -390,7 +394,7 @@ private:
     Value* _value;
 };
 
-// Literal lists: "in (1, 2)" of choice items; the prepared list text of classifications and texts.
+// "in (1, 2)" of choice item identities, written into the text.
 class WhereChoiceIn : public WhereRule {
 public:
     WhereChoiceIn(Value& value, bool in) : _in(in), _value(&value) {}
@@ -405,19 +409,122 @@ private:
     bool _in;
     Value* _value;
 };
+
+// "in (?, ?)" of texts, each bound whole in the order of its marker: a text is never part of the
+// statement, so no character of it (a backslash on MariaDB) can end its literal early.
 class WhereClassificationIn : public WhereRule {
 public:
-    explicit WhereClassificationIn(Value& value) : _value(&value) {}
-    com::String& list() { return _list; }
+    static constexpr int capacity = 4;
+
+    WhereClassificationIn(Value& value, bool in);
+    ~WhereClassificationIn() override;
+    // At most four texts; a null text binds NULL.
+    void addText(const com::String& text);
+    int count() const { return _count; }
+    const odbc::CharT& text(int index) const { return *_texts[index]; }
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
 
 private:
-    com::String _list;
+    odbc::CharN* _texts[capacity] = {};
+    int _count = 0;
+    bool _in;
     Value* _value;
 };
 class WhereStringIn : public WhereClassificationIn {
 public:
     using WhereClassificationIn::WhereClassificationIn;
+};
+
+// "[%s].[_identity] in (select ...)": the identities the other query's reference column holds in
+// the rows that query selects. Its parameters are bound where its text stands.
+class WhereIn : public WhereRule {
+public:
+    WhereIn(Query& query, ReferValue& refer) : _query(&query), _refer(&refer) {}
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
+
+private:
+    Query* _query;
+    ReferValue* _refer;
+};
+
+// Whether rows of another table (x) point at the outer row: "exists (select * from [X] [x] ...)",
+// optionally joined to a table y through a type or an extend field, and restricted by a field
+// condition on x (or y). The outer row is the Where's own (under its alias), the column of a base
+// value, or the row of a base row.
+class WhereExistBase : public WhereRule {
+public:
+    // base: a reference value of the outer query whose column is compared instead of the outer
+    // row; row: a value of the outer query whose alias names the row compared.
+    WhereExistBase(bool positive, Value* base, Value* row) : _base(base), _row(row), _positive(positive) {}
+
+    void setRefer(framework::ModelOfTableRefer* refer) { _refer = refer; }
+    void setType(framework::ModelOfTableRefer* type) { _type = type; }
+    void setExtend(framework::ModelOfTableRefer* extend) { _extend = extend; }
+    void setField(framework::ModelOfTableField* field) { _field = field; }
+
+    void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
+    // The field condition after "[x].[field]".
+    virtual void writeCondition(com::String& text, odbc::Command& command, std::uint16_t& parameter) = 0;
+    void dealloc() override;
+
+private:
+    Value* _base;
+    Value* _row;
+    bool _positive;
+    com::Retained<framework::ModelOfTableRefer> _extend;
+    com::Retained<framework::ModelOfTableField> _field;
+    com::Retained<framework::ModelOfTableRefer> _refer;
+    com::Retained<framework::ModelOfTableRefer> _type;
+};
+
+// "= ?" or "<> ?" bound to an integer of another object (a record's identity, a reference's).
+class WhereExist : public WhereExistBase {
+public:
+    WhereExist(bool positive, Value* base, Value* row, odbc::Integer* parameter, bool notEqual)
+        : WhereExistBase(positive, base, row), _parameter(parameter), _notEqual(notEqual)
+    {}
+    void writeCondition(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+
+private:
+    odbc::Integer* _parameter;
+    bool _notEqual;
+};
+
+// The same with its own integer.
+class WhereExistConst : public WhereExist {
+public:
+    WhereExistConst(bool positive, Value* base, Value* row, bool notEqual)
+        : WhereExist(positive, base, row, &_own, notEqual)
+    {}
+    odbc::Integer& buffer() { return _own; }
+
+private:
+    odbc::Integer _own;
+};
+
+// " in (1, 2)" of choice item identities.
+class WhereExistIn : public WhereExistBase {
+public:
+    WhereExistIn(bool positive, Value* base, bool in) : WhereExistBase(positive, base, nullptr), _in(in) {}
+    // At most ten items.
+    void addItem(std::int32_t identity);
+    void writeCondition(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+
+private:
+    std::int32_t _array[10] = {};
+    int _count = 0;
+    bool _in;
+};
+
+// " = [%s].[%s]": a column of the outer query.
+class WhereExistValue : public WhereExistBase {
+public:
+    WhereExistValue(bool positive, Value* base, Value& value) : WhereExistBase(positive, base, nullptr), _value(&value)
+    {}
+    void writeCondition(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+
+private:
+    Value* _value;
 };
 
 // A word search over a person's or student's names: the word pattern is bound.

@@ -24,6 +24,7 @@
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace recordtest {
@@ -36,8 +37,8 @@ struct Schema {
     schematest::CurrentFramework framework;
     framework::ModelOfTable* person = schematest::makeTable("Person", false);
     framework::ModelOfTableField* name = field(person, "name", framework::frameworkType::string);
-    framework::ModelOfTableField* age = field(person, "age", framework::frameworkType::number);
-    framework::ModelOfTableField* friendOf = field(person, "friendOf", framework::frameworkType::number);
+    framework::ModelOfTableNumber* age = schematest::addField<framework::ModelOfTableNumber>(person, "age");
+    framework::ModelOfTableNumber* friendOf = schematest::addField<framework::ModelOfTableNumber>(person, "friendOf");
 
     framework::ModelOfTable* setting = schematest::makeTable("Setting", true, false, true);
     framework::ModelOfTableField* value = field(setting, "value", framework::frameworkType::string);
