@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Application/PostcodeCache.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
+#include "LocadexFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
 #include "ProcessTestSupport.h"
@@ -149,6 +152,7 @@ protected:
     void TearDown() override
     {
         application.reset();
+        com::Locadex::Store::setShared(nullptr);
         OdbcServerTest::TearDown();
     }
 
@@ -363,6 +367,57 @@ TEST_P(SignInServerTest, TheFirstKnownSignInEnforcesLogin)
     other("delete from " + quoted("User"));
     std::string trace = signIn("fred", "secret");
     EXPECT_NE(std::string::npos, trace.find("User not found")) << trace;
+}
+
+// A listing dated by its national file name ("...pc001_DDMMYYYY.csv").
+com::Locadex::Memory* listing(const char* date)
+{
+    std::string name = std::string("standard_postcode_file_pc001_") + date + ".csv";
+    return com::Locadex::Memory::fromData(
+        locadextest::compileText(locadextest::csv(locadextest::SmallCsv), name.c_str()));
+}
+
+std::string cacheBytes()
+{
+    file::Path path;
+    EXPECT_TRUE(locadexCachePath(path));
+    std::ifstream file(path.text(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The database's listing is fetched and cached when it is newer than the cache, and left unread
+// when the cache is as new: a different listing stored under an older date is not taken.
+TEST_P(SignInServerTest, ThePostcodeListingIsFetchedOnlyWhenNewer)
+{
+    ASSERT_EQ("", signIn("fred", "secret"));
+    com::AutoreleaseScope scope;
+    auto store = [&](com::Locadex::Memory* listed, const char* updated) {
+        std::string hex;
+        for (unsigned char byte : locadextest::bytesOf(listed->data())) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[byte >> 4];
+            hex += digits[byte & 15];
+        }
+        other("delete from " + quoted("Locadex"));
+        insert("Locadex", {"_singleton", "data", "updated"},
+               {"0", isMariaDB() ? "X'" + hex + "'" : "decode('" + hex + "', 'hex')", updated});
+    };
+    com::Locadex::Memory* older = listing("06022020");
+    com::Locadex::Memory* newer = listing("07032021");
+    store(older, "CURRENT_TIMESTAMP");
+    ASSERT_EQ("", signIn("fred", "secret"));
+    EXPECT_EQ(older->date(), com::Locadex::Store::shared()->date());
+    EXPECT_EQ(locadextest::bytesOf(older->data()), cacheBytes());
+
+    store(newer, "'2000-01-01 00:00:00'");
+    ASSERT_EQ("", signIn("fred", "secret"));
+    EXPECT_EQ(older->date(), com::Locadex::Store::shared()->date());
+    EXPECT_EQ(locadextest::bytesOf(older->data()), cacheBytes());
+
+    store(newer, "CURRENT_TIMESTAMP");
+    ASSERT_EQ("", signIn("fred", "secret"));
+    EXPECT_EQ(newer->date(), com::Locadex::Store::shared()->date());
+    EXPECT_EQ(locadextest::bytesOf(newer->data()), cacheBytes());
 }
 
 ODBC_ON_BOTH_SERVERS(SignInServerTest);
