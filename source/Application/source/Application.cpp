@@ -11,6 +11,7 @@
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "formats/Json.h"
+#include "odbc/odbcSignOn.h"
 #include "platform/KnownFolders.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"

@@ -309,10 +309,10 @@ void Application::migratePreference(odbc::Command* command, const char* oldKey, 
     (*_preferences)[newKey] = object;
 }
 
-void Application::enforceLogin()
+void Application::enforceLogin(odbc::Command* alter)
 {
     com::AutoreleaseScope scope;
-    odbc::Transaction transaction(alterCommand());
+    odbc::Transaction transaction(alter);
     json::JsonObject* login = nullptr;
     if (!readSetting(transaction.command(), "Login", login))
         login = json::JsonObject::create();

@@ -14,12 +14,22 @@ void Application::reloadTrainingOrganisation()
 {
     com::AutoreleaseScope scope;
     fabrication::MultipleCommand batch(database()->batchCommand());
+    writeOrganisationQueries(batch);
+    batch.startReading();
+    readOrganisationRows(batch);
+    batch.d().reset();
+}
+
+void Application::writeOrganisationQueries(fabrication::MultipleCommand& batch)
+{
     batch.add("select [_identity], [identifier], [name] from [TrainingOrganisation]");
     batch.add("select [_identity], [state] from [ReportTo] order by [state]");
     batch.add("select [_identity], [_archived], [name] from [Brand] order by [name]");
-    batch.startReading();
-    odbc::Command& rows = batch.d();
+}
 
+void Application::readOrganisationRows(fabrication::MultipleCommand& batch)
+{
+    odbc::Command& rows = batch.d();
     batch.next();
     if (rows.fetch()) {
         odbc::Integer identity;
@@ -51,15 +61,14 @@ void Application::reloadTrainingOrganisation()
         rows.getChar(3, name);
         _brands.add(identity.value(), name.toString(), !archived.isNull());
     }
-    rows.reset();
 }
 
-void Application::makeDefaultBrand()
+void Application::makeDefaultBrand(odbc::Command* alter)
 {
     if (_brands.count() != 0)
         return;
     com::AutoreleaseScope scope;
-    odbc::Transaction transaction(alterCommand());
+    odbc::Transaction transaction(alter);
     odbc::Command* command = transaction.command();
     odbc::Integer identity;
     bool issuedBefore = command->nextIdentity("Brand", identity);

@@ -10,6 +10,7 @@
 #include "OutsideTool.h"
 #include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
+#include "odbc/odbcSignOn.h"
 #include "schema/Framework.h"
 #include "values/comCalendar.h"
 
@@ -146,6 +147,42 @@ TEST(ApplicationSignIn, TheUserAndThePassword)
             EXPECT_STREQ(each.row->displayName.text(), application.userDisplayName().text());
             EXPECT_EQ(each.row->browse, application.browseUser());
         }
+    }
+}
+
+// The name a User row is sought under comes from where the data source takes its login; SQL
+// Server's "dbo" is matched against the server's login instead.
+TEST(ApplicationSignIn, TheLoginNameFollowsTheDataSource)
+{
+    struct Case {
+        odbc::SignOn::Type type;
+        odbc::SignOn::Mode mode;
+        odbc::SignOn::Prompt prompt;
+        const char* connectionUser;
+        const char* sought;
+        bool systemUser;
+    } cases[] = {
+        {odbc::SignOn::MySQL, odbc::SignOn::SharedAuthentication, odbc::SignOn::UserNameAndPassword, "db", "typed",
+         false},
+        {odbc::SignOn::MySQL, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "db", "db", false},
+        {odbc::SignOn::ODBC, odbc::SignOn::SingleSignOn, odbc::SignOn::Nothing, "db", "db", false},
+        {odbc::SignOn::MySQL, odbc::SignOn::SharedAuthentication, odbc::SignOn::Nothing, "db", "shared", false},
+        {odbc::SignOn::SQLServer, odbc::SignOn::SingleSignOnShared, odbc::SignOn::PasswordOnly, "db", "shared", false},
+        {odbc::SignOn::SQLServer, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "dbo", "dbo", true},
+        {odbc::SignOn::MySQL, odbc::SignOn::ServerAuthentication, odbc::SignOn::PasswordOnly, "dbo", "dbo", false},
+    };
+    for (const Case& each : cases) {
+        com::AutoreleaseScope scope;
+        com::UUID identity;
+        com::Retained<odbc::SignOn> source;
+        source.adopt(new odbc::SignOn(identity));
+        source->setType(each.type);
+        source->setMode(each.mode);
+        source->setPrompt(each.prompt);
+        source->setSharedUser("shared");
+        EXPECT_STREQ(each.sought, Application::loginNameOf(*source, "typed", each.connectionUser).text())
+            << each.mode << " " << each.prompt;
+        EXPECT_EQ(each.systemUser, Application::seeksSystemUser(*source, each.connectionUser));
     }
 }
 

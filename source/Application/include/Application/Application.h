@@ -32,8 +32,13 @@ class JsonObject;
 }
 namespace odbc {
 class Command;
+class Database;
+class SignOn;
 class Transaction;
 }  // namespace odbc
+namespace fabrication {
+class MultipleCommand;
+}
 namespace framework {
 class ModelOfChoiceItem;
 }
@@ -137,10 +142,27 @@ public:
     void migratePreference(odbc::Command* command, const char* oldKey, const char* newKey, const char* oldMember,
                            const char* newMember);
     // The "Login" setting gets "enforced": true unless it says otherwise already.
-    void enforceLogin();
+    void enforceLogin() { enforceLogin(alterCommand()); }
+    void enforceLogin(odbc::Command* alter);
     bool hasPreferences() const { return _preferences != nullptr; }
 
     // ---- Sign-in ----------------------------------------------------------------------------
+    void declareLoginSteps(com::Progress* progress) override { loginSteps(progress); }
+    void prepareDatabase(odbc::Database* database, com::Progress* progress) override { connected(database, progress); }
+    // The shell's three steps, then the eighteen of the application's sign-in.
+    void loginSteps(com::Progress* progress);
+    // The shell prepares the database, then the sign-in reads what the session keeps: settings,
+    // postcode listing, organisation, user, roles and rights, default brand, preferences. Until
+    // the schema declares every table the sign-in reads, the shell's steps are all there is.
+    void connected(odbc::Database* database, com::Progress* progress);
+    // Whether the schema holds the tables the application's sign-in reads.
+    static bool hasSignInTables();
+    // The name the User row is sought under: typed, the connection's own user (as the driver
+    // reports it), or the definition's shared user, by the definition's login source.
+    static com::String loginNameOf(const odbc::SignOn& signOn, const com::String& typedName,
+                                   const com::String& connectionUser);
+    // SQL Server's "dbo" is whoever owns the database: its row is the server login's or "dbo".
+    static bool seeksSystemUser(const odbc::SignOn& signOn, const com::String& connectionUser);
     // A row of the settings the sign-in reads, its JSON as text.
     struct LoginSetting {
         com::String name;
@@ -179,7 +201,8 @@ public:
     // Such an organisation's policy offers student loans.
     void applyStudentLoanPolicy();
     // The sign-in step "Default Brand": a brand "Default" when the organisation has none.
-    void makeDefaultBrand();
+    void makeDefaultBrand() { makeDefaultBrand(alterCommand()); }
+    void makeDefaultBrand(odbc::Command* alter);
     std::int32_t trainingOrganisationIdentity() const { return _organisationIdentity; }
     const com::String& trainingOrganisationIdentifier() const { return _organisationIdentifier; }
     const com::String& trainingOrganisationName() const { return _organisationName; }
@@ -236,6 +259,9 @@ public:
     void setSmsTestMode(bool enabled) { _smsTestMode = enabled; }
 
 protected:
+    // Remembers the sign-on (with what was typed) that the sign-in's steps take the login from.
+    odbc::Database* openDatabase(odbc::SignOn* signOn) override;
+    virtual odbc::Database* openSignOnDatabase(odbc::SignOn* signOn);
     // The display the windows open on; false without one.
     virtual bool openDisplay();
     virtual void closeDisplay();
@@ -247,6 +273,11 @@ protected:
     virtual void programFolder(file::Path& folder) const;
 
 private:
+    // The queries of the organisation, its report-to bodies and its brands, written into a batch
+    // and then read in the same order.
+    void writeOrganisationQueries(fabrication::MultipleCommand& batch);
+    void readOrganisationRows(fabrication::MultipleCommand& batch);
+
     using Preferences = std::map<std::string, com::Retained<json::JsonObject>>;
 
     bool _exportFolderReady = false;
@@ -256,6 +287,7 @@ private:
     std::int32_t _loginIdentity = 0;
     bool _browseUser = false;
     bool _postcodeDataNewer = false;
+    com::Retained<odbc::SignOn> _signingOn;
     bool _sessionEnded = false;
     std::vector<com::String> _terminationMessages;
     PermissionTables _permissions;

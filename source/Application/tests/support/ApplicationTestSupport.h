@@ -33,10 +33,10 @@ public:
     }
     // The test servers listen on private sockets that no data source names: the connection
     // string wins.
-    odbc::Database* openDatabase(odbc::SignOn* signOn) override
+    odbc::Database* openSignOnDatabase(odbc::SignOn* signOn) override
     {
         if (connection.empty())
-            return Application::openDatabase(signOn);
+            return Application::openSignOnDatabase(signOn);
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
     }
     void programFolder(file::Path& folder) const override

@@ -1,0 +1,402 @@
+// The sign-in's steps after the shell has prepared the database: two batches of selects, the
+// first for the settings and the postcode listing's date, the second for everything else the
+// session keeps, each query read in the order it was written.
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "Application/Application.h"
+#include "Application/PostcodeCache.h"
+#include "TableRows.h"
+#include "core/comException.h"
+#include "io/comMemoryStream.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcLongData.h"
+#include "odbc/odbcSignOn.h"
+#include "records/MultipleCommand.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
+#include "system/comProgress.h"
+
+namespace {
+
+constexpr std::int16_t UserNameInfo = 47;  // SQL_USER_NAME
+
+const char* const SignInTables[] = {
+    "Brand",
+    "DefaultEntryPermission",
+    "DefaultEventPermission",
+    "DefaultFeaturePermission",
+    "DefaultReportPermission",
+    "EntryPermission",
+    "EventPermission",
+    "FeaturePermission",
+    "Locadex",
+    "Person",
+    "ReportBuiltin",
+    "ReportPermission",
+    "ReportTo",
+    "ReportVersion",
+    "RoleInherit",
+    "Setting",
+    "TrainingOrganisation",
+    "User",
+};
+
+framework::ModelOfChoice* choiceNamed(const char* name)
+{
+    framework::ModelOfChoice* choice = nullptr;
+    return framework::findChoice(choice, com::Atom::intern(name)) ? choice : nullptr;
+}
+
+framework::ModelOfChoiceItem* itemOf(framework::ModelOfChoice* choice, const odbc::Integer& value)
+{
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (!choice || value.isNull() || !choice->findItemByIdentity(item, value.value()))
+        return nullptr;
+    return item;
+}
+
+framework::ModelOfChoiceItem* itemNamed(framework::ModelOfChoice* choice, const char* name)
+{
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (!choice || !choice->findItemByName(item, com::Atom::intern(name)))
+        return nullptr;
+    return item;
+}
+
+std::vector<framework::ModelOfChoiceItem*> itemsOf(framework::ModelOfChoice* choice)
+{
+    std::vector<framework::ModelOfChoiceItem*> items;
+    framework::ModelOfChoice::Items::Iterate walk(choice);
+    while (framework::ModelOfChoiceItem* item = walk.next())
+        items.push_back(item);
+    return items;
+}
+
+bool named(framework::ModelOfChoiceItem* item, const char* name)
+{
+    return item && item->name() && std::strcmp(item->name()->text(), name) == 0;
+}
+
+// The rows of the permission tables, read with the "Permission" choice's items.
+class PermissionReader {
+public:
+    PermissionReader() : _permission(choiceNamed("Permission")) {}
+
+    Permission permission(odbc::Command& rows, std::uint16_t column) const
+    {
+        odbc::Integer value;
+        rows.getInteger(column, value);
+        framework::ModelOfChoiceItem* item = itemOf(_permission, value);
+        if (named(item, "allow"))
+            return Permission::Allow;
+        if (named(item, "deny"))
+            return Permission::Deny;
+        return Permission::Skip;
+    }
+
+    static std::uint32_t integer(odbc::Command& rows, std::uint16_t column)
+    {
+        odbc::Integer value;
+        rows.getInteger(column, value);
+        return static_cast<std::uint32_t>(value.value());
+    }
+
+    // Entry and event rows: [object,] sequence, role, add, drop, edit, view. A row whose object
+    // is no item of the schema's choice names nothing the pages can ask about.
+    void entryRows(fabrication::MultipleCommand& batch, framework::ModelOfChoice* objects,
+                   std::vector<PermissionTables::EntryRow>& into) const
+    {
+        batch.next();
+        odbc::Command& rows = batch.d();
+        const std::uint16_t first = objects ? 2 : 1;
+        while (rows.fetch()) {
+            framework::ModelOfChoiceItem* item = nullptr;
+            if (objects) {
+                odbc::Integer value;
+                rows.getInteger(1, value);
+                if (!(item = itemOf(objects, value)))
+                    continue;
+            }
+            into.push_back({item, integer(rows, first + 1), permission(rows, first + 2), permission(rows, first + 3),
+                            permission(rows, first + 4), permission(rows, first + 5)});
+        }
+    }
+
+    // Feature and report rows: [object,] sequence, role, execute.
+    void rightRows(fabrication::MultipleCommand& batch, framework::ModelOfChoice* features, bool reports,
+                   std::vector<PermissionTables::RightRow>& into) const
+    {
+        batch.next();
+        odbc::Command& rows = batch.d();
+        const std::uint16_t first = features || reports ? 2 : 1;
+        while (rows.fetch()) {
+            framework::ModelOfChoiceItem* item = nullptr;
+            std::uint32_t report = 0;
+            if (features) {
+                odbc::Integer value;
+                rows.getInteger(1, value);
+                if (!(item = itemOf(features, value)))
+                    continue;
+            } else if (reports) {
+                report = integer(rows, 1);
+            }
+            into.push_back({item, report, integer(rows, first + 1), permission(rows, first + 2)});
+        }
+    }
+
+private:
+    framework::ModelOfChoice* _permission;
+};
+
+com::String personName(const odbc::Char<200>& given, const odbc::Char<200>& middle, const odbc::Char<200>& surname)
+{
+    com::String name;
+    for (const odbc::Char<200>* part : {&given, &middle, &surname}) {
+        com::String text = part->toString();
+        if (text.isEmpty())
+            continue;
+        if (!name.isEmpty())
+            name.appendCharacter(' ');
+        name.append(text);
+    }
+    return name;
+}
+
+}  // namespace
+
+odbc::Database* Application::openDatabase(odbc::SignOn* signOn)
+{
+    _signingOn = signOn;
+    return openSignOnDatabase(signOn);
+}
+
+odbc::Database* Application::openSignOnDatabase(odbc::SignOn* signOn)
+{
+    return FrameworkApplication::openDatabase(signOn);
+}
+
+void Application::loginSteps(com::Progress* progress)
+{
+    FrameworkApplication::declareLoginSteps(progress);
+    progress->addStep("Log in Settings");
+    progress->addStep("Prepare to log in");
+    framework::ModelOfTable* locadex = nullptr;
+    progress->addStep(framework::findTable(locadex, com::Atom::intern("Locadex")) && !locadex->title().isEmpty()
+                          ? locadex->title()
+                          : com::String("Locadex"));
+    for (const char* caption :
+         {"Training Organisation", "Log in User", "Role Inheritance", "Current Reports", "Default Entry Permission",
+          "Entry Permission", "Default Event Permission", "Event Permission", "Default Report Permission",
+          "Report Permission", "Default Feature Permission", "Feature Permission", "Simplify Permission",
+          "Default Brand", "Load Preferences"})
+        progress->addStep(caption);
+}
+
+bool Application::hasSignInTables()
+{
+    if (!framework::Framework::current())
+        return false;
+    for (const char* name : SignInTables) {
+        framework::ModelOfTable* table = nullptr;
+        if (!framework::findTable(table, com::Atom::intern(name)))
+            return false;
+    }
+    return true;
+}
+
+com::String Application::loginNameOf(const odbc::SignOn& signOn, const com::String& typedName,
+                                     const com::String& connectionUser)
+{
+    switch (signOn.loginNameSource()) {
+    case odbc::SignOn::Typed: return typedName;
+    case odbc::SignOn::Database: return connectionUser;
+    default: return signOn.sharedUser();
+    }
+}
+
+bool Application::seeksSystemUser(const odbc::SignOn& signOn, const com::String& connectionUser)
+{
+    return signOn.type() == odbc::SignOn::SQLServer && connectionUser.equals("dbo");
+}
+
+void Application::connected(odbc::Database* database, com::Progress* progress)
+{
+    FrameworkApplication::prepareDatabase(database, progress);
+    if (!hasSignInTables() || !_signingOn)
+        return;
+    com::AutoreleaseScope scope;
+    odbc::SignOn& signOn = *_signingOn;
+
+    // 1. Log in Settings
+    progress->nextStep();
+    readLoginSettings(database->batchCommand());
+
+    // 2. Prepare to log in: every select of the steps below, in their order, in one batch.
+    progress->nextStep();
+    fabrication::MultipleCommand login(database->batchCommand());
+    odbc::Command& rows = login.d();
+    if (_postcodeDataNewer)
+        login.add("select [data] from [Locadex]");
+    writeOrganisationQueries(login);
+    com::String connectionUser;
+    rows.connection()->getInfoText(UserNameInfo, connectionUser);
+    com::String sought = loginNameOf(signOn, signOn.user(), connectionUser);
+    odbc::Char<200> loginParameter;
+    com::String userQuery(
+        "select [User].[_identity], [User].[_archived], [User].[login], [User].[pass], [User].[role], "
+        "[User].[type], [Person].[givenName], [Person].[middleNames], [Person].[surname] from [User] left join "
+        "[Person] on [Person].[_identity] = [User].[person] where ");
+    if (seeksSystemUser(signOn, connectionUser)) {
+        userQuery.appendText("([User].[login] = SYSTEM_USER or [User].[login] = 'dbo')");
+    } else {
+        userQuery.appendText("[User].[login] = ?");
+        loginParameter.setString(sought);
+        rows.bindCharParameter(++login.parameter(), applicationrows::Input, loginParameter);
+    }
+    login.add(userQuery);
+    login.add("select count(*) from [User]");
+    login.add("select [inherit], [role] from [RoleInherit]");
+    login.add("select [name], [report], (select max([version]) from [ReportVersion] where [ReportVersion].[report] = "
+              "[ReportBuiltin].[report]) from [ReportBuiltin]");
+    const char* const entryColumns = "[sequence], [role], [add], [drop], [edit], [view]";
+    const char* const rightColumns = "[sequence], [role], [execute]";
+    login.add(com::String::formatted("select %s from [DefaultEntryPermission] order by [sequence]", entryColumns));
+    login.add(
+        com::String::formatted("select [entry], %s from [EntryPermission] order by [entry], [sequence]", entryColumns));
+    login.add(com::String::formatted("select %s from [DefaultEventPermission] order by [sequence]", entryColumns));
+    login.add(
+        com::String::formatted("select [event], %s from [EventPermission] order by [event], [sequence]", entryColumns));
+    login.add(com::String::formatted("select %s from [DefaultReportPermission] order by [sequence]", rightColumns));
+    login.add(com::String::formatted("select [report], %s from [ReportPermission] order by [report], [sequence]",
+                                     rightColumns));
+    login.add(com::String::formatted("select %s from [DefaultFeaturePermission] order by [sequence]", rightColumns));
+    login.add(com::String::formatted("select [feature], %s from [FeaturePermission] order by [feature], [sequence]",
+                                     rightColumns));
+    login.startReading();
+
+    // 3. The postcode listing, when the database's is newer than the one in use.
+    progress->nextStep();
+    if (_postcodeDataNewer) {
+        login.next();
+        COM_ASSERT(rows.fetch());
+        odbc::Image data;
+        rows.getImage(1, data);
+        com::MemoryStream* image = com::MemoryStream::create(data.length());
+        image->writeAll(data.bytes(), data.length());
+        image->seekFromBeginning(0);
+        // A damaged listing is refused by its reader and the one in use stays: the sign-in goes on.
+        PostcodeListing::takeFromDatabase(image);
+    }
+
+    // 4. Training Organisation
+    progress->nextStep();
+    readOrganisationRows(login);
+    applyStudentLoanPolicy();
+
+    // 5. Log in User
+    progress->nextStep();
+    login.next();
+    UserRow user;
+    std::uint32_t role = 0;
+    bool found = rows.fetch();
+    if (found) {
+        odbc::Integer identity, roleValue, type;
+        odbc::Time archived;
+        odbc::Char<200> name, given, middle, surname;
+        odbc::Char<120> pass;
+        rows.getInteger(1, identity);
+        rows.getTime(2, archived);
+        rows.getChar(3, name);
+        rows.getChar(4, pass);
+        rows.getInteger(5, roleValue);
+        rows.getInteger(6, type);
+        rows.getChar(7, given);
+        rows.getChar(8, middle);
+        rows.getChar(9, surname);
+        user = {identity.value(),
+                name.toString(),
+                pass.toString(),
+                !archived.isNull(),
+                named(itemOf(choiceNamed("UserType"), type), "browse"),
+                personName(given, middle, surname)};
+        role = static_cast<std::uint32_t>(roleValue.value());
+    }
+    login.next();
+    odbc::Integer users;
+    if (rows.fetch())
+        rows.getInteger(1, users);
+    const com::String* typedPassword = signOn.hasLoginPassword() ? &signOn.password() : nullptr;
+    logInUser(found ? &user : nullptr, sought, typedPassword, users.value() > 0);
+
+    // 6. Role Inheritance
+    progress->nextStep();
+    login.next();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> inherits;
+    while (rows.fetch()) {
+        std::uint32_t inherit = PermissionReader::integer(rows, 1);
+        inherits.emplace_back(PermissionReader::integer(rows, 2), inherit);
+    }
+    std::set<std::uint32_t> roles;
+    if (_loginIdentity != 0)
+        roles = roleClosure(role, inherits);
+
+    // 7. Current Reports: read to move the batch on; the built-in report catalogue marks them
+    // once it is part of the program.
+    progress->nextStep();
+    login.next();
+    while (rows.fetch()) {
+    }
+
+    // 8.-15.
+    PermissionReader reader;
+    PermissionTables::Rows permissionRows;
+    framework::ModelOfChoice* entries = choiceNamed("Entry");
+    framework::ModelOfChoice* events = choiceNamed("EventType");
+    framework::ModelOfChoice* features = choiceNamed("Feature");
+    progress->nextStep();
+    reader.entryRows(login, nullptr, permissionRows.defaultEntry);
+    progress->nextStep();
+    reader.entryRows(login, entries, permissionRows.entry);
+    progress->nextStep();
+    reader.entryRows(login, nullptr, permissionRows.defaultEvent);
+    progress->nextStep();
+    reader.entryRows(login, events, permissionRows.event);
+    progress->nextStep();
+    reader.rightRows(login, nullptr, false, permissionRows.defaultReport);
+    progress->nextStep();
+    reader.rightRows(login, nullptr, true, permissionRows.report);
+    progress->nextStep();
+    reader.rightRows(login, nullptr, false, permissionRows.defaultFeature);
+    progress->nextStep();
+    reader.rightRows(login, features, false, permissionRows.feature);
+    rows.reset();
+    PermissionTables::Items items{itemsOf(entries), itemsOf(events), itemsOf(features), itemNamed(entries, "report")};
+    _permissions.resolve(roles, items, permissionRows);
+
+    // 16. Simplify Permission
+    progress->nextStep();
+    if (_loginIdentity == 0) {
+        // A database without users lets the first person make users and roles, nothing else.
+        _permissions.denyWithoutUser(itemNamed(entries, "user"), itemNamed(entries, "role"));
+    } else {
+        if (!_loginEnforced)
+            enforceLogin(database->alterCommand());
+        if (_browseUser)
+            _permissions.makeReadOnly();
+    }
+
+    // 17. Default Brand
+    progress->nextStep();
+    makeDefaultBrand(database->alterCommand());
+
+    // 18. Load Preferences
+    progress->nextStep();
+    loadPreferences(database->queryCommand());
+}
