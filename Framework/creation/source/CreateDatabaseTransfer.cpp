@@ -287,6 +287,17 @@ void copyRows(odbc::Command* source, odbc::Command* target, const com::String& t
     select.appendFormat(" from [%s] order by %s", table.text(), order.text());
     int batch = batchRows(target->dbmsKind(), int(columns.size()));
     TransferRows buffers(columns, batch);
+    // A failed statement leaves both commands bound to the buffers; the next statement on either
+    // (the job's unlock) would read them after they are gone.
+    struct Unbind {
+        Command* source;
+        Command* target;
+        ~Unbind()
+        {
+            source->resetQuietly();
+            target->resetParametersQuietly();
+        }
+    } unbind{source, target};
     com::String insert = insertText(table, columns, batch);
     for (int row = 0; row < batch; ++row)
         bindRowParameters(target, buffers, row, false);
