@@ -137,6 +137,23 @@ void Command::setStatementHook(StatementHook hook) { statementHook.store(hook); 
 
 void Command::executeDirect(const com::String& sql, bool& nothingChanged)
 {
+    // MariaDB Connector/ODBC 3.1 keeps its connection lock after SQLExecDirect of several
+    // statements that return results or take parameters (it returns before its unlock), so the
+    // next thread to use the connection would wait for ever. Prepared and executed in two calls,
+    // the same text lets go of it.
+    executeText(sql, nothingChanged, _connection && _connection->allowsBatches());
+}
+
+void Command::executePrepared(const com::String& sql)
+{
+    bool nothingChanged = false;
+    executeText(sql, nothingChanged, true);
+    if (nothingChanged)
+        throw e::NothingChanged();
+}
+
+void Command::executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst)
+{
     if (StatementHook hook = statementHook.load())
         hook(sql.cString());
     int length = SQL_NTS;
@@ -147,11 +164,7 @@ void Command::executeDirect(const com::String& sql, bool& nothingChanged)
     }
     nothingChanged = false;
     SQLRETURN rc;
-    if (_connection && _connection->allowsBatches()) {
-        // MariaDB Connector/ODBC 3.1 keeps its connection lock after SQLExecDirect of several
-        // statements that return results or take parameters (it returns before its unlock), so
-        // the next thread to use the connection would wait for ever. Prepared and executed in
-        // two calls, the same text lets go of it.
+    if (prepareFirst) {
         rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
         if (SQL_SUCCEEDED(rc))
             rc = SQLExecute(_handle);

@@ -1,8 +1,10 @@
 // The copy of every row of another data source into a new database: the identifier rows, the
 // choice items and the rows of every table, identities included, so that every reference stays
-// valid. Each table is copied by one select on the source and one insert on the target whose
-// parameters are the select's own result buffers; per row only long values are read again.
+// valid. Each table is copied by one select on the source and inserts of a batch of rows each on
+// the target, whose parameters are the select's own result buffers; per row only long values are
+// read again.
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -12,6 +14,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "odbc/odbcException.h"
 #include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoice.h"
@@ -81,8 +84,8 @@ void CreateDatabaseWorker::checkTransferTarget(const com::String& dataSource)
 
 namespace {
 
-// The buffers of one table's copy: each bound as a result column of the source's select and as
-// a parameter of the target's insert, long values after the others.
+// The columns of one table's copy, as the source's select names them and the target's insert
+// takes them.
 class TransferColumns : public ModelOfTableVisitor {
 public:
     void visitField(ModelOfTableField&) override { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
@@ -114,7 +117,7 @@ public:
     struct Column {
         com::String name;
         Kind kind;
-        void* buffer;
+        int length;  // of a text
     };
 
     void integer(const com::String& column) { add(column, Kind::Integer); }
@@ -124,8 +127,7 @@ public:
     {
         if (length > 200)
             throw e::Assertion("length<=200", __FILE__, __LINE__);
-        _texts.push_back(std::make_unique<odbc::CharN>(length));
-        _columns.push_back({column, Kind::Text, _texts.back().get()});
+        add(column, Kind::Text, length);
     }
 
     // The plain columns first, then the long ones, in the order they were added.
@@ -140,21 +142,44 @@ public:
 
 private:
     static com::String name(ModelOfTableField& field) { return com::String(com::Atom::text(field.name())); }
-    void add(const com::String& column, Kind kind)
-    {
-        void* buffer = nullptr;
-        switch (kind) {
-        case Kind::Integer: buffer = &_integers.emplace_back(); break;
-        case Kind::Date: buffer = &_dates.emplace_back(); break;
-        case Kind::Time: buffer = &_times.emplace_back(); break;
-        case Kind::Memo: buffer = &_memos.emplace_back(); break;
-        case Kind::Image: buffer = &_images.emplace_back(); break;
-        case Kind::Text: break;
-        }
-        _columns.push_back({column, kind, buffer});
-    }
+    void add(const com::String& column, Kind kind, int length = 0) { _columns.push_back({column, kind, length}); }
 
     std::vector<Column> _columns;
+};
+
+// The buffers of a batch of rows: one set of the columns a row, each buffer the source's result
+// column while its row is fetched and the target's parameter while the batch is inserted.
+class TransferRows {
+public:
+    using Kind = TransferColumns::Kind;
+
+    TransferRows(const std::vector<TransferColumns::Column>& columns, int rows) : _columns(columns)
+    {
+        for (int row = 0; row < rows; ++row)
+            for (const TransferColumns::Column& column : columns)
+                _buffers.push_back(make(column));
+    }
+
+    int columnCount() const { return int(_columns.size()); }
+    const TransferColumns::Column& column(int at) const { return _columns[at]; }
+    void* buffer(int row, int at) const { return _buffers[row * _columns.size() + at]; }
+
+private:
+    void* make(const TransferColumns::Column& column)
+    {
+        switch (column.kind) {
+        case Kind::Integer: return &_integers.emplace_back();
+        case Kind::Date: return &_dates.emplace_back();
+        case Kind::Time: return &_times.emplace_back();
+        case Kind::Memo: return &_memos.emplace_back();
+        case Kind::Image: return &_images.emplace_back();
+        case Kind::Text: return _texts.emplace_back(std::make_unique<odbc::CharN>(column.length)).get();
+        }
+        throw e::ShouldNotGetHere(__FILE__, __LINE__);
+    }
+
+    std::vector<TransferColumns::Column> _columns;
+    std::vector<void*> _buffers;
     std::deque<odbc::Integer> _integers;
     std::deque<odbc::Date> _dates;
     std::deque<odbc::Time> _times;
@@ -164,86 +189,144 @@ private:
 };
 
 using odbc::Command;
+using Kind = TransferColumns::Kind;
 
-// One buffer as the source's result column and the target's parameter of the same number.
-template <class Buffer>
-void bindBoth(Command* source, Command* target, std::uint16_t number, void* buffer,
-              void (Command::*column)(std::uint16_t, Buffer&),
-              void (Command::*parameter)(std::uint16_t, std::int16_t, Buffer&))
+// How many rows one insert carries. One statement a row spent the copy in round trips to the
+// server; a statement of many rows of parameters needs one a batch. Firebird has no insert of
+// several rows of values, and SQL Server takes at most 2100 parameters a statement.
+int batchRows(std::int32_t dbmsKind, int columns)
 {
-    (source->*column)(number, *static_cast<Buffer*>(buffer));
-    (target->*parameter)(number, 1, *static_cast<Buffer*>(buffer));
+    if (dbmsKind == odbc::Firebird)
+        return 1;
+    return std::clamp(2000 / std::max(columns, 1), 1, 100);
 }
 
-// Copies the rows of `select` on the source into `table` through the columns, which the select
-// names in order; the counter sees each row.
-template <class EachRow>
-void copyRows(odbc::Command* source, odbc::Command* target, const com::String& table,
-              const std::vector<TransferColumns::Column>& columns, const com::String& order, EachRow eachRow)
+// The insert of `rows` rows of the columns into the table.
+com::String insertText(const com::String& table, const std::vector<TransferColumns::Column>& columns, int rows)
 {
-    using Kind = TransferColumns::Kind;
-    com::String select("select "), insert = com::String::formatted("insert into [%s] (", table.text()),
-                                   values(") values (");
-    bool first = true;
-    for (const TransferColumns::Column& column : columns) {
-        if (!first) {
-            select.appendText(", ");
-            insert.appendText(", ");
-            values.appendText(", ");
-        }
-        first = false;
-        select.appendFormat("[%s]", column.name.text());
-        insert.appendFormat("[%s]", column.name.text());
-        values.appendText("?");
+    com::String insert = com::String::formatted("insert into [%s] (", table.text()), values;
+    for (size_t at = 0; at < columns.size(); ++at) {
+        insert.appendFormat(at ? ", [%s]" : "[%s]", columns[at].name.text());
+        values.appendText(at ? ", ?" : "(?");
     }
-    select.appendFormat(" from [%s] order by %s", table.text(), order.text());
-    insert.append(values);
-    insert.appendCharacter(')');
-    // Result columns are bound once the select has its result.
-    source->execute(select);
-    std::uint16_t number = 0;
-    for (const TransferColumns::Column& column : columns) {
-        ++number;
-        switch (column.kind) {
-        case Kind::Integer:
-            bindBoth(source, target, number, column.buffer, &Command::bindInteger, &Command::bindIntegerParameter);
-            break;
-        case Kind::Date:
-            bindBoth(source, target, number, column.buffer, &Command::bindDate, &Command::bindDateParameter);
-            break;
-        case Kind::Time:
-            bindBoth(source, target, number, column.buffer, &Command::bindTime, &Command::bindTimeParameter);
-            break;
-        case Kind::Text:
-            bindBoth(source, target, number, column.buffer, &Command::bindChar, &Command::bindCharParameter);
-            break;
+    values.appendCharacter(')');
+    insert.appendText(") values ");
+    for (int row = 0; row < rows; ++row) {
+        if (row)
+            insert.appendText(", ");
+        insert.append(values);
+    }
+    return insert;
+}
+
+// The row's buffers as the source's result columns; long values are read, not bound.
+void bindRowColumns(Command* source, const TransferRows& buffers, int row)
+{
+    for (int at = 0; at < buffers.columnCount(); ++at) {
+        auto number = std::uint16_t(at + 1);
+        void* buffer = buffers.buffer(row, at);
+        switch (buffers.column(at).kind) {
+        case Kind::Integer: source->bindInteger(number, *static_cast<odbc::Integer*>(buffer)); break;
+        case Kind::Date: source->bindDate(number, *static_cast<odbc::Date*>(buffer)); break;
+        case Kind::Time: source->bindTime(number, *static_cast<odbc::Time*>(buffer)); break;
+        case Kind::Text: source->bindChar(number, *static_cast<odbc::CharN*>(buffer)); break;
         case Kind::Memo:
         case Kind::Image: break;
         }
     }
-    while (source->fetch()) {
-        eachRow();
-        std::uint16_t at = 0;
-        for (const TransferColumns::Column& column : columns) {
-            ++at;
-            if (column.kind == Kind::Memo) {
-                auto* memo = static_cast<odbc::Memo*>(column.buffer);
-                source->getMemo(at, *memo);
-                target->bindMemoParameter(at, 1, *memo);
-            } else if (column.kind == Kind::Image) {
-                auto* image = static_cast<odbc::Image*>(column.buffer);
-                source->getImage(at, *image);
-                target->bindImageParameter(at, 1, *image);
-            } else if (column.kind == Kind::Time) {
-                auto* time = static_cast<odbc::Time*>(column.buffer);
-                if (!time->isNull())
-                    time->setFraction(0);
-            }
+}
+
+// The row's buffers as the parameters of its place in the insert: the plain ones, or the long
+// ones (whose storage moves as each value is read).
+void bindRowParameters(Command* target, const TransferRows& buffers, int row, bool longs)
+{
+    for (int at = 0; at < buffers.columnCount(); ++at) {
+        auto number = std::uint16_t(row * buffers.columnCount() + at + 1);
+        void* buffer = buffers.buffer(row, at);
+        Kind kind = buffers.column(at).kind;
+        if ((kind == Kind::Memo || kind == Kind::Image) != longs)
+            continue;
+        switch (kind) {
+        case Kind::Integer: target->bindIntegerParameter(number, 1, *static_cast<odbc::Integer*>(buffer)); break;
+        case Kind::Date: target->bindDateParameter(number, 1, *static_cast<odbc::Date*>(buffer)); break;
+        case Kind::Time: target->bindTimeParameter(number, 1, *static_cast<odbc::Time*>(buffer)); break;
+        case Kind::Text: target->bindCharParameter(number, 1, *static_cast<odbc::CharN*>(buffer)); break;
+        case Kind::Memo: target->bindMemoParameter(number, 1, *static_cast<odbc::Memo*>(buffer)); break;
+        case Kind::Image: target->bindImageParameter(number, 1, *static_cast<odbc::Image*>(buffer)); break;
         }
-        target->execute(insert);
+    }
+}
+
+// Reads the long values of the fetched row into its buffers and drops the fractions of its times.
+void readRowRest(Command* source, const TransferRows& buffers, int row)
+{
+    for (int at = 0; at < buffers.columnCount(); ++at) {
+        auto number = std::uint16_t(at + 1);
+        void* buffer = buffers.buffer(row, at);
+        switch (buffers.column(at).kind) {
+        case Kind::Memo: source->getMemo(number, *static_cast<odbc::Memo*>(buffer)); break;
+        case Kind::Image: source->getImage(number, *static_cast<odbc::Image*>(buffer)); break;
+        case Kind::Time:
+            if (auto* time = static_cast<odbc::Time*>(buffer); !time->isNull())
+                time->setFraction(0);
+            break;
+        default: break;
+        }
+    }
+}
+
+// Copies the rows of `select` on the source into `table` through the columns, which the select
+// names in order, a batch of rows an insert; the counter sees each row.
+template <class EachRow>
+void copyRows(odbc::Command* source, odbc::Command* target, const com::String& table,
+              const std::vector<TransferColumns::Column>& columns, const com::String& order, EachRow eachRow)
+{
+    com::String select("select ");
+    for (size_t at = 0; at < columns.size(); ++at)
+        select.appendFormat(at ? ", [%s]" : "[%s]", columns[at].name.text());
+    select.appendFormat(" from [%s] order by %s", table.text(), order.text());
+    int batch = batchRows(target->dbmsKind(), int(columns.size()));
+    TransferRows buffers(columns, batch);
+    // A failed statement leaves both commands bound to the buffers; the next statement on either
+    // (the job's unlock) would read them after they are gone.
+    struct Unbind {
+        Command* source;
+        Command* target;
+        ~Unbind()
+        {
+            source->resetQuietly();
+            target->resetParametersQuietly();
+        }
+    } unbind{source, target};
+    com::String insert = insertText(table, columns, batch);
+    for (int row = 0; row < batch; ++row)
+        bindRowParameters(target, buffers, row, false);
+    source->execute(select);
+    int filled = 0;
+    for (;;) {
+        // Result columns are bound once the select has its result, to the buffers of the row's
+        // place in the batch.
+        bindRowColumns(source, buffers, filled);
+        if (!source->fetch())
+            break;
+        eachRow();
+        readRowRest(source, buffers, filled);
+        bindRowParameters(target, buffers, filled, true);
+        if (++filled == batch) {
+            target->executePrepared(insert);
+            filled = 0;
+        }
     }
     source->reset();
     target->resetParameters();
+    if (filled > 0) {
+        for (int row = 0; row < filled; ++row) {
+            bindRowParameters(target, buffers, row, false);
+            bindRowParameters(target, buffers, row, true);
+        }
+        target->executePrepared(insertText(table, columns, filled));
+        target->resetParameters();
+    }
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ protected:
         return worker->trace_;
     }
 
+    // A database of the test's server, opened as a target.
+    com::Retained<odbc::Database> open(const std::string& name)
+    {
+        com::AutoreleaseScope scope;
+        return com::Retained<odbc::Database>(
+            odbc::Database::open(&critical, testsupport::connectionString(server(), name).c_str(), "t"));
+    }
+
     // A database of its own on a server, made and filled as the old data source.
     struct Source {
         testsupport::Server server;
@@ -153,11 +161,7 @@ TEST_P(TransferServer, CopiesEveryRowWithItsIdentity)
         std::string target = testsupport::uniqueDatabaseName("vanto_target");
         testsupport::createDatabase(server(), target);
         {
-            com::Retained<odbc::Database> opened;
-            {
-                com::AutoreleaseScope scope;
-                opened = odbc::Database::open(&critical, testsupport::connectionString(server(), target).c_str(), "t");
-            }
+            com::Retained<odbc::Database> opened = open(target);
             EXPECT_EQ("", prepare(opened, source.database));
             std::string expected = rows(on, source.name);
             EXPECT_NE(std::string::npos, expected.find("Agent 5"));
@@ -207,6 +211,67 @@ TEST_P(TransferServer, RefusesAnotherVersionAndATargetWithData)
               trace.find("Cannot transfer into a database that already holds data\n - Data Source: Old"))
         << trace;
     EXPECT_EQ(before, rows(server(), databaseName));
+    dropSource(source);
+}
+
+// Enough rows for several inserts of many rows and a last short one, with NULLs and long memos
+// spread across them; then a row the target refuses in the middle of a later batch.
+TEST_P(TransferServer, CopiesInBatchesAndFailsOnARowOfABatch)
+{
+    Source source;
+    makeSource(source, server());
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = source.database->alterCommand();
+        odbc::Transaction transaction(command);
+        odbc::Char<200> street;
+        odbc::Memo notes;
+        for (int i = 6; i <= 257; ++i) {
+            if (i % 3 == 0)
+                street.setNull();
+            else
+                street.setString(com::String::formatted("%d Batch Street", i));
+            if (i % 5 == 0)
+                notes.setNull();
+            else if (i % 7 == 0)
+                notes.setString(com::String::formatted("%d%s", i, std::string(5000, 'm').c_str()));
+            else
+                notes.setString(com::String::formatted("short %d", i));
+            command->bindCharParameter(1, 1, street);
+            command->bindMemoParameter(2, 1, notes);
+            command->execute(com::String::formatted(
+                "insert into [Agent] ([_ordinal], [_created], [_modified], [name], [street], [kind], [state], "
+                "[notes], [born], [seen]) values (%d, '2024-03-05 10:11:12', '2024-03-06 01:02:03', 'Agent %d', ?, "
+                "(select max([_identity]) from [AgentKind]), %s, ?, %s, %s)",
+                i, i, i % 4 ? "2" : "NULL", i % 2 ? "'1999-12-31'" : "NULL", i % 6 ? "'2024-01-02 03:04:05'" : "NULL"));
+            command->resetParameters();
+        }
+        transaction.commit();
+    }
+    std::string target = testsupport::uniqueDatabaseName("vanto_target");
+    testsupport::createDatabase(server(), target);
+    {
+        com::Retained<odbc::Database> opened = open(target);
+        EXPECT_EQ("", prepare(opened, source.database));
+        std::string expected = rows(server(), source.name);
+        EXPECT_NE(std::string::npos, expected.find("Agent 257"));
+        EXPECT_EQ(expected, rows(server(), target));
+    }
+    testsupport::dropDatabase(server(), target);
+
+    // A NULL name, which the target's column refuses, on the 150th row.
+    auto q = [&](const char* name) { return quotedFor(server(), name); };
+    testsupport::runSql(server(), source.name,
+                        "alter table " + q("Agent") +
+                            (server() == testsupport::Server::MariaDB
+                                 ? " modify " + q("name") + " varchar(16) null"
+                                 : " alter column " + q("name") + " drop not null"));
+    testsupport::runSql(server(), source.name,
+                        "update " + q("Agent") + " set " + q("name") + " = NULL where " + q("_ordinal") + " = 152");
+    std::string trace = prepare(database, source.database);
+    EXPECT_NE(std::string::npos, trace.find("Could not transfer entries\n - Table: Agent")) << trace;
+    // The table's rows go in one transaction: the batch before the failing one is gone too.
+    EXPECT_EQ("0\n", testsupport::runSql(server(), databaseName, "select count(*) from " + q("Agent")));
     dropSource(source);
 }
 

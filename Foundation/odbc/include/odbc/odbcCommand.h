@@ -81,6 +81,10 @@ public:
     void executeDirect(const com::String& sql, bool& nothingChanged);
     // The same, raising e::NothingChanged when a change statement touched no row.
     void execute(const com::String& sql);
+    // execute, always prepared and then executed: the parameters travel apart from the text. For a
+    // statement of many parameters; psqlODBC writes the values of a directly executed one into
+    // its text and cut a cast short ("timestam") in a long one.
+    void executePrepared(const com::String& sql);
     // Adds the product's paging to a select (the text is changed in place) and executes it.
     void executeLimited(com::String& sql, int limit, int skip);
     bool fetch();
@@ -194,6 +198,7 @@ public:
 
 private:
     friend class Connection;
+    void executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst);
     const char* rewriteBrackets(const char* text, int& length, char quote);
     [[noreturn]] void raiseStatement(const com::String& function);
     [[noreturn]] void raiseFailure(const char* format, ...) __attribute__((format(printf, 2, 3)));
