@@ -382,8 +382,7 @@ void IdentifierCounter::createDefaults(Framework* schema, odbc::Command* command
             auto* identifier = dynamic_cast<ModelOfTableIdentifier*>(field);
             if (!identifier || !identifier->automate())
                 continue;
-            name.setString(
-                com::String::formatted("%s.%s", com::Atom::text(table->name()), com::Atom::text(field->name())));
+            name.setString(identifier->identifierName());
             format.setString(identifier->automateFormat());
             enabled.set(identifier->automateFormat().isEmpty() ? 0 : 1);
             command->bindCharParameter(1, 1, name);

@@ -166,9 +166,12 @@ void ModelOfTableIdentifier::makeIdentifier(com::Retained<FrameworkIdentifier>& 
 {
     if (!_automate || holder)
         return;
-    holder.adopt(new FrameworkIdentifier(
-        com::String::formatted("%s.%s", com::Atom::text(table()->name()), com::Atom::text(name())), _automateBase,
-        name()));
+    holder.adopt(new FrameworkIdentifier(identifierName(), _automateBase, name()));
+}
+
+com::String ModelOfTableIdentifier::identifierName() const
+{
+    return com::String::formatted("%s.%s", com::Atom::text(table()->name()), com::Atom::text(name()));
 }
 
 void ModelOfTableIdentifier::setAutomateBase(ModelOfTableVariable* base) { _automateBase = base; }

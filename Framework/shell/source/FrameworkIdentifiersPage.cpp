@@ -93,8 +93,7 @@ void FrameworkIdentifiersPage::loadItems()
             item.adopt(new Item(identifier));
             item->data.format.setString(identifier->automateFormat());
             item->data.isEnabled.set(0);
-            item->data.name.setString(
-                com::String::formatted("%s.%s", com::Atom::text(table->name()), com::Atom::text(field->name())));
+            item->data.name.setString(identifier->identifierName());
             item->data.ordinal.set(0);
             item->data.previous.set(0);
             _items.push_back(item);

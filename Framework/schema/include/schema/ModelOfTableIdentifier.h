@@ -31,6 +31,9 @@ public:
     com::Success* resolveAutomation();
     // Fills an empty holder with the numbering service of an automated field; otherwise leaves it.
     void makeIdentifier(com::Retained<FrameworkIdentifier>& holder);
+    // "Table.field": the name of the field's row in the identifier table, which the numbering
+    // service, the default rows and the identifiers page all key on.
+    com::String identifierName() const;
 
     bool automate() const { return _automate; }
     void setAutomate(bool flag) { _automate = flag; }
