@@ -49,6 +49,30 @@ void Object::assertValid(const Object* object, const char* name, const char* fil
     object->assertMagic(name, file, line);
 }
 
+namespace {
+
+// The checks of assertValid as one inline test. Every retain, release and autorelease checks its
+// object, by the hundred thousand in a tree being built or freed: a sound object passes in a few
+// compares, and only a broken one takes the calls that find and name what broke.
+[[gnu::always_inline]] inline bool isSound(const Object* object)
+{
+    uintptr_t address = reinterpret_cast<uintptr_t>(object);
+    if (address < Object::LowestUserAddress || address >= Object::UserSpaceEnd)
+        return false;
+    if (object->magic() != Object::MagicGood)
+        return false;
+    int32_t retained = object->retainCount();
+    return retained > 0 && retained >= object->autoreleaseCount();
+}
+
+[[gnu::always_inline]] inline void checkSound(const Object* object, const char* file, int line)
+{
+    if (!isSound(object)) [[unlikely]]
+        Object::assertValid(object, "this", file, line);
+}
+
+}  // namespace
+
 void Object::assertDeallocating(const Object* object, const char* name, const char* file, int line)
 {
     assertPointer(object, name, file, line);
@@ -62,20 +86,11 @@ void Object::assertDeallocating(const Object* object, const char* name, const ch
     object->assertMagic(name, file, line);
 }
 
-bool Object::isValid(const Object* object)
-{
-    uintptr_t address = reinterpret_cast<uintptr_t>(object);
-    if (address < LowestUserAddress || address >= UserSpaceEnd)
-        return false;
-    if (object->_magic != MagicGood)
-        return false;
-    int32_t retained = object->_retainCount.load();
-    return retained > 0 && retained >= object->_autoreleaseCount.load();
-}
+bool Object::isValid(const Object* object) { return isSound(object); }
 
 void Object::retain() const
 {
-    assertValid(this, "this", __FILE__, __LINE__);
+    checkSound(this, __FILE__, __LINE__);
     if (isImmortal())
         return;
     if (_retainCount.fetch_add(1) + 1 == 2)
@@ -84,7 +99,7 @@ void Object::retain() const
 
 void Object::release() const
 {
-    assertValid(this, "this", __FILE__, __LINE__);
+    checkSound(this, __FILE__, __LINE__);
     if (isImmortal())
         return;
     if (_retainCount.load() <= _autoreleaseCount.load())
@@ -118,7 +133,7 @@ void Object::dropReference() const
 
 void Object::autorelease() const
 {
-    assertValid(this, "this", __FILE__, __LINE__);
+    checkSound(this, __FILE__, __LINE__);
     if (isImmortal())
         return;
     if (_retainCount.load() <= _autoreleaseCount.load())
@@ -129,7 +144,7 @@ void Object::autorelease() const
 
 void Object::releaseAutoreleased() const
 {
-    assertValid(this, "this", __FILE__, __LINE__);
+    checkSound(this, __FILE__, __LINE__);
     if (_autoreleaseCount.load() <= 0)
         throw e::Assertion("Autorelease count is zero", "this", __FILE__, __LINE__);
     _autoreleaseCount.fetch_sub(1);
@@ -138,7 +153,7 @@ void Object::releaseAutoreleased() const
 
 bool Object::isUnique() const
 {
-    assertValid(this, "this", __FILE__, __LINE__);
+    checkSound(this, __FILE__, __LINE__);
     return _retainCount.load() == 1;
 }
 
