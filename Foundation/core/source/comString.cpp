@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/comArena.h"
 #include "core/comException.h"
 #include "core/comReserve.h"
 #include "core/comText.h"
@@ -76,6 +77,19 @@ struct EmptyRef : String::Ref {
     EmptyRef() : Ref(0) { characters()[0] = 0; }
 };
 
+// The bytes of a buffer of that capacity: the header, the characters and the terminator.
+size_t bufferSize(int capacity) { return sizeof(String::Ref) + size_t(capacity) + 1; }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker reports the heap blocks that nothing refers to, but never a piece of the arena:
+// under it buffers stay on the heap, so that a string never released is still reported.
+void* allocateBuffer(size_t size) { return ::operator new(size); }
+void releaseBuffer(void* buffer, size_t) { ::operator delete(buffer); }
+#else
+void* allocateBuffer(size_t size) { return Arena::allocate(size); }
+void releaseBuffer(void* buffer, size_t size) { Arena::release(buffer, size); }
+#endif
+
 }  // namespace
 
 // Ref --------------------------------------------------------------------------------------------
@@ -94,10 +108,17 @@ String::Ref* String::Ref::create(int n)
     if (n <= 0)
         throw e::Assertion("capacity>0", __FILE__, __LINE__);
     int capacity = grantedCapacity(n);
-    void* memory = ::operator new(sizeof(Ref) + size_t(capacity) + 1);
+    void* memory = allocateBuffer(bufferSize(capacity));
     Ref* ref = new (memory) Ref(capacity);
     ref->characters()[0] = 0;
     return ref;
+}
+
+void String::Ref::operator delete(Ref* ref, std::destroying_delete_t)
+{
+    size_t const size = bufferSize(ref->_capacity);
+    ref->~Ref();
+    releaseBuffer(ref, size);
 }
 
 void String::Ref::setLength(int length)

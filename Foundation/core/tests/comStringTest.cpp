@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/comException.h"
 #include "core/comString.h"
@@ -382,4 +383,32 @@ TEST(ComString, Encoding)
     String::Ref* buffer = big.ref();
     big.encode(text, 4, String::Encoding::Utf8);
     EXPECT_EQ(big.ref(), buffer);
+}
+
+// Buffers of every size, on both sides of the largest one kept in the arena, go back by the size
+// they were made with: a buffer returned under another size would be handed out twice, and two
+// live strings would then share their characters.
+TEST(ComString, BuffersOfEverySizeStayApart)
+{
+    auto fill = [](int length, int round) {
+        String s;
+        for (int i = 0; i < length; ++i)
+            s.appendCharacter(char('a' + (length + i + round) % 26));
+        return s;
+    };
+    auto expected = [](int length, int round) {
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += char('a' + (length + i + round) % 26);
+        return text;
+    };
+    std::vector<String> strings;
+    for (int length = 1; length <= 400; ++length)
+        strings.push_back(fill(length, 0));
+    for (int length = 1; length <= 400; length += 2)
+        strings[size_t(length - 1)] = String();
+    for (int length = 1; length <= 400; length += 2)
+        strings[size_t(length - 1)] = fill(length, 1);
+    for (int length = 1; length <= 400; ++length)
+        ASSERT_EQ(str(strings[size_t(length - 1)]), expected(length, length % 2)) << length;
 }

@@ -5,12 +5,18 @@
 // while the string is its sole owner and it has room (copy on write). All empty strings share
 // one static buffer. A string may cross threads; one String object belongs to one thread.
 //
+// Buffers of up to 256 bytes with their header (texts of up to 223 characters) come from the
+// arena (comArena.h), where a workbook's or a tree's hundred thousand texts take large pages and no
+// heap header; longer ones come from the heap.
+//
 // Formatting follows printf (GCC checks the formats): use PRId64 / "%lld" for 64-bit values,
 // never "%I64i". Results are not limited in length.
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "core/comHash.h"
 #include "core/comObject.h"
@@ -44,7 +50,8 @@ public:
         void setLength(int length);
 
         void hash(Hash& hash) const override;
-        static void operator delete(void* pointer) { ::operator delete(pointer); }
+        // The buffer goes back where create took it, by the size its capacity gives.
+        static void operator delete(Ref* ref, std::destroying_delete_t);
 
     protected:
         explicit Ref(int capacity) : _capacity(capacity), _length(0) {}
