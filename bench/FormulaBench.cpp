@@ -134,7 +134,7 @@ int main(int argc, char** argv)
             ModelOfFormulaBuilder builder(source, text, &names);
             builder.parseFormula(parsed[size_t(j)]);
             if (keepAll || j < 1000)
-                kept[size_t(j)] = dynamic_cast<com::Object*>(parsed[size_t(j)]);
+                kept[size_t(j)] = parsed[size_t(j)]->object();
         }
     }
     double const parsing = since(start);

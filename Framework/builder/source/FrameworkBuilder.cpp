@@ -23,7 +23,7 @@ void check(bool holds, char const* expression)
 
 void FrameworkValueStack::push(ModelOfValue* value)
 {
-    auto* object = dynamic_cast<com::Object*>(value);
+    com::Object* object = value ? value->object() : nullptr;
     COM_ASSERT(value == nullptr || object);
     _entries.emplace_back(value, object);
 }

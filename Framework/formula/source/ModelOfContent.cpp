@@ -85,7 +85,7 @@ ModelOfContentValue::ModelOfContentValue(ModelOfValue* value, FrameworkSource* f
 
 void ModelOfContentValue::setValue(ModelOfValue* value)
 {
-    auto* object = dynamic_cast<com::Object*>(value);
+    com::Object* object = value ? value->object() : nullptr;
     FRAMEWORK_CHECK(value == nullptr || object, "value is counted", sourceName);
     _valueObject = object;
     _value = value;
@@ -155,8 +155,8 @@ constexpr char const* chooseSource = "Framework/source/ModelOfContentChoose";
 
 void keepTest(ModelOfValue*& slot, ModelOfValue* test)
 {
-    com::retain(dynamic_cast<com::Object*>(test));
-    com::release(dynamic_cast<com::Object*>(slot));
+    com::retain(test ? test->object() : nullptr);
+    com::release(slot ? slot->object() : nullptr);
     slot = test;
 }
 

@@ -21,13 +21,13 @@ constexpr char const* inSource = "Framework/source/ModelOfFormulaIn";
 void retainValue(ModelOfValue* value)
 {
     if (value)
-        com::retain(dynamic_cast<com::Object*>(value));
+        com::retain(value->object());
 }
 
 void releaseValue(ModelOfValue* value)
 {
     if (value)
-        com::release(dynamic_cast<com::Object*>(value));
+        com::release(value->object());
 }
 
 template <class Node>

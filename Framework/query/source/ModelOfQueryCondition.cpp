@@ -32,7 +32,7 @@ bool ModelOfQueryConditionItem::isCondition(ModelOfQueryCondition*&) { return fa
 ModelOfQuery* ModelOfQueryConditionItem::query() const { return parent() ? parent()->query() : nullptr; }
 
 ModelOfQueryCondition::ModelOfQueryCondition(FrameworkSource* source, ModelOfValue* condition)
-    : ModelOfQueryConditionItem(source), _condition(condition), _conditionObject(dynamic_cast<com::Object*>(condition))
+    : ModelOfQueryConditionItem(source), _condition(condition), _conditionObject(condition ? condition->object() : nullptr)
 {
     FRAMEWORK_CHECK(_conditionObject, "condition", conditionSource);
 }

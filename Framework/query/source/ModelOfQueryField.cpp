@@ -306,7 +306,7 @@ void ModelOfQueryTable::dealloc()
 // Withins and the formula scope
 
 ModelOfQueryWithin::ModelOfQueryWithin(FrameworkSource* source, ModelOfQueryField* field, ModelOfValue* value)
-    : ModelOfObject(source), _field(field), _value(value), _valueObject(dynamic_cast<com::Object*>(value))
+    : ModelOfObject(source), _field(field), _value(value), _valueObject(value ? value->object() : nullptr)
 {
     FRAMEWORK_CHECK(!value || _valueObject, "value", querySource);
 }

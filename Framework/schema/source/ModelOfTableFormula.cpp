@@ -54,7 +54,8 @@ void ModelOfTableFormula::readItems(ModelOfTable* table)
 
 void ModelOfTableFormula::setValue(ModelOfValue* value)
 {
-    auto* object = dynamic_cast<com::Object*>(value);
+    COM_ASSERT(value);
+    com::Object* object = value->object();
     COM_ASSERT(object);
     _valueObject = object;
     _value = value;

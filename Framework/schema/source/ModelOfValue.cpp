@@ -97,6 +97,8 @@ com::Success* ModelOfValue::summaryValue(ModelOfValue*& out, FrameworkSource*)
     return &com::Success::succeeded;
 }
 
+com::Object* ModelOfValue::object() { return dynamic_cast<com::Object*>(this); }
+
 FrameworkSource* ModelOfValue::source() const
 {
     auto const* object = dynamic_cast<ModelOfObject const*>(this);

@@ -54,6 +54,7 @@ public:
         return true;
     }
     int valueLevel() const override { return 2; }
+    com::Object* object() override { return this; }
     com::Atom* name() const override { return com::Atom::intern(names().name); }
     com::Atomi::Chain* naturalName() const override;
     com::String title() const override { return com::String(names().title); }

@@ -45,6 +45,7 @@ public:
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitFormulaFunction(*this); }
     void visitParts(ModelOfValueVisitor& visitor) override;
+    com::Object* object() override { return this; }
     bool findValue(FrameworkValue*& out, FrameworkContext* context) override;
     com::Atom* name() const override;
     com::Atomi::Chain* naturalName() const override;
@@ -89,6 +90,7 @@ public:
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitFormulaChoice(*this); }
     void visitParts(ModelOfValueVisitor& visitor) override;
+    com::Object* object() override { return this; }
     bool findValue(FrameworkValue*& out, FrameworkContext* context) override;
     com::Atom* name() const override;
     com::Atomi::Chain* naturalName() const override;
@@ -123,6 +125,7 @@ public:
 
     void accept(ModelOfValueVisitor& visitor) override { visitor.visitFormulaIn(*this); }
     void visitParts(ModelOfValueVisitor& visitor) override;
+    com::Object* object() override { return this; }
     // Null answers False; the item among the list True, else False (the shared constants).
     bool findValue(FrameworkValue*& out, FrameworkContext* context) override;
     com::Atom* name() const override { return choice()->name(); }

@@ -42,6 +42,7 @@ public:
     int valueLevel() const override { return 3; }
     com::String title() const override { return com::String(_name.c_str()); }
     framework::FrameworkType const& type() const override { return _type; }
+    com::Object* object() override { return this; }
 
 protected:
     TestModel(framework::FrameworkType const& type, const char* name, bool nullable = true)

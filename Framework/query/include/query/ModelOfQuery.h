@@ -113,6 +113,7 @@ public:
     // Content and formula fields make the entries of the fields they read.
     com::Success* require(FrameworkSource* source) override;
     FrameworkSource* source() const override { return ModelOfObject::source(); }
+    com::Object* object() override { return this; }
     int valueLevel() const override { return 3; }
     com::String title() const override;
     FrameworkType const& type() const override;
@@ -354,6 +355,7 @@ public:
     // The entry of the main table's "summary" field, when it has one.
     com::Success* summaryValue(ModelOfValue*& out, FrameworkSource* source) override;
     FrameworkSource* source() const override { return ModelOfObject::source(); }
+    com::Object* object() override { return this; }
     int valueLevel() const override { return _valueLevel; }
     com::String title() const override { return _title; }
     FrameworkType const& type() const override;

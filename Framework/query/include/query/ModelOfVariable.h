@@ -44,6 +44,7 @@ public:
     com::Atom* name() const override { return _name; }
     com::Atomi::Chain* naturalName() const override { return _caption; }
     FrameworkSource* source() const override { return ModelOfObject::source(); }
+    com::Object* object() override { return this; }
     int valueLevel() const override { return _valueLevel; }
     com::String title() const override { return _title; }
     FrameworkType const& type() const override { return *_type; }

@@ -81,6 +81,7 @@ public:
     com::String title() const override;
     FrameworkType const& type() const override;
     FrameworkSource* source() const override { return ModelOfObject::source(); }
+    com::Object* object() override { return this; }
 
     // True with the join that owns this variable; false for a variable owned by a table.
     bool parentVariable(ModelOfTableVariableJoin*& join) const;

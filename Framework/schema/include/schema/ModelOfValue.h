@@ -82,6 +82,11 @@ public:
     virtual com::Success* require(FrameworkSource* source);
     // The value to show in place of this one; itself by default.
     virtual com::Success* summaryValue(ModelOfValue*& out, FrameworkSource* source);
+    // The counted object behind the value, which whoever keeps the value retains (null for a value
+    // that is no com::Object). By default a cast across the hierarchy finds it, which costs a search
+    // of the type tree; the kinds that formulas are built of by the hundred thousand answer
+    // themselves.
+    virtual com::Object* object();
     // The source of the model object behind the value; e::Assertion "object" when the value is not
     // a ModelOfObject.
     virtual FrameworkSource* source() const;
