@@ -31,9 +31,8 @@ constexpr Operator operators[] = {
     {"!", -1}, {"=", -1}, {"(", -1}, {")", -1}, {",", -1}, {"~", -1},
 };
 constexpr int operatorCount = int(sizeof(operators) / sizeof(operators[0]));
-constexpr int levelCount = 9;
 
-constexpr int operatorIndex(char const* text)
+consteval int operatorIndex(char const* text)
 {
     for (int i = 0; i < operatorCount; ++i) {
         char const* a = operators[i].text;
@@ -50,6 +49,27 @@ constexpr int Plus = operatorIndex("+"), Minus = operatorIndex("-"), Not = opera
               Tilde = operatorIndex("~"), Open = operatorIndex("("), Close = operatorIndex(")"),
               Comma = operatorIndex(",");
 
+// The operator that a character starts, for the lexer's one look-up a token: -1 for none, else the
+// one-character operator, whose two-character form (a second '=', '&' or '|') the lexer checks.
+struct OperatorStart {
+    signed char single[128];
+    signed char doubled[128];
+};
+constexpr OperatorStart operatorStarts = [] {
+    OperatorStart starts{};
+    for (int c = 0; c < 128; ++c)
+        starts.single[c] = starts.doubled[c] = -1;
+    for (int i = 0; i < operatorCount; ++i) {
+        char const* text = operators[i].text;
+        auto const first = static_cast<unsigned char>(text[0]);
+        if (text[1] == 0)
+            starts.single[first] = static_cast<signed char>(i);
+        else
+            starts.doubled[first] = static_cast<signed char>(i);
+    }
+    return starts;
+}();
+
 // The operators' atoms, interned once: the lexer meets an operator in almost every token.
 com::Atom* operatorAtom(int index)
 {
@@ -65,12 +85,10 @@ com::Atom* operatorAtom(int index)
 }  // namespace
 
 ModelOfFormulaBuilder::ModelOfFormulaBuilder(FrameworkSource* source, com::String const& text, ModelOfContext* context)
-    : _source(source), _text(text), _context(context)
+    : _source(source), _text(text), _characters(_text.text()), _length(_text.length()), _context(context)
 {}
 
 ModelOfFormulaBuilder::~ModelOfFormulaBuilder() = default;
-
-char ModelOfFormulaBuilder::at(int position) const { return _text.characterAtIndex(position); }
 
 bool ModelOfFormulaBuilder::isOperator(int index) const { return _token == Token::Operator && _operator == index; }
 
@@ -88,34 +106,19 @@ com::Success* ModelOfFormulaBuilder::nextToken()
     char const c = at(_position);
     if (c == 0)
         return ok();
-    auto operatorOf = [&](char const* text) {
-        _token = Token::Operator;
-        _operator = operatorIndex(text);
-        _atom = operatorAtom(_operator);
-        _position += int(std::strlen(text));
-        return ok();
-    };
     char const next = at(_position + 1);
-    switch (c) {
-    case '!': return operatorOf(next == '=' ? "!=" : "!");
-    case '&': return operatorOf(next == '&' ? "&&" : "&");
-    case '|': return operatorOf(next == '|' ? "||" : "|");
-    case '<': return operatorOf(next == '=' ? "<=" : "<");
-    case '=': return operatorOf(next == '=' ? "==" : "=");
-    case '>': return operatorOf(next == '=' ? ">=" : ">");
-    case '%':
-    case '(':
-    case ')':
-    case '*':
-    case '+':
-    case ',':
-    case '-':
-    case '/':
-    case '^':
-    case '~': {
-        char const text[2] = {c, 0};
-        return operatorOf(text);
+    if (auto const first = static_cast<unsigned char>(c); first < 128 && operatorStarts.single[first] >= 0) {
+        int index = operatorStarts.single[first];
+        int const doubled = operatorStarts.doubled[first];
+        if (doubled >= 0 && next == operators[doubled].text[1])
+            index = doubled;
+        _token = Token::Operator;
+        _operator = index;
+        _atom = operatorAtom(index);
+        _position += operators[index].text[1] ? 2 : 1;
+        return ok();
     }
+    switch (c) {
     case '$': return readMoney();
     case '\'': return readString();
     case '@':
@@ -270,24 +273,24 @@ com::Success* ModelOfFormulaBuilder::parseExpression(ModelOfValue*& out)
     return nested([&] { return parseInfix(out, 0); });
 }
 
+// Precedence climbing: the operand, then each operator of this level or a higher one with its right
+// operand, which takes only operators of higher levels, so that every level is left associative. A
+// call a level would cost every operand ten calls.
 com::Success* ModelOfFormulaBuilder::parseInfix(ModelOfValue*& out, int level)
 {
-    if (level == levelCount)
-        return parsePrefix(out);
-    if (parseInfix(out, level + 1) != ok())
+    if (parsePrefix(out) != ok())
         return &com::Success::failed;
     for (;;) {
-        com::Atom* op = nullptr;
-        if (_token == Token::Operator && operators[_operator].level == level)
-            op = _atom;
-        if (!op)
+        if (_token != Token::Operator || operators[_operator].level < level)
             return ok();
+        int const operatorLevel = operators[_operator].level;
+        com::Atom* op = _atom;
         int const start = _tokenStart;
         ModelOfValue* left = out;
         // The left operand stays alive while the right one is read.
-        com::Retained<com::Object> keep(dynamic_cast<com::Object*>(left));
+        com::Retained<com::Object> keep(left->object());
         ModelOfValue* right = nullptr;
-        if (nextToken() != ok() || parseInfix(right, level + 1) != ok())
+        if (nextToken() != ok() || parseInfix(right, operatorLevel + 1) != ok())
             return &com::Success::failed;
         ModelOfValue* operands[] = {left, right};
         if (call(out, op, start, operands, 2) != ok())
@@ -326,7 +329,7 @@ com::Success* ModelOfFormulaBuilder::parsePrimary(ModelOfValue*& out)
         return &com::Success::failed;
     if (!isOperator(Close))
         return _source->errorAt(_tokenStart, "Expecting close bracket");
-    com::Retained<com::Object> keep(dynamic_cast<com::Object*>(out));
+    com::Retained<com::Object> keep(out->object());
     return nextToken();
 }
 
@@ -383,7 +386,7 @@ com::Success* ModelOfFormulaBuilder::parseCall(ModelOfValue*& out, com::Atom* na
                 return _source->errorAtf(_tokenStart, "A call cannot have more than %d parameters", MaximumParameters);
             if (parseExpression(parameters[count]) != ok())
                 return &com::Success::failed;
-            kept[count] = dynamic_cast<com::Object*>(parameters[count]);
+            kept[count] = parameters[count]->object();
             ++count;
             if (!isOperator(Comma))
                 break;

@@ -40,7 +40,8 @@ public:
 private:
     enum class Token { End, Operator, Name, Literal };
 
-    char at(int position) const;
+    // The character at the position, 0 past the end.
+    char at(int position) const { return unsigned(position) < unsigned(_length) ? _characters[position] : 0; }
     com::Success* nextToken();
     com::Success* readName(int first);
     com::Success* readNumber();
@@ -53,6 +54,7 @@ private:
     // Runs `parse` one level deeper, or records "Formula nested too deeply" when that is too deep.
     template <class Parse>
     com::Success* nested(Parse&& parse);
+    // An operand and the infix operators that follow it from that level up (0: all of them).
     com::Success* parseInfix(ModelOfValue*& out, int level);
     com::Success* parsePrefix(ModelOfValue*& out);
     com::Success* parsePrimary(ModelOfValue*& out);
@@ -63,6 +65,9 @@ private:
 
     com::Retained<FrameworkSource> _source;
     com::String _text;
+    // The text's characters, which _text keeps: the lexer reads them several times a character.
+    char const* _characters;
+    int _length;
     ModelOfContext* _context;
     int _position = 0;
     Token _token = Token::End;
