@@ -467,12 +467,13 @@ Text* Book::newText(const com::String& string) { return newText(string, nullptr,
 Text* Book::newText(const com::String& string, const Run* run, int32_t runCount)
 {
     checkRuns(string, run, runCount, false);
-    if (Text* found = _textTable.find(string, run, runCount))
+    uint64_t hash = 0;
+    if (Text* found = _textTable.find(string, run, runCount, hash))
         return found;
     Text* text = new Text(this);
     try {
         text->set(string, run, runCount);
-        _textTable.insert(text);
+        _textTable.insert(text, hash);
     } catch (...) {
         text->release();
         throw;

@@ -150,11 +150,20 @@ Text* TextTable::find(const com::String& string, const Run* runs, int32_t runCou
     return textOf(_slots[findSlot(string, runs, runCount, hashOf(string, runs, runCount))]);
 }
 
-Text* TextTable::insert(Text* text)
+Text* TextTable::find(const com::String& string, const Run* runs, int32_t runCount, uint64_t& hash) const
+{
+    hash = hashOf(string, runs, runCount);
+    if (_count == 0)
+        return nullptr;
+    return textOf(_slots[findSlot(string, runs, runCount, hash)]);
+}
+
+Text* TextTable::insert(Text* text) { return insert(text, hashOf(text)); }
+
+Text* TextTable::insert(Text* text, uint64_t hash)
 {
     if (2 * (_count + 1) > _slots.size())
         grow();
-    uint64_t hash = hashOf(text);
     size_t at = findSlot(text->_string, text->_runs, text->_runCount, hash);
     if (_slots[at] != 0)
         return textOf(_slots[at]);

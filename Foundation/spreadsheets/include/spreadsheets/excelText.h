@@ -98,8 +98,13 @@ public:
 
     // The text equal to the string and runs, or null.
     Text* find(const com::String& string, const Run* runs, int32_t runCount) const;
+    // The same, giving the hash of the string and runs for an insert of their text that follows:
+    // each text cell asks first, and the hash reads the whole string.
+    Text* find(const com::String& string, const Run* runs, int32_t runCount, uint64_t& hash) const;
     // Adds the text unless an equal one is there; answers the text the table now holds for it.
     Text* insert(Text* text);
+    // The same with the hash that find gave for the text's string and runs.
+    Text* insert(Text* text, uint64_t hash);
     // Whether this very text is in the table.
     bool contains(const Text* text) const;
     bool remove(const Text* text);
