@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace platform;
 
@@ -31,4 +32,22 @@ TEST(LargePagesTest, LengthThatIsNotWholeLargePagesIsRefused)
         EXPECT_EQ(mapped.error().code(), EINVAL);
         EXPECT_STREQ(mapped.error().call(), "mmap");
     }
+}
+
+// Vectors below a large page live on the heap, larger ones in mappings of their own; either keeps
+// its elements when it grows across the boundary and back.
+TEST(LargePagesTest, AllocatorKeepsElementsAcrossTheLargePageBoundary)
+{
+    std::size_t const count = system::LargePageSize / sizeof(std::uint64_t) * 3 + 5;
+    std::vector<std::uint64_t, system::LargePageAllocator<std::uint64_t>> values;
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(i * 7919);
+    auto const* start = reinterpret_cast<const unsigned char*>(values.data());
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(start) % system::LargePageSize, 0u);
+    for (std::size_t i = 0; i < count; ++i)
+        ASSERT_EQ(values[i], i * 7919) << i;
+    values.resize(10);
+    values.shrink_to_fit();
+    EXPECT_EQ(values.back(), 9u * 7919);
+    EXPECT_THROW(system::LargePageAllocator<std::uint64_t>().allocate(std::size_t(-1) / 4), std::bad_array_new_length);
 }

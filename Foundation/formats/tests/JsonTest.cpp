@@ -341,6 +341,9 @@ TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
     struct Case {
         const char* text;
         const char* compact;
+        // Members come in the order of their keys' atoms, that is of the atoms' addresses, which
+        // the heap's history decides: two members may come either way.
+        const char* orAlso = nullptr;
     } cases[] = {
         {"42", "42"},
         {"-0", "0"},
@@ -349,7 +352,7 @@ TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
         {"[ ]", "[]"},
         {"{ }", "{}"},
         {"[1 , 2 ]", "[1,2]"},
-        {"{\"a\" : 1 , \"b\":2 }", "{\"a\":1,\"b\":2}"},
+        {"{\"a\" : 1 , \"b\":2 }", "{\"a\":1,\"b\":2}", "{\"b\":2,\"a\":1}"},
         {"\"a\x7F\"", "\"a\\u007f\""},  // DEL is no control character to JSON
         {"{\"k\":1,\"k\":2}", "{\"k\":1}"},
         {"\"\\u0041\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"A\\\"\\\\/\\b\\f\\n\\r\\t\""},
@@ -357,8 +360,12 @@ TEST_F(JsonTest, ReaderValuesAndWhiteSpace)
         {"-2147483648", "-2147483648"},
         {"{\"o\":{\"p\":[[]]}}", "{\"o\":{\"p\":[[]]}}"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(compact(parse(c.text)), c.compact) << c.text;
+    for (const Case& c : cases) {
+        std::string const written = compact(parse(c.text));
+        if (!c.orAlso || written != c.orAlso) {
+            EXPECT_EQ(written, c.compact) << c.text;
+        }
+    }
 }
 
 TEST_F(JsonTest, ReaderRefusesWithTheStateItWasIn)

@@ -47,10 +47,12 @@ inline char characterOfUnit(char16_t unit)
     return byte < 0 ? '?' : char(byte);
 }
 
-// The UTF-16 unit of a Windows-1252 character ("€" is U+20AC).
+// The UTF-16 unit of a Windows-1252 character ("€" is U+20AC). Every byte outside 0x80 to 0x9F is
+// its own unit: only those need the table, and texts are written a character at a time.
 inline char16_t unitOfCharacter(char character)
 {
-    return com::windows1252ToUnicode(static_cast<unsigned char>(character));
+    auto const byte = static_cast<unsigned char>(character);
+    return byte >= 0x80 && byte <= 0x9F ? com::windows1252ToUnicode(byte) : char16_t(byte);
 }
 
 // Whether the compressed 8-bit form holds every character of the text: Windows-1252 and Latin-1

@@ -110,14 +110,31 @@ void Text::dealloc()
 
 uint64_t TextTable::hashOf(const com::String& string, const Run* runs, int32_t runCount)
 {
-    // FNV-1a over the characters, then each run's length and font.
-    uint64_t hash = 0xcbf29ce484222325u;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(string.text());
-    for (int32_t i = 0, n = string.length(); i < n; ++i)
-        hash = (hash ^ bytes[i]) * 0x100000001b3u;
-    for (int32_t i = 0; i < runCount; ++i) {
-        hash = (hash ^ uint64_t(runs[i].length)) * 0x100000001b3u;
-        hash = (hash ^ reinterpret_cast<uintptr_t>(runs[i].font)) * 0x100000001b3u;
+    // Eight characters a step, then each run's length and font; each step multiplies and folds the
+    // high half back, so that every character reaches the low bits. A table of a sheet hashes every
+    // text cell's string, and again each time it grows: a byte a step cost more than the probe.
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15u;
+    uint64_t hash = uint64_t(string.length()) * Multiplier;
+    auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * Multiplier;
+        hash ^= hash >> 32;
+    };
+    const char* characters = string.text();
+    int32_t const n = string.length();
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, characters + i, 8);
+        mix(word);
+    }
+    if (i < n) {
+        uint64_t word = 0;
+        std::memcpy(&word, characters + i, size_t(n - i));
+        mix(word);
+    }
+    for (int32_t k = 0; k < runCount; ++k) {
+        mix(uint64_t(runs[k].length));
+        mix(reinterpret_cast<uintptr_t>(runs[k].font));
     }
     // The slot's place comes from the low bits: fold the high ones in.
     return hash ^ (hash >> 29);
@@ -247,7 +264,7 @@ std::vector<Text*> TextTable::ordered() const
         return value;
     };
     std::vector<Text*> texts = all();
-    std::vector<Entry> entries;
+    std::vector<Entry, platform::system::LargePageAllocator<Entry>> entries;
     entries.reserve(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         fetchAhead(texts, i);

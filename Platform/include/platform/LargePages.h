@@ -5,6 +5,9 @@
 // building the objects; a 2 MiB page takes that cost once for 512 small ones.
 
 #include <cstddef>
+#include <limits>
+#include <memory>
+#include <new>
 
 #include "platform/System.h"
 
@@ -17,5 +20,48 @@ constexpr std::size_t LargePageSize = std::size_t(2) << 20;
 // before it is handed out. Both are advice: on a kernel that declines them the mapping is the same
 // in small pages. Released with munmap like any mapping.
 Result<void*> mapLargePages(std::size_t length);
+
+// An allocator for the arrays of tables that grow by the hundred thousand entries (hash slots, sort
+// keys): an array of a large page or more is a mapping of its own in large pages, rounded up to
+// whole ones and filled when mapped, which suits arrays that are written whole as soon as they are
+// made; a smaller one comes from the heap. A large array taken from the heap would be a fresh
+// mapping of small pages each time it grows, each page paying its first write.
+template <class T>
+class LargePageAllocator {
+public:
+    using value_type = T;
+
+    LargePageAllocator() = default;
+    template <class U>
+    LargePageAllocator(const LargePageAllocator<U>&) noexcept
+    {}
+
+    T* allocate(std::size_t n)
+    {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T) - LargePageSize)
+            throw std::bad_array_new_length();
+        if (n * sizeof(T) < LargePageSize)
+            return std::allocator<T>().allocate(n);
+        Result<void*> mapped = mapLargePages(mappedLength(n));
+        if (!mapped)
+            throw std::bad_alloc();
+        return static_cast<T*>(*mapped);
+    }
+    void deallocate(T* array, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < LargePageSize)
+            std::allocator<T>().deallocate(array, n);
+        else
+            (void)munmap(array, mappedLength(n));
+    }
+
+    friend bool operator==(const LargePageAllocator&, const LargePageAllocator&) { return true; }
+
+private:
+    static std::size_t mappedLength(std::size_t n)
+    {
+        return (n * sizeof(T) + LargePageSize - 1) / LargePageSize * LargePageSize;
+    }
+};
 
 }  // namespace platform::system

@@ -13,6 +13,7 @@
 
 #include "core/comArena.h"
 #include "core/comString.h"
+#include "platform/LargePages.h"
 #include "spreadsheets/biffTypes.h"
 #include "spreadsheets/excelMember.h"
 
@@ -128,7 +129,8 @@ private:
     void grow();
 
     static constexpr uintptr_t AddressBits = (uintptr_t(1) << 48) - 1;
-    std::vector<uintptr_t> _slots;
+    // A sheet of texts has a million slots: they take large pages.
+    std::vector<uintptr_t, platform::system::LargePageAllocator<uintptr_t>> _slots;
     size_t _count = 0;
 };
 
