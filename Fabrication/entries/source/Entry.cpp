@@ -342,13 +342,11 @@ bool EntryWithFocus::focusAfter(Entry*& current)
 
 bool EntryWithFocus::fieldAfter(Entry*& current, qv::Glyph*& out)
 {
-    // The entry that is passed gives way to the next one, as in focusAfter: the page asks for
-    // the field after an entry, never for the entry's own.
-    if (current != nullptr) {
-        if (current == this)
-            current = nullptr;
+    // The page gives the focus back to the entry that had it before a rebuild: the entry named
+    // gives its own field, or when it cannot take the focus, the walk goes on to the next one.
+    if (current != nullptr && current != this)
         return false;
-    }
+    current = nullptr;
     if (!fieldCanTakeFocus())
         return false;
     out = field();
@@ -359,6 +357,14 @@ void EntryWithFocus::setEnabled(bool enabled)
 {
     if (qv::Field* own = field())
         own->setEnabled(enabled);
+}
+
+bool EntryWithFocus::validateAndAccept()
+{
+    if (!validate(true))
+        return false;
+    accept();
+    return true;
 }
 
 bool EntryWithFocus::fieldCanTakeFocus()

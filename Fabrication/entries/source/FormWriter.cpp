@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "entries/FabricationApplication.h"
@@ -23,23 +24,9 @@ constexpr int WideColumns[2] = {2, 5};
 constexpr int FieldOnlyColumns[2] = {1, 4};
 constexpr int OptionStep = 4;
 
-bool showItem(bool disabled)
-{
-    FabricationApplication* application = FabricationApplication::instance();
-    return application == nullptr || application->showItem(disabled);
-}
+using writing::showItem;
 
-const com::String& titleOf(const Value& value)
-{
-    const framework::ModelOfTableField* model = value.model();
-    return model != nullptr ? model->title() : com::String::empty();
-}
-
-const com::String& abbreviationOf(const Value& value)
-{
-    const framework::ModelOfTableField* model = value.model();
-    return model != nullptr ? model->abbreviation() : com::String::empty();
-}
+const com::String& titleOf(const Value& value) { return writing::caption(value); }
 
 bool nullable(const ValueEntry& entry)
 {
@@ -210,7 +197,7 @@ void FormWriter::writeLabelOfOnSide(int side, const Value& value, bool optional)
 
 void FormWriter::writeShortLabelOfOnSide(int side, const Value& value, bool optional)
 {
-    writeLabelOnSide(side, abbreviationOf(value), optional);
+    writeLabelOnSide(side, writing::caption(value, true), optional);
 }
 
 void FormWriter::writeValueWithLabelOnSide(int side, Value& value)

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
@@ -18,18 +19,10 @@ namespace {
 // The title or abbreviation of a value's field, as a column heading.
 com::String headingOf(const Value& value, bool abbreviation)
 {
-    const framework::ModelOfTableField* model = value.model();
-    if (model == nullptr)
-        return com::String();
-    return framework::localize(abbreviation ? model->abbreviation() : model->title());
+    return framework::localize(writing::caption(value, abbreviation));
 }
 
-com::String formatted(const char* format, va_list arguments)
-{
-    com::String text;
-    text.formatList(format, arguments);
-    return text;
-}
+using writing::formatted;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "records/Value.h"
@@ -22,11 +23,7 @@ com::Closure<qv::Tick*>& unwrittenTickAction()
     return holder;
 }
 
-com::String fieldTitle(const ValueEntry& entry)
-{
-    const framework::ModelOfTableField* model = entry.value().model();
-    return model != nullptr ? model->title() : com::String();
-}
+const com::String& fieldTitle(const ValueEntry& entry) { return writing::caption(entry.value()); }
 
 }  // namespace
 
@@ -110,10 +107,9 @@ void MarkerWriter::textFormat(const char* format, ...)
         return;
     va_list arguments;
     va_start(arguments, format);
-    com::String text;
-    text.formatList(format, arguments);
+    com::String line = writing::formatted(format, arguments);
     va_end(arguments);
-    this->text(text);
+    text(line);
 }
 
 void MarkerWriter::breakLine() { _write->lineBreak(); }
@@ -201,10 +197,9 @@ void ElectWriter::addFormat(bool skip, const char* format, ...)
         return;
     va_list arguments;
     va_start(arguments, format);
-    com::String text;
-    text.formatList(format, arguments);
+    com::String line = writing::formatted(format, arguments);
     va_end(arguments);
-    add(false, text);
+    add(false, line);
 }
 
 }  // namespace fabrication

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
 #include "entries/LinkNumber.h"
@@ -26,18 +27,8 @@ Holder& unwritten()
     return holder;
 }
 
-com::String formatted(const char* format, va_list arguments)
-{
-    com::String text;
-    text.formatList(format, arguments);
-    return text;
-}
-
-bool showItem(bool disabled)
-{
-    FabricationApplication* application = FabricationApplication::instance();
-    return application == nullptr || application->showItem(disabled);
-}
+using writing::formatted;
+using writing::showItem;
 
 }  // namespace
 

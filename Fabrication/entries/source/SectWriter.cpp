@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
 #include "entries/FabricationApplication.h"
@@ -21,18 +22,9 @@ constexpr int HangingIndent = 20;
 // The gap after a link that more text follows on its line.
 constexpr int LinkGap = 10;
 
-com::String formatted(const char* format, va_list arguments)
-{
-    com::String text;
-    text.formatList(format, arguments);
-    return text;
-}
+using writing::formatted;
 
-com::String titleOf(ValueEntry& entry)
-{
-    const framework::ModelOfTableField* model = entry.value().model();
-    return model != nullptr ? framework::localize(model->title()) : com::String();
-}
+com::String titleOf(ValueEntry& entry) { return framework::localize(writing::caption(entry.value())); }
 
 }  // namespace
 
@@ -196,8 +188,7 @@ void SectWriter::writeLink(bool disabled, bool close, const com::String& text, i
 {
     ensureParagraph();
     _lastLink.clear();
-    FabricationApplication* application = FabricationApplication::instance();
-    if (application != nullptr && !application->showItem(disabled))
+    if (!writing::showItem(disabled))
         return;
     if (disabled) {
         qv::Label* label = _write->label();

@@ -166,16 +166,29 @@ TEST_F(EntryModel, FocusWalkMovesPastTheCurrentEntry)
     ASSERT_TRUE(root.findEntryForField(focused, a.field()));
     EXPECT_EQ(focused, &a);
 
+    // The field to give the focus back to after a rebuild: the named entry's own, the first
+    // without one, the next one when the named entry's field cannot take the focus.
     EXPECT_TRUE(root.fieldAfter(nullptr, field));
     EXPECT_EQ(field, focusOf(a));
+    EXPECT_TRUE(root.fieldAfter(&b, field));
+    EXPECT_EQ(field, focusOf(b));
+    a.setEnabled(false);
     EXPECT_TRUE(root.fieldAfter(&a, field));
     EXPECT_EQ(field, focusOf(b));
-    EXPECT_FALSE(root.fieldAfter(&b, field));
+    a.setEnabled(true);
 
     // A disabled field cannot take the focus: the walk goes on past it.
     a.setEnabled(false);
     EXPECT_TRUE(root.focusAfter(nullptr));
     EXPECT_TRUE(hasFocus(b));
+
+    // Enter in an acceptable field moves on from its entry; an unacceptable one stays.
+    EXPECT_TRUE(a.validateAndAccept());
+    EXPECT_EQ(root.advancedFrom, &a);
+    b.valid = false;
+    EXPECT_FALSE(b.validateAndAccept());
+    EXPECT_EQ(root.advancedFrom, &a);
+    b.valid = true;
 
     // An entry that fails its check takes the focus.
     a.setEnabled(true);

@@ -251,6 +251,9 @@ public:
     virtual void setEnabled(bool enabled);
     virtual void makeField(qv::Write* write) = 0;
 
+    // The field's Enter: validates with the Enter flag set and, when the content is acceptable,
+    // tells the root that the entry was accepted, so that the page moves the focus on.
+    bool validateAndAccept();
     // Gives the keyboard focus to the field when it exists and can take it.
     bool focus();
     // The field exists and may take the focus.

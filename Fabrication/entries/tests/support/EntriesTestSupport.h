@@ -185,6 +185,7 @@ public:
     void prepareOwn(bool adding) override { log("own prepare"); }
     void storeOwn() override { log("own store"); }
     void entryChangedOwn(fabrication::Entry*, bool, bool) override { log("own changed"); }
+    void advanceFrom(fabrication::Entry* entry) override { advancedFrom = entry; }
 
     void log(const char* what)
     {
@@ -197,6 +198,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string>* journal = nullptr;
     com::Object* identity = nullptr;
+    fabrication::Entry* advancedFrom = nullptr;
 };
 
 // The application of the tests: its showItem leaves disabled items out when asked to.
