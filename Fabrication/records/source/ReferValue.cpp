@@ -244,6 +244,8 @@ void ReferValue::writeIdentifierPrefix(qv::Write* write, const Value& text)
     write->text(" ");
 }
 
+void ReferValue::writeSummary(SummaryWriter& writer) { writer.writeValue(*this); }
+
 bool ReferValue::containsValue(const Value* value) const
 {
     return value == this || ValueContainer::containsValue(value);

@@ -92,6 +92,8 @@ void ReverseValue::whereNotExists(framework::ModelOfTableRefer* refer)
     where->addRule(new WhereNotReferred(*this, refer));
 }
 
+void ReverseValue::writeSummary(SummaryWriter& writer) { writer.writeValue(*this); }
+
 framework::FrameworkValue* ReverseValue::frameworkValue() { COM_NOT_WRITTEN_YET(); }
 
 void ReverseValue::clear()

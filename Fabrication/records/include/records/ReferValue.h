@@ -15,6 +15,7 @@
 #pragma once
 
 #include "odbc/odbcBuffer.h"
+#include "records/SummaryWriter.h"
 #include "records/Value.h"
 #include "schema/FrameworkValue.h"
 
@@ -80,6 +81,9 @@ public:
     // then a blank; nothing when it has no text. The <Table>Refer kinds write an identifier so
     // before a name.
     static void writeIdentifierPrefix(qv::Write* write, const Value& text);
+    // The reference's summary in a form: its own display text here; the <Table>Refer kinds
+    // write their display values.
+    virtual void writeSummary(SummaryWriter& writer);
 
     // The Value face.
     framework::FrameworkValue* frameworkValue() override { return &_face; }

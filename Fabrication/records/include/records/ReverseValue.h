@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "odbc/odbcBuffer.h"
+#include "records/SummaryWriter.h"
 #include "records/Value.h"
 
 namespace framework {
@@ -51,6 +52,8 @@ public:
     void setAndCondition(framework::ModelOfTableField* field, std::int32_t number);
     // No row of a third table may refer to the row found: "not exists (...)" in the holder's Where.
     void whereNotExists(framework::ModelOfTableRefer* refer);
+    // Written into a form as a plain value.
+    virtual void writeSummary(SummaryWriter& writer);
 
     // The Value face.
     framework::FrameworkValue* frameworkValue() override;

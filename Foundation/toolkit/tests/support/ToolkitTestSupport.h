@@ -249,8 +249,9 @@ inline win::COLORREF colourAt(win::Window* window, int x, int y)
 }
 
 // A part of a window's client area (all of it for an empty rectangle) compared with a golden
-// image of the toolkit's test data.
-inline std::string clientMatchesGolden(win::Window* window, win::Rect area, const char* goldenName)
+// image in a folder of the source tree (the toolkit's test data unless another is named).
+inline std::string clientMatchesGolden(win::Window* window, win::Rect area, const char* goldenName,
+                                       const char* folder = "Foundation/toolkit/tests/data")
 {
     platform::ImageView image = window->clientImage();
     if (area.isEmpty())
@@ -268,7 +269,7 @@ inline std::string clientMatchesGolden(win::Window* window, win::Rect area, cons
     picture->writePng(file);
     file->close();
     const std::string verdict =
-        comparedWithGolden(path, std::string(VANTO_SOURCE_DIR) + "/Foundation/toolkit/tests/data/" + goldenName);
+        comparedWithGolden(path, std::string(VANTO_SOURCE_DIR) + "/" + folder + "/" + goldenName);
     std::filesystem::remove(path);
     return verdict;
 }

@@ -1,0 +1,58 @@
+// The application base of the entries and pages: the answers that only the program can give.
+// Every hook has a neutral answer here; the program's application object derives from this class
+// and gives the real ones. Exactly one application object exists (the framework base enforces it);
+// it is reached through instance() from its construction on. GUI thread only.
+#pragma once
+
+#include "core/comString.h"
+#include "shell/FrameworkApplication.h"
+
+namespace json {
+class JsonObject;
+}
+
+namespace qv {
+class OptionValue;
+}
+
+namespace framework {
+class ModelOfTable;
+}
+
+namespace fabrication {
+
+class SectWriter;
+
+class FabricationApplication : public framework::FrameworkApplication {
+public:
+    FabricationApplication(const char* name, const char* registryName = nullptr, const char* dataKeyName = nullptr);
+    ~FabricationApplication() override;
+
+    // The application object, or none before it is made.
+    static FabricationApplication* instance() { return _instance; }
+
+    // Fills the options of a table itself; false when it leaves them to the entry.
+    virtual bool fillTableChoices(framework::ModelOfTable* table, qv::OptionValue& options);
+    virtual bool offersNewWindow();
+    // A new window with a new home page.
+    virtual void goHome();
+    // Whether a menu or form item is written; a disabled item may be left out.
+    virtual bool showItem(bool disabled);
+    // The stored settings object of a page (autoreleased), or none.
+    virtual bool loadPageSettings(json::JsonObject*& out, const com::String& pageKey);
+    virtual void storePageSettings(const com::String& pageKey, json::JsonObject* settings);
+    virtual bool sessionEnded();
+    virtual void writeSessionTerminated(SectWriter& writer);
+
+    // The key a page's settings are stored under, from its class name as GCC's run-time type
+    // information spells it: a leading "*" dropped; "8EditPage" gives "EditPage" (the length must
+    // match the rest exactly); a nested "N11EditRolePage7InheritE" gives its last part, "Inherit";
+    // anything else stays as it is. The keys are stored with the settings in databases, so the
+    // rule never changes; two nested classes with one innermost name share a key.
+    static void pageKey(com::String& out, const char* className);
+
+private:
+    static inline FabricationApplication* _instance = nullptr;
+};
+
+}  // namespace fabrication

@@ -1,0 +1,581 @@
+#include "entries/FormWriter.h"
+
+#include <cstdarg>
+
+#include "WriterSupport.h"
+#include "core/comException.h"
+#include "entries/Entry.h"
+#include "entries/FabricationApplication.h"
+#include "entries/LinkNumber.h"
+#include "entries/Marker.h"
+#include "entries/SectWriter.h"
+#include "records/ReferValue.h"
+#include "records/Value.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableField.h"
+#include "ui/winFont.h"
+
+namespace fabrication {
+
+namespace {
+
+// The labels' columns: in mode 1 a full row is left pair, indent, right pair.
+constexpr int WideColumns[2] = {2, 5};
+constexpr int FieldOnlyColumns[2] = {1, 4};
+constexpr int OptionStep = 4;
+
+using writing::showItem;
+
+const com::String& titleOf(const Value& value) { return writing::caption(value); }
+
+bool nullable(const ValueEntry& entry)
+{
+    const framework::ModelOfTableField* model = entry.value().model();
+    return model == nullptr || model->nullable();
+}
+
+}  // namespace
+
+FormWriter::FormWriter(bool adding) : _adding(adding), _lay(qv::Lay::create()), _write(qv::Write::create()) {}
+
+FormWriter::FormWriter(SectWritable& writable, bool adding) : FormWriter(writable, qv::Para::Left, adding) {}
+
+FormWriter::FormWriter(SectWritable& writable, int alignment, bool adding) : FormWriter(adding)
+{
+    _grid = writable.beginParagraph(alignment, 1);
+}
+
+FormWriter::FormWriter(int mode, SectWritable& writable) : FormWriter(writable, qv::Para::Left, false) { _mode = mode; }
+
+FormWriter::~FormWriter()
+{
+    try {
+        closeBlock();
+    } catch (...) {
+        // A destructor never throws; closing a block that could not be closed loses nothing.
+    }
+    _optionAction.clear();
+}
+
+com::String FormWriter::localized(const com::String& text) const
+{
+    return framework::localizeWithArticle(text, _adding);
+}
+
+// ---- Placement ---------------------------------------------------------------------------------
+
+void FormWriter::restart(SectWritable& writable, bool adding)
+{
+    closeBlock();
+    _grid = writable.beginParagraph(qv::Para::Left, 1);
+    _adding = adding;
+}
+
+void FormWriter::setBlock(qv::Block* block)
+{
+    if (block == nullptr)
+        throw e::Assertion("block", __FILE__, __LINE__);
+    endRow();
+    _lay->releaseBlock();
+    _lay->setBlock(block);
+}
+
+void FormWriter::insertBefore(qv::Glyph* glyph)
+{
+    qv::Block* block = nullptr;
+    if (glyph == nullptr || !glyph->findEnclosingBlock(block) || block == nullptr)
+        throw e::Assertion("glyph->findBlock(block)", __FILE__, __LINE__);
+    endRow();
+    com::Retained<qv::Block> keep = block;
+    _lay->addBlockToGrid(block->grid(), block->previousBlock(), qv::Block::Band, 0, 0);
+}
+
+void FormWriter::closeBlock()
+{
+    endRow();
+    _lay->releaseBlock();
+}
+
+bool FormWriter::endRow()
+{
+    // A row that holds nothing yet is the row to go on in: moving on would leave an empty line.
+    if (_lay->block() == nullptr || _lay->columnIndex() == 0)
+        return false;
+    _lastLink.clear();
+    _optionRow = false;
+    _write->close();
+    _lay->nextRow();
+    return true;
+}
+
+void FormWriter::finishRow()
+{
+    if (!endRow() && _lay->block() == nullptr) {
+        if (_grid == nullptr)
+            throw e::Assertion("_grid", __FILE__, __LINE__);
+        _lay->addBlock(_grid, qv::Block::Band);
+    }
+    _optionRow = false;
+}
+
+void FormWriter::startCell(int columns, int alignment)
+{
+    _write->close();
+    qv::Cell* cell = _lay->cell(columns, 1);
+    _write->newPara(cell, false);
+    _write->setAlignment(alignment);
+}
+
+void FormWriter::indentCell()
+{
+    if (_firstIndent) {
+        startCell(1, qv::Para::Left);
+        _write->indentSpace();
+        _firstIndent = false;
+    } else {
+        _lay->reserve(1, 1);
+    }
+}
+
+void FormWriter::startLabelCell(int requested)
+{
+    if (_side == 1) {
+        if (requested == 0) {
+            finishRow();
+            _side = 0;
+        } else {
+            _side = requested;
+            if (requested == 1)
+                indentCell();
+        }
+    } else if (requested == 1) {
+        if (_sidesDisabled)
+            throw e::Assertion("!_sidesDisabled", __FILE__, __LINE__);
+        finishRow();
+        _write->close();
+        _lay->cell(2, 1);
+        _side = 1;
+        indentCell();
+    } else {
+        finishRow();
+        _side = requested;
+    }
+    startCell(1, qv::Para::Right);
+}
+
+void FormWriter::openFieldCell()
+{
+    const bool leftPair = _mode == 1 && _side == 0;
+    startCell(leftPair && _sidesDisabled ? 4 : 1, qv::Para::Left);
+    _side = leftPair && !_sidesDisabled ? 1 : 0;
+}
+
+void FormWriter::labelText(const com::String& text, bool optional)
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::asBold(_write->font()));
+    com::String label = localized(text);
+    if (!optional)
+        label.appendCharacter('*');
+    label.appendCharacter(':');
+    _write->textString(label);
+}
+
+// ---- Rows with labels --------------------------------------------------------------------------
+
+void FormWriter::writeLabelOnSide(int side, const com::String& text, bool optional)
+{
+    startLabelCell(side);
+    labelText(text, optional);
+    openFieldCell();
+}
+
+void FormWriter::writeLabelOfOnSide(int side, const Value& value, bool optional)
+{
+    writeLabelOnSide(side, titleOf(value), optional);
+}
+
+void FormWriter::writeShortLabelOfOnSide(int side, const Value& value, bool optional)
+{
+    writeLabelOnSide(side, writing::caption(value, true), optional);
+}
+
+void FormWriter::writeValueWithLabelOnSide(int side, Value& value)
+{
+    writeLabelOfOnSide(side, value, true);
+    value.write(_write);
+}
+
+void FormWriter::writeShortValueWithLabelOnSide(int side, Value& value)
+{
+    writeShortLabelOfOnSide(side, value, true);
+    value.writeShort(_write);
+}
+
+void FormWriter::writeReferValueWithLabel(ReferValue& value)
+{
+    writeLabelOfOnSide(0, value, true);
+    writeReferValue(value);
+}
+
+void FormWriter::writeTextWithValueOnSide(int side, const com::String& text, Value& value)
+{
+    writeLabelOnSide(side, text, true);
+    value.write(_write);
+}
+
+void FormWriter::writeLinkLabelOnSide(int side, const com::String& text)
+{
+    startLabelCell(side);
+    qv::Link* link = _write->link(0);
+    labelText(text, true);
+    _write->endLink();
+    openFieldCell();
+    _lastLink = link;
+}
+
+void FormWriter::writeOptionalLinkLabelOnSide(int side, bool disabled, const com::String& text)
+{
+    if (!showItem(disabled)) {
+        startLabelCell(side);
+        openFieldCell();
+        return;
+    }
+    if (!disabled) {
+        writeLinkLabelOnSide(side, text);
+        return;
+    }
+    startLabelCell(side);
+    qv::Label* label = _write->label();
+    labelText(text, true);
+    _write->endLink();
+    label->setEnabled(false);
+    openFieldCell();
+    _lastLink = label;
+}
+
+void FormWriter::writeMarkerWithLabel(Marker& marker)
+{
+    writeLabelOnSide(0, marker.label(), true);
+    writeMarker(marker);
+}
+
+void FormWriter::writeMarker(Marker& marker) { marker.write(_write); }
+
+// ---- Entries -----------------------------------------------------------------------------------
+
+void FormWriter::writeEntryLabel(ValueEntry& entry) { writeEntryLabelAs(entry, nullable(entry)); }
+
+void FormWriter::writeEntry(ValueEntry& entry)
+{
+    writeEntryLabel(entry);
+    makeDocument(entry);
+}
+
+void FormWriter::writeEntryLabelAs(ValueEntry& entry, bool optional) { writeLabelOfOnSide(0, entry.value(), optional); }
+
+void FormWriter::writeEntryAs(ValueEntry& entry, bool optional)
+{
+    writeEntryLabelAs(entry, optional);
+    makeDocument(entry);
+}
+
+void FormWriter::writeEntryAutoLabel(BooleanEntryFace& booleanEntry)
+{
+    ValueEntry& entry = booleanEntry.entry();
+    writeEntryAs(entry, booleanEntry.showsOptionMenu() ? nullable(entry) : true);
+}
+
+void FormWriter::writeEntryShortLabel(ValueEntry& entry) { writeEntryShortLabelAs(entry, nullable(entry)); }
+
+void FormWriter::writeEntryShort(ValueEntry& entry)
+{
+    writeEntryShortLabel(entry);
+    makeDocument(entry);
+}
+
+void FormWriter::writeEntryShortLabelAs(ValueEntry& entry, bool optional)
+{
+    writeShortLabelOfOnSide(0, entry.value(), optional);
+}
+
+void FormWriter::writeEntryShortAutoLabel(BooleanEntryFace& booleanEntry)
+{
+    ValueEntry& entry = booleanEntry.entry();
+    writeEntryShortLabelAs(entry, booleanEntry.showsOptionMenu() ? nullable(entry) : true);
+    makeDocument(entry);
+}
+
+void FormWriter::writeInlineEntry(ValueEntry& entry)
+{
+    writeInlineLabel(titleOf(entry.value()), true);
+    makeDocument(entry);
+}
+
+void FormWriter::makeDocument(ValueEntry& entry)
+{
+    const framework::ModelOfTableField* model = entry.value().model();
+    // An immutable field is set only when its record is added.
+    if (!_adding && model != nullptr && model->immutable()) {
+        entry.value().write(_write);
+        return;
+    }
+    entry.makeField(_write);
+    if (entry.field() == nullptr) {
+        e::Assertion failure("Field failed to draw in makeDocument()", __FILE__, __LINE__);
+        failure.add(" - Field: %s", titleOf(entry.value()).cString());
+        throw failure;
+    }
+}
+
+void FormWriter::writeField(EntryWithFocus& entry) { entry.makeField(_write); }
+
+void FormWriter::writeContainer(EntryContainer& container) { container.writeForm(*this); }
+
+void FormWriter::writeContainerHead(EntryContainer& container) { container.writeFormHead(*this); }
+
+void FormWriter::writeContainerBody(EntryContainer& container) { container.writeFormBody(*this); }
+
+// ---- Text in the current cell ------------------------------------------------------------------
+
+void FormWriter::writeText(const com::String& text) { _write->textString(framework::localize(text)); }
+
+void FormWriter::writeFormat(const char* format, ...)
+{
+    if (format == nullptr)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    _write->formatList(format, arguments);
+    va_end(arguments);
+}
+
+void FormWriter::writeValue(Value& value) { value.write(_write); }
+
+void FormWriter::writeReferValue(ReferValue& value)
+{
+    if (value.isNull())
+        return;
+    value.writeSummary(*this);
+}
+
+void FormWriter::writeYesNo(const Value& value) { _write->text(value.isNull() ? "No" : "Yes"); }
+
+void FormWriter::breakLine()
+{
+    if (_write->currentPara() == nullptr)
+        throw e::Assertion("_write", __FILE__, __LINE__);
+    _write->lineBreak();
+}
+
+void FormWriter::nextParagraph()
+{
+    if (_write->currentPara() == nullptr)
+        throw e::Assertion("_write", __FILE__, __LINE__);
+    _write->nextPara();
+}
+
+qv::Grid* FormWriter::writeGrid(int selectionMode) { return _write->grid(selectionMode); }
+
+void FormWriter::linkOrGreyed(bool disabled, const com::String& text, Value* value)
+{
+    if (!showItem(disabled))
+        return;
+    qv::Field* opened = disabled ? static_cast<qv::Field*>(_write->label()) : _write->link(0);
+    if (value != nullptr)
+        value->write(_write);
+    else
+        _write->textString(localized(text));
+    _write->endLink();
+    if (disabled)
+        opened->setEnabled(false);
+    _lastLink = opened;
+}
+
+void FormWriter::writeValueLink(bool disabled, Value& value) { linkOrGreyed(disabled, com::String(), &value); }
+
+void FormWriter::writeTextLink(bool disabled, const com::String& text) { linkOrGreyed(disabled, text, nullptr); }
+
+void FormWriter::writeInlineLabel(const com::String& text, bool optional)
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::asBold(_write->font()));
+    com::String label(" ");
+    label.append(localized(text));
+    if (!optional)
+        label.appendCharacter('*');
+    label.appendText(": ");
+    _write->textString(label);
+}
+
+void FormWriter::writeInlineValueWithLabel(Value& value)
+{
+    writeInlineLabel(titleOf(value), true);
+    value.write(_write);
+}
+
+void FormWriter::writeBoldValue(Value& value)
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::asBold(_write->font()));
+    value.write(_write);
+}
+
+void FormWriter::writeInlineValue(Value& value)
+{
+    if (value.isNull() || value.displayText().isEmpty())
+        return;
+    writeBoldValue(value);
+    _write->text(" ");
+}
+
+void FormWriter::writeBoldText(const com::String& text)
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::asBold(_write->font()));
+    _write->textString(framework::localize(text));
+}
+
+void FormWriter::writeInlineText(const com::String& text)
+{
+    if (text.isEmpty())
+        return;
+    writeBoldText(text);
+    _write->text(" ");
+}
+
+void FormWriter::writeStar()
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::windingsBold(1000));
+    _write->character('\xAB');
+}
+
+// ---- Full-width rows ---------------------------------------------------------------------------
+
+void FormWriter::newWideCell()
+{
+    finishRow();
+    startCell(WideColumns[_mode == 1 ? 1 : 0], qv::Para::Left);
+    _side = 0;
+}
+
+void FormWriter::writeWideText(const com::String& text)
+{
+    newWideCell();
+    writeText(text);
+}
+
+void FormWriter::writeHeading(const com::String& text)
+{
+    newWideCell();
+    qv::RememberFont font(_write);
+    font.set(win::Font::boldByStep(4));
+    _write->textString(localized(text));
+}
+
+void FormWriter::writeSubheading(const com::String& text)
+{
+    newWideCell();
+    qv::RememberFont font(_write);
+    font.set(win::Font::boldByStep(3));
+    _write->textString(localized(text));
+}
+
+void FormWriter::writeBoldLine(const com::String& text)
+{
+    newWideCell();
+    qv::RememberFont font(_write);
+    font.set(win::Font::bold(1000));
+    _write->textString(localized(text));
+}
+
+void FormWriter::writeStarredHeading(const com::String& text)
+{
+    newWideCell();
+    qv::RememberFont font(_write);
+    font.set(win::Font::windingsBoldByStep(4));
+    _write->character('\xAB');
+    font.set(win::Font::boldByStep(4));
+    _write->textString(localized(text));
+}
+
+void FormWriter::newFieldOnlyCell()
+{
+    finishRow();
+    _lay->reserve(1, 1);
+    startCell(FieldOnlyColumns[_mode == 1 ? 1 : 0], qv::Para::Left);
+    _side = 0;
+}
+
+void FormWriter::writeFieldOnlyText(const com::String& text)
+{
+    newFieldOnlyCell();
+    _write->textString(localized(text));
+}
+
+// ---- Option strips -----------------------------------------------------------------------------
+
+void FormWriter::optionSeparator()
+{
+    if (!_optionRow) {
+        newWideCell();
+        return;
+    }
+    qv::RememberFont font(_write);
+    font.set(win::Font::boldByStep(OptionStep));
+    _write->text(" | ");
+}
+
+void FormWriter::writeOptionLinks(int current, int value, const com::String& text, bool enabled)
+{
+    optionSeparator();
+    qv::RememberFont font(_write);
+    font.set(win::Font::plainByStep(OptionStep));
+    if (value == current) {
+        _write->textString(localized(text));
+    } else {
+        qv::Link* link = _write->link(0);
+        link->action() = _optionAction;
+        setLinkNumber(link, value);
+        _write->textString(localized(text));
+        _write->endLink();
+        link->setEnabled(enabled);
+    }
+    _optionRow = true;
+}
+
+void FormWriter::writeOptionLinkFor(com::Object* currentObject, com::Object* object, const com::String& text,
+                                    bool enabled)
+{
+    optionSeparator();
+    qv::RememberFont font(_write);
+    font.set(win::Font::plainByStep(OptionStep));
+    if (object == currentObject) {
+        _write->textString(localized(text));
+    } else {
+        qv::Link* link = _write->link(0);
+        link->action() = _optionAction;
+        link->setParameterObject(object);
+        _write->textString(localized(text));
+        _write->endLink();
+        link->setEnabled(enabled);
+    }
+    _optionRow = true;
+}
+
+void FormWriter::writeMoreLink()
+{
+    optionSeparator();
+    qv::RememberFont font(_write);
+    font.set(win::Font::plainByStep(OptionStep));
+    qv::Link* link = _write->link(0);
+    link->action() = _optionAction;
+    _write->text("More");
+    // The link ends with a gap of 10 after it.
+    _write->endLink();
+    _write->horizontalSkip(10);
+    _optionRow = true;
+}
+
+}  // namespace fabrication
