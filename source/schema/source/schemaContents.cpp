@@ -156,18 +156,25 @@ void moduleEnrolmentTrainerOrAssessor(Working& w)
     w.end();
 }
 
-void personFullName(Working& w)
+// The given name, then one blank and the middle names when they are not empty.
+void givenAndMiddleNames(Working& w)
 {
     using namespace column;
-    w.root(Person_fullName);
-    w.present({Person_surname});
-    w.ifTest();
     w.show({Person_givenName});
     w.notEmpty(Person_middleNames);
     w.ifTest();
     w.text(" ");
     w.show({Person_middleNames});
     w.drop();
+}
+
+void personFullName(Working& w)
+{
+    using namespace column;
+    w.root(Person_fullName);
+    w.present({Person_surname});
+    w.ifTest();
+    givenAndMiddleNames(w);
     w.text(" ");
     w.show({Person_surname});
     w.end();
@@ -179,11 +186,7 @@ void personGivenNames(Working& w)
     w.root(Person_givenNames);
     w.present({Person_givenName});
     w.ifTest();
-    w.show({Person_givenName});
-    w.notEmpty(Person_middleNames);
-    w.ifTest();
-    w.text(" ");
-    w.show({Person_middleNames});
+    givenAndMiddleNames(w);
     w.end();
 }
 

@@ -491,18 +491,37 @@ TEST_P(SchemaDatabase, FormulasAnswerAsSqlWrittenByHand)
     ModelOfQueryField* code = entry(model, "markOrStatusCode");
     ModelOfQuery* marks = ModelOfQuery::createByName(source, com::Atom::intern("Mark"), nullptr, nullptr);
     ModelOfQuery* enrolments = ModelOfQuery::createByName(source, com::Atom::intern("Enrolment"), nullptr, nullptr);
+    // The same rows as the client keeps with the where clause written by hand (and, as the rows
+    // above show, as memory keeps).
+    const std::string moduleRows = "select [M].[_identity] from [ModuleEnrolment] [M] left join [Mark] [K] on "
+                                   "[K].[_identity] = [M].[mark] where ";
+    const std::string enrolmentRows =
+        "select [E].[_identity] from [Enrolment] [E] left join [Funding] [F] on [F].[_identity] = "
+        "[E].[defaultFunding] left join [FundingType] [T] on [T].[_identity] = [F].[type] where ";
     struct Condition {
         ModelOfQuery* model;
         ModelOfValue* condition;
-        std::string byHand;
+        std::string byHand, identities;
     } const conditions[] = {
-        {model, call("isNull", {actual}), "3, 8"},
-        {model, call("==", {actual, FrameworkConstantNumber::create(0)}), "2"},
-        {model, call(">", {started, FrameworkConstantNumber::create(10)}), "4, 5, 7"},
-        {model, call("==", {code, FrameworkConstantString::create(com::String("W"))}), "1, 8"},
-        {marks, entry(marks, "isCredit"), "1"},
-        {marks, call("!", {entry(marks, "isFinalAssessment")}), "4"},
-        {enrolments, entry(enrolments, "loanFeeApplicable"), "1, 3"},
+        {model, call("isNull", {actual}),
+         moduleRows + "[M].[status] = " + didNotStart + " or ([M].[status] = " + withdrawn +
+             " and [M].[attendedHours] is null)",
+         "3, 8"},
+        {model, call("==", {actual, FrameworkConstantNumber::create(0)}),
+         moduleRows + "[M].[status] not in (" + didNotStart + ", " + withdrawn + ") and [K].[outcome] = '60'", "2"},
+        {model, call(">", {started, FrameworkConstantNumber::create(10)}),
+         moduleRows + "([M].[status] = " + training + " and [M].[scheduledHours] > 10) or ([M].[status] = " + assessed +
+             " and [M].[scheduledHours] > 10 and ([K].[outcome] is null or [K].[outcome] <> '60')) or " +
+             "([M].[status] = " + withdrawn + " and [M].[attendedHours] > 10)",
+         "4, 5, 7"},
+        {model, call("==", {code, FrameworkConstantString::create(com::String("W"))}),
+         moduleRows + "[M].[status] = " + withdrawn + " or ([M].[status] <> " + didNotStart + " and [K].[code] = 'W')",
+         "1, 8"},
+        {marks, entry(marks, "isCredit"), "select [_identity] from [Mark] where [outcome] = '60'", "1"},
+        {marks, call("!", {entry(marks, "isFinalAssessment")}),
+         "select [_identity] from [Mark] where [type] <> " + final, "4"},
+        {enrolments, entry(enrolments, "loanFeeApplicable"),
+         enrolmentRows + "[T].[codeNational] is null or [T].[codeNational] <> '11'", "1, 3"},
     };
     for (const Condition& each : conditions) {
         com::AutoreleaseScope scope;
@@ -510,10 +529,14 @@ TEST_P(SchemaDatabase, FormulasAnswerAsSqlWrittenByHand)
         each.model->addCondition(each.condition);
         std::string sql;
         std::vector<std::string> kept = rowsOf(each.model, {}, &sql);
+        std::vector<std::string> client = byHand(each.byHand + " order by 1");
+        std::sort(client.begin(), client.end(),
+                  [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+        EXPECT_EQ(client, kept) << sql;
         std::string identities;
         for (const std::string& line : kept)
             identities += (identities.empty() ? "" : ", ") + line;
-        EXPECT_EQ(each.byHand, identities) << sql;
+        EXPECT_EQ(each.identities, identities) << sql;
     }
 
     // An alias over an alias: the course study mode's summary is its study mode's name.
