@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchSchema.h"
 #include "BenchServers.h"
 #include "builder/FrameworkBuilder.h"
 #include "core/comCritical.h"
@@ -61,20 +62,12 @@ int main()
 {
     com::Process process;
     com::AutoreleaseRoot root;
-    com::Retained<cat::Schema> catalogue = cat::Schema::create(com::String(VANTO_CATALOGUE));
-    framework::ModelOfClassification::setCatalogue(catalogue);
-    framework::installBuiltIns();
-    com::Retained<framework::Framework> schema;
-    {
-        com::AutoreleaseScope scope;
+    com::Retained<cat::Schema> catalogue;
+    com::Retained<framework::Framework> schema = bench::defineSchema(catalogue, [](auto define) {
         Clock::time_point start = Clock::now();
-        framework::FrameworkBuilder builder;
-        schema = builder.framework();
-        framework::ModelOfClassification::bindCatalogue();
-        schema::define(builder);
-        schema->completeNames();
+        define();
         std::printf("define-seconds %.6f\n", seconds(start));
-    }
+    });
     return bench::onEachServer(
         servers, [&](const Server& server, const std::string& address) { createOnServer(schema, server, address); });
 }

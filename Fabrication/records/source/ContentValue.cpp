@@ -95,6 +95,19 @@ void ContentValueVisitor::visitChoose(framework::ModelOfContentChoose* node)
         chosen->accept(this);
 }
 
+void ContentValueVisitor::visitGrey(framework::ModelOfContentGrey* node)
+{
+    if (!_document) {
+        visitChildren(node);
+        return;
+    }
+    // Greyed as the layout writers grey a value: a label opened, written into, closed, disabled.
+    qv::Label* label = _document->label();
+    visitChildren(node);
+    _document->endLink();
+    label->setEnabled(false);
+}
+
 void ContentValueVisitor::visitEol(framework::ModelOfContentEol*)
 {
     if (_document)

@@ -16,6 +16,7 @@
 #include "reference/comLocadex.h"
 #include "schema/ModelOfTableVariable.h"
 #include "spreadsheets/ExcelWriter.h"
+#include "toolkit/qvField.h"
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvSect.h"
@@ -520,6 +521,22 @@ TEST_F(ContentRenderingTest, LineBreaksBoldAndUnsupportedItems)
     });
     EXPECT_EQ("Smith John", kindstest::text(row.shown.text()));
     EXPECT_EQ("*Smith*|John", rendered(row.shown));
+
+    // Grey items go into a disabled label, which the toolkit draws grey; text shows them plainly.
+    content([&](Node* root) {
+        value(add<framework::ModelOfContentGrey>(root), family);
+        value(root, given);
+    });
+    EXPECT_EQ("SmithJohn", kindstest::text(row.shown.text()));
+    com::Retained<qv::Document> document = qv::Document::create();
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    row.shown.write(write);
+    write->close();
+    EXPECT_EQ("|Smith|John", partsOf(document));
+    auto* label = dynamic_cast<qv::Label*>(document->firstPara()->firstPart());
+    ASSERT_NE(nullptr, label);
+    EXPECT_FALSE(label->isEnabled());
 
     content([&](Node* root) { add<framework::ModelOfContentLabel>(root); });
     EXPECT_THROW(row.shown.text(), e::NotWrittenYet);

@@ -759,11 +759,17 @@ void addBuiltInFunctions(Framework* framework)
     add<Function_choice_lower>(framework, "lower", "Lower", t::string, {&t::choice}, sql(nullptr));
     add<Function_choice_upper>(framework, "upper", "Upper", t::string, {&t::choice}, sql(nullptr));
 
-    // Classifications.
+    // Classifications. In memory a null code is the empty text, never null, so SQL compares the
+    // same way: a column without a code is unequal to "11", not NULL. Firebird would type a
+    // parameter inside COALESCE as the empty text's CHAR(0), so there the text stands alone.
+    Sql codeEqual = sql("COALESCE(_, '') = COALESCE(_, '')");
+    codeEqual.firebird = "COALESCE(_, '') = _";
     add<Function_classification_equal_string>(framework, "==", "==", boolean, {&t::classification, &t::string},
-                                              sql("_ = _"));
+                                              codeEqual);
+    Sql codeNotEqual = sql("COALESCE(_, '') <> COALESCE(_, '')");
+    codeNotEqual.firebird = "COALESCE(_, '') <> _";
     add<Function_classification_not_equal_string>(framework, "!=", "!=", boolean, {&t::classification, &t::string},
-                                                  sql("_ <> _"));
+                                                  codeNotEqual);
     // A classification column holds the code; its descriptions exist in memory only.
     FrameworkType const& code = t::classification;
     add<Function_classification_code>(framework, "code", "Code", t::string, {&code}, sql("_"));

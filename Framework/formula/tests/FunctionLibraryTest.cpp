@@ -106,6 +106,9 @@ std::vector<Call> calls(Fixture& f)
         {"==", {noGender, female}, "null", true},
         {"==", {code("11"), S("11")}, "true", true},
         {"!=", {code("11"), S("12")}, "true", true},
+        // A missing code is the empty text, in SQL too: unequal to a code, never null.
+        {"!=", {code(nullptr), S("11")}, "true", true},
+        {"==", {code(nullptr), S("60")}, "false", true},
         {"==", {row(3, f.student->type()), row(3, f.student->alterType())}, "true", true},
         {"==", {row(3, f.student->type()), row(4, f.student->queryType())}, "false", true},
         // Arithmetic: wrap-around, truncation toward zero, nothing by 0.

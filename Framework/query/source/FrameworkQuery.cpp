@@ -3,6 +3,7 @@
 #include "FrameworkQueryColumns.h"
 #include "QueryCommon.h"
 #include "core/comException.h"
+#include "formula/FrameworkConstant.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "formula/ModelOfFormula.h"
 #include "odbc/odbcCommand.h"
@@ -18,6 +19,7 @@
 #include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -215,8 +217,14 @@ void FrameworkQuery::writeField(ModelOfQueryField* field)
         return;
     }
     ModelOfTableFormula* formula = nullptr;
-    // Formula fields are computed from the row; memory fields have no column.
-    if (model->asFormula(formula) || model->memory())
+    // Formula fields are computed from the row, unless the model asks for their SQL form; memory
+    // fields have no column.
+    if (model->asFormula(formula)) {
+        if (_model->formulasInSql())
+            writeFormulaColumn(field, formula);
+        return;
+    }
+    if (model->memory())
         return;
     FrameworkType const& type = model->type();
     if (type.typeIs(frameworkType::boolean)) {
@@ -404,12 +412,63 @@ void FrameworkQuery::writeRestrictions(FrameworkValueIdentity* single)
 // Writes one condition: functions by the template of the connection's product, in-lists with
 // their items' identities, fields of this query as columns, and every other value as a marked
 // parameter.
+//
+// The formula of a formula field is written in its place, its table variables as the entries of
+// the field's own row and its constants, which are the schema's, as literals; a choice of values
+// is a CASE. In the select list nothing may become a parameter: the count and the binds of the
+// restrictions know only the where clause.
 class FrameworkQuery::ConditionWriter : public com::DisableCopying, public ModelOfValueVisitor {
 public:
     ConditionWriter(FrameworkQuery* query, com::String& out) : _out(out), _query(query) {}
+    // A writer of a formula of a field of the list, with its constants as literals.
+    ConditionWriter(FrameworkQuery* query, com::String& out, ModelOfQueryFields* row, bool inSelect)
+        : _out(out), _query(query), _row(row), _inSelect(inSelect)
+    {}
 
     void visit(ModelOfValue& value) override { parameter(value); }
     void visitReadOnly(ModelOfValueReadOnly& value) override { parameter(value); }
+    void visitConstantNumber(ModelOfValueReadOnly& constant) override
+    {
+        auto& number = dynamic_cast<FrameworkConstantNumber&>(constant);
+        if (!_row)
+            parameter(constant);
+        else if (number.isNull())
+            _out.appendText("NULL");
+        else
+            _out.appendFormat("%d", number.number());
+    }
+    void visitConstantChoice(ModelOfValueReadOnly& constant) override
+    {
+        auto& choice = dynamic_cast<FrameworkConstantChoice&>(constant);
+        if (!_row)
+            parameter(constant);
+        else if (choice.isNull())
+            _out.appendText("NULL");
+        else
+            _out.appendFormat("%d", choice.item()->identity());
+    }
+    void visitConstantString(ModelOfValueReadOnly& constant) override
+    {
+        auto& string = dynamic_cast<FrameworkConstantString&>(constant);
+        if (!_row)
+            parameter(constant);
+        else if (string.isNull())
+            _out.appendText("NULL");
+        else
+            literal(string.string());
+    }
+    void visitTableVariable(ModelOfTableVariable& variable) override
+    {
+        if (!_row) {
+            parameter(variable);
+            return;
+        }
+        // The entry of the same row that the variable reads.
+        ModelOfValue* entry = nullptr;
+        if (!_query->_model->findValueOfVariable(_row, entry, &variable) || !entry)
+            refuse(variable, "a field the query does not read");
+        entry->accept(*this);
+    }
     void visitFormulaFunction(ModelOfValueReadOnly& node) override
     {
         auto& call = dynamic_cast<ModelOfFormulaFunction&>(node);
@@ -419,7 +478,7 @@ public:
                 com::String::formatted("The condition calls %s, which has no SQL form", nameOf(function->name())));
         std::vector<com::String> arguments(size_t(call.parameterCount()));
         for (int i = 0; i < call.parameterCount(); ++i) {
-            ConditionWriter argument(_query, arguments[size_t(i)]);
+            ConditionWriter argument(_query, arguments[size_t(i)], _row, _inSelect);
             call.parameter(i)->accept(argument);
         }
         _out.append(function->sqlText(_query->_kind, arguments.data(), call.parameterCount()));
@@ -432,7 +491,23 @@ public:
             _out.appendFormat(i == 0 ? " in (%d" : ", %d", in.item(i)->identity());
         _out.appendText(")");
     }
-    void visitFormulaChoice(ModelOfValueReadOnly& node) override { refuse(node, "a choice of values"); }
+    // The first equal candidate's result, else the default: a tested value that is null equals
+    // none, in memory as in SQL.
+    void visitFormulaChoice(ModelOfValueReadOnly& node) override
+    {
+        auto& choice = dynamic_cast<ModelOfFormulaChoice&>(node);
+        _out.appendText("(CASE ");
+        choice.choiceIf()->accept(*this);
+        for (int i = 0; i < choice.choiceCount(); ++i) {
+            _out.appendText(" WHEN ");
+            choice.choiceIs(i)->accept(*this);
+            _out.appendText(" THEN ");
+            choice.choiceThen(i)->accept(*this);
+        }
+        _out.appendText(" ELSE ");
+        choice.choiceElse()->accept(*this);
+        _out.appendText(" END)");
+    }
     void visitQueryField(ModelOfValueReadOnly& value) override
     {
         auto& field = dynamic_cast<ModelOfQueryField&>(value);
@@ -446,6 +521,15 @@ public:
         // A row of the query (a joined table, the query itself) stands for its identity.
         if (field.isTable(joined)) {
             _out.appendFormat("[%s].[_identity]", nameOf(joined->alias()));
+            return;
+        }
+        if (model->asFormula(formula) && formula->value()) {
+            com::String text;
+            ConditionWriter inner(_query, text, field.list(), _inSelect);
+            formula->value()->accept(inner);
+            _out.appendCharacter('(');
+            _out.append(text);
+            _out.appendCharacter(')');
             return;
         }
         if (model->asFormula(formula) || model->memory() || model->type().typeIs(frameworkType::content))
@@ -470,8 +554,22 @@ private:
         throw e::Failure(com::String::formatted("The condition holds %s, %s, which has no SQL form", what,
                                                 value.pathText().cString()));
     }
+    // A text of the schema as an SQL literal: quotes doubled, and on MySQL, where a backslash
+    // escapes, backslashes too.
+    void literal(com::String const& text)
+    {
+        _out.appendCharacter('\'');
+        for (char const* c = text.cString(); *c; ++c) {
+            if (*c == '\'' || (*c == '\\' && _query->_kind == odbc::MySql))
+                _out.appendCharacter(*c);
+            _out.appendCharacter(*c);
+        }
+        _out.appendCharacter('\'');
+    }
     void parameter(ModelOfValue& value)
     {
+        if (_inSelect)
+            refuse(value, "a value that would be a parameter of the select list");
         FrameworkQueryBind* bind = FrameworkQueryBind::create(_query->_context, &value);
         int number = _query->Binds::count();
         _query->Binds::add(bind);
@@ -483,7 +581,38 @@ private:
 
     com::String& _out;
     FrameworkQuery* _query;
+    ModelOfQueryFields* _row = nullptr;
+    bool _inSelect = false;
 };
+
+bool FrameworkQuery::writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFormula* formula)
+{
+    if (!formula->value())
+        return false;
+    FrameworkType const& type = formula->type();
+    com::String text;
+    try {
+        ConditionWriter writer(this, text, field->list(), true);
+        formula->value()->accept(writer);
+    } catch (e::Failure&) {
+        // No SQL form: the formula is computed from the row.
+        return false;
+    }
+    if (type.typeIs(frameworkType::boolean)) {
+        // A truth value is no column value on every product: it becomes 1, 0 or NULL.
+        _selectList.appendFormat(", CASE WHEN %s THEN 1 WHEN NOT (%s) THEN 0 END", text.cString(), text.cString());
+        addColumn(new FrameworkQueryBoolean(field), true);
+    } else if (type.typeIs(frameworkType::number)) {
+        _selectList.appendFormat(", %s", text.cString());
+        addColumn(new FrameworkQueryNumber(field), true);
+    } else if (type.typeIs(frameworkType::string) && !type.typeIs(frameworkType::suburb)) {
+        _selectList.appendFormat(", %s", text.cString());
+        addColumn(new FrameworkQueryString(field, FormulaTextLength + 1), true);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 void FrameworkQuery::writeCondition(ModelOfValue* condition)
 {

@@ -97,7 +97,11 @@ bool ModelOfQueryField::findValue(FrameworkValue*& out, FrameworkContext* contex
     if (!owner || !context || !context->findValueOfModel(current, owner))
         return false;
     ModelOfTableFormula* formula = nullptr;
+    auto* row = dynamic_cast<ModelOfQueryRow*>(current);
     if (_field->asFormula(formula)) {
+        // A formula the query selected in SQL has its column.
+        if (row && row->findValueOfField(out, this))
+            return true;
         // The formula's table variables are answered by the entries of this same row.
         com::Retained<ModelOfQueryFieldScope> scope;
         scope.adopt(new ModelOfQueryFieldScope(context, this));
@@ -113,7 +117,6 @@ bool ModelOfQueryField::findValue(FrameworkValue*& out, FrameworkContext* contex
         out = computed;
         return true;
     }
-    auto* row = dynamic_cast<ModelOfQueryRow*>(current);
     return row && row->findValueOfField(out, this);
 }
 
@@ -410,11 +413,15 @@ com::Success* ModelOfQuery::valueOfVariable(ModelOfQueryFields* fields, ModelOfV
 com::Success* ModelOfQuery::listOfJoin(ModelOfQueryFields* fields, ModelOfQueryFields*& out, FrameworkSource* source,
                                        ModelOfTableVariable* join, bool required)
 {
+    // The list that holds the join; the entry is looked for from the query's own list, since
+    // fieldOfVariable walks the parents itself (from the holder it would walk them twice, and a
+    // path of three steps or more would look for its joins in the wrong tables).
     ModelOfTableVariableJoin* parent = nullptr;
-    if (join->parentVariable(parent) && listOfJoin(fields, fields, source, parent, required) != succeeded())
+    ModelOfQueryFields* holder = fields;
+    if (join->parentVariable(parent) && listOfJoin(fields, holder, source, parent, required) != succeeded())
         return failed();
     // The cousin's own joining field: the row above the cousin, which may be the query's own.
-    if (fields->redirect(out, join->field()))
+    if (holder->redirect(out, join->field()))
         return succeeded();
     ModelOfQueryField* entry = nullptr;
     if (fieldOfVariable(fields, entry, source, join, required) != succeeded())

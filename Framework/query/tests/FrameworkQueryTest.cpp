@@ -235,6 +235,50 @@ TEST_F(QuerySql, RestrictionsAndWhatCannotBecomeSql)
     }
 }
 
+// Formula fields asked for in SQL: their formulas in the select list, the schema's texts as
+// literals (a quote doubled, a backslash too where MySQL reads it as an escape); in a condition
+// the formula stands in place of the field.
+using QueryFormulas = querytest::QuerySchema;
+
+TEST_F(QueryFormulas, FormulaFieldsAsSql)
+{
+    Values context;
+    // The entry of the path with what its formula reads, as a report makes it.
+    auto entry = [&](ModelOfQuery* query, char const* path) {
+        ModelOfQueryField* found = nullptr;
+        EXPECT_EQ(yes, query->findFieldByPath(query, found, statement(), atom(path), false));
+        EXPECT_EQ(yes, found->require(statement()));
+        return found;
+    };
+    ModelOfQuery* query = queryOver("Student");
+    entry(query, "label");
+    entry(query, "greeting");
+    // Computed from the row unless asked otherwise.
+    EXPECT_EQ(std::string::npos, sqlOf(FrameworkQuery::prepare(query, nullptr, &context, odbc::MySql)).find("CONCAT"));
+    query->setFormulasInSql(true);
+    struct Case {
+        odbc::DbmsKind kind;
+        const char* label;
+        const char* greeting;
+    } const cases[] = {
+        {odbc::MySql, "CONCAT([Student].[identifier], [Student].[surname])", "[Student].[surname] = 'it''s \\\\'"},
+        {odbc::PostgreSql, "([Student].[identifier] || [Student].[surname])", "[Student].[surname] = 'it''s \\'"},
+    };
+    for (Case const& each : cases) {
+        std::string sql = sqlOf(FrameworkQuery::prepare(query, nullptr, &context, each.kind));
+        EXPECT_NE(std::string::npos, sql.find(std::string(", ") + each.label + ",")) << sql;
+        EXPECT_NE(
+            std::string::npos,
+            sql.find(std::string("CASE WHEN ") + each.greeting + " THEN 1 WHEN NOT (" + each.greeting + ") THEN 0 END"))
+            << sql;
+    }
+    ModelOfQuery* filtered = queryOver("Student");
+    filtered->addCondition(entry(filtered, "greeting"));
+    EXPECT_NE(std::string::npos,
+              sqlOf(FrameworkQuery::prepare(filtered, nullptr, &context, odbc::PostgreSql))
+                  .find("where (([Student].[surname] = 'it''s \\'))"));
+}
+
 using ModelVariables = querytest::QuerySchema;
 
 TEST_F(ModelVariables, FoundByCaptionNotByDottedName)

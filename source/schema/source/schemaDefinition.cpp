@@ -10,6 +10,8 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableUnique.h"
+#include "schema/ModelOfTableVariable.h"
+#include "schemaContents.h"
 #include "schemaRows.h"
 #include "shell/FrameworkApplication.h"
 #include "values/comCalendar.h"
@@ -271,6 +273,81 @@ void declareTables(FrameworkBuilder& builder)
         declareColumns(builder, *rows::tables[index].handle, rows::tables[index]);
 }
 
+// The variable at the end of a path of the rows, joined from an empty working path: a backward
+// first step starts at the table its reference refers to.
+ModelOfTableVariable* joinPath(FrameworkBuilder& builder, int first, int count)
+{
+    ModelOfTableVariable* variable = nullptr;
+    for (int index = first; index < first + count; ++index) {
+        const rows::StepRow& step = rows::steps[index];
+        ModelOfTableField* field = fieldNamed(*step.table, step.column);
+        if (step.backward) {
+            ModelOfTableRefer* refer = nullptr;
+            COM_ASSERT(field->asRefer(refer));
+            builder.joinReverseVariable(variable, refer);
+        } else {
+            builder.joinVariable(variable, field);
+        }
+    }
+    return variable;
+}
+
+template <class Field>
+Field* columnAs(const rows::LinkRow& link)
+{
+    auto* field = dynamic_cast<Field*>(fieldNamed(*link.table, link.column));
+    COM_ASSERT(field!=0);
+    return field;
+}
+
+// The table alias, then each column's link to its path, in the order of the rows: alias sources,
+// classification restrictions, numbering bases and shares, reference restrictions.
+void declareLinks(FrameworkBuilder& builder)
+{
+    for (int index = 0; index < rows::aliasedTableCount; ++index) {
+        const rows::AliasedTableRow& row = rows::aliasedTables[index];
+        builder.addAliasedTable(*row.table, com::Atom::intern(row.name), row.naturalName);
+    }
+    for (int index = 0; index < rows::linkCount; ++index) {
+        const rows::LinkRow& link = rows::links[index];
+        switch (link.kind) {
+        case rows::LinkAlias:
+            builder.setAliasVariable(columnAs<ModelOfTableAlias>(link),
+                                     joinPath(builder, link.firstStep, link.stepCount));
+            break;
+        case rows::LinkState:
+            builder.setStateRestriction(columnAs<ModelOfTableClassification>(link),
+                                        joinPath(builder, link.firstStep, link.stepCount));
+            break;
+        case rows::LinkNational:
+            builder.setNationalRestriction(columnAs<ModelOfTableClassification>(link),
+                                           joinPath(builder, link.firstStep, link.stepCount));
+            break;
+        case rows::LinkBase:
+            builder.setNumberingBase(columnAs<ModelOfTableIdentifier>(link),
+                                     joinPath(builder, link.firstStep, link.stepCount));
+            break;
+        case rows::LinkShare: {
+            const rows::StepRow& other = rows::steps[link.firstStep];
+            auto* shared = dynamic_cast<ModelOfTableIdentifier*>(fieldNamed(*other.table, other.column));
+            COM_ASSERT(shared!=0);
+            builder.setNumberingShare(columnAs<ModelOfTableIdentifier>(link), shared);
+            break;
+        }
+        case rows::LinkRestrict: {
+            auto* refer = columnAs<ModelOfTableRefer>(link);
+            builder.setRestrictField(refer, joinPath(builder, link.firstStep, link.stepCount));
+            if (link.valueStepCount == 0)
+                builder.setRestrictValue(refer, ModelOfTableRefer::RestrictSelf, nullptr);
+            else
+                builder.setRestrictValue(refer, ModelOfTableRefer::RestrictField,
+                                         joinPath(builder, link.firstValueStep, link.valueStepCount));
+            break;
+        }
+        }
+    }
+}
+
 }  // namespace
 
 void define(FrameworkBuilder& builder)
@@ -291,6 +368,13 @@ void define(FrameworkBuilder& builder, const com::Clock& now)
     declareChoices(builder);
     declareClassifications(builder);
     declareTables(builder);
+    declareLinks(builder);
+    // The working stacks of the templates and formulas, empty between two of them.
+    com::Retained<FrameworkContentStack> contentStack;
+    contentStack.adopt(new FrameworkContentStack());
+    FrameworkValueStack valueStack;
+    declareContents(builder, *contentStack, valueStack);
+    declareFormulas(builder, valueStack);
 }
 
 void initializeFramework(FrameworkApplication& application)

@@ -130,6 +130,37 @@ struct TableRow {
     int keyCount;
 };
 
+// A second name of a table.
+struct AliasedTableRow {
+    const char* name;
+    framework::ModelOfTable** table;
+    const char* naturalName;
+};
+
+// One step of a join path: a column of a table, taken backwards (from the table it refers to)
+// when marked so.
+struct StepRow {
+    framework::ModelOfTable** table;
+    const char* column;
+    bool backward;
+};
+
+enum LinkKind { LinkAlias, LinkState, LinkNational, LinkBase, LinkShare, LinkRestrict };
+
+// A link of a column of a table to a path (steps firstStep on, in steps): the alias's source, a
+// classification's state or national restriction, an identifier's numbering base, the one step
+// naming the identifier whose numbering it shares, or a reference's restriction field with its
+// value path (none: the row itself).
+struct LinkRow {
+    LinkKind kind;
+    framework::ModelOfTable** table;
+    const char* column;
+    int firstStep;
+    int stepCount;
+    int firstValueStep;
+    int valueStepCount;
+};
+
 extern const char* const stamp;
 extern const int version;
 extern const char* const fingerprint;
@@ -146,6 +177,12 @@ extern const int keyCount;
 extern const char* const keyColumns[];
 extern const TableRow tables[];
 extern const int tableCount;
+extern const AliasedTableRow aliasedTables[];
+extern const int aliasedTableCount;
+extern const StepRow steps[];
+extern const int stepCount;
+extern const LinkRow links[];
+extern const int linkCount;
 // Every name of the schema and the names other parts of the program look for by identity.
 extern const char* const names[];
 extern const int nameCount;

@@ -20,12 +20,20 @@
 #include "FirebirdScript.h"
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
+#include "QueryTestSupport.h"
 #include "SchemaDefinitionSupport.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
+#include "definition/schemaHandles.h"
+#include "formula/FrameworkConstant.h"
+#include "formula/ModelOfFormula.h"
+#include "query/FrameworkQuery.h"
 #include "query/MeasureDatabase.h"
+#include "schema/FrameworkType.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfFunction.h"
+#include "schema/ModelOfTableFormula.h"
 #include "system/comProgress.h"
 
 namespace {
@@ -284,6 +292,260 @@ TEST_P(SchemaDatabase, TheUniqueKeysHold)
         }
         EXPECT_EQ(each.accepted, accepted) << each.table;
     }
+}
+
+// A value of a query's row as the client prints it: "NULL" for none (psql prints nothing).
+std::string shown(FrameworkValue* value)
+{
+    if (!value || value->isNull())
+        return "NULL";
+    if (auto* number = dynamic_cast<FrameworkValueNumber*>(value))
+        return std::to_string(number->number());
+    if (auto* boolean = dynamic_cast<FrameworkValueBoolean*>(value))
+        return boolean->boolean() ? "1" : "0";
+    if (auto* text = dynamic_cast<FrameworkValueString*>(value))
+        return text->string().isEmpty() ? "NULL" : text->string().cString();
+    return "?";
+}
+
+// The formulas over stored rows: computed from the row in memory, written as SQL in the select
+// list and in the where clause, each answering as SQL written by hand; an alias over an alias
+// reads the study mode's name.
+TEST_P(SchemaDatabase, FormulasAnswerAsSqlWrittenByHand)
+{
+    prepare(database);
+    using namespace schema;
+    auto id = [](ModelOfChoiceItem* item) { return std::to_string(item->identity()); };
+    const std::string assessed = id(CHOICE(ModuleEnrolmentStatus, assessed)),
+                      didNotStart = id(CHOICE(ModuleEnrolmentStatus, didNotStart)),
+                      training = id(CHOICE(ModuleEnrolmentStatus, training)),
+                      withdrawn = id(CHOICE(ModuleEnrolmentStatus, withdrawn)),
+                      proposed = id(CHOICE(ModuleEnrolmentStatus, proposed)),
+                      final = id(CHOICE(MarkType, finalAssessment)), interim = id(CHOICE(MarkType, interimAssessment));
+    // Marks 1 to 4: a credit transfer, a pass, recognised prior learning, an interim result.
+    int row = 0;
+    for (auto [code, outcome, type] : {std::tuple{"CT", "60", final}, std::tuple{"C", "20", final},
+                                       std::tuple{"RPL", "51", final}, std::tuple{"I", "20", interim}})
+        other(insertion("Mark",
+                        {{"name", "'Mark " + std::to_string(++row) + "'"},
+                         {"code", std::string("'") + code + "'"},
+                         {"outcome", std::string("'") + outcome + "'"},
+                         {"type", type}}));
+    // Module enrolments 1 to 8: status, mark (0 for none), attended and scheduled hours.
+    struct Module {
+        std::string status;
+        int mark;
+        const char *attended, *scheduled;
+    } const modules[] = {
+        {withdrawn, 2, "7", "20"},   {assessed, 1, "3", "20"},    {didNotStart, 2, "NULL", "20"},
+        {assessed, 0, "NULL", "15"}, {training, 0, "3", "12"},    {proposed, 0, "NULL", "10"},
+        {assessed, 3, "NULL", "30"}, {withdrawn, 0, "NULL", "9"},
+    };
+    row = 0;
+    for (const Module& module : modules) {
+        ++row;
+        other(insertion("ModuleEnrolment",
+                        {{"enrolment", "1"},
+                         {"module", std::to_string(row)},
+                         {"uuid", "'u" + std::to_string(row) + "'"},
+                         {"status", module.status},
+                         {"mark", module.mark ? std::to_string(module.mark) : "NULL"},
+                         {"attendedHours", module.attended},
+                         {"scheduledHours", module.scheduled}}));
+    }
+    // Enrolments without default funding, with one of national code 11 and with one of 20.
+    for (const char* code : {"11", "20"})
+        other(
+            insertion("FundingType",
+                      {{"name", std::string("'Type ") + code + "'"}, {"codeNational", "'" + std::string(code) + "'"}}));
+    for (const char* type : {"1", "2"})
+        other(insertion("Funding", {{"enrolment", "1"}, {"type", type}, {"apprenticeshipContract", "'c'"}}));
+    row = 0;
+    for (const char* funding : {"NULL", "1", "2"})
+        other(insertion("Enrolment", {{"student", std::to_string(++row)}, {"defaultFunding", funding}}));
+    // Course study modes 1 and 2 over study modes of their own names.
+    for (const char* name : {"Full time", "Part time"})
+        other(insertion("StudyMode", {{"name", std::string("'") + name + "'"}}));
+    for (const char* mode : {"2", "1"})
+        other(insertion("CourseStudyMode", {{"course", mode}, {"studyMode", mode}}));
+
+    DatabaseQueryCommands commands(database);
+    FrameworkQueryCommands::setCurrent(&commands);
+    querytest::Values context;
+    FrameworkSource* source = builtSchema()->source();
+    // Each row of a query over the table: its identity and the fields' values, tab-separated.
+    auto rowsOf = [&](ModelOfQuery* model, const std::vector<ModelOfQueryField*>& fields, std::string* sql) {
+        com::AutoreleaseScope scope;
+        FrameworkQuery* query = FrameworkQuery::create(model, nullptr, &context);
+        if (sql)
+            *sql = query->statement().cString();
+        context.pushScope(query);
+        std::vector<std::string> lines;
+        for (; !query->isFinished(); query->next()) {
+            std::string line = std::to_string(query->identity());
+            for (ModelOfQueryField* field : fields) {
+                FrameworkValue* value = nullptr;
+                EXPECT_TRUE(field->findValue(value, &context));
+                line += "\t" + shown(value);
+            }
+            lines.push_back(line);
+        }
+        context.popScope(query);
+        // In the order of the identities, as the hand-written SQL orders them.
+        std::sort(lines.begin(), lines.end(),
+                  [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+        return lines;
+    };
+    auto byHand = [&](std::string sql) {
+        for (char& c : sql)
+            if (c == '[' || c == ']')
+                c = isMariaDB() ? '`' : '"';
+        std::vector<std::string> lines = rows(sql);
+        for (std::string& line : lines) {
+            // psql prints NULL as nothing.
+            std::string out;
+            size_t start = 0;
+            for (size_t end; (end = line.find('\t', start)), true; start = end + 1) {
+                std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                out += (start ? "\t" : "") + (field.empty() ? std::string("NULL") : field);
+                if (end == std::string::npos)
+                    break;
+            }
+            line = out;
+        }
+        return lines;
+    };
+    auto entry = [&](ModelOfQuery* model, const char* path) {
+        ModelOfQueryField* found = nullptr;
+        EXPECT_EQ(&com::Success::succeeded,
+                  model->findFieldByPath(model, found, source, com::Atom::intern(path), false));
+        EXPECT_NE(nullptr, found) << path;
+        // As a report does once a name is resolved: the entries a formula reads.
+        if (found) {
+            EXPECT_EQ(&com::Success::succeeded, found->require(source)) << path;
+        }
+        return found;
+    };
+    auto call = [&](const char* name, std::vector<ModelOfValue*> parameters) {
+        std::vector<FrameworkType const*> types;
+        for (ModelOfValue* parameter : parameters)
+            types.push_back(&parameter->type());
+        ModelOfFunction* function = nullptr;
+        EXPECT_TRUE(builtSchema()->findFunctionByNameAndTypes(function, com::Atom::intern(name), types.data(),
+                                                              int(types.size())));
+        return ModelOfFormulaFunction::create(source, function, parameters.data(), int(parameters.size()));
+    };
+    struct Table {
+        const char* table;
+        std::vector<const char*> formulas;
+        std::string byHand;
+    } const tables[] = {
+        {"ModuleEnrolment",
+         {"actualHours", "startedHours", "markOrStatusCode"},
+         "select [M].[_identity], "
+         "CASE WHEN [M].[status] = " +
+             didNotStart + " THEN NULL WHEN [M].[status] = " + withdrawn +
+             " THEN [M].[attendedHours] WHEN [K].[outcome] = '60' THEN 0 ELSE [M].[scheduledHours] END, "
+             "CASE WHEN [M].[status] = " +
+             training + " THEN [M].[scheduledHours] WHEN [M].[status] = " + assessed +
+             " THEN (CASE WHEN [K].[outcome] = '60' THEN 0 ELSE [M].[scheduledHours] END) WHEN [M].[status] = " +
+             withdrawn +
+             " THEN [M].[attendedHours] END, "
+             "CASE WHEN [M].[status] = " +
+             didNotStart + " THEN 'DNS' WHEN [M].[status] = " + withdrawn +
+             " THEN 'W' ELSE [K].[code] END "
+             "from [ModuleEnrolment] [M] left join [Mark] [K] on [K].[_identity] = [M].[mark] order by 1"},
+        {"Mark",
+         {"isCredit", "isRpl", "isFinalAssessment"},
+         "select [_identity], CASE WHEN [outcome] = '60' THEN 1 ELSE 0 END, CASE WHEN [outcome] = '51' THEN 1 ELSE 0 "
+         "END, CASE WHEN [type] = " +
+             final + " THEN 1 ELSE 0 END from [Mark] order by 1"},
+        {"Enrolment",
+         {"loanFeeApplicable"},
+         "select [E].[_identity], CASE WHEN [T].[codeNational] = '11' THEN 0 ELSE 1 END from [Enrolment] [E] "
+         "left join [Funding] [F] on [F].[_identity] = [E].[defaultFunding] left join [FundingType] [T] on "
+         "[T].[_identity] = [F].[type] order by 1"},
+    };
+    for (const Table& table : tables) {
+        com::AutoreleaseScope scope;
+        std::vector<std::string> expected = byHand(table.byHand);
+        ASSERT_FALSE(expected.empty()) << table.table;
+        // In memory, then in SQL.
+        ModelOfQuery* model = ModelOfQuery::createByName(source, com::Atom::intern(table.table), nullptr, nullptr);
+        ASSERT_NE(nullptr, model);
+        std::vector<ModelOfQueryField*> fields;
+        for (const char* formula : table.formulas)
+            fields.push_back(entry(model, formula));
+        EXPECT_EQ(expected, rowsOf(model, fields, nullptr)) << table.table << " in memory";
+        model->setFormulasInSql(true);
+        std::string sql;
+        EXPECT_EQ(expected, rowsOf(model, fields, &sql)) << table.table << " in SQL: " << sql;
+        EXPECT_NE(std::string::npos, sql.find(table.table == std::string("ModuleEnrolment") ? "CASE" : "COALESCE"))
+            << sql;
+    }
+
+    // In the where clause: the rows a condition over a formula keeps, as a where clause by hand.
+    ModelOfQuery* model = ModelOfQuery::createByName(source, com::Atom::intern("ModuleEnrolment"), nullptr, nullptr);
+    ModelOfQueryField* actual = entry(model, "actualHours");
+    ModelOfQueryField* started = entry(model, "startedHours");
+    ModelOfQueryField* code = entry(model, "markOrStatusCode");
+    ModelOfQuery* marks = ModelOfQuery::createByName(source, com::Atom::intern("Mark"), nullptr, nullptr);
+    ModelOfQuery* enrolments = ModelOfQuery::createByName(source, com::Atom::intern("Enrolment"), nullptr, nullptr);
+    // The same rows as the client keeps with the where clause written by hand (and, as the rows
+    // above show, as memory keeps).
+    const std::string moduleRows = "select [M].[_identity] from [ModuleEnrolment] [M] left join [Mark] [K] on "
+                                   "[K].[_identity] = [M].[mark] where ";
+    const std::string enrolmentRows =
+        "select [E].[_identity] from [Enrolment] [E] left join [Funding] [F] on [F].[_identity] = "
+        "[E].[defaultFunding] left join [FundingType] [T] on [T].[_identity] = [F].[type] where ";
+    struct Condition {
+        ModelOfQuery* model;
+        ModelOfValue* condition;
+        std::string byHand, identities;
+    } const conditions[] = {
+        {model, call("isNull", {actual}),
+         moduleRows + "[M].[status] = " + didNotStart + " or ([M].[status] = " + withdrawn +
+             " and [M].[attendedHours] is null)",
+         "3, 8"},
+        {model, call("==", {actual, FrameworkConstantNumber::create(0)}),
+         moduleRows + "[M].[status] not in (" + didNotStart + ", " + withdrawn + ") and [K].[outcome] = '60'", "2"},
+        {model, call(">", {started, FrameworkConstantNumber::create(10)}),
+         moduleRows + "([M].[status] = " + training + " and [M].[scheduledHours] > 10) or ([M].[status] = " + assessed +
+             " and [M].[scheduledHours] > 10 and ([K].[outcome] is null or [K].[outcome] <> '60')) or " +
+             "([M].[status] = " + withdrawn + " and [M].[attendedHours] > 10)",
+         "4, 5, 7"},
+        {model, call("==", {code, FrameworkConstantString::create(com::String("W"))}),
+         moduleRows + "[M].[status] = " + withdrawn + " or ([M].[status] <> " + didNotStart + " and [K].[code] = 'W')",
+         "1, 8"},
+        {marks, entry(marks, "isCredit"), "select [_identity] from [Mark] where [outcome] = '60'", "1"},
+        {marks, call("!", {entry(marks, "isFinalAssessment")}),
+         "select [_identity] from [Mark] where [type] <> " + final, "4"},
+        {enrolments, entry(enrolments, "loanFeeApplicable"),
+         enrolmentRows + "[T].[codeNational] is null or [T].[codeNational] <> '11'", "1, 3"},
+    };
+    for (const Condition& each : conditions) {
+        com::AutoreleaseScope scope;
+        each.model->ModelOfQueryConditionContainer::Items::removeAll();
+        each.model->addCondition(each.condition);
+        std::string sql;
+        std::vector<std::string> kept = rowsOf(each.model, {}, &sql);
+        std::vector<std::string> client = byHand(each.byHand + " order by 1");
+        std::sort(client.begin(), client.end(),
+                  [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+        EXPECT_EQ(client, kept) << sql;
+        std::string identities;
+        for (const std::string& line : kept)
+            identities += (identities.empty() ? "" : ", ") + line;
+        EXPECT_EQ(each.identities, identities) << sql;
+    }
+
+    // An alias over an alias: the course study mode's summary is its study mode's name.
+    ModelOfQuery* modes = ModelOfQuery::createByName(source, com::Atom::intern("CourseStudyMode"), nullptr, nullptr);
+    ModelOfQueryField* summary = entry(modes, "summary");
+    std::vector<std::string> names = rowsOf(modes, {summary}, nullptr);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"1\tPart time", "2\tFull time"}), names);
+    FrameworkQueryCommands::setCurrent(nullptr);
 }
 
 // The register's password column of a database made before it was widened (30 characters, a

@@ -49,6 +49,18 @@ std::string description(const std::string& details)
 | Alias name | Table | Natural name |
 |---|---|---|
 
+| Table | Alias column | Path |
+|---|---|---|
+
+| Table | Column | Restriction | Path |
+|---|---|---|---|
+
+| Table | Column | Link | Path or column |
+|---|---|---|---|
+
+| Table | Column | Restriction field (path in the referred table) | Restriction value |
+|---|---|---|---|
+
 # Section 3: Choice lists and classifications
 
 Summary of the choices:
@@ -99,7 +111,7 @@ TEST(SchemaGenerator, ReadsKnownPhrasesAndStopsAtOthers)
         {"length 40, sample \"Agency\", shortest 3; `null`", 0, "column\tname\tstring\t-\t40\tAgency\t3\t"},
         {"length 40, sample: a sample surname, shortest 3", 0, "column\tname\tstring\t-\t40\tFitzgerald\t3\t"},
         {"length 40, sample \"Agency\", shortest 3; `frozen`", 1,
-         "table Agent line 58: a details phrase not known: '`frozen`'"},
+         "table Agent line 70: a details phrase not known: '`frozen`'"},
         {"length 40, sample: a sample pet name, shortest 3", 1,
          "a sample described as 'a sample pet name', for which none is chosen"},
         {"range 1..9, length 1, sample \"9\"", 1, "a details phrase not known"},

@@ -80,6 +80,9 @@ public:
     void visitBold(framework::ModelOfContentBold* node) override;
     void visitChoose(framework::ModelOfContentChoose* node) override;
     void visitEol(framework::ModelOfContentEol* node) override;
+    // In a document its items inside a disabled label, which the toolkit draws grey; in text,
+    // plainly.
+    void visitGrey(framework::ModelOfContentGrey* node) override;
     void visitIf(framework::ModelOfContentIf* node) override;
     void visitLabel(framework::ModelOfContentLabel* node) override;
     void visitText(framework::ModelOfContentText* node) override;

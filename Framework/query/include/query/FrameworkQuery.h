@@ -44,6 +44,7 @@ namespace framework {
 class FrameworkQuery;
 class ModelOfChoice;
 class ModelOfClassification;
+class ModelOfTableFormula;
 
 // Where running queries take their commands: the application's database, set once at start-up
 // (the shell sets it; tests set one over their own database).
@@ -253,6 +254,11 @@ private:
     void writeRestrictions(FrameworkValueIdentity* single);
     void writeWhere();
     void writeCondition(ModelOfValue* condition);
+    // The formula field as an SQL expression of the select list with its result column; false
+    // (nothing written) when the formula has no SQL form or a type no column reads.
+    bool writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFormula* formula);
+    // The longest text a formula written in SQL gives.
+    static constexpr int FormulaTextLength = 250;
 
     // Every within's parameter read anew; true when one is null.
     bool refreshWithins();

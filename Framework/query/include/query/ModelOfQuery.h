@@ -375,6 +375,10 @@ public:
     ModelOfQueryField* typeField() const { return _typeField; }
     ModelOfChoiceItem* typeItem() const { return _typeItem; }
     bool withOrdinal() const { return _withOrdinal; }
+    // Formula fields whose formulas have an SQL form are selected as SQL expressions and read
+    // from their columns, instead of being computed from the row in memory.
+    bool formulasInSql() const { return _formulasInSql; }
+    void setFormulasInSql(bool inSql) { _formulasInSql = inSql; }
 
     void dealloc() override;
 
@@ -388,6 +392,7 @@ private:
                                      char const* notFound, char const* ambiguous);
 
     bool _withOrdinal;
+    bool _formulasInSql = false;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _caption;
     com::Retained<ModelOfQuerySort> _defaultSort;

@@ -127,6 +127,12 @@ protected:
         values.push(surname);
         build.pushFunction(&values, atom("+"), frameworkType::string, frameworkType::string);
         build.setFormula(&values, label);
+        // A formula with a text holding a quote and a backslash, which SQL must write literally.
+        greeting = build.addFormulaField(student, atom("greeting"));
+        values.push(surname);
+        build.pushString(&values, com::String("it's \\"));
+        build.pushFunction(&values, atom("=="), frameworkType::string, frameworkType::string);
+        build.setFormula(&values, greeting);
 
         course = build.addTable(atom("Course"), false, false, false, false);
         build.addStringField(course, atom("code"), frameworkType::string, 10, "C1", 1);
@@ -224,6 +230,7 @@ protected:
     framework::ModelOfTableField* identifier = nullptr;
     framework::ModelOfTableNames* names = nullptr;
     framework::ModelOfTableFormula* label = nullptr;
+    framework::ModelOfTableFormula* greeting = nullptr;
     framework::ModelOfTable* course = nullptr;
     framework::ModelOfTable* enrolment = nullptr;
     framework::ModelOfTableChoice* type = nullptr;
