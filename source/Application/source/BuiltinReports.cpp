@@ -1,5 +1,6 @@
 #include "Application/BuiltinReports.h"
 
+#include "Application/UpdateInfo.h"
 #include "core/comException.h"
 #include "formats/xmlItem.h"
 
@@ -10,35 +11,6 @@ namespace {
 [[noreturn]] void violation(const char* text) { throw e::Failure(text); }
 
 bool attribute(xml::Item* element, const char* name, com::String& value) { return element->getAttribute(name, value); }
-
-bool hexDigest(const com::String& text)
-{
-    if (text.length() != 64)
-        return false;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text.characterAtIndex(i);
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-            return false;
-    }
-    return true;
-}
-
-bool byteCount(const com::String& text, int32_t& size)
-{
-    if (text.isEmpty() || text.length() > 10)
-        return false;
-    int64_t value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text.characterAtIndex(i);
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value < 1 || value > INT32_MAX)
-        return false;
-    size = int32_t(value);
-    return true;
-}
 
 }  // namespace
 
@@ -124,16 +96,12 @@ BuiltinReportVersion* BuiltinReports::compileVersion(BuiltinReport* report, xml:
         com::String hash, size;
         if (!attribute(element, "sha256", hash))
             violation("Missing <catalogue><report><version sha256=>");
-        if (!hexDigest(hash))
+        if (!updateServer::readDigest(hash, version->templateHash))
             throw e::InvalidFormat(hash);
         if (!attribute(element, "size", size))
             violation("Missing <catalogue><report><version size=>");
-        if (!byteCount(size, version->templateSize))
+        if (!updateServer::readByteCount(size, version->templateSize))
             throw e::InvalidFormat(size);
-        version->templateHash.assign(hash.cString(), size_t(hash.length()));
-        for (char& c : version->templateHash)
-            if (c >= 'A' && c <= 'F')
-                c = char(c - 'A' + 'a');
         xml::Item::Iterate each(element, xml::Element, "ask");
         xml::Item* child = nullptr;
         while (each.next(child))

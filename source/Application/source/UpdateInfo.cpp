@@ -44,36 +44,6 @@ std::string publicKeyText()
     return testKey.empty() ? std::string(VANTO_UPDATE_PUBLIC_KEY) : testKey;
 }
 
-bool isHexDigest(const com::String& text)
-{
-    if (text.length() != 64)
-        return false;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text.characterAtIndex(i);
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
-            return false;
-    }
-    return true;
-}
-
-// A package size: decimal digits alone, from 1 byte to what one memory block can hold.
-bool readPackageSize(const com::String& text, int32_t& size)
-{
-    if (text.isEmpty() || text.length() > 10)
-        return false;
-    int64_t value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text.characterAtIndex(i);
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value < 1 || value > INT32_MAX)
-        return false;
-    size = int32_t(value);
-    return true;
-}
-
 void missing(com::Atom* element, const char* attribute)
 {
     throw e::Failure(com::String::formatted("Missing <%s %s=>", element->text(), attribute));
@@ -161,6 +131,40 @@ void setPublicKeyForTesting(const std::string& base64)
     testKey = base64;
 }
 
+bool readDigest(const com::String& text, std::string& digest)
+{
+    if (text.length() != 64)
+        return false;
+    std::string lower;
+    for (int i = 0; i < text.length(); ++i) {
+        char c = text.characterAtIndex(i);
+        if (c >= 'A' && c <= 'F')
+            c = char(c - 'A' + 'a');
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+        lower.push_back(c);
+    }
+    digest = lower;
+    return true;
+}
+
+bool readByteCount(const com::String& text, int32_t& size)
+{
+    if (text.isEmpty() || text.length() > 10)
+        return false;
+    int64_t value = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        char c = text.characterAtIndex(i);
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > INT32_MAX)
+        return false;
+    size = int32_t(value);
+    return true;
+}
+
 std::string sha256(const void* data, size_t length)
 {
     com::AutoreleaseScope scope;
@@ -207,16 +211,12 @@ void UpdateComponent::readServerValue(xml::Item* root)
     com::String hash, size;
     if (!item->getAttribute("sha256", hash))
         missing(element, "sha256");
-    if (!isHexDigest(hash))
+    if (!updateServer::readDigest(hash, packageHash))
         throw e::InvalidFormat(hash);
     if (!item->getAttribute("size", size))
         missing(element, "size");
-    if (!readPackageSize(size, packageSize))
+    if (!updateServer::readByteCount(size, packageSize))
         throw e::InvalidFormat(size);
-    packageHash.assign(hash.cString(), size_t(hash.length()));
-    for (char& c : packageHash)
-        if (c >= 'A' && c <= 'F')
-            c = char(c - 'A' + 'a');
 }
 
 void UpdateVersion::serverValueText(com::String& text) const

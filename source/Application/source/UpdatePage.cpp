@@ -258,29 +258,27 @@ void UpdatePage::historyFromLink(qv::Link*) { file::Path(updateServer::versionHi
 
 // ---- The check ----------------------------------------------------------------------------------
 
-UpdateCheckThread::UpdateCheckThread(qv::Page* page, UpdateInfo* info) : qv::Thread(page), _info(info) {}
+int32_t UpdateWorker::run(com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    try {
+        work(progress);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", _context);
+        throw;
+    }
+    return 0;
+}
 
-void UpdateCheckThread::dealloc()
+void UpdateWorker::dealloc()
 {
     _info.clear();
     _connection.clear();
     qv::Thread::dealloc();
 }
 
-int32_t UpdateCheckThread::run(com::Progress* progress)
-{
-    com::AutoreleaseScope scope;
-    try {
-        check(progress);
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not download update details");
-        throw;
-    }
-    return 0;
-}
-
-void UpdateCheckThread::check(com::Progress* progress)
+void UpdateCheckThread::work(com::Progress* progress)
 {
     Application* app = application();
     _info->clearFlags();
@@ -453,29 +451,7 @@ void restore(std::vector<Package>& packages, com::Exception& failure)
 
 }  // namespace
 
-UpdateThread::UpdateThread(qv::Page* page, UpdateInfo* info) : qv::Thread(page), _info(info) {}
-
-void UpdateThread::dealloc()
-{
-    _info.clear();
-    _connection.clear();
-    qv::Thread::dealloc();
-}
-
-int32_t UpdateThread::run(com::Progress* progress)
-{
-    com::AutoreleaseScope scope;
-    try {
-        install(progress);
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("Could not update Vanto");
-        throw;
-    }
-    return 0;
-}
-
-void UpdateThread::install(com::Progress* progress)
+void UpdateThread::work(com::Progress* progress)
 {
     Application* app = application();
     file::Path program = _info->program().path;

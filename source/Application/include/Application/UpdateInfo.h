@@ -52,6 +52,11 @@ void verifyManifest(const std::string& manifest, const std::string& signature);
 void setPublicKeyForTesting(const std::string& base64);
 // The SHA-256 of the bytes as 64 lower-case hexadecimal digits.
 std::string sha256(const void* data, size_t length);
+// The manifest's "sha256" attribute: 64 hexadecimal digits, given in lower case; false otherwise.
+bool readDigest(const com::String& text, std::string& digest);
+// The manifest's "size" attribute: decimal digits alone, from 1 byte to what one memory block can
+// hold; false otherwise.
+bool readByteCount(const com::String& text, int32_t& size);
 }  // namespace updateServer
 
 // One file of the installation.

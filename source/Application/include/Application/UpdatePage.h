@@ -59,34 +59,46 @@ private:
     com::Retained<UpdateInfo> _info;
 };
 
-class UpdateCheckThread : public qv::Thread {
+// The two threads of the page: each works on the shared UpdateInfo (retained) with a connection
+// of its own (retained), inside its own autorelease scope; a failure gets the thread's context
+// line.
+class UpdateWorker : public qv::Thread {
 public:
-    UpdateCheckThread(qv::Page* page, UpdateInfo* info);
     int32_t run(com::Progress* progress) override;
     void dealloc() override;
+
+protected:
+    UpdateWorker(qv::Page* page, UpdateInfo* info, const char* context)
+        : qv::Thread(page), _info(info), _context(context)
+    {}
+    virtual void work(com::Progress* progress) = 0;
+
+    com::Retained<UpdateInfo> _info;
+    com::Retained<http::Connection> _connection;
+
+private:
+    const char* _context;
+};
+
+class UpdateCheckThread : public UpdateWorker {
+public:
+    UpdateCheckThread(qv::Page* page, UpdateInfo* info) : UpdateWorker(page, info, "Could not download update details")
+    {}
 
     // Deletes the program file a previous update moved aside, trying for a while when the old
     // program still holds it.
     static void deletePreviousUpdate(const file::Path& program);
 
 private:
-    void check(com::Progress* progress);
-
-    com::Retained<UpdateInfo> _info;
-    com::Retained<http::Connection> _connection;
+    void work(com::Progress* progress) override;
 };
 
-class UpdateThread : public qv::Thread {
+class UpdateThread : public UpdateWorker {
 public:
-    UpdateThread(qv::Page* page, UpdateInfo* info);
-    int32_t run(com::Progress* progress) override;
-    void dealloc() override;
+    UpdateThread(qv::Page* page, UpdateInfo* info) : UpdateWorker(page, info, "Could not update Vanto") {}
 
 private:
-    void install(com::Progress* progress);
-
-    com::Retained<UpdateInfo> _info;
-    com::Retained<http::Connection> _connection;
+    void work(com::Progress* progress) override;
 };
 
 // Writes every file of a package's cabinet to the one output path.
