@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <cryptopp/pssr.h>
+
 #include "RSAThunk.h"
 #include "core/comException.h"
 #include "core/comText.h"
@@ -167,6 +169,21 @@ bool RSAVerifierThunk::verify(const void* signature, int length)
     }
     _verifier.InputSignature(*_accumulator, static_cast<const CryptoPP::byte*>(signature), size_t(length));
     return _verifier.VerifyAndRestart(*_accumulator);
+}
+
+bool verifyPSSWithSHA256(RSAPublicKey* publicKey, const void* message, int64_t length, const void* signature,
+                         int signatureLength)
+{
+    RSAPublicKeyThunk* thunk = dynamic_cast<RSAPublicKeyThunk*>(publicKey);
+    if (thunk == nullptr)
+        throw e::Assertion("publicKeyThunk", __FILE__, __LINE__);
+    if (length < 0 || (length > 0 && message == nullptr))
+        throw e::Assertion("message", __FILE__, __LINE__);
+    CryptoPP::RSASS<CryptoPP::PSS, CryptoPP::SHA256>::Verifier verifier(thunk->_key);
+    if (signature == nullptr || signatureLength <= 0 || size_t(signatureLength) != verifier.SignatureLength())
+        return false;
+    return verifier.VerifyMessage(static_cast<const CryptoPP::byte*>(message), size_t(length),
+                                  static_cast<const CryptoPP::byte*>(signature), size_t(signatureLength));
 }
 
 void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::function<void(ASN1Writer&)>& body)

@@ -124,7 +124,9 @@ size_t onHeader(char* data, size_t size, size_t count, void* context)
 
 size_t onBody(char* data, size_t size, size_t count, void* context)
 {
-    static_cast<Response*>(context)->receiveBody(data, size * count);
+    // Taking less than was given makes the library end the transfer.
+    if (!static_cast<Response*>(context)->receiveBodyWithin(data, size * count))
+        return 0;
     return size * count;
 }
 
@@ -268,6 +270,7 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
 {
     Response* response = Response::create();
     response->bind(this, path);
+    response->setBodyLimit(_bodyLimit);
     const char* verbText = Request::verbName(verb);
 
     Easy easy;
@@ -362,6 +365,11 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &connectCode);
         if (connectCode == 407 && response->statusCode() != 407)
             response->setProxyRefusal();
+        if (response->bodyOverLimit()) {
+            e::Failure failure("The answer is longer than expected");
+            failure.add(" - Limit: %lld bytes", static_cast<long long>(_bodyLimit));
+            throw failure;
+        }
         if (result != CURLE_OK && connectCode != 407) {
             long verify = 0;
             if (_secure)

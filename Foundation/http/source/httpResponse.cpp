@@ -179,6 +179,16 @@ void Response::resetStatus()
     _secureFailure = 0;
 }
 
+bool Response::receiveBodyWithin(const char* data, size_t length)
+{
+    if (_bodyLimit >= 0 && uint64_t(_body.size()) + length > uint64_t(_bodyLimit)) {
+        _bodyOverLimit = true;
+        return false;
+    }
+    _body.append(data, length);
+    return true;
+}
+
 void Response::receiveHeaderLine(const char* data, size_t length)
 {
     // Each answer of the exchange (an interim 100, a challenge answered inside the library)

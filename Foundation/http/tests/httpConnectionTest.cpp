@@ -78,6 +78,31 @@ TEST_F(HttpConnectionTest, PlainRequestsAndStatuses)
     EXPECT_EQ(server.request(server.requestCount()).substr(0, 16), "HEAD /ok HTTP/1.");
 }
 
+// A body limit takes an answer up to it and ends a longer one there, with or without a stated
+// length; no limit takes everything.
+TEST_F(HttpConnectionTest, ABodyLimitEndsALongerAnswer)
+{
+    testing_support::HttpTestServer server(false);
+    ASSERT_NE(server.port, 0);
+    http::Connection* connection = http::Connection::open("127.0.0.1", server.port, false);
+    struct Case {
+        const char* path;
+        int64_t limit;
+        bool taken;
+    } cases[] = {
+        {"", 5, true}, {"", 4, false}, {"nolength", 5000, true}, {"nolength", 4999, false}, {"nolength", -1, true}};
+    for (const Case& each : cases) {
+        connection->setBodyLimit(each.limit);
+        std::string text = testing_support::failureText([&] { connection->requestOkNoBody(each.path); });
+        if (each.taken) {
+            EXPECT_EQ("", text) << each.path << " " << each.limit;
+        } else {
+            EXPECT_NE(std::string::npos, text.find("The answer is longer than expected")) << text;
+            EXPECT_NE(std::string::npos, text.find(" - Limit: " + std::to_string(each.limit) + " bytes")) << text;
+        }
+    }
+}
+
 TEST_F(HttpConnectionTest, ServerChallengeIsAnsweredOnce)
 {
     testing_support::HttpTestServer server(false);

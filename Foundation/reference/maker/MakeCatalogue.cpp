@@ -1,6 +1,11 @@
 // make_catalogue DATA OUTPUT: makes the catalogue that ships beside the program from the data folder
-// (Foundation/reference/data). The build runs it; the same data always gives the same file.
+// (Foundation/reference/data). The build runs it; the same data always gives the same file. The
+// build text of the data (its "build.txt") follows the tables as a "$Build: text$" marker, which the
+// update check compares with the server's.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "catMaker.h"
 #include "core/comException.h"
@@ -14,7 +19,13 @@ int main(int argc, char** argv)
     }
     com::AutoreleaseScope scope;
     try {
-        const std::string bytes = cat::maker::layOut(cat::maker::readClassifications(argv[1]));
+        std::string bytes = cat::maker::layOut(cat::maker::readClassifications(argv[1]));
+        std::ifstream buildFile(std::string(argv[1]) + "/build.txt", std::ios::binary);
+        std::string build((std::istreambuf_iterator<char>(buildFile)), std::istreambuf_iterator<char>());
+        while (!build.empty() && (build.back() == '\n' || build.back() == '\r' || build.back() == ' '))
+            build.pop_back();
+        if (!build.empty())
+            bytes += "$Build: " + build + "$";
         com::FileStream* file = com::FileStream::createAlways(file::Path::fromNative(argv[2]));
         file->writeAll(bytes.data(), static_cast<int32_t>(bytes.size()));
         file->close();

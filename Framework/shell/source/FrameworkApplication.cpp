@@ -296,6 +296,14 @@ void FrameworkApplication::closeCatalogue()
     _catalogue.clear();
 }
 
+void FrameworkApplication::reopenCatalogue()
+{
+    if (_catalogue || _cataloguePath.isEmpty())
+        return;
+    _catalogue = cat::Schema::create(_cataloguePath);
+    ModelOfClassification::setCatalogue(_catalogue);
+}
+
 void FrameworkApplication::numberedPath(file::Path& path, int number, const com::String& fileName)
 {
     file::Path folder;

@@ -61,6 +61,34 @@ Application::Application(bool preview)
     _smsSettings = std::make_unique<SMSSettings>();
     _usiService = std::make_unique<USIService>();
     _accountingSettings = std::make_unique<XeroSettings>();
+    _httpClient.open(com::Application::name());
+}
+
+void Application::publishInstalled(const com::Version& program, const com::Version& postcodes,
+                                   const com::String& catalogue)
+{
+    com::Critical::Enter lock(critical());
+    _installedProgram = program;
+    _installedPostcodes = postcodes;
+    _installedCatalogue = catalogue;
+}
+
+com::Version Application::installedProgramVersion()
+{
+    com::Critical::Enter lock(critical());
+    return _installedProgram;
+}
+
+com::Version Application::installedPostcodeVersion()
+{
+    com::Critical::Enter lock(critical());
+    return _installedPostcodes;
+}
+
+com::String Application::installedCatalogueBuild()
+{
+    com::Critical::Enter lock(critical());
+    return _installedCatalogue;
 }
 
 Application::~Application()

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "Application/Application.h"
+
+#include "Application/BuiltinReports.h"
 #include "Application/PostcodeCache.h"
 #include "TableRows.h"
 #include "core/comException.h"
@@ -347,11 +349,17 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     if (_loginIdentity != 0)
         roles = roleClosure(role, inherits);
 
-    // 7. Current Reports: read to move the batch on; the built-in report catalogue marks them
-    // once it is part of the program.
+    // 7. Current Reports: the built-in reports whose latest version the database holds need no
+    // download.
     progress->nextStep();
     login.next();
     while (rows.fetch()) {
+        odbc::Char<200> name;
+        odbc::Time latest;
+        rows.getChar(1, name);
+        rows.getTime(3, latest);
+        if (!name.isNull() && !latest.isNull())
+            BuiltinReports::shared().markInstalled(name.toString(), latest.clock());
     }
 
     // 8.-15.

@@ -165,7 +165,8 @@ TEST_P(SettingsServerTest, SettingsLoadSaveAndKeepOneRowAName)
     EXPECT_FALSE(application.settingLoad(loaded, "Email"));
     application.settingSave("Email", object(R"({"key": "abc", "from": {"name": "Ann"}})"));
     ASSERT_TRUE(application.settingLoad(loaded, "Email"));
-    EXPECT_EQ(R"({"key":"abc","from":{"name":"Ann"}})", textOf(loaded));
+    // Members are kept in the order of their names' atoms, which other tests' names can change.
+    EXPECT_TRUE(loaded->equals(object(R"({"key": "abc", "from": {"name": "Ann"}})"))) << textOf(loaded);
     application.settingSave("Email", object(R"({"key": "def"})"));
     ASSERT_TRUE(application.settingLoad(loaded, "Email"));
     EXPECT_EQ(R"({"key":"def"})", textOf(loaded));

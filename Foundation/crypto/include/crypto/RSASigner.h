@@ -71,6 +71,11 @@ public:
 // signed and once to be sent, so it must write the same both times.
 void writeSignedWithSHA1(com::Sink& sink, RSAPrivateKey* privateKey, const std::function<void(ASN1Writer&)>& body);
 
+// Whether the signature is the RSA-PSS signature (SHA-256, MGF1 with SHA-256, a salt as long as the
+// digest) of the message under the public key. Signatures of the wrong size never match.
+bool verifyPSSWithSHA256(RSAPublicKey* publicKey, const void* message, int64_t length, const void* signature,
+                         int signatureLength);
+
 // Feeds every byte written to the signer (not retained).
 class RSASignerSink : public com::Sink {
 public:

@@ -1,6 +1,8 @@
 // One web server (scheme, host, port) that requests are sent to.
 #pragma once
 
+#include <cstdint>
+
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "http/httpRequest.h"
@@ -21,6 +23,10 @@ public:
     void clearCredentials();
     // Seconds for connecting and for each wait for data; 0 keeps the library's defaults.
     void setTimeout(int seconds) { _timeout = seconds; }
+    // The most bytes an answer's body may bring (below zero: no limit). A longer body ends the
+    // transfer at the limit with e::Failure "The answer is longer than expected", so a download
+    // whose size is known in advance never takes more.
+    void setBodyLimit(int64_t bytes) { _bodyLimit = bytes; }
 
     const com::String& baseUrl() const { return _baseUrl; }
     bool isSecure() const { return _secure; }
@@ -52,6 +58,7 @@ private:
     bool _hasCredentials = false;
     com::String _password;
     int _timeout = 0;
+    int64_t _bodyLimit = -1;
     bool _answer401 = true;
     int _scheme = NoScheme;
     bool _secure = false;

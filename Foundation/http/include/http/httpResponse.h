@@ -128,6 +128,11 @@ public:
     // Used by the send loop.
     void receiveHeaderLine(const char* data, size_t length);
     void receiveBody(const char* data, size_t length) { _body.append(data, length); }
+    // As receiveBody, but false (and nothing taken) once the body would pass the limit set.
+    bool receiveBodyWithin(const char* data, size_t length);
+    // The most body bytes the answer may bring; below zero, no limit.
+    void setBodyLimit(int64_t bytes) { _bodyLimit = bytes; }
+    bool bodyOverLimit() const { return _bodyOverLimit; }
     void setSecureFailure(uint32_t flags) { _secureFailure = flags; }
     // The proxy refused the tunnel with 407 without its answer reaching the header lines: the
     // status becomes that refusal, and what was received stays.
@@ -139,6 +144,8 @@ private:
     int contentLength() const;
 
     int _statusCode = 200;
+    int64_t _bodyLimit = -1;
+    bool _bodyOverLimit = false;
     com::Retained<Connection> _connection;
     com::Retained<mime::Message> _message;
     uint32_t _secureFailure = 0;

@@ -104,6 +104,9 @@ public:
 
     bool isLocalDB();
     void closeCatalogue();
+    // Opens the catalogue at its path again, for the schema's classifications too (after a
+    // replacement of the file that failed, or succeeded); nothing when one is open.
+    void reopenCatalogue();
     // A new file in the first numbered sub-folder ("00/" to "99/") of the temporary folder where
     // the name is free, created exclusively (an existing file is never truncated); null when
     // every folder already has one.

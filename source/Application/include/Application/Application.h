@@ -21,8 +21,10 @@
 #include "Application/Permissions.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "http/httpClient.h"
 #include "io/filePath.h"
 #include "shell/FrameworkApplication.h"
+#include "values/comVersion.h"
 
 namespace com {
 class Calendar;
@@ -245,6 +247,16 @@ public:
     void setUpdateEnabled(bool enabled) { _updateEnabled = enabled; }
     bool updateCheckPending() const { return _updateCheckPending; }
     void setUpdateCheckPending(bool pending) { _updateCheckPending = pending; }
+    // What the update check found installed, written by its thread under the application's lock;
+    // the console shows them.
+    void publishInstalled(const com::Version& program, const com::Version& postcodes, const com::String& catalogue);
+    com::Version installedProgramVersion();
+    com::Version installedPostcodeVersion();
+    com::String installedCatalogueBuild();
+    // The folder the program's files are installed in (the running program's), with its "/".
+    void installationFolder(file::Path& folder) const { programFolder(folder); }
+    // The process's one HTTP client, named after the application.
+    http::Client& httpClient() { return _httpClient; }
     int uuidDifference() const { return _uuidDifference; }
     bool olderEditionLayout() const { return _olderEditionLayout; }
     bool mergingPersonsEnabled() const { return _mergingPersonsEnabled; }
@@ -309,6 +321,10 @@ private:
     bool _reportsFolderReady = false;
     bool _updateEnabled = true;
     bool _updateCheckPending = true;
+    com::Version _installedProgram;
+    com::Version _installedPostcodes;
+    com::String _installedCatalogue;
+    http::Client _httpClient;
     int _uuidDifference = 0;
     std::unique_ptr<EmailSettings> _emailSettings;
     std::unique_ptr<SMSSettings> _smsSettings;
