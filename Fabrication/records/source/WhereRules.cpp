@@ -1,6 +1,7 @@
 #include "records/WhereRules.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "WhereWriting.h"
 #include "odbc/odbcCommand.h"
@@ -9,6 +10,7 @@
 #include "records/ClassificationValue.h"
 #include "records/ConditionValues.h"
 #include "records/FixedPointValues.h"
+#include "records/LikeIgnoringCase.h"
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
@@ -37,13 +39,28 @@ const char* comparisonText(Comparison comparison)
     return comparison >= 0 && comparison < 8 ? texts[comparison] : "<comparison>";
 }
 
+namespace {
+
+// "<left> <op> <right>"; a pattern comparison ignores case on every product, as the like rules do.
+void appendComparison(com::String& out, odbc::Command& command, const Value& value, const char* op, const char* right)
+{
+    com::String left;
+    appendColumn(left, value);
+    const bool negated = std::strcmp(op, "not like") == 0;
+    if (negated || std::strcmp(op, "like") == 0)
+        appendLikeIgnoringCase(out, command.dbmsKind(), left.text(), right, negated);
+    else
+        out.appendFormat("%s %s %s", left.text(), op, right);
+}
+
+}  // namespace
+
 template <class Buffer>
 void WhereParameterRule<Buffer>::write(com::String& out, odbc::Command& command, std::uint16_t& parameter,
                                        Where::Stack*& level)
 {
     level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendFormat(" %s ?", _op);
+    appendComparison(out, command, *_value, _op, "?");
     bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
 
@@ -71,8 +88,9 @@ void WhereEquals::write(com::String& out, odbc::Command& command, std::uint16_t&
 void WhereLike::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
-    appendColumn(out, *_value);
-    out.appendText(_like ? " like ?" : " not like ?");
+    com::String column;
+    appendColumn(column, *_value);
+    appendLikeIgnoringCase(out, command.dbmsKind(), column.text(), "?", !_like);
     bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 
@@ -166,8 +184,10 @@ void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_
 {
     level->beginCondition(out);
     out.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
-                     "[%s].[%s] = [%s].[_identity] and [Word].[word] like ?)",
+                     "[%s].[%s] = [%s].[_identity] and ",
                      _names, _names, _names, _owner, text(_container->alias()));
+    appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
+    out.appendCharacter(')');
     bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 

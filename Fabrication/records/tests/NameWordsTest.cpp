@@ -144,6 +144,16 @@ TEST(NameWordsTest, NothingButLettersReachesTheStatement)
     EXPECT_EQ((std::vector<std::string>{"O", "Brien", "or", "Ren", "e", "drop", "table"}), literals);
     EXPECT_EQ(2 * literals.size(), size_t(std::count(sql.begin(), sql.end(), '\'')));
     EXPECT_EQ(std::string::npos, sql.find(';'));
+
+    // Every byte but NUL, a backslash among them (an escape inside MariaDB's literals): only the
+    // two runs of ASCII letters come through.
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte)
+        every += char(byte);
+    sql = wordSearch(every.c_str(), odbc::MySql);
+    EXPECT_EQ("(" + exists + "[Word].[word] like 'ABCDEFGHIJKLMNOPQRSTUVWXYZ%') and " + exists +
+                  "[Word].[word] like 'abcdefghijklmnopqrstuvwxyz%'))",
+              sql);
 }
 
 TEST(NameWordsTest, LikeIgnoringCaseOnEachProduct)

@@ -255,6 +255,7 @@ TEST_P(WhereListRuleTest, EachListAndTestWritesItsTextAndBindsItsTexts)
 {
     const std::vector<Item*>& g = schema.grade;
     const char* login = isMariaDB() ? "SUBSTRING_INDEX(USER(), '@', 1)" : "session_user";
+    const std::string like = isMariaDB() ? "like" : "ilike";
     std::vector<Written> cases = {
         {"in 2", [&](MemberQuery& q) { q.addChoiceIn2(q.grade, g[0], g[1]); }, "[Member].[grade] in (1, 2)", {}, 0},
         {"in 3",
@@ -353,13 +354,15 @@ TEST_P(WhereListRuleTest, EachListAndTestWritesItsTextAndBindsItsTexts)
         {"person name",
          [](MemberQuery& q) { q.addPersonNameLike(q, "Smi"); },
          "exists (select * from [PersonNames] inner join [Word] on [Word].[_identity] = [PersonNames].[word] where "
-         "[PersonNames].[person] = [Member].[_identity] and [Word].[word] like ?)",
+         "[PersonNames].[person] = [Member].[_identity] and [Word].[word] " +
+             like + " ?)",
          {"text Smi%"},
          1},
         {"student name, empty",
          [](MemberQuery& q) { q.addStudentNameLike(q, ""); },
          "exists (select * from [StudentNames] inner join [Word] on [Word].[_identity] = [StudentNames].[word] where "
-         "[StudentNames].[student] = [Member].[_identity] and [Word].[word] like ?)",
+         "[StudentNames].[student] = [Member].[_identity] and [Word].[word] " +
+             like + " ?)",
          {"text %"},
          1},
     };
@@ -486,6 +489,7 @@ TEST_P(WhereListRuleTest, ListsAndTestsSelectTheirRows)
          },
          {"Ann", "Bob", dan}},
         {"a name word", [](MemberQuery& q) { q.addPersonNameLike(q, "Smi"); }, {"Ann"}},
+        {"a name word in another case", [](MemberQuery& q) { q.addPersonNameLike(q, "sMI"); }, {"Ann"}},
         {"any name word", [](MemberQuery& q) { q.addPersonNameLike(q, ""); }, {"Ann", "Bob"}},
     });
 }

@@ -220,6 +220,8 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
     item->setIdentity(4);
     const com::Clock march = day(2026, 3, 4);
     const char* payments = "(select max([Payment].[day]) from [Payment] where [Payment].[deal] = [Deal].[_identity])";
+    // The pattern rules ignore case on every product: PostgreSQL's LIKE does not, its ILIKE does.
+    const std::string like = isMariaDB() ? "like" : "ilike";
     using Add = std::function<void(DealQuery&)>;
     struct Case {
         const char* what;
@@ -277,7 +279,8 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
          "[Deal].[fee]",
          "", 0},
         {"number", [](DealQuery& q) { q.addNumberCompare(q.amount, 5, 7); }, "[Deal].[amount] <> ?", "int 7", 1},
-        {"string", [](DealQuery& q) { q.addStringCompare(q.title, 6, "Ab%"); }, "[Deal].[title] like ?", "text Ab%", 1},
+        {"string", [](DealQuery& q) { q.addStringCompare(q.title, 6, "Ab%"); }, "[Deal].[title] " + like + " ?",
+         "text Ab%", 1},
         {"comparison out of range", [](DealQuery& q) { q.addNumberCompare(q.amount, 9, 7); },
          "[Deal].[amount] <comparison> ?", "int 7", 1, false},
         {"time", [&](DealQuery& q) { q.addTimeCompare(q.moment, 5, march); }, "[Deal].[moment] <> ?",
@@ -384,16 +387,17 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
         {"sub-query value exists", [](DealQuery& q) { q.addSubQueryValueExists(q.count); },
          "exists (select * from [Payment] where [Payment].[deal] = [Deal].[_identity])", "", 0},
         {"identity", [](DealQuery& q) { q.addIdentityEquals(0); }, "[Deal].[_identity] = ?", "int 0", 1},
-        {"like", [](DealQuery& q) { q.addNotLike(q.title, "A_"); }, "[Deal].[title] not like ?", "text A_", 1},
-        {"like contains", [](DealQuery& q) { q.addLikeContains(q.title, "nn"); }, "[Deal].[title] like ?", "text %nn%",
+        {"like", [](DealQuery& q) { q.addNotLike(q.title, "A_"); }, "[Deal].[title] not " + like + " ?", "text A_", 1},
+        {"like contains", [](DealQuery& q) { q.addLikeContains(q.title, "nn"); }, "[Deal].[title] " + like + " ?",
+         "text %nn%", 1},
+        {"like starts", [](DealQuery& q) { q.addNotLikeStartsWith(q.title, "An"); },
+         "[Deal].[title] not " + like + " ?", "text An%", 1},
+        {"like empty", [](DealQuery& q) { q.addLikeContains(q.title, ""); }, "[Deal].[title] " + like + " ?", "text %%",
          1},
-        {"like starts", [](DealQuery& q) { q.addNotLikeStartsWith(q.title, "An"); }, "[Deal].[title] not like ?",
-         "text An%", 1},
-        {"like empty", [](DealQuery& q) { q.addLikeContains(q.title, ""); }, "[Deal].[title] like ?", "text %%", 1},
         {"classification starts", [](DealQuery& q) { q.addClassificationLikeStartsWith(q.kind, ""); },
-         "[Deal].[kind] like ?", "text %", 1},
+         "[Deal].[kind] " + like + " ?", "text %", 1},
         {"classification starts, full", [](DealQuery& q) { q.addClassificationNotLikeStartsWith(q.kind, "AB"); },
-         "[Deal].[kind] not like ?", "text AB", 1},
+         "[Deal].[kind] not " + like + " ?", "text AB", 1},
     };
     for (const Case& each : cases) {
         DealQuery query(schema);
@@ -469,6 +473,14 @@ TEST_P(WhereRuleServerTest, EachFamilySelectsItsRows)
         {"classification longer than its code", [](DealQuery& q) { q.addClassificationEquals(q.kind, "AB"); }, {}},
         {"like starts", [](DealQuery& q) { q.addLikeStartsWith(q.title, "Ann"); }, {"Ann", "Annabelle1"}},
         {"like contains", [](DealQuery& q) { q.addLikeContains(q.title, "nab"); }, {"Annabelle1"}},
+        // Typed in another case, a pattern still finds its rows.
+        {"like starts, other case", [](DealQuery& q) { q.addLikeStartsWith(q.title, "aNN"); }, {"Ann", "Annabelle1"}},
+        {"like contains, other case", [](DealQuery& q) { q.addLikeContains(q.title, "NAB"); }, {"Annabelle1"}},
+        {"not like, other case", [](DealQuery& q) { q.addNotLikeStartsWith(q.title, "ann"); }, {"Bob"}},
+        {"compared as a pattern, other case", [](DealQuery& q) { q.addStringCompare(q.title, 6, "bO%"); }, {"Bob"}},
+        {"classification starts, other case",
+         [](DealQuery& q) { q.addClassificationLikeStartsWith(q.kind, "b"); },
+         {"Annabelle1", "Bob"}},
         {"classification starts",
          [](DealQuery& q) { q.addClassificationLikeStartsWith(q.kind, "B"); },
          {"Annabelle1", "Bob"}},

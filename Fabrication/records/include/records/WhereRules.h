@@ -5,8 +5,9 @@
 // name ends in Const owns its buffer, filled once when the rule is added; a plain kind points at
 // a buffer of another object (a value's storage, a record's identity) and compares with whatever
 // that buffer holds when the statement runs. A column is written "[alias].[column]" with the
-// value's table alias and its column name. The text does not depend on the product: the command
-// turns the brackets into its quoting.
+// value's table alias and its column name. The text does not depend on the product (the command
+// turns the brackets into its quoting), save that a pattern match is written in the product's
+// form that ignores case.
 #pragma once
 
 #include <cstdint>
@@ -198,7 +199,7 @@ private:
     Value* _value;
 };
 
-// "[%s].[%s] like ?" with its own pattern buffer.
+// "[%s].[%s] like ?" with its own pattern buffer, ignoring case on every product.
 class WhereLike : public WhereRule {
 public:
     WhereLike(Value& value, int capacity, bool like) : _like(like), _pattern(capacity), _value(&value) {}
