@@ -75,6 +75,26 @@ inline void dropDatabase(const Server& server, const std::string& address, const
     runOnServer(server, address, ("drop database " + name + (isPostgreSQL(server) ? " with (force)" : "")).c_str());
 }
 
+// The least times of two ways of doing the same work over the rounds, each first every other
+// round: on PostgreSQL the select that follows another pays for the end of the one before.
+template <class Ours, class Peer>
+void bestOfAlternating(int rounds, Ours ours, Peer peer, double& bestOurs, double& bestPeer)
+{
+    bestOurs = bestPeer = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        double mine = 0, theirs = 0;
+        if (round % 2 == 0) {
+            mine = ours();
+            theirs = peer();
+        } else {
+            theirs = peer();
+            mine = ours();
+        }
+        bestOurs = mine < bestOurs ? mine : bestOurs;
+        bestPeer = theirs < bestPeer ? theirs : bestPeer;
+    }
+}
+
 // Runs the benchmark on each server whose address is set; a missing address or a failure is
 // reported and makes the answer 1.
 template <int N, class Run>

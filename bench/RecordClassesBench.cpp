@@ -196,20 +196,11 @@ void runServer(const Server& server, const std::string& address)
             setup->execute(inProduct(sql, postgres).c_str());
         for (const char* sql : rows)
             setup->execute(inProduct(sql, postgres).c_str());
-        double bestQuery = 1e9, bestBare = 1e9;
+        double bestQuery = 0, bestBare = 0;
         int queryRows = 0, bareRows = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            double bare = 0, query = 0;
-            if (round % 2 == 0) {
-                query = throughQuery(database, queryRows);
-                bare = bareLoop(database, bareRows);
-            } else {
-                bare = bareLoop(database, bareRows);
-                query = throughQuery(database, queryRows);
-            }
-            bestQuery = query < bestQuery ? query : bestQuery;
-            bestBare = bare < bestBare ? bare : bestBare;
-        }
+        bench::bestOfAlternating(
+            Rounds, [&] { return throughQuery(database, queryRows); }, [&] { return bareLoop(database, bareRows); },
+            bestQuery, bestBare);
         if (queryRows != bareRows || queryRows != Rows)
             throw e::Failure("rows differ");
         std::printf("%-10s %d rows holding an invoice reference, best of %d: query %.3f s, hand-written join %.3f s "

@@ -2,6 +2,7 @@
 // clang-format off
 #include "recordclasses/Records.h"
 
+#include "core/comException.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableAlias.h"

@@ -3,6 +3,7 @@
 #include "recordclasses/References.h"
 
 #include "recordclasses/SummaryWriter.h"
+#include "core/comException.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAddress.h"
 #include "schema/ModelOfTableAlias.h"
@@ -13,6 +14,17 @@
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 
+namespace {
+
+// The pointer form requires a container, as the values do.
+fabrication::ValueContainer& required(fabrication::ValueContainer* container)
+{
+    COM_ASSERT(container);
+    return *container;
+}
+
+}  // namespace
+
 AgentGroupRefer::AgentGroupRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
     : ReferValue(container, column),
       name(this, schema::column::AgentGroup_name)
@@ -20,8 +32,7 @@ AgentGroupRefer::AgentGroupRefer(fabrication::ValueContainer& container, framewo
 }
 
 AgentGroupRefer::AgentGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::AgentGroup_name)
+    : AgentGroupRefer(required(container), column)
 {
 }
 
@@ -44,8 +55,7 @@ AgentRefer::AgentRefer(fabrication::ValueContainer& container, framework::ModelO
 }
 
 AgentRefer::AgentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Agent_name)
+    : AgentRefer(required(container), column)
 {
 }
 
@@ -68,8 +78,7 @@ ApprenticeshipCentreRefer::ApprenticeshipCentreRefer(fabrication::ValueContainer
 }
 
 ApprenticeshipCentreRefer::ApprenticeshipCentreRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::ApprenticeshipCentre_name)
+    : ApprenticeshipCentreRefer(required(container), column)
 {
 }
 
@@ -93,9 +102,7 @@ ArchiveBoxRefer::ArchiveBoxRefer(fabrication::ValueContainer& container, framewo
 }
 
 ArchiveBoxRefer::ArchiveBoxRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::ArchiveBox_name),
-      number(this, schema::column::ArchiveBox_number)
+    : ArchiveBoxRefer(required(container), column)
 {
 }
 
@@ -120,8 +127,7 @@ AssessmentMethodRefer::AssessmentMethodRefer(fabrication::ValueContainer& contai
 }
 
 AssessmentMethodRefer::AssessmentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::AssessmentMethod_name)
+    : AssessmentMethodRefer(required(container), column)
 {
 }
 
@@ -144,8 +150,7 @@ BrandRefer::BrandRefer(fabrication::ValueContainer& container, framework::ModelO
 }
 
 BrandRefer::BrandRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Brand_name)
+    : BrandRefer(required(container), column)
 {
 }
 
@@ -168,8 +173,7 @@ CancellationReasonRefer::CancellationReasonRefer(fabrication::ValueContainer& co
 }
 
 CancellationReasonRefer::CancellationReasonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::CancellationReason_name)
+    : CancellationReasonRefer(required(container), column)
 {
 }
 
@@ -192,8 +196,7 @@ PersonRefer::PersonRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 PersonRefer::PersonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Person_name)
+    : PersonRefer(required(container), column)
 {
 }
 
@@ -217,9 +220,7 @@ ContactRefer::ContactRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 ContactRefer::ContactRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      employer(this, schema::column::Contact_employer),
-      person(this, schema::column::Contact_person)
+    : ContactRefer(required(container), column)
 {
 }
 
@@ -243,9 +244,7 @@ CourseFolderRefer::CourseFolderRefer(fabrication::ValueContainer& container, fra
 }
 
 CourseFolderRefer::CourseFolderRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::CourseFolder_course),
-      name(this, schema::column::CourseFolder_name)
+    : CourseFolderRefer(required(container), column)
 {
 }
 
@@ -269,9 +268,7 @@ CoursePricingRefer::CoursePricingRefer(fabrication::ValueContainer& container, f
 }
 
 CoursePricingRefer::CoursePricingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::CoursePricing_course),
-      name(this, schema::column::CoursePricing_name)
+    : CoursePricingRefer(required(container), column)
 {
 }
 
@@ -296,10 +293,7 @@ CourseRefer::CourseRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 CourseRefer::CourseRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::Course_identifier),
-      name(this, schema::column::Course_name),
-      vetFeeHelp(this, schema::column::Course_vetFeeHelp)
+    : CourseRefer(required(container), column)
 {
 }
 
@@ -324,8 +318,7 @@ StudyModeRefer::StudyModeRefer(fabrication::ValueContainer& container, framework
 }
 
 StudyModeRefer::StudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::StudyMode_name)
+    : StudyModeRefer(required(container), column)
 {
 }
 
@@ -350,10 +343,7 @@ CourseStudyModeRefer::CourseStudyModeRefer(fabrication::ValueContainer& containe
 }
 
 CourseStudyModeRefer::CourseStudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::CourseStudyMode_course),
-      studyMode(this, schema::column::CourseStudyMode_studyMode),
-      name(studyMode, schema::column::StudyMode_name)
+    : CourseStudyModeRefer(required(container), column)
 {
 }
 
@@ -377,9 +367,7 @@ CourseTemplateRefer::CourseTemplateRefer(fabrication::ValueContainer& container,
 }
 
 CourseTemplateRefer::CourseTemplateRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::CourseTemplate_course),
-      name(this, schema::column::CourseTemplate_name)
+    : CourseTemplateRefer(required(container), column)
 {
 }
 
@@ -403,9 +391,7 @@ DeliveryLocationRefer::DeliveryLocationRefer(fabrication::ValueContainer& contai
 }
 
 DeliveryLocationRefer::DeliveryLocationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::DeliveryLocation_identifier),
-      name(this, schema::column::DeliveryLocation_name)
+    : DeliveryLocationRefer(required(container), column)
 {
 }
 
@@ -430,8 +416,7 @@ DeliveryMethodRefer::DeliveryMethodRefer(fabrication::ValueContainer& container,
 }
 
 DeliveryMethodRefer::DeliveryMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::DeliveryMethod_name)
+    : DeliveryMethodRefer(required(container), column)
 {
 }
 
@@ -454,8 +439,7 @@ EmployerGroupRefer::EmployerGroupRefer(fabrication::ValueContainer& container, f
 }
 
 EmployerGroupRefer::EmployerGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::EmployerGroup_name)
+    : EmployerGroupRefer(required(container), column)
 {
 }
 
@@ -478,8 +462,7 @@ EmployerRefer::EmployerRefer(fabrication::ValueContainer& container, framework::
 }
 
 EmployerRefer::EmployerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Employer_name)
+    : EmployerRefer(required(container), column)
 {
 }
 
@@ -502,8 +485,7 @@ ReportToRefer::ReportToRefer(fabrication::ValueContainer& container, framework::
 }
 
 ReportToRefer::ReportToRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      state(this, schema::column::ReportTo_state)
+    : ReportToRefer(required(container), column)
 {
 }
 
@@ -527,9 +509,7 @@ StudentRefer::StudentRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 StudentRefer::StudentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::Student_identifier),
-      person(this, schema::column::Student_person)
+    : StudentRefer(required(container), column)
 {
 }
 
@@ -554,8 +534,7 @@ TrainerRefer::TrainerRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 TrainerRefer::TrainerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      person(this, schema::column::Trainer_person)
+    : TrainerRefer(required(container), column)
 {
 }
 
@@ -582,12 +561,7 @@ EnrolmentRefer::EnrolmentRefer(fabrication::ValueContainer& container, framework
 }
 
 EnrolmentRefer::EnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::Enrolment_course),
-      enrolmentDate(this, schema::column::Enrolment_enrolmentDate),
-      reportTo(this, schema::column::Enrolment_reportTo),
-      student(this, schema::column::Enrolment_student),
-      trainer(this, schema::column::Enrolment_trainer)
+    : EnrolmentRefer(required(container), column)
 {
 }
 
@@ -611,10 +585,7 @@ EventRefer::EventRefer(fabrication::ValueContainer& container, framework::ModelO
 }
 
 EventRefer::EventRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      date(this, schema::column::Event_date),
-      enrolment(this, schema::column::Event_enrolment),
-      type(this, schema::column::Event_type)
+    : EventRefer(required(container), column)
 {
 }
 
@@ -634,8 +605,7 @@ EventReferenceTypeRefer::EventReferenceTypeRefer(fabrication::ValueContainer& co
 }
 
 EventReferenceTypeRefer::EventReferenceTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::EventReferenceType_name)
+    : EventReferenceTypeRefer(required(container), column)
 {
 }
 
@@ -666,16 +636,7 @@ FundingTypeRefer::FundingTypeRefer(fabrication::ValueContainer& container, frame
 }
 
 FundingTypeRefer::FundingTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      bookingId(this, schema::column::FundingType_bookingId),
-      code(this, schema::column::FundingType_code),
-      codeNational(this, schema::column::FundingType_codeNational),
-      courseSiteId(this, schema::column::FundingType_courseSiteId),
-      isApprenticeship(this, schema::column::FundingType_isApprenticeship),
-      name(this, schema::column::FundingType_name),
-      purchasingContract(this, schema::column::FundingType_purchasingContract),
-      purchasingSchedule(this, schema::column::FundingType_purchasingSchedule),
-      reportTo(this, schema::column::FundingType_reportTo)
+    : FundingTypeRefer(required(container), column)
 {
 }
 
@@ -710,12 +671,7 @@ FundingRefer::FundingRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 FundingRefer::FundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      apprenticeshipCentre(this, schema::column::Funding_apprenticeshipCentre),
-      apprenticeshipContract(this, schema::column::Funding_apprenticeshipContract),
-      apprenticeshipStudent(this, schema::column::Funding_apprenticeshipStudent),
-      enrolment(this, schema::column::Funding_enrolment),
-      type(this, schema::column::Funding_type)
+    : FundingRefer(required(container), column)
 {
 }
 
@@ -742,9 +698,7 @@ HearAboutUsRefer::HearAboutUsRefer(fabrication::ValueContainer& container, frame
 }
 
 HearAboutUsRefer::HearAboutUsRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::HearAboutUs_name),
-      specify(this, schema::column::HearAboutUs_specify)
+    : HearAboutUsRefer(required(container), column)
 {
 }
 
@@ -767,8 +721,7 @@ IndustryRefer::IndustryRefer(fabrication::ValueContainer& container, framework::
 }
 
 IndustryRefer::IndustryRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Industry_name)
+    : IndustryRefer(required(container), column)
 {
 }
 
@@ -792,9 +745,7 @@ IntakeGroupRefer::IntakeGroupRefer(fabrication::ValueContainer& container, frame
 }
 
 IntakeGroupRefer::IntakeGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::IntakeGroup_identifier),
-      name(this, schema::column::IntakeGroup_name)
+    : IntakeGroupRefer(required(container), column)
 {
 }
 
@@ -822,11 +773,7 @@ IntakeRefer::IntakeRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 IntakeRefer::IntakeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::Intake_course),
-      group(this, schema::column::Intake_group),
-      identifier(this, schema::column::Intake_identifier),
-      name(this, schema::column::Intake_name)
+    : IntakeRefer(required(container), column)
 {
 }
 
@@ -851,8 +798,7 @@ InvoiceRefer::InvoiceRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 InvoiceRefer::InvoiceRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      event(this, schema::column::Invoice_event)
+    : InvoiceRefer(required(container), column)
 {
 }
 
@@ -870,8 +816,7 @@ LetterTypeRefer::LetterTypeRefer(fabrication::ValueContainer& container, framewo
 }
 
 LetterTypeRefer::LetterTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::LetterType_name)
+    : LetterTypeRefer(required(container), column)
 {
 }
 
@@ -896,10 +841,7 @@ MarkRefer::MarkRefer(fabrication::ValueContainer& container, framework::ModelOfT
 }
 
 MarkRefer::MarkRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      isSuccess(this, schema::column::Mark_isSuccess),
-      name(this, schema::column::Mark_name),
-      type(this, schema::column::Mark_type)
+    : MarkRefer(required(container), column)
 {
 }
 
@@ -923,9 +865,7 @@ ModuleRefer::ModuleRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 ModuleRefer::ModuleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::Module_identifier),
-      name(this, schema::column::Module_name)
+    : ModuleRefer(required(container), column)
 {
 }
 
@@ -953,11 +893,7 @@ ModuleEnrolmentRefer::ModuleEnrolmentRefer(fabrication::ValueContainer& containe
 }
 
 ModuleEnrolmentRefer::ModuleEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      folder(this, schema::column::ModuleEnrolment_folder),
-      module(this, schema::column::ModuleEnrolment_module),
-      moduleDate(this, schema::column::ModuleEnrolment_moduleDate),
-      scheduledHours(this, schema::column::ModuleEnrolment_scheduledHours)
+    : ModuleEnrolmentRefer(required(container), column)
 {
 }
 
@@ -978,8 +914,7 @@ ModuleRefresherRefer::ModuleRefresherRefer(fabrication::ValueContainer& containe
 }
 
 ModuleRefresherRefer::ModuleRefresherRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      module(this, schema::column::ModuleRefresher_module)
+    : ModuleRefresherRefer(required(container), column)
 {
 }
 
@@ -1003,8 +938,7 @@ OtherFeeRefer::OtherFeeRefer(fabrication::ValueContainer& container, framework::
 }
 
 OtherFeeRefer::OtherFeeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::OtherFee_name)
+    : OtherFeeRefer(required(container), column)
 {
 }
 
@@ -1028,9 +962,7 @@ PackageRefer::PackageRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 PackageRefer::PackageRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::Package_identifier),
-      name(this, schema::column::Package_name)
+    : PackageRefer(required(container), column)
 {
 }
 
@@ -1055,8 +987,7 @@ PaymentMethodRefer::PaymentMethodRefer(fabrication::ValueContainer& container, f
 }
 
 PaymentMethodRefer::PaymentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::PaymentMethod_name)
+    : PaymentMethodRefer(required(container), column)
 {
 }
 
@@ -1079,8 +1010,7 @@ PlacementRefer::PlacementRefer(fabrication::ValueContainer& container, framework
 }
 
 PlacementRefer::PlacementRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      at(this, schema::column::Placement_at)
+    : PlacementRefer(required(container), column)
 {
 }
 
@@ -1101,11 +1031,7 @@ PreEnrolmentRefer::PreEnrolmentRefer(fabrication::ValueContainer& container, fra
 }
 
 PreEnrolmentRefer::PreEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      course(this, schema::column::PreEnrolment_course),
-      reportTo(this, schema::column::PreEnrolment_reportTo),
-      startDate(this, schema::column::PreEnrolment_startDate),
-      student(this, schema::column::PreEnrolment_student)
+    : PreEnrolmentRefer(required(container), column)
 {
 }
 
@@ -1128,10 +1054,7 @@ PreEventRefer::PreEventRefer(fabrication::ValueContainer& container, framework::
 }
 
 PreEventRefer::PreEventRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      date(this, schema::column::PreEvent_date),
-      enrolment(this, schema::column::PreEvent_enrolment),
-      type(this, schema::column::PreEvent_type)
+    : PreEventRefer(required(container), column)
 {
 }
 
@@ -1154,11 +1077,7 @@ PreFundingRefer::PreFundingRefer(fabrication::ValueContainer& container, framewo
 }
 
 PreFundingRefer::PreFundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      apprenticeshipCentre(this, schema::column::PreFunding_apprenticeshipCentre),
-      apprenticeshipContract(this, schema::column::PreFunding_apprenticeshipContract),
-      apprenticeshipStudent(this, schema::column::PreFunding_apprenticeshipStudent),
-      type(this, schema::column::PreFunding_type)
+    : PreFundingRefer(required(container), column)
 {
 }
 
@@ -1185,9 +1104,7 @@ PreTaskRefer::PreTaskRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 PreTaskRefer::PreTaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      introductionDate(this, schema::column::PreTask_introductionDate),
-      name(this, schema::column::PreTask_name)
+    : PreTaskRefer(required(container), column)
 {
 }
 
@@ -1210,8 +1127,7 @@ ProgramRefer::ProgramRefer(fabrication::ValueContainer& container, framework::Mo
 }
 
 ProgramRefer::ProgramRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Program_name)
+    : ProgramRefer(required(container), column)
 {
 }
 
@@ -1234,8 +1150,7 @@ ReportRefer::ReportRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 ReportRefer::ReportRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Report_name)
+    : ReportRefer(required(container), column)
 {
 }
 
@@ -1258,8 +1173,7 @@ RoleRefer::RoleRefer(fabrication::ValueContainer& container, framework::ModelOfT
 }
 
 RoleRefer::RoleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Role_name)
+    : RoleRefer(required(container), column)
 {
 }
 
@@ -1282,8 +1196,7 @@ SchoolRefer::SchoolRefer(fabrication::ValueContainer& container, framework::Mode
 }
 
 SchoolRefer::SchoolRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::School_name)
+    : SchoolRefer(required(container), column)
 {
 }
 
@@ -1306,8 +1219,7 @@ StatementOfFeesRefer::StatementOfFeesRefer(fabrication::ValueContainer& containe
 }
 
 StatementOfFeesRefer::StatementOfFeesRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      event(this, schema::column::StatementOfFees_event)
+    : StatementOfFeesRefer(required(container), column)
 {
 }
 
@@ -1325,8 +1237,7 @@ SubcontractorRefer::SubcontractorRefer(fabrication::ValueContainer& container, f
 }
 
 SubcontractorRefer::SubcontractorRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      name(this, schema::column::Subcontractor_name)
+    : SubcontractorRefer(required(container), column)
 {
 }
 
@@ -1351,10 +1262,7 @@ TaskRefer::TaskRefer(fabrication::ValueContainer& container, framework::ModelOfT
 }
 
 TaskRefer::TaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      introductionDate(this, schema::column::Task_introductionDate),
-      name(this, schema::column::Task_name),
-      process(this, schema::column::Task_process)
+    : TaskRefer(required(container), column)
 {
 }
 
@@ -1378,9 +1286,7 @@ TrainingOrganisationRefer::TrainingOrganisationRefer(fabrication::ValueContainer
 }
 
 TrainingOrganisationRefer::TrainingOrganisationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::TrainingOrganisation_identifier),
-      name(this, schema::column::TrainingOrganisation_name)
+    : TrainingOrganisationRefer(required(container), column)
 {
 }
 
@@ -1406,9 +1312,7 @@ UnitOfStudyRefer::UnitOfStudyRefer(fabrication::ValueContainer& container, frame
 }
 
 UnitOfStudyRefer::UnitOfStudyRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      identifier(this, schema::column::UnitOfStudy_identifier),
-      name(this, schema::column::UnitOfStudy_name)
+    : UnitOfStudyRefer(required(container), column)
 {
 }
 
@@ -1434,9 +1338,7 @@ UnitOfStudyEnrolmentRefer::UnitOfStudyEnrolmentRefer(fabrication::ValueContainer
 }
 
 UnitOfStudyEnrolmentRefer::UnitOfStudyEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      unitOfStudy(this, schema::column::UnitOfStudyEnrolment_unitOfStudy),
-      unitOfStudyDate(this, schema::column::UnitOfStudyEnrolment_unitOfStudyDate)
+    : UnitOfStudyEnrolmentRefer(required(container), column)
 {
 }
 
@@ -1456,9 +1358,7 @@ UserRefer::UserRefer(fabrication::ValueContainer& container, framework::ModelOfT
 }
 
 UserRefer::UserRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      login(this, schema::column::User_login),
-      person(this, schema::column::User_person)
+    : UserRefer(required(container), column)
 {
 }
 
@@ -1483,8 +1383,7 @@ WordRefer::WordRefer(fabrication::ValueContainer& container, framework::ModelOfT
 }
 
 WordRefer::WordRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column)
-    : ReferValue(container, column),
-      word(this, schema::column::Word_word)
+    : WordRefer(required(container), column)
 {
 }
 

@@ -25,7 +25,9 @@ struct InvoiceDueRow : fabrication::Record {
     InvoiceRefer invoice;
 };
 
-// An enrolment as a record of its own holds it: the members an EnrolmentRefer carries.
+// An enrolment as a record of its own holds it: the members an EnrolmentRefer carries, the student
+// typed or, to show what a source lacking members does, a bare identity.
+template <class Student>
 struct EnrolmentRow : fabrication::Record {
     EnrolmentRow()
         : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
@@ -36,22 +38,7 @@ struct EnrolmentRow : fabrication::Record {
     CourseRefer course;
     fabrication::DateValue enrolmentDate;
     ReportToRefer reportTo;
-    StudentRefer student;
-    TrainerRefer trainer;
-};
-
-// The same with the student as a bare identity.
-struct EnrolmentWithPlainStudent : fabrication::Record {
-    EnrolmentWithPlainStudent()
-        : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
-          enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
-          reportTo(*this, schema::column::Enrolment_reportTo), student(*this, schema::column::Enrolment_student),
-          trainer(*this, schema::column::Enrolment_trainer)
-    {}
-    CourseRefer course;
-    fabrication::DateValue enrolmentDate;
-    ReportToRefer reportTo;
-    fabrication::ReferValue student;
+    Student student;
     TrainerRefer trainer;
 };
 
@@ -170,7 +157,7 @@ TEST_P(ReferenceServer, SettingFromAnEnrolmentCopiesTheNestedMembers)
 {
     Chain c = chain(true);
     com::AutoreleaseScope scope;
-    EnrolmentRow source;
+    EnrolmentRow<StudentRefer> source;
     source.loadUsing(database->queryCommand(), c.enrolment);
     InvoiceDueRow owner;
     EnrolmentRefer& refer = owner.invoice.event.enrolment;
@@ -185,7 +172,7 @@ TEST_P(ReferenceServer, SettingFromAnEnrolmentCopiesTheNestedMembers)
     EXPECT_EQ("Jones" + std::to_string(c.due), text(refer.trainer.person.name.family.displayText()));
 
     // A source whose student is a bare identity lacks the student's members.
-    EnrolmentWithPlainStudent plain;
+    EnrolmentRow<fabrication::ReferValue> plain;
     plain.loadUsing(database->queryCommand(), c.enrolment);
     EnrolmentRefer fresh(owner, schema::column::Event_enrolment);
     try {
