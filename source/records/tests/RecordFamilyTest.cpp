@@ -113,6 +113,11 @@ TEST_F(RecordFamily, EveryReferenceHoldsMembersOfItsTableInTheirColumnsOrder)
         }
         EXPECT_FALSE(names.empty());
         EXPECT_EQ(inByteOrder(names), names);
+        // Its identity alone cannot be set while it holds members; storing one leaves them be.
+        EXPECT_THROW(refer->setIdentity(5), e::Assertion);
+        EXPECT_TRUE(refer->isNull());
+        refer->storeIdentity(5);
+        EXPECT_EQ(5, refer->identity());
     }
 }
 
