@@ -39,11 +39,6 @@ struct Dues : fabrication::Query {
     InvoiceRefer invoice;
 };
 
-const Server servers[] = {
-    {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", bench::mariaDB, nullptr},
-    {"PostgreSQL", "VANTO_TEST_PGSQL_SOCKET_DIR", bench::postgreSQL, nullptr},
-};
-
 // The tables with the columns the join reads; {id} stands for each product's identity column.
 const char* const tables[] = {
     "create table [Person] ([_identity] {id}, [_ordinal] integer not null, [givenName] varchar(40), "
@@ -201,12 +196,8 @@ void runServer(const Server& server, const std::string& address)
         bench::bestOfAlternating(
             Rounds, [&] { return throughQuery(database, queryRows); }, [&] { return bareLoop(database, bareRows); },
             bestQuery, bestBare);
-        if (queryRows != bareRows || queryRows != Rows)
-            throw e::Failure("rows differ");
-        std::printf("%-10s %d rows holding an invoice reference, best of %d: query %.3f s, hand-written join %.3f s "
-                    "(processor), ratio %.2f\n",
-                    server.name, queryRows, Rounds, bestQuery, bestBare, bestQuery / bestBare);
-        std::printf("%s-invoice-seconds %.6f peer %.6f\n", server.name, bestQuery, bestBare);  // tools/bench
+        bench::reportPair(server.name, "rows holding an invoice reference", queryRows, Rows, bareRows, Rounds,
+                          "hand-written join", bestQuery, bestBare, "invoice");
     }
     bench::dropDatabase(server, address, name);
 }
@@ -229,5 +220,5 @@ int main()
         schema::define(builder);
         schema->completeNames();
     }
-    return bench::onEachServer(servers, runServer);
+    return bench::onEachServer(bench::bothServers, runServer);
 }
