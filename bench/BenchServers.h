@@ -53,6 +53,12 @@ struct Server {
     const char* createTable;
 };
 
+// The two servers, each with no table text of its own.
+inline const Server bothServers[] = {
+    {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", mariaDB, nullptr},
+    {"PostgreSQL", "VANTO_TEST_PGSQL_SOCKET_DIR", postgreSQL, nullptr},
+};
+
 inline bool isPostgreSQL(const Server& server) { return server.connection == postgreSQL; }
 
 // The benchmark's own database on the server: made anew (one an earlier run left is dropped
@@ -73,6 +79,38 @@ inline void createDatabase(const Server& server, const std::string& address, con
 inline void dropDatabase(const Server& server, const std::string& address, const std::string& name)
 {
     runOnServer(server, address, ("drop database " + name + (isPostgreSQL(server) ? " with (force)" : "")).c_str());
+}
+
+// The least times of two ways of doing the same work over the rounds, each first every other
+// round: on PostgreSQL the select that follows another pays for the end of the one before.
+template <class Ours, class Peer>
+void bestOfAlternating(int rounds, Ours ours, Peer peer, double& bestOurs, double& bestPeer)
+{
+    bestOurs = bestPeer = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        double mine = 0, theirs = 0;
+        if (round % 2 == 0) {
+            mine = ours();
+            theirs = peer();
+        } else {
+            theirs = peer();
+            mine = ours();
+        }
+        bestOurs = mine < bestOurs ? mine : bestOurs;
+        bestPeer = theirs < bestPeer ? theirs : bestPeer;
+    }
+}
+
+// The line a person reads and the line tools/bench reads ("<server>-<key>-seconds ours peer <theirs>")
+// of a comparison of best times, once both ways read the rows they should.
+inline void reportPair(const char* server, const char* what, int rows, int expectedRows, int peerRows, int rounds,
+                       const char* peerName, double ours, double peer, const char* key)
+{
+    if (rows != peerRows || rows != expectedRows)
+        throw e::Failure("rows differ");
+    std::printf("%-10s %d %s, best of %d: ours %.3f s, %s %.3f s (processor), ratio %.2f\n", server, rows, what, rounds,
+                ours, peerName, peer, ours / peer);
+    std::printf("%s-%s-seconds %.6f peer %.6f\n", server, key, ours, peer);
 }
 
 // Runs the benchmark on each server whose address is set; a missing address or a failure is

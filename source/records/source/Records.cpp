@@ -1,0 +1,68 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/Records.h"
+
+#include "core/comException.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+AgentAlter::AgentAlter()
+    : Record(schema::table::Agent),
+      address(*this, schema::column::Agent_address),
+      commission(*this, schema::column::Agent_commission),
+      email(*this, schema::column::Agent_email),
+      group(*this, schema::column::Agent_group),
+      mailingAddress(*this, schema::column::Agent_mailingAddress),
+      mailingAsAbove(*this, schema::column::Agent_mailingAsAbove),
+      name(*this, schema::column::Agent_name),
+      overseasAddress(*this, schema::column::Agent_overseasAddress),
+      phone(*this, schema::column::Agent_phone),
+      archived(*this, schema::table::Agent)
+{
+}
+
+AgentAlter::~AgentAlter() = default;
+
+DeliveryLocationAlter::IsEmployer::IsEmployer(DeliveryLocationAlter& parent)
+    : RecordExtend(parent, schema::column::DeliveryLocationIsEmployer_deliveryLocation),
+      employer(*this, schema::column::DeliveryLocationIsEmployer_employer)
+{
+}
+
+DeliveryLocationAlter::IsEmployer::~IsEmployer() = default;
+
+DeliveryLocationAlter::DeliveryLocationAlter()
+    : Record(schema::table::DeliveryLocation),
+      isEmployer(*this),
+      address(*this, schema::column::DeliveryLocation_address),
+      identifier(*this, schema::column::DeliveryLocation_identifier),
+      name(*this, schema::column::DeliveryLocation_name),
+      summary(*this, schema::column::DeliveryLocation_summary),
+      archived(*this, schema::table::DeliveryLocation)
+{
+}
+
+DeliveryLocationAlter::~DeliveryLocationAlter() = default;
+
+LocadexAlter::LocadexAlter()
+    : Record(schema::table::Locadex),
+      data(*this, schema::column::Locadex_data),
+      updated(*this, schema::column::Locadex_updated)
+{
+}
+
+LocadexAlter::~LocadexAlter() = default;
+
+TrainingPlanAlter::TrainingPlanAlter()
+    : Record(schema::table::TrainingPlan)
+{
+}
+
+TrainingPlanAlter::~TrainingPlanAlter() = default;

@@ -1,0 +1,207 @@
+// The whole family, class by class: what each record class and typed reference binds, in what
+// order, and what their statements name, against the schema the program builds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ClassCatalogue.h"
+#include "OdbcServerFixture.h"
+#include "RecordClassesTestSupport.h"
+#include "records/RecordExtend.h"
+#include "records/SqlSelect.h"
+#include "records/SystemValues.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableFormula.h"
+
+namespace {
+
+using namespace recordclassestest;
+using fabrication::Value;
+using fabrication::ValueContainer;
+
+bool derived(framework::ModelOfTableField* field)
+{
+    framework::ModelOfTableAlias* alias = nullptr;
+    framework::ModelOfTableFormula* formula = nullptr;
+    framework::ModelOfTableSpecial* system = nullptr;
+    return field->asAlias(alias) || field->asFormula(formula) || field->asSpecial(system) || field->isPart();
+}
+
+// The columns a record or part over the table binds: the schema's own, in its order, but the
+// derived and system columns and the part's link column.
+std::vector<std::string> boundColumns(framework::ModelOfTable* table, const framework::ModelOfTableField* link)
+{
+    std::vector<std::string> names;
+    framework::ModelOfTable::Fields::Iterate fields(table);
+    while (framework::ModelOfTableField* field = fields.next())
+        if (!derived(field) && field != link)
+            names.push_back(text(field->name()->text()));
+    return names;
+}
+
+// The container's values that stand for a column of their own (the parts of an address or names
+// value follow it in the list and are not members).
+std::vector<std::string> members(ValueContainer& container)
+{
+    std::vector<std::string> names;
+    ValueContainer::Values::Iterate walk(&container);
+    while (Value* value = walk.next())
+        if (!value->model() || !value->model()->isPart())
+            names.push_back(text(value->name()->text()));
+    return names;
+}
+
+std::vector<std::string> inByteOrder(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RecordFamily : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(schemadefinitiontest::builtSchema()); }
+    com::AutoreleaseScope scope;
+};
+
+TEST_F(RecordFamily, EveryClassBindsTheSchemasColumnsInByteOrderAndEndsArchivedTablesWithTheArchiveTime)
+{
+    for (const RecordClass& each : recordClasses) {
+        SCOPED_TRACE(each.name);
+        std::unique_ptr<fabrication::Record> record = each.make();
+        framework::ModelOfTable* table = *each.table;
+        ASSERT_EQ(table, record->model());
+        std::vector<std::string> expected = boundColumns(table, nullptr);
+        if (table->archivedField())
+            expected.push_back("_archived");
+        EXPECT_EQ(expected, members(*record));
+        fabrication::Value* last = nullptr;
+        for (ValueContainer::Values::Iterate walk(record.get()); Value* value = walk.next();)
+            last = value;
+        EXPECT_EQ(table->archivedField() != nullptr, dynamic_cast<fabrication::ArchivedValue*>(last) != nullptr);
+
+        fabrication::Record::Extensions::Iterate parts(record.get());
+        while (fabrication::RecordExtend_* part = parts.next()) {
+            SCOPED_TRACE(text(part->model()->name()->text()));
+            EXPECT_EQ(record.get(), part->record());
+            EXPECT_TRUE(part->isExtension());
+            // A part's row carries no archive time of its own: it goes with its record's.
+            EXPECT_EQ(boundColumns(part->model(), part->field()), members(*part));
+        }
+    }
+}
+
+// Members in the order of their columns' names, each of the referred table.
+TEST_F(RecordFamily, EveryReferenceHoldsMembersOfItsTableInTheirColumnsOrder)
+{
+    EXPECT_EQ(57u, std::size(referenceClasses));
+    for (const ReferenceClass& each : referenceClasses) {
+        SCOPED_TRACE(each.name);
+        framework::ModelOfTableRefer* column = referenceColumnTo(*each.table);
+        fabrication::Record owner(column->table());
+        std::unique_ptr<fabrication::ReferValue> refer = each.make(owner, column);
+        EXPECT_EQ(*each.table, refer->referTable());
+        std::vector<std::string> names;
+        for (ValueContainer::Values::Iterate walk(refer.get()); Value* value = walk.next();) {
+            EXPECT_EQ(*each.table, value->model()->table()) << text(value->name()->text());
+            if (!value->model()->isPart())
+                names.push_back(text(value->name()->text()));
+        }
+        EXPECT_FALSE(names.empty());
+        EXPECT_EQ(inByteOrder(names), names);
+        // Its identity alone cannot be set while it holds members; storing one leaves them be.
+        EXPECT_THROW(refer->setIdentity(5), e::Assertion);
+        EXPECT_TRUE(refer->isNull());
+        refer->storeIdentity(5);
+        EXPECT_EQ(5, refer->identity());
+    }
+}
+
+// The insert and select of each record name its stored columns in the order of its members, and
+// none of a part's.
+class RecordFamilyStatements : public SchemaServerTest {};
+
+std::vector<std::string> bracketed(const std::string& text)
+{
+    std::vector<std::string> names;
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1))
+        names.push_back(text.substr(at + 1, text.find(']', at) - at - 1));
+    return names;
+}
+
+bool inOrderWithin(const std::vector<std::string>& some, const std::vector<std::string>& all)
+{
+    size_t at = 0;
+    for (const std::string& name : some) {
+        while (at < all.size() && all[at] != name)
+            ++at;
+        if (at++ == all.size())
+            return false;
+    }
+    return true;
+}
+
+TEST_P(RecordFamilyStatements, InsertAndSelectFollowTheMembers)
+{
+    for (const RecordClass& each : recordClasses) {
+        SCOPED_TRACE(each.name);
+        framework::ModelOfTable* table = *each.table;
+        if (table->isMemory())
+            continue;
+        com::AutoreleaseScope scope;
+        std::unique_ptr<fabrication::Record> record = each.make();
+        // The system columns are the record's own, written before and after the members.
+        std::vector<std::string> order;
+        for (ValueContainer::Values::Iterate walk(record.get()); Value* value = walk.next();)
+            if (text(value->name()->text())[0] != '_')
+                order.push_back(text(value->name()->text()));
+
+        odbc::Command* command = database->queryCommand();
+        com::String insert;
+        std::uint16_t parameter = 0;
+        record->writeInsert(insert, *command, parameter, false);
+        std::string sql = text(insert);
+        std::vector<std::string> inserted = bracketed(sql.substr(0, sql.find(" values ")));
+        ASSERT_FALSE(inserted.empty());
+        EXPECT_EQ(text(table->name()->text()), inserted.front());
+        inserted.erase(inserted.begin());
+        inserted.erase(
+            std::remove_if(inserted.begin(), inserted.end(), [](const std::string& name) { return name[0] == '_'; }),
+            inserted.end());
+        EXPECT_TRUE(inOrderWithin(inserted, order)) << sql;
+        // Every stored column once; a memory or content column has none to write.
+        framework::ModelOfTable::Fields::Iterate fields(table);
+        while (framework::ModelOfTableField* field = fields.next()) {
+            if (derived(field))
+                continue;
+            framework::ModelOfTableContent* content = nullptr;
+            bool stored = !field->memory() && !field->asContent(content);
+            std::string column = text(field->name()->text());
+            EXPECT_EQ(stored, std::count(inserted.begin(), inserted.end(), column) == 1) << column << ": " << sql;
+        }
+        command->reset();
+
+        fabrication::SqlSelect select(false);
+        std::uint16_t column = 0;
+        record->writeValueColumns(select, *command, column);
+        // The record's own columns; a reference's joined columns come under the reference's alias.
+        std::vector<std::string> selected;
+        std::string own = "[" + text(table->name()->text()) + "].[", selectText = text(select.text());
+        for (size_t at = selectText.find(own); at != std::string::npos; at = selectText.find(own, at + 1)) {
+            std::string name =
+                selectText.substr(at + own.size(), selectText.find(']', at + own.size()) - at - own.size());
+            if (name[0] != '_')
+                selected.push_back(name);
+        }
+        EXPECT_TRUE(inOrderWithin(selected, order)) << text(select.text());
+        command->reset();
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(RecordFamilyStatements);
+
+}  // namespace

@@ -1,0 +1,290 @@
+// Helpers of the record classes' tests: the application's schema built once for the test program,
+// the columns that refer to a table, what a value shows in a page, a summary writer that records
+// its steps, and one database a server made once for the test program with the whole schema.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MeasureTestSupport.h"
+#include "SchemaDefinitionSupport.h"
+#include "TestDatabase.h"
+#include "core/comCritical.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "recordclasses/SummaryWriter.h"
+#include "records/Record.h"
+#include "records/ReferValue.h"
+#include "records/Value.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "toolkit/qvPara.h"
+#include "toolkit/qvPartOfPara.h"
+#include "toolkit/qvSect.h"
+#include "toolkit/qvWrite.h"
+
+namespace recordclassestest {
+
+inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
+
+// The schema's reference columns to the table, in the schema's order.
+inline std::vector<framework::ModelOfTableRefer*> columnsReferringTo(framework::ModelOfTable* table)
+{
+    std::vector<framework::ModelOfTableRefer*> found;
+    framework::Framework* schema = schemadefinitiontest::builtSchema();
+    framework::Framework::Tables::Iterate tables(schema);
+    while (framework::ModelOfTable* owner = tables.next()) {
+        framework::ModelOfTable::Fields::Iterate fields(owner);
+        while (framework::ModelOfTableField* field = fields.next()) {
+            framework::ModelOfTableRefer* refer = nullptr;
+            if (field->asRefer(refer) && refer->refer() == table)
+                found.push_back(refer);
+        }
+    }
+    return found;
+}
+
+// A reference column to the table: the schema's first, or, for a table nothing refers to yet, one
+// of a table of the tests' own beside the schema (not in its list), kept for the program.
+inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* table)
+{
+    std::vector<framework::ModelOfTableRefer*> columns = columnsReferringTo(table);
+    if (!columns.empty())
+        return columns.front();
+    static std::map<framework::ModelOfTable*, com::Retained<framework::ModelOfTable>> holders;
+    com::Retained<framework::ModelOfTable>& holder = holders[table];
+    if (!holder) {
+        holder.adopt(new framework::ModelOfTable(nullptr));
+        holder->setName(com::Atom::intern((text(table->name()->text()) + "Holder").c_str()));
+        holder->addSystemFields();
+        auto* refer = new framework::ModelOfTableRefer(nullptr, framework::ModelOfTableRefer::Refer);
+        refer->setName(table->name());
+        refer->setNullable(true);
+        holder->addField(refer);
+        refer->setTable(table);
+        refer->release();
+    }
+    framework::ModelOfTableRefer* refer = nullptr;
+    framework::ModelOfTable::Fields::Iterate fields(holder.get());
+    while (framework::ModelOfTableField* field = fields.next())
+        if (field->asRefer(refer))
+            break;
+    return refer;
+}
+
+// What Value::write writes, a run of text a string: "bold " before text in a bold font.
+inline std::vector<std::string> shown(fabrication::Value& value)
+{
+    com::AutoreleaseScope scope;
+    com::Retained<qv::Document> document = qv::Document::create();
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    value.write(write);
+    write->close();
+    std::vector<std::string> runs;
+    for (qv::PartOfPara* part = document->firstPara()->firstPart(); part; part = part->nextPart()) {
+        qv::Text* run = nullptr;
+        if (part->asText(run))
+            runs.push_back(std::string(run->font()->isBold() ? "bold " : "") + run->text().cString());
+    }
+    return runs;
+}
+
+// The text of shown, joined.
+inline std::string shownText(fabrication::Value& value)
+{
+    std::string joined;
+    for (const std::string& run : shown(value))
+        joined += run.rfind("bold ", 0) == 0 ? run.substr(5) : run;
+    return joined;
+}
+
+// A summary as its steps: "value X", "inline X" and "label column", X being the display text.
+class RecordingSummary : public SummaryWriter {
+public:
+    void writeValue(fabrication::Value& value) override { steps.push_back("value " + shownText(value)); }
+    void writeInlineValue(fabrication::Value& value) override
+    {
+        std::string shownValue = shownText(value);
+        if (!shownValue.empty())
+            steps.push_back("inline " + shownValue);
+    }
+    void writeLabel(fabrication::Value& value) override { steps.push_back("label " + text(value.name()->text())); }
+
+    std::vector<std::string> steps;
+};
+
+// One database a server, made with the whole schema the first time a test asks for it and
+// dropped when the test program ends. Each test keeps to rows of its own.
+class SharedDatabases : public ::testing::Environment {
+public:
+    struct Shared {
+        std::string name;
+        com::Retained<odbc::Database> database;
+    };
+
+    static odbc::Database* of(testsupport::Server server, std::string& name)
+    {
+        Shared& shared = instance()._shared[server];
+        if (!shared.database) {
+            shared.name = testsupport::uniqueDatabaseName("vanto_classes");
+            testsupport::createDatabase(server, shared.name);
+            com::AutoreleaseScope scope;
+            std::string connection = testsupport::connectionString(server, shared.name);
+            shared.database = odbc::Database::open(&instance()._critical, connection.c_str(), "shown");
+            com::Retained<querytest::StepDisplay> display;
+            display.adopt(new querytest::StepDisplay());
+            display->rootProgress()->start();
+            schemadefinitiontest::builtApplication().prepareDatabase(shared.database, display->rootProgress());
+        }
+        name = shared.name;
+        return shared.database;
+    }
+
+    void TearDown() override
+    {
+        for (auto& [server, shared] : _shared) {
+            shared.database.clear();
+            testsupport::dropDatabase(server, shared.name);
+        }
+        _shared.clear();
+    }
+
+private:
+    static SharedDatabases& instance()
+    {
+        static SharedDatabases* made = [] {
+            auto* environment = new SharedDatabases();
+            ::testing::AddGlobalTestEnvironment(environment);
+            return environment;
+        }();
+        return *made;
+    }
+
+    com::Critical _critical;
+    std::map<testsupport::Server, Shared> _shared;
+};
+
+// A test on both servers over the shared database of the server.
+class SchemaServerTest : public ::testing::TestWithParam<testsupport::Server> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(schemadefinitiontest::builtSchema());
+        try {
+            database = SharedDatabases::of(GetParam(), databaseName);
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    bool isMariaDB() const { return GetParam() == testsupport::Server::MariaDB; }
+    // Runs SQL (brackets allowed) on a query command of the shared database.
+    void run(const std::string& sql)
+    {
+        com::AutoreleaseScope scope;
+        database->queryCommand()->execute(sql.c_str());
+    }
+
+    // A name quoted for the server's own client.
+    std::string quoted(const std::string& name) const { return isMariaDB() ? "`" + name + "`" : "\"" + name + "\""; }
+    // SQL with bracketed names in the quotes of the server's own client.
+    std::string clientSql(std::string sql) const
+    {
+        for (char& c : sql)
+            if (c == '[' || c == ']')
+                c = isMariaDB() ? '`' : '"';
+        return sql;
+    }
+    // The rows of a select through the server's own client, the fields of each row.
+    std::vector<std::vector<std::string>> rows(const std::string& sql)
+    {
+        std::vector<std::vector<std::string>> found;
+        std::stringstream lines(testsupport::runSql(GetParam(), databaseName, sql));
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.empty())
+                continue;
+            std::vector<std::string> fields;
+            std::stringstream cells(line);
+            std::string cell;
+            while (std::getline(cells, cell, isMariaDB() ? '\t' : '|'))
+                fields.push_back(cell == "NULL" ? "" : cell);
+            found.push_back(fields);
+        }
+        return found;
+    }
+    // An identity no other row of the test program takes, and far above those the tables issue.
+    static int newIdentity()
+    {
+        static int last = 1000000;
+        return ++last;
+    }
+    // Adds the insert of a row with the values given (SQL literals) to the pending statements;
+    // every other column that may not be null takes a value of its type. Foreign keys are not
+    // checked while the pending rows go in, so that they may go in any order.
+    void insert(const std::string& table, int identity, std::vector<std::pair<std::string, std::string>> values)
+    {
+        values.emplace_back("_identity", std::to_string(identity));
+        for (const auto& [column, type] : notNull(table)) {
+            if (std::any_of(values.begin(), values.end(), [&](const auto& value) { return value.first == column; }))
+                continue;
+            std::string value = "'v'";
+            if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
+                value = "1";
+            else if (type == "date")
+                value = "'2020-01-01'";
+            else if (type.find("time") != std::string::npos)
+                value = "'2020-01-01 00:00:00'";
+            values.emplace_back(column, value);
+        }
+        std::string columns, literals;
+        for (const auto& [column, literal] : values) {
+            columns += (columns.empty() ? "" : ", ") + quoted(column);
+            literals += (literals.empty() ? "" : ", ") + literal;
+        }
+        pending += "insert into " + quoted(table) + " (" + columns + ") values (" + literals + ");\n";
+    }
+    void flush()
+    {
+        testsupport::runSql(
+            GetParam(), databaseName,
+            (isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") + pending);
+        pending.clear();
+    }
+
+    com::Process process;
+    com::AutoreleaseScope processScope;
+    std::string databaseName;
+    odbc::Database* database = nullptr;
+    std::string pending;
+
+private:
+    // The columns of the table that may not be null, with their types, asked once a server.
+    const std::vector<std::pair<std::string, std::string>>& notNull(const std::string& table)
+    {
+        static std::map<std::pair<testsupport::Server, std::string>, std::vector<std::pair<std::string, std::string>>>
+            known;
+        auto [at, isNew] = known.try_emplace({GetParam(), table});
+        if (isNew)
+            for (const auto& row :
+                 rows("select column_name, data_type from information_schema.columns where " +
+                      (isMariaDB() ? "table_schema = '" + databaseName + "'" : std::string("table_schema = 'public'")) +
+                      " and table_name = '" + table + "' and is_nullable = 'NO' and column_name <> '_identity'"))
+                at->second.emplace_back(row.at(0), row.at(1));
+        return at->second;
+    }
+};
+
+}  // namespace recordclassestest
