@@ -1,8 +1,6 @@
 #include "records/ConditionValues.h"
 
-#include "odbc/odbcCommand.h"
-#include "records/BufferBinding.h"
-#include "records/Numbering.h"
+#include "core/comException.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
@@ -14,108 +12,142 @@ namespace {
 
 const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
 
-// " from [T] where [T].[refer] = [outer].[_identity]" for a correlated aggregate, else
-// " from [T]"; answers whether a where clause was written.
-bool writeAggregateFrom(com::String& out, framework::ModelOfTable* table, framework::ModelOfTableRefer* refer,
-                        ValueContainer* outer)
+void check(bool holds, const char* expression)
 {
-    const char* name = text(table->name());
-    if (!refer) {
-        out.appendFormat(" from [%s]", name);
-        return false;
-    }
-    out.appendFormat(" from [%s] where [%s].[%s] = [%s].[_identity]", name, name, text(refer->name()),
-                     text(outer->alias()));
-    return true;
+    if (!holds)
+        throw e::Assertion(expression, __FILE__, __LINE__);
+}
+
+framework::ModelOfTableField* sameTableOrWhole(framework::ModelOfTableRefer* parent,
+                                               framework::ModelOfTableField* model)
+{
+    check(parent == nullptr || parent->table() == model->table(), "parent==0 || parent->table()==model->table()");
+    return model;
+}
+
+framework::ModelOfTableField* moneyOfParent(framework::ModelOfTableRefer* parent, framework::ModelOfTableField* money,
+                                            framework::ModelOfTableField* skip)
+{
+    check(parent != nullptr, "parent");
+    check(parent->table() == money->table(), "parent->table()==model->table()");
+    if (skip)
+        check(skip->table() == money->table(), "skip->table()==model->table()");
+    return money;
 }
 
 }  // namespace
 
-InjectValue::InjectValue(ValueContainer& container, framework::ModelOfTableField* model,
-                         framework::ModelOfTable* injected)
-    : StoredValue(container, model)
-{
-    _injected.setTable(injected->name());
-    container.makeAlias(_injected);
-}
-
-void InjectValue::makeAliases(const TableAlias& naming, com::String& candidate) { _injected.avoid(naming, candidate); }
-
-void InjectValue::assign(const Value& other) { _identity.assign(dynamic_cast<const InjectValue&>(other)._identity); }
-
-DateMax::DateMax(ValueContainer& container, framework::ModelOfTableField* date, framework::ModelOfTableRefer* refer)
-    : ComputedValue(container, date), _table(date->table()), _refer(refer)
+DateMax::DateMax(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* date)
+    : DateAggregate(container, sameTableOrWhole(parent, date), parent)
 {}
 
 DateMax::~DateMax() { Where::clear(); }
 
-com::Atom* DateMax::whereAlias() const { return _table->name(); }
+framework::ModelOfTable* DateMax::childTable() const { return Value::model()->table(); }
 
-void DateMax::writeSelect(com::String& out, odbc::Command& command, std::uint16_t& parameter, bool selectAll)
+void DateMax::writeSubSelect(com::String& out, odbc::Command& command, std::uint16_t& parameter, bool star)
 {
-    if (selectAll)
+    if (star)
         out.appendText("(select *");
     else
-        out.appendFormat("(select max([%s].[%s])", text(_table->name()), text(name()));
-    bool correlated = writeAggregateFrom(out, _table, _refer, container());
-    Where::write(out, command, parameter, correlated);
+        out.appendFormat("(select max([%s].[%s])", text(childTable()->name()), text(name()));
+    appendFrom(out, childTable());
+    Where::write(out, command, parameter, parentField() != nullptr);
     out.appendCharacter(')');
 }
 
-com::String DateMax::displayText() const { return date().isNull() ? com::String() : date().toText(); }
+bool DateMax::containsValue(const Value* value) const { return value == this || ValueContainer::containsValue(value); }
 
-void DateMax::bindColumn(odbc::Command& command, std::uint16_t& column)
+bool DateMax::findContainerOfTable(ValueContainer*&, const framework::ModelOfTable*) { COM_NOT_WRITTEN_YET(); }
+
+bool DateMax::findValue(Value*& value, const framework::ModelOfTableField* model)
 {
-    bindColumnOf(command, nextNumber(column), date());
+    return ValueContainer::findValue(value, model);
 }
 
-void DateMax::getData(odbc::Command& command, std::uint16_t& column)
-{
-    readColumnOf(command, nextNumber(column), date());
-}
-
-void DateMax::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
+void DateMax::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     com::String sub;
-    writeSelect(sub, command, column, false);
+    writeSubSelect(sub, command, parameter, false);
     select.addColumn(", %s", sub.text());
 }
 
-MoneySum::MoneySum(ValueContainer& container, framework::ModelOfTableField* amount, framework::ModelOfTableRefer* refer,
-                   framework::ModelOfTableField* exclusion, std::int32_t excluded)
-    : ComputedValue(container, amount), _table(amount->table()), _refer(refer), _exclusion(exclusion),
-      _excluded(excluded)
+void DateMax::makeAlias(TableAlias&) { COM_NOT_WRITTEN_YET(); }
+
+std::int32_t DateMax::identity() const { COM_NOT_WRITTEN_YET(); }
+
+bool DateMax::isNew() const { COM_NOT_WRITTEN_YET(); }
+
+bool DateMax::asQuery(Query*&) { return false; }
+
+bool DateMax::asRecord(Record*&) { return false; }
+
+bool DateMax::asWhere(Where*& where)
+{
+    where = this;
+    return true;
+}
+
+com::Atom* DateMax::alias() const { return childTable()->name(); }
+
+bool DateMax::isExtension() const { COM_NOT_WRITTEN_YET(); }
+
+com::Atom* DateMax::identityColumn() const
+{
+    static com::Atom* atom = com::Atom::intern("_identity");
+    return atom;
+}
+
+bool DateMax::tableName(com::Atom*&) const { COM_NOT_WRITTEN_YET(); }
+
+framework::ModelOfTable* DateMax::model() const { COM_NOT_WRITTEN_YET(); }
+
+MoneySum::MoneySum(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* money,
+                   framework::ModelOfTableField* skip, std::int32_t skipNumber)
+    : IntegerAggregate(container, moneyOfParent(parent, money, skip), parent), _skip(skip), _skipNumber(skipNumber)
 {}
 
-void MoneySum::writeSelect(com::String& out, odbc::Command&, std::uint16_t&, bool selectAll)
+void MoneySum::writeSubSelect(com::String& out, odbc::Command&, std::uint16_t&, bool star)
 {
-    if (selectAll)
+    const char* table = text(Value::model()->table()->name());
+    if (star)
         out.appendText("(select *");
     else
-        out.appendFormat("(select sum([%s].[%s])", text(_table->name()), text(name()));
-    bool correlated = writeAggregateFrom(out, _table, _refer, container());
-    if (_exclusion && _excluded != 0)
-        out.appendFormat(" %s [%s].[%s] <> %d", correlated ? "and" : "where", text(_table->name()),
-                         text(_exclusion->name()), _excluded);
+        out.appendFormat("(select sum([%s].[%s])", table, text(name()));
+    appendFrom(out, Value::model()->table());
+    // A null skip column fails "<>" too: such rows are left out with the skipped ones.
+    if (_skip && _skipNumber != 0)
+        out.appendFormat(" %s [%s].[%s] <> %d", "and", table, text(_skip->name()), _skipNumber);
     out.appendCharacter(')');
 }
 
-com::String MoneySum::displayText() const { return com::formatMoney(_sum.value()); }
-
-void MoneySum::bindColumn(odbc::Command& command, std::uint16_t& column)
+void MoneySum::whereCompareValue(Comparison comparison, MoneyValue& other)
 {
-    bindColumnOf(command, nextNumber(column), _sum);
+    Where* where = nullptr;
+    if (containerAsWhere(where))
+        where->addMoneySumCompare(*this, comparison, other);
 }
 
-void MoneySum::getData(odbc::Command& command, std::uint16_t& column)
+void MoneySum::whereExists()
 {
-    readColumnOf(command, nextNumber(column), _sum);
+    Where* where = nullptr;
+    if (containerAsWhere(where))
+        where->addMoneySumExists(*this);
 }
 
-void MoneySum::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
+void MoneySum::whereNotExists()
+{
+    Where* where = nullptr;
+    if (containerAsWhere(where))
+        where->addMoneySumNotExists(*this);
+}
+
+com::String MoneySum::displayText() const { return com::formatMoney(storage().value()); }
+
+void MoneySum::writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {
     com::String sub;
-    writeSelect(sub, command, column, false);
+    writeSubSelect(sub, command, parameter, false);
     select.addColumn(", %s", sub.text());
 }
 

@@ -1,10 +1,13 @@
 #include "records/SubQueryValue.h"
 
+#include "core/comInteger.h"
 #include "odbc/odbcCommand.h"
+#include "records/BufferBinding.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
+#include "values/comMoney.h"
 
 namespace fabrication {
 
@@ -207,37 +210,65 @@ void SubQueryValue::columnReference(SqlSelect& select, odbc::Command& command, s
     select.appendText("(%s)", sub.text());
 }
 
+IntegerStorage::~IntegerStorage() = default;
+
+template <class Storage>
+void AggregateOf<Storage>::bindColumn(odbc::Command& command, std::uint16_t& column)
+{
+    bindColumnOf(command, nextNumber(column), storage());
+}
+
+template <class Storage>
+void AggregateOf<Storage>::getData(odbc::Command& command, std::uint16_t& column)
+{
+    readColumnOf(command, nextNumber(column), storage());
+}
+
+template class AggregateOf<IntegerStorage>;
+template class AggregateOf<DateStorage>;
+template class AggregateOf<TimeStorage>;
+
+com::String IntegerOf::displayText() const { return com::integerText(storage().value()); }
+
 namespace {
 
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Integer& buffer)
+// The Where of the query that holds a value, when it has one.
+Where* holdingWhere(Value& value)
 {
-    command.bindInteger(number, buffer);
+    Where* where = nullptr;
+    return value.container()->asWhere(where) ? where : nullptr;
 }
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Date& buffer) { command.bindDate(number, buffer); }
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Time& buffer) { command.bindTime(number, buffer); }
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Integer& buffer)
-{
-    command.getInteger(number, buffer);
-}
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Date& buffer) { command.getDate(number, buffer); }
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Time& buffer) { command.getTime(number, buffer); }
 
 }  // namespace
 
-template <class Buffer>
-void AggregateOf<Buffer>::bindColumn(odbc::Command& command, std::uint16_t& column)
+void CountOf::whereEquals(std::int32_t count)
 {
-    bindResult(command, nextNumber(column), _storage);
+    if (Where* where = holdingWhere(*this))
+        where->addCountEquals(*this, count);
 }
 
-template <class Buffer>
-void AggregateOf<Buffer>::getData(odbc::Command& command, std::uint16_t& column)
+void CountOf::whereNotEquals(std::int32_t count)
 {
-    readResult(command, nextNumber(column), _storage);
+    if (Where* where = holdingWhere(*this))
+        where->addCountNotEquals(*this, count);
 }
 
-template class AggregateOf<odbc::Integer>;
-template class AggregateOf<odbc::Date>;
-template class AggregateOf<odbc::Time>;
+void CountOfNull::whereEquals(std::int32_t count)
+{
+    if (Where* where = holdingWhere(*this))
+        where->addCountNullEquals(*this, count);
+}
+
+void CountOfNull::whereNotEquals(std::int32_t count)
+{
+    if (Where* where = holdingWhere(*this))
+        where->addCountNullNotEquals(*this, count);
+}
+
+com::String DateOf::displayText() const { return storage().isNull() ? com::String() : storage().toText(); }
+
+com::String MoneySumOf::displayText() const { return com::formatMoney(storage().value()); }
+
+com::String TimeMaxOf::displayText() const { return storage().isNull() ? com::String() : storage().toText(); }
 
 }  // namespace fabrication

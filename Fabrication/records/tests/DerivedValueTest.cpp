@@ -46,10 +46,10 @@ public:
 
 struct PlaceFigures : fabrication::Query {
     explicit PlaceFigures(VisitTables& t)
-        : Query(t.place), visits(*this, t.visitPlace), fees(*this, t.fee, t.visitPlace),
+        : Query(t.place), visits(*this, t.visitPlace), fees(*this, t.visitPlace, t.fee),
           first(*this, t.visitPlace, t.day), last(*this, t.visitPlace, t.until, t.day),
           hours(*this, t.visitPlace, t.hours), country(*this, t.visitPlace, t.visitCountry),
-          latest(*this, t.day, t.visitPlace)
+          latest(*this, t.visitPlace, t.day)
     {}
     fabrication::CountValue visits;
     fabrication::MoneySum fees;
