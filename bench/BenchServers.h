@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/comCritical.h"
 #include "core/comException.h"
@@ -73,6 +74,52 @@ inline void createDatabase(const Server& server, const std::string& address, con
 inline void dropDatabase(const Server& server, const std::string& address, const std::string& name)
 {
     runOnServer(server, address, ("drop database " + name + (isPostgreSQL(server) ? " with (force)" : "")).c_str());
+}
+
+// The benchmark's own database, made anew on the server and filled by the statements of its
+// product; run gets it open, and it is dropped afterwards.
+template <int M, int P, class Run>
+void withFilledDatabase(const Server& server, const std::string& address, const std::string& name,
+                        const char* const (&fillMariaDB)[M], const char* const (&fillPostgreSQL)[P], Run run)
+{
+    com::Critical critical;
+    createDatabase(server, address, name);
+    {
+        com::AutoreleaseScope scope;
+        com::Retained<odbc::Database> database(
+            odbc::Database::open(&critical, server.connection(address, name).c_str(), "bench"));
+        odbc::Command* setup = database->queryCommand();
+        if (isPostgreSQL(server)) {
+            for (const char* sql : fillPostgreSQL)
+                setup->execute(sql);
+        } else {
+            for (const char* sql : fillMariaDB)
+                setup->execute(sql);
+        }
+        run(database.get());
+    }
+    dropDatabase(server, address, name);
+}
+
+// The least time of ours and of the peer over the rounds, each going first every other round: on
+// PostgreSQL the select that follows another pays for the end of the one before.
+template <class Ours, class Peer>
+std::pair<double, double> bestOfAlternating(int rounds, Ours ours, Peer peer)
+{
+    double bestOurs = 1e9, bestPeer = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        double our = 0, their = 0;
+        if (round % 2 == 0) {
+            our = ours();
+            their = peer();
+        } else {
+            their = peer();
+            our = ours();
+        }
+        bestOurs = our < bestOurs ? our : bestOurs;
+        bestPeer = their < bestPeer ? their : bestPeer;
+    }
+    return {bestOurs, bestPeer};
 }
 
 // Runs the benchmark on each server whose address is set; a missing address or a failure is

@@ -2,7 +2,8 @@
 // their children and the sum of the children's amounts, 500,000 children in all, read through a
 // Query holding a CountValue and a MoneySum (one correlated sub-select each per parent), beside the
 // grouped left join that a developer would write by hand for the same figures. The child's
-// reference column is indexed, as the schema writer indexes every reference. The work is the
+// reference column is indexed, as the schema writer indexes every reference; the children of one
+// parent are spread over the table, as rows added over time are. The work is the
 // server's, so the elapsed time counts here (not this process's processor time); each is run seven
 // times, each first every other round, and the least time of each counts. The servers are those
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
@@ -116,8 +117,10 @@ const char* const fillPostgreSQL[] = {
     "insert into [Child] ([_ordinal], [parent], [amount]) select 1, 1 + i % 10000, i % 1000 from "
     "generate_series(1, 500000) i",
     "create index [Child_parent] on [Child] ([parent])",
-    "analyze [Parent]",
-    "analyze [Child]",
+    // The state autovacuum leaves a loaded table in, taken now so that it does not start halfway
+    // through the rounds: the visibility map lets the count read the index alone.
+    "vacuum analyze [Parent]",
+    "vacuum analyze [Child]",
 };
 
 // The figures by hand: one grouped left join, the same columns bound to the same kinds of buffers.
@@ -168,45 +171,21 @@ double grouped(odbc::Database* database, int& rows, long long& checksum)
 
 void runServer(Model& model, const Server& server, const std::string& address)
 {
-    com::Critical critical;
-    const std::string name = "vanto_derived_bench";
-    bool postgres = bench::isPostgreSQL(server);
-    bench::createDatabase(server, address, name);
-    {
-        com::AutoreleaseScope scope;
-        com::Retained<odbc::Database> database(
-            odbc::Database::open(&critical, server.connection(address, name).c_str(), "bench"));
-        odbc::Command* setup = database->queryCommand();
-        if (postgres) {
-            for (const char* sql : fillPostgreSQL)
-                setup->execute(sql);
-        } else {
-            for (const char* sql : fillMariaDB)
-                setup->execute(sql);
-        }
-        double bestQuery = 1e9, bestHand = 1e9;
-        int queryRows = 0, handRows = 0;
-        long long queryChecksum = 0, handChecksum = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            double hand = 0, query = 0;
-            if (round % 2 == 0) {
-                query = throughQuery(model, database, queryRows, queryChecksum);
-                hand = grouped(database, handRows, handChecksum);
-            } else {
-                hand = grouped(database, handRows, handChecksum);
-                query = throughQuery(model, database, queryRows, queryChecksum);
-            }
-            bestQuery = query < bestQuery ? query : bestQuery;
-            bestHand = hand < bestHand ? hand : bestHand;
-        }
-        if (queryRows != Parents || handRows != Parents || queryChecksum != handChecksum)
-            throw e::Failure("the figures differ");
-        std::printf("%-10s %d parents over %d children, count and sum, best of %d: sub-selects %.3f s, grouped "
-                    "join %.3f s (elapsed), ratio %.2f\n",
-                    server.name, queryRows, Children, Rounds, bestQuery, bestHand, bestQuery / bestHand);
-        std::printf("%s-derived-seconds %.6f peer %.6f\n", server.name, bestQuery, bestHand);  // tools/bench
-    }
-    bench::dropDatabase(server, address, name);
+    bench::withFilledDatabase(
+        server, address, "vanto_derived_bench", fillMariaDB, fillPostgreSQL, [&](odbc::Database* database) {
+            int queryRows = 0, handRows = 0;
+            long long queryChecksum = 0, handChecksum = 0;
+            auto [bestQuery, bestHand] = bench::bestOfAlternating(
+                Rounds, [&] { return throughQuery(model, database, queryRows, queryChecksum); },
+                [&] { return grouped(database, handRows, handChecksum); });
+            if (queryRows != Parents || handRows != Parents || queryChecksum != handChecksum)
+                throw e::Failure("the figures differ");
+            std::printf("%-10s %d parents over %d children, count and sum, best of %d: "
+                        "sub-selects %.3f s, grouped join %.3f s (elapsed), ratio %.2f\n",
+                        server.name, queryRows, Children, Rounds, bestQuery, bestHand, bestQuery / bestHand);
+            // tools/bench reads this line.
+            std::printf("%s-derived-seconds %.6f peer %.6f\n", server.name, bestQuery, bestHand);
+        });
 }
 
 }  // namespace

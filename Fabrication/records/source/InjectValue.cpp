@@ -44,32 +44,15 @@ void InjectValue::construct()
 
 InjectValue::~InjectValue() = default;
 
-void InjectValue::whereEquals(std::int32_t identity)
-{
-    Where* where = nullptr;
-    if (containerAsWhere(where))
-        where->addInjectEquals(*this, identity);
-}
+void InjectValue::whereEquals(std::int32_t identity) { addToHolder(*this, &Where::addInjectEquals, identity); }
 
-void InjectValue::whereEqualsRecord(Record& record)
-{
-    Where* where = nullptr;
-    if (containerAsWhere(where))
-        where->addInjectEqualsRecord(*this, record);
-}
+void InjectValue::whereEqualsRecord(Record& record) { addToHolder(*this, &Where::addInjectEqualsRecord, record); }
 
-void InjectValue::whereEqualsRefer(ReferValue& refer)
-{
-    Where* where = nullptr;
-    if (containerAsWhere(where))
-        where->addInjectEqualsRefer(*this, refer);
-}
+void InjectValue::whereEqualsRefer(ReferValue& refer) { addToHolder(*this, &Where::addInjectEqualsRefer, refer); }
 
 void InjectValue::whereEqualsReverse(const ReverseValue& reverse)
 {
-    Where* where = nullptr;
-    if (containerAsWhere(where))
-        where->addInjectEquals(*this, reverse.identity());
+    addToHolder(*this, &Where::addInjectEquals, reverse.identity());
 }
 
 void InjectValue::clear()

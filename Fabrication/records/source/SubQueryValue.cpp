@@ -230,40 +230,13 @@ template class AggregateOf<TimeStorage>;
 
 com::String IntegerOf::displayText() const { return com::integerText(storage().value()); }
 
-namespace {
+void CountOf::whereEquals(std::int32_t count) { addToHolder(*this, &Where::addCountEquals, count); }
 
-// The Where of the query that holds a value, when it has one.
-Where* holdingWhere(Value& value)
-{
-    Where* where = nullptr;
-    return value.container()->asWhere(where) ? where : nullptr;
-}
+void CountOf::whereNotEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNotEquals, count); }
 
-}  // namespace
+void CountOfNull::whereEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNullEquals, count); }
 
-void CountOf::whereEquals(std::int32_t count)
-{
-    if (Where* where = holdingWhere(*this))
-        where->addCountEquals(*this, count);
-}
-
-void CountOf::whereNotEquals(std::int32_t count)
-{
-    if (Where* where = holdingWhere(*this))
-        where->addCountNotEquals(*this, count);
-}
-
-void CountOfNull::whereEquals(std::int32_t count)
-{
-    if (Where* where = holdingWhere(*this))
-        where->addCountNullEquals(*this, count);
-}
-
-void CountOfNull::whereNotEquals(std::int32_t count)
-{
-    if (Where* where = holdingWhere(*this))
-        where->addCountNullNotEquals(*this, count);
-}
+void CountOfNull::whereNotEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNullNotEquals, count); }
 
 com::String DateOf::displayText() const { return storage().isNull() ? com::String() : storage().toText(); }
 
