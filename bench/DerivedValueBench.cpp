@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchModel.h"
 #include "BenchServers.h"
 #include "core/comCritical.h"
 #include "formats/xmlItem.h"
@@ -35,26 +36,8 @@ constexpr int Children = 500000;
 
 using bench::Server;
 
-framework::ModelOfTable* addTable(framework::Framework* framework, const char* name)
-{
-    auto* table = new framework::ModelOfTable(nullptr);
-    table->setName(com::Atom::intern(name));
-    table->setModified(false);
-    table->addSystemFields();
-    framework->addTable(table);
-    table->release();
-    return table;
-}
-
-template <class Field, class... Arguments>
-Field* add(framework::ModelOfTable* table, const char* name, Arguments... arguments)
-{
-    auto* field = new Field(nullptr, arguments...);
-    field->setName(com::Atom::intern(name));
-    table->addField(field);
-    field->release();
-    return field;
-}
+using bench::addField;
+using bench::addTable;
 
 struct Model {
     Model()
@@ -64,12 +47,12 @@ struct Model {
             framework::FrameworkSourceXml::forDocumentElement(document->addElement("application"))));
         framework->becomeCurrent();
         parents = addTable(framework, "Parent");
-        name = add<framework::ModelOfTableString>(parents, "name", &framework::frameworkType::string);
+        name = addField<framework::ModelOfTableString>(parents, "name", &framework::frameworkType::string);
         name->setLength(40);
         children = addTable(framework, "Child");
-        parent = add<framework::ModelOfTableRefer>(children, "parent", framework::ModelOfTableRefer::Refer);
+        parent = addField<framework::ModelOfTableRefer>(children, "parent", framework::ModelOfTableRefer::Refer);
         parent->setTable(parents);
-        amount = add<framework::ModelOfTableMoney>(children, "amount");
+        amount = addField<framework::ModelOfTableMoney>(children, "amount");
         amount->setNullable(true);
     }
 
