@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/comCritical.h"
 #include "core/comException.h"
@@ -81,24 +83,57 @@ inline void dropDatabase(const Server& server, const std::string& address, const
     runOnServer(server, address, ("drop database " + name + (isPostgreSQL(server) ? " with (force)" : "")).c_str());
 }
 
-// The least times of two ways of doing the same work over the rounds, each first every other
-// round: on PostgreSQL the select that follows another pays for the end of the one before.
+// The benchmark's own database, made anew on the server and filled by the statements of its
+// product; run gets it open, and it is dropped afterwards.
+template <int M, int P, class Run>
+void withFilledDatabase(const Server& server, const std::string& address, const std::string& name,
+                        const char* const (&fillMariaDB)[M], const char* const (&fillPostgreSQL)[P], Run run)
+{
+    com::Critical critical;
+    createDatabase(server, address, name);
+    {
+        com::AutoreleaseScope scope;
+        com::Retained<odbc::Database> database(
+            odbc::Database::open(&critical, server.connection(address, name).c_str(), "bench"));
+        odbc::Command* setup = database->queryCommand();
+        if (isPostgreSQL(server)) {
+            for (const char* sql : fillPostgreSQL)
+                setup->execute(sql);
+        } else {
+            for (const char* sql : fillMariaDB)
+                setup->execute(sql);
+        }
+        run(database.get());
+    }
+    dropDatabase(server, address, name);
+}
+
+// The least time of ours and of the peer over the rounds, each going first every other round: on
+// PostgreSQL the select that follows another pays for the end of the one before.
+template <class Ours, class Peer>
+std::pair<double, double> bestOfAlternating(int rounds, Ours ours, Peer peer)
+{
+    double bestOurs = 1e9, bestPeer = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        double our = 0, their = 0;
+        if (round % 2 == 0) {
+            our = ours();
+            their = peer();
+        } else {
+            their = peer();
+            our = ours();
+        }
+        bestOurs = our < bestOurs ? our : bestOurs;
+        bestPeer = their < bestPeer ? their : bestPeer;
+    }
+    return {bestOurs, bestPeer};
+}
+
+// The same, into two variables.
 template <class Ours, class Peer>
 void bestOfAlternating(int rounds, Ours ours, Peer peer, double& bestOurs, double& bestPeer)
 {
-    bestOurs = bestPeer = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        double mine = 0, theirs = 0;
-        if (round % 2 == 0) {
-            mine = ours();
-            theirs = peer();
-        } else {
-            theirs = peer();
-            mine = ours();
-        }
-        bestOurs = mine < bestOurs ? mine : bestOurs;
-        bestPeer = theirs < bestPeer ? theirs : bestPeer;
-    }
+    std::tie(bestOurs, bestPeer) = bestOfAlternating(rounds, ours, peer);
 }
 
 // The line a person reads and the line tools/bench reads ("<server>-<key>-seconds ours peer <theirs>")

@@ -1,10 +1,13 @@
 #include "records/SubQueryValue.h"
 
+#include "core/comInteger.h"
 #include "odbc/odbcCommand.h"
+#include "records/BufferBinding.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
+#include "values/comMoney.h"
 
 namespace fabrication {
 
@@ -207,37 +210,38 @@ void SubQueryValue::columnReference(SqlSelect& select, odbc::Command& command, s
     select.appendText("(%s)", sub.text());
 }
 
-namespace {
+IntegerStorage::~IntegerStorage() = default;
 
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Integer& buffer)
+template <class Storage>
+void AggregateOf<Storage>::bindColumn(odbc::Command& command, std::uint16_t& column)
 {
-    command.bindInteger(number, buffer);
-}
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Date& buffer) { command.bindDate(number, buffer); }
-void bindResult(odbc::Command& command, std::uint16_t number, odbc::Time& buffer) { command.bindTime(number, buffer); }
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Integer& buffer)
-{
-    command.getInteger(number, buffer);
-}
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Date& buffer) { command.getDate(number, buffer); }
-void readResult(odbc::Command& command, std::uint16_t number, odbc::Time& buffer) { command.getTime(number, buffer); }
-
-}  // namespace
-
-template <class Buffer>
-void AggregateOf<Buffer>::bindColumn(odbc::Command& command, std::uint16_t& column)
-{
-    bindResult(command, nextNumber(column), _storage);
+    bindColumnOf(command, nextNumber(column), storage());
 }
 
-template <class Buffer>
-void AggregateOf<Buffer>::getData(odbc::Command& command, std::uint16_t& column)
+template <class Storage>
+void AggregateOf<Storage>::getData(odbc::Command& command, std::uint16_t& column)
 {
-    readResult(command, nextNumber(column), _storage);
+    readColumnOf(command, nextNumber(column), storage());
 }
 
-template class AggregateOf<odbc::Integer>;
-template class AggregateOf<odbc::Date>;
-template class AggregateOf<odbc::Time>;
+template class AggregateOf<IntegerStorage>;
+template class AggregateOf<DateStorage>;
+template class AggregateOf<TimeStorage>;
+
+com::String IntegerOf::displayText() const { return com::integerText(storage().value()); }
+
+void CountOf::whereEquals(std::int32_t count) { addToHolder(*this, &Where::addCountEquals, count); }
+
+void CountOf::whereNotEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNotEquals, count); }
+
+void CountOfNull::whereEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNullEquals, count); }
+
+void CountOfNull::whereNotEquals(std::int32_t count) { addToHolder(*this, &Where::addCountNullNotEquals, count); }
+
+com::String DateOf::displayText() const { return storage().isNull() ? com::String() : storage().toText(); }
+
+com::String MoneySumOf::displayText() const { return com::formatMoney(storage().value()); }
+
+com::String TimeMaxOf::displayText() const { return storage().isNull() ? com::String() : storage().toText(); }
 
 }  // namespace fabrication

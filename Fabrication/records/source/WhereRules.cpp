@@ -145,7 +145,7 @@ void WhereDateMaxOfValue::write(com::String& out, odbc::Command& command, std::u
 void WhereDateMax::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
-    _aggregate->writeSelect(out, command, parameter, false);
+    _aggregate->writeSubSelect(out, command, parameter, false);
     out.appendFormat(" %s ?", comparisonText(_comparison));
     bindParameterOf(command, nextNumber(parameter), *_parameter);
 }
@@ -154,13 +154,13 @@ void WhereDateMaxExist::write(com::String& out, odbc::Command& command, std::uin
 {
     level->beginCondition(out);
     out.appendText(_exists ? "exists " : "not exists ");
-    _aggregate->writeSelect(out, command, parameter, true);
+    _aggregate->writeSubSelect(out, command, parameter, true);
 }
 
 void WhereMoneySum::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
-    _aggregate->writeSelect(out, command, parameter, false);
+    _aggregate->writeSubSelect(out, command, parameter, false);
     out.appendFormat(" %s ", comparisonText(_comparison));
     appendColumn(out, *_other);
 }
@@ -169,7 +169,7 @@ void WhereMoneySumExist::write(com::String& out, odbc::Command& command, std::ui
 {
     level->beginCondition(out);
     out.appendText(_exists ? "exists " : "not exists ");
-    _aggregate->writeSelect(out, command, parameter, true);
+    _aggregate->writeSubSelect(out, command, parameter, true);
 }
 
 void WhereSubQueryExist::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ClassificationTestSupport.h"
 #include "OdbcServerFixture.h"
@@ -13,12 +14,26 @@
 #include "odbc/odbcTransaction.h"
 #include "records/AggregateValues.h"
 #include "records/ConditionValues.h"
+#include "records/FixedPointValues.h"
 #include "records/SqlSelect.h"
+#include "records/TimeValue.h"
 #include "schema/ModelOfTableNumber.h"
 
 namespace {
 
 using namespace kindstest;
+
+com::Calendar moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    com::Calendar calendar;
+    calendar.setYear(year);
+    calendar.setMonth(month);
+    calendar.setDay(day);
+    calendar.setHour(hour);
+    calendar.setMinute(minute);
+    calendar.setSecond(second);
+    return calendar;
+}
 
 // Places, and their visits: a fee, a day, an end day that may be missing, hours and a country.
 class VisitTables : public PlaceTables {
@@ -33,6 +48,7 @@ public:
         until = nullableField<framework::ModelOfTableDate>(visit, "until");
         hours = nullableField<framework::ModelOfTableNumber>(visit, "hours");
         visitCountry = classificationField("country", countries, false, visit);
+        seen = nullableField<framework::ModelOfTableTime>(visit, "seen");
     }
 
     framework::ModelOfTable* visit = nullptr;
@@ -42,14 +58,15 @@ public:
     framework::ModelOfTableDate* until = nullptr;
     framework::ModelOfTableNumber* hours = nullptr;
     framework::ModelOfTableClassification* visitCountry = nullptr;
+    framework::ModelOfTableTime* seen = nullptr;
 };
 
 struct PlaceFigures : fabrication::Query {
     explicit PlaceFigures(VisitTables& t)
-        : Query(t.place), visits(*this, t.visitPlace), fees(*this, t.fee, t.visitPlace),
+        : Query(t.place), visits(*this, t.visitPlace), fees(*this, t.visitPlace, t.fee),
           first(*this, t.visitPlace, t.day), last(*this, t.visitPlace, t.until, t.day),
           hours(*this, t.visitPlace, t.hours), country(*this, t.visitPlace, t.visitCountry),
-          latest(*this, t.day, t.visitPlace)
+          latest(*this, t.visitPlace, t.day)
     {}
     fabrication::CountValue visits;
     fabrication::MoneySum fees;
@@ -67,6 +84,46 @@ struct AllVisits : fabrication::Query {
     {}
     fabrication::DateMin first;
     fabrication::DateMax2 last;
+};
+
+// A latest day restricted by values of the visits constructed inside it; sums that skip the visits
+// of 3 hours, and one whose skip number 0 skips nothing.
+struct RestrictedFigures : fabrication::Query {
+    explicit RestrictedFigures(VisitTables& t)
+        : Query(t.place), open(*this, nullptr, t.day), openUntil(open, t.until), recent(*this, t.visitPlace, t.day),
+          recentUntil(recent, t.until), recentDay(recent, t.day), skipped(*this, t.visitPlace, t.fee, t.hours, 3),
+          unskipped(*this, t.visitPlace, t.fee, t.hours, 0)
+    {
+        open.addNull(openUntil);
+        recent.addNull(recentUntil);
+        recent.addNotNull(recentDay);
+    }
+    fabrication::DateMax open;
+    fabrication::DateValue openUntil;
+    fabrication::DateMax recent;
+    fabrication::DateValue recentUntil, recentDay;
+    fabrication::MoneySum skipped, unskipped;
+};
+
+// The sub-query kinds over the visits of each place.
+struct VisitsOf : fabrication::Query {
+    explicit VisitsOf(VisitTables& t)
+        : Query(t.place), visits(*this, t.visitPlace), day(visits, t.day), until(visits, t.until), fee(visits, t.fee),
+          hours(visits, t.hours), seen(visits, t.seen), counted(visits, day), open(visits, until), last(visits, day),
+          first(visits, day), fees(visits, fee), hoursOf(visits, hours), lastSeen(visits, seen)
+    {}
+    fabrication::SubQuery visits;
+    fabrication::DateValue day, until;
+    fabrication::MoneyValue fee;
+    fabrication::NumberValue hours;
+    fabrication::TimeValue seen;
+    fabrication::CountOf counted;
+    fabrication::CountOfNull open;
+    fabrication::DateMaxOf last;
+    fabrication::DateMinOf first;
+    fabrication::MoneySumOf fees;
+    fabrication::NumberSumOf hoursOf;
+    fabrication::TimeMaxOf lastSeen;
 };
 
 class DerivedValueTextTest : public ::testing::Test, public VisitTables {
@@ -108,6 +165,90 @@ TEST_F(DerivedValueTextTest, SubSelectsAndChecks)
     EXPECT_THROW(figures.country.assign(figures.country), e::ShouldNotGetHere);
 }
 
+TEST_F(DerivedValueTextTest, OwnRulesSkipClauseAndStarForms)
+{
+    RestrictedFigures figures(*this);
+    EXPECT_EQ("select [Place].[_ordinal], [Place].[_identity], (select max([Visit].[day]) from [Visit] where "
+              "[Visit].[until] is null), (select max([Visit].[day]) from [Visit] where [Visit].[place] = "
+              "[Place].[_identity] and [Visit].[until] is null and [Visit].[day] is not null), (select "
+              "sum([Visit].[fee]) from [Visit] where [Visit].[place] = [Place].[_identity] and [Visit].[hours] <> 3), "
+              "(select sum([Visit].[fee]) from [Visit] where [Visit].[place] = [Place].[_identity]) from [Place]",
+              recordtest::selectText(figures));
+
+    // The star forms under "exists", in the holder's own conditions.
+    RestrictedFigures exists(*this);
+    exists.addDateMaxNotExists(exists.open);
+    exists.skipped.whereExists();
+    std::string text = recordtest::selectText(exists);
+    EXPECT_NE(std::string::npos,
+              text.find(" where not exists (select * from [Visit] where [Visit].[until] is null) and exists "
+                        "(select * from [Visit] where [Visit].[place] = [Place].[_identity] and [Visit].[hours] <> 3)"))
+        << text;
+
+    // The child rows' container answers only what a select needs of it.
+    EXPECT_TRUE(figures.open.containsValue(&figures.openUntil));
+    EXPECT_FALSE(figures.open.containsValue(&figures.recentDay));
+    EXPECT_THROW(figures.open.identity(), e::NotWrittenYet);
+    fabrication::ValueContainer* found = nullptr;
+    EXPECT_THROW(figures.open.findContainerOfTable(found, visit), e::NotWrittenYet);
+    // A condition on a value of another DateMax is refused.
+    EXPECT_EQ("whereValueIsValid(value)", recordtest::assertionOf([&] { figures.open.addNull(figures.recentDay); }));
+
+    fabrication::Query holder(place);
+    EXPECT_EQ("parent==0 || parent->table()==model->table()",
+              recordtest::assertionOf([&] { fabrication::DateMax wrong(holder, visitPlace, countryField); }));
+    EXPECT_EQ("parent->table()==model->table()",
+              recordtest::assertionOf([&] { fabrication::MoneySum wrong(holder, visitPlace, countryField); }));
+    EXPECT_EQ("skip->table()==model->table()",
+              recordtest::assertionOf([&] { fabrication::MoneySum wrong(holder, visitPlace, fee, countryField, 3); }));
+}
+
+TEST_F(DerivedValueTextTest, SubQueryKindsShowTheirFiguresAndRestrictByCount)
+{
+    VisitsOf figures(*this);
+    const std::string correlation = " from [Visit] where [Visit].[place] = [Place].[_identity])";
+    EXPECT_EQ("select [Place].[_ordinal], [Place].[_identity], (select count([Visit].[day])" + correlation +
+                  ", (select count(*)-count([Visit].[until])" + correlation + ", (select max([Visit].[day])" +
+                  correlation + ", (select min([Visit].[day])" + correlation + ", (select sum([Visit].[fee])" +
+                  correlation + ", (select sum([Visit].[hours])" + correlation + ", (select max([Visit].[seen])" +
+                  correlation + " from [Place]",
+              recordtest::selectText(figures));
+
+    // Over no rows: counts 0, sums null ("$0.00" for money), dates and times nothing.
+    struct Case {
+        fabrication::Value* value;
+        const char* shown;
+    } cases[] = {{&figures.counted, "0"}, {&figures.fees, "$0.00"}, {&figures.hoursOf, "0"},
+                 {&figures.last, ""},     {&figures.first, ""},     {&figures.lastSeen, ""}};
+    for (const Case& each : cases)
+        EXPECT_EQ(each.shown, recordtest::text(each.value->displayText())) << each.shown;
+    figures.counted.storage().set(12);
+    figures.fees.storage().set(123456);
+    figures.last.date().setClock(com::Clock(moment(2024, 3, 1)));
+    figures.lastSeen.time().setCalendar(moment(2024, 5, 1, 10, 0, 7));
+    EXPECT_EQ("12", recordtest::text(figures.counted.displayText()));
+    EXPECT_EQ("$1,234.56", recordtest::text(figures.fees.displayText()));
+    EXPECT_EQ("01/03/2024", recordtest::text(figures.last.displayText()));
+    EXPECT_EQ("01/05/2024 10:00:07", recordtest::text(figures.lastSeen.displayText()));
+    EXPECT_TRUE(figures.last.isAfterDate(com::Clock(moment(2024, 2, 28))));
+
+    // A count compared with a number in the holder's conditions; sorting by a sub-query value
+    // orders by its bracketed sub-select.
+    VisitsOf counted(*this);
+    counted.counted.whereEquals(3);
+    counted.open.whereNotEquals(0);
+    fabrication::Sort byLast(counted);
+    fabrication::SortBy latestFirst(byLast, counted.last, true);
+    std::string text = recordtest::selectText(counted, &byLast);
+    EXPECT_NE(std::string::npos,
+              text.find(" from [Place] where (select count([Visit].[day])" + correlation +
+                        " = 3 and (select count(*)-count([Visit].[until])" + correlation +
+                        " <> 0 order by (select max([Visit].[day])" + correlation + " DESC"))
+        << text;
+    EXPECT_THROW(figures.last.setNull(), e::ShouldNotGetHere);
+    EXPECT_THROW(figures.lastSeen.assign(figures.lastSeen), e::ShouldNotGetHere);
+}
+
 class DerivedValueServerTest : public OdbcServerTest, public VisitTables {
 protected:
     void SetUp() override
@@ -117,6 +258,8 @@ protected:
         com::AutoreleaseScope inner;
         createTable(*database->queryCommand(), isMariaDB(), place);
         createTable(*database->queryCommand(), isMariaDB(), visit);
+        // As the schema writer indexes every reference column: each sub-select runs once per row.
+        run("create index [Visit_place] on [Visit] ([place])");
     }
     std::int32_t savePlace()
     {
@@ -157,6 +300,59 @@ TEST_P(DerivedValueServerTest, FiguresOverTheChildRows)
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ("3 $12.55 24/12/2023 01/04/2024 5 1101 Australia 01/03/2024", rows[busy]);
     EXPECT_EQ("0 $0.00   null    no-sum", rows[quiet]);
+}
+
+// The restricted and skipping aggregates, the sub-query kinds and their count conditions, against
+// figures worked out by hand; archived visits count like the others.
+TEST_P(DerivedValueServerTest, RestrictedFiguresAndSubQueryKinds)
+{
+    std::int32_t busy = savePlace();
+    std::int32_t quiet = savePlace();
+    addVisit(busy, "1000, '2024-01-05', NULL, 3, '2100', NULL");
+    addVisit(busy, "250, '2024-03-01', '2024-04-01', 2, '1101', '2024-05-01 10:00:00'");  // archived
+    addVisit(busy, "5, '2023-12-24', NULL, NULL, NULL, NULL");
+    run("update [Visit] set [seen] = '2024-02-03 04:05:06' where [fee] = 1000");
+    run("update [Visit] set [seen] = '2024-02-03 04:05:07' where [fee] = 250");
+
+    com::AutoreleaseScope inner;
+    {
+        RestrictedFigures figures(*this);
+        figures.selectOn(database->queryCommand());
+        std::map<std::int32_t, std::string> rows;
+        while (figures.fetch())
+            rows[figures.identity()] = text(figures.open.displayText()) + " " + text(figures.recent.displayText()) +
+                " " + text(figures.skipped.displayText()) + " " + text(figures.unskipped.displayText());
+        // The latest visit without an end date of all places, of this place; the visits of other
+        // than 3 hours (a visit without hours is skipped too), and all of them.
+        EXPECT_EQ("05/01/2024 05/01/2024 $2.50 $12.55", rows[busy]);
+        EXPECT_EQ("05/01/2024  $0.00 $0.00", rows[quiet]);
+    }
+    {
+        VisitsOf figures(*this);
+        figures.selectOn(database->queryCommand());
+        std::map<std::int32_t, std::string> rows;
+        while (figures.fetch())
+            rows[figures.identity()] = text(figures.counted.displayText()) + " " + text(figures.open.displayText()) +
+                " " + text(figures.last.displayText()) + " " + text(figures.first.displayText()) + " " +
+                text(figures.fees.displayText()) + " " + text(figures.hoursOf.displayText()) + " " +
+                text(figures.lastSeen.displayText());
+        EXPECT_EQ("3 2 01/03/2024 24/12/2023 $12.55 5 03/02/2024 04:05:07", rows[busy]);
+        EXPECT_EQ("0 0   $0.00 0 ", rows[quiet]);
+    }
+    auto placesWhere = [&](auto restrict) {
+        VisitsOf figures(*this);
+        restrict(figures);
+        figures.selectOn(database->queryCommand());
+        std::vector<std::int32_t> found;
+        while (figures.fetch())
+            found.push_back(figures.identity());
+        return found;
+    };
+    using Places = std::vector<std::int32_t>;
+    EXPECT_EQ(Places{busy}, placesWhere([](VisitsOf& q) { q.counted.whereEquals(3); }));
+    EXPECT_EQ(Places{quiet}, placesWhere([](VisitsOf& q) { q.counted.whereNotEquals(3); }));
+    EXPECT_EQ(Places{busy}, placesWhere([](VisitsOf& q) { q.open.whereEquals(2); }));
+    EXPECT_EQ(Places{quiet}, placesWhere([](VisitsOf& q) { q.open.whereNotEquals(2); }));
 }
 
 ODBC_ON_BOTH_SERVERS(DerivedValueServerTest);

@@ -61,6 +61,8 @@ protected:
         createTable(*command, isMariaDB(), "Person", "[name] varchar(100) null, [age] integer null");
         createTable(*command, isMariaDB(), "Setting", "[value] varchar(100) null", true, true);
         createTable(*command, isMariaDB(), "Passport", "[holder] integer null, [number] varchar(100) null");
+        createTable(*command, isMariaDB(), "Student", "[person] integer not null, [school] varchar(100) null");
+        command->execute("create unique index [Student_school] on [Student] ([school])");
         createTable(*command, isMariaDB(), "Item",
                     "[list] integer not null, [label] varchar(100) null, [position] integer null");
         command->execute("create unique index [Item_u] on [Item] ([list], [position])");
@@ -221,6 +223,63 @@ TEST_P(RecordLoadTest, ALoadSurvivesALostQueryConnection)
         EXPECT_THROW(person.loadUsing(alter, bob), e::LostConnection);
     else
         EXPECT_THROW(person.loadUsing(alter, bob), e::Odbc);
+}
+
+// A new student inserts its person first in the same transaction, and a failure leaves neither
+// row; a load fills the person in the same fetch, and misses a student whose person is gone;
+// assigning a super value loads the other's person by its identity.
+TEST_P(RecordLoadTest, SuperValuesSaveLoadAndAssign)
+{
+    com::AutoreleaseScope scope;
+    Student student(schema);
+    Person& person = student.person.superRecord();
+    person.name.storage.set("Dee");
+    student.school.storage.set("North");
+    EXPECT_TRUE(student.person.isNull());
+    {
+        odbc::Transaction transaction(application.alterCommand());
+        student.save(transaction);
+        transaction.commit();
+    }
+    EXPECT_FALSE(student.person.isNull());
+    EXPECT_EQ("#" + std::to_string(person.identity()), text(student.person.displayText()));
+    EXPECT_EQ(
+        std::to_string(person.identity()),
+        firstColumn(
+            database,
+            ("select [person] from [Student] where [_identity] = " + std::to_string(student.identity())).c_str()));
+
+    // The school is taken: the person row inserted first goes with the failed student row.
+    Student clash(schema);
+    clash.person.superRecord().name.storage.set("Eve");
+    clash.school.storage.set("North");
+    try {
+        odbc::Transaction transaction(application.alterCommand());
+        clash.save(transaction);
+        transaction.commit();
+        ADD_FAILURE() << "a second student of the school was saved";
+    } catch (e::Duplicate&) {
+    }
+    EXPECT_EQ("0", firstColumn(database, "select count(*) from [Person] where [name] = 'Eve'"));
+    EXPECT_EQ("1", firstColumn(database, "select count(*) from [Student]"));
+    EXPECT_TRUE(clash.isNew());
+    EXPECT_TRUE(clash.person.isNull());
+
+    Student again(schema);
+    again.load(student.identity());
+    EXPECT_STREQ("Dee", again.person.superRecord().name.storage.text());
+    EXPECT_STREQ("North", again.school.storage.text());
+    EXPECT_EQ(person.identity(), again.person.record().identity());
+
+    Student copy(schema);
+    copy.person.assign(student.person);
+    EXPECT_EQ(person.identity(), copy.person.record().identity());
+    EXPECT_STREQ("Dee", copy.person.superRecord().name.storage.text());
+
+    run(("delete from [Person] where [_identity] = " + std::to_string(person.identity())).c_str());
+    Student orphan(schema);
+    EXPECT_THROW(orphan.load(student.identity()), e::RecordNotFound);
+    EXPECT_THROW(copy.person.assign(student.person), e::RecordNotFound);
 }
 
 // Numbers start at 1 per group; moves exchange numbers with the neighbour.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RecordTestSupport.h"
+#include "records/SubQueryValue.h"
 
 namespace {
 
@@ -149,6 +150,49 @@ TEST(Record, FindsTheValuesOfVariables)
     recordtest::IntegerValue* wrongKind = nullptr;
     EXPECT_THROW(passport.findDeepValueOf(wrongKind, schema.name), e::Assertion);
     EXPECT_THROW(passport.holderName.frameworkValue(), e::NotWrittenYet);
+}
+
+// A super value needs a reference field that never holds null, in a record; its face answers
+// the super row's identity and cannot set it.
+TEST(SuperValue, ChecksItsFieldAndContainer)
+{
+    com::AutoreleaseScope scope;
+    recordtest::Schema schema;
+    fabrication::Record holder(schema.student);
+    recordtest::Person person(schema);
+    auto* loose = recordtest::Schema::referTo(schema.student, "loose", schema.person);
+    loose->setNullable(true);
+    fabrication::Query people(schema.person);
+    fabrication::SubQuery students(people, schema.student);
+    EXPECT_EQ("model", recordtest::assertionOf([&] { fabrication::SuperValue none(holder, nullptr, person); }));
+    EXPECT_EQ("!model->nullable()",
+              recordtest::assertionOf([&] { fabrication::SuperValue nullable(holder, loose, person); }));
+    EXPECT_EQ("container.inRecord(record)",
+              recordtest::assertionOf([&] { fabrication::SuperValue outside(students, schema.personField, person); }));
+    EXPECT_EQ("container->inRecord(record)", recordtest::assertionOf([&] {
+                  fabrication::SuperValue outside(static_cast<fabrication::ValueContainer*>(nullptr),
+                                                  schema.personField, person);
+              }));
+    EXPECT_EQ(nullptr, holder.fabrication::Record::Supers::first());
+
+    recordtest::Student student(schema);
+    EXPECT_EQ(&student.person, student.fabrication::Record::Supers::first());
+    EXPECT_EQ("#0", recordtest::text(student.person.displayText()));
+    auto* face = dynamic_cast<framework::FrameworkValueIdentity*>(student.person.frameworkValue());
+    ASSERT_NE(nullptr, face);
+    EXPECT_TRUE(face->isNull());
+    EXPECT_FALSE(face->nullable());
+    student.person.record().identityBuffer().set(8);
+    EXPECT_EQ(8, face->identity());
+    EXPECT_EQ("#8", recordtest::text(student.person.displayText()));
+    EXPECT_THROW(face->setIdentity(9, schema.person), e::NotWrittenYet);
+    // Clearing the super value blanks the whole super record.
+    student.person.superRecord().name.storage.set("Dee");
+    student.person.clear();
+    EXPECT_TRUE(student.person.isNull());
+    EXPECT_TRUE(student.person.superRecord().name.storage.isNull());
+    EXPECT_EQ("(as=dynamic_cast<SuperValue const*>(&value))!=0",
+              recordtest::assertionOf([&] { student.person.assign(student.school); }));
 }
 
 }  // namespace

@@ -287,9 +287,9 @@ TEST_P(RecordStatementTest, SuperRecord)
         {"aliased super join",
          [&](odbc::Command& c, com::String& sql, std::uint16_t& n) {
              struct Clone : fabrication::Record {
-                 explicit Clone(Schema& s) : Record(s.person), person(*this, s.friendOf, s) {}
+                 Clone(Schema& s, framework::ModelOfTableRefer* mentor) : Record(s.person), person(*this, mentor, s) {}
                  fabrication::SuperValueOf<Person> person;
-             } clone(schema);
+             } clone(schema, Schema::referTo(schema.person, "mentor", schema.person));
              fabrication::SqlSelect select(false);
              std::uint16_t column = 0;
              clone.person.writeSelectColumn(select, c, column);
@@ -298,7 +298,7 @@ TEST_P(RecordStatementTest, SuperRecord)
              return std::vector<int>{};
          },
          ", [Person1].[_identity], [Person1].[_ordinal], [Person1].[name], [Person1].[age] from [Person] inner join "
-         "[Person] [Person1] on [Person1].[_identity] = [Person].[friendOf]",
+         "[Person] [Person1] on [Person1].[_identity] = [Person].[mentor]",
          {},
          0},
     });

@@ -1,16 +1,20 @@
 // Reverse values: the row of another table that refers to the query's row, joined with its own
-// columns; their join texts, and on both servers the rows they find or leave out.
+// columns; inject values: a row of an unrelated table beside every row. Their join texts, and on
+// both servers the rows they find, leave out or multiply.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "KindsTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "core/comCritical.h"
+#include "records/InjectValue.h"
 #include "records/ReverseValue.h"
 #include "records/SqlSelect.h"
+#include "records/WhereRules.h"
 #include "schema/ModelOfTableUnique.h"
 
 namespace {
@@ -37,6 +41,7 @@ struct Tables {
     framework::ModelOfTableNumber* retired = nullableField<framework::ModelOfTableNumber>(trainer, "retired");
     framework::ModelOfTable* lesson = makeTable("Lesson", false);
     framework::ModelOfTableRefer* lessonTrainer = referField(lesson, "trainer", trainer, true);
+    framework::ModelOfTableString* topic = stringField(lesson, "topic", 20, true);
     com::Retained<framework::ModelOfTableUnique> unique;
 };
 
@@ -86,13 +91,77 @@ TEST(ReverseValueText, JoinsConditionsAndAliases)
     EXPECT_THROW(twice.again.assign(twice.trainer), e::NotWrittenYet);
 }
 
+// People with one lesson of every lesson, or no lesson value at all.
+struct PeopleAndLesson : fabrication::Query {
+    PeopleAndLesson(Tables& t, bool withTopic)
+        : Query(t.person), name(*this, t.name), lesson(*this, t.lesson),
+          topic(withTopic ? std::make_unique<fabrication::StringValue>(lesson, t.topic) : nullptr)
+    {}
+    fabrication::StringValue name;
+    fabrication::InjectValue lesson;
+    std::unique_ptr<fabrication::StringValue> topic;
+};
+
+TEST(InjectValueText, CrossJoinAliasesAndConditions)
+{
+    com::AutoreleaseScope scope;
+    Tables t;
+    // Without inner values the inject value adds nothing.
+    PeopleAndLesson bare(t, false);
+    EXPECT_EQ("select [Person].[_ordinal], [Person].[_identity], [Person].[name] from [Person]",
+              recordtest::selectText(bare));
+    PeopleAndLesson people(t, true);
+    EXPECT_EQ("select [Person].[_ordinal], [Person].[_identity], [Person].[name], [Lesson].[_identity], "
+              "[Lesson].[topic] from [Person] cross join [Lesson]",
+              recordtest::selectText(people));
+
+    // A second inject value of the same table joins under its own alias.
+    struct Twice : PeopleAndLesson {
+        explicit Twice(Tables& tables)
+            : PeopleAndLesson(tables, true), again(*this, tables.lesson), againTopic(again, tables.topic),
+              trainer(*this, tables.trainerPerson)
+        {}
+        fabrication::InjectValue again;
+        fabrication::StringValue againTopic;
+        fabrication::ReverseValue trainer;
+    } twice(t);
+    EXPECT_EQ("select [Person].[_ordinal], [Person].[_identity], [Person].[name], [Lesson].[_identity], "
+              "[Lesson].[topic], [Lesson1].[_identity], [Lesson1].[topic], [Trainer].[_identity] from [Person] cross "
+              "join [Lesson] cross join [Lesson] [Lesson1] left join [Trainer] on [Trainer].[person] = "
+              "[Person].[_identity]",
+              recordtest::selectText(twice));
+
+    // The conditions land in the holder's Where: the reverse value's identity as it is now.
+    twice.again.whereEqualsReverse(twice.trainer);
+    auto* rule = dynamic_cast<fabrication::WhereInjectConst*>(twice.Where::Rules::last());
+    ASSERT_NE(nullptr, rule);
+    EXPECT_TRUE(rule->buffer().isNull());
+
+    // The injected row as a container of its columns, and as a value.
+    fabrication::ValueContainer* found = nullptr;
+    EXPECT_TRUE(twice.findContainerOfTable(found, t.lesson));
+    EXPECT_EQ(&twice.lesson, found);
+    EXPECT_TRUE(twice.again.containsValue(&twice.againTopic));
+    EXPECT_FALSE(twice.again.containsValue(twice.topic.get()));
+    EXPECT_EQ("", recordtest::text(twice.lesson.displayText()));
+    twice.lesson.identityBuffer().set(5);
+    twice.topic->storage().set("Knots");
+    EXPECT_EQ("#5", recordtest::text(twice.lesson.displayText()));
+    twice.lesson.setNull();
+    EXPECT_TRUE(twice.lesson.isNull());
+    EXPECT_TRUE(twice.topic->isNull());
+    EXPECT_EQ("model", recordtest::assertionOf([&] { fabrication::InjectValue none(twice, nullptr); }));
+    EXPECT_THROW(twice.again.assign(twice.lesson), e::NotWrittenYet);
+    EXPECT_THROW(twice.again.frameworkValue(), e::NotWrittenYet);
+}
+
 class ReverseValueServerTest : public OdbcServerTest {
 protected:
     void SetUp() override
     {
         OdbcServerTest::SetUp();
         com::AutoreleaseScope inner;
-        for (framework::ModelOfTable* table : {t.person, t.trainer})
+        for (framework::ModelOfTable* table : {t.person, t.trainer, t.lesson})
             createTable(*database->queryCommand(), isMariaDB(), table);
         run("insert into [Person] ([_ordinal], [name]) values (1, 'Ann')");
         run("insert into [Person] ([_ordinal], [name]) values (1, 'Bob')");
@@ -123,6 +192,50 @@ TEST_P(ReverseValueServerTest, FoundMissingAndMultiplied)
     run("insert into [Trainer] ([_ordinal], [person], [code]) select 1, [_identity], 'T2' from [Person] where "
         "[name] = 'Ann'");
     EXPECT_EQ((std::vector<std::string>{"Ann/T1/#", "Ann/T2/#"}), rows(people));
+}
+
+// No inner values: the people as they are; no condition: every person with every lesson; one
+// identity: every person with that lesson.
+TEST_P(ReverseValueServerTest, InjectedRowsBesideEveryRow)
+{
+    run("insert into [Lesson] ([_ordinal], [topic]) values (1, 'Knots')");
+    run("insert into [Lesson] ([_ordinal], [topic]) values (1, 'Sails')");
+    auto rows = [&](PeopleAndLesson& people) {
+        com::AutoreleaseScope inner;
+        people.selectOn(database->queryCommand());
+        std::vector<std::string> seen;
+        while (people.fetch())
+            seen.push_back(text(people.name.displayText()) + "/" +
+                           (people.topic ? text(people.topic->displayText()) : "-") + "/" +
+                           (people.lesson.isNull() ? "null" : "#"));
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    PeopleAndLesson bare(t, false);
+    EXPECT_EQ((std::vector<std::string>{"Ann/-/null", "Bob/-/null"}), rows(bare));
+    PeopleAndLesson all(t, true);
+    EXPECT_EQ((std::vector<std::string>{"Ann/Knots/#", "Ann/Sails/#", "Bob/Knots/#", "Bob/Sails/#"}), rows(all));
+    PeopleAndLesson one(t, true);
+    one.lesson.whereEquals(
+        std::stoi(recordtest::firstColumn(database, "select [_identity] from [Lesson] where [topic] = 'Sails'")));
+    {
+        com::AutoreleaseScope inner;
+        fabrication::SqlSelect select(true);
+        std::uint16_t parameter = 0;
+        odbc::Command* command = database->queryCommand();
+        one.writeSelectText(select, *command, parameter, nullptr, nullptr);
+        EXPECT_EQ("select [Person].[_ordinal], [Person].[_identity], [Person].[name], [Lesson].[_identity], "
+                  "[Lesson].[topic] from [Person] cross join [Lesson] where [Lesson].[_identity] = ?",
+                  text(select.text()));
+        EXPECT_EQ(1, parameter);
+        command->resetParameters();
+    }
+    EXPECT_EQ((std::vector<std::string>{"Ann/Sails/#", "Bob/Sails/#"}), rows(one));
+    // An unsaved record names no lesson at all.
+    PeopleAndLesson none(t, true);
+    fabrication::Record unsaved(t.lesson);
+    none.lesson.whereEqualsRecord(unsaved);
+    EXPECT_EQ(std::vector<std::string>{}, rows(none));
 }
 
 ODBC_ON_BOTH_SERVERS(ReverseValueServerTest);

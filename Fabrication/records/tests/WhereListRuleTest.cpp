@@ -532,8 +532,8 @@ TEST_P(WhereListRuleTest, EveryExistenceFormWritesItsSubSelect)
     ListSchema& s = schema;
     RoleType unsaved(schema);
     MemberQuery elsewhere(schema);
-    InjectValue injected(elsewhere, s.memberMentor, s.member);
-    injected.storage().set(12);
+    InjectValue injected(elsewhere, s.member);
+    injected.identityBuffer().set(12);
     FoundRow found(elsewhere, s.memberName);
     const std::string role = "exists (select * from [Role] [x] where [x].[person] = ";
     const std::string typed = "exists (select * from [Role] [x] inner join [RoleType] [y] on [x].[type] = "
@@ -661,7 +661,7 @@ TEST_P(WhereListRuleTest, EveryExistenceFormWritesItsSubSelect)
         {"extended field, inject value of another query",
          [&](MemberQuery& q) {
              q.addNotExistsExtendedFieldEqualsValue(s.rolePerson, s.noteRole, s.noteScore, injected);
-             injected.storage().set(13);
+             injected.identityBuffer().set(13);
          },
          "not " + noted + "[Member].[_identity] and [y].[score]= ?)",
          {"int 12"},
@@ -709,10 +709,10 @@ TEST_P(WhereListRuleTest, EveryExistenceFormWritesItsSubSelect)
     });
     // A value of the query itself is compared as a column, and binds nothing.
     MemberQuery query(schema);
-    InjectValue own(query, s.memberAge, s.member);
+    InjectValue own(query, s.member);
     query.addNotExistsExtendedFieldEqualsValue(s.rolePerson, s.noteRole, s.noteScore, own);
     std::uint16_t parameters = 0;
-    EXPECT_EQ(" where not " + noted + "[Member].[_identity] and [y].[score] = [Member].[age])",
+    EXPECT_EQ(" where not " + noted + "[Member].[_identity] and [y].[score] = [Member3].[_identity])",
               conditions(query, parameters, false));
     EXPECT_EQ(0, parameters);
 }

@@ -105,9 +105,9 @@ struct DealQuery : Query {
         : Query(s.deal), title(*this, s.title), kind(*this, s.kindField), status(*this, s.status),
           priority(*this, s.priority), day(*this, s.day), due(*this, s.due), moment(*this, s.moment),
           created(*this, s.deal), amount(*this, s.amount), fee(*this, s.fee), load(*this, s.load), flag(*this, s.flag),
-          owner(*this, s.dealOwner), agent(*this, s.agent), injected(*this, s.dealOwner, s.owner),
-          visits(*this, s.visitDay, s.visitDeal), paid(*this, s.paymentAmount, s.paymentDeal),
-          paidBut3(*this, s.paymentAmount, s.paymentDeal, s.paymentStatus, 3), payments(*this, s.paymentDeal),
+          owner(*this, s.dealOwner), agent(*this, s.agent), injected(*this, s.owner),
+          visits(*this, s.visitDeal, s.visitDay), paid(*this, s.paymentDeal, s.paymentAmount),
+          paidBut3(*this, s.paymentDeal, s.paymentAmount, s.paymentStatus, 3), payments(*this, s.paymentDeal),
           payDay(payments, s.paymentDay), payAmount(payments, s.paymentAmount), lastPaid(payments, payDay),
           paidOf(payments, payAmount), count(payments, payAmount), nulls(payments, payDay),
           anyPayment(*this, s.payment), anyDeal(anyPayment, s.paymentDeal)

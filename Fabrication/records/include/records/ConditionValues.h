@@ -1,94 +1,92 @@
-// The values only conditions and computed columns name: the injected row of another table, and
-// the latest date and the sum of an amount over another table's rows.
+// The derived values that conditions also embed: the latest date and the sum of an amount over
+// the rows of a child table. Besides their column in the select list, their sub-select can stand
+// in a where clause, compared with a date or a column, or under "exists" in its select-all form.
+//
+// A DateMax is also the container and the Where of the child rows it reads: values constructed
+// inside it stand for the child table's columns (named by the table's name, which has no alias
+// inside the sub-select), and their conditions restrict the rows it takes the latest date of. Its
+// conditions' parameters are bound while its sub-select is written, on the statement's command
+// and counter, so a DateMax with conditions belongs to the statement it is written into.
 #pragma once
 
 #include <cstdint>
 
-#include "odbc/odbcBuffer.h"
-#include "records/ScalarValues.h"
-#include "records/StoredValue.h"
-#include "records/SubQueryValue.h"
+#include "records/AggregateValues.h"
+#include "records/InjectValue.h"
 #include "records/Where.h"
-
-namespace framework {
-class ModelOfTable;
-class ModelOfTableRefer;
-}  // namespace framework
 
 namespace fabrication {
 
-// A value that injects one row of another table: the alias under which that table is joined, and
-// the identity of the injected row.
-class InjectValue : public StoredValue<InjectValue, odbc::Integer, framework::ModelOfTableField> {
-public:
-    InjectValue(ValueContainer& container, framework::ModelOfTableField* model, framework::ModelOfTable* injected);
-    odbc::Integer& storage() { return _identity; }
-    const odbc::Integer& storage() const { return _identity; }
-    com::Atom* injectedAlias() const { return _injected.alias(); }
-    std::int32_t identity() const { return _identity.value(); }
-    void makeAliases(const TableAlias& naming, com::String& candidate) override;
-    void assign(const Value& other) override;
+class MoneyValue;
 
-private:
-    TableAlias _injected;
-    odbc::Integer _identity;
-};
-
-// The latest date of a column over the rows of another table, of those that refer to the row of
-// its container when it has a reference field; its own conditions restrict those rows.
-class DateMax : public ComputedValue, public DateStorage, public Where {
+class DateMax : public DateAggregate, public ValueContainer, public Where {
 public:
-    DateMax(ValueContainer& container, framework::ModelOfTableField* date, framework::ModelOfTableRefer* refer);
+    // The parent field or none (the whole table), and the date field; a parent of another table
+    // than the date fails "parent==0 || parent->table()==model->table()".
+    DateMax(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* date);
     ~DateMax() override;
 
-    // "(select max(...)" or, select-all, "(select *", the from clause, the correlation and the
-    // conditions, ")"; the conditions' parameters bound on the command.
-    void writeSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter, bool selectAll);
+    // "(select max([T].[date])" or, with the star, "(select *"; " from [T] where [T].[parent] =
+    // [outer].[_identity]" and the own conditions after " and ", or " from [T]" and the conditions
+    // after " where "; ")".
+    void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter, bool star);
 
+    // The Value face.
     void clear() override { date().setNull(); }
-    bool isNull() const override { return date().isNull(); }
-    // The date, nothing when null.
-    com::String displayText() const override;
-    void bindColumn(odbc::Command& command, std::uint16_t& column) override;
-    void getData(odbc::Command& command, std::uint16_t& column) override;
-    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
+    bool containsValue(const Value* value) const override;
+    bool findContainerOfTable(ValueContainer*& container, const framework::ModelOfTable* table) override;
+    bool findValue(Value*& value, const framework::ModelOfTableField* model) override;
+    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
-    framework::ModelOfTable* whereModel() const override { return _table; }
-    com::Atom* whereAlias() const override;
-    bool whereValueIsValid(const Value*) const override { return false; }
+    // The container of the child rows' values: their conditions land in this Where. What a select
+    // never asks of it fails e::NotWrittenYet.
+    void makeAlias(TableAlias& alias) override;
+    std::int32_t identity() const override;
+    bool isNew() const override;
+    bool asQuery(Query*& query) override;
+    bool asRecord(Record*& record) override;
+    bool asWhere(Where*& where) override;
+    bool isExtension() const override;
+    bool isQuery(const Query*) const override { return false; }
+    com::Atom* alias() const override;
+    com::Atom* identityColumn() const override;
+    bool tableName(com::Atom*& table) const override;
+    framework::ModelOfTable* model() const override;
 
-private:
-    framework::ModelOfTable* _table;
-    framework::ModelOfTableRefer* _refer;
+    // The Where of the child rows.
+    framework::ModelOfTable* whereModel() const override { return childTable(); }
+    com::Atom* whereAlias() const override { return alias(); }
+    bool whereValueIsValid(const Value* value) const override { return containsValue(value); }
+
+    framework::ModelOfTable* childTable() const;
 };
 
-// The sum of an amount column over the rows of another table (those that refer to the row of its
-// container when it has a reference field), leaving out the rows whose exclusion column holds a
-// given number.
-class MoneySum : public ComputedValue {
+// The sum of a money column over the child rows, leaving out the rows whose skip column holds the
+// skip number (and those where it is null) when a skip field and a number other than 0 are given.
+// A sum over no rows is null and shows "$0.00". Its sub-select binds nothing.
+class MoneySum : public IntegerAggregate {
 public:
-    MoneySum(ValueContainer& container, framework::ModelOfTableField* amount, framework::ModelOfTableRefer* refer,
-             framework::ModelOfTableField* exclusion = nullptr, std::int32_t excluded = 0);
+    // Fields of the parent field's table: "parent->table()==model->table()", and
+    // "skip->table()==model->table()" for the skip field.
+    MoneySum(ValueContainer& container, framework::ModelOfTableRefer* parent, framework::ModelOfTableField* money,
+             framework::ModelOfTableField* skip = nullptr, std::int32_t skipNumber = 0);
 
-    // "(select sum(...)" or "(select *", the from clause and correlation, the exclusion, ")";
-    // binds nothing.
-    void writeSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter, bool selectAll);
+    // "(select sum([T].[money])" or, with the star, "(select *"; the correlation; the skip clause;
+    // ")".
+    void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter, bool star);
 
-    const odbc::Integer& storage() const { return _sum; }
-    void clear() override { _sum.setNull(); }
-    bool isNull() const override { return _sum.isNull(); }
-    // The amount; a sum over no rows shows "$0.00".
+    // Conditions in the holder's Where (nothing when it has none): the sum compared with another
+    // value's column, and whether a child row exists at all.
+    void whereCompareValue(Comparison comparison, MoneyValue& other);
+    void whereExists();
+    void whereNotExists();
+
     com::String displayText() const override;
-    void bindColumn(odbc::Command& command, std::uint16_t& column) override;
-    void getData(odbc::Command& command, std::uint16_t& column) override;
-    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
+    void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter) override;
 
 private:
-    framework::ModelOfTable* _table;
-    framework::ModelOfTableRefer* _refer;
-    framework::ModelOfTableField* _exclusion;
-    std::int32_t _excluded;
-    odbc::Integer _sum;
+    framework::ModelOfTableField* _skip;
+    std::int32_t _skipNumber;
 };
 
 }  // namespace fabrication

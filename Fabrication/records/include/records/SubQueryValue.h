@@ -15,6 +15,8 @@
 #include "containers/comContains.h"
 #include "odbc/odbcBuffer.h"
 #include "records/Record.h"
+#include "records/ScalarValues.h"
+#include "records/TimeValue.h"
 #include "records/Value.h"
 #include "records/Where.h"
 
@@ -132,70 +134,110 @@ private:
     SubQuery* _subQuery;
 };
 
-// The aggregates: each names its function and reads its result into one buffer. Their content
-// operations beyond reading belong to the value kinds.
-template <class Buffer>
-class AggregateOf : public SubQueryValue {
+// The storage of the kinds that count or sum: one integer (cents for money).
+class IntegerStorage {
+public:
+    virtual ~IntegerStorage();
+
+    odbc::Integer& integer() { return _integer; }
+    const odbc::Integer& integer() const { return _integer; }
+
+private:
+    odbc::Integer _integer;
+};
+
+inline odbc::Integer& bufferOf(IntegerStorage& storage) { return storage.integer(); }
+inline odbc::Date& bufferOf(DateStorage& storage) { return storage.date(); }
+inline odbc::Time& bufferOf(TimeStorage& storage) { return storage.time(); }
+
+// The aggregates: each names its function and reads its result into the buffer of its storage,
+// the same storage as the stored kinds of its type, so comparisons of dates and times work on it.
+template <class Storage>
+class AggregateOf : public SubQueryValue, public Storage {
 public:
     AggregateOf(SubQuery& subQuery, Value& inner, const char* function)
         : SubQueryValue(subQuery, inner), _function(function)
     {}
 
-    const Buffer& storage() const { return _storage; }
+    auto& storage() { return bufferOf(static_cast<Storage&>(*this)); }
+    const auto& storage() const { return bufferOf(const_cast<AggregateOf&>(*this)); }
     const char* function() const { return _function; }
 
     void writeSubSelect(com::String& text, odbc::Command& command, std::uint16_t& parameter) override
     {
         writeAggregate(text, command, parameter, _function);
     }
-    void clear() override { _storage.setNull(); }
-    bool isNull() const override { return _storage.isNull(); }
+    void clear() override { storage().setNull(); }
+    bool isNull() const override { return storage().isNull(); }
     void bindColumn(odbc::Command& command, std::uint16_t& column) override;
     void getData(odbc::Command& command, std::uint16_t& column) override;
 
 private:
     const char* _function;
-    Buffer _storage;
 };
 
-// The number of rows with the inner column set; CountOfNull the number without it.
-class CountOf : public AggregateOf<odbc::Integer> {
+// A count or a number sum, shown as its integer text.
+class IntegerOf : public AggregateOf<IntegerStorage> {
 public:
-    CountOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "count") {}
+    using AggregateOf::AggregateOf;
+    com::String displayText() const override;
 };
 
-class CountOfNull : public AggregateOf<odbc::Integer> {
+// The number of rows with the inner column set; CountOfNull the number without it. A count can
+// also restrict the rows of the query that holds it, "(sub-select) = n" or "<> n" in the
+// holder's Where; nothing when the holder has none.
+class CountOf : public IntegerOf {
 public:
-    CountOfNull(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "count(*)-count") {}
+    CountOf(SubQuery& subQuery, Value& inner) : IntegerOf(subQuery, inner, "count") {}
+    void whereEquals(std::int32_t count);
+    void whereNotEquals(std::int32_t count);
 };
 
-class DateMaxOf : public AggregateOf<odbc::Date> {
+class CountOfNull : public IntegerOf {
 public:
-    DateMaxOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "max") {}
+    CountOfNull(SubQuery& subQuery, Value& inner) : IntegerOf(subQuery, inner, "count(*)-count") {}
+    void whereEquals(std::int32_t count);
+    void whereNotEquals(std::int32_t count);
 };
 
-class DateMinOf : public AggregateOf<odbc::Date> {
+// The date text, nothing when null.
+class DateOf : public AggregateOf<DateStorage> {
 public:
-    DateMinOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "min") {}
+    using AggregateOf::AggregateOf;
+    com::String displayText() const override;
 };
 
-class MoneySumOf : public AggregateOf<odbc::Integer> {
+class DateMaxOf : public DateOf {
+public:
+    DateMaxOf(SubQuery& subQuery, Value& inner) : DateOf(subQuery, inner, "max") {}
+};
+
+class DateMinOf : public DateOf {
+public:
+    DateMinOf(SubQuery& subQuery, Value& inner) : DateOf(subQuery, inner, "min") {}
+};
+
+// Cents, shown as money: a sum over no rows shows "$0.00".
+class MoneySumOf : public AggregateOf<IntegerStorage> {
 public:
     MoneySumOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "sum") {}
+    com::String displayText() const override;
 };
 
-class NumberSumOf : public AggregateOf<odbc::Integer> {
+class NumberSumOf : public IntegerOf {
 public:
-    NumberSumOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "sum") {}
+    NumberSumOf(SubQuery& subQuery, Value& inner) : IntegerOf(subQuery, inner, "sum") {}
 };
 
-class TimeMaxOf : public AggregateOf<odbc::Time> {
+// The latest date and time, read as a timestamp; its text, nothing when null.
+class TimeMaxOf : public AggregateOf<TimeStorage> {
 public:
     TimeMaxOf(SubQuery& subQuery, Value& inner) : AggregateOf(subQuery, inner, "max") {}
+    com::String displayText() const override;
 };
 
-extern template class AggregateOf<odbc::Integer>;
-extern template class AggregateOf<odbc::Date>;
-extern template class AggregateOf<odbc::Time>;
+extern template class AggregateOf<IntegerStorage>;
+extern template class AggregateOf<DateStorage>;
+extern template class AggregateOf<TimeStorage>;
 
 }  // namespace fabrication

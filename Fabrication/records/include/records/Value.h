@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "containers/adtSetOfInt.h"
 #include "containers/comAtom.h"
@@ -99,6 +100,15 @@ public:
 
     bool containerAsQuery(Query*& query) const;
     bool containerAsWhere(Where*& where) const;
+    // Adds a condition about the value, through one of the Where's add operations, to the Where of
+    // the query that holds it; nothing when the holder has none.
+    template <class Kind, class... Parameters, class... Arguments>
+    static void addToHolder(Kind& value, void (Where::*add)(Kind&, Parameters...), Arguments&&... arguments)
+    {
+        Where* where = nullptr;
+        if (value.containerAsWhere(where))
+            (where->*add)(value, std::forward<Arguments>(arguments)...);
+    }
 
     // The formula face; e::NotWrittenYet for a kind without one.
     virtual framework::FrameworkValue* frameworkValue();

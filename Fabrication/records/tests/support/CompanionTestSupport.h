@@ -83,7 +83,7 @@ struct CompanionSchema {
     F baseTitle = Schema::field(base, "title", framework::frameworkType::string);
     T derived = schematest::makeTable("Derived", false);
     R derivedOther = Schema::referTo(derived, "other", base);
-    F derivedBase = Schema::referTo(derived, "base", base);
+    R derivedBase = Schema::referTo(derived, "base", base);
     F derivedText = Schema::field(derived, "text", framework::frameworkType::string);
 
     T total = schematest::makeTable("Total", false);

@@ -49,7 +49,7 @@ struct Schema {
     framework::ModelOfTableField* fee = field(enrolment, "fee", framework::frameworkType::number);
 
     framework::ModelOfTable* student = schematest::makeTable("Student", false);
-    framework::ModelOfTableField* personField = field(student, "person", framework::frameworkType::number);
+    framework::ModelOfTableRefer* personField = referTo(student, "person", person);
     framework::ModelOfTableField* school = field(student, "school", framework::frameworkType::string);
 
     framework::ModelOfTableField* memo = field(person, "memo", framework::frameworkType::memo);
