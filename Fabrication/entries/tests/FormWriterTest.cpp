@@ -313,6 +313,8 @@ TEST_F(Forms, ReferencesWriteTheirSummaries)
     };
     struct Spy : fabrication::SummaryWriter {
         void writeValue(fabrication::Value& value) override { seen = &value; }
+        void writeInlineValue(fabrication::Value&) override { ADD_FAILURE(); }
+        void writeLabel(fabrication::Value&) override { ADD_FAILURE(); }
         fabrication::Value* seen = nullptr;
     };
     struct Office : fabrication::Record {

@@ -2,7 +2,6 @@
 // clang-format off
 #include "recordclasses/References.h"
 
-#include "recordclasses/SummaryWriter.h"
 #include "core/comException.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAddress.h"
@@ -43,7 +42,7 @@ void AgentGroupRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void AgentGroupRefer::writeSummary(SummaryWriter& writer)
+void AgentGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -66,7 +65,7 @@ void AgentRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void AgentRefer::writeSummary(SummaryWriter& writer)
+void AgentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -89,7 +88,7 @@ void ApprenticeshipCentreRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void ApprenticeshipCentreRefer::writeSummary(SummaryWriter& writer)
+void ApprenticeshipCentreRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -114,7 +113,7 @@ void ArchiveBoxRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void ArchiveBoxRefer::writeSummary(SummaryWriter& writer)
+void ArchiveBoxRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(number);
     writer.writeValue(name);
@@ -138,7 +137,7 @@ void AssessmentMethodRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void AssessmentMethodRefer::writeSummary(SummaryWriter& writer)
+void AssessmentMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -161,7 +160,7 @@ void BrandRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void BrandRefer::writeSummary(SummaryWriter& writer)
+void BrandRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -184,7 +183,7 @@ void CancellationReasonRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void CancellationReasonRefer::writeSummary(SummaryWriter& writer)
+void CancellationReasonRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -207,7 +206,7 @@ void PersonRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void PersonRefer::writeSummary(SummaryWriter& writer)
+void PersonRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -231,7 +230,7 @@ void ContactRefer::write(qv::Write* write)
     person.write(write);
 }
 
-void ContactRefer::writeSummary(SummaryWriter& writer)
+void ContactRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(person);
 }
@@ -255,7 +254,7 @@ void CourseFolderRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void CourseFolderRefer::writeSummary(SummaryWriter& writer)
+void CourseFolderRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -279,7 +278,7 @@ void CoursePricingRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void CoursePricingRefer::writeSummary(SummaryWriter& writer)
+void CoursePricingRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -305,7 +304,7 @@ void CourseRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void CourseRefer::writeSummary(SummaryWriter& writer)
+void CourseRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -329,7 +328,7 @@ void StudyModeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void StudyModeRefer::writeSummary(SummaryWriter& writer)
+void StudyModeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -354,7 +353,7 @@ void CourseStudyModeRefer::write(qv::Write* write)
     studyMode.write(write);
 }
 
-void CourseStudyModeRefer::writeSummary(SummaryWriter& writer)
+void CourseStudyModeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(studyMode.name);
 }
@@ -378,7 +377,7 @@ void CourseTemplateRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void CourseTemplateRefer::writeSummary(SummaryWriter& writer)
+void CourseTemplateRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -403,7 +402,7 @@ void DeliveryLocationRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void DeliveryLocationRefer::writeSummary(SummaryWriter& writer)
+void DeliveryLocationRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -427,7 +426,7 @@ void DeliveryMethodRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void DeliveryMethodRefer::writeSummary(SummaryWriter& writer)
+void DeliveryMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -450,7 +449,7 @@ void EmployerGroupRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void EmployerGroupRefer::writeSummary(SummaryWriter& writer)
+void EmployerGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -473,7 +472,7 @@ void EmployerRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void EmployerRefer::writeSummary(SummaryWriter& writer)
+void EmployerRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -496,7 +495,7 @@ void ReportToRefer::write(qv::Write* write)
     state.write(write);
 }
 
-void ReportToRefer::writeSummary(SummaryWriter& writer)
+void ReportToRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(state);
 }
@@ -521,7 +520,7 @@ void StudentRefer::write(qv::Write* write)
     person.write(write);
 }
 
-void StudentRefer::writeSummary(SummaryWriter& writer)
+void StudentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(identifier);
     writer.writeReferValueWithLabel(person);
@@ -545,7 +544,7 @@ void TrainerRefer::write(qv::Write* write)
     person.write(write);
 }
 
-void TrainerRefer::writeSummary(SummaryWriter& writer)
+void TrainerRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(person);
 }
@@ -567,7 +566,7 @@ EnrolmentRefer::EnrolmentRefer(fabrication::ValueContainer* container, framework
 
 EnrolmentRefer::~EnrolmentRefer() = default;
 
-void EnrolmentRefer::writeSummary(SummaryWriter& writer)
+void EnrolmentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(reportTo);
     writer.writeReferValueWithLabel(student);
@@ -591,7 +590,7 @@ EventRefer::EventRefer(fabrication::ValueContainer* container, framework::ModelO
 
 EventRefer::~EventRefer() = default;
 
-void EventRefer::writeSummary(SummaryWriter& writer)
+void EventRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(date);
     writer.writeValueWithLabel(type);
@@ -616,7 +615,7 @@ void EventReferenceTypeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void EventReferenceTypeRefer::writeSummary(SummaryWriter& writer)
+void EventReferenceTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -647,7 +646,7 @@ void FundingTypeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void FundingTypeRefer::writeSummary(SummaryWriter& writer)
+void FundingTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(reportTo);
     writer.writeValueWithLabel(name);
@@ -682,7 +681,7 @@ void FundingRefer::write(qv::Write* write)
     type.write(write);
 }
 
-void FundingRefer::writeSummary(SummaryWriter& writer)
+void FundingRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(type);
     writer.writeValueWithLabel(apprenticeshipContract);
@@ -709,7 +708,7 @@ void HearAboutUsRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void HearAboutUsRefer::writeSummary(SummaryWriter& writer)
+void HearAboutUsRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -732,7 +731,7 @@ void IndustryRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void IndustryRefer::writeSummary(SummaryWriter& writer)
+void IndustryRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -757,7 +756,7 @@ void IntakeGroupRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void IntakeGroupRefer::writeSummary(SummaryWriter& writer)
+void IntakeGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -785,7 +784,7 @@ void IntakeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void IntakeRefer::writeSummary(SummaryWriter& writer)
+void IntakeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -803,11 +802,6 @@ InvoiceRefer::InvoiceRefer(fabrication::ValueContainer* container, framework::Mo
 }
 
 InvoiceRefer::~InvoiceRefer() = default;
-
-void InvoiceRefer::writeSummary(SummaryWriter& writer)
-{
-    writer.writeValue(*this);
-}
 
 LetterTypeRefer::LetterTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
     : ReferValue(container, column),
@@ -827,7 +821,7 @@ void LetterTypeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void LetterTypeRefer::writeSummary(SummaryWriter& writer)
+void LetterTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -852,7 +846,7 @@ void MarkRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void MarkRefer::writeSummary(SummaryWriter& writer)
+void MarkRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -877,7 +871,7 @@ void ModuleRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void ModuleRefer::writeSummary(SummaryWriter& writer)
+void ModuleRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -899,7 +893,7 @@ ModuleEnrolmentRefer::ModuleEnrolmentRefer(fabrication::ValueContainer* containe
 
 ModuleEnrolmentRefer::~ModuleEnrolmentRefer() = default;
 
-void ModuleEnrolmentRefer::writeSummary(SummaryWriter& writer)
+void ModuleEnrolmentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(folder);
     writer.writeReferValueWithLabel(module);
@@ -925,7 +919,7 @@ void ModuleRefresherRefer::write(qv::Write* write)
     module.write(write);
 }
 
-void ModuleRefresherRefer::writeSummary(SummaryWriter& writer)
+void ModuleRefresherRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(module.identifier);
     writer.writeValue(module.name);
@@ -949,7 +943,7 @@ void OtherFeeRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void OtherFeeRefer::writeSummary(SummaryWriter& writer)
+void OtherFeeRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -974,7 +968,7 @@ void PackageRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void PackageRefer::writeSummary(SummaryWriter& writer)
+void PackageRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -998,7 +992,7 @@ void PaymentMethodRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void PaymentMethodRefer::writeSummary(SummaryWriter& writer)
+void PaymentMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1016,7 +1010,7 @@ PlacementRefer::PlacementRefer(fabrication::ValueContainer* container, framework
 
 PlacementRefer::~PlacementRefer() = default;
 
-void PlacementRefer::writeSummary(SummaryWriter& writer)
+void PlacementRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(at);
 }
@@ -1037,7 +1031,7 @@ PreEnrolmentRefer::PreEnrolmentRefer(fabrication::ValueContainer* container, fra
 
 PreEnrolmentRefer::~PreEnrolmentRefer() = default;
 
-void PreEnrolmentRefer::writeSummary(SummaryWriter& writer)
+void PreEnrolmentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(reportTo);
     writer.writeReferValueWithLabel(student);
@@ -1060,7 +1054,7 @@ PreEventRefer::PreEventRefer(fabrication::ValueContainer* container, framework::
 
 PreEventRefer::~PreEventRefer() = default;
 
-void PreEventRefer::writeSummary(SummaryWriter& writer)
+void PreEventRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(date);
     writer.writeValueWithLabel(type);
@@ -1088,7 +1082,7 @@ void PreFundingRefer::write(qv::Write* write)
     type.write(write);
 }
 
-void PreFundingRefer::writeSummary(SummaryWriter& writer)
+void PreFundingRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(type);
     writer.writeValueWithLabel(apprenticeshipContract);
@@ -1115,7 +1109,7 @@ void PreTaskRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void PreTaskRefer::writeSummary(SummaryWriter& writer)
+void PreTaskRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1138,7 +1132,7 @@ void ProgramRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void ProgramRefer::writeSummary(SummaryWriter& writer)
+void ProgramRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1161,7 +1155,7 @@ void ReportRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void ReportRefer::writeSummary(SummaryWriter& writer)
+void ReportRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1184,7 +1178,7 @@ void RoleRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void RoleRefer::writeSummary(SummaryWriter& writer)
+void RoleRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1207,7 +1201,7 @@ void SchoolRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void SchoolRefer::writeSummary(SummaryWriter& writer)
+void SchoolRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1224,11 +1218,6 @@ StatementOfFeesRefer::StatementOfFeesRefer(fabrication::ValueContainer* containe
 }
 
 StatementOfFeesRefer::~StatementOfFeesRefer() = default;
-
-void StatementOfFeesRefer::writeSummary(SummaryWriter& writer)
-{
-    writer.writeValue(*this);
-}
 
 SubcontractorRefer::SubcontractorRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
     : ReferValue(container, column),
@@ -1248,7 +1237,7 @@ void SubcontractorRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void SubcontractorRefer::writeSummary(SummaryWriter& writer)
+void SubcontractorRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1273,7 +1262,7 @@ void TaskRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void TaskRefer::writeSummary(SummaryWriter& writer)
+void TaskRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(name);
 }
@@ -1298,7 +1287,7 @@ void TrainingOrganisationRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void TrainingOrganisationRefer::writeSummary(SummaryWriter& writer)
+void TrainingOrganisationRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -1324,7 +1313,7 @@ void UnitOfStudyRefer::write(qv::Write* write)
     name.write(write);
 }
 
-void UnitOfStudyRefer::writeSummary(SummaryWriter& writer)
+void UnitOfStudyRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeInlineValue(identifier);
     writer.writeValue(name);
@@ -1344,7 +1333,7 @@ UnitOfStudyEnrolmentRefer::UnitOfStudyEnrolmentRefer(fabrication::ValueContainer
 
 UnitOfStudyEnrolmentRefer::~UnitOfStudyEnrolmentRefer() = default;
 
-void UnitOfStudyEnrolmentRefer::writeSummary(SummaryWriter& writer)
+void UnitOfStudyEnrolmentRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeReferValue(unitOfStudy);
     writer.writeValueWithLabel(unitOfStudyDate);
@@ -1370,7 +1359,7 @@ void UserRefer::write(qv::Write* write)
     person.write(write);
 }
 
-void UserRefer::writeSummary(SummaryWriter& writer)
+void UserRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(login);
     writer.writeReferValueWithLabel(person);
@@ -1394,355 +1383,8 @@ void WordRefer::write(qv::Write* write)
     word.write(write);
 }
 
-void WordRefer::writeSummary(SummaryWriter& writer)
+void WordRefer::writeSummary(fabrication::SummaryWriter& writer)
 {
     writer.writeValue(word);
 }
 
-void writeReferSummary(fabrication::ReferValue& refer, SummaryWriter& writer)
-{
-    framework::ModelOfTable* table = refer.referTable();
-    if (table == schema::table::AgentGroup) {
-        if (auto* typed = dynamic_cast<AgentGroupRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Agent) {
-        if (auto* typed = dynamic_cast<AgentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::ApprenticeshipCentre) {
-        if (auto* typed = dynamic_cast<ApprenticeshipCentreRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::ArchiveBox) {
-        if (auto* typed = dynamic_cast<ArchiveBoxRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::AssessmentMethod) {
-        if (auto* typed = dynamic_cast<AssessmentMethodRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Brand) {
-        if (auto* typed = dynamic_cast<BrandRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::CancellationReason) {
-        if (auto* typed = dynamic_cast<CancellationReasonRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Contact) {
-        if (auto* typed = dynamic_cast<ContactRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::CourseFolder) {
-        if (auto* typed = dynamic_cast<CourseFolderRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::CoursePricing) {
-        if (auto* typed = dynamic_cast<CoursePricingRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Course) {
-        if (auto* typed = dynamic_cast<CourseRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::CourseStudyMode) {
-        if (auto* typed = dynamic_cast<CourseStudyModeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::CourseTemplate) {
-        if (auto* typed = dynamic_cast<CourseTemplateRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::DeliveryLocation) {
-        if (auto* typed = dynamic_cast<DeliveryLocationRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::DeliveryMethod) {
-        if (auto* typed = dynamic_cast<DeliveryMethodRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::EmployerGroup) {
-        if (auto* typed = dynamic_cast<EmployerGroupRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Employer) {
-        if (auto* typed = dynamic_cast<EmployerRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Enrolment) {
-        if (auto* typed = dynamic_cast<EnrolmentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Event) {
-        if (auto* typed = dynamic_cast<EventRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::EventReferenceType) {
-        if (auto* typed = dynamic_cast<EventReferenceTypeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Funding) {
-        if (auto* typed = dynamic_cast<FundingRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::FundingType) {
-        if (auto* typed = dynamic_cast<FundingTypeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::HearAboutUs) {
-        if (auto* typed = dynamic_cast<HearAboutUsRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Industry) {
-        if (auto* typed = dynamic_cast<IndustryRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::IntakeGroup) {
-        if (auto* typed = dynamic_cast<IntakeGroupRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Intake) {
-        if (auto* typed = dynamic_cast<IntakeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Invoice) {
-        if (auto* typed = dynamic_cast<InvoiceRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::LetterType) {
-        if (auto* typed = dynamic_cast<LetterTypeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Mark) {
-        if (auto* typed = dynamic_cast<MarkRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::ModuleEnrolment) {
-        if (auto* typed = dynamic_cast<ModuleEnrolmentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Module) {
-        if (auto* typed = dynamic_cast<ModuleRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::ModuleRefresher) {
-        if (auto* typed = dynamic_cast<ModuleRefresherRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::OtherFee) {
-        if (auto* typed = dynamic_cast<OtherFeeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Package) {
-        if (auto* typed = dynamic_cast<PackageRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::PaymentMethod) {
-        if (auto* typed = dynamic_cast<PaymentMethodRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Person) {
-        if (auto* typed = dynamic_cast<PersonRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Placement) {
-        if (auto* typed = dynamic_cast<PlacementRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::PreEnrolment) {
-        if (auto* typed = dynamic_cast<PreEnrolmentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::PreEvent) {
-        if (auto* typed = dynamic_cast<PreEventRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::PreFunding) {
-        if (auto* typed = dynamic_cast<PreFundingRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::PreTask) {
-        if (auto* typed = dynamic_cast<PreTaskRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Program) {
-        if (auto* typed = dynamic_cast<ProgramRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Report) {
-        if (auto* typed = dynamic_cast<ReportRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::ReportTo) {
-        if (auto* typed = dynamic_cast<ReportToRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Role) {
-        if (auto* typed = dynamic_cast<RoleRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::School) {
-        if (auto* typed = dynamic_cast<SchoolRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::StatementOfFees) {
-        if (auto* typed = dynamic_cast<StatementOfFeesRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Student) {
-        if (auto* typed = dynamic_cast<StudentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::StudyMode) {
-        if (auto* typed = dynamic_cast<StudyModeRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Subcontractor) {
-        if (auto* typed = dynamic_cast<SubcontractorRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Task) {
-        if (auto* typed = dynamic_cast<TaskRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Trainer) {
-        if (auto* typed = dynamic_cast<TrainerRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::TrainingOrganisation) {
-        if (auto* typed = dynamic_cast<TrainingOrganisationRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::UnitOfStudyEnrolment) {
-        if (auto* typed = dynamic_cast<UnitOfStudyEnrolmentRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::UnitOfStudy) {
-        if (auto* typed = dynamic_cast<UnitOfStudyRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::User) {
-        if (auto* typed = dynamic_cast<UserRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    if (table == schema::table::Word) {
-        if (auto* typed = dynamic_cast<WordRefer*>(&refer)) {
-            typed->writeSummary(writer);
-            return;
-        }
-    }
-    writer.writeValue(refer);
-}

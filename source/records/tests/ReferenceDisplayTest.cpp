@@ -204,7 +204,7 @@ TEST_F(ReferenceDisplay, DisplayTextAndSummary)
         each.fill(*refer);
         EXPECT_EQ(each.display, shown(*refer));
         RecordingSummary summary;
-        writeReferSummary(*refer, summary);
+        refer->writeSummary(summary);
         EXPECT_EQ(each.summary, summary.steps);
         owner.column->setNullDisplay(before);
     }

@@ -63,12 +63,14 @@ public:
     void writeFieldLabel(const com::String& text, bool optional) { writeLabelOnSide(0, text, optional); }
     void writeLabelOfOnSide(int side, const Value& value, bool optional);
     void writeLabelOf(const Value& value) { writeLabelOfOnSide(0, value, true); }
+    // The summaries' label: writeLabelOf.
+    void writeLabel(Value& value) override { writeLabelOf(value); }
     void writeShortLabelOfOnSide(int side, const Value& value, bool optional);
     void writeValueWithLabelOnSide(int side, Value& value);
-    void writeValueWithLabel(Value& value) { writeValueWithLabelOnSide(0, value); }
+    void writeValueWithLabel(Value& value) override { writeValueWithLabelOnSide(0, value); }
     void writeShortValueWithLabelOnSide(int side, Value& value);
     void writeShortValueWithLabel(Value& value) { writeShortValueWithLabelOnSide(0, value); }
-    void writeReferValueWithLabel(ReferValue& value);
+    void writeReferValueWithLabel(ReferValue& value) override;
     void writeTextWithValueOnSide(int side, const com::String& text, Value& value);
     void writeTextWithValue(const com::String& text, Value& value) { writeTextWithValueOnSide(0, text, value); }
     // The label itself is a link (remembered as lastLink).
@@ -112,7 +114,7 @@ public:
     void writeFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void writeValue(Value& value) override;
     // Nothing for a null reference, else its summary.
-    void writeReferValue(ReferValue& value);
+    void writeReferValue(ReferValue& value) override;
     void writeYesNo(const Value& value);
     // Assert "_write".
     void breakLine();
@@ -125,7 +127,7 @@ public:
     void writeInlineValueWithLabel(Value& value);
     void writeBoldValue(Value& value);
     // The value in bold and a blank, only when it holds text.
-    void writeInlineValue(Value& value);
+    void writeInlineValue(Value& value) override;
     void writeBoldText(const com::String& text);
     // A non-empty text in bold and a blank; nothing at all for an empty one.
     void writeInlineText(const com::String& text);

@@ -18,8 +18,6 @@ namespace qv {
 class Write;
 }
 
-class SummaryWriter;
-
 // The row of AgentGroup an owner refers to.
 class AgentGroupRefer : public fabrication::ReferValue {
 public:
@@ -27,7 +25,7 @@ public:
     AgentGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AgentGroupRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -39,7 +37,7 @@ public:
     AgentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AgentRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -51,7 +49,7 @@ public:
     ApprenticeshipCentreRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ApprenticeshipCentreRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -63,7 +61,7 @@ public:
     ArchiveBoxRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ArchiveBoxRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
     fabrication::IdentifierValue number;
@@ -76,7 +74,7 @@ public:
     AssessmentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AssessmentMethodRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -88,7 +86,7 @@ public:
     BrandRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~BrandRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -100,7 +98,7 @@ public:
     CancellationReasonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CancellationReasonRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -112,7 +110,7 @@ public:
     PersonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PersonRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::NamesValue name;
 };
@@ -124,7 +122,7 @@ public:
     ContactRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ContactRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue employer;
     PersonRefer person;
@@ -137,7 +135,7 @@ public:
     CourseFolderRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseFolderRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
     fabrication::StringValue name;
@@ -150,7 +148,7 @@ public:
     CoursePricingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CoursePricingRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
     fabrication::StringValue name;
@@ -163,7 +161,7 @@ public:
     CourseRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -177,7 +175,7 @@ public:
     StudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~StudyModeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -189,7 +187,7 @@ public:
     CourseStudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseStudyModeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
     StudyModeRefer studyMode;
@@ -204,7 +202,7 @@ public:
     CourseTemplateRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseTemplateRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
     fabrication::StringValue name;
@@ -217,7 +215,7 @@ public:
     DeliveryLocationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~DeliveryLocationRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -230,7 +228,7 @@ public:
     DeliveryMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~DeliveryMethodRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -242,7 +240,7 @@ public:
     EmployerGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EmployerGroupRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -254,7 +252,7 @@ public:
     EmployerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EmployerRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -266,7 +264,7 @@ public:
     ReportToRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ReportToRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::AvetmissStateValue state;
 };
@@ -278,7 +276,7 @@ public:
     StudentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~StudentRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     PersonRefer person;
@@ -291,7 +289,7 @@ public:
     TrainerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TrainerRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     PersonRefer person;
 };
@@ -302,7 +300,7 @@ public:
     EnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     EnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EnrolmentRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     CourseRefer course;
     fabrication::DateValue enrolmentDate;
@@ -317,7 +315,7 @@ public:
     EventRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     EventRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EventRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue date;
     EnrolmentRefer enrolment;
@@ -331,7 +329,7 @@ public:
     EventReferenceTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EventReferenceTypeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -343,7 +341,7 @@ public:
     FundingTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~FundingTypeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue bookingId;
     fabrication::ClassificationValue code;
@@ -363,7 +361,7 @@ public:
     FundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~FundingRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ApprenticeshipCentreRefer apprenticeshipCentre;
     fabrication::StringValue apprenticeshipContract;
@@ -379,7 +377,7 @@ public:
     HearAboutUsRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~HearAboutUsRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
     fabrication::BooleanValue specify;
@@ -392,7 +390,7 @@ public:
     IndustryRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IndustryRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -404,7 +402,7 @@ public:
     IntakeGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IntakeGroupRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -417,7 +415,7 @@ public:
     IntakeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IntakeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
     fabrication::ReferValue group;
@@ -431,7 +429,6 @@ public:
     InvoiceRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     InvoiceRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~InvoiceRefer() override;
-    void writeSummary(SummaryWriter& writer);
 
     EventRefer event;
 };
@@ -443,7 +440,7 @@ public:
     LetterTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~LetterTypeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -455,7 +452,7 @@ public:
     MarkRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~MarkRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::BooleanValue isSuccess;
     fabrication::StringValue name;
@@ -469,7 +466,7 @@ public:
     ModuleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ModuleRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -481,7 +478,7 @@ public:
     ModuleEnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ModuleEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ModuleEnrolmentRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     CourseFolderRefer folder;
     ModuleRefer module;
@@ -496,7 +493,7 @@ public:
     ModuleRefresherRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ModuleRefresherRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ModuleRefer module;
 };
@@ -508,7 +505,7 @@ public:
     OtherFeeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~OtherFeeRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -520,7 +517,7 @@ public:
     PackageRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PackageRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -533,7 +530,7 @@ public:
     PaymentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PaymentMethodRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -544,7 +541,7 @@ public:
     PlacementRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PlacementRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PlacementRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     EmployerRefer at;
 };
@@ -555,7 +552,7 @@ public:
     PreEnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PreEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreEnrolmentRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     CourseRefer course;
     ReportToRefer reportTo;
@@ -569,7 +566,7 @@ public:
     PreEventRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PreEventRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreEventRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue date;
     PreEnrolmentRefer enrolment;
@@ -583,7 +580,7 @@ public:
     PreFundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreFundingRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ApprenticeshipCentreRefer apprenticeshipCentre;
     fabrication::StringValue apprenticeshipContract;
@@ -598,7 +595,7 @@ public:
     PreTaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreTaskRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue introductionDate;
     fabrication::StringValue name;
@@ -611,7 +608,7 @@ public:
     ProgramRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ProgramRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -623,7 +620,7 @@ public:
     ReportRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ReportRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -635,7 +632,7 @@ public:
     RoleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~RoleRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -647,7 +644,7 @@ public:
     SchoolRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~SchoolRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -658,7 +655,6 @@ public:
     StatementOfFeesRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     StatementOfFeesRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~StatementOfFeesRefer() override;
-    void writeSummary(SummaryWriter& writer);
 
     EventRefer event;
 };
@@ -670,7 +666,7 @@ public:
     SubcontractorRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~SubcontractorRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
 };
@@ -682,7 +678,7 @@ public:
     TaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TaskRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue introductionDate;
     fabrication::StringValue name;
@@ -696,7 +692,7 @@ public:
     TrainingOrganisationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TrainingOrganisationRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -709,7 +705,7 @@ public:
     UnitOfStudyRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~UnitOfStudyRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
@@ -721,7 +717,7 @@ public:
     UnitOfStudyEnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     UnitOfStudyEnrolmentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~UnitOfStudyEnrolmentRefer() override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     UnitOfStudyRefer unitOfStudy;
     fabrication::DateValue unitOfStudyDate;
@@ -734,7 +730,7 @@ public:
     UserRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~UserRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue login;
     PersonRefer person;
@@ -747,7 +743,7 @@ public:
     WordRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~WordRefer() override;
     void write(qv::Write* write) override;
-    void writeSummary(SummaryWriter& writer);
+    void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue word;
 };

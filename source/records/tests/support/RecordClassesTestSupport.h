@@ -20,9 +20,9 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
-#include "recordclasses/SummaryWriter.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/SummaryWriter.h"
 #include "records/Value.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
@@ -112,7 +112,7 @@ inline std::string shownText(fabrication::Value& value)
 }
 
 // A summary as its steps: "value X", "inline X" and "label column", X being the display text.
-class RecordingSummary : public SummaryWriter {
+class RecordingSummary final : public fabrication::SummaryWriter {
 public:
     void writeValue(fabrication::Value& value) override { steps.push_back("value " + shownText(value)); }
     void writeInlineValue(fabrication::Value& value) override
