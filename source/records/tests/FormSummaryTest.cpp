@@ -18,7 +18,7 @@
 
 namespace {
 
-using recordclassestest::referenceColumnTo;
+using recordclassestest::Owner;
 
 class FormSummary : public testing_support::ToolkitDesk {
 protected:
@@ -59,23 +59,14 @@ std::string label(const fabrication::Value& value) { return label(value.model())
 
 TEST_F(FormSummary, ATypedReferenceWritesItsTablesSummary)
 {
-    framework::ModelOfTableRefer* column = referenceColumnTo(schema::table::Enrolment);
-    fabrication::Record owner(column->table());
-    EnrolmentRefer enrolment(owner, column);
-    enrolment.storeIdentity(42);
-    enrolment.course.storeIdentity(3);
-    enrolment.course.identifier.set("BSB40215");
-    enrolment.course.name.set("Certificate IV in Business");
-    enrolment.student.storeIdentity(5);
-    enrolment.student.identifier.set("S0001");
-    enrolment.student.person.storeIdentity(6);
-    enrolment.student.person.name.given.set("Ann");
-    enrolment.student.person.name.family.set("Smith");
+    Owner owner(schema::table::Enrolment);
+    EnrolmentRefer enrolment(owner.record, owner.column);
+    recordclassestest::enrolment(enrolment, false);
 
     // The report-to body and the trainer are null: nothing for the first, the label alone for the
     // second. The base summary would have been the identity, "#42".
     const std::vector<std::string> expected = {
-        label(column),
+        label(owner.column),
         "",
         label(enrolment.student),
         "S0001",
@@ -93,12 +84,11 @@ TEST_F(FormSummary, ATypedReferenceWritesItsTablesSummary)
 
 TEST_F(FormSummary, AReferenceWithoutASummaryOfItsOwnWritesItsIdentity)
 {
-    framework::ModelOfTableRefer* column = referenceColumnTo(schema::table::Invoice);
-    fabrication::Record owner(column->table());
-    InvoiceRefer invoice(owner, column);
+    Owner owner(schema::table::Invoice);
+    InvoiceRefer invoice(owner.record, owner.column);
     invoice.storeIdentity(7);
     invoice.event.storeIdentity(8);
-    EXPECT_EQ((std::vector<std::string>{label(column), "#7"}), cellsWritten(invoice));
+    EXPECT_EQ((std::vector<std::string>{label(owner.column), "#7"}), cellsWritten(invoice));
 }
 
 }  // namespace

@@ -19,36 +19,6 @@ namespace {
 using namespace recordclassestest;
 using Runs = std::vector<std::string>;
 
-// An owner for a reference to the table: a record over the table of a column that refers to it.
-struct Owner {
-    explicit Owner(framework::ModelOfTable* table) : column(referenceColumnTo(table)), record(column->table()) {}
-    framework::ModelOfTableRefer* column;
-    fabrication::Record record;
-};
-
-void names(fabrication::NamesValue& value, const char* given, const char* family)
-{
-    value.given.set(given);
-    value.family.set(family);
-}
-
-void enrolment(EnrolmentRefer& refer, bool withTrainer)
-{
-    refer.storeIdentity(42);
-    refer.course.storeIdentity(3);
-    refer.course.identifier.set("BSB40215");
-    refer.course.name.set("Certificate IV in Business");
-    refer.student.storeIdentity(5);
-    refer.student.identifier.set("S0001");
-    refer.student.person.storeIdentity(6);
-    names(refer.student.person.name, "Ann", "Smith");
-    if (withTrainer) {
-        refer.trainer.storeIdentity(8);
-        refer.trainer.person.storeIdentity(9);
-        names(refer.trainer.person.name, "Bob", "Jones");
-    }
-}
-
 struct Case {
     const char* what;
     framework::ModelOfTable* const* table;

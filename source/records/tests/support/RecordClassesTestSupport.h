@@ -1,6 +1,7 @@
 // Helpers of the record classes' tests: the application's schema built once for the test program,
-// the columns that refer to a table, what a value shows in a page, a summary writer that records
-// its steps, and one database a server made once for the test program with the whole schema.
+// the columns that refer to a table, an owner for a reference and a filled enrolment reference,
+// what a value shows in a page, a summary writer that records its steps, and one database a
+// server made once for the test program with the whole schema.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
+#include "recordclasses/References.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
 #include "records/SummaryWriter.h"
@@ -82,6 +84,36 @@ inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* 
         if (field->asRefer(refer))
             break;
     return refer;
+}
+
+// An owner for a reference to the table: a record over the table of a column that refers to it.
+struct Owner {
+    explicit Owner(framework::ModelOfTable* table) : column(referenceColumnTo(table)), record(column->table()) {}
+    framework::ModelOfTableRefer* column;
+    fabrication::Record record;
+};
+
+inline void names(fabrication::NamesValue& value, const char* given, const char* family)
+{
+    value.given.set(given);
+    value.family.set(family);
+}
+
+inline void enrolment(EnrolmentRefer& refer, bool withTrainer)
+{
+    refer.storeIdentity(42);
+    refer.course.storeIdentity(3);
+    refer.course.identifier.set("BSB40215");
+    refer.course.name.set("Certificate IV in Business");
+    refer.student.storeIdentity(5);
+    refer.student.identifier.set("S0001");
+    refer.student.person.storeIdentity(6);
+    names(refer.student.person.name, "Ann", "Smith");
+    if (withTrainer) {
+        refer.trainer.storeIdentity(8);
+        refer.trainer.person.storeIdentity(9);
+        names(refer.trainer.person.name, "Bob", "Jones");
+    }
 }
 
 // What Value::write writes, a run of text a string: "bold " before text in a bold font.
