@@ -1,0 +1,590 @@
+#include "entries/TextEntries.h"
+
+#include <algorithm>
+
+#include "WriterSupport.h"
+#include "core/comException.h"
+#include "core/comInteger.h"
+#include "records/IdentifierValue.h"
+#include "records/LongValues.h"
+#include "records/StringValue.h"
+#include "schema/FrameworkType.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableString.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvMemo.h"
+#include "toolkit/qvWrite.h"
+
+namespace fabrication {
+
+namespace {
+
+namespace type = framework::frameworkType;
+
+constexpr com::CharacterSet
+    emailCharacters("!#$%&'*+-./0123456789=?@ABCDEFGHIJKLMNOPQRSTUVWXYZ^_`abcdefghijklmnopqrstuvwxyz{|}~");
+constexpr com::CharacterSet phoneCharacters("0123456789 ()-+");
+constexpr com::CharacterSet digitCharacters("0123456789");
+// "@" stands for a year that is not specified.
+constexpr com::CharacterSet yearCharacters("0123456789@");
+// A USI leaves out the digits and letters that read alike: 0 and O, 1 and I.
+constexpr com::CharacterSet usiCharacters("23456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+// Every printable character but the blank.
+constexpr com::CharacterSet identifierCharacters(
+    "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~");
+
+int maximumLengthOf(const framework::ModelOfTableString* model)
+{
+    return std::clamp(model != nullptr ? model->length() : 0, 0, com::edit::BUFFER_SIZE - 1);
+}
+
+// The characters a string field of this type takes, and its case; none for any character.
+const com::CharacterSet* allowedCharactersOf(const framework::ModelOfTableString* model, int& mode)
+{
+    mode = com::EditText::Plain;
+    if (model == nullptr)
+        return nullptr;
+    const framework::FrameworkType* kind = &model->type();
+    if (kind == &type::email)
+        return &emailCharacters;
+    if (kind == &type::phone)
+        return &phoneCharacters;
+    if (kind == &type::postcode)
+        return &digitCharacters;
+    if (kind == &type::year)
+        return model->notSpecified() ? &yearCharacters : &digitCharacters;
+    if (kind == &type::USI) {
+        // The case goes first, so a lower-case letter typed arrives as its capital.
+        mode = com::EditText::UpperCase;
+        return &usiCharacters;
+    }
+    return nullptr;
+}
+
+bool acceptedByParent(Entry& entry)
+{
+    EntryContainer* container = entry.parent();
+    return container == nullptr || container->accepts(&entry);
+}
+
+bool fieldAllowsNull(const Value& value)
+{
+    const framework::ModelOfTableField* model = value.model();
+    return model == nullptr || model->nullable();
+}
+
+const char* captionOf(const Value& value) { return writing::caption(value).cString(); }
+
+// Runs the validation of an Enter; a failure is shown by the page and goes no further.
+void validateAndAcceptShowing(EntryWithFocus& entry)
+{
+    try {
+        entry.validateAndAccept();
+    } catch (const com::Exception& failure) {
+        entry.showException(failure);
+    }
+}
+
+// A flag set for the life of the scope.
+class Setting : public com::DisableCopying {
+public:
+    explicit Setting(bool& flag) : _flag(flag), _was(flag) { _flag = true; }
+    ~Setting() override { _flag = _was; }
+
+private:
+    bool& _flag;
+    bool _was;
+};
+
+}  // namespace
+
+// ---- EntryEdit ---------------------------------------------------------------------------------
+
+EntryEdit::EntryEdit(int maximumLength, const com::CharacterSet* allowed, int mode, bool reportEveryChange)
+    : _reportEveryChange(reportEveryChange), _buffer(maximumLength, allowed, mode)
+{}
+
+EntryEdit::~EntryEdit() { release(); }
+
+qv::Edit* EntryEdit::make(qv::Write* write, const com::String& sample, int shortest)
+{
+    qv::Edit* edit = write->editText(_buffer, sample, shortest);
+    release();
+    _field = edit;
+    return edit;
+}
+
+void EntryEdit::release()
+{
+    // The document may keep the edit after the entry let it go: it must not call back.
+    if (_field) {
+        _field->onChange.clear();
+        _field->onReturn.clear();
+    }
+    _field.clear();
+}
+
+void EntryEdit::report(Entry& entry, bool empty, bool valid, bool optionApplies)
+{
+    if (empty == _lastEmpty && valid == _lastValid && !(optionApplies && _reportEveryChange))
+        return;
+    _lastEmpty = empty;
+    _lastValid = valid;
+    entry.changed(empty, valid);
+}
+
+void EntryEdit::showQuietly(const com::String& text, bool initial)
+{
+    Setting quiet(_quiet);
+    if (initial)
+        _buffer.initialiseText(text);
+    else
+        _buffer.setString(text);
+}
+
+// ---- StringEntry -------------------------------------------------------------------------------
+
+namespace {
+
+com::EditText::Mode modeOf(const StringValue& value)
+{
+    int mode = com::EditText::Plain;
+    allowedCharactersOf(value.typedModel(), mode);
+    return static_cast<com::EditText::Mode>(mode);
+}
+
+const com::CharacterSet* allowedOf(const StringValue& value)
+{
+    int mode = com::EditText::Plain;
+    return allowedCharactersOf(value.typedModel(), mode);
+}
+
+}  // namespace
+
+StringEntry::StringEntry(EntryContainer* parent, StringValue& value, bool reportEveryChange, bool masked)
+    : ValueEntry(parent),
+      _edit(maximumLengthOf(value.typedModel()), allowedOf(value), modeOf(value), reportEveryChange), _masked(masked),
+      _value(value)
+{}
+
+StringEntry::~StringEntry() = default;
+
+com::String StringEntry::text() const { return _edit.buffer().text(); }
+
+bool StringEntry::yearIfSet(int& out) const
+{
+    const framework::ModelOfTableString* model = _value.typedModel();
+    if (model == nullptr || &model->type() != &type::year)
+        return false;
+    int year = 0;
+    bool empty = true;
+    if (!com::parseInteger(text().cString(), year, empty) || empty)
+        return false;
+    out = year;
+    return true;
+}
+
+void StringEntry::copyFrom(const StringEntry& other)
+{
+    _blankIsNull = other._blankIsNull;
+    _edit.showQuietly(other.text(), false);
+    _edit.setQuietly(other.lastEmpty(), other.lastValid());
+}
+
+qv::Field* StringEntry::field() { return _edit.field(); }
+
+Value& StringEntry::value() { return _value; }
+
+const Value& StringEntry::value() const { return _value; }
+
+void StringEntry::show(bool initial)
+{
+    const com::String text = _value.isNull() ? com::String() : _value.string();
+    if (_value.isNull() || (text.isEmpty() && _blankIsNull))
+        _edit.setQuietly(true, mayBeEmpty());
+    else
+        _edit.setQuietly(false, true);
+    _edit.showQuietly(text, initial);
+}
+
+void StringEntry::prepare(bool adding) { show(true); }
+
+void StringEntry::refresh() { show(false); }
+
+void StringEntry::makeField(qv::Write* write)
+{
+    const framework::ModelOfTableString* model = _value.typedModel();
+    qv::Edit* edit =
+        _edit.make(write, model != nullptr ? model->sample() : com::String(), model != nullptr ? model->shortest() : 0);
+    edit->onChange.bind(this, &StringEntry::textChanged);
+    edit->onReturn.bind(this, &StringEntry::enterPressed);
+    if (_masked)
+        edit->setPassword(true);
+}
+
+void StringEntry::textChanged(qv::Edit*)
+{
+    if (_edit.quiet())
+        return;
+    try {
+        // Typed text is unchecked until validation.
+        if (_edit.buffer().isEmpty() && _blankIsNull)
+            _edit.report(*this, true, mayBeEmpty(), true);
+        else
+            _edit.report(*this, false, false, true);
+    } catch (const com::Exception& failure) {
+        showException(failure);
+    }
+}
+
+void StringEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this); }
+
+bool StringEntry::validate(bool enter)
+{
+    com::EditText& buffer = _edit.buffer();
+    buffer.trim();
+    if (buffer.isEmpty() && _blankIsNull) {
+        if (!mayBeEmpty())
+            return showAttentionFormat("%s cannot be left blank!", captionOf(_value));
+        _value.setNull();
+        return acceptedByParent(*this);
+    }
+    try {
+        if (!checkByType())
+            return false;
+    } catch (const com::Exception& failure) {
+        return showAttentionForException(failure);
+    }
+    _edit.report(*this, false, true, false);
+    return acceptedByParent(*this);
+}
+
+bool StringEntry::checkByType()
+{
+    com::EditText& buffer = _edit.buffer();
+    const framework::ModelOfTableString* model = _value.typedModel();
+    const framework::FrameworkType* kind = model != nullptr ? &model->type() : &type::string;
+    // A URL is kept as it was typed, like a plain text: no check of its form is made.
+    if (kind == &type::string || kind == &type::street || kind == &type::URL)
+        return true;
+    if (kind == &type::ABN)
+        buffer.validateABN();
+    else if (kind == &type::ACN)
+        buffer.validateACN();
+    else if (kind == &type::CHESSN)
+        buffer.validateCHESSN();
+    else if (kind == &type::email)
+        buffer.validateEmail();
+    else if (kind == &type::LUI)
+        buffer.validateLUI();
+    else if (kind == &type::phone)
+        buffer.formatPhoneNumber();
+    else if (kind == &type::TFN)
+        buffer.validateTFN();
+    else if (kind == &type::USI)
+        buffer.validateUSI();
+    else if (kind == &type::VSN)
+        buffer.validateVSN();
+    else if (kind == &type::year)
+        return checkYear();
+    else if (kind == &type::postcode) {
+        const com::String text = buffer.text();
+        if (text.length() != 4)
+            return showAttentionFormat("%s must be four digits long!", captionOf(_value));
+        for (int i = 0; i < 4; ++i)
+            if (text.cString()[i] < '0' || text.cString()[i] > '9')
+                return showAttentionFormat("%s can only contain digits!", captionOf(_value));
+    } else if (kind == &type::suburb) {
+        // Suburbs are edited by the suburb entry, which completes them from the postcode listing.
+        throw e::ShouldNotGetHere(__FILE__, __LINE__);
+    } else {
+        e::Failure failure("Unknown string sub-type");
+        failure.add(" - Type: %s", kind->title().cString());
+        throw failure;
+    }
+    return true;
+}
+
+bool StringEntry::checkYear()
+{
+    com::EditText& buffer = _edit.buffer();
+    const com::String text = buffer.text();
+    if (_value.typedModel()->notSpecified() && text.contains('@')) {
+        buffer.setString(com::String("@@@@"));
+        return true;
+    }
+    if (text.length() != 4)
+        return showAttentionFormat("%s must be four digits long!", captionOf(_value));
+    const int year = com::integerOf(text.cString());
+    if (year < 1900 || year > 2090)
+        return showAttentionFormat("%s must be between 1900 and 2090!", captionOf(_value));
+    const com::String written = com::String::formatted("%i", year);
+    if (!written.equals(text))
+        buffer.setString(written);
+    return true;
+}
+
+void StringEntry::storeField()
+{
+    if (_edit.buffer().isEmpty() && _blankIsNull && mayBeEmpty())
+        _value.setNull();
+    else
+        _value.set(text());
+}
+
+// ---- IdentifierEntry ---------------------------------------------------------------------------
+
+IdentifierEntry::IdentifierEntry(EntryContainer* parent, IdentifierValue& value, bool reportEveryChange)
+    : ValueEntry(parent),
+      _edit(maximumLengthOf(value.typedModel()), &identifierCharacters, com::EditText::UpperCase, reportEveryChange),
+      _value(value)
+{}
+
+IdentifierEntry::~IdentifierEntry() = default;
+
+com::String IdentifierEntry::text() const { return _edit.field() != nullptr ? _edit.buffer().text() : com::String(); }
+
+qv::Field* IdentifierEntry::field() { return _edit.field(); }
+
+Value& IdentifierEntry::value() { return _value; }
+
+const Value& IdentifierEntry::value() const { return _value; }
+
+void IdentifierEntry::show(bool initial)
+{
+    const com::String text = _value.isNull() ? com::String() : _value.string();
+    if (text.isEmpty())
+        _edit.setQuietly(true, fieldAllowsNull(_value));
+    else
+        _edit.setQuietly(false, true);
+    _edit.showQuietly(text, initial);
+}
+
+void IdentifierEntry::prepare(bool adding)
+{
+    if (_used)
+        _value.propose(adding);
+    show(true);
+}
+
+void IdentifierEntry::refresh() { show(false); }
+
+void IdentifierEntry::setEnabled(bool enabled) { ValueEntry::setEnabled(enabled && !_value.isAutomatic()); }
+
+void IdentifierEntry::makeField(qv::Write* write)
+{
+    const framework::ModelOfTableString* model = _value.typedModel();
+    qv::Edit* edit =
+        _edit.make(write, model != nullptr ? model->sample() : com::String(), model != nullptr ? model->shortest() : 0);
+    edit->onChange.bind(this, &IdentifierEntry::textChanged);
+    edit->onReturn.bind(this, &IdentifierEntry::enterPressed);
+    if (_value.isAutomatic())
+        edit->setEnabled(false);
+}
+
+void IdentifierEntry::textChanged(qv::Edit*)
+{
+    if (_edit.quiet())
+        return;
+    try {
+        if (_edit.buffer().isEmpty())
+            _edit.report(*this, true, fieldAllowsNull(_value), true);
+        else
+            _edit.report(*this, false, false, true);
+    } catch (const com::Exception& failure) {
+        showException(failure);
+    }
+}
+
+void IdentifierEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this); }
+
+bool IdentifierEntry::validate(bool enter)
+{
+    com::EditText& buffer = _edit.buffer();
+    buffer.trim();
+    if (buffer.isEmpty()) {
+        if (!mayBeEmpty())
+            return showAttentionFormat("%s cannot be left blank!", captionOf(_value));
+        _value.setNull();
+        return true;
+    }
+    // Any identifier the user types is taken as it is.
+    _edit.report(*this, false, true, true);
+    return true;
+}
+
+void IdentifierEntry::storeField()
+{
+    if (_edit.buffer().isEmpty() && fieldAllowsNull(_value))
+        _value.setNull();
+    else
+        _value.set(_edit.buffer().text());
+}
+
+void IdentifierEntry::setUsed(bool used, bool adding)
+{
+    if (used == _used)
+        return;
+    _used = used;
+    if (used)
+        _value.propose(adding);
+    else
+        _value.set(com::String(""));
+    show(false);
+    setEnabled(used);
+}
+
+// ---- MemoEntry ---------------------------------------------------------------------------------
+
+MemoEntry::MemoEntry(EntryContainer* parent, MemoValue& value) : ValueEntry(parent), _value(value) {}
+
+MemoEntry::~MemoEntry() { release(); }
+
+void MemoEntry::release()
+{
+    if (_memo)
+        _memo->onReturn.clear();
+    _memo.clear();
+}
+
+void MemoEntry::releaseFields() { release(); }
+
+qv::Field* MemoEntry::field() { return _memo; }
+
+Value& MemoEntry::value() { return _value; }
+
+const Value& MemoEntry::value() const { return _value; }
+
+namespace {
+
+com::String memoText(const MemoValue& value)
+{
+    com::String text;
+    if (!value.isNull())
+        value.storage().toString(text);
+    return text;
+}
+
+}  // namespace
+
+void MemoEntry::makeField(qv::Write* write)
+{
+    qv::Memo* made = write->memoText();
+    release();
+    _memo = made;
+    made->setString(memoText(_value));
+    made->onReturn.bind(this, &MemoEntry::enterPressed);
+}
+
+void MemoEntry::refresh()
+{
+    if (_memo)
+        _memo->setString(memoText(_value));
+}
+
+void MemoEntry::enterPressed(qv::Memo*) { validateAndAcceptShowing(*this); }
+
+bool MemoEntry::validate(bool enter)
+{
+    if (_memo && _memo->isEmpty()) {
+        if (!fieldAllowsNull(_value))
+            return showAttentionFormat("%s cannot be left blank!", captionOf(_value));
+        _value.setNull();
+    }
+    return acceptedByParent(*this);
+}
+
+void MemoEntry::storeField()
+{
+    if (!_memo)
+        return;
+    if (_memo->isEmpty() && fieldAllowsNull(_value))
+        _value.setNull();
+    else
+        _value.storage().setString(_memo->text());
+}
+
+// ---- StringEntryAsOption -----------------------------------------------------------------------
+
+StringEntryAsOption::StringEntryAsOption(EntryContainer* parent, StringValue& value) : ValueEntry(parent), _value(value)
+{}
+
+StringEntryAsOption::~StringEntryAsOption() { release(); }
+
+void StringEntryAsOption::release()
+{
+    if (_menu) {
+        _menu->changed().clear();
+        _menu->enter().clear();
+    }
+    _menu.clear();
+}
+
+void StringEntryAsOption::releaseFields() { release(); }
+
+qv::Field* StringEntryAsOption::field() { return _menu; }
+
+Value& StringEntryAsOption::value() { return _value; }
+
+const Value& StringEntryAsOption::value() const { return _value; }
+
+void StringEntryAsOption::addOption(const com::String& text) { _options.addItem(++_added, text); }
+
+void StringEntryAsOption::clearOptions()
+{
+    _value.setNull();
+    {
+        Setting quiet(_quiet);
+        _options.removeAll();
+    }
+    _added = 0;
+    if (_menu)
+        _menu->setEnabled(false);
+}
+
+void StringEntryAsOption::refresh()
+{
+    // The menu reports the new selection; the value, which may hold a text that is no item, must
+    // not follow it.
+    Setting quiet(_quiet);
+    if (_value.isNull() || !_options.selectByText(_value.string()))
+        _options.selectNothing();
+}
+
+void StringEntryAsOption::makeField(qv::Write* write)
+{
+    qv::OptionMenu* made = write->optionMenuForValue(_options);
+    release();
+    _menu = made;
+    made->changed().bind(this, &StringEntryAsOption::selectionChanged);
+    made->enter().bind(this, &StringEntryAsOption::enterPressed);
+    if (_options.itemCount() == 0)
+        made->setEnabled(false);
+}
+
+void StringEntryAsOption::selectionChanged(qv::OptionMenu*)
+{
+    if (_quiet)
+        return;
+    try {
+        qv::OptionItem* item = _options.selectedItem();
+        if (item != nullptr)
+            _value.set(item->text());
+        else
+            _value.setNull();
+        changed(false, item != nullptr);
+    } catch (const com::Exception& failure) {
+        showException(failure);
+    }
+}
+
+void StringEntryAsOption::enterPressed(qv::OptionMenu*) { validateAndAcceptShowing(*this); }
+
+bool StringEntryAsOption::validate(bool enter)
+{
+    if (mayBeEmpty() || !_options.isNothingSelected())
+        return true;
+    return showAttentionFormat("%s cannot be left blank!", framework::localize(writing::caption(_value)).cString());
+}
+
+}  // namespace fabrication
