@@ -106,12 +106,39 @@ EntryEdit::EntryEdit(int maximumLength, const com::CharacterSet* allowed, int mo
 
 EntryEdit::~EntryEdit() { release(); }
 
-qv::Edit* EntryEdit::make(qv::Write* write, const com::String& sample, int shortest)
+qv::Edit* EntryEdit::make(qv::Write* write, const StringValue& value)
 {
-    qv::Edit* edit = write->editText(_buffer, sample, shortest);
+    const framework::ModelOfTableString* model = value.typedModel();
+    qv::Edit* edit = write->editText(_buffer, model != nullptr ? model->sample() : com::String(),
+                                     model != nullptr ? model->shortest() : 0);
     release();
     _field = edit;
     return edit;
+}
+
+void EntryEdit::showValue(const StringValue& value, bool blankIsNull, bool emptyValid, bool initial)
+{
+    const com::String text = value.isNull() ? com::String() : value.string();
+    if (value.isNull() || (text.isEmpty() && blankIsNull))
+        setQuietly(true, emptyValid);
+    else
+        setQuietly(false, true);
+    showQuietly(text, initial);
+}
+
+void EntryEdit::typed(EntryNotContainer& entry, bool blankIsNull, const std::function<bool()>& emptyValid)
+{
+    if (_quiet)
+        return;
+    try {
+        // Typed text is unchecked until validation.
+        if (_buffer.isEmpty() && blankIsNull)
+            report(entry, true, emptyValid(), true);
+        else
+            report(entry, false, false, true);
+    } catch (const com::Exception& failure) {
+        entry.showException(failure);
+    }
 }
 
 void EntryEdit::release()
@@ -197,25 +224,13 @@ Value& StringEntry::value() { return _value; }
 
 const Value& StringEntry::value() const { return _value; }
 
-void StringEntry::show(bool initial)
-{
-    const com::String text = _value.isNull() ? com::String() : _value.string();
-    if (_value.isNull() || (text.isEmpty() && _blankIsNull))
-        _edit.setQuietly(true, mayBeEmpty());
-    else
-        _edit.setQuietly(false, true);
-    _edit.showQuietly(text, initial);
-}
+void StringEntry::prepare(bool adding) { _edit.showValue(_value, _blankIsNull, mayBeEmpty(), true); }
 
-void StringEntry::prepare(bool adding) { show(true); }
-
-void StringEntry::refresh() { show(false); }
+void StringEntry::refresh() { _edit.showValue(_value, _blankIsNull, mayBeEmpty(), false); }
 
 void StringEntry::makeField(qv::Write* write)
 {
-    const framework::ModelOfTableString* model = _value.typedModel();
-    qv::Edit* edit =
-        _edit.make(write, model != nullptr ? model->sample() : com::String(), model != nullptr ? model->shortest() : 0);
+    qv::Edit* edit = _edit.make(write, _value);
     edit->onChange.bind(this, &StringEntry::textChanged);
     edit->onReturn.bind(this, &StringEntry::enterPressed);
     if (_masked)
@@ -224,17 +239,7 @@ void StringEntry::makeField(qv::Write* write)
 
 void StringEntry::textChanged(qv::Edit*)
 {
-    if (_edit.quiet())
-        return;
-    try {
-        // Typed text is unchecked until validation.
-        if (_edit.buffer().isEmpty() && _blankIsNull)
-            _edit.report(*this, true, mayBeEmpty(), true);
-        else
-            _edit.report(*this, false, false, true);
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    _edit.typed(*this, _blankIsNull, [this] { return mayBeEmpty(); });
 }
 
 void StringEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this); }
@@ -350,32 +355,20 @@ Value& IdentifierEntry::value() { return _value; }
 
 const Value& IdentifierEntry::value() const { return _value; }
 
-void IdentifierEntry::show(bool initial)
-{
-    const com::String text = _value.isNull() ? com::String() : _value.string();
-    if (text.isEmpty())
-        _edit.setQuietly(true, fieldAllowsNull(_value));
-    else
-        _edit.setQuietly(false, true);
-    _edit.showQuietly(text, initial);
-}
-
 void IdentifierEntry::prepare(bool adding)
 {
     if (_used)
         _value.propose(adding);
-    show(true);
+    _edit.showValue(_value, true, fieldAllowsNull(_value), true);
 }
 
-void IdentifierEntry::refresh() { show(false); }
+void IdentifierEntry::refresh() { _edit.showValue(_value, true, fieldAllowsNull(_value), false); }
 
 void IdentifierEntry::setEnabled(bool enabled) { ValueEntry::setEnabled(enabled && !_value.isAutomatic()); }
 
 void IdentifierEntry::makeField(qv::Write* write)
 {
-    const framework::ModelOfTableString* model = _value.typedModel();
-    qv::Edit* edit =
-        _edit.make(write, model != nullptr ? model->sample() : com::String(), model != nullptr ? model->shortest() : 0);
+    qv::Edit* edit = _edit.make(write, _value);
     edit->onChange.bind(this, &IdentifierEntry::textChanged);
     edit->onReturn.bind(this, &IdentifierEntry::enterPressed);
     if (_value.isAutomatic())
@@ -384,16 +377,7 @@ void IdentifierEntry::makeField(qv::Write* write)
 
 void IdentifierEntry::textChanged(qv::Edit*)
 {
-    if (_edit.quiet())
-        return;
-    try {
-        if (_edit.buffer().isEmpty())
-            _edit.report(*this, true, fieldAllowsNull(_value), true);
-        else
-            _edit.report(*this, false, false, true);
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    _edit.typed(*this, true, [this] { return fieldAllowsNull(_value); });
 }
 
 void IdentifierEntry::enterPressed(qv::Edit*) { validateAndAcceptShowing(*this); }
@@ -430,7 +414,7 @@ void IdentifierEntry::setUsed(bool used, bool adding)
         _value.propose(adding);
     else
         _value.set(com::String(""));
-    show(false);
+    _edit.showValue(_value, true, fieldAllowsNull(_value), false);
     setEnabled(used);
 }
 

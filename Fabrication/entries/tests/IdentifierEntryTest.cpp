@@ -44,15 +44,6 @@ struct Student : fabrication::Record {
     fabrication::IdentifierValue number;
 };
 
-class Root : public entriestest::RootEntries {
-public:
-    void entryChangedOwn(fabrication::Entry*, bool empty, bool valid) override
-    {
-        pairs.push_back(std::string(empty ? "empty" : "text") + (valid ? " valid" : " unchecked"));
-    }
-    Words pairs;
-};
-
 // A server test whose application is connected, with a headless toolkit for the fields.
 class IdentifierEntryTest : public recordtest::ApplicationServerTest {
 protected:
@@ -95,7 +86,7 @@ protected:
     com::Retained<qv::Document> document;
     com::Retained<qv::Write> write;
     Tables tables;
-    Root root;
+    entriestest::ReportingRoot root;
 };
 
 TEST_P(IdentifierEntryTest, ProposesTheNextNumberInADisabledField)

@@ -89,31 +89,14 @@ struct Person : fabrication::Record {
     }
 };
 
-// A root that keeps every change report as "empty valid", "text unchecked" and so on.
-class Root : public entriestest::RootEntries {
-public:
-    void entryChangedOwn(fabrication::Entry*, bool empty, bool valid) override
-    {
-        pairs.push_back(std::string(empty ? "empty" : "text") + (valid ? " valid" : " unchecked"));
-    }
-    Words pairs;
-};
-
-class TextEntries : public testing_support::ToolkitDesk {
+class TextEntries : public testing_support::WriterDesk {
 protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        document = qv::Document::create();
-        write = qv::Write::create();
-        write->newPara(document, false);
-    }
     void TearDown() override
     {
         if (window && window->handle() != 0)
             window->destroy();
         window.clear();
-        ToolkitDesk::TearDown();
+        WriterDesk::TearDown();
     }
 
     // The entry's edit, made in the document.
@@ -145,9 +128,7 @@ protected:
 
     Schema schema;
     Person person{schema};
-    Root root;
-    com::Retained<qv::Document> document;
-    com::Retained<qv::Write> write;
+    entriestest::ReportingRoot root;
     com::Retained<testing_support::DocumentWindow> window;
 };
 

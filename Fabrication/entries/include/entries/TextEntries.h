@@ -15,6 +15,8 @@
 // setUsed) reports nothing: the pair is set quietly beside it. GUI thread only.
 #pragma once
 
+#include <functional>
+
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/Entry.h"
@@ -38,11 +40,19 @@ public:
     EntryEdit(int maximumLength, const com::CharacterSet* allowed, int mode, bool reportEveryChange);
     ~EntryEdit() override;
 
-    // Makes the edit over the buffer in the writer and retains it, cutting any previous one
-    // loose; the entry then binds the edit's change and Enter callbacks.
-    qv::Edit* make(qv::Write* write, const com::String& sample, int shortest);
+    // Makes the edit over the buffer in the writer, with the sample and shortest width of the
+    // value's field, and retains it, cutting any previous one loose; the entry then binds the
+    // edit's change and Enter callbacks.
+    qv::Edit* make(qv::Write* write, const StringValue& value);
     // Cuts the field's callbacks and lets it go.
     void release();
+    // Shows the value's text without reporting: null, or empty where a blank means null, sets
+    // the pair (empty, emptyValid), any other text (text, valid).
+    void showValue(const StringValue& value, bool blankIsNull, bool emptyValid, bool initial);
+    // After an edit of the text: an empty buffer that counts as empty gives (empty, emptyValid),
+    // other text (text, unchecked), reported as `report` does with the option applying. Nothing
+    // while the entry sets the text itself; a failure is shown by the page.
+    void typed(EntryNotContainer& entry, bool blankIsNull, const std::function<bool()>& emptyValid);
 
     // Reports the pair through the entry when it differs from the last one, or when the entry
     // reports every change and `optionApplies`.
@@ -56,8 +66,6 @@ public:
     // Replaces the buffer's text as one undoable edit (or as its initial text, which clears the
     // undo history) without running the change handler.
     void showQuietly(const com::String& text, bool initial);
-    // The change handler runs unless the entry itself is setting the text.
-    bool quiet() const { return _quiet; }
 
     com::EditText& buffer() { return _buffer; }
     const com::EditText& buffer() const { return _buffer; }
@@ -117,7 +125,6 @@ public:
     void enterPressed(qv::Edit* edit);
 
 private:
-    void show(bool initial);
     // The check of the field's type; false when it reported a message.
     bool checkByType();
     bool checkYear();
@@ -174,8 +181,6 @@ public:
     void enterPressed(qv::Edit* edit);
 
 private:
-    void show(bool initial);
-
     bool _used = true;
     EntryEdit _edit;
     IdentifierValue& _value;

@@ -201,6 +201,16 @@ public:
     fabrication::Entry* advancedFrom = nullptr;
 };
 
+// A root that also keeps every change report, as "empty valid", "text unchecked" and so on.
+class ReportingRoot : public RootEntries {
+public:
+    void entryChangedOwn(fabrication::Entry*, bool empty, bool valid) override
+    {
+        pairs.push_back(std::string(empty ? "empty" : "text") + (valid ? " valid" : " unchecked"));
+    }
+    std::vector<std::string> pairs;
+};
+
 // The application of the tests: its showItem leaves disabled items out when asked to.
 class HooksApplication : public fabrication::FabricationApplication {
 public:
