@@ -329,6 +329,8 @@ TEST_F(TextEntries, PrepareRefreshAndCopyShowTheValueWithoutReporting)
     first.refresh();
     EXPECT_EQ(text(edit->text().text()), "Lee");
     EXPECT_TRUE(edit->text().canUndo()) << "refresh is one undoable edit";
+    EXPECT_TRUE(first.lastValid());
+    EXPECT_TRUE(root.pairs.empty());
 
     second.setBlankIsNull(false);
     type(editOf(second), "typed");
@@ -453,10 +455,16 @@ TEST_F(TextEntries, StringEntryAsOptionFollowsTheSelection)
     EXPECT_FALSE(term.validate(false));
     EXPECT_EQ(root.messages, Words{"Name cannot be left blank!"});
 
+    // Refreshed, the menu shows the value's item or none; the value does not follow.
     person.name.set(com::String("Autumn"));
     term.refresh();
     EXPECT_EQ(term.options().selectedIndex(), 0);
     EXPECT_TRUE(term.validate(false));
+    person.name.set(com::String("Winter"));
+    term.refresh();
+    EXPECT_TRUE(term.options().isNothingSelected());
+    EXPECT_EQ(text(person.name.string()), "Winter");
+    EXPECT_EQ(root.pairs, (Words{"text valid", "text unchecked"}));
 
     term.clearOptions();
     EXPECT_TRUE(person.name.isNull());
