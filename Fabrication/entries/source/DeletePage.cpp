@@ -31,6 +31,22 @@ FabricationApplication& application()
     return *application;
 }
 
+// The row of the identity read into the record; false when there is none to read (no identity or
+// no row), the record then blank.
+bool loadRow(Record& record, var::Identity* identity)
+{
+    if (identity == nullptr || identity->identity() == 0) {
+        record.reset();
+        return false;
+    }
+    try {
+        record.load(identity->identity());
+        return true;
+    } catch (e::RecordNotFound&) {
+        return false;
+    }
+}
+
 void writeNotFound(SectWriter& writer, var::Identity* identity)
 {
     writer.subheading(com::String("Record Not Found!"));
@@ -70,20 +86,16 @@ void DeletePage::load()
 {
     if (_loaded)
         return;
-    _notFound = false;
-    try {
-        const std::int32_t number = _identity ? _identity->identity() : 0;
-        if (_refer != nullptr) {
-            _record.loadThroughRefer(*_refer, number);
+    if (_refer != nullptr) {
+        _notFound = false;
+        try {
+            _record.loadThroughRefer(*_refer, _identity ? _identity->identity() : 0);
             _notFound = _record.isNew();
-        } else if (number != 0) {
-            _record.load(number);
-        } else {
+        } catch (e::RecordNotFound&) {
             _notFound = true;
-            _record.reset();
         }
-    } catch (e::RecordNotFound&) {
-        _notFound = true;
+    } else {
+        _notFound = !loadRow(_record, _identity);
     }
     _loaded = true;
 }
@@ -203,18 +215,9 @@ void DeleteMultiplePage::loadChildren(std::int32_t parentIdentity)
 qv::Document* DeleteMultiplePage::makeDocument(qv::Glyph*& focus)
 {
     if (!_loaded) {
-        _notFound = false;
-        try {
-            if (_identity && _identity->identity() != 0) {
-                _parent.load(_identity->identity());
-                loadChildren(_identity->identity());
-            } else {
-                _notFound = true;
-                _parent.reset();
-            }
-        } catch (e::RecordNotFound&) {
-            _notFound = true;
-        }
+        _notFound = !loadRow(_parent, _identity);
+        if (!_notFound)
+            loadChildren(_identity->identity());
         _loaded = true;
     }
     return EntryPage::makeDocument(focus);

@@ -128,10 +128,7 @@ TEST_P(DeletePageServerTest, DeleteMultipleLinkFollowsTheTitle)
         agents.adopt(new DeleteAgentsPage(schema, c.title));
         agents->setIdentity(var::Identity::create(empty), nullptr);
         show(agents);
-        qv::Link* link = nullptr;
-        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); link == nullptr && frame != nullptr;
-             frame = frame->next())
-            link = shelltest::findLink(frame->body(), c.link);
+        qv::Link* link = findLink(c.link);
         ASSERT_NE(nullptr, link);
         EXPECT_EQ(c.shortCut, link->shortCut());
         // No children: an empty transaction commits and the page completes.

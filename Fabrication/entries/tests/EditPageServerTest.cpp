@@ -183,6 +183,58 @@ TEST_P(EditPageServerTest, CtrlDDiscardsWithoutAsking)
     EXPECT_EQ("old", agentColumn("note", "Jones"));
 }
 
+// Through a reference: the agent of an office, added for it when it has none and edited after.
+TEST_P(EditPageServerTest, EditsTheRecordThatRefersToARow)
+{
+    run("insert into [Office] ([_ordinal], [name]) values (1, 'Geelong')");
+    const std::int32_t geelong = std::stoi(single("select [_identity] from [Office]"));
+    for (const char* name : {"Smith", "Smithers"}) {
+        SCOPED_TRACE(name);
+        page.adopt(new AgentEditPage(schema));
+        identityObject = var::Identity::create(0);
+        page->setRefer(identityObject, page->agent.office, var::Identity::create(geelong));
+        show(page);
+        EXPECT_EQ(name == std::string("Smith"), page->isAdding());
+        typeInto(page->name, name);
+        control('S');
+        EXPECT_EQ("1", count("Agent"));
+        EXPECT_EQ(std::to_string(geelong), agentColumn("office", name));
+        EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", name));
+    }
+    Agent stranger(schema);
+    EXPECT_NE(std::string::npos, failureOf([&] {
+                                     page->setRefer(identityObject, stranger.office, identityObject);
+                                 }).find("refer.container()==&_record"));
+    EXPECT_NE(std::string::npos, failureOf([&] { page->setIdentity(nullptr); }).find("identity"));
+}
+
+// In memory the page checks and stores but writes nothing, and still completes; in search mode a
+// found record stops the save and the page stays.
+TEST_P(EditPageServerTest, InMemoryAndSearchModeWriteNothing)
+{
+    page.adopt(new AgentEditPage(schema));
+    page->setInMemory(true);
+    show(page);
+    typeInto(page->name, "Memory");
+    control('S');
+    EXPECT_EQ("Memory", text(page->agent.name.displayText()));
+    EXPECT_EQ(1, home->completions);
+
+    page.adopt(new AgentEditPage(schema));
+    page->setSearchMode(true);
+    page->found = true;
+    show(page);
+    com::String heading, detail;
+    page->getTitle(heading, detail);
+    EXPECT_EQ("Add or Edit Agent", text(heading));
+    EXPECT_NE(nullptr, findLink("Search for existing"));
+    typeInto(page->name, "Wanted");
+    control('S');
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ("0", count("Agent"));
+}
+
 ODBC_ON_BOTH_SERVERS(EditPageServerTest);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,15 +98,11 @@ protected:
     // The windows the server shows, by id.
     std::vector<std::string> visible()
     {
-        std::string lines = xvfb.run({"xdotool", "search", "--onlyvisible", "--name", "."});
+        std::istringstream lines(xvfb.run({"xdotool", "search", "--onlyvisible", "--name", "."}));
         std::vector<std::string> ids;
-        for (std::size_t start = 0, end; start < lines.size(); start = end + 1) {
-            end = lines.find('\n', start);
-            if (end == std::string::npos)
-                end = lines.size();
-            if (end > start)
-                ids.push_back(lines.substr(start, end - start));
-        }
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty())
+                ids.push_back(line);
         std::sort(ids.begin(), ids.end());
         return ids;
     }

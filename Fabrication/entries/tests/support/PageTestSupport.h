@@ -250,13 +250,7 @@ protected:
     qv::Page* fore() const { return controller() ? controller()->shownPage() : nullptr; }
     std::string title() const { return window()->document()->title().cString(); }
     std::vector<std::string> document() const { return shelltest::textLines(window()->document()); }
-    qv::Body* menu(const std::string& heading) const
-    {
-        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
-            if (heading == frame->body()->title().cString())
-                return frame->body();
-        return nullptr;
-    }
+    qv::Body* menu(const std::string& heading) const { return shelltest::sideMenu(window(), heading); }
     // The lines of every side menu shown.
     std::vector<std::string> menuLines() const
     {
@@ -266,13 +260,18 @@ protected:
                 lines.push_back(line);
         return lines;
     }
-    // The link of that text in the document or a side menu, clicked through the window.
-    void click(const std::string& text)
+    // The link of that text in the document or a side menu, or null.
+    qv::Link* findLink(const std::string& text) const
     {
         qv::Link* link = shelltest::findLink(window()->document(), text);
         for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); link == nullptr && frame != nullptr;
              frame = frame->next())
             link = shelltest::findLink(frame->body(), text);
+        return link;
+    }
+    void click(const std::string& text)
+    {
+        qv::Link* link = findLink(text);
         ASSERT_NE(link, nullptr) << text;
         link->click();
         pump();
