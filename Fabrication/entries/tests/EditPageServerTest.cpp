@@ -235,6 +235,26 @@ TEST_P(EditPageServerTest, InMemoryAndSearchModeWriteNothing)
     EXPECT_EQ("0", count("Agent"));
 }
 
+// A copy source: the new agent's office is an existing row, which is kept, not copied.
+TEST_P(EditPageServerTest, ANewRecordTakesOverAnExistingRowThroughItsSuperValue)
+{
+    run("insert into [Office] ([_ordinal], [name]) values (1, 'Geelong')");
+    const std::int32_t geelong = std::stoi(single("select [_identity] from [Office]"));
+    com::Retained<AgentOfOfficePage> taking;
+    taking.adopt(new AgentOfOfficePage(schema, headOffice));
+    show(taking);
+    taking->setCopySource(taking->agent.office, geelong);
+    pump();
+    EXPECT_TRUE(taking->isAdding());
+    EXPECT_EQ("Geelong", text(taking->agent.office.superRecord().name.displayText()));
+    typeInto(taking->name, "Smith");
+    control('S');
+    EXPECT_EQ("1", count("Office"));
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ(std::to_string(geelong), agentColumn("headOffice", "Smith"));
+    EXPECT_EQ(1, home->completions);
+}
+
 ODBC_ON_BOTH_SERVERS(EditPageServerTest);
 
 }  // namespace

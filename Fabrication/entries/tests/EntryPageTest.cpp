@@ -38,6 +38,28 @@ public:
     bool isAnswered() override { return true; }
 };
 
+// "Existing {Agent}?" with two answers, which it keeps.
+class ExistingAgent : public fabrication::PageContext {
+public:
+    void writeQuestionMenu(fabrication::MenuWriter& writer, const com::Closure<qv::Link*>& answered) override
+    {
+        writer.setTitle(com::String("Existing {Agent}?"));
+        const char* answers[] = {"Yes, Use Existing {Agent}", "No, Continue Adding {Agent}"};
+        for (int item = 1; item <= 2; ++item) {
+            writer.link(false, com::String(answers[item - 1]));
+            writer.setLinkValue(item);
+            writer.linkAction() = answered;
+        }
+    }
+    void answer(qv::Page* page, int item) override
+    {
+        answeredOn = page;
+        chosen = item;
+    }
+    qv::Page* answeredOn = nullptr;
+    int chosen = 0;
+};
+
 class EntryPageTest : public shelltest::PageDesk {
 protected:
     CountingPage* showPage()
@@ -76,6 +98,23 @@ TEST_F(EntryPageTest, AnAnsweredContextPassesThePageOver)
     EXPECT_EQ(0, page->loads);
     EXPECT_EQ(1, home->completions);
     EXPECT_EQ(fore(), home.get());
+}
+
+TEST_F(EntryPageTest, TheContextAsksItsQuestionInASideMenu)
+{
+    page.adopt(new CountingPage(schema));
+    com::Retained<ExistingAgent> context;
+    context.adopt(new ExistingAgent());
+    page->setContext(context);
+    home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
+    pump();
+    qv::Body* question = menu("Existing Agent?");
+    ASSERT_NE(nullptr, question);
+    EXPECT_EQ(std::vector<std::string>({"[Yes, Use Existing Agent]", "[No, Continue Adding Agent]"}),
+              shelltest::textLines(question));
+    click(shelltest::findLink(question, "No, Continue Adding Agent"));
+    EXPECT_EQ(page.get(), context->answeredOn);
+    EXPECT_EQ(2, context->chosen);
 }
 
 TEST_F(EntryPageTest, AnEndedSessionShowsOnlyItsTextAndNoMenus)

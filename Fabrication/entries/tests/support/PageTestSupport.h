@@ -22,6 +22,7 @@
 #include "entries/SectWriter.h"
 #include "odbc/odbcSignOn.h"
 #include "records/RecordChildren.h"
+#include "records/SuperValue.h"
 #include "system/comProcess.h"
 #include "toolkit/qvEdit.h"
 
@@ -143,7 +144,7 @@ public:
 
 // An office with its agents, the list made to be deleted.
 struct Office : fabrication::Record {
-    explicit Office(Schema& schema);
+    explicit Office(Schema& schema, fabrication::SuperValue* owner = nullptr);
     fabrication::StringValue name;
 };
 
@@ -160,7 +161,29 @@ struct OfficeWithAgents : Office {
     fabrication::RecordChildren<Office, OfficeAgent> agents;
 };
 
-inline Office::Office(Schema& schema) : Record(schema.office), name(*this, schema.officeName) {}
+inline Office::Office(Schema& schema, fabrication::SuperValue* owner)
+    : Record(schema.office, owner), name(*this, schema.officeName)
+{}
+
+// An agent whose row extends its office's: a new agent can take over an existing office.
+struct AgentOfOffice : fabrication::Record {
+    AgentOfOffice(Schema& schema, framework::ModelOfTableRefer* headOffice)
+        : Record(schema.agent), office(*this, headOffice, schema), name(*this, schema.name)
+    {}
+    fabrication::SuperValueOf<Office> office;
+    fabrication::StringValue name;
+};
+
+class AgentOfOfficePage : public fabrication::EditPage {
+public:
+    AgentOfOfficePage(Schema& schema, framework::ModelOfTableRefer* headOffice)
+        : EditPage(agent, com::String("{Add} {Agent}")), agent(schema, headOffice), name(*this, agent.name, "Name")
+    {}
+    void writeForm(fabrication::SectWriter&, fabrication::FormWriter& form) override { form.writeEntry(name); }
+
+    AgentOfOffice agent;
+    LineEntry name;
+};
 
 class OfficeDeletePage : public fabrication::DeletePage {
 public:
@@ -201,11 +224,11 @@ protected:
             com::AutoreleaseScope scope;
             odbc::Command* command = database->queryCommand();
             recordtest::createTable(*command, isMariaDB(), "Office", "[name] varchar(40) null");
-            recordtest::createTable(
-                *command, isMariaDB(), "Agent",
-                "[name] varchar(40) not null, [note] varchar(40) null, [code] varchar(40) null, "
-                "[office] integer null, constraint [Agent_office] foreign key ([office]) references "
-                "[Office] ([_identity])");
+            recordtest::createTable(*command, isMariaDB(), "Agent",
+                                    "[name] varchar(40) not null, [note] varchar(40) null, [code] varchar(40) null, "
+                                    "[office] integer null, [headOffice] integer null, constraint [Agent_office] "
+                                    "foreign key ([office]) references "
+                                    "[Office] ([_identity])");
             command->execute("create unique index [Agent_name] on [Agent] ([name])");
             application.connection = testsupport::connectionString(server(), databaseName);
             com::UUID identity;
@@ -315,6 +338,13 @@ protected:
     com::Process process;
     com::AutoreleaseScope processScope;
     Schema schema;
+    // The office an agent's row extends (a super record must be there).
+    framework::ModelOfTableRefer* headOffice = [this] {
+        framework::ModelOfTableRefer* field =
+            Schema::referField(schema.agent, "headOffice", "Head Office", schema.office);
+        field->setNullable(false);
+        return field;
+    }();
     PageApplication application;
     com::Retained<shelltest::HomePage> home;
 };
