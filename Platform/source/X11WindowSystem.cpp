@@ -267,6 +267,7 @@ private:
     // Waits for an event of the selection window, serving meanwhile; false after the time-out.
     bool awaitSelectionEvent(int type, XEvent& event, const std::function<void()>& serve);
     bool readProperty(Atom property, Atom& type, std::string& data);
+    bool iconic(Window window);
     bool convertClipboard(Atom target, std::string& text, const std::function<void()>& serve);
     Atom atom(const char* name) { return XInternAtom(_display, name, False); }
 
@@ -297,7 +298,7 @@ private:
     unsigned _announceCount = 0;
     std::size_t _pieceSize;
     Atom _clipboardAtom, _targetsAtom, _utf8Atom, _incrAtom, _deleteAtom, _protocolsAtom, _transferAtom, _announceAtom,
-        _trayOpcodeAtom;
+        _trayOpcodeAtom, _wmStateAtom, _activeWindowAtom;
 };
 
 X11WindowSystem::X11WindowSystem(MessageLoop& loop, Display* display)
@@ -313,6 +314,8 @@ X11WindowSystem::X11WindowSystem(MessageLoop& loop, Display* display)
     _transferAtom = atom("VANTO_SELECTION");
     _announceAtom = atom("_TESSAVERON_ANNOUNCE");
     _trayOpcodeAtom = atom("_NET_SYSTEM_TRAY_OPCODE");
+    _wmStateAtom = atom("WM_STATE");
+    _activeWindowAtom = atom("_NET_ACTIVE_WINDOW");
     // Pieces well inside one request, so a large text never needs a larger request.
     _pieceSize = std::min<std::size_t>(static_cast<std::size_t>(XMaxRequestSize(display)) * 4 / 2, 128 * 1024);
     XSetWindowAttributes attributes{};
@@ -370,8 +373,10 @@ NativeWindow X11WindowSystem::create(const NativeWindowSpec& spec)
     attributes.background_pixmap = None;
     attributes.bit_gravity = NorthWestGravity;
     attributes.override_redirect = spec.popup ? True : False;
+    // PropertyChangeMask: the window manager says through WM_STATE that the window was minimized.
     attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-        PointerMotionMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask | FocusChangeMask;
+        PointerMotionMask | EnterWindowMask | LeaveWindowMask | StructureNotifyMask | FocusChangeMask |
+        (spec.popup ? 0 : PropertyChangeMask);
     const int width = std::max(1, spec.bounds.width), height = std::max(1, spec.bounds.height);
     Window window = XCreateWindow(_display, _root, spec.bounds.x, spec.bounds.y, static_cast<unsigned>(width),
                                   static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
@@ -597,6 +602,16 @@ void X11WindowSystem::setFocus(NativeWindow id)
 
 void X11WindowSystem::bringToFront(NativeWindow id)
 {
+    // A window manager decides what is in front: ask it (source 1, an application); without one the
+    // raise and the focus below do it.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(id);
+    event.xclient.message_type = _activeWindowAtom;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(_display, _root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XRaiseWindow(_display, static_cast<Window>(id));
     setFocus(id);
 }
@@ -859,6 +874,10 @@ void X11WindowSystem::handle(XEvent& event)
                 if (line != std::string::npos && value.compare(0, _announceToken.size() + 1, _announceToken + ".") != 0)
                     announced(value.substr(line + 1));
             }
+        } else if (event.xproperty.atom == _wmStateAtom && event.xproperty.state == PropertyNewValue) {
+            // IconicState (3) is the minimized window of Windows' WM_SIZE with SIZE_MINIMIZED.
+            if (Record* r = record(event.xproperty.window); r != nullptr && iconic(event.xproperty.window))
+                post(event.xproperty.window, WM_SIZE, 1, pointParam(r->width, r->height));
         } else if (event.xproperty.state == PropertyDelete) {
             continueTransfer(event.xproperty);
         }
@@ -968,6 +987,22 @@ bool X11WindowSystem::awaitSelectionEvent(int type, XEvent& event, const std::fu
         ::poll(&set, 1, std::min(left, 20));
         XEventsQueued(_display, QueuedAfterReading);
     }
+}
+
+bool X11WindowSystem::iconic(Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool answer = false;
+    if (XGetWindowProperty(_display, window, _wmStateAtom, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == 0 &&
+        data != nullptr && format == 32 && count >= 1)
+        answer = reinterpret_cast<long*>(data)[0] == IconicState;
+    if (data != nullptr)
+        XFree(data);
+    return answer;
 }
 
 bool X11WindowSystem::readProperty(Atom property, Atom& type, std::string& data)

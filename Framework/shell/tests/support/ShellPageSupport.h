@@ -132,6 +132,15 @@ inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text)
     return found;
 }
 
+// The side menu of a window with that title, or null.
+inline qv::Body* sideMenu(qv::PageWindow* window, const std::string& heading)
+{
+    for (qv::MenuFrame* frame = window->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+        if (heading == frame->body()->title().cString())
+            return frame->body();
+    return nullptr;
+}
+
 // A page window started on a home page, destroyed at the end of the test.
 class PageDesk : public testing_support::ToolkitDesk {
 protected:
@@ -156,13 +165,7 @@ protected:
     std::string title() const { return window()->document()->title().cString(); }
     std::vector<std::string> document() const { return textLines(window()->document()); }
     // The side menu of a title, or null.
-    qv::Body* menu(const std::string& heading) const
-    {
-        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
-            if (heading == frame->body()->title().cString())
-                return frame->body();
-        return nullptr;
-    }
+    qv::Body* menu(const std::string& heading) const { return sideMenu(window(), heading); }
     std::vector<std::string> menus() const
     {
         std::vector<std::string> titles;

@@ -1,0 +1,103 @@
+// The page on which one record is added or edited: it loads the record (by identity, through a
+// reference value, as a copy of another row's referred record or as a new blank record), lets
+// its subclass write the form, checks and stores the entries into the record, saves the record in
+// one transaction on the application's alter command and then completes its step. Leaving it with
+// unsaved changes asks "Save Changes?"; a save that would duplicate a unique key shows
+// DuplicatePage; any other failure gets "Could not save %s!" and goes to the toolkit, after the
+// transaction has rolled back and the records have undone their changes.
+//
+// The record belongs to the subclass (normally a member of it); the page retains its identity
+// objects. GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "entries/EntryPage.h"
+#include "values/varVariable.h"
+
+namespace odbc {
+class Transaction;
+}
+
+namespace fabrication {
+
+class FormWriter;
+class Record;
+class ReferValue;
+class SuperValue;
+
+class EditPage : public EntryPage {
+public:
+    EditPage(Record& record, const com::String& title);
+    void dealloc() override;
+
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    void getTitle(com::String& title, com::String& detail) override;
+    bool canBeRevisited() override { return !_saved; }
+    void mayRevokeFore(bool& allow, qv::PageToBecomeFore* target) override;
+    bool isAdding() override;
+    void defaultAction() override { saveAndFinish(); }
+    void load() override;
+    void writeBody(SectWriter& writer) override;
+    void writeActionMenu(MenuWriter& writer) override;
+    com::Object* pageIdentity() override { return _identity; }
+
+    virtual void afterStore() {}
+    virtual void beforeStore() {}
+    virtual void afterSave(odbc::Transaction& transaction) {}
+    virtual bool canSave() { return true; }
+    virtual void beforeSave(odbc::Transaction& transaction) {}
+    virtual void writeForm(SectWriter& section, FormWriter& form) = 0;
+    // In search mode: true when the subclass went to an existing record instead of saving.
+    virtual bool foundExisting() { return false; }
+    virtual void finish() { nextStep(); }
+
+    // Which record to edit. e::Assertion "identity" without one.
+    void setIdentity(var::Identity* identity);
+    // The record of this table whose reference value points at the row of the refer identity; a
+    // new one for that row when there is none. Assertions "refer.container()==&_record",
+    // "identity" and "referIdentity".
+    void setRefer(var::Identity* identity, ReferValue& refer, var::Identity* referIdentity);
+    // Starts again on that row.
+    void setIdentityValue(std::int32_t identity);
+    // Starts again on a new record whose super record (reached through the value) is loaded from
+    // the row: an existing person taken over by a new student.
+    void setCopySource(SuperValue& source, std::int32_t identity);
+    void setInMemory(bool adding);
+    void setSearchMode(bool searchMode) { _searchMode = searchMode; }
+    void finishWithIdentity(std::int32_t identity);
+
+    // Checks, stores and saves; true when the page may finish.
+    bool save();
+    void saveAndFinish();
+    void discard() { previousStep(); }
+
+    Record& record() const { return _record; }
+    var::Identity* identity() const { return _identity; }
+    bool inMemory() const { return _inMemory; }
+    bool searchMode() const { return _searchMode; }
+    bool isSaved() const { return _saved; }
+
+private:
+    void saveLink(qv::Link*) { saveAndFinish(); }
+    void discardLink(qv::Link*) { discard(); }
+    void saveOrDiscardAnswered(qv::Page* page, com::Object* answer, bool& ok);
+    void saveInTransaction();
+    std::int32_t givenNumber() const;
+
+    bool _inMemory = false;
+    com::Retained<var::Identity> _identity;
+    bool _adding = false;
+    bool _searchMode = false;
+    Record& _record;
+    ReferValue* _refer = nullptr;
+    com::Retained<var::Identity> _referIdentity;
+    bool _saved = false;
+    SuperValue* _copySource = nullptr;
+    std::int32_t _copySourceIdentity = 0;
+};
+
+// The localized caption of a record's table, for the context lines of failures.
+com::String tableCaption(const Record& record);
+
+}  // namespace fabrication

@@ -1,0 +1,299 @@
+#include "entries/DeletePage.h"
+
+#include <cctype>
+
+#include "core/comException.h"
+#include "entries/EditPage.h"
+#include "entries/FabricationApplication.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+#include "records/Record.h"
+#include "records/RecordChildren.h"
+#include "records/ReferValue.h"
+#include "schema/ModelOfTable.h"
+
+namespace fabrication {
+
+namespace {
+
+constexpr int CtrlD = 16452;
+constexpr int Escape = 27;
+constexpr int CtrlBase = 16384;
+
+FabricationApplication& application()
+{
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr)
+        throw e::Assertion("application", __FILE__, __LINE__);
+    return *application;
+}
+
+// The row of the identity read into the record; false when there is none to read (no identity or
+// no row), the record then blank.
+bool loadRow(Record& record, var::Identity* identity)
+{
+    if (identity == nullptr || identity->identity() == 0) {
+        record.reset();
+        return false;
+    }
+    try {
+        record.load(identity->identity());
+        return true;
+    } catch (e::RecordNotFound&) {
+        return false;
+    }
+}
+
+void writeNotFound(SectWriter& writer, var::Identity* identity)
+{
+    writer.subheading(com::String("Record Not Found!"));
+    writer.writeFormat("Unable to load details of record #%d.", identity ? identity->identity() : 0);
+}
+
+}  // namespace
+
+// ---- DeletePage ---------------------------------------------------------------------------------
+
+DeletePage::DeletePage(Record& record, const com::String& title) : EntryPage(title), _record(record) {}
+
+void DeletePage::dealloc()
+{
+    _identity.clear();
+    _refer = nullptr;
+    EntryPage::dealloc();
+}
+
+void DeletePage::setIdentity(var::Identity* identity) { _identity = identity; }
+
+void DeletePage::setRefer(ReferValue& refer, var::Identity* identity)
+{
+    if (refer.container() != static_cast<ValueContainer*>(&_record))
+        throw e::Assertion("refer.container()==&_record", __FILE__, __LINE__);
+    _refer = &refer;
+    _identity = identity;
+}
+
+void DeletePage::stepUndone()
+{
+    EntryPage::stepUndone();
+    _loaded = false;
+}
+
+void DeletePage::load()
+{
+    if (_loaded)
+        return;
+    if (_refer != nullptr) {
+        _notFound = false;
+        try {
+            _record.loadThroughRefer(*_refer, _identity ? _identity->identity() : 0);
+            _notFound = _record.isNew();
+        } catch (e::RecordNotFound&) {
+            _notFound = true;
+        }
+    } else {
+        _notFound = !loadRow(_record, _identity);
+    }
+    _loaded = true;
+}
+
+void DeletePage::documentTitle(com::String& out)
+{
+    if (_inUse)
+        out = "Unable to Delete!";
+    else if (_notFound)
+        out = "Not Found!";
+    else
+        title(out);
+}
+
+void DeletePage::writeBody(SectWriter& writer)
+{
+    if (_notFound) {
+        writeNotFound(writer, _identity);
+        return;
+    }
+    FormWriter form(writer, false);
+    if (_inUse)
+        writeInUse(writer, form, _constraint);
+    else
+        writeQuestion(writer, form);
+}
+
+void DeletePage::writeInUse(SectWriter& section, FormWriter& form, const com::String& constraint)
+{
+    section.subheading(com::String("Unable to delete while record is in use"));
+    section.writeFormat("Record in use by %s.", constraint.text());
+    section.endParagraph();
+    writeQuestion(section, form);
+}
+
+void DeletePage::writeDetailsMenu(MenuWriter& writer)
+{
+    if (!_inUse)
+        return;
+    writer.heading(com::String("Constraint"));
+    writer.text(_constraint);
+}
+
+void DeletePage::writeActionMenu(MenuWriter& writer)
+{
+    if (!_notFound && !_inUse) {
+        writer.link(!canDelete(), com::String("Confirm Delete"));
+        writer.setShortcut(CtrlD);
+        writer.linkAction().bind(this, &DeletePage::confirmLink);
+    }
+    writer.link(false, com::String("Cancel"));
+    writer.setShortcut(Escape);
+    writer.linkAction().bind(this, &DeletePage::cancelLink);
+}
+
+void DeletePage::confirmDelete()
+{
+    if (!canDelete())
+        return;
+    odbc::Command* command = nullptr;
+    try {
+        com::AutoreleaseScope scope;
+        command = application().alterCommand();
+        {
+            odbc::Transaction transaction(command);
+            beforeDelete(transaction);
+            _record.remove(transaction);
+            afterDeleteInTransaction(transaction);
+            transaction.commit();
+        }
+        afterDelete(command);
+    } catch (e::StillReferenced& refused) {
+        _inUse = true;
+        _constraint = refused.constraint();
+        refresh();
+        return;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not delete %s!", tableCaption(_record).text());
+        throw;
+    }
+    nextStep();
+}
+
+// ---- DeleteMultiplePage -------------------------------------------------------------------------
+
+DeleteMultiplePage::DeleteMultiplePage(Record& parent, RecordChildren_& children, const com::String& title)
+    : EntryPage(title), _children(children), _parent(parent)
+{}
+
+void DeleteMultiplePage::dealloc()
+{
+    _identity.clear();
+    _loadObject.clear();
+    EntryPage::dealloc();
+}
+
+void DeleteMultiplePage::setIdentity(var::Identity* identity, com::Object* loadObject)
+{
+    _identity = identity;
+    _loadObject = loadObject;
+}
+
+void DeleteMultiplePage::stepUndone()
+{
+    EntryPage::stepUndone();
+    _loaded = false;
+}
+
+void DeleteMultiplePage::loadChildren(std::int32_t parentIdentity)
+{
+    com::AutoreleaseScope scope;
+    _children.clear();
+    _children.load(*application().queryCommand(), parentIdentity);
+}
+
+qv::Document* DeleteMultiplePage::makeDocument(qv::Glyph*& focus)
+{
+    if (!_loaded) {
+        _notFound = !loadRow(_parent, _identity);
+        if (!_notFound)
+            loadChildren(_identity->identity());
+        _loaded = true;
+    }
+    return EntryPage::makeDocument(focus);
+}
+
+void DeleteMultiplePage::writeBody(SectWriter& writer)
+{
+    if (_notFound) {
+        writeNotFound(writer, _identity);
+        return;
+    }
+    FormWriter form(writer, false);
+    writeQuestion(writer, form);
+}
+
+void DeleteMultiplePage::writeActionMenu(MenuWriter& writer)
+{
+    com::String text;
+    title(text);
+    if (text.endsWithCharacter('?')) {
+        com::String shorter;
+        shorter.setLeft(text, text.length() - 1);
+        text = shorter;
+    }
+    writer.link(false, text);
+    const char first = text.isEmpty() ? 0 : text.characterAtIndex(0);
+    if (first >= 'A' && first <= 'Z')
+        writer.setShortcut(CtrlBase + first);
+    writer.linkAction().bind(this, &DeleteMultiplePage::confirmLink);
+    writer.link(false, com::String("Cancel"));
+    writer.setShortcut(Escape);
+    writer.linkAction().bind(this, &DeleteMultiplePage::cancelLink);
+}
+
+void DeleteMultiplePage::confirmDelete()
+{
+    try {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(application().alterCommand());
+        _children.remove(transaction);
+        transaction.commit();
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        RecordChild_* helper = &_children.helper();
+        failure.add("Could not delete %s!", tableCaption(helper->record()).text());
+        throw;
+    }
+    nextStep();
+}
+
+// ---- DuplicatePage ------------------------------------------------------------------------------
+
+DuplicatePage::DuplicatePage(e::Trace* trace) : EntryPage(com::String("Duplicate")), _trace(trace) {}
+
+DuplicatePage* DuplicatePage::create(e::Trace* trace)
+{
+    if (trace == nullptr)
+        throw e::Assertion("trace", __FILE__, __LINE__);
+    return com::autorelease(new DuplicatePage(trace));
+}
+
+void DuplicatePage::dealloc()
+{
+    _trace.clear();
+    EntryPage::dealloc();
+}
+
+void DuplicatePage::writeBody(SectWriter& writer)
+{
+    writer.writeText(com::String("Could not save changes as this would create a duplicate of an existing record."));
+}
+
+void DuplicatePage::writeActionMenu(MenuWriter& writer)
+{
+    writer.link(false, com::String("View Error Detail"));
+    writer.linkAction().bind(this, &DuplicatePage::viewError);
+}
+
+}  // namespace fabrication

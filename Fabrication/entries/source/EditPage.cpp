@@ -1,0 +1,254 @@
+#include "entries/EditPage.h"
+
+#include "core/comException.h"
+#include "entries/DeletePage.h"
+#include "entries/FabricationApplication.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+#include "records/Record.h"
+#include "records/ReferValue.h"
+#include "records/SuperValue.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTable.h"
+#include "shell/SaveOrDiscardPage.h"
+#include "toolkit/qvProcess.h"
+
+namespace fabrication {
+
+namespace {
+
+constexpr int CtrlS = 16467;
+constexpr int CtrlD = 16452;
+
+}  // namespace
+
+com::String tableCaption(const Record& record)
+{
+    return framework::localize(com::String::formatted("{%s}", com::Atom::text(record.tableModel()->name())));
+}
+
+EditPage::EditPage(Record& record, const com::String& title) : EntryPage(title), _record(record) {}
+
+void EditPage::dealloc()
+{
+    _identity.clear();
+    _refer = nullptr;
+    _referIdentity.clear();
+    _copySource = nullptr;
+    EntryPage::dealloc();
+}
+
+void EditPage::setIdentity(var::Identity* identity)
+{
+    if (identity == nullptr)
+        throw e::Assertion("identity", __FILE__, __LINE__);
+    _identity = identity;
+}
+
+void EditPage::setRefer(var::Identity* identity, ReferValue& refer, var::Identity* referIdentity)
+{
+    if (refer.container() != static_cast<ValueContainer*>(&_record))
+        throw e::Assertion("refer.container()==&_record", __FILE__, __LINE__);
+    if (identity == nullptr)
+        throw e::Assertion("identity", __FILE__, __LINE__);
+    if (referIdentity == nullptr)
+        throw e::Assertion("referIdentity", __FILE__, __LINE__);
+    _identity = identity;
+    _refer = &refer;
+    _referIdentity = referIdentity;
+}
+
+void EditPage::setIdentityValue(std::int32_t identity)
+{
+    _refer = nullptr;
+    _copySource = nullptr;
+    if (_identity)
+        _identity->setIdentity(identity);
+    else
+        _identity = var::Identity::create(identity);
+    _adding = false;
+    setLoaded(false);
+    refresh();
+}
+
+void EditPage::setCopySource(SuperValue& source, std::int32_t identity)
+{
+    _refer = nullptr;
+    _adding = false;
+    setLoaded(false);
+    _copySource = &source;
+    _copySourceIdentity = identity;
+    refresh();
+}
+
+void EditPage::setInMemory(bool adding)
+{
+    _inMemory = true;
+    _adding = adding;
+}
+
+void EditPage::finishWithIdentity(std::int32_t identity)
+{
+    if (_identity)
+        _identity->setIdentity(identity);
+    else
+        _identity = var::Identity::create(identity);
+    _saved = true;
+    finish();
+}
+
+std::int32_t EditPage::givenNumber() const
+{
+    if (_refer != nullptr)
+        return _referIdentity ? _referIdentity->identity() : 0;
+    return _identity ? _identity->identity() : 0;
+}
+
+bool EditPage::isAdding()
+{
+    if (_inMemory || isLoaded())
+        return _adding;
+    return givenNumber() == 0;
+}
+
+void EditPage::load()
+{
+    if (_inMemory)
+        return;
+    resetEntries();
+    if (_refer != nullptr) {
+        _record.loadThroughRefer(*_refer, givenNumber());
+        _adding = _record.isNew();
+    } else if (_copySource == nullptr) {
+        if (givenNumber() != 0) {
+            _record.load(givenNumber());
+            _adding = false;
+        } else {
+            _adding = true;
+            _record.reset();
+        }
+    } else {
+        _adding = true;
+        _record.reset();
+        _copySource->record().load(_copySourceIdentity);
+    }
+}
+
+qv::Document* EditPage::makeDocument(qv::Glyph*& focus)
+{
+    if (_saved) {
+        nextStep();
+        return nullptr;
+    }
+    return EntryPage::makeDocument(focus);
+}
+
+void EditPage::getTitle(com::String& title, com::String& detail)
+{
+    com::String text;
+    this->title(text);
+    if (_searchMode && text.hasPrefix("{Add} ")) {
+        com::String rest;
+        rest.setFromIndex(text, 6);
+        text = com::String::formatted("Add or Edit %s", rest.text());
+    }
+    title = framework::localizeWithArticle(text, isAdding());
+    this->detail(detail);
+}
+
+void EditPage::writeBody(SectWriter& writer)
+{
+    FormWriter form(writer, isAdding());
+    writeForm(writer, form);
+}
+
+void EditPage::writeActionMenu(MenuWriter& writer)
+{
+    writer.link(!canSave(), com::String(_searchMode ? "Search for existing" : "Save Changes"));
+    writer.setShortcut(CtrlS);
+    writer.linkAction().bind(this, &EditPage::saveLink);
+    writer.link(false, com::String("Discard Changes"));
+    writer.setShortcut(CtrlD);
+    writer.linkAction().bind(this, &EditPage::discardLink);
+}
+
+bool EditPage::save()
+{
+    if (!canSave())
+        return false;
+    if (!check())
+        return false;
+    try {
+        com::AutoreleaseScope scope;
+        _record.clearAffects();
+        beforeStore();
+        storeAll();
+        afterStore();
+        if (_searchMode && foundExisting())
+            return false;
+        if (!_inMemory)
+            saveInTransaction();
+    } catch (e::Duplicate& failure) {
+        failure.beginContext();
+        failure.add("Could not save %s!", tableCaption(_record).text());
+        pushPage(DuplicatePage::create(failure.trace()));
+        return false;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not save %s!", tableCaption(_record).text());
+        throw;
+    }
+    _saved = true;
+    return true;
+}
+
+void EditPage::saveInTransaction()
+{
+    FabricationApplication* application = FabricationApplication::instance();
+    if (application == nullptr)
+        throw e::Assertion("application", __FILE__, __LINE__);
+    // Without a commit the transaction rolls back as it goes, and the records joined to it undo
+    // their in-memory changes.
+    odbc::Transaction transaction(application->alterCommand());
+    beforeSave(transaction);
+    _record.save(transaction);
+    afterSave(transaction);
+    transaction.commit();
+    if (_identity)
+        _identity->setIdentity(_record.identity());
+}
+
+void EditPage::saveAndFinish()
+{
+    if (save())
+        finish();
+}
+
+void EditPage::mayRevokeFore(bool& allow, qv::PageToBecomeFore* target)
+{
+    if (_saved)
+        return;
+    allow = false;
+    com::Retained<qv::Process> process = qv::Process::create(target);
+    com::Retained<var::Boolean> answer = var::Boolean::create(false);
+    process->setCompletion(qv::Page::Completion(this, &EditPage::saveOrDiscardAnswered), answer);
+    process->appendStep(framework::SaveOrDiscardPage::create(tableCaption(_record), isAdding(), answer));
+    startProcess(process);
+}
+
+void EditPage::saveOrDiscardAnswered(qv::Page*, com::Object* answer, bool& ok)
+{
+    var::Boolean* save = dynamic_cast<var::Boolean*>(answer);
+    if (save == nullptr || !save->value())
+        return;
+    if (!this->save()) {
+        ok = false;
+        forgetFocusEntry();
+        setPendingAction();
+    }
+}
+
+}  // namespace fabrication

@@ -1,0 +1,260 @@
+// Edit pages on real servers, driven by keys and links through the page controller: adding and
+// editing in one transaction, a check that fails, a duplicate key, a row changed underneath, and
+// the question asked when an unsaved page is left.
+#include <gtest/gtest.h>
+
+#include "PageTestSupport.h"
+
+namespace {
+
+using namespace entriestest;
+
+class EditPageServerTest : public PageServerTest {
+protected:
+    AgentEditPage* open(std::int32_t identity)
+    {
+        page.adopt(new AgentEditPage(schema));
+        identityObject = var::Identity::create(identity);
+        page->setIdentity(identityObject);
+        show(page);
+        return page;
+    }
+    void typeInto(LineEntry& entry, const char* text)
+    {
+        entry.text().selectAll();
+        ASSERT_TRUE(entry.focus());
+        pump();
+        typeText(text);
+    }
+    std::string agentColumn(const char* column, const char* name)
+    {
+        return single((std::string("select [") + column + "] from [Agent] where [name] = '" + name + "'").c_str());
+    }
+    std::int32_t insertAgent(const char* name, const char* note)
+    {
+        run((std::string("insert into [Agent] ([_ordinal], [name], [note]) values (1, '") + name + "', '" + note + "')")
+                .c_str());
+        return std::stoi(agentColumn("_identity", name));
+    }
+
+    com::Retained<AgentEditPage> page;
+    com::Retained<var::Identity> identityObject;
+};
+
+TEST_P(EditPageServerTest, AddsARecordAndHandsBackItsIdentity)
+{
+    open(0);
+    ASSERT_EQ(fore(), page.get());
+    EXPECT_TRUE(page->isAdding());
+    EXPECT_EQ("Add Agent", title());
+    typeInto(page->name, "Smith");
+    control('S');
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", "Smith"));
+    EXPECT_NE(0, identityObject->identity());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ(fore(), home.get());
+}
+
+TEST_P(EditPageServerTest, EditsARowAndSavesItInOneTransaction)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    open(jones);
+    EXPECT_FALSE(page->isAdding());
+    EXPECT_EQ("Edit Agent", title());
+    EXPECT_EQ("Jones", text(page->name.text().text()));
+    typeInto(page->note, "new");
+    control('S');
+    EXPECT_EQ("new", agentColumn("note", "Jones"));
+    EXPECT_EQ("2", agentColumn("_ordinal", "Jones"));
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ(1, home->completions);
+}
+
+TEST_P(EditPageServerTest, AFailingCheckWritesNothingAndKeepsThePage)
+{
+    open(0);
+    typeInto(page->note, "a note only");
+    control('S');
+    EXPECT_EQ("0", count("Agent"));
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(0, home->completions);
+    ASSERT_NE(nullptr, menu("Attention"));
+    EXPECT_EQ(std::vector<std::string>({"Name cannot be left blank!"}), shelltest::textLines(menu("Attention")));
+}
+
+TEST_P(EditPageServerTest, ADuplicateShowsTheDuplicatePageAndRollsBack)
+{
+    insertAgent("Smith", "first");
+    open(0);
+    typeInto(page->name, "Smith");
+    control('S');
+    EXPECT_EQ("Duplicate", title());
+    EXPECT_NE(nullptr, dynamic_cast<fabrication::DuplicatePage*>(fore()));
+    EXPECT_EQ(std::vector<std::string>(
+                  {"Duplicate", "Could not save changes as this would create a duplicate of an existing record."}),
+              document());
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_TRUE(page->agent.isNew());
+    EXPECT_FALSE(page->isSaved());
+
+    click("View Error Detail");
+    const std::string shown = shownError();
+    EXPECT_NE(std::string::npos, shown.find("Could not save Agent!")) << shown;
+}
+
+// Another session changed the row after it was loaded: the save fails, the transaction rolls back
+// and the record is as it was before the attempt.
+TEST_P(EditPageServerTest, ARowChangedUnderneathFailsAndUndoesTheRecord)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    open(jones);
+    other(std::string("update ") + quoted("Agent") + " set " + (isMariaDB() ? "`_ordinal`" : "\"_ordinal\"") +
+          " = 5, " + (isMariaDB() ? "`note`" : "\"note\"") + " = 'theirs'");
+    typeInto(page->note, "mine");
+    control('S');
+    EXPECT_EQ("theirs", agentColumn("note", "Jones"));
+    EXPECT_EQ("5", agentColumn("_ordinal", "Jones"));
+    EXPECT_EQ(1, page->agent.rowVersion().value());
+    EXPECT_EQ(jones, page->agent.identity());
+    EXPECT_FALSE(page->isSaved());
+    EXPECT_EQ(0, home->completions);
+    const std::string shown = shownError();
+    EXPECT_NE(std::string::npos, shown.find("Could not save Agent!")) << shown;
+}
+
+// Leaving an unsaved page asks "Save Changes?"; each answer does what it says, and saving invalid
+// content keeps the page, whose default action runs again when it is fore.
+TEST_P(EditPageServerTest, LeavingUnsavedAsksSaveOrDiscard)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    struct Case {
+        const char* answer;
+        const char* name;
+        const char* note;
+        bool pageStays;
+    } cases[] = {{"Save Changes", "Jones", "saved", false},
+                 {"Discard Changes", "Jones", "old", false},
+                 {"Continue Editing", "Jones", "old", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        // Always a change: an update that changes nothing counts as a failure on MariaDB.
+        run("update [Agent] set [note] = 'old', [_ordinal] = [_ordinal] + 1");
+        open(jones);
+        typeInto(page->note, c.note);
+        home->becomeFore();
+        pump();
+        ASSERT_EQ("Save Changes?", title());
+        EXPECT_EQ(std::vector<std::string>({"Save Changes?", "Do you want to save changes to this Agent?",
+                                            "If you don't save, your changes will be lost.",
+                                            "[Save Changes]|[Discard Changes]|[Continue Editing]"}),
+                  document());
+        click(c.answer);
+        EXPECT_EQ(c.note, agentColumn("note", "Jones"));
+        EXPECT_EQ(c.pageStays, fore() == page.get());
+        if (!c.pageStays) {
+            EXPECT_EQ(fore(), home.get());
+        }
+    }
+}
+
+TEST_P(EditPageServerTest, SavingInvalidContentOnLeavingKeepsThePage)
+{
+    open(0);
+    typeInto(page->note, "no name");
+    home->becomeFore();
+    pump();
+    ASSERT_EQ("Save Changes?", title());
+    click("Save Changes");
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ("0", count("Agent"));
+    // The default action ran again on the page: its check says what is missing.
+    ASSERT_NE(nullptr, menu("Attention"));
+    EXPECT_EQ(std::vector<std::string>({"Name cannot be left blank!"}), shelltest::textLines(menu("Attention")));
+}
+
+TEST_P(EditPageServerTest, CtrlDDiscardsWithoutAsking)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    open(jones);
+    typeInto(page->note, "dropped");
+    control('D');
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ("old", agentColumn("note", "Jones"));
+}
+
+// Through a reference: the agent of an office, added for it when it has none and edited after.
+TEST_P(EditPageServerTest, EditsTheRecordThatRefersToARow)
+{
+    run("insert into [Office] ([_ordinal], [name]) values (1, 'Geelong')");
+    const std::int32_t geelong = std::stoi(single("select [_identity] from [Office]"));
+    for (const char* name : {"Smith", "Smithers"}) {
+        SCOPED_TRACE(name);
+        page.adopt(new AgentEditPage(schema));
+        identityObject = var::Identity::create(0);
+        page->setRefer(identityObject, page->agent.office, var::Identity::create(geelong));
+        show(page);
+        EXPECT_EQ(name == std::string("Smith"), page->isAdding());
+        typeInto(page->name, name);
+        control('S');
+        EXPECT_EQ("1", count("Agent"));
+        EXPECT_EQ(std::to_string(geelong), agentColumn("office", name));
+        EXPECT_EQ(std::to_string(identityObject->identity()), agentColumn("_identity", name));
+    }
+    Agent stranger(schema);
+    EXPECT_NE(std::string::npos, failureOf([&] {
+                                     page->setRefer(identityObject, stranger.office, identityObject);
+                                 }).find("refer.container()==&_record"));
+    EXPECT_NE(std::string::npos, failureOf([&] { page->setIdentity(nullptr); }).find("identity"));
+}
+
+// In memory the page checks and stores but writes nothing, and still completes; in search mode a
+// found record stops the save and the page stays.
+TEST_P(EditPageServerTest, InMemoryAndSearchModeWriteNothing)
+{
+    page.adopt(new AgentEditPage(schema));
+    page->setInMemory(true);
+    show(page);
+    typeInto(page->name, "Memory");
+    control('S');
+    EXPECT_EQ("Memory", text(page->agent.name.displayText()));
+    EXPECT_EQ(1, home->completions);
+
+    page.adopt(new AgentEditPage(schema));
+    page->setSearchMode(true);
+    page->found = true;
+    show(page);
+    com::String heading, detail;
+    page->getTitle(heading, detail);
+    EXPECT_EQ("Add or Edit Agent", text(heading));
+    EXPECT_NE(nullptr, findLink("Search for existing"));
+    typeInto(page->name, "Wanted");
+    control('S');
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_EQ("0", count("Agent"));
+}
+
+// A copy source: the new agent's office is an existing row, which is kept, not copied.
+TEST_P(EditPageServerTest, ANewRecordTakesOverAnExistingRowThroughItsSuperValue)
+{
+    run("insert into [Office] ([_ordinal], [name]) values (1, 'Geelong')");
+    const std::int32_t geelong = std::stoi(single("select [_identity] from [Office]"));
+    com::Retained<AgentOfOfficePage> taking;
+    taking.adopt(new AgentOfOfficePage(schema, headOffice));
+    show(taking);
+    taking->setCopySource(taking->agent.office, geelong);
+    pump();
+    EXPECT_TRUE(taking->isAdding());
+    EXPECT_EQ("Geelong", text(taking->agent.office.superRecord().name.displayText()));
+    typeInto(taking->name, "Smith");
+    control('S');
+    EXPECT_EQ("1", count("Office"));
+    EXPECT_EQ("1", count("Agent"));
+    EXPECT_EQ(std::to_string(geelong), agentColumn("headOffice", "Smith"));
+    EXPECT_EQ(1, home->completions);
+}
+
+ODBC_ON_BOTH_SERVERS(EditPageServerTest);
+
+}  // namespace
