@@ -6,6 +6,8 @@
 
 #include "ValueEntriesTestSupport.h"
 #include "entries/ChoiceEntries.h"
+#include "entries/FormWriter.h"
+#include "entries/SectWriter.h"
 #include "toolkit/qvTick.h"
 
 using namespace entriestest;
@@ -84,6 +86,25 @@ TEST_F(ChoiceEntries, ARequiredBooleanIsATickAndStoresNullAsFalse)
     entry.releaseFields();
     written(entry);
     EXPECT_EQ(itemsOf(entry.options()), (Items{"No", "*Yes"}));
+}
+
+TEST_F(ChoiceEntries, TheAutomaticLabelMarksARequiredMenuOnly)
+{
+    schema.flag->setNullable(false);
+    fabrication::BooleanEntry tick(root, sample.flag);
+    fabrication::BooleanEntry menu(root, sample.flag);
+    menu.setForceOptions(true);
+    tick.prepare(false);
+    menu.prepare(false);
+    fabrication::PageWriter page(document);
+    fabrication::FormWriter writer(page, false);
+    writer.writeEntryAutoLabel(tick);
+    writer.writeEntryAutoLabel(menu);
+    writer.closeBlock();
+    const std::vector<CellPlan> cells = cellsOf(writer.grid()->firstBlock());
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].text, "Flag:");
+    EXPECT_EQ(cells[2].text, "Flag*:");
 }
 
 TEST_F(ChoiceEntries, ABooleanWithTextsOfItsOwnShowsThem)
