@@ -198,13 +198,7 @@ void ChoiceEntry::prepare(bool adding)
     refresh();
 }
 
-void ChoiceEntry::refresh()
-{
-    if (!selectQuietly(_value.itemNumber())) {
-        Filling filling(*this);
-        options().selectNothing();
-    }
-}
+void ChoiceEntry::refresh() { selectOnly(_value.itemNumber()); }
 
 void ChoiceEntry::userSelected()
 {
@@ -282,12 +276,27 @@ void ChoiceEntry::setChoice(framework::ModelOfChoiceItem* item)
     refresh();
 }
 
+// ---- StateListEntry ----------------------------------------------------------------------------
+
+StateListEntry::StateListEntry(EntryContainer& container, ChoiceValue& value) : OptionEntry(container), _value(value) {}
+
+Value& StateListEntry::value() { return _value; }
+const Value& StateListEntry::value() const { return _value; }
+
+void StateListEntry::storeField() { _value.setItemNumber(std::uint32_t(selectedNumber())); }
+
+void StateListEntry::refresh() { selectOnly(_value.itemNumber()); }
+
+bool StateListEntry::validate(bool enter)
+{
+    if (options().itemCount() > 0 && !mayBeEmpty() && options().isNothingSelected())
+        return showAttentionFormat("%s cannot be left blank!", caption().cString());
+    return true;
+}
+
 // ---- StateEntry --------------------------------------------------------------------------------
 
-StateEntry::StateEntry(EntryContainer& container, StateValue& value) : OptionEntry(container), _value(value) {}
-
-Value& StateEntry::value() { return _value; }
-const Value& StateEntry::value() const { return _value; }
+StateEntry::StateEntry(EntryContainer& container, StateValue& value) : StateListEntry(container, value) {}
 
 void StateEntry::prepare(bool adding)
 {
@@ -304,28 +313,11 @@ void StateEntry::prepare(bool adding)
     refresh();
 }
 
-void StateEntry::refresh()
-{
-    if (!selectQuietly(_value.itemNumber())) {
-        Filling filling(*this);
-        options().selectNothing();
-    }
-}
-
 void StateEntry::userSelected()
 {
-    _value.setItemNumber(std::uint32_t(selectedNumber()));
+    storeField();
     changed(false, !options().isNothingSelected());
 }
-
-bool StateEntry::validate(bool enter)
-{
-    if (options().itemCount() > 0 && !mayBeEmpty() && options().isNothingSelected())
-        return showAttentionFormat("%s cannot be left blank!", caption().cString());
-    return true;
-}
-
-void StateEntry::storeField() { _value.setItemNumber(std::uint32_t(selectedNumber())); }
 
 void StateEntry::copyFrom(StateEntry& other)
 {
@@ -336,11 +328,8 @@ void StateEntry::copyFrom(StateEntry& other)
 // ---- AvetmissStateEntry ------------------------------------------------------------------------
 
 AvetmissStateEntry::AvetmissStateEntry(EntryContainer& container, AvetmissStateValue& value)
-    : OptionEntry(container), _value(value)
+    : StateListEntry(container, value)
 {}
-
-Value& AvetmissStateEntry::value() { return _value; }
-const Value& AvetmissStateEntry::value() const { return _value; }
 
 void AvetmissStateEntry::prepare(bool adding)
 {
@@ -355,24 +344,7 @@ void AvetmissStateEntry::prepare(bool adding)
     refresh();
 }
 
-void AvetmissStateEntry::refresh()
-{
-    if (!selectQuietly(_value.itemNumber())) {
-        Filling filling(*this);
-        options().selectNothing();
-    }
-}
-
 void AvetmissStateEntry::userSelected() { changed(false, !options().isNothingSelected()); }
-
-bool AvetmissStateEntry::validate(bool enter)
-{
-    if (options().itemCount() > 0 && !mayBeEmpty() && options().isNothingSelected())
-        return showAttentionFormat("%s cannot be left blank!", caption().cString());
-    return true;
-}
-
-void AvetmissStateEntry::storeField() { _value.setItemNumber(std::uint32_t(selectedNumber())); }
 
 // ---- ExistEntry --------------------------------------------------------------------------------
 

@@ -82,25 +82,43 @@ bool TypedNumberEntry::numberIfSet(std::int32_t& out) const
 
 bool TypedNumberEntry::holdsNumber(std::int32_t number) const { return isValid() && storage().equalsValue(number); }
 
-void TypedNumberEntry::setNumberAndShow(std::int32_t number, bool report)
+void TypedNumberEntry::setNumberAndShow(std::int32_t number)
 {
     if (holdsNumber(number))
         return;
     storage().set(number);
     refresh();
-    if (report)
+    if (_reports)
         changed(false, true);
 }
 
-void TypedNumberEntry::clearNumber(bool report)
+void TypedNumberEntry::clearNumber()
 {
-    if (!report && storage().isNull() && buffer().isEmpty())
+    if (!_reports && storage().isNull() && buffer().isEmpty())
         return;
     storage().setNull();
     setText(com::String());
     setValid(mayBeEmpty());
-    if (report)
+    if (_reports)
         changed(true, isValid());
+}
+
+void TypedNumberEntry::takeNumberOf(const odbc::Integer& other)
+{
+    if (other.isNull())
+        clearNumber();
+    else
+        setNumberAndShow(other.value());
+}
+
+void TypedNumberEntry::copyNumberFrom(TypedNumberEntry& other)
+{
+    if (other.storage().isNull())
+        storage().setNull();
+    else
+        storage().set(other.storage().value());
+    copyText(other);
+    setValid(storage().isNull() ? mayBeEmpty() : true);
 }
 
 bool TypedNumberEntry::valueHoldsPending() const { return storage().equalsValue(_pending); }
@@ -110,7 +128,8 @@ void TypedNumberEntry::storePending() { storage().set(_pending); }
 // ---- NumberEntry -------------------------------------------------------------------------------
 
 NumberEntry::NumberEntry(EntryContainer& container, NumberValue& value)
-    : TypedNumberEntry(container, numberLength(value), numberCharacters(value), numberSample(value), 1), _value(value)
+    : TypedNumberEntry(container, true, numberLength(value), numberCharacters(value), numberSample(value), 1),
+      _value(value)
 {}
 
 Value& NumberEntry::value() { return _value; }
@@ -133,14 +152,6 @@ bool NumberEntry::inRange(std::int32_t number)
 {
     std::int32_t minimum = 0, maximum = 0;
     return !range(minimum, maximum) || (number >= minimum && number <= maximum);
-}
-
-void NumberEntry::setFromValue(const NumberValue& other)
-{
-    if (other.storage().isNull())
-        clear();
-    else
-        setNumber(other.storage().value());
 }
 
 void NumberEntry::read(const com::String& text)
@@ -173,28 +184,13 @@ bool NumberEntry::valueIsAcceptable() { return inRange(_value.storage().value())
 // ---- MoneyEntry --------------------------------------------------------------------------------
 
 MoneyEntry::MoneyEntry(EntryContainer& container, MoneyValue& value)
-    : TypedNumberEntry(container, 12, &MoneyCharacters, com::String("$100.00"), 4), _value(value)
+    : TypedNumberEntry(container, false, 12, &MoneyCharacters, com::String("$100.00"), 4), _value(value)
 {}
 
 Value& MoneyEntry::value() { return _value; }
 const Value& MoneyEntry::value() const { return _value; }
 odbc::Integer& MoneyEntry::storage() { return _value.storage(); }
 const odbc::Integer& MoneyEntry::storage() const { return _value.storage(); }
-
-void MoneyEntry::setFromValue(const MoneyValue& other)
-{
-    if (other.storage().isNull())
-        clear();
-    else
-        setAmount(other.storage().value());
-}
-
-void MoneyEntry::copyFrom(MoneyEntry& other)
-{
-    _value.assign(other._value);
-    copyText(other);
-    setValid(_value.isNull() ? mayBeEmpty() : true);
-}
 
 void MoneyEntry::read(const com::String& text) { _pending = com::parseMoney(text.cString()); }
 com::String MoneyEntry::pendingText() const { return com::String(com::formatMoney(_pending)); }
@@ -203,28 +199,14 @@ com::String MoneyEntry::valueText() const { return com::String(com::formatMoney(
 // ---- PercentEntry ------------------------------------------------------------------------------
 
 PercentEntry::PercentEntry(EntryContainer& container, PercentValue& value)
-    : TypedNumberEntry(container, percentLength(value), &PercentCharacters, percentSample(value), 4), _value(value)
+    : TypedNumberEntry(container, false, percentLength(value), &PercentCharacters, percentSample(value), 4),
+      _value(value)
 {}
 
 Value& PercentEntry::value() { return _value; }
 const Value& PercentEntry::value() const { return _value; }
 odbc::Integer& PercentEntry::storage() { return _value.storage(); }
 const odbc::Integer& PercentEntry::storage() const { return _value.storage(); }
-
-void PercentEntry::setFromValue(const PercentValue& other)
-{
-    if (other.storage().isNull())
-        clear();
-    else
-        setPercent(other.storage().value());
-}
-
-void PercentEntry::copyFrom(PercentEntry& other)
-{
-    _value.assign(other._value);
-    copyText(other);
-    setValid(_value.isNull() ? mayBeEmpty() : true);
-}
 
 void PercentEntry::read(const com::String& text) { _pending = com::parsePercent(text.cString()); }
 com::String PercentEntry::pendingText() const { return com::String(com::formatPercent(_pending)); }
@@ -233,21 +215,13 @@ com::String PercentEntry::valueText() const { return com::String(com::formatPerc
 // ---- EFTSLEntry --------------------------------------------------------------------------------
 
 EFTSLEntry::EFTSLEntry(EntryContainer& container, EFTSLValue& value)
-    : TypedNumberEntry(container, 11, &EFTSLCharacters, com::String("0.000000000"), 11), _value(value)
+    : TypedNumberEntry(container, true, 11, &EFTSLCharacters, com::String("0.000000000"), 11), _value(value)
 {}
 
 Value& EFTSLEntry::value() { return _value; }
 const Value& EFTSLEntry::value() const { return _value; }
 odbc::Integer& EFTSLEntry::storage() { return _value.storage(); }
 const odbc::Integer& EFTSLEntry::storage() const { return _value.storage(); }
-
-void EFTSLEntry::setFromValue(const EFTSLValue& other)
-{
-    if (other.storage().isNull())
-        clear();
-    else
-        setEFTSL(other.storage().value());
-}
 
 void EFTSLEntry::read(const com::String& text)
 {

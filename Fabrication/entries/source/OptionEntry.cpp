@@ -53,6 +53,13 @@ bool OptionEntry::selectQuietly(int number)
     return _options.selectByValue(number);
 }
 
+void OptionEntry::selectOnly(int number)
+{
+    Filling filling(*this);
+    if (!_options.selectByValue(number))
+        _options.selectNothing();
+}
+
 com::String OptionEntry::caption() const
 {
     const framework::ModelOfTableField* model = value().model();

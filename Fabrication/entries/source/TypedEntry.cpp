@@ -34,26 +34,19 @@ void TypedEntry::releaseFields()
     _edit.clear();
 }
 
-void TypedEntry::prepare(bool adding)
-{
-    if (value().isNull()) {
-        setInitialText(com::String());
-        _valid = mayBeEmpty();
-        return;
-    }
-    setInitialText(valueText());
-    _valid = valueIsAcceptable();
-}
+void TypedEntry::prepare(bool adding) { show(true); }
 
-void TypedEntry::refresh()
+void TypedEntry::refresh() { show(false); }
+
+void TypedEntry::show(bool initial)
 {
-    if (value().isNull()) {
-        setText(com::String());
-        _valid = mayBeEmpty();
-        return;
-    }
-    setText(valueText());
-    _valid = valueIsAcceptable();
+    const bool null = value().isNull();
+    const com::String text = null ? com::String() : valueText();
+    if (initial)
+        setInitialText(text);
+    else
+        setText(text);
+    _valid = null ? mayBeEmpty() : valueIsAcceptable();
 }
 
 void TypedEntry::textChanged()

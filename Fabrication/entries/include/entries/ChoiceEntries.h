@@ -74,7 +74,6 @@ private:
     com::Retained<qv::Tick> _tick;
     qv::TickValue _tickState;
     bool _asOptions = false;
-    bool _showingTick = false;
     BooleanValue& _value;
 };
 
@@ -112,17 +111,31 @@ private:
     ChoiceValue& _value;
 };
 
-// The eight states and territories in name order, then "NCVER" where offered.
-class StateEntry : public OptionEntry {
+// The base of the state lists, whose item numbers are the states' numbers.
+class StateListEntry : public OptionEntry {
 public:
-    StateEntry(EntryContainer& container, StateValue& value);
+    StateListEntry(EntryContainer& container, ChoiceValue& value);
 
     Value& value() override;
     const Value& value() const override;
+    // The selected number into the value; nothing selected makes it null.
     void storeField() override;
-    void prepare(bool adding) override;
+    // Selects the value's item, or nothing.
     void refresh() override;
+    // Blank where the list has items, the entry may not be empty and nothing is selected.
     bool validate(bool enter) override;
+
+protected:
+    ChoiceValue& _value;
+};
+
+// The eight states and territories in name order, then "NCVER" where offered; a selection is
+// stored at once.
+class StateEntry : public StateListEntry {
+public:
+    StateEntry(EntryContainer& container, StateValue& value);
+
+    void prepare(bool adding) override;
 
     // Items show the codes (ACT ...) instead of the names.
     void setShortNames(bool shortNames) { _shortNames = shortNames; }
@@ -137,26 +150,17 @@ protected:
 private:
     bool _shortNames = false;
     bool _offersNcver = true;
-    StateValue& _value;
 };
 
 // The AVETMISS states in title order; the value takes the selection when the entry stores.
-class AvetmissStateEntry : public OptionEntry {
+class AvetmissStateEntry : public StateListEntry {
 public:
     AvetmissStateEntry(EntryContainer& container, AvetmissStateValue& value);
 
-    Value& value() override;
-    const Value& value() const override;
-    void storeField() override;
     void prepare(bool adding) override;
-    void refresh() override;
-    bool validate(bool enter) override;
 
 protected:
     void userSelected() override;
-
-private:
-    AvetmissStateValue& _value;
 };
 
 // A tick for the present flag of a record: unticked, the record (an extension) is not saved.

@@ -13,22 +13,19 @@
 
 #include "entries/OptionEntry.h"
 #include "entries/TypedEntry.h"
-
-namespace odbc {
-class Integer;
-}
+#include "records/FixedPointValues.h"
+#include "records/ScalarValues.h"
 
 namespace fabrication {
 
-class EFTSLValue;
-class MoneyValue;
-class NumberValue;
-class PercentValue;
-
-// A typed entry whose content is one 32-bit number kept in an integer buffer.
+// A typed entry whose content is one 32-bit number kept in an integer buffer. Setting and
+// clearing report the change where the kind says so (`reports`).
 class TypedNumberEntry : public TypedEntry {
 public:
-    using TypedEntry::TypedEntry;
+    TypedNumberEntry(EntryContainer& container, bool reports, int maximumLength, const com::CharacterSet* allowed,
+                     const com::String& sample, int width)
+        : TypedEntry(container, maximumLength, allowed, sample, width), _reports(reports)
+    {}
 
     // The number while `valid` is set and the value is not null.
     bool numberIfSet(std::int32_t& out) const;
@@ -37,17 +34,24 @@ public:
 protected:
     virtual odbc::Integer& storage() = 0;
     virtual const odbc::Integer& storage() const = 0;
-    // Unless the entry holds it already, the value takes the number and the text shows it; with
-    // `report`, (empty false, valid true) is reported.
-    void setNumberAndShow(std::int32_t number, bool report);
-    // The value null and the buffer emptied: reported as (empty true, mayBeEmpty), or, without
-    // `report`, only done when the entry holds something.
-    void clearNumber(bool report);
+    // Unless the entry holds it already, the value takes the number and the text shows it,
+    // reported as (empty false, valid true).
+    void setNumberAndShow(std::int32_t number);
+    // The value null and the buffer emptied, reported as (empty true, mayBeEmpty); a kind that
+    // does not report does nothing where the entry holds nothing already.
+    void clearNumber();
+    // Another value's number, or clearing for null.
+    void takeNumberOf(const odbc::Integer& other);
+    // Another entry's value and text; nothing is reported.
+    void copyNumberFrom(TypedNumberEntry& other);
 
     bool valueHoldsPending() const override;
     void storePending() override;
 
     std::int32_t _pending = 0;
+
+private:
+    bool _reports;
 };
 
 class NumberEntry : public TypedNumberEntry, public NumberEntryFace {
@@ -62,9 +66,9 @@ public:
     // The parent's range for this entry (the model's without a parent); false without one.
     bool range(std::int32_t& minimum, std::int32_t& maximum);
     bool inRange(std::int32_t number);
-    void clear() { clearNumber(true); }
-    void setNumber(std::int32_t number) { setNumberAndShow(number, true); }
-    void setFromValue(const NumberValue& other);
+    void clear() { clearNumber(); }
+    void setNumber(std::int32_t number) { setNumberAndShow(number); }
+    void setFromValue(const NumberValue& other) { takeNumberOf(other.storage()); }
 
 protected:
     odbc::Integer& storage() override;
@@ -89,11 +93,10 @@ public:
     const Value& value() const override;
 
     bool amountIfSet(std::int32_t& cents) const { return numberIfSet(cents); }
-    void setAmount(std::int32_t cents) { setNumberAndShow(cents, false); }
-    void clear() { clearNumber(false); }
-    void setFromValue(const MoneyValue& other);
-    // Takes the other entry's value and text; nothing is reported.
-    void copyFrom(MoneyEntry& other);
+    void setAmount(std::int32_t cents) { setNumberAndShow(cents); }
+    void clear() { clearNumber(); }
+    void setFromValue(const MoneyValue& other) { takeNumberOf(other.storage()); }
+    void copyFrom(MoneyEntry& other) { copyNumberFrom(other); }
 
 protected:
     odbc::Integer& storage() override;
@@ -114,11 +117,10 @@ public:
     const Value& value() const override;
 
     bool percentIfSet(std::int32_t& hundredths) const { return numberIfSet(hundredths); }
-    void setPercent(std::int32_t hundredths) { setNumberAndShow(hundredths, false); }
-    void clear() { clearNumber(false); }
-    void setFromValue(const PercentValue& other);
-    // Takes the other entry's value and text; nothing is reported.
-    void copyFrom(PercentEntry& other);
+    void setPercent(std::int32_t hundredths) { setNumberAndShow(hundredths); }
+    void clear() { clearNumber(); }
+    void setFromValue(const PercentValue& other) { takeNumberOf(other.storage()); }
+    void copyFrom(PercentEntry& other) { copyNumberFrom(other); }
 
 protected:
     odbc::Integer& storage() override;
@@ -140,9 +142,9 @@ public:
 
     bool eftslIfSet(std::int32_t& load) const { return numberIfSet(load); }
     bool holdsEFTSL(std::int32_t load) const { return holdsNumber(load); }
-    void setEFTSL(std::int32_t load) { setNumberAndShow(load, true); }
-    void clear() { clearNumber(true); }
-    void setFromValue(const EFTSLValue& other);
+    void setEFTSL(std::int32_t load) { setNumberAndShow(load); }
+    void clear() { clearNumber(); }
+    void setFromValue(const EFTSLValue& other) { takeNumberOf(other.storage()); }
 
 protected:
     odbc::Integer& storage() override;

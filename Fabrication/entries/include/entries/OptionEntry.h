@@ -47,6 +47,8 @@ protected:
     int selectedNumber() const;
     // Selects the item of the number without taking it as the user's; false when none has it.
     bool selectQuietly(int number);
+    // The same, selecting nothing when no item has the number.
+    void selectOnly(int number);
     // The value's title through the brace templates, for messages.
     com::String caption() const;
     qv::OptionMenu* menu() const { return _menu; }

@@ -74,6 +74,8 @@ protected:
     com::String caption() const;
 
 private:
+    // The value's text as the buffer's initial text or as an undoable replacement.
+    void show(bool initial);
     void editChanged(qv::Edit* edit) { textChanged(); }
     void editReturn(qv::Edit* edit) { validateAndAccept(); }
 
