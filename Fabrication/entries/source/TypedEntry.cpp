@@ -135,28 +135,33 @@ bool TypedEntry::acceptsContent()
     return container == nullptr || container->accepts(this);
 }
 
+namespace {
+
+// Sets a flag for its life: the entry's own changes of the text are not the user's typing.
+class Writing {
+public:
+    explicit Writing(bool& flag) : _flag(flag), _was(flag) { flag = true; }
+    ~Writing() { _flag = _was; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    bool& _flag;
+    bool _was;
+};
+
+}  // namespace
+
 void TypedEntry::setText(const com::String& text)
 {
-    _writing = true;
-    try {
-        _buffer.setString(text);
-    } catch (...) {
-        _writing = false;
-        throw;
-    }
-    _writing = false;
+    Writing writing(_writing);
+    _buffer.setString(text);
 }
 
 void TypedEntry::setInitialText(const com::String& text)
 {
-    _writing = true;
-    try {
-        _buffer.initialiseText(text);
-    } catch (...) {
-        _writing = false;
-        throw;
-    }
-    _writing = false;
+    Writing writing(_writing);
+    _buffer.initialiseText(text);
 }
 
 void TypedEntry::copyText(TypedEntry& other)
