@@ -1,4 +1,5 @@
 #include "values/comCalendar.h"
+#include "values/comTypedDate.h"
 
 #include "comTime.h"
 #include "core/comException.h"
@@ -289,10 +290,11 @@ int currentYear()
     return today.year;
 }
 
-// The year of a two-digit year typed by a user: from 90 years back to 9 years ahead.
-int windowTypedYear(int yy)
+// The year of a two-digit year typed by a user: from 90 years back to 9 years ahead of the given
+// year (this year when 0).
+int windowTypedYear(int yy, int around = 0)
 {
-    int y = currentYear();
+    int y = around != 0 ? around : currentYear();
     int year = y - y % 100 + yy;
     if (year > y + 9)
         year -= 100;
@@ -312,7 +314,8 @@ void storeDate(Calendar& c, int year, int month, int day)
 }
 
 // The day-first form that users type. Returns where parsing stopped.
-const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int defaultYear, bool allowTwoDigits)
+const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int defaultYear, bool allowTwoDigits,
+                          int windowYear = 0)
 {
     const char* formatError = allowTwoDigits ? DayFirstFormatTwoDigits : DayFirstFormat;
     const char* p = skipSpaces(text);
@@ -369,7 +372,7 @@ const char* parseDayFirst(Calendar& out, const char* text, int defaultMonth, int
         if (yearDigits == 2) {
             if (!allowTwoDigits)
                 fail(FourDigitYear, text);
-            year = windowTypedYear(year);
+            year = windowTypedYear(year, windowYear);
         } else if (yearDigits != 4) {
             fail(allowTwoDigits ? TwoOrFourDigitYear : FourDigitYear, text);
         }
@@ -476,6 +479,16 @@ void Calendar::setDateTextRelative(const char* text, bool allowTwoDigitYear)
     const char* p = parseDayFirst(c, text, month, year, allowTwoDigitYear);
     requireEnd(p, allowTwoDigitYear ? DayFirstFormatTwoDigits : DayFirstFormat, text);
     *this = c;
+}
+
+void setTypedDate(Calendar& out, const char* text, bool allowTwoDigitYear, const Calendar& today)
+{
+    if (isEmptyText(text))
+        return out.clear();
+    Calendar c;
+    const char* p = parseDayFirst(c, text, today.month, today.year, allowTwoDigitYear, today.year);
+    requireEnd(p, allowTwoDigitYear ? DayFirstFormatTwoDigits : DayFirstFormat, text);
+    out = c;
 }
 
 void Calendar::setDateTimeText(const char* text)

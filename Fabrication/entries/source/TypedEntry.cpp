@@ -1,0 +1,181 @@
+#include "entries/TypedEntry.h"
+
+#include "core/comException.h"
+#include "records/Value.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTableField.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvWrite.h"
+
+namespace fabrication {
+
+TypedEntry::TypedEntry(EntryContainer& container, int maximumLength, const com::CharacterSet* allowed,
+                       const com::String& sample, int width)
+    : ValueEntry(container), _buffer(maximumLength, allowed), _sample(sample), _width(width)
+{}
+
+TypedEntry::~TypedEntry() = default;
+
+qv::Field* TypedEntry::field() { return _edit; }
+
+void TypedEntry::makeField(qv::Write* write)
+{
+    _edit = write->editText(_buffer, _sample, _width);
+    _edit->onChange.bind(this, &TypedEntry::editChanged);
+    _edit->onReturn.bind(this, &TypedEntry::editReturn);
+}
+
+void TypedEntry::releaseFields()
+{
+    if (_edit) {
+        _edit->onChange.clear();
+        _edit->onReturn.clear();
+    }
+    _edit.clear();
+}
+
+void TypedEntry::prepare(bool adding) { show(true); }
+
+void TypedEntry::refresh() { show(false); }
+
+void TypedEntry::show(bool initial)
+{
+    const bool null = value().isNull();
+    const com::String text = null ? com::String() : valueText();
+    if (initial)
+        setInitialText(text);
+    else
+        setText(text);
+    _valid = null ? mayBeEmpty() : valueIsAcceptable();
+}
+
+void TypedEntry::textChanged()
+{
+    if (_writing)
+        return;
+    const bool wasValid = _valid;
+    try {
+        if (_buffer.isEmpty()) {
+            if (mayBeEmpty()) {
+                const bool due = !wasValid || !value().isNull();
+                value().setNull();
+                _valid = true;
+                if (due)
+                    changed(true, true);
+            } else {
+                value().setNull();
+                _valid = false;
+                if (wasValid)
+                    changed(true, false);
+            }
+            return;
+        }
+        bool readable = true;
+        try {
+            read(_buffer.text());
+        } catch (const com::Exception&) {
+            readable = false;
+        }
+        if (!readable || !pendingPasses()) {
+            value().setNull();
+            _valid = false;
+            if (wasValid)
+                changed(false, false);
+            return;
+        }
+        const bool due = !wasValid || value().isNull() || !valueHoldsPending();
+        storePending();
+        _valid = true;
+        if (due)
+            changed(false, true);
+    } catch (const com::Exception& failure) {
+        showException(failure);
+    }
+}
+
+bool TypedEntry::validate(bool enter)
+{
+    {
+        com::String text = _buffer.text();
+        com::String trimmed = text;
+        trimmed.trimLeft();
+        trimmed.trimRight();
+        if (trimmed != text)
+            setText(trimmed);
+    }
+    if (_buffer.isEmpty()) {
+        value().setNull();
+        _valid = false;
+        if (!mayBeEmpty())
+            return showAttentionFormat("%s cannot be left blank!", caption().cString());
+        _valid = true;
+        return acceptsEmpty();
+    }
+    try {
+        read(_buffer.text());
+    } catch (const com::Exception& failure) {
+        value().setNull();
+        _valid = false;
+        return showAttentionForException(failure);
+    }
+    if (!pendingPasses()) {
+        value().setNull();
+        _valid = false;
+        return showCheckFailure();
+    }
+    storePending();
+    _valid = true;
+    setText(pendingText());
+    return acceptsContent();
+}
+
+bool TypedEntry::acceptsContent()
+{
+    EntryContainer* container = parent();
+    return container == nullptr || container->accepts(this);
+}
+
+namespace {
+
+// Sets a flag for its life: the entry's own changes of the text are not the user's typing.
+class Writing {
+public:
+    explicit Writing(bool& flag) : _flag(flag), _was(flag) { flag = true; }
+    ~Writing() { _flag = _was; }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    bool& _flag;
+    bool _was;
+};
+
+}  // namespace
+
+void TypedEntry::setText(const com::String& text)
+{
+    Writing writing(_writing);
+    _buffer.setString(text);
+}
+
+void TypedEntry::setInitialText(const com::String& text)
+{
+    Writing writing(_writing);
+    _buffer.initialiseText(text);
+}
+
+void TypedEntry::copyText(TypedEntry& other)
+{
+    // A copy, not the buffer's assign: that would make both entries edit one shared text.
+    if (_buffer.maximumLength() != other._buffer.maximumLength())
+        throw e::Assertion("maximumLength()==as.maximumLength()", __FILE__, __LINE__);
+    setText(other._buffer.text());
+}
+
+com::String TypedEntry::caption() const
+{
+    const framework::ModelOfTableField* model = value().model();
+    return model == nullptr ? com::String() : framework::localize(model->title());
+}
+
+}  // namespace fabrication
