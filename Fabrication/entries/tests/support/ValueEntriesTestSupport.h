@@ -20,7 +20,7 @@ namespace entriestest {
 // A change report: (empty, valid).
 using Report = std::pair<bool, bool>;
 
-class ReportingRoot : public RootEntries {
+class ValueReportingRoot : public RootEntries {
 public:
     void entryChangedOwn(fabrication::Entry*, bool empty, bool valid) override { reports.emplace_back(empty, valid); }
     bool allowsNull(fabrication::Entry* entry) override
@@ -54,7 +54,7 @@ protected:
     }
 
     kindstest::Schema schema;
-    ReportingRoot root;
+    ValueReportingRoot root;
 };
 
 // The texts of an option list in order, the selected one marked "*".
