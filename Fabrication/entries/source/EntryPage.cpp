@@ -93,14 +93,9 @@ qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
     if (focus == nullptr && _focusEntry != nullptr) {
         Entry* remembered = _focusEntry;
         _focusEntry = nullptr;
-        for (Entry* entry = first(); entry != nullptr; entry = entry->next()) {
-            Entry* current = remembered;
-            qv::Glyph* field = nullptr;
-            if (entry->fieldAfter(current, field)) {
-                focus = field;
-                break;
-            }
-        }
+        qv::Glyph* field = nullptr;
+        if (EntryBase::fieldAfter(remembered, field))
+            focus = field;
     }
     return document;
 }

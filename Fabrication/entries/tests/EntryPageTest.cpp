@@ -150,6 +150,19 @@ TEST_F(EntryPageTest, EnterMovesToTheNextEntryAndFromTheLastRunsTheDefaultAction
     EXPECT_NE(std::string::npos, failureOf([&] { page->advanceFrom(nullptr); }).find("after"));
 }
 
+// A rebuild makes new fields: the entry that had the focus has it again.
+TEST_F(EntryPageTest, TheFocusComesBackToItsEntryAfterARefresh)
+{
+    showPage();
+    ASSERT_TRUE(page->note.focus());
+    pump();
+    page->refresh();
+    pump();
+    qv::Glyph* focused = nullptr;
+    ASSERT_TRUE(page->focus(focused));
+    EXPECT_EQ(focused, page->note.field());
+}
+
 TEST_F(EntryPageTest, FillTitleAndNameProcess)
 {
     showPage();
