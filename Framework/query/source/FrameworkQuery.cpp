@@ -158,6 +158,7 @@ void FrameworkQuery::writeSelect()
     _tableCount = 1;
     _selectList.format("[%s].[_identity]", nameOf(name));
     _columnCount = 1;
+    _skipFormulaVariables = _model->formulasInSql() && allFormulasInSql(_model);
     writeFields(_model);
     _sql = "select ";
     _sql.append(_selectList);
@@ -216,6 +217,8 @@ void FrameworkQuery::writeField(ModelOfQueryField* field)
             writeJoin(joined);
         return;
     }
+    if (_skipFormulaVariables && field->forFormulasOnly())
+        return;
     ModelOfTableFormula* formula = nullptr;
     // Formula fields are computed from the row, unless the model asks for their SQL form; memory
     // fields have no column.
@@ -585,12 +588,13 @@ private:
     bool _inSelect = false;
 };
 
-bool FrameworkQuery::writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFormula* formula)
+bool FrameworkQuery::formulaSql(com::String& text, ModelOfQueryField* field, ModelOfTableFormula* formula)
 {
-    if (!formula->value())
-        return false;
     FrameworkType const& type = formula->type();
-    com::String text;
+    if (!formula->value() ||
+        !(type.typeIs(frameworkType::boolean) || type.typeIs(frameworkType::number) ||
+          (type.typeIs(frameworkType::string) && !type.typeIs(frameworkType::suburb))))
+        return false;
     try {
         ConditionWriter writer(this, text, field->list(), true);
         formula->value()->accept(writer);
@@ -598,6 +602,32 @@ bool FrameworkQuery::writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFo
         // No SQL form: the formula is computed from the row.
         return false;
     }
+    return true;
+}
+
+bool FrameworkQuery::allFormulasInSql(ModelOfQueryFields* fields)
+{
+    ModelOfQueryFields::Entries::Iterate walk(fields);
+    while (ModelOfQueryField* field = walk.next()) {
+        ModelOfQueryTable* joined = nullptr;
+        ModelOfTableFormula* formula = nullptr;
+        com::String text;
+        if (field->isTable(joined)) {
+            if (!allFormulasInSql(joined))
+                return false;
+        } else if (field->tableField()->asFormula(formula) && !formulaSql(text, field, formula)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FrameworkQuery::writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFormula* formula)
+{
+    FrameworkType const& type = formula->type();
+    com::String text;
+    if (!formulaSql(text, field, formula))
+        return false;
     if (type.typeIs(frameworkType::boolean)) {
         // A truth value is no column value on every product: it becomes 1, 0 or NULL.
         _selectList.appendFormat(", CASE WHEN %s THEN 1 WHEN NOT (%s) THEN 0 END", text.cString(), text.cString());
@@ -608,8 +638,6 @@ bool FrameworkQuery::writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFo
     } else if (type.typeIs(frameworkType::string) && !type.typeIs(frameworkType::suburb)) {
         _selectList.appendFormat(", %s", text.cString());
         addColumn(new FrameworkQueryString(field, FormulaTextLength + 1), true);
-    } else {
-        return false;
     }
     return true;
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "QueryCommon.h"
 #include "core/comException.h"
 #include "formula/ModelOfContent.h"
@@ -344,6 +346,7 @@ com::Success* ModelOfQuery::valueOfField(ModelOfQueryFields* fields, ModelOfValu
     }
     ModelOfQueryField* entry = nullptr;
     if (fields->findField(entry, field)) {
+        found(entry);
         ModelOfValue* within = nullptr;
         out = withinValueOf(entry, within) ? within : entry;
         return succeeded();
@@ -365,8 +368,10 @@ com::Success* ModelOfQuery::valueOfField(ModelOfQueryFields* fields, ModelOfValu
 com::Success* ModelOfQuery::findValueIn(ModelOfQueryFields* fields, ModelOfQueryField*& out, FrameworkSource* source,
                                         ModelOfTableField* field)
 {
-    if (fields->findField(out, field))
+    if (fields->findField(out, field)) {
+        found(out);
         return succeeded();
+    }
     ModelOfQueryFields* redirected = nullptr;
     if (fields->redirect(redirected, field)) {
         // No entry stands for the query's own row.
@@ -446,8 +451,10 @@ com::Success* ModelOfQuery::fieldOfVariable(ModelOfQueryFields* fields, ModelOfQ
         redirected->fieldsAsField(out);
         return succeeded();
     }
-    if (fields->findField(out, field))
+    if (fields->findField(out, field)) {
+        found(out);
         return succeeded();
+    }
     if (field->table() == fields->table()) {
         ModelOfTableAlias* alias = nullptr;
         if (field->asAlias(alias))
@@ -492,6 +499,12 @@ bool ModelOfQuery::findValueOfVariable(ModelOfQueryFields* fields, ModelOfValue*
     return true;
 }
 
+void ModelOfQuery::found(ModelOfQueryField* entry) const
+{
+    if (entry && !_makingFormulaVariables)
+        entry->setForFormulasOnly(false);
+}
+
 void ModelOfQuery::createField(ModelOfQueryFields* fields, ModelOfQueryField*& out, FrameworkSource* source,
                                ModelOfTableField* field, bool required)
 {
@@ -505,6 +518,7 @@ void ModelOfQuery::createField(ModelOfQueryFields* fields, ModelOfQueryField*& o
         addJoinTable(joined);
     } else {
         made.adopt(new ModelOfQueryField(source, field));
+        made->setForFormulasOnly(_makingFormulaVariables);
     }
     fields->Entries::add(made);
     out = made;
@@ -590,6 +604,17 @@ private:
     FrameworkSource* _source;
 };
 
+// The flag holds the value for the length of a walk, even one a failure ends.
+class FlagDuring : public com::DisableCopying {
+public:
+    FlagDuring(bool& flag, bool value) : _flag(flag), _before(std::exchange(flag, value)) {}
+    ~FlagDuring() { _flag = _before; }
+
+private:
+    bool& _flag;
+    bool _before;
+};
+
 }  // namespace
 
 com::Success* ModelOfQuery::addContentVariablesIn(ModelOfQueryFields* fields, FrameworkSource* source,
@@ -597,6 +622,7 @@ com::Success* ModelOfQuery::addContentVariablesIn(ModelOfQueryFields* fields, Fr
 {
     if (!content)
         return succeeded();
+    FlagDuring making(_makingFormulaVariables, false);
     ContentVariables walk(this, fields, source);
     content->accept(&walk);
     return walk.failed ? failed() : succeeded();
@@ -607,6 +633,7 @@ com::Success* ModelOfQuery::addFormulaVariablesIn(ModelOfQueryFields* fields, Fr
 {
     if (!formula)
         return succeeded();
+    FlagDuring making(_makingFormulaVariables, true);
     ContentVariables walk(this, fields, source);
     formula->accept(walk);
     return walk.failed ? failed() : succeeded();

@@ -62,6 +62,7 @@ com::Success* ModelOfQuery::findFieldByPath(ModelOfQueryFields* fields, ModelOfQ
     while (ModelOfQueryField* each = entries.next())
         if (each->name() == head) {
             entry = each;
+            found(entry);
             break;
         }
     if (!entry && isUpper(head)) {
@@ -252,6 +253,7 @@ com::Success* ModelOfQuery::resolveCaption(ModelOfQueryFields* fields, ModelOfVa
             return succeeded();
         ModelOfQueryField* entry = nullptr;
         if (fields->findField(entry, field)) {
+            found(entry);
             if (!isWithinField(entry))
                 value = entry;
             return succeeded();

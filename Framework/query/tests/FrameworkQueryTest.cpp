@@ -238,18 +238,21 @@ TEST_F(QuerySql, RestrictionsAndWhatCannotBecomeSql)
 // Formula fields asked for in SQL: their formulas in the select list, the schema's texts as
 // literals (a quote doubled, a backslash too where MySQL reads it as an escape); in a condition
 // the formula stands in place of the field.
-using QueryFormulas = querytest::QuerySchema;
-
-TEST_F(QueryFormulas, FormulaFieldsAsSql)
-{
-    Values context;
+class QueryFormulas : public querytest::QuerySchema {
+protected:
     // The entry of the path with what its formula reads, as a report makes it.
-    auto entry = [&](ModelOfQuery* query, char const* path) {
+    ModelOfQueryField* entry(ModelOfQuery* query, char const* path)
+    {
         ModelOfQueryField* found = nullptr;
         EXPECT_EQ(yes, query->findFieldByPath(query, found, statement(), atom(path), false));
         EXPECT_EQ(yes, found->require(statement()));
         return found;
-    };
+    }
+};
+
+TEST_F(QueryFormulas, FormulaFieldsAsSql)
+{
+    Values context;
     ModelOfQuery* query = queryOver("Student");
     entry(query, "label");
     entry(query, "greeting");
@@ -277,6 +280,56 @@ TEST_F(QueryFormulas, FormulaFieldsAsSql)
     EXPECT_NE(std::string::npos,
               sqlOf(FrameworkQuery::prepare(filtered, nullptr, &context, odbc::PostgreSql))
                   .find("where (([Student].[surname] = 'it''s \\'))"));
+}
+
+TEST_F(QueryFormulas, ColumnsOnlyFormulasReadAreLeftToTheirSql)
+{
+    // A formula over a memory field, which has no SQL form.
+    FrameworkBuilder build;
+    ModelOfTableField* secret = nullptr;
+    student->findFieldByName(secret, atom("secret"));
+    ModelOfTableVariable* variable = nullptr;
+    build.joinVariable(variable, secret);
+    FrameworkValueStack values;
+    values.push(variable);
+    build.setFormula(&values, build.addFormulaField(student, atom("hint")));
+
+    const std::string concat = "CONCAT([Student].[identifier], [Student].[surname])";
+    struct Case {
+        const char* table;
+        std::vector<const char*> paths;
+        bool inSql;
+        std::string select;
+    } const cases[] = {
+        {"Student", {"label"}, true, "[Student].[_identity], " + concat},
+        // Asked for by name after the formula made it, or before: the column stays.
+        {"Student", {"label", "identifier"}, true, "[Student].[_identity], " + concat + ", [Student].[identifier]"},
+        {"Student", {"identifier", "label"}, true, "[Student].[_identity], [Student].[identifier], " + concat},
+        // One formula is computed from the row: it needs every column.
+        {"Student",
+         {"label", "hint"},
+         true,
+         "[Student].[_identity], " + concat + ", [Student].[identifier], [Student].[surname]"},
+        {"Student", {"label"}, false, "[Student].[_identity], [Student].[identifier], [Student].[surname]"},
+        // The join a formula reads through stays; the joined column goes.
+        {"Transcript",
+         {"heading"},
+         true,
+         "[Transcript].[_identity], [Enrolment].[title], [Transcript].[enrolment] from [Transcript] left join "
+         "[Enrolment] on [Enrolment].[_identity] = [Transcript].[enrolment]"},
+    };
+    Values context;
+    for (Case const& each : cases) {
+        ModelOfQuery* query = queryOver(each.table);
+        for (const char* path : each.paths)
+            entry(query, path);
+        query->setFormulasInSql(each.inSql);
+        std::string sql = sqlOf(FrameworkQuery::prepare(query, nullptr, &context, odbc::MySql));
+        std::string expected = "select " + each.select;
+        if (expected.find(" from ") == std::string::npos)
+            expected += std::string(" from [") + each.table + "]";
+        EXPECT_EQ(expected, sql) << each.paths.back();
+    }
 }
 
 using ModelVariables = querytest::QuerySchema;

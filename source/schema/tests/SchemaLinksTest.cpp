@@ -239,7 +239,8 @@ TEST_F(SchemaLinks, FormulasAsSqlServerAndFirebirdWriteThem)
                       training = id(CHOICE(ModuleEnrolmentStatus, training)),
                       withdrawn = id(CHOICE(ModuleEnrolmentStatus, withdrawn));
     // A truth value becomes 1, 0 or NULL; a code compared with a text is the empty text when
-    // missing (Firebird leaves the text alone).
+    // missing (Firebird leaves the text alone). The columns the formulas read are not selected
+    // apart; the references their joins follow are.
     auto truth = [](const std::string& test) {
         return "CASE WHEN " + test + " THEN 1 WHEN NOT (" + test + ") THEN 0 END";
     };
@@ -248,15 +249,14 @@ TEST_F(SchemaLinks, FormulasAsSqlServerAndFirebirdWriteThem)
             (firebird ? std::string("'") + text + "'" : std::string("COALESCE('") + text + "', '')");
     };
     auto marks = [&](bool firebird) {
-        return "select [Mark].[_identity], " + truth(code("[Mark].[outcome]", "=", "60", firebird)) +
-            ", [Mark].[outcome], " + truth(code("[Mark].[outcome]", "=", "51", firebird)) + ", " +
-            truth("[Mark].[type] = " + final) + ", [Mark].[type] from [Mark]";
+        return "select [Mark].[_identity], " + truth(code("[Mark].[outcome]", "=", "60", firebird)) + ", " +
+            truth(code("[Mark].[outcome]", "=", "51", firebird)) + ", " + truth("[Mark].[type] = " + final) +
+            " from [Mark]";
     };
     auto enrolments = [&](bool firebird) {
         return "select [Enrolment].[_identity], " + truth(code("[FundingType].[codeNational]", "<>", "11", firebird)) +
-            ", [Enrolment].[defaultFunding], [Funding].[type], [FundingType].[codeNational] from ([Enrolment] left "
-            "join "
-            "[Funding] on [Funding].[_identity] = [Enrolment].[defaultFunding]) left join [FundingType] on "
+            ", [Enrolment].[defaultFunding], [Funding].[type] from ([Enrolment] left join [Funding] on "
+            "[Funding].[_identity] = [Enrolment].[defaultFunding]) left join [FundingType] on "
             "[FundingType].[_identity] = [Funding].[type]";
     };
     const std::string byOutcome =
@@ -264,11 +264,10 @@ TEST_F(SchemaLinks, FormulasAsSqlServerAndFirebirdWriteThem)
     const std::string moduleEnrolments =
         "select [ModuleEnrolment].[_identity], (CASE [ModuleEnrolment].[status] WHEN " + withdrawn +
         " THEN [ModuleEnrolment].[attendedHours] WHEN " + didNotStart + " THEN NULL ELSE " + byOutcome +
-        " END), [ModuleEnrolment].[status], [ModuleEnrolment].[attendedHours], [ModuleEnrolment].[mark], "
-        "[Mark].[outcome], [Mark].[code], [ModuleEnrolment].[scheduledHours], (CASE [ModuleEnrolment].[status] WHEN " +
-        withdrawn + " THEN [ModuleEnrolment].[attendedHours] WHEN " + assessed + " THEN " + byOutcome + " WHEN " +
-        training + " THEN [ModuleEnrolment].[scheduledHours] ELSE NULL END), (CASE [ModuleEnrolment].[status] WHEN " +
-        withdrawn + " THEN 'W' WHEN " + didNotStart +
+        " END), [ModuleEnrolment].[mark], (CASE [ModuleEnrolment].[status] WHEN " + withdrawn +
+        " THEN [ModuleEnrolment].[attendedHours] WHEN " + assessed + " THEN " + byOutcome + " WHEN " + training +
+        " THEN [ModuleEnrolment].[scheduledHours] ELSE NULL END), (CASE [ModuleEnrolment].[status] WHEN " + withdrawn +
+        " THEN 'W' WHEN " + didNotStart +
         " THEN 'DNS' ELSE [Mark].[code] END) from [ModuleEnrolment] left join [Mark] on [Mark].[_identity] = "
         "[ModuleEnrolment].[mark]";
     const Case cases[] = {

@@ -257,6 +257,11 @@ private:
     // The formula field as an SQL expression of the select list with its result column; false
     // (nothing written) when the formula has no SQL form or a type no column reads.
     bool writeFormulaColumn(ModelOfQueryField* field, ModelOfTableFormula* formula);
+    // The SQL expression of the formula in the select list; false when it has none or its type
+    // has no column to read it.
+    bool formulaSql(com::String& text, ModelOfQueryField* field, ModelOfTableFormula* formula);
+    // True when every formula field of the list and of its joins has its SQL expression.
+    bool allFormulasInSql(ModelOfQueryFields* fields);
     // The longest text a formula written in SQL gives.
     static constexpr int FormulaTextLength = 250;
 
@@ -283,6 +288,9 @@ private:
     odbc::DbmsKind _kind;
     com::Retained<ModelOfQuery> _model;
     bool _noRows = false;
+    // The formulas are selected as SQL and none is computed from the row: the entries made only
+    // for their variables select nothing.
+    bool _skipFormulaVariables = false;
     com::String _orderBy;
     com::String _selectList;
     com::String _sql;

@@ -120,6 +120,10 @@ public:
 
     ModelOfTableField* tableField() const { return _field; }
     ModelOfQueryFields* list() const { return Item::parent(); }
+    // Made for the variables of formulas and asked for by nothing else: when the formulas are
+    // selected as SQL, they read the column themselves and the entry needs none of its own.
+    bool forFormulasOnly() const { return _forFormulasOnly; }
+    void setForFormulasOnly(bool only) { _forFormulasOnly = only; }
 
     void dealloc() override;
 
@@ -129,6 +133,7 @@ protected:
 
 private:
     com::Retained<ModelOfTableField> _field;
+    bool _forFormulasOnly = false;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _caption;
 };
@@ -376,7 +381,8 @@ public:
     ModelOfChoiceItem* typeItem() const { return _typeItem; }
     bool withOrdinal() const { return _withOrdinal; }
     // Formula fields whose formulas have an SQL form are selected as SQL expressions and read
-    // from their columns, instead of being computed from the row in memory.
+    // from their columns, instead of being computed from the row in memory. When every formula of
+    // the query has that form, the entries made only for their variables select no column.
     bool formulasInSql() const { return _formulasInSql; }
     void setFormulasInSql(bool inSql) { _formulasInSql = inSql; }
 
@@ -390,9 +396,14 @@ private:
     // reported with the caller's messages.
     static com::Success* singleField(FrameworkSource* source, ModelOfValueSet const& answers, ModelOfQueryField*& out,
                                      char const* notFound, char const* ambiguous);
+    // An existing entry found for anything but a formula's variables is asked for in its own right.
+    void found(ModelOfQueryField* entry) const;
 
     bool _withOrdinal;
     bool _formulasInSql = false;
+    // While the variables of a formula are being made (not those of a content, which is always
+    // rendered in memory).
+    bool _makingFormulaVariables = false;
     com::Atom* _name = nullptr;
     com::Retained<com::Atomi::Chain> _caption;
     com::Retained<ModelOfQuerySort> _defaultSort;
