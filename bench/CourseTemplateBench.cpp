@@ -12,20 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchSchema.h"
 #include "BenchServers.h"
-#include "builder/FrameworkBuilder.h"
 #include "core/comCritical.h"
 #include "creation/CreateDatabaseJob.h"
-#include "definition/schemaDefinition.h"
 #include "definition/schemaHandles.h"
-#include "formula/FieldCompiler.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "recordclasses/Records.h"
 #include "records/Numbering.h"
-#include "reference/catSchema.h"
-#include "schema/Framework.h"
-#include "schema/ModelOfClassification.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 
@@ -225,18 +220,8 @@ int main()
 {
     com::Process process;
     com::AutoreleaseRoot root;
-    com::Retained<cat::Schema> catalogue = cat::Schema::create(com::String(VANTO_CATALOGUE));
-    framework::ModelOfClassification::setCatalogue(catalogue);
-    framework::installBuiltIns();
-    com::Retained<framework::Framework> schema;
-    {
-        com::AutoreleaseScope scope;
-        framework::FrameworkBuilder builder;
-        schema = builder.framework();
-        framework::ModelOfClassification::bindCatalogue();
-        schema::define(builder);
-        schema->completeNames();
-    }
+    com::Retained<cat::Schema> catalogue;
+    com::Retained<framework::Framework> schema = bench::defineSchema(catalogue, [](auto define) { define(); });
     return bench::onEachServer(bench::bothServers, [&](const Server& server, const std::string& address) {
         runServer(schema, server, address);
     });

@@ -13,7 +13,7 @@
 
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
-#include "RequiredValues.h"
+#include "RecordServerSupport.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/Records.h"
@@ -170,17 +170,7 @@ public:
     static int fresh() { return newIdentity(); }
 
 protected:
-    void save(Record& record)
-    {
-        odbc::Transaction transaction(database->alterCommand());
-        try {
-            record.save(transaction);
-            transaction.commit();
-        } catch (com::Exception& failure) {
-            ADD_FAILURE() << failure.traceText().text();
-            throw;
-        }
-    }
+    void save(Record& record) { saveReported(database, record); }
     std::unique_ptr<Record> loaded(const RoundTrip& trip, std::int32_t identity)
     {
         std::unique_ptr<Record> record = trip.make();

@@ -9,7 +9,7 @@
 
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
-#include "RequiredValues.h"
+#include "RecordServerSupport.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/Records.h"
 #include "records/RecordChildren.h"
@@ -24,17 +24,7 @@ void countStatement(const char*) { ++statements; }
 
 class SettingRecordsServer : public SchemaServerTest {
 protected:
-    void save(fabrication::Record& record)
-    {
-        odbc::Transaction transaction(database->alterCommand());
-        try {
-            record.save(transaction);
-            transaction.commit();
-        } catch (com::Exception& failure) {
-            ADD_FAILURE() << failure.traceText().text();
-            throw;
-        }
-    }
+    void save(fabrication::Record& record) { saveReported(database, record); }
 };
 
 // Settings a page or thread holds: the servers never hear of them, and they keep their values.

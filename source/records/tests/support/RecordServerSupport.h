@@ -1,10 +1,15 @@
-// Fills the values of a record that its row may not leave null and that a test has not set, so
-// that a test sets only what it looks at. A reference takes a row the maker gives of the table it
+// What the record classes' server tests share: a save in a transaction of its own whose failure
+// the test reports with its whole trace, and the values of a record that its row may not leave
+// null and that a test has not set, filled so that a test sets only what it looks at. A reference takes a row the maker gives of the table it
 // refers to; without a maker, references are left alone.
 #pragma once
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/FixedPointValues.h"
@@ -19,6 +24,19 @@
 #include "schema/ModelOfTableField.h"
 
 namespace recordclassestest {
+
+// Saves and commits; a failure is reported with its trace before it goes on to the caller.
+inline void saveReported(odbc::Database* database, fabrication::Record& record)
+{
+    odbc::Transaction transaction(database->alterCommand());
+    try {
+        record.save(transaction);
+        transaction.commit();
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+        throw;
+    }
+}
 
 using RowMaker = std::function<int(framework::ModelOfTable* table)>;
 
