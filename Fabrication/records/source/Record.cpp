@@ -129,6 +129,8 @@ bool Record::hasTimestamps() const { return _model->createdField() != nullptr; }
 
 bool Record::isSingleton() const { return _model->isSingleton(); }
 
+bool Record::inMemoryOnly() const { return _model->isMemory(); }
+
 void Record::join(odbc::Transaction& transaction)
 {
     if (!transaction.add(this))
@@ -379,6 +381,8 @@ void Record::updateValue(odbc::Transaction& transaction, Value& value)
 void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
                     const framework::ModelOfTableField* containerField)
 {
+    if (inMemoryOnly())
+        return;
     Values::Iterate before(this);
     while (Value* value = before.next())
         value->beforeInsert(command);
@@ -471,6 +475,8 @@ void Record::writeVersionTest(com::String& sql, odbc::Command& command, std::uin
 
 void Record::update(odbc::Command& command, int updateMode, int touchModified)
 {
+    if (inMemoryOnly())
+        return;
     std::uint16_t parameter = 0;
     com::String sql;
     writeUpdate(sql, command, parameter, updateMode, touchModified);
@@ -500,6 +506,8 @@ void Record::writeUpdateValue(com::String& sql, odbc::Command& command, std::uin
 
 void Record::updateValueRow(odbc::Command& command, Value& value)
 {
+    if (inMemoryOnly())
+        return;
     std::uint16_t parameter = 0;
     com::String sql;
     writeUpdateValue(sql, command, parameter, value);
@@ -519,6 +527,8 @@ void Record::writeDelete(com::String& sql, odbc::Command& command, std::uint16_t
 
 void Record::deleteRow(odbc::Command& command)
 {
+    if (inMemoryOnly())
+        return;
     std::uint16_t parameter = 0;
     com::String sql;
     writeDelete(sql, command, parameter);
@@ -635,6 +645,11 @@ void Record::writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint
 
 bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
 {
+    if (inMemoryOnly()) {
+        // The row is the record itself: what it holds is what a load would find.
+        command.reset();
+        return true;
+    }
     command.execute(sql);
     if (!command.fetch()) {
         command.reset();

@@ -13,6 +13,10 @@
 // present flag it had when it joined, so a failed save of a new record can simply be repeated.
 // Its values stay as they were set.
 //
+// A record over a table kept in memory (a page's or a thread's settings and options) holds its
+// values in memory only: its saves, deletes and loads run no statement, and a load leaves the
+// values as they are.
+//
 // System columns: _identity (issued by the database; before the insert where the product issues
 // it then), _ordinal (1 on insert, one more on every change), _created and _modified
 // (CURRENT_TIMESTAMP) on tables with timestamps, _singleton (always 0) on singleton tables.
@@ -247,6 +251,8 @@ private:
     void join(odbc::Transaction& transaction);
     bool hasTimestamps() const;
     bool isSingleton() const;
+    // A table kept in memory has no table in the database: its records' statements are not run.
+    bool inMemoryOnly() const;
     // After an update or delete that changed nothing: the row's current version, false when the
     // row is gone. The command is reset.
     bool readCurrentVersion(odbc::Command& command, odbc::Integer& version);
