@@ -557,6 +557,14 @@ void Record::reset()
     Values::Iterate walk(this);
     while (Value* value = walk.next())
         value->clear();
+    // A record reused for the next row must not carry the last row's parts into it: a kept child
+    // or extension would be saved again under the new row, moving it away from its own.
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->reset();
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        list->clear();
 }
 
 void Record::makeNew(bool present)

@@ -24,38 +24,6 @@ using namespace recordclassestest;
 using fabrication::Value;
 using fabrication::ValueContainer;
 
-bool derived(framework::ModelOfTableField* field)
-{
-    framework::ModelOfTableAlias* alias = nullptr;
-    framework::ModelOfTableFormula* formula = nullptr;
-    framework::ModelOfTableSpecial* system = nullptr;
-    return field->asAlias(alias) || field->asFormula(formula) || field->asSpecial(system) || field->isPart();
-}
-
-// The columns a record or part over the table binds: the schema's own, in its order, but the
-// derived and system columns and the part's link column.
-std::vector<std::string> boundColumns(framework::ModelOfTable* table, const framework::ModelOfTableField* link)
-{
-    std::vector<std::string> names;
-    framework::ModelOfTable::Fields::Iterate fields(table);
-    while (framework::ModelOfTableField* field = fields.next())
-        if (!derived(field) && field != link)
-            names.push_back(text(field->name()->text()));
-    return names;
-}
-
-// The container's values that stand for a column of their own (the parts of an address or names
-// value follow it in the list and are not members).
-std::vector<std::string> members(ValueContainer& container)
-{
-    std::vector<std::string> names;
-    ValueContainer::Values::Iterate walk(&container);
-    while (Value* value = walk.next())
-        if (!value->model() || !value->model()->isPart())
-            names.push_back(text(value->name()->text()));
-    return names;
-}
-
 std::vector<std::string> inByteOrder(std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());

@@ -131,7 +131,8 @@ public:
     void writeDelete(com::String& sql, odbc::Command& command, std::uint16_t& parameter);
     void writeUpdateValue(com::String& sql, odbc::Command& command, std::uint16_t& parameter, Value& value);
 
-    // Identity and row version null, not present, every value cleared.
+    // Identity and row version null, not present, every value cleared, every extension reset and
+    // every child list emptied.
     void reset();
     // A new record that keeps its values: the next save inserts it.
     void makeNew(bool present);

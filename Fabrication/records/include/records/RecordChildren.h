@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "containers/comContains.h"
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "odbc/odbcTransaction.h"
 #include "records/ClassificationValue.h"
@@ -132,7 +133,16 @@ template <class Owner>
 class RecordChild : public RecordChild_ {
 public:
     using RecordChild_::RecordChild_;
+    // A child that knows its owner before any list holds it (assertion "container" without one).
+    RecordChild(Owner* owner, framework::ModelOfTableRefer* refer) : RecordChild_(refer), _owner(owner)
+    {
+        if (!owner)
+            throw e::Assertion("container", __FILE__, __LINE__);
+    }
     Owner& owner() const;
+
+private:
+    Owner* _owner = nullptr;
 };
 
 // A list of children of class Child owned by a record (or a child) of class Owner. The factory
@@ -153,6 +163,15 @@ public:
     {}
 
     RecordChild_* newChild() override { return _factory(); }
+    // A new child of the owner, present, at the end of the list, which holds the only reference to it.
+    bool addNew(Child*& out)
+    {
+        com::Retained<RecordChild_> child;
+        child.adopt(newChild());
+        add(child.get());
+        out = static_cast<Child*>(child.get());
+        return true;
+    }
     Owner& owner() const { return dynamic_cast<Owner&>(*RecordChildren_::owner()); }
     Child* first() const { return static_cast<Child*>(Children::first()); }
     int count() const { return Children::count(); }
@@ -178,6 +197,8 @@ private:
 template <class Owner>
 Owner& RecordChild<Owner>::owner() const
 {
+    if (_owner)
+        return *_owner;
     return dynamic_cast<Owner&>(*list()->owner());
 }
 

@@ -55,6 +55,8 @@ template <class Parent>
 class RecordExtend : public RecordExtend_ {
 public:
     RecordExtend(Parent& parent, framework::ModelOfTableField* field) : RecordExtend_(&parent, field) {}
+    // A null parent fails "container".
+    RecordExtend(Parent* parent, framework::ModelOfTableField* field) : RecordExtend_(parent, field) {}
     Parent& parent() const { return dynamic_cast<Parent&>(*record()); }
 };
 

@@ -28,6 +28,9 @@
 #include "records/Value.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "system/comProcess.h"
@@ -40,6 +43,41 @@
 namespace recordclassestest {
 
 inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
+
+// A column no record binds: an alias, a formula, a system column or a member column of an
+// address or names group.
+inline bool derived(framework::ModelOfTableField* field)
+{
+    framework::ModelOfTableAlias* alias = nullptr;
+    framework::ModelOfTableFormula* formula = nullptr;
+    framework::ModelOfTableSpecial* system = nullptr;
+    return field->asAlias(alias) || field->asFormula(formula) || field->asSpecial(system) || field->isPart();
+}
+
+// The columns a record or part over the table binds: the schema's own, in its order, but the
+// derived and system columns and the part's link column.
+inline std::vector<std::string> boundColumns(framework::ModelOfTable* table, const framework::ModelOfTableField* link)
+{
+    std::vector<std::string> names;
+    framework::ModelOfTable::Fields::Iterate fields(table);
+    while (framework::ModelOfTableField* field = fields.next())
+        if (!derived(field) && field != link)
+            names.push_back(text(field->name()->text()));
+    return names;
+}
+
+// The container's values that stand for a column of their own (the parts of an address or names
+// value follow it in the list and are not members), but the one over the link column given.
+inline std::vector<std::string> members(fabrication::ValueContainer& container,
+                                        const framework::ModelOfTableField* link = nullptr)
+{
+    std::vector<std::string> names;
+    fabrication::ValueContainer::Values::Iterate walk(&container);
+    while (fabrication::Value* value = walk.next())
+        if (!value->model() || (!value->model()->isPart() && value->model() != link))
+            names.push_back(text(value->name()->text()));
+    return names;
+}
 
 // The schema's reference columns to the table, in the schema's order.
 inline std::vector<framework::ModelOfTableRefer*> columnsReferringTo(framework::ModelOfTable* table)
