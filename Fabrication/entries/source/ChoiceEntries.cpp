@@ -27,7 +27,7 @@ constexpr int Ncver = 9;
 
 BooleanEntry::BooleanEntry(EntryContainer& container, BooleanValue& value) : OptionEntry(container), _value(value) {}
 
-BooleanEntry::~BooleanEntry() = default;
+BooleanEntry::~BooleanEntry() { BooleanEntry::releaseFields(); }
 
 Value& BooleanEntry::value() { return _value; }
 const Value& BooleanEntry::value() const { return _value; }
@@ -350,7 +350,7 @@ void AvetmissStateEntry::userSelected() { changed(false, !options().isNothingSel
 
 ExistEntry::ExistEntry(EntryContainer& container, Record& record) : EntryWithFocus(container), _record(record) {}
 
-ExistEntry::~ExistEntry() = default;
+ExistEntry::~ExistEntry() { ExistEntry::releaseFields(); }
 
 qv::Field* ExistEntry::field() { return _tick; }
 

@@ -10,7 +10,8 @@ namespace fabrication {
 
 OptionEntry::OptionEntry(EntryContainer& container) : ValueEntry(container), _options(qv::OptionValue::Optional) {}
 
-OptionEntry::~OptionEntry() = default;
+// A menu the document still holds must not call into an entry that is gone.
+OptionEntry::~OptionEntry() { OptionEntry::releaseFields(); }
 
 qv::Field* OptionEntry::field() { return _menu; }
 

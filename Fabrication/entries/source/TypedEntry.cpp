@@ -14,7 +14,8 @@ TypedEntry::TypedEntry(EntryContainer& container, int maximumLength, const com::
     : ValueEntry(container), _buffer(maximumLength, allowed), _sample(sample), _width(width)
 {}
 
-TypedEntry::~TypedEntry() = default;
+// A field the document still holds must not call into an entry that is gone.
+TypedEntry::~TypedEntry() { TypedEntry::releaseFields(); }
 
 qv::Field* TypedEntry::field() { return _edit; }
 

@@ -5,6 +5,7 @@
 
 #include "ValueEntriesTestSupport.h"
 #include "entries/NumberEntries.h"
+#include "toolkit/qvEdit.h"
 #include "values/comCalendar.h"
 
 using namespace entriestest;
@@ -203,6 +204,19 @@ TEST_F(NumberEntries, SettersShowTheNumberAndReportOnlyWhereTheyShould)
     EXPECT_TRUE(money.buffer().isEmpty());
     load.clear();
     EXPECT_EQ(root.reports.back(), Report(true, true));
+}
+
+TEST_F(NumberEntries, AFieldThatOutlivesItsEntryNoLongerCallsIt)
+{
+    com::Retained<qv::Edit> edit;
+    {
+        fabrication::MoneyEntry entry(root, sample.fee);
+        written(entry);
+        edit = static_cast<qv::Edit*>(entry.field());
+    }
+    edit->text().setString(com::String("5"));
+    EXPECT_TRUE(sample.fee.isNull());
+    EXPECT_TRUE(root.reports.empty());
 }
 
 TEST_F(NumberEntries, TheYearMenuOffersTheLastTenYears)
