@@ -23,6 +23,7 @@
 #include "records/Numbering.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
+#include "system/comProgressManager.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
         const Fill tables[] = {
             {"Course", 50, {}},
             {"Module", 300, {}},
-            {"CourseFolder", 10, {{"course", "1"}}},
+            {"CourseFolder", 10, {{"course", "1"}, {"sequence", "{n}"}}},
             {"CourseTemplate", Templates, {{"course", "1 + {n} % 50"}}},
             {"CourseTemplateHasModule",
              Templates * ModulesEach,
