@@ -25,7 +25,7 @@ public:
         if (waitFor(_go, 60000))
             checkTerminated();
         if (_fail)
-            throw com::Exception(com::String("The import failed"));
+            throw e::Failure("The import failed");
         return 0;
     }
     platform::Event started;
