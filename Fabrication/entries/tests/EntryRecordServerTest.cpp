@@ -96,19 +96,6 @@ TEST_P(EntryRecordServerTest, ParentAndChildrenSaveTogetherOrNotAtAll)
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ("Adams", text(rows[0]->name.text().text()));
     EXPECT_EQ("Baker", text(rows[1]->name.text().text()));
-
-    // The second agent's new name is taken: the office's change rolls back with it.
-    typeInto(page->name, "Geelong West");
-    typeInto(rows[1]->name, "Zed");
-    control('S');
-    EXPECT_EQ("Duplicate", title());
-    EXPECT_EQ("Geelong", officeName(geelong));
-    EXPECT_EQ("1", single("select count(*) from [Agent] where [name] = 'Zed'"));
-
-    page.clear();
-    open(geelong);
-    rows = page->agentRows();
-    ASSERT_EQ(2u, rows.size());
     typeInto(page->name, "Geelong West");
     typeInto(rows[1]->name, "Brown");
     control('S');
@@ -119,6 +106,17 @@ TEST_P(EntryRecordServerTest, ParentAndChildrenSaveTogetherOrNotAtAll)
         single(
             ("select count(*) from [Agent] where [name] = 'Brown' and [office] = " + std::to_string(geelong)).c_str()));
     EXPECT_EQ("0", single("select count(*) from [Agent] where [name] = 'Baker'"));
+
+    // The second agent's new name is taken: the office's change rolls back with it.
+    open(geelong);
+    rows = page->agentRows();
+    ASSERT_EQ(2u, rows.size());
+    typeInto(page->name, "Geelong East");
+    typeInto(rows[1]->name, "Zed");
+    control('S');
+    EXPECT_EQ("Duplicate", title());
+    EXPECT_EQ("Geelong West", officeName(geelong));
+    EXPECT_EQ("1", single("select count(*) from [Agent] where [name] = 'Zed'"));
 }
 
 TEST_P(EntryRecordServerTest, AnAddedChildAddsOneRowAtTheEnd)
