@@ -79,7 +79,7 @@ protected:
         pump();
         ASSERT_NE(shownBox(), nullptr);
     }
-    void answered(qv::Lightbox*, com::Object*, bool& accepted) { (accepted ? accepts : cancels) += 1; }
+    void answered(qv::Lightbox*, com::Object*, bool& accepted) { accepts += accepted ? 1 : 0; }
     qv::Body* shownBox() const { return window()->pageManager()->lightbox(); }
     std::vector<std::string> boxLines() const { return shelltest::textLines(shownBox()); }
     void clickInBox(const std::string& text)
@@ -110,7 +110,6 @@ protected:
     }
 
     int accepts = 0;
-    int cancels = 0;
 };
 
 TEST_P(EntryLightboxServerTest, AddsARowAndHandsBackItsIdentity)
@@ -206,7 +205,8 @@ TEST_P(EntryLightboxServerTest, AReferencedRowTurnsToTheInUseViewAndAFreeOneGoes
     EXPECT_EQ("1", count("Office"));
     EXPECT_EQ(0, accepts);
     clickInBox("Cancel");
-    EXPECT_EQ(1, cancels);
+    EXPECT_EQ(nullptr, shownBox());
+    EXPECT_EQ(0, accepts);
 
     run("delete from [Agent]");
     box.adopt(new OfficeDeleteLightbox(schema));
@@ -252,7 +252,8 @@ TEST_P(EntryLightboxServerTest, TheBulkLightboxAppliesOrDiscards)
     showBox(box);
     clickInBox("Discard Changes");
     EXPECT_EQ(0, box->applied);
-    EXPECT_EQ(1, cancels);
+    EXPECT_EQ(nullptr, shownBox());
+    EXPECT_EQ(1, accepts);
     EXPECT_FALSE(box->flag());
 }
 

@@ -153,7 +153,7 @@ TEST_P(EntryRecordServerTest, AnAbsentRowWithBadContentDoesNotBlockTheSave)
     open(geelong);
     std::vector<AgentRow*> rows = page->agentRows();
     ASSERT_EQ(2u, rows.size());
-    typeInto(rows[1]->name, "");
+    rows[1]->name.text().setString(com::String(""));
     control('S');
     EXPECT_EQ(fore(), page.get());
     EXPECT_EQ(std::vector<std::string>({"Agent cannot be left blank!"}), shelltest::textLines(menu("Attention")));

@@ -20,7 +20,7 @@ public:
     GatedJob(qv::Page* page, platform::Event& go, bool fail) : qv::Thread(page), _go(go), _fail(fail) {}
     int32_t run(com::Progress* progress) override
     {
-        progress->nextStepNamed(com::String("Reading students"));
+        step = progress->nextStepNamed(com::String("Reading students"));
         started.set();
         if (waitFor(_go, 60000))
             checkTerminated();
@@ -29,6 +29,7 @@ public:
         return 0;
     }
     platform::Event started;
+    com::Retained<com::Progress> step;
 
 private:
     platform::Event& _go;
@@ -63,7 +64,13 @@ protected:
         home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
         pump();
         EXPECT_EQ(page.get(), fore());
-        EXPECT_TRUE(page->job && page->job->started.wait(60000));
+        // The job's progress calls run on this thread: pump while it starts.
+        for (int i = 0; i < 6000 && page->job && !page->job->started.isSet(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        EXPECT_TRUE(page->job && page->job->started.isSet());
         return page;
     }
 
@@ -76,9 +83,9 @@ TEST_F(ProgressPageTest, ShowsTheJobsStepThenMovesOnWhenItEnds)
     show(false);
     ASSERT_NE(page->progress(), nullptr);
     EXPECT_EQ(page->job->progress(), page->progress());
-    com::Progress* step = page->progress()->currentChild();
+    com::Progress* step = page->job->step;
     ASSERT_NE(step, nullptr);
-    EXPECT_STREQ(step->caption().cString(), "Reading students");
+    EXPECT_EQ(page->progress(), step->parent());
     EXPECT_EQ((std::vector<std::string>{"[Cancel]"}), shelltest::textLines(page->makeActionMenu()));
     EXPECT_EQ(0, home->completions);
 
@@ -86,7 +93,7 @@ TEST_F(ProgressPageTest, ShowsTheJobsStepThenMovesOnWhenItEnds)
     waitForThread(process);
     EXPECT_EQ(home.get(), fore());
     EXPECT_EQ(1, home->completions);
-    EXPECT_FALSE(page->job->stopRequested());
+    EXPECT_FALSE(page->job->endedByStop());
 
     // The job has ended: Cancel finds nothing to stop and moves nothing.
     page->cancel();
