@@ -22,6 +22,23 @@ inline const RecordClass recordClasses[] = {
     {"DeliveryLocationAlter", &schema::table::DeliveryLocation, [] { return std::make_unique<DeliveryLocationAlter>(); }},
     {"LocadexAlter", &schema::table::Locadex, [] { return std::make_unique<LocadexAlter>(); }},
     {"TrainingPlanAlter", &schema::table::TrainingPlan, [] { return std::make_unique<TrainingPlanAlter>(); }},
+    {"WordAlter", &schema::table::Word, [] { return std::make_unique<WordAlter>(); }},
+    {"PersonAlter", &schema::table::Person, [] { return std::make_unique<PersonAlter>(); }},
+    {"StudentAlter", &schema::table::Student, [] { return std::make_unique<StudentAlter>(); }},
+    {"StudentAvetmissAlter", &schema::table::StudentAvetmiss, [] { return std::make_unique<StudentAvetmissAlter>(); }},
+    {"VictorianStudentNumberAlter", &schema::table::VictorianStudentNumber, [] { return std::make_unique<VictorianStudentNumberAlter>(); }},
+    {"UniqueStudentIdentifierMedicareAlter", &schema::table::UniqueStudentIdentifierMedicare, [] { return std::make_unique<UniqueStudentIdentifierMedicareAlter>(); }},
+    {"UniqueStudentIdentifierBirthCertificateAlter", &schema::table::UniqueStudentIdentifierBirthCertificate, [] { return std::make_unique<UniqueStudentIdentifierBirthCertificateAlter>(); }},
+    {"ContactAlter", &schema::table::Contact, [] { return std::make_unique<ContactAlter>(); }},
+    {"TrainerAlter", &schema::table::Trainer, [] { return std::make_unique<TrainerAlter>(); }},
+    {"EmployerAlter", &schema::table::Employer, [] { return std::make_unique<EmployerAlter>(); }},
+    {"UserAlter", &schema::table::User, [] { return std::make_unique<UserAlter>(); }},
+    {"RoleAlter", &schema::table::Role, [] { return std::make_unique<RoleAlter>(); }},
+    {"DefaultEntryPermissionAlter", &schema::table::DefaultEntryPermission, [] { return std::make_unique<DefaultEntryPermissionAlter>(); }},
+    {"DefaultEventPermissionAlter", &schema::table::DefaultEventPermission, [] { return std::make_unique<DefaultEventPermissionAlter>(); }},
+    {"EntryPermissionAlter", &schema::table::EntryPermission, [] { return std::make_unique<EntryPermissionAlter>(); }},
+    {"EventPermissionAlter", &schema::table::EventPermission, [] { return std::make_unique<EventPermissionAlter>(); }},
+    {"VSRSubmissionAlter", &schema::table::VSRSubmission, [] { return std::make_unique<VSRSubmissionAlter>(); }},
 };
 
 struct ReferenceClass {
