@@ -84,23 +84,7 @@ PersonAlter::Name::Name(PersonAlter&)
 PersonAlter::Name::~Name() = default;
 
 PersonAlter::PersonAlter()
-    : Record(schema::table::Person),
-      names(*this, [this] { return new Name(*this); }),
-      dob(*this, schema::column::Person_dob),
-      email(*this, schema::column::Person_email),
-      emailAlternative(*this, schema::column::Person_emailAlternative),
-      fullName(*this, schema::column::Person_fullName),
-      gender(*this, schema::column::Person_gender),
-      givenNames(*this, schema::column::Person_givenNames),
-      homePhone(*this, schema::column::Person_homePhone),
-      mobile(*this, schema::column::Person_mobile),
-      name(*this, schema::column::Person_name),
-      postalAddress(*this, schema::column::Person_postalAddress),
-      postalAsAbove(*this, schema::column::Person_postalAsAbove),
-      residentialAddress(*this, schema::column::Person_residentialAddress),
-      shortName(*this, schema::column::Person_shortName),
-      title(*this, schema::column::Person_title),
-      workPhone(*this, schema::column::Person_workPhone)
+    : PersonAlter(static_cast<fabrication::SuperValue*>(nullptr))
 {
 }
 
