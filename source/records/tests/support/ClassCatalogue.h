@@ -104,6 +104,22 @@ inline const RecordClass recordClasses[] = {
     {"PreferenceAlter", &schema::table::Preference, [] { return std::make_unique<PreferenceAlter>(); }},
     {"SettingAlter", &schema::table::Setting, [] { return std::make_unique<SettingAlter>(); }},
     {"ModifiedAlter", &schema::table::Modified, [] { return std::make_unique<ModifiedAlter>(); }},
+    {"PersonAlter", &schema::table::Person, [] { return std::make_unique<PersonAlter>(); }},
+    {"StudentAlter", &schema::table::Student, [] { return std::make_unique<StudentAlter>(); }},
+    {"StudentAvetmissAlter", &schema::table::StudentAvetmiss, [] { return std::make_unique<StudentAvetmissAlter>(); }},
+    {"VictorianStudentNumberAlter", &schema::table::VictorianStudentNumber, [] { return std::make_unique<VictorianStudentNumberAlter>(); }},
+    {"UniqueStudentIdentifierMedicareAlter", &schema::table::UniqueStudentIdentifierMedicare, [] { return std::make_unique<UniqueStudentIdentifierMedicareAlter>(); }},
+    {"UniqueStudentIdentifierBirthCertificateAlter", &schema::table::UniqueStudentIdentifierBirthCertificate, [] { return std::make_unique<UniqueStudentIdentifierBirthCertificateAlter>(); }},
+    {"ContactAlter", &schema::table::Contact, [] { return std::make_unique<ContactAlter>(); }},
+    {"TrainerAlter", &schema::table::Trainer, [] { return std::make_unique<TrainerAlter>(); }},
+    {"EmployerAlter", &schema::table::Employer, [] { return std::make_unique<EmployerAlter>(); }},
+    {"UserAlter", &schema::table::User, [] { return std::make_unique<UserAlter>(); }},
+    {"RoleAlter", &schema::table::Role, [] { return std::make_unique<RoleAlter>(); }},
+    {"DefaultEntryPermissionAlter", &schema::table::DefaultEntryPermission, [] { return std::make_unique<DefaultEntryPermissionAlter>(); }},
+    {"DefaultEventPermissionAlter", &schema::table::DefaultEventPermission, [] { return std::make_unique<DefaultEventPermissionAlter>(); }},
+    {"EntryPermissionAlter", &schema::table::EntryPermission, [] { return std::make_unique<EntryPermissionAlter>(); }},
+    {"EventPermissionAlter", &schema::table::EventPermission, [] { return std::make_unique<EventPermissionAlter>(); }},
+    {"VSRSubmissionAlter", &schema::table::VSRSubmission, [] { return std::make_unique<VSRSubmissionAlter>(); }},
 };
 
 struct ReferenceClass {
