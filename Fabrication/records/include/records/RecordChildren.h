@@ -128,11 +128,17 @@ private:
 };
 
 // A child whose owner is a record of class Owner.
+// A child given its owner keeps it: the prototype and a row not yet added have no list to ask,
+// and the record of a list owned by a child row is that row's own record, not the row.
 template <class Owner>
 class RecordChild : public RecordChild_ {
 public:
     using RecordChild_::RecordChild_;
+    RecordChild(Owner& owner, framework::ModelOfTableRefer* refer) : RecordChild_(refer), _owner(&owner) {}
     Owner& owner() const;
+
+private:
+    Owner* _owner = nullptr;
 };
 
 // A list of children of class Child owned by a record (or a child) of class Owner. The factory
@@ -178,6 +184,8 @@ private:
 template <class Owner>
 Owner& RecordChild<Owner>::owner() const
 {
+    if (_owner)
+        return *_owner;
     return dynamic_cast<Owner&>(*list()->owner());
 }
 
