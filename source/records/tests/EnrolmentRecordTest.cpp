@@ -44,7 +44,8 @@ protected:
         std::string sql = text(insert);
         sql = sql.substr(0, sql.find(" values "));
         std::vector<std::string> inserted;
-        for (size_t at = sql.find('[', 1); at != std::string::npos; at = sql.find('[', at + 1)) {
+        // The first name is the table's.
+        for (size_t at = sql.find('[', sql.find(']')); at != std::string::npos; at = sql.find('[', at + 1)) {
             std::string name = sql.substr(at + 1, sql.find(']', at) - at - 1);
             if (name[0] != '_')
                 inserted.push_back(name);
@@ -137,153 +138,146 @@ TEST_P(EnrolmentServer, StatementsNameTheBoundColumnsInOrderAndTheDefaultRowsOnl
     EXPECT_EQ(columns, inserted);
     EXPECT_EQ(columns, selected);
 
-    std::vector<std::string> defaults = {"enrolment",
-                                         "assessmentMethod",
-                                         "assessmentMethodIsDefault",
-                                         "concessionType",
-                                         "concessionTypeIsDefault",
-                                         "deliveryLocation",
-                                         "deliveryLocationIsDefault",
-                                         "deliveryMethod",
-                                         "deliveryMethodIsDefault",
-                                         "funding",
-                                         "fundingIsDefault"};
     auto [rowInserted, rowSelected] = statements(enrolment.moduleEnrolments.helper().record());
-    EXPECT_EQ(defaults, rowInserted);
-    EXPECT_EQ(defaults, rowSelected);
+    EXPECT_EQ(moduleEnrolmentDefaults, rowInserted);
+    EXPECT_EQ(moduleEnrolmentDefaults, rowSelected);
 }
 
 TEST_P(EnrolmentServer, TheModuleEnrolmentAndTheEnrolmentsDefaultRowAgreeOnTheirTenColumns)
 {
-    World w = makeWorld();
-    int assessment = newIdentity(), funding = newIdentity();
-    insert("AssessmentMethod", assessment, {{"name", "'Observation " + std::to_string(assessment) + "'"}});
-    insert("Funding", funding, {{"enrolment", std::to_string(w.enrolment)}, {"type", std::to_string(w.fundingType)}});
-    flush();
-    com::AutoreleaseScope scope;
-    auto agree = [&](ModuleEnrolmentAlter& whole, EnrolmentAlter::ModuleEnrolment& row) {
-        EXPECT_EQ(whole.assessmentMethod.identity(), row.assessmentMethod.identity());
-        EXPECT_EQ(whole.deliveryLocation.identity(), row.deliveryLocation.identity());
-        EXPECT_EQ(whole.deliveryMethod.identity(), row.deliveryMethod.identity());
-        EXPECT_EQ(whole.funding.identity(), row.funding.identity());
-        EXPECT_EQ(text(whole.concessionType.displayText()), text(row.concessionType.displayText()));
-        for (auto [a, b] : {std::pair{&whole.assessmentMethodIsDefault, &row.assessmentMethodIsDefault},
-                            {&whole.concessionTypeIsDefault, &row.concessionTypeIsDefault},
-                            {&whole.deliveryLocationIsDefault, &row.deliveryLocationIsDefault},
-                            {&whole.deliveryMethodIsDefault, &row.deliveryMethodIsDefault},
-                            {&whole.fundingIsDefault, &row.fundingIsDefault}})
-            EXPECT_EQ(a->storage().value(), b->storage().value());
-    };
+    traced([&] {
+        World w = makeWorld();
+        int assessment = newIdentity(), funding = newIdentity();
+        insert("AssessmentMethod", assessment, {{"name", "'Observation " + std::to_string(assessment) + "'"}});
+        insert("Funding", funding,
+               {{"enrolment", std::to_string(w.enrolment)},
+                {"type", std::to_string(w.fundingTypes[0])},
+                {"apprenticeshipContract", "'A" + std::to_string(funding) + "'"}});
+        flush();
+        com::AutoreleaseScope scope;
+        auto agree = [&](ModuleEnrolmentAlter& whole, EnrolmentAlter::ModuleEnrolment& row) {
+            EXPECT_EQ(whole.assessmentMethod.identity(), row.assessmentMethod.identity());
+            EXPECT_EQ(whole.deliveryLocation.identity(), row.deliveryLocation.identity());
+            EXPECT_EQ(whole.deliveryMethod.identity(), row.deliveryMethod.identity());
+            EXPECT_EQ(whole.funding.identity(), row.funding.identity());
+            EXPECT_EQ(text(whole.concessionType.code()), text(row.concessionType.code()));
+            for (auto [a, b] : {std::pair{&whole.assessmentMethodIsDefault, &row.assessmentMethodIsDefault},
+                                {&whole.concessionTypeIsDefault, &row.concessionTypeIsDefault},
+                                {&whole.deliveryLocationIsDefault, &row.deliveryLocationIsDefault},
+                                {&whole.deliveryMethodIsDefault, &row.deliveryMethodIsDefault},
+                                {&whole.fundingIsDefault, &row.fundingIsDefault}})
+                EXPECT_EQ(a->storage().value(), b->storage().value());
+        };
 
-    // Written whole, read through the enrolment's row.
-    ModuleEnrolmentAlter whole;
-    whole.loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
-    whole.assessmentMethod.storeIdentity(assessment);
-    whole.assessmentMethodIsDefault.storage().set(1);
-    whole.concessionType.set("2");
-    whole.deliveryLocation.storeIdentity(w.deliveryLocation);
-    whole.deliveryMethod.storeIdentity(w.deliveryMethod);
-    whole.deliveryMethodIsDefault.storage().set(1);
-    whole.funding.storeIdentity(funding);
-    whole.fundingIsDefault.storage().set(0);
-    day(whole.moduleDate, 2024, 7, 9);
-    save(whole);
-    EnrolmentAlter enrolment;
-    com::Retained<EnrolmentAlter::ModuleEnrolment> made;
-    made.adopt(new EnrolmentAlter::ModuleEnrolment(enrolment));
-    EnrolmentAlter::ModuleEnrolment& row = *made;
-    row.record().loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
-    EXPECT_EQ(w.enrolment, row.refer().identity());
-    agree(whole, row);
+        // Written whole, read through the enrolment's row.
+        ModuleEnrolmentAlter whole;
+        whole.loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
+        whole.assessmentMethod.storeIdentity(assessment);
+        whole.assessmentMethodIsDefault.storage().set(1);
+        whole.concessionType.set("2");
+        whole.deliveryLocation.storeIdentity(w.deliveryLocation);
+        whole.deliveryMethod.storeIdentity(w.deliveryMethod);
+        whole.deliveryMethodIsDefault.storage().set(1);
+        whole.funding.storeIdentity(funding);
+        whole.fundingIsDefault.storage().set(0);
+        day(whole.moduleDate, 2024, 7, 9);
+        save(whole);
+        EnrolmentAlter enrolment;
+        com::Retained<EnrolmentAlter::ModuleEnrolment> made;
+        made.adopt(new EnrolmentAlter::ModuleEnrolment(enrolment));
+        EnrolmentAlter::ModuleEnrolment& row = *made;
+        row.record().loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
+        EXPECT_EQ(w.enrolment, row.refer().identity());
+        agree(whole, row);
 
-    // Written through the row, read whole: the columns the row does not bind stay as they were.
-    row.assessmentMethod.setNull();
-    row.concessionTypeIsDefault.storage().set(1);
-    row.deliveryLocationIsDefault.storage().set(1);
-    row.funding.setNull();
-    row.fundingIsDefault.storage().set(1);
-    save(row.record());
-    ModuleEnrolmentAlter back;
-    back.loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
-    agree(back, row);
-    EXPECT_TRUE(back.assessmentMethod.isNull());
-    EXPECT_EQ(w.module, back.module.identity());
-    EXPECT_EQ("09/07/2024", text(back.moduleDate.displayText()));
+        // Written through the row, read whole: the columns the row does not bind stay as they were.
+        row.assessmentMethod.setNull();
+        row.concessionTypeIsDefault.storage().set(1);
+        row.deliveryLocationIsDefault.storage().set(1);
+        row.funding.storeIdentity(w.funding);
+        row.fundingIsDefault.storage().set(1);
+        save(row.record());
+        ModuleEnrolmentAlter back;
+        back.loadUsing(database->queryCommand(), w.moduleEnrolments[0]);
+        agree(back, row);
+        EXPECT_TRUE(back.assessmentMethod.isNull());
+        EXPECT_EQ(w.funding, back.funding.identity());
+        EXPECT_EQ(w.module, back.module.identity());
+        EXPECT_EQ("09/07/2024", text(back.moduleDate.displayText()));
+    });
 }
 
 TEST_P(EnrolmentServer, AnEnrolmentKeepsItsSurveyAndFundingsAndIsOneAStudentCourseAndDate)
 {
-    World w = makeWorld();
-    com::AutoreleaseScope scope;
-    EnrolmentAlter enrolment;
-    fill(enrolment, w, 5);
-    enrolment.concessionReference.set("CR-9");
-    enrolment.survey.setPresent(true);
-    enrolment.survey.hearAboutUs.storeIdentity(w.hearAboutUs);
-    enrolment.survey.hearAboutUsSpecify.set("A friend");
-    for (const char* contract : {"AC-1", "AC-2"}) {
-        com::Retained<fabrication::RecordChild_> made;
-        made.adopt(enrolment.fundings.newChild());
-        auto& funding = static_cast<EnrolmentAlter::Funding&>(*made);
-        funding.apprenticeshipContract.set(contract);
-        funding.type.storeIdentity(w.fundingType);
-        funding.tuitionFeeRate.storage().set(1250);
-        enrolment.fundings.add(made);
-    }
-    save(enrolment);
+    traced([&] {
+        World w = makeWorld();
+        com::AutoreleaseScope scope;
+        EnrolmentAlter enrolment;
+        fill(enrolment, w, 5);
+        enrolment.concessionReference.set("CR-9");
+        enrolment.survey.setPresent(true);
+        enrolment.survey.hearAboutUs.storeIdentity(w.hearAboutUs);
+        enrolment.survey.hearAboutUsSpecify.set("A friend");
+        for (const char* contract : {"AC-1", "AC-2"}) {
+            EnrolmentAlter::Funding& funding = addRow(enrolment.fundings);
+            funding.apprenticeshipContract.set(contract);
+            funding.type.storeIdentity(w.fundingTypes[0]);
+            funding.tuitionFeeRate.storage().set(1250);
+        }
+        save(enrolment);
 
-    EnrolmentAlter read;
-    read.loadUsing(database->queryCommand(), enrolment.identity());
-    EXPECT_EQ(snapshot(enrolment), snapshot(read));
-    EXPECT_EQ(2, read.fundings.count());
-    EXPECT_EQ("A friend", text(read.survey.hearAboutUsSpecify.displayText()));
+        EnrolmentAlter read;
+        read.loadUsing(database->queryCommand(), enrolment.identity());
+        expectSame(enrolment, read);
+        EXPECT_EQ(2, read.fundings.count());
+        EXPECT_EQ("A friend", text(read.survey.hearAboutUsSpecify.displayText()));
 
-    EnrolmentAlter twice;
-    fill(twice, w, 5);
-    odbc::Transaction transaction(database->alterCommand());
-    EXPECT_THROW(twice.save(transaction), e::Duplicate);
+        EnrolmentAlter twice;
+        fill(twice, w, 5);
+        odbc::Transaction transaction(database->alterCommand());
+        EXPECT_THROW(twice.save(transaction), e::Duplicate);
+    });
 }
 
 TEST_P(EnrolmentServer, APreEnrolmentWithFundingsAndAPreEventWithItsTaskRoundTrip)
 {
-    World w = makeWorld();
-    com::AutoreleaseScope scope;
-    PreEnrolmentAlter pre;
-    pre.student.storeIdentity(w.student);
-    pre.course.storeIdentity(w.course);
-    pre.brand.storeIdentity(w.brand);
-    pre.reportTo.storeIdentity(w.reportTo);
-    day(pre.startDate, 2025, 2, 10);
-    choose(pre.status, "started");
-    pre.vetInSchools.storage().set(0);
-    for (const char* booking : {"B-1", "B-2"}) {
-        com::Retained<fabrication::RecordChild_> made;
-        made.adopt(pre.fundings.newChild());
-        auto& funding = static_cast<PreEnrolmentAlter::Funding&>(*made);
-        funding.bookingId.set(booking);
-        funding.type.storeIdentity(w.fundingType);
-        pre.fundings.add(made);
-    }
-    save(pre);
-    PreEnrolmentAlter preRead;
-    preRead.loadUsing(database->queryCommand(), pre.identity());
-    EXPECT_EQ(snapshot(pre), snapshot(preRead));
-    EXPECT_EQ(2, preRead.fundings.count());
+    traced([&] {
+        World w = makeWorld();
+        com::AutoreleaseScope scope;
+        PreEnrolmentAlter pre;
+        pre.student.storeIdentity(w.student);
+        pre.course.storeIdentity(w.course);
+        pre.brand.storeIdentity(w.brand);
+        pre.reportTo.storeIdentity(w.reportTo);
+        day(pre.startDate, 2025, 2, 10);
+        choose(pre.status, "started");
+        pre.vetInSchools.storage().set(0);
+        for (int type : w.fundingTypes) {
+            PreEnrolmentAlter::Funding& funding = addRow(pre.fundings);
+            funding.bookingId.set(("B-" + std::to_string(type)).c_str());
+            funding.type.storeIdentity(type);
+        }
+        save(pre);
+        PreEnrolmentAlter preRead;
+        preRead.loadUsing(database->queryCommand(), pre.identity());
+        expectSame(pre, preRead);
+        EXPECT_EQ(2, preRead.fundings.count());
 
-    PreEventAlter event;
-    event.enrolment.storeIdentity(pre.identity());
-    day(event.date, 2025, 2, 11);
-    event.subject.set("Documents received");
-    choose(event.type, "taskComplete");
-    event.task.setPresent(true);
-    event.task.task.storeIdentity(w.preTask);
-    save(event);
-    PreEventAlter eventRead;
-    eventRead.loadUsing(database->queryCommand(), event.identity());
-    EXPECT_EQ(snapshot(event), snapshot(eventRead));
-    EXPECT_TRUE(eventRead.task.isPresent());
-    EXPECT_EQ("PreTask " + std::to_string(w.person), text(eventRead.task.task.name.displayText()));
-    EXPECT_EQ(w.studentIdentifier, text(eventRead.enrolment.student.identifier.displayText()));
+        PreEventAlter event;
+        event.enrolment.storeIdentity(pre.identity());
+        day(event.date, 2025, 2, 11);
+        event.subject.set("Documents received");
+        choose(event.type, "taskComplete");
+        event.task.setPresent(true);
+        event.task.task.storeIdentity(w.preTask);
+        save(event);
+        PreEventAlter eventRead;
+        eventRead.loadUsing(database->queryCommand(), event.identity());
+        expectSame(event, eventRead);
+        EXPECT_TRUE(eventRead.task.isPresent());
+        EXPECT_EQ("PreTask " + std::to_string(w.preTask), text(eventRead.task.task.name.displayText()));
+        EXPECT_EQ(w.studentIdentifier, text(eventRead.enrolment.student.identifier.displayText()));
+    });
 }
 
 ODBC_ON_BOTH_SERVERS(EnrolmentServer);

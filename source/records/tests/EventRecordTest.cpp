@@ -171,108 +171,103 @@ ODBC_ON_BOTH_SERVERS(EventSelect);
 
 class EventServer : public EnrolmentWorldTest {};
 
-template <class Owner, class Child>
-Child& addRow(fabrication::RecordChildren<Owner, Child>& list)
-{
-    com::Retained<fabrication::RecordChild_> made;
-    made.adopt(list.newChild());
-    list.add(made);
-    return static_cast<Child&>(*made);
-}
-
 TEST_P(EventServer, AnInvoiceEventRoundTripsWholeAndGoesWhole)
 {
-    World world = makeWorld();
-    numbering("InvoiceNumber.number", "@/###");
-    com::AutoreleaseScope scope;
-    EventAlter event;
-    event.enrolment.storeIdentity(world.enrolment);
-    choose(event.type, "invoice");
-    event.subject.set("Invoice for the first term");
-    day(event.date, 2024, 2, 1);
-    event.studentContributionFeeTotal.storage().set(12000);
+    traced([&] {
+        World world = makeWorld();
+        numbering("InvoiceNumber.number", "@/###");
+        com::AutoreleaseScope scope;
+        EventAlter event;
+        event.enrolment.storeIdentity(world.enrolment);
+        choose(event.type, "invoice");
+        event.subject.set("Invoice for the first term");
+        day(event.date, 2024, 2, 1);
+        event.studentContributionFeeTotal.storage().set(12000);
 
-    EventAlter::Invoice& invoice = event.invoice;
-    invoice.setPresent(true);
-    invoice.reference.set("PO-77");
-    invoice.total.storage().set(250000);
-    invoice.tuitionFeeTotal.storage().set(200000);
-    invoice.otherFeeTotal.storage().set(50000);
-    for (int month : {3, 6}) {
-        EventAlter::Invoice::Due& due = addRow(invoice.dues);
-        due.amount.storage().set(month * 10000);
-        day(due.date, 2024, month, 1);
-        choose(due.dateType, "date");
-        choose(due.repeat, "once");
-    }
-    EventAlter::Invoice::DueAt& at = addRow(invoice.duesAt);
-    at.amount.storage().set(5000);
-    day(at.date, 2024, 4, 15);
-    for (int amount : {1000, 2000, 3000}) {
-        EventAlter::Invoice::Installment& installment = addRow(invoice.installments);
-        installment.amount.storage().set(amount);
-        installment.statementOfFees.storeIdentity(world.statementOfFees);
-    }
-    for (int fee : {0, 1}) {
-        EventAlter::Invoice::OtherFee& other = addRow(invoice.otherFees);
-        other.amount.storage().set(2500 * (fee + 1));
-        other.type.storeIdentity(world.otherFees[fee]);
-    }
-    invoice.number.setPresent(true);
-    invoice.number.number.proposeUsing(database->queryCommand(), true);
-    for (int each : {0, 1}) {
-        EventAlter::Module& module = addRow(event.modules);
-        module.moduleEnrolment.storeIdentity(world.moduleEnrolments[each]);
-        choose(module.type, "scheduled");
-        module.studentContributionFee.storage().set(6000);
-        module.invoice.setPresent(true);
-        module.invoice.hours.storage().set(20 + each);
-        module.invoice.tuitionFee.storage().set(100000);
-        choose(module.invoice.type, "normal");
-    }
-    event.letter.setPresent(true);
-    event.letter.type.storeIdentity(world.letterType);
-    {
-        odbc::Transaction transaction(database->alterCommand());
-        event.save(transaction);
-        transaction.commit();
-    }
-    // Numbered within the student: the base is the student's identifier.
-    EXPECT_EQ(world.studentIdentifier + "/001", text(event.invoice.number.number.displayText()));
+        EventAlter::Invoice& invoice = event.invoice;
+        invoice.setPresent(true);
+        invoice.reference.set("PO-77");
+        invoice.total.storage().set(250000);
+        invoice.tuitionFeeTotal.storage().set(200000);
+        invoice.otherFeeTotal.storage().set(50000);
+        for (int month : {3, 6}) {
+            EventAlter::Invoice::Due& due = addRow(invoice.dues);
+            due.amount.storage().set(month * 10000);
+            day(due.date, 2024, month, 1);
+            choose(due.dateType, "date");
+            choose(due.repeat, "once");
+        }
+        EventAlter::Invoice::DueAt& at = addRow(invoice.duesAt);
+        at.amount.storage().set(5000);
+        day(at.date, 2024, 4, 15);
+        for (int statement : world.statementsOfFees) {
+            EventAlter::Invoice::Installment& installment = addRow(invoice.installments);
+            installment.amount.storage().set(statement % 1000);
+            installment.statementOfFees.storeIdentity(statement);
+        }
+        for (int fee : {0, 1}) {
+            EventAlter::Invoice::OtherFee& other = addRow(invoice.otherFees);
+            other.amount.storage().set(2500 * (fee + 1));
+            other.type.storeIdentity(world.otherFees[fee]);
+        }
+        completeRequired(invoice);
+        invoice.number.setPresent(true);
+        invoice.number.number.proposeUsing(database->queryCommand(), true);
+        for (int each : {0, 1}) {
+            EventAlter::Module& module = addRow(event.modules);
+            module.moduleEnrolment.storeIdentity(world.moduleEnrolments[each]);
+            choose(module.type, "scheduled");
+            module.studentContributionFee.storage().set(6000);
+            module.invoice.setPresent(true);
+            module.invoice.hours.storage().set(20 + each);
+            module.invoice.tuitionFee.storage().set(100000);
+            choose(module.invoice.type, "normal");
+        }
+        event.letter.setPresent(true);
+        completeRequired(event);
+        event.letter.type.storeIdentity(world.letterType);
+        {
+            odbc::Transaction transaction(database->alterCommand());
+            event.save(transaction);
+            transaction.commit();
+        }
+        // Numbered within the student: the base is the student's identifier.
+        EXPECT_EQ(world.studentIdentifier + "/001", text(event.invoice.number.number.displayText()));
 
-    EventAlter read;
-    read.loadUsing(database->queryCommand(), event.identity());
-    EXPECT_EQ(snapshot(event), snapshot(read));
-    EXPECT_EQ(2, read.modules.count());
-    EXPECT_EQ(3, read.invoice.installments.count());
-    EXPECT_EQ(world.courseIdentifier, text(read.enrolment.course.identifier.displayText()));
+        EventAlter read;
+        read.loadUsing(database->queryCommand(), event.identity());
+        expectSame(event, read);
+        EXPECT_EQ(2, read.modules.count());
+        EXPECT_EQ(3, read.invoice.installments.count());
+        EXPECT_EQ(world.courseIdentifier, text(read.enrolment.course.identifier.displayText()));
 
-    // A part made absent goes with the next save; a stale copy's save is refused.
-    EventAlter stale;
-    stale.loadUsing(database->queryCommand(), event.identity());
-    read.letter.setPresent(false);
-    save(read);
-    EXPECT_EQ("0", count("Letter", "event", event.identity()));
-    EventAlter again;
-    again.loadUsing(database->queryCommand(), event.identity());
-    EXPECT_FALSE(again.letter.isPresent());
-    EXPECT_TRUE(again.invoice.isPresent());
-    stale.subject.set("Changed meanwhile");
-    {
-        odbc::Transaction transaction(database->alterCommand());
-        EXPECT_THROW(stale.save(transaction), e::RecordHasChanged);
-    }
+        // A part made absent goes with the next save; a stale copy's save is refused.
+        EventAlter stale;
+        stale.loadUsing(database->queryCommand(), event.identity());
+        read.letter.setPresent(false);
+        save(read);
+        EXPECT_EQ("0", count("Letter", "event", event.identity()));
+        EventAlter again;
+        again.loadUsing(database->queryCommand(), event.identity());
+        EXPECT_FALSE(again.letter.isPresent());
+        EXPECT_TRUE(again.invoice.isPresent());
+        stale.subject.set("Changed meanwhile");
+        {
+            odbc::Transaction transaction(database->alterCommand());
+            EXPECT_THROW(stale.save(transaction), e::RecordHasChanged);
+        }
 
-    // Removal takes every part and row with the event.
-    std::vector<std::pair<std::string, int>> stored = storedRows(again);
-    EXPECT_EQ(15u, stored.size());
-    {
-        odbc::Transaction transaction(database->alterCommand());
-        again.remove(transaction);
-        transaction.commit();
-    }
-    for (const auto& [table, identity] : stored)
-        EXPECT_EQ("0", count(table, "_identity", identity)) << table;
+        // Removal takes every part and row with the event.
+        std::vector<std::pair<std::string, int>> stored = storedRows(again);
+        EXPECT_EQ(15u, stored.size());
+        {
+            odbc::Transaction transaction(database->alterCommand());
+            again.remove(transaction);
+            transaction.commit();
+        }
+        for (const auto& [table, identity] : stored)
+            EXPECT_EQ("0", count(table, "_identity", identity)) << table;
+    });
 }
 
 ODBC_ON_BOTH_SERVERS(EventServer);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ClassCatalogue.h"
+#include "EnrolmentWorld.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
 #include "records/RecordChildren.h"
@@ -92,17 +93,7 @@ void expectNestedBindings(fabrication::Record& owner)
         expected.insert(expected.begin(), text(list->referField()->name()->text()));
         // The one row that binds a subset: the columns through which it follows its enrolment.
         if (dynamic_cast<EnrolmentAlter::ModuleEnrolment*>(&list->helper()))
-            expected = {"enrolment",
-                        "assessmentMethod",
-                        "assessmentMethodIsDefault",
-                        "concessionType",
-                        "concessionTypeIsDefault",
-                        "deliveryLocation",
-                        "deliveryLocationIsDefault",
-                        "deliveryMethod",
-                        "deliveryMethodIsDefault",
-                        "funding",
-                        "fundingIsDefault"};
+            expected = moduleEnrolmentDefaults;
         EXPECT_EQ(expected, members(row));
         // Only the module enrolments of an enrolment follow their owner after its save.
         EXPECT_EQ(dynamic_cast<EnrolmentAlter::ModuleEnrolment*>(&list->helper()) != nullptr, list->affect());
