@@ -33,11 +33,15 @@ std::atomic<int> statements{0};
 void countStatement(const char*) { ++statements; }
 
 // Rows made by the server from a series: the columns given as expressions of the series number
-// {n} ({div} dividing whole numbers), every other column that may not be null a constant of its
+// {n} ({text} a text of it, {div} dividing whole numbers), every other column that may not be null a constant of its
 // type.
 class Filler {
 public:
-    Filler(odbc::Command* command, bool postgres) : _command(command), _postgres(postgres) {}
+    // Foreign keys are not checked while the rows go in, so that the tables may fill in any order.
+    Filler(odbc::Command* command, bool postgres) : _command(command), _postgres(postgres)
+    {
+        _command->execute(postgres ? "set session_replication_role = replica" : "set foreign_key_checks = 0");
+    }
 
     void fill(const std::string& table, int count, std::map<std::string, std::string> columns)
     {
@@ -64,6 +68,8 @@ public:
             (_postgres ? "generate_series(1, " + std::to_string(count) + ") i" : "seq_1_to_" + std::to_string(count));
         for (size_t at = sql.find("{n}"); at != std::string::npos; at = sql.find("{n}"))
             sql.replace(at, 3, _postgres ? "i" : "seq");
+        for (size_t at = sql.find("{text}"); at != std::string::npos; at = sql.find("{text}"))
+            sql.replace(at, 6, _postgres ? "'M' || i" : "concat('M', seq)");
         // Whole-number division: MariaDB's "/" gives a fraction, which an integer column rounds.
         for (size_t at = sql.find("{div}"); at != std::string::npos; at = sql.find("{div}"))
             sql.replace(at, 5, _postgres ? "/" : "div");
@@ -83,7 +89,7 @@ private:
         _command->bindChar(++column, name);
         _command->bindChar(++column, type);
         while (_command->fetch())
-            found.emplace_back(name.cString(), type.cString());
+            found.emplace_back(name.toString().cString(), type.toString().cString());
         _command->reset();
         return found;
     }
@@ -113,8 +119,8 @@ void runServer(const Server& server, const std::string& address)
              {"Person", "Student", "ReportTo", "Course", "Enrolment", "Brand", "DeliveryLocation", "DeliveryMethod"})
             filler.fill(table, 1, {});
         std::string module = std::to_string(ModulesPerEvent);
-        filler.fill("Module", ModulesPerEvent, {});
-        filler.fill("ModuleEnrolment", ModulesPerEvent, {{"module", "{n}"}, {"folder", "null"}});
+        filler.fill("Module", ModulesPerEvent, {{"identifier", "{text}"}});
+        filler.fill("ModuleEnrolment", ModulesPerEvent, {{"module", "{n}"}, {"uuid", "{text}"}});
         filler.fill("Event", Events, {{"date", "date '2024-02-01'"}});
         filler.fill(
             "ModuleEvent", Events * ModulesPerEvent,
