@@ -115,8 +115,8 @@ void runServer(const Server& server, const std::string& address)
 
         // One enrolment of one student in one course; thirty module enrolments; the events.
         Filler filler(database->queryCommand(), postgres);
-        for (const char* table :
-             {"Person", "Student", "ReportTo", "Course", "Enrolment", "Brand", "DeliveryLocation", "DeliveryMethod"})
+        for (const char* table : {"Person", "Student", "ReportTo", "Course", "CourseFolder", "Enrolment", "Brand",
+                                  "DeliveryLocation", "DeliveryMethod"})
             filler.fill(table, 1, {});
         std::string module = std::to_string(ModulesPerEvent);
         filler.fill("Module", ModulesPerEvent, {{"identifier", "{text}"}});
