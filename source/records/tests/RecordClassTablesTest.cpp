@@ -107,7 +107,7 @@ TEST_F(RecordClassTables, TheTablesSingledOutCasesHold)
     EXPECT_EQ(1, prepare.Record::Children::count());
     EXPECT_EQ(0, prepare.asks.count());
     EXPECT_EQ(&prepare, &prepare.asks.owner());
-    EXPECT_EQ(&prepare, &static_cast<PrepareReportAlter::Ask&>(prepare.asks.helper()).parentRecord());
+    EXPECT_EQ(&prepare, &static_cast<PrepareReportAlter::Ask&>(prepare.asks.helper()).owner());
 
     // The intakes of a group carry no archive time; an intake on its own does.
     IntakeGroupAlter group;

@@ -120,6 +120,19 @@ inline const RecordClass recordClasses[] = {
     {"EntryPermissionAlter", &schema::table::EntryPermission, [] { return std::make_unique<EntryPermissionAlter>(); }},
     {"EventPermissionAlter", &schema::table::EventPermission, [] { return std::make_unique<EventPermissionAlter>(); }},
     {"VSRSubmissionAlter", &schema::table::VSRSubmission, [] { return std::make_unique<VSRSubmissionAlter>(); }},
+    {"EnrolmentAlter", &schema::table::Enrolment, [] { return std::make_unique<EnrolmentAlter>(); }},
+    {"ModuleEnrolmentAlter", &schema::table::ModuleEnrolment, [] { return std::make_unique<ModuleEnrolmentAlter>(); }},
+    {"UnitOfStudyEnrolmentAlter", &schema::table::UnitOfStudyEnrolment, [] { return std::make_unique<UnitOfStudyEnrolmentAlter>(); }},
+    {"PreEnrolmentAlter", &schema::table::PreEnrolment, [] { return std::make_unique<PreEnrolmentAlter>(); }},
+    {"PreEventAlter", &schema::table::PreEvent, [] { return std::make_unique<PreEventAlter>(); }},
+    {"PreTaskAlter", &schema::table::PreTask, [] { return std::make_unique<PreTaskAlter>(); }},
+    {"TaskAlter", &schema::table::Task, [] { return std::make_unique<TaskAlter>(); }},
+    {"BulkEventAlter", &schema::table::BulkEvent, [] { return std::make_unique<BulkEventAlter>(); }},
+    {"ModuleEventBulkAlter", &schema::table::ModuleEventBulk, [] { return std::make_unique<ModuleEventBulkAlter>(); }},
+    {"EmployerEventAlter", &schema::table::EmployerEvent, [] { return std::make_unique<EmployerEventAlter>(); }},
+    {"VetFeeHelpUcAlter", &schema::table::VetFeeHelpUc, [] { return std::make_unique<VetFeeHelpUcAlter>(); }},
+    {"EventTemplateAlter", &schema::table::EventTemplate, [] { return std::make_unique<EventTemplateAlter>(); }},
+    {"EventAlter", &schema::table::Event, [] { return std::make_unique<EventAlter>(); }},
 };
 
 struct ReferenceClass {
