@@ -82,7 +82,7 @@ TEST_F(RecordClassTables, EveryClassHoldsItsTablesValuesPartsAndListsInOrder)
              fabrication::RecordChildren_* list = walk.next();) {
             const TableCompanion& expected = each.lists[at++];
             EXPECT_EQ(record.get(), list->owner());
-            EXPECT_FALSE(list->affect());
+            EXPECT_EQ(expected.affect, list->affect());
             EXPECT_EQ(0, list->Children::count());
             com::Retained<fabrication::RecordChild_> row;
             row.adopt(list->newChild());
