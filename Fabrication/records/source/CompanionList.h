@@ -157,8 +157,10 @@ void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
     command.reset();
     typename List::Items::Iterate walk(&list);
     while (Item* item = walk.next())
-        if (item->record().isPresent())
+        if (item->record().isPresent()) {
             item->record().loadDependents(&command);
+            item->record().loadExtensionDependents(&command);
+        }
 }
 
 // The row of one identity appended to the list, with its extensions read separately; false when

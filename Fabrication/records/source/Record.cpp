@@ -336,6 +336,10 @@ void Record::preloadChildren()
     while (RecordParts_* list = parts.next())
         if (!list->affect())
             list->preload();
+    // The extensions are read in the same select: their lists start again with the row too.
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->preloadChildren();
 }
 
 void Record::loadDependents(odbc::Command* command)
@@ -363,9 +367,11 @@ void Record::loadDependents(odbc::Command* command)
 void Record::loadExtensionDependents(odbc::Command* command)
 {
     Extensions::Iterate extensions(this);
-    while (RecordExtend_* extension = extensions.next())
+    while (RecordExtend_* extension = extensions.next()) {
         if (!extension->isNew())
             extension->loadDependents(command);
+        extension->loadExtensionDependents(command);
+    }
 }
 
 void Record::updateValue(odbc::Transaction& transaction, Value& value)
@@ -669,6 +675,9 @@ bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
     command.reset();
     _present = true;
     loadDependents(&command);
+    // An extension's lists (an invoice's dues) go with it: without them a save after this load
+    // could not tell their rows, nor a removal delete them before the extension's row.
+    loadExtensionDependents(&command);
     return true;
 }
 
@@ -850,6 +859,7 @@ bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::
     _present = true;
     preloadChildren();
     loadDependents(command);
+    loadExtensionDependents(command);
     return true;
 }
 

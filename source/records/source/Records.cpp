@@ -855,9 +855,8 @@ XeroSettingsAlter::XeroSettingsAlter()
 XeroSettingsAlter::~XeroSettingsAlter() = default;
 
 CourseAlter::Supersede::Supersede(CourseAlter& parent)
-    : RecordChild(schema::column::CourseSupersede_course),
-      supersedes(record(), schema::column::CourseSupersede_supersedes),
-      _parent(parent)
+    : RecordChild(parent, schema::column::CourseSupersede_course),
+      supersedes(record(), schema::column::CourseSupersede_supersedes)
 {
 }
 
@@ -890,7 +889,7 @@ CourseAlter::CourseAlter()
 CourseAlter::~CourseAlter() = default;
 
 CourseTemplateAlter::Module::Module(CourseTemplateAlter& parent)
-    : RecordChild(schema::column::CourseTemplateHasModule_courseTemplate),
+    : RecordChild(parent, schema::column::CourseTemplateHasModule_courseTemplate),
       assignTrainer(record(), schema::column::CourseTemplateHasModule_assignTrainer),
       courseFolder(record(), schema::column::CourseTemplateHasModule_courseFolder),
       module(record(), schema::column::CourseTemplateHasModule_module),
@@ -901,20 +900,18 @@ CourseTemplateAlter::Module::Module(CourseTemplateAlter& parent)
       proposedStartDate(record(), schema::column::CourseTemplateHasModule_proposedStartDate),
       proposedStartType(record(), schema::column::CourseTemplateHasModule_proposedStartType),
       scheduledHours(record(), schema::column::CourseTemplateHasModule_scheduledHours),
-      unitOfStudy(record(), schema::column::CourseTemplateHasModule_unitOfStudy),
-      _parent(parent)
+      unitOfStudy(record(), schema::column::CourseTemplateHasModule_unitOfStudy)
 {
 }
 
 CourseTemplateAlter::Module::~Module() = default;
 
 CourseTemplateAlter::UnitOfStudy::UnitOfStudy(CourseTemplateAlter& parent)
-    : RecordChild(schema::column::CourseTemplateHasUnitOfStudy_courseTemplate),
+    : RecordChild(parent, schema::column::CourseTemplateHasUnitOfStudy_courseTemplate),
       censusDate(record(), schema::column::CourseTemplateHasUnitOfStudy_censusDate),
       proposedEndDate(record(), schema::column::CourseTemplateHasUnitOfStudy_proposedEndDate),
       proposedStartDate(record(), schema::column::CourseTemplateHasUnitOfStudy_proposedStartDate),
-      unitOfStudy(record(), schema::column::CourseTemplateHasUnitOfStudy_unitOfStudy),
-      _parent(parent)
+      unitOfStudy(record(), schema::column::CourseTemplateHasUnitOfStudy_unitOfStudy)
 {
 }
 
@@ -964,10 +961,9 @@ CourseTemplateBulkAlter::CourseTemplateBulkAlter()
 CourseTemplateBulkAlter::~CourseTemplateBulkAlter() = default;
 
 CoursePricingAlter::OtherFee::OtherFee(CoursePricingAlter& parent)
-    : RecordChild(schema::column::CoursePricingOtherFee_pricing),
+    : RecordChild(parent, schema::column::CoursePricingOtherFee_pricing),
       amount(record(), schema::column::CoursePricingOtherFee_amount),
-      type(record(), schema::column::CoursePricingOtherFee_type),
-      _parent(parent)
+      type(record(), schema::column::CoursePricingOtherFee_type)
 {
 }
 
@@ -997,21 +993,19 @@ CoursePricingAlter::CoursePricingAlter()
 CoursePricingAlter::~CoursePricingAlter() = default;
 
 ModuleAlter::Supersede::Supersede(ModuleAlter& parent)
-    : RecordChild(schema::column::ModuleSupersede_module),
+    : RecordChild(parent, schema::column::ModuleSupersede_module),
       equivalent(record(), schema::column::ModuleSupersede_equivalent),
-      supersedes(record(), schema::column::ModuleSupersede_supersedes),
-      _parent(parent)
+      supersedes(record(), schema::column::ModuleSupersede_supersedes)
 {
 }
 
 ModuleAlter::Supersede::~Supersede() = default;
 
 ModuleAlter::Variation::Variation(ModuleAlter& parent)
-    : RecordChild(schema::column::ModuleVariation_module),
+    : RecordChild(parent, schema::column::ModuleVariation_module),
       nominalHours(record(), schema::column::ModuleVariation_nominalHours),
       reportTo(record(), schema::column::ModuleVariation_reportTo),
-      scheduledHours(record(), schema::column::ModuleVariation_scheduledHours),
-      _parent(parent)
+      scheduledHours(record(), schema::column::ModuleVariation_scheduledHours)
 {
 }
 
@@ -1042,10 +1036,9 @@ ModuleAlter::ModuleAlter()
 ModuleAlter::~ModuleAlter() = default;
 
 ModuleRefresherAlter::Include::Include(ModuleRefresherAlter& parent)
-    : RecordChild(schema::column::ModuleRefresherInclude_refresher),
+    : RecordChild(parent, schema::column::ModuleRefresherInclude_refresher),
       include(record(), schema::column::ModuleRefresherInclude_include),
-      isOptional(record(), schema::column::ModuleRefresherInclude_isOptional),
-      _parent(parent)
+      isOptional(record(), schema::column::ModuleRefresherInclude_isOptional)
 {
 }
 
@@ -1066,15 +1059,14 @@ ModuleRefresherAlter::ModuleRefresherAlter()
 ModuleRefresherAlter::~ModuleRefresherAlter() = default;
 
 FundingTypeAlter::Rule::Rule(FundingTypeAlter& parent)
-    : RecordChild(schema::column::FundingTypeRule_fundingType),
+    : RecordChild(parent, schema::column::FundingTypeRule_fundingType),
       code(record(), schema::column::FundingTypeRule_code),
       codeNational(record(), schema::column::FundingTypeRule_codeNational),
       fromDate(record(), schema::column::FundingTypeRule_fromDate),
       purchasingContract(record(), schema::column::FundingTypeRule_purchasingContract),
       purchasingSchedule(record(), schema::column::FundingTypeRule_purchasingSchedule),
       thruDate(record(), schema::column::FundingTypeRule_thruDate),
-      type(record(), schema::column::FundingTypeRule_type),
-      _parent(parent)
+      type(record(), schema::column::FundingTypeRule_type)
 {
 }
 
@@ -1107,7 +1099,7 @@ FundingTypeAlter::FundingTypeAlter()
 FundingTypeAlter::~FundingTypeAlter() = default;
 
 IntakeGroupAlter::Course::Course(IntakeGroupAlter& parent)
-    : RecordChild(schema::column::Intake_group),
+    : RecordChild(parent, schema::column::Intake_group),
       course(record(), schema::column::Intake_course),
       courseTemplate(record(), schema::column::Intake_courseTemplate),
       deliveryLocation(record(), schema::column::Intake_deliveryLocation),
@@ -1117,8 +1109,7 @@ IntakeGroupAlter::Course::Course(IntakeGroupAlter& parent)
       slot(record(), schema::column::Intake_slot),
       startDate(record(), schema::column::Intake_startDate),
       studyMode(record(), schema::column::Intake_studyMode),
-      summary(record(), schema::column::Intake_summary),
-      _parent(parent)
+      summary(record(), schema::column::Intake_summary)
 {
 }
 
@@ -1313,11 +1304,10 @@ SearchAlter::SearchAlter()
 SearchAlter::~SearchAlter() = default;
 
 ReportVersionAlter::Ask::Ask(ReportVersionAlter& parent)
-    : RecordChild(schema::column::ReportAsk_report),
+    : RecordChild(parent, schema::column::ReportAsk_report),
       name(record(), schema::column::ReportAsk_name),
       type(record(), schema::column::ReportAsk_type),
-      typed(record(), schema::column::ReportAsk_typed),
-      _parent(parent)
+      typed(record(), schema::column::ReportAsk_typed)
 {
 }
 
@@ -1337,7 +1327,7 @@ ReportVersionAlter::ReportVersionAlter()
 ReportVersionAlter::~ReportVersionAlter() = default;
 
 PrepareReportAlter::Ask::Ask(PrepareReportAlter& parent)
-    : RecordChild(schema::column::PrepareReportAsk_report),
+    : RecordChild(parent, schema::column::PrepareReportAsk_report),
       course(record(), schema::column::PrepareReportAsk_course),
       date(record(), schema::column::PrepareReportAsk_date),
       employer(record(), schema::column::PrepareReportAsk_employer),
@@ -1347,8 +1337,7 @@ PrepareReportAlter::Ask::Ask(PrepareReportAlter& parent)
       string(record(), schema::column::PrepareReportAsk_string),
       student(record(), schema::column::PrepareReportAsk_student),
       time(record(), schema::column::PrepareReportAsk_time),
-      trainer(record(), schema::column::PrepareReportAsk_trainer),
-      _parent(parent)
+      trainer(record(), schema::column::PrepareReportAsk_trainer)
 {
 }
 
@@ -1390,3 +1379,1234 @@ ModifiedAlter::ModifiedAlter()
 }
 
 ModifiedAlter::~ModifiedAlter() = default;
+
+PersonAlter::Name::Name(PersonAlter& parent)
+    : RecordChild(parent, schema::column::PersonNames_person),
+      word(record(), schema::column::PersonNames_word)
+{
+}
+
+PersonAlter::Name::~Name() = default;
+
+PersonAlter::PersonAlter()
+    : PersonAlter(static_cast<fabrication::SuperValue*>(nullptr))
+{
+}
+
+PersonAlter::PersonAlter(fabrication::SuperValue* owner)
+    : Record(schema::table::Person, owner),
+      names(*this, [this] { return new Name(*this); }),
+      dob(*this, schema::column::Person_dob),
+      email(*this, schema::column::Person_email),
+      emailAlternative(*this, schema::column::Person_emailAlternative),
+      fullName(*this, schema::column::Person_fullName),
+      gender(*this, schema::column::Person_gender),
+      givenNames(*this, schema::column::Person_givenNames),
+      homePhone(*this, schema::column::Person_homePhone),
+      mobile(*this, schema::column::Person_mobile),
+      name(*this, schema::column::Person_name),
+      postalAddress(*this, schema::column::Person_postalAddress),
+      postalAsAbove(*this, schema::column::Person_postalAsAbove),
+      residentialAddress(*this, schema::column::Person_residentialAddress),
+      shortName(*this, schema::column::Person_shortName),
+      title(*this, schema::column::Person_title),
+      workPhone(*this, schema::column::Person_workPhone)
+{
+}
+
+PersonAlter::~PersonAlter() = default;
+
+StudentAlter::Chessn::Chessn(StudentAlter& parent)
+    : RecordExtend(parent, schema::column::CHESSN_student),
+      chessn(*this, schema::column::CHESSN_chessn)
+{
+}
+
+StudentAlter::Chessn::~Chessn() = default;
+
+StudentAlter::Employee::Employee(StudentAlter& parent)
+    : RecordExtend(parent, schema::column::Employee_student),
+      number(*this, schema::column::Employee_number),
+      startDate(*this, schema::column::Employee_startDate)
+{
+}
+
+StudentAlter::Employee::~Employee() = default;
+
+StudentAlter::TaxFileNumber::TaxFileNumber(StudentAlter& parent)
+    : RecordExtend(parent, schema::column::TaxFileNumber_student),
+      tfn(*this, schema::column::TaxFileNumber_tfn)
+{
+}
+
+StudentAlter::TaxFileNumber::~TaxFileNumber() = default;
+
+StudentAlter::UniqueStudentIdentifier::UniqueStudentIdentifier(StudentAlter& parent)
+    : RecordExtend(parent, schema::column::UniqueStudentIdentifier_student),
+      created(*this, schema::column::UniqueStudentIdentifier_created),
+      printed(*this, schema::column::UniqueStudentIdentifier_printed),
+      usi(*this, schema::column::UniqueStudentIdentifier_usi),
+      verified(*this, schema::column::UniqueStudentIdentifier_verified),
+      verifiedBy(*this, schema::column::UniqueStudentIdentifier_verifiedBy),
+      verifiedDob(*this, schema::column::UniqueStudentIdentifier_verifiedDob),
+      verifiedGivenName(*this, schema::column::UniqueStudentIdentifier_verifiedGivenName),
+      verifiedManually(*this, schema::column::UniqueStudentIdentifier_verifiedManually),
+      verifiedSurname(*this, schema::column::UniqueStudentIdentifier_verifiedSurname)
+{
+}
+
+StudentAlter::UniqueStudentIdentifier::~UniqueStudentIdentifier() = default;
+
+StudentAlter::StudentAlter()
+    : Record(schema::table::Student),
+      chessn(*this),
+      employee(*this),
+      taxFileNumber(*this),
+      uniqueStudentIdentifier(*this),
+      citizenship(*this, schema::column::Student_citizenship),
+      comment(*this, schema::column::Student_comment),
+      createdBy(*this, schema::column::Student_createdBy),
+      currentEmployer(*this, schema::column::Student_currentEmployer),
+      identifier(*this, schema::column::Student_identifier),
+      modifiedBy(*this, schema::column::Student_modifiedBy),
+      person(*this, schema::column::Student_person),
+      summary(*this, schema::column::Student_summary),
+      archived(*this, schema::table::Student)
+{
+}
+
+StudentAlter::~StudentAlter() = default;
+
+StudentAvetmissAlter::Disability::Disability(StudentAvetmissAlter& parent)
+    : RecordChild(parent, schema::column::StudentDisability_studentAvetmiss),
+      disability(record(), schema::column::StudentDisability_disability)
+{
+    setPreloadValue(disability);
+}
+
+StudentAvetmissAlter::Disability::~Disability() = default;
+
+StudentAvetmissAlter::PriorEducation::PriorEducation(StudentAvetmissAlter& parent)
+    : RecordChild(parent, schema::column::StudentPriorEducation_studentAvetmiss),
+      priorEducation(record(), schema::column::StudentPriorEducation_priorEducation),
+      recognition(record(), schema::column::StudentPriorEducation_recognition)
+{
+    setPreloadValue(priorEducation);
+}
+
+StudentAvetmissAlter::PriorEducation::~PriorEducation() = default;
+
+StudentAvetmissAlter::StudentAvetmissAlter()
+    : Record(schema::table::StudentAvetmiss),
+      disabilities(*this, [this] { return new Disability(*this); }),
+      priorEducations(*this, [this] { return new PriorEducation(*this); }),
+      atSchool(*this, schema::column::StudentAvetmiss_atSchool),
+      country(*this, schema::column::StudentAvetmiss_country),
+      disabilityAdvice(*this, schema::column::StudentAvetmiss_disabilityAdvice),
+      employed(*this, schema::column::StudentAvetmiss_employed),
+      employmentStatus(*this, schema::column::StudentAvetmiss_employmentStatus),
+      englishSpeakingAustralian(*this, schema::column::StudentAvetmiss_englishSpeakingAustralian),
+      hasDisability(*this, schema::column::StudentAvetmiss_hasDisability),
+      hasPriorEducation(*this, schema::column::StudentAvetmiss_hasPriorEducation),
+      highestSchoolLevel(*this, schema::column::StudentAvetmiss_highestSchoolLevel),
+      historicalIdentifier(*this, schema::column::StudentAvetmiss_historicalIdentifier),
+      indigenousStatus(*this, schema::column::StudentAvetmiss_indigenousStatus),
+      industryOfEmployment(*this, schema::column::StudentAvetmiss_industryOfEmployment),
+      language(*this, schema::column::StudentAvetmiss_language),
+      occupation(*this, schema::column::StudentAvetmiss_occupation),
+      proficiencyInEnglish(*this, schema::column::StudentAvetmiss_proficiencyInEnglish),
+      queenslandStudentNumber(*this, schema::column::StudentAvetmiss_queenslandStudentNumber),
+      student(*this, schema::column::StudentAvetmiss_student),
+      surveyContactStatus(*this, schema::column::StudentAvetmiss_surveyContactStatus),
+      waStudentNumber(*this, schema::column::StudentAvetmiss_waStudentNumber),
+      yearOfHighestSchoolLevel(*this, schema::column::StudentAvetmiss_yearOfHighestSchoolLevel)
+{
+}
+
+StudentAvetmissAlter::~StudentAvetmissAlter() = default;
+
+VictorianStudentNumberAlter::VictorianStudentNumberAlter()
+    : Record(schema::table::VictorianStudentNumber),
+      allocated(*this, schema::column::VictorianStudentNumber_allocated),
+      is(*this, schema::column::VictorianStudentNumber_is),
+      printed(*this, schema::column::VictorianStudentNumber_printed),
+      student(*this, schema::column::VictorianStudentNumber_student),
+      unique(*this, schema::column::VictorianStudentNumber_unique),
+      vsn(*this, schema::column::VictorianStudentNumber_vsn)
+{
+}
+
+VictorianStudentNumberAlter::~VictorianStudentNumberAlter() = default;
+
+UniqueStudentIdentifierMedicareAlter::UniqueStudentIdentifierMedicareAlter()
+    : Record(schema::table::UniqueStudentIdentifierMedicare),
+      cardColour(*this, schema::column::UniqueStudentIdentifierMedicare_cardColour),
+      cardNumber(*this, schema::column::UniqueStudentIdentifierMedicare_cardNumber),
+      expiryDate(*this, schema::column::UniqueStudentIdentifierMedicare_expiryDate),
+      individualNumber(*this, schema::column::UniqueStudentIdentifierMedicare_individualNumber),
+      nameLine1(*this, schema::column::UniqueStudentIdentifierMedicare_nameLine1),
+      nameLine2(*this, schema::column::UniqueStudentIdentifierMedicare_nameLine2),
+      nameLine3(*this, schema::column::UniqueStudentIdentifierMedicare_nameLine3),
+      nameLine4(*this, schema::column::UniqueStudentIdentifierMedicare_nameLine4),
+      nameOneLine(*this, schema::column::UniqueStudentIdentifierMedicare_nameOneLine)
+{
+}
+
+UniqueStudentIdentifierMedicareAlter::~UniqueStudentIdentifierMedicareAlter() = default;
+
+UniqueStudentIdentifierBirthCertificateAlter::UniqueStudentIdentifierBirthCertificateAlter()
+    : Record(schema::table::UniqueStudentIdentifierBirthCertificate),
+      certificateNumber(*this, schema::column::UniqueStudentIdentifierBirthCertificate_certificateNumber),
+      printedDate(*this, schema::column::UniqueStudentIdentifierBirthCertificate_printedDate),
+      registrationDate(*this, schema::column::UniqueStudentIdentifierBirthCertificate_registrationDate),
+      registrationNumber(*this, schema::column::UniqueStudentIdentifierBirthCertificate_registrationNumber),
+      registrationState(*this, schema::column::UniqueStudentIdentifierBirthCertificate_registrationState),
+      registrationYear(*this, schema::column::UniqueStudentIdentifierBirthCertificate_registrationYear)
+{
+}
+
+UniqueStudentIdentifierBirthCertificateAlter::~UniqueStudentIdentifierBirthCertificateAlter() = default;
+
+ContactAlter::ContactAlter()
+    : Record(schema::table::Contact),
+      createdBy(*this, schema::column::Contact_createdBy),
+      email(*this, schema::column::Contact_email),
+      employer(*this, schema::column::Contact_employer),
+      facsimile(*this, schema::column::Contact_facsimile),
+      mobile(*this, schema::column::Contact_mobile),
+      modifiedBy(*this, schema::column::Contact_modifiedBy),
+      person(*this, schema::column::Contact_person),
+      phone(*this, schema::column::Contact_phone),
+      position(*this, schema::column::Contact_position),
+      archived(*this, schema::table::Contact)
+{
+}
+
+ContactAlter::~ContactAlter() = default;
+
+TrainerAlter::TrainerAlter()
+    : Record(schema::table::Trainer),
+      createdBy(*this, schema::column::Trainer_createdBy),
+      email(*this, schema::column::Trainer_email),
+      mobile(*this, schema::column::Trainer_mobile),
+      modifiedBy(*this, schema::column::Trainer_modifiedBy),
+      person(*this, schema::column::Trainer_person),
+      phone(*this, schema::column::Trainer_phone),
+      archived(*this, schema::table::Trainer)
+{
+}
+
+TrainerAlter::~TrainerAlter() = default;
+
+EmployerAlter::EmployerAlter()
+    : Record(schema::table::Employer),
+      address(*this, schema::column::Employer_address),
+      email(*this, schema::column::Employer_email),
+      facsimile(*this, schema::column::Employer_facsimile),
+      group(*this, schema::column::Employer_group),
+      mailingAddress(*this, schema::column::Employer_mailingAddress),
+      mailingAsAbove(*this, schema::column::Employer_mailingAsAbove),
+      name(*this, schema::column::Employer_name),
+      phone(*this, schema::column::Employer_phone),
+      primaryContact(*this, schema::column::Employer_primaryContact),
+      useAsDeliveryLocation(*this, schema::column::Employer_useAsDeliveryLocation),
+      archived(*this, schema::table::Employer)
+{
+}
+
+EmployerAlter::~EmployerAlter() = default;
+
+UserAlter::UserAlter()
+    : Record(schema::table::User),
+      login(*this, schema::column::User_login),
+      pass(*this, schema::column::User_pass),
+      person(*this, schema::column::User_person),
+      role(*this, schema::column::User_role),
+      summary(*this, schema::column::User_summary),
+      type(*this, schema::column::User_type),
+      archived(*this, schema::table::User)
+{
+}
+
+UserAlter::~UserAlter() = default;
+
+RoleAlter::Builtin::Builtin(RoleAlter& parent)
+    : RecordExtend(parent, schema::column::RoleBuiltin_role),
+      name(*this, schema::column::RoleBuiltin_name)
+{
+}
+
+RoleAlter::Builtin::~Builtin() = default;
+
+RoleAlter::Inherit::Inherit(RoleAlter& parent)
+    : RecordChild(parent, schema::column::RoleInherit_role),
+      inherit(record(), schema::column::RoleInherit_inherit)
+{
+}
+
+RoleAlter::Inherit::~Inherit() = default;
+
+RoleAlter::RoleAlter()
+    : Record(schema::table::Role),
+      builtin(*this),
+      inherits(*this, [this] { return new Inherit(*this); }),
+      name(*this, schema::column::Role_name),
+      archived(*this, schema::table::Role)
+{
+}
+
+RoleAlter::~RoleAlter() = default;
+
+DefaultEntryPermissionAlter::DefaultEntryPermissionAlter()
+    : Record(schema::table::DefaultEntryPermission),
+      add(*this, schema::column::DefaultEntryPermission_add),
+      drop(*this, schema::column::DefaultEntryPermission_drop),
+      edit(*this, schema::column::DefaultEntryPermission_edit),
+      role(*this, schema::column::DefaultEntryPermission_role),
+      sequence(*this, schema::column::DefaultEntryPermission_sequence),
+      view(*this, schema::column::DefaultEntryPermission_view)
+{
+}
+
+DefaultEntryPermissionAlter::~DefaultEntryPermissionAlter() = default;
+
+DefaultEventPermissionAlter::DefaultEventPermissionAlter()
+    : Record(schema::table::DefaultEventPermission),
+      add(*this, schema::column::DefaultEventPermission_add),
+      drop(*this, schema::column::DefaultEventPermission_drop),
+      edit(*this, schema::column::DefaultEventPermission_edit),
+      role(*this, schema::column::DefaultEventPermission_role),
+      sequence(*this, schema::column::DefaultEventPermission_sequence),
+      view(*this, schema::column::DefaultEventPermission_view)
+{
+}
+
+DefaultEventPermissionAlter::~DefaultEventPermissionAlter() = default;
+
+EntryPermissionAlter::EntryPermissionAlter()
+    : Record(schema::table::EntryPermission),
+      add(*this, schema::column::EntryPermission_add),
+      drop(*this, schema::column::EntryPermission_drop),
+      edit(*this, schema::column::EntryPermission_edit),
+      entry(*this, schema::column::EntryPermission_entry),
+      role(*this, schema::column::EntryPermission_role),
+      sequence(*this, schema::column::EntryPermission_sequence),
+      view(*this, schema::column::EntryPermission_view)
+{
+}
+
+EntryPermissionAlter::~EntryPermissionAlter() = default;
+
+EventPermissionAlter::EventPermissionAlter()
+    : Record(schema::table::EventPermission),
+      add(*this, schema::column::EventPermission_add),
+      drop(*this, schema::column::EventPermission_drop),
+      edit(*this, schema::column::EventPermission_edit),
+      event(*this, schema::column::EventPermission_event),
+      role(*this, schema::column::EventPermission_role),
+      sequence(*this, schema::column::EventPermission_sequence),
+      view(*this, schema::column::EventPermission_view)
+{
+}
+
+EventPermissionAlter::~EventPermissionAlter() = default;
+
+VSRSubmissionAlter::Student::Student(VSRSubmissionAlter& parent)
+    : RecordChild(parent, schema::column::VSRStudent_submission),
+      student(record(), schema::column::VSRStudent_student)
+{
+}
+
+VSRSubmissionAlter::Student::~Student() = default;
+
+VSRSubmissionAlter::VSRSubmissionAlter()
+    : Record(schema::table::VSRSubmission),
+      students(*this, [this] { return new Student(*this); }),
+      collected(*this, schema::column::VSRSubmission_collected),
+      month(*this, schema::column::VSRSubmission_month),
+      started(*this, schema::column::VSRSubmission_started),
+      uploaded(*this, schema::column::VSRSubmission_uploaded)
+{
+}
+
+VSRSubmissionAlter::~VSRSubmissionAlter() = default;
+
+EnrolmentAlter::ModuleEnrolment::ModuleEnrolment(EnrolmentAlter& parent)
+    : RecordChild(parent, schema::column::ModuleEnrolment_enrolment),
+      assessmentMethod(record(), schema::column::ModuleEnrolment_assessmentMethod),
+      assessmentMethodIsDefault(record(), schema::column::ModuleEnrolment_assessmentMethodIsDefault),
+      concessionType(record(), schema::column::ModuleEnrolment_concessionType),
+      concessionTypeIsDefault(record(), schema::column::ModuleEnrolment_concessionTypeIsDefault),
+      deliveryLocation(record(), schema::column::ModuleEnrolment_deliveryLocation),
+      deliveryLocationIsDefault(record(), schema::column::ModuleEnrolment_deliveryLocationIsDefault),
+      deliveryMethod(record(), schema::column::ModuleEnrolment_deliveryMethod),
+      deliveryMethodIsDefault(record(), schema::column::ModuleEnrolment_deliveryMethodIsDefault),
+      funding(record(), schema::column::ModuleEnrolment_funding),
+      fundingIsDefault(record(), schema::column::ModuleEnrolment_fundingIsDefault)
+{
+}
+
+EnrolmentAlter::ModuleEnrolment::~ModuleEnrolment() = default;
+
+EnrolmentAlter::Survey::Survey(EnrolmentAlter& parent)
+    : RecordExtend(parent, schema::column::EnrolmentSurvey_enrolment),
+      hearAboutUs(*this, schema::column::EnrolmentSurvey_hearAboutUs),
+      hearAboutUsSpecify(*this, schema::column::EnrolmentSurvey_hearAboutUsSpecify)
+{
+}
+
+EnrolmentAlter::Survey::~Survey() = default;
+
+EnrolmentAlter::Funding::Funding(EnrolmentAlter& parent)
+    : RecordChild(parent, schema::column::Funding_enrolment),
+      apprenticeshipCentre(record(), schema::column::Funding_apprenticeshipCentre),
+      apprenticeshipCommencementDate(record(), schema::column::Funding_apprenticeshipCommencementDate),
+      apprenticeshipCompletionDate(record(), schema::column::Funding_apprenticeshipCompletionDate),
+      apprenticeshipContract(record(), schema::column::Funding_apprenticeshipContract),
+      apprenticeshipStudent(record(), schema::column::Funding_apprenticeshipStudent),
+      bookingId(record(), schema::column::Funding_bookingId),
+      commencementOverride(record(), schema::column::Funding_commencementOverride),
+      commitmentClaimed(record(), schema::column::Funding_commitmentClaimed),
+      commitmentId(record(), schema::column::Funding_commitmentId),
+      industryCode(record(), schema::column::Funding_industryCode),
+      tuitionFeeRate(record(), schema::column::Funding_tuitionFeeRate),
+      type(record(), schema::column::Funding_type),
+      uniqueSupervisedHours(record(), schema::column::Funding_uniqueSupervisedHours)
+{
+}
+
+EnrolmentAlter::Funding::~Funding() = default;
+
+EnrolmentAlter::EnrolmentAlter()
+    : Record(schema::table::Enrolment),
+      moduleEnrolments(*this, [this] { return new ModuleEnrolment(*this); }, true),
+      survey(*this),
+      fundings(*this, [this] { return new Funding(*this); }),
+      agent(*this, schema::column::Enrolment_agent),
+      archiveBox(*this, schema::column::Enrolment_archiveBox),
+      attendance(*this, schema::column::Enrolment_attendance),
+      brand(*this, schema::column::Enrolment_brand),
+      cancellationReason(*this, schema::column::Enrolment_cancellationReason),
+      commencementDate(*this, schema::column::Enrolment_commencementDate),
+      commencementOverride(*this, schema::column::Enrolment_commencementOverride),
+      completionDate(*this, schema::column::Enrolment_completionDate),
+      completionType(*this, schema::column::Enrolment_completionType),
+      concessionReference(*this, schema::column::Enrolment_concessionReference),
+      course(*this, schema::column::Enrolment_course),
+      createdBy(*this, schema::column::Enrolment_createdBy),
+      defaultAssessmentMethod(*this, schema::column::Enrolment_defaultAssessmentMethod),
+      defaultConcessionType(*this, schema::column::Enrolment_defaultConcessionType),
+      defaultDeliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation),
+      defaultDeliveryMethod(*this, schema::column::Enrolment_defaultDeliveryMethod),
+      defaultFunding(*this, schema::column::Enrolment_defaultFunding),
+      ecafId(*this, schema::column::Enrolment_ecafId),
+      eligibilityExemption(*this, schema::column::Enrolment_eligibilityExemption),
+      employer(*this, schema::column::Enrolment_employer),
+      employerContact(*this, schema::column::Enrolment_employerContact),
+      employerIsPlacement(*this, schema::column::Enrolment_employerIsPlacement),
+      employmentAgency(*this, schema::column::Enrolment_employmentAgency),
+      enrolmentCategory(*this, schema::column::Enrolment_enrolmentCategory),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+      intake(*this, schema::column::Enrolment_intake),
+      modifiedBy(*this, schema::column::Enrolment_modifiedBy),
+      program(*this, schema::column::Enrolment_program),
+      proposedCommencementDate(*this, schema::column::Enrolment_proposedCommencementDate),
+      proposedCompletionDate(*this, schema::column::Enrolment_proposedCompletionDate),
+      proposedResumeDate(*this, schema::column::Enrolment_proposedResumeDate),
+      recentDate(*this, schema::column::Enrolment_recentDate),
+      recommence(*this, schema::column::Enrolment_recommence),
+      reportTo(*this, schema::column::Enrolment_reportTo),
+      school(*this, schema::column::Enrolment_school),
+      status(*this, schema::column::Enrolment_status),
+      student(*this, schema::column::Enrolment_student),
+      studyMode(*this, schema::column::Enrolment_studyMode),
+      studyReason(*this, schema::column::Enrolment_studyReason),
+      supersede(*this, schema::column::Enrolment_supersede),
+      suspendedDate(*this, schema::column::Enrolment_suspendedDate),
+      trainer(*this, schema::column::Enrolment_trainer),
+      trainingPlanDeveloped(*this, schema::column::Enrolment_trainingPlanDeveloped),
+      trainingType(*this, schema::column::Enrolment_trainingType),
+      tuitionFee(*this, schema::column::Enrolment_tuitionFee),
+      uuid(*this, schema::column::Enrolment_uuid),
+      vetFeeHelp(*this, schema::column::Enrolment_vetFeeHelp),
+      vetInSchools(*this, schema::column::Enrolment_vetInSchools)
+{
+}
+
+EnrolmentAlter::~EnrolmentAlter() = default;
+
+ModuleEnrolmentAlter::ModuleEnrolmentAlter()
+    : Record(schema::table::ModuleEnrolment),
+      actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate),
+      actualStartDate(*this, schema::column::ModuleEnrolment_actualStartDate),
+      assessmentMethod(*this, schema::column::ModuleEnrolment_assessmentMethod),
+      assessmentMethodIsDefault(*this, schema::column::ModuleEnrolment_assessmentMethodIsDefault),
+      assessor(*this, schema::column::ModuleEnrolment_assessor),
+      attendedHours(*this, schema::column::ModuleEnrolment_attendedHours),
+      concessionType(*this, schema::column::ModuleEnrolment_concessionType),
+      concessionTypeIsDefault(*this, schema::column::ModuleEnrolment_concessionTypeIsDefault),
+      deliveryLocation(*this, schema::column::ModuleEnrolment_deliveryLocation),
+      deliveryLocationIsDefault(*this, schema::column::ModuleEnrolment_deliveryLocationIsDefault),
+      deliveryMethod(*this, schema::column::ModuleEnrolment_deliveryMethod),
+      deliveryMethodIsDefault(*this, schema::column::ModuleEnrolment_deliveryMethodIsDefault),
+      endDate(*this, schema::column::ModuleEnrolment_endDate),
+      enrolment(*this, schema::column::ModuleEnrolment_enrolment),
+      folder(*this, schema::column::ModuleEnrolment_folder),
+      funding(*this, schema::column::ModuleEnrolment_funding),
+      fundingIsDefault(*this, schema::column::ModuleEnrolment_fundingIsDefault),
+      internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
+      mark(*this, schema::column::ModuleEnrolment_mark),
+      markOrStatus(*this, schema::column::ModuleEnrolment_markOrStatus),
+      module(*this, schema::column::ModuleEnrolment_module),
+      moduleDate(*this, schema::column::ModuleEnrolment_moduleDate),
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+      scheduledHours(*this, schema::column::ModuleEnrolment_scheduledHours),
+      startDate(*this, schema::column::ModuleEnrolment_startDate),
+      status(*this, schema::column::ModuleEnrolment_status),
+      subcontractor(*this, schema::column::ModuleEnrolment_subcontractor),
+      trainer(*this, schema::column::ModuleEnrolment_trainer),
+      trainerOrAssessor(*this, schema::column::ModuleEnrolment_trainerOrAssessor),
+      unitOfStudyEnrolment(*this, schema::column::ModuleEnrolment_unitOfStudyEnrolment),
+      uuid(*this, schema::column::ModuleEnrolment_uuid)
+{
+}
+
+ModuleEnrolmentAlter::~ModuleEnrolmentAlter() = default;
+
+UnitOfStudyEnrolmentAlter::UnitOfStudyEnrolmentAlter()
+    : Record(schema::table::UnitOfStudyEnrolment),
+      actualEndDate(*this, schema::column::UnitOfStudyEnrolment_actualEndDate),
+      censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
+      enrolment(*this, schema::column::UnitOfStudyEnrolment_enrolment),
+      mark(*this, schema::column::UnitOfStudyEnrolment_mark),
+      proposedEndDate(*this, schema::column::UnitOfStudyEnrolment_proposedEndDate),
+      proposedStartDate(*this, schema::column::UnitOfStudyEnrolment_proposedStartDate),
+      status(*this, schema::column::UnitOfStudyEnrolment_status),
+      unitOfStudy(*this, schema::column::UnitOfStudyEnrolment_unitOfStudy),
+      unitOfStudyDate(*this, schema::column::UnitOfStudyEnrolment_unitOfStudyDate)
+{
+}
+
+UnitOfStudyEnrolmentAlter::~UnitOfStudyEnrolmentAlter() = default;
+
+PreEnrolmentAlter::Funding::Funding(PreEnrolmentAlter& parent)
+    : RecordChild(parent, schema::column::PreFunding_enrolment),
+      apprenticeshipCentre(record(), schema::column::PreFunding_apprenticeshipCentre),
+      apprenticeshipCommencementDate(record(), schema::column::PreFunding_apprenticeshipCommencementDate),
+      apprenticeshipCompletionDate(record(), schema::column::PreFunding_apprenticeshipCompletionDate),
+      apprenticeshipContract(record(), schema::column::PreFunding_apprenticeshipContract),
+      apprenticeshipStudent(record(), schema::column::PreFunding_apprenticeshipStudent),
+      bookingId(record(), schema::column::PreFunding_bookingId),
+      commitmentId(record(), schema::column::PreFunding_commitmentId),
+      industryCode(record(), schema::column::PreFunding_industryCode),
+      tuitionFeeRate(record(), schema::column::PreFunding_tuitionFeeRate),
+      type(record(), schema::column::PreFunding_type)
+{
+}
+
+PreEnrolmentAlter::Funding::~Funding() = default;
+
+PreEnrolmentAlter::PreEnrolmentAlter()
+    : Record(schema::table::PreEnrolment),
+      fundings(*this, [this] { return new Funding(*this); }),
+      brand(*this, schema::column::PreEnrolment_brand),
+      course(*this, schema::column::PreEnrolment_course),
+      employer(*this, schema::column::PreEnrolment_employer),
+      employerContact(*this, schema::column::PreEnrolment_employerContact),
+      employmentAgency(*this, schema::column::PreEnrolment_employmentAgency),
+      enrolment(*this, schema::column::PreEnrolment_enrolment),
+      finishDate(*this, schema::column::PreEnrolment_finishDate),
+      intake(*this, schema::column::PreEnrolment_intake),
+      reportTo(*this, schema::column::PreEnrolment_reportTo),
+      school(*this, schema::column::PreEnrolment_school),
+      startDate(*this, schema::column::PreEnrolment_startDate),
+      status(*this, schema::column::PreEnrolment_status),
+      student(*this, schema::column::PreEnrolment_student),
+      trainer(*this, schema::column::PreEnrolment_trainer),
+      vetInSchools(*this, schema::column::PreEnrolment_vetInSchools)
+{
+}
+
+PreEnrolmentAlter::~PreEnrolmentAlter() = default;
+
+PreEventAlter::Task::Task(PreEventAlter& parent)
+    : RecordExtend(parent, schema::column::PreEventTask_event),
+      task(*this, schema::column::PreEventTask_task)
+{
+}
+
+PreEventAlter::Task::~Task() = default;
+
+PreEventAlter::PreEnrolmentAffect::PreEnrolmentAffect(PreEventAlter& owner, fabrication::ReferValue& refer)
+    : RecordAffect(owner, refer)
+{
+}
+
+PreEventAlter::PreEnrolmentAffect::~PreEnrolmentAffect() = default;
+
+PreEventAlter::PreEventAlter()
+    : Record(schema::table::PreEvent),
+      task(*this),
+      comment(*this, schema::column::PreEvent_comment),
+      createdBy(*this, schema::column::PreEvent_createdBy),
+      date(*this, schema::column::PreEvent_date),
+      enrolment(*this, schema::column::PreEvent_enrolment),
+      preEnrolmentAffect(*this, enrolment),
+      modifiedBy(*this, schema::column::PreEvent_modifiedBy),
+      subject(*this, schema::column::PreEvent_subject),
+      type(*this, schema::column::PreEvent_type)
+{
+}
+
+PreEventAlter::~PreEventAlter() = default;
+
+PreTaskAlter::PreTaskAlter()
+    : Record(schema::table::PreTask),
+      introductionDate(*this, schema::column::PreTask_introductionDate),
+      name(*this, schema::column::PreTask_name),
+      archived(*this, schema::table::PreTask)
+{
+}
+
+PreTaskAlter::~PreTaskAlter() = default;
+
+TaskAlter::TaskAlter()
+    : Record(schema::table::Task),
+      introductionDate(*this, schema::column::Task_introductionDate),
+      name(*this, schema::column::Task_name),
+      process(*this, schema::column::Task_process),
+      archived(*this, schema::table::Task)
+{
+}
+
+TaskAlter::~TaskAlter() = default;
+
+BulkEventAlter::BulkEventAlter()
+    : Record(schema::table::BulkEvent),
+      comment(*this, schema::column::BulkEvent_comment),
+      createdBy(*this, schema::column::BulkEvent_createdBy),
+      date(*this, schema::column::BulkEvent_date),
+      intake(*this, schema::column::BulkEvent_intake),
+      intakeGroup(*this, schema::column::BulkEvent_intakeGroup),
+      modifiedBy(*this, schema::column::BulkEvent_modifiedBy),
+      moduleType(*this, schema::column::BulkEvent_moduleType),
+      proposedEndCount(*this, schema::column::BulkEvent_proposedEndCount),
+      proposedEndDate(*this, schema::column::BulkEvent_proposedEndDate),
+      proposedEndType(*this, schema::column::BulkEvent_proposedEndType),
+      subject(*this, schema::column::BulkEvent_subject),
+      trainer(*this, schema::column::BulkEvent_trainer),
+      type(*this, schema::column::BulkEvent_type)
+{
+}
+
+BulkEventAlter::~BulkEventAlter() = default;
+
+ModuleEventBulkAlter::ModuleEventBulkAlter()
+    : Record(schema::table::ModuleEventBulk),
+      assignTrainer(*this, schema::column::ModuleEventBulk_assignTrainer),
+      assignTrainerChange(*this, schema::column::ModuleEventBulk_assignTrainerChange),
+      attended(*this, schema::column::ModuleEventBulk_attended),
+      attendedChange(*this, schema::column::ModuleEventBulk_attendedChange),
+      attendedHours(*this, schema::column::ModuleEventBulk_attendedHours),
+      hours(*this, schema::column::ModuleEventBulk_hours),
+      hoursChange(*this, schema::column::ModuleEventBulk_hoursChange),
+      mark(*this, schema::column::ModuleEventBulk_mark),
+      markChange(*this, schema::column::ModuleEventBulk_markChange),
+      proposedEndChange(*this, schema::column::ModuleEventBulk_proposedEndChange),
+      proposedEndCount(*this, schema::column::ModuleEventBulk_proposedEndCount),
+      proposedEndDate(*this, schema::column::ModuleEventBulk_proposedEndDate),
+      proposedEndType(*this, schema::column::ModuleEventBulk_proposedEndType),
+      proposedStartChange(*this, schema::column::ModuleEventBulk_proposedStartChange),
+      proposedStartCount(*this, schema::column::ModuleEventBulk_proposedStartCount),
+      proposedStartDate(*this, schema::column::ModuleEventBulk_proposedStartDate),
+      proposedStartType(*this, schema::column::ModuleEventBulk_proposedStartType),
+      resourceFee(*this, schema::column::ModuleEventBulk_resourceFee),
+      resourceFeeChange(*this, schema::column::ModuleEventBulk_resourceFeeChange),
+      tuitionFee(*this, schema::column::ModuleEventBulk_tuitionFee),
+      tuitionFeeChange(*this, schema::column::ModuleEventBulk_tuitionFeeChange)
+{
+}
+
+ModuleEventBulkAlter::~ModuleEventBulkAlter() = default;
+
+EmployerEventAlter::EmployerEventAlter()
+    : Record(schema::table::EmployerEvent),
+      comment(*this, schema::column::EmployerEvent_comment),
+      date(*this, schema::column::EmployerEvent_date),
+      employer(*this, schema::column::EmployerEvent_employer),
+      event(*this, schema::column::EmployerEvent_event),
+      subject(*this, schema::column::EmployerEvent_subject)
+{
+}
+
+EmployerEventAlter::~EmployerEventAlter() = default;
+
+VetFeeHelpUcAlter::VetFeeHelpUcAlter()
+    : Record(schema::table::VetFeeHelpUc),
+      date(*this, schema::column::VetFeeHelpUc_date),
+      previous(*this, schema::column::VetFeeHelpUc_previous)
+{
+}
+
+VetFeeHelpUcAlter::~VetFeeHelpUcAlter() = default;
+
+EventTemplateAlter::Builtin::Builtin(EventTemplateAlter& parent)
+    : RecordExtend(parent, schema::column::EventTemplateBuiltin_eventTemplate),
+      isEnabled(*this, schema::column::EventTemplateBuiltin_isEnabled),
+      name(*this, schema::column::EventTemplateBuiltin_name)
+{
+}
+
+EventTemplateAlter::Builtin::~Builtin() = default;
+
+EventTemplateAlter::EventTemplateAlter()
+    : Record(schema::table::EventTemplate),
+      builtin(*this),
+      mark(*this, schema::column::EventTemplate_mark),
+      moduleType(*this, schema::column::EventTemplate_moduleType),
+      modules(*this, schema::column::EventTemplate_modules),
+      name(*this, schema::column::EventTemplate_name),
+      proposedEndCount(*this, schema::column::EventTemplate_proposedEndCount),
+      proposedEndDate(*this, schema::column::EventTemplate_proposedEndDate),
+      proposedEndType(*this, schema::column::EventTemplate_proposedEndType),
+      proposedStartCount(*this, schema::column::EventTemplate_proposedStartCount),
+      proposedStartDate(*this, schema::column::EventTemplate_proposedStartDate),
+      proposedStartType(*this, schema::column::EventTemplate_proposedStartType),
+      sequence(*this, schema::column::EventTemplate_sequence),
+      subject(*this, schema::column::EventTemplate_subject),
+      type(*this, schema::column::EventTemplate_type)
+{
+}
+
+EventTemplateAlter::~EventTemplateAlter() = default;
+
+EventAlter::Transcript::Transcript(EventAlter& parent)
+    : RecordExtend(parent, schema::column::AcademicTranscript_event),
+      number(*this, schema::column::AcademicTranscript_number)
+{
+}
+
+EventAlter::Transcript::~Transcript() = default;
+
+EventAlter::AdministrationPayment::AdministrationPayment(EventAlter& parent)
+    : RecordExtend(parent, schema::column::AdministrationPayment_event)
+{
+}
+
+EventAlter::AdministrationPayment::~AdministrationPayment() = default;
+
+EventAlter::Certificate::Certificate(EventAlter& parent)
+    : RecordExtend(parent, schema::column::Certificate_event),
+      number(*this, schema::column::Certificate_number)
+{
+}
+
+EventAlter::Certificate::~Certificate() = default;
+
+EventAlter::Employer::Employer(EventAlter& parent)
+    : RecordChild(parent, schema::column::EmployerEvent_event),
+      comment(record(), schema::column::EmployerEvent_comment),
+      date(record(), schema::column::EmployerEvent_date),
+      employer(record(), schema::column::EmployerEvent_employer),
+      subject(record(), schema::column::EmployerEvent_subject)
+{
+}
+
+EventAlter::Employer::~Employer() = default;
+
+EventAlter::Reference::Reference(EventAlter& parent)
+    : RecordChild(parent, schema::column::EventReference_event),
+      number(record(), schema::column::EventReference_number),
+      type(record(), schema::column::EventReference_type)
+{
+}
+
+EventAlter::Reference::~Reference() = default;
+
+EventAlter::Task::Task(EventAlter& parent)
+    : RecordExtend(parent, schema::column::EventTask_event),
+      task(*this, schema::column::EventTask_task)
+{
+}
+
+EventAlter::Task::~Task() = default;
+
+EventAlter::Invoice::Due::Due(EventAlter::Invoice& parent)
+    : RecordChild(parent, schema::column::InvoiceDue_invoice),
+      amount(record(), schema::column::InvoiceDue_amount),
+      date(record(), schema::column::InvoiceDue_date),
+      dateCount(record(), schema::column::InvoiceDue_dateCount),
+      dateType(record(), schema::column::InvoiceDue_dateType),
+      every(record(), schema::column::InvoiceDue_every),
+      everyCount(record(), schema::column::InvoiceDue_everyCount),
+      rate(record(), schema::column::InvoiceDue_rate),
+      repeat(record(), schema::column::InvoiceDue_repeat),
+      repeatCount(record(), schema::column::InvoiceDue_repeatCount),
+      repeatUntil(record(), schema::column::InvoiceDue_repeatUntil),
+      repeatUntilDate(record(), schema::column::InvoiceDue_repeatUntilDate),
+      sequence(record(), schema::column::InvoiceDue_sequence)
+{
+}
+
+EventAlter::Invoice::Due::~Due() = default;
+
+EventAlter::Invoice::DueAt::DueAt(EventAlter::Invoice& parent)
+    : RecordChild(parent, schema::column::InvoiceDueAt_invoice),
+      amount(record(), schema::column::InvoiceDueAt_amount),
+      date(record(), schema::column::InvoiceDueAt_date)
+{
+}
+
+EventAlter::Invoice::DueAt::~DueAt() = default;
+
+EventAlter::Invoice::Installment::Installment(EventAlter::Invoice& parent)
+    : RecordChild(parent, schema::column::InvoiceInstallment_invoice),
+      amount(record(), schema::column::InvoiceInstallment_amount),
+      statementOfFees(record(), schema::column::InvoiceInstallment_statementOfFees)
+{
+}
+
+EventAlter::Invoice::Installment::~Installment() = default;
+
+EventAlter::Invoice::Number::Number(EventAlter::Invoice& parent)
+    : RecordExtend(parent, schema::column::InvoiceNumber_invoice),
+      number(*this, schema::column::InvoiceNumber_number)
+{
+}
+
+EventAlter::Invoice::Number::~Number() = default;
+
+EventAlter::Invoice::OtherFee::OtherFee(EventAlter::Invoice& parent)
+    : RecordChild(parent, schema::column::InvoiceOtherFee_invoice),
+      amount(record(), schema::column::InvoiceOtherFee_amount),
+      type(record(), schema::column::InvoiceOtherFee_type)
+{
+}
+
+EventAlter::Invoice::OtherFee::~OtherFee() = default;
+
+EventAlter::Invoice::Invoice(EventAlter& parent)
+    : RecordExtend(parent, schema::column::Invoice_event),
+      dues(*this, [this] { return new Due(*this); }),
+      duesAt(*this, [this] { return new DueAt(*this); }),
+      installments(*this, [this] { return new Installment(*this); }),
+      number(*this),
+      otherFees(*this, [this] { return new OtherFee(*this); }),
+      creditTransferFeeHours(*this, schema::column::Invoice_creditTransferFeeHours),
+      creditTransferFeeMethod(*this, schema::column::Invoice_creditTransferFeeMethod),
+      creditTransferFeeModules(*this, schema::column::Invoice_creditTransferFeeModules),
+      creditTransferFeeRate(*this, schema::column::Invoice_creditTransferFeeRate),
+      creditTransferFeeRounding(*this, schema::column::Invoice_creditTransferFeeRounding),
+      creditTransferFeeTotal(*this, schema::column::Invoice_creditTransferFeeTotal),
+      employerInvoiced(*this, schema::column::Invoice_employerInvoiced),
+      installmentTotal(*this, schema::column::Invoice_installmentTotal),
+      otherFeeRounding(*this, schema::column::Invoice_otherFeeRounding),
+      otherFeeTotal(*this, schema::column::Invoice_otherFeeTotal),
+      reference(*this, schema::column::Invoice_reference),
+      resourceFeeHours(*this, schema::column::Invoice_resourceFeeHours),
+      resourceFeeMethod(*this, schema::column::Invoice_resourceFeeMethod),
+      resourceFeeModules(*this, schema::column::Invoice_resourceFeeModules),
+      resourceFeeRate(*this, schema::column::Invoice_resourceFeeRate),
+      resourceFeeRounding(*this, schema::column::Invoice_resourceFeeRounding),
+      resourceFeeTotal(*this, schema::column::Invoice_resourceFeeTotal),
+      rplFeeHours(*this, schema::column::Invoice_rplFeeHours),
+      rplFeeMethod(*this, schema::column::Invoice_rplFeeMethod),
+      rplFeeModules(*this, schema::column::Invoice_rplFeeModules),
+      rplFeeRate(*this, schema::column::Invoice_rplFeeRate),
+      rplFeeRounding(*this, schema::column::Invoice_rplFeeRounding),
+      rplFeeTotal(*this, schema::column::Invoice_rplFeeTotal),
+      svtsCompliance(*this, schema::column::Invoice_svtsCompliance),
+      svtsComplianceFeeHours(*this, schema::column::Invoice_svtsComplianceFeeHours),
+      svtsComplianceFeeMethod(*this, schema::column::Invoice_svtsComplianceFeeMethod),
+      svtsComplianceFeeModules(*this, schema::column::Invoice_svtsComplianceFeeModules),
+      svtsComplianceFeeRate(*this, schema::column::Invoice_svtsComplianceFeeRate),
+      svtsComplianceFeeRounding(*this, schema::column::Invoice_svtsComplianceFeeRounding),
+      svtsComplianceFeeTotal(*this, schema::column::Invoice_svtsComplianceFeeTotal),
+      total(*this, schema::column::Invoice_total),
+      totalHours(*this, schema::column::Invoice_totalHours),
+      totalModules(*this, schema::column::Invoice_totalModules),
+      tuitionFeeHours(*this, schema::column::Invoice_tuitionFeeHours),
+      tuitionFeeMethod(*this, schema::column::Invoice_tuitionFeeMethod),
+      tuitionFeeModules(*this, schema::column::Invoice_tuitionFeeModules),
+      tuitionFeeRate(*this, schema::column::Invoice_tuitionFeeRate),
+      tuitionFeeRounding(*this, schema::column::Invoice_tuitionFeeRounding),
+      tuitionFeeTotal(*this, schema::column::Invoice_tuitionFeeTotal)
+{
+}
+
+EventAlter::Invoice::~Invoice() = default;
+
+EventAlter::Letter::Letter(EventAlter& parent)
+    : RecordExtend(parent, schema::column::Letter_event),
+      type(*this, schema::column::Letter_type)
+{
+}
+
+EventAlter::Letter::~Letter() = default;
+
+EventAlter::Module::Invoice::Invoice(EventAlter::Module& parent)
+    : RecordExtend(parent, schema::column::InvoiceModule_module),
+      creditTransferFee(*this, schema::column::InvoiceModule_creditTransferFee),
+      hours(*this, schema::column::InvoiceModule_hours),
+      otherFee(*this, schema::column::InvoiceModule_otherFee),
+      resourceFee(*this, schema::column::InvoiceModule_resourceFee),
+      rplFee(*this, schema::column::InvoiceModule_rplFee),
+      svtsComplianceFee(*this, schema::column::InvoiceModule_svtsComplianceFee),
+      tuitionFee(*this, schema::column::InvoiceModule_tuitionFee),
+      type(*this, schema::column::InvoiceModule_type)
+{
+}
+
+EventAlter::Module::Invoice::~Invoice() = default;
+
+EventAlter::Module::StatementOfFees::StatementOfFees(EventAlter::Module& parent)
+    : RecordExtend(parent, schema::column::StatementOfFeesModule_module),
+      creditTransferFee(*this, schema::column::StatementOfFeesModule_creditTransferFee),
+      hours(*this, schema::column::StatementOfFeesModule_hours),
+      otherFee(*this, schema::column::StatementOfFeesModule_otherFee),
+      resourceFee(*this, schema::column::StatementOfFeesModule_resourceFee),
+      rplFee(*this, schema::column::StatementOfFeesModule_rplFee),
+      svtsComplianceFee(*this, schema::column::StatementOfFeesModule_svtsComplianceFee),
+      tuitionFee(*this, schema::column::StatementOfFeesModule_tuitionFee),
+      type(*this, schema::column::StatementOfFeesModule_type)
+{
+}
+
+EventAlter::Module::StatementOfFees::~StatementOfFees() = default;
+
+EventAlter::Module::ModuleEnrolmentAffect::ModuleEnrolmentAffect(EventAlter::Module& owner, fabrication::ReferValue& refer)
+    : RecordAffect(owner, refer)
+{
+}
+
+EventAlter::Module::ModuleEnrolmentAffect::~ModuleEnrolmentAffect() = default;
+
+EventAlter::Module::Module(EventAlter& parent)
+    : RecordChild(parent, schema::column::ModuleEvent_event),
+      invoice(*this),
+      statementOfFees(*this),
+      assignTrainer(record(), schema::column::ModuleEvent_assignTrainer),
+      attended(record(), schema::column::ModuleEvent_attended),
+      attendedHours(record(), schema::column::ModuleEvent_attendedHours),
+      internalTransfer(record(), schema::column::ModuleEvent_internalTransfer),
+      mark(record(), schema::column::ModuleEvent_mark),
+      moduleEnrolment(record(), schema::column::ModuleEvent_moduleEnrolment),
+      moduleEnrolmentAffect(*this, moduleEnrolment),
+      proposedEndCount(record(), schema::column::ModuleEvent_proposedEndCount),
+      proposedEndDate(record(), schema::column::ModuleEvent_proposedEndDate),
+      proposedEndType(record(), schema::column::ModuleEvent_proposedEndType),
+      proposedStartCount(record(), schema::column::ModuleEvent_proposedStartCount),
+      proposedStartDate(record(), schema::column::ModuleEvent_proposedStartDate),
+      proposedStartType(record(), schema::column::ModuleEvent_proposedStartType),
+      studentContributionFee(record(), schema::column::ModuleEvent_studentContributionFee),
+      type(record(), schema::column::ModuleEvent_type),
+      unitOfStudyEnrolment(record(), schema::column::ModuleEvent_unitOfStudyEnrolment)
+{
+}
+
+EventAlter::Module::~Module() = default;
+
+EventAlter::PlacementHours::PlacementHours(EventAlter& parent)
+    : RecordExtend(parent, schema::column::PlacementHours_event),
+      hours(*this, schema::column::PlacementHours_hours),
+      placement(*this, schema::column::PlacementHours_placement)
+{
+}
+
+EventAlter::PlacementHours::~PlacementHours() = default;
+
+EventAlter::EmploymentSurvey::EmploymentSurvey(EventAlter& parent)
+    : RecordExtend(parent, schema::column::QueenslandEmploymentSurvey_event),
+      question1(*this, schema::column::QueenslandEmploymentSurvey_question1),
+      question2(*this, schema::column::QueenslandEmploymentSurvey_question2),
+      question3(*this, schema::column::QueenslandEmploymentSurvey_question3),
+      question4(*this, schema::column::QueenslandEmploymentSurvey_question4)
+{
+}
+
+EventAlter::EmploymentSurvey::~EmploymentSurvey() = default;
+
+EventAlter::ReceivePayment::Number::Number(EventAlter::ReceivePayment& parent)
+    : RecordExtend(parent, schema::column::ReceiptNumber_receivePayment),
+      number(*this, schema::column::ReceiptNumber_number)
+{
+}
+
+EventAlter::ReceivePayment::Number::~Number() = default;
+
+EventAlter::ReceivePayment::Installment::Installment(EventAlter::ReceivePayment& parent)
+    : RecordChild(parent, schema::column::ReceivePaymentInstallment_receivePayment),
+      amount(record(), schema::column::ReceivePaymentInstallment_amount),
+      invoice(record(), schema::column::ReceivePaymentInstallment_invoice)
+{
+}
+
+EventAlter::ReceivePayment::Installment::~Installment() = default;
+
+EventAlter::ReceivePayment::ReceivePayment(EventAlter& parent)
+    : RecordExtend(parent, schema::column::ReceivePayment_event),
+      number(*this),
+      installments(*this, [this] { return new Installment(*this); }),
+      method(*this, schema::column::ReceivePayment_method),
+      total(*this, schema::column::ReceivePayment_total)
+{
+}
+
+EventAlter::ReceivePayment::~ReceivePayment() = default;
+
+EventAlter::RefresherLetter::Suggestion::Suggestion(EventAlter::RefresherLetter& parent)
+    : RecordChild(parent, schema::column::RefresherLetterSuggestion_letter),
+      isPrimary(record(), schema::column::RefresherLetterSuggestion_isPrimary),
+      module(record(), schema::column::RefresherLetterSuggestion_module),
+      moduleExpiry(record(), schema::column::RefresherLetterSuggestion_moduleExpiry),
+      suggestedExpiry(record(), schema::column::RefresherLetterSuggestion_suggestedExpiry)
+{
+}
+
+EventAlter::RefresherLetter::Suggestion::~Suggestion() = default;
+
+EventAlter::RefresherLetter::RefresherLetter(EventAlter& parent)
+    : RecordExtend(parent, schema::column::RefresherLetter_event),
+      suggestions(*this, [this] { return new Suggestion(*this); }),
+      primary(*this, schema::column::RefresherLetter_primary)
+{
+}
+
+EventAlter::RefresherLetter::~RefresherLetter() = default;
+
+EventAlter::Sent::Sent(EventAlter& parent)
+    : RecordExtend(parent, schema::column::Sent_event),
+      sent(*this, schema::column::Sent_sent)
+{
+}
+
+EventAlter::Sent::~Sent() = default;
+
+EventAlter::Statement::Statement(EventAlter& parent)
+    : RecordExtend(parent, schema::column::StatementOfAttainment_event),
+      isInterim(*this, schema::column::StatementOfAttainment_isInterim),
+      number(*this, schema::column::StatementOfAttainment_number)
+{
+}
+
+EventAlter::Statement::~Statement() = default;
+
+EventAlter::Attendance::Attendance(EventAlter& parent)
+    : RecordExtend(parent, schema::column::StatementOfAttendance_event),
+      number(*this, schema::column::StatementOfAttendance_number)
+{
+}
+
+EventAlter::Attendance::~Attendance() = default;
+
+EventAlter::StatementOfFees::Due::Due(EventAlter::StatementOfFees& parent)
+    : RecordChild(parent, schema::column::StatementOfFeesDue_statementOfFees),
+      amount(record(), schema::column::StatementOfFeesDue_amount),
+      date(record(), schema::column::StatementOfFeesDue_date),
+      dateCount(record(), schema::column::StatementOfFeesDue_dateCount),
+      dateType(record(), schema::column::StatementOfFeesDue_dateType),
+      every(record(), schema::column::StatementOfFeesDue_every),
+      everyCount(record(), schema::column::StatementOfFeesDue_everyCount),
+      rate(record(), schema::column::StatementOfFeesDue_rate),
+      repeat(record(), schema::column::StatementOfFeesDue_repeat),
+      repeatCount(record(), schema::column::StatementOfFeesDue_repeatCount),
+      repeatUntil(record(), schema::column::StatementOfFeesDue_repeatUntil),
+      repeatUntilDate(record(), schema::column::StatementOfFeesDue_repeatUntilDate),
+      sequence(record(), schema::column::StatementOfFeesDue_sequence)
+{
+}
+
+EventAlter::StatementOfFees::Due::~Due() = default;
+
+EventAlter::StatementOfFees::DueAt::DueAt(EventAlter::StatementOfFees& parent)
+    : RecordChild(parent, schema::column::StatementOfFeesDueAt_statementOfFees),
+      amount(record(), schema::column::StatementOfFeesDueAt_amount),
+      date(record(), schema::column::StatementOfFeesDueAt_date)
+{
+}
+
+EventAlter::StatementOfFees::DueAt::~DueAt() = default;
+
+EventAlter::StatementOfFees::OtherFee::OtherFee(EventAlter::StatementOfFees& parent)
+    : RecordChild(parent, schema::column::StatementOfFeesOtherFee_statementOfFees),
+      amount(record(), schema::column::StatementOfFeesOtherFee_amount),
+      type(record(), schema::column::StatementOfFeesOtherFee_type)
+{
+}
+
+EventAlter::StatementOfFees::OtherFee::~OtherFee() = default;
+
+EventAlter::StatementOfFees::StatementOfFees(EventAlter& parent)
+    : RecordExtend(parent, schema::column::StatementOfFees_event),
+      dues(*this, [this] { return new Due(*this); }),
+      duesAt(*this, [this] { return new DueAt(*this); }),
+      otherFees(*this, [this] { return new OtherFee(*this); }),
+      creditTransferFeeHours(*this, schema::column::StatementOfFees_creditTransferFeeHours),
+      creditTransferFeeMethod(*this, schema::column::StatementOfFees_creditTransferFeeMethod),
+      creditTransferFeeModules(*this, schema::column::StatementOfFees_creditTransferFeeModules),
+      creditTransferFeeRate(*this, schema::column::StatementOfFees_creditTransferFeeRate),
+      creditTransferFeeRounding(*this, schema::column::StatementOfFees_creditTransferFeeRounding),
+      creditTransferFeeTotal(*this, schema::column::StatementOfFees_creditTransferFeeTotal),
+      otherFeeRounding(*this, schema::column::StatementOfFees_otherFeeRounding),
+      otherFeeTotal(*this, schema::column::StatementOfFees_otherFeeTotal),
+      resourceFeeHours(*this, schema::column::StatementOfFees_resourceFeeHours),
+      resourceFeeMethod(*this, schema::column::StatementOfFees_resourceFeeMethod),
+      resourceFeeModules(*this, schema::column::StatementOfFees_resourceFeeModules),
+      resourceFeeRate(*this, schema::column::StatementOfFees_resourceFeeRate),
+      resourceFeeRounding(*this, schema::column::StatementOfFees_resourceFeeRounding),
+      resourceFeeTotal(*this, schema::column::StatementOfFees_resourceFeeTotal),
+      rplFeeHours(*this, schema::column::StatementOfFees_rplFeeHours),
+      rplFeeMethod(*this, schema::column::StatementOfFees_rplFeeMethod),
+      rplFeeModules(*this, schema::column::StatementOfFees_rplFeeModules),
+      rplFeeRate(*this, schema::column::StatementOfFees_rplFeeRate),
+      rplFeeRounding(*this, schema::column::StatementOfFees_rplFeeRounding),
+      rplFeeTotal(*this, schema::column::StatementOfFees_rplFeeTotal),
+      svtsCompliance(*this, schema::column::StatementOfFees_svtsCompliance),
+      svtsComplianceFeeHours(*this, schema::column::StatementOfFees_svtsComplianceFeeHours),
+      svtsComplianceFeeMethod(*this, schema::column::StatementOfFees_svtsComplianceFeeMethod),
+      svtsComplianceFeeModules(*this, schema::column::StatementOfFees_svtsComplianceFeeModules),
+      svtsComplianceFeeRate(*this, schema::column::StatementOfFees_svtsComplianceFeeRate),
+      svtsComplianceFeeRounding(*this, schema::column::StatementOfFees_svtsComplianceFeeRounding),
+      svtsComplianceFeeTotal(*this, schema::column::StatementOfFees_svtsComplianceFeeTotal),
+      total(*this, schema::column::StatementOfFees_total),
+      totalHours(*this, schema::column::StatementOfFees_totalHours),
+      totalModules(*this, schema::column::StatementOfFees_totalModules),
+      tuitionFeeHours(*this, schema::column::StatementOfFees_tuitionFeeHours),
+      tuitionFeeMethod(*this, schema::column::StatementOfFees_tuitionFeeMethod),
+      tuitionFeeModules(*this, schema::column::StatementOfFees_tuitionFeeModules),
+      tuitionFeeRate(*this, schema::column::StatementOfFees_tuitionFeeRate),
+      tuitionFeeRounding(*this, schema::column::StatementOfFees_tuitionFeeRounding),
+      tuitionFeeTotal(*this, schema::column::StatementOfFees_tuitionFeeTotal)
+{
+}
+
+EventAlter::StatementOfFees::~StatementOfFees() = default;
+
+EventAlter::Participation::Participation(EventAlter& parent)
+    : RecordExtend(parent, schema::column::StatementOfParticipation_event),
+      number(*this, schema::column::StatementOfParticipation_number)
+{
+}
+
+EventAlter::Participation::~Participation() = default;
+
+EventAlter::UnitOfStudy::VetFeeHelpIn::VetFeeHelpIn(EventAlter::UnitOfStudy& parent)
+    : RecordExtend(parent, schema::column::VetFeeHelpInUnitOfStudy_unitOfStudy),
+      creditTransfer(*this, schema::column::VetFeeHelpInUnitOfStudy_creditTransfer),
+      debt(*this, schema::column::VetFeeHelpInUnitOfStudy_debt),
+      loan(*this, schema::column::VetFeeHelpInUnitOfStudy_loan),
+      loanFee(*this, schema::column::VetFeeHelpInUnitOfStudy_loanFee),
+      tuitionFee(*this, schema::column::VetFeeHelpInUnitOfStudy_tuitionFee),
+      upfrontPayment(*this, schema::column::VetFeeHelpInUnitOfStudy_upfrontPayment)
+{
+}
+
+EventAlter::UnitOfStudy::VetFeeHelpIn::~VetFeeHelpIn() = default;
+
+EventAlter::UnitOfStudy::UnitOfStudyEnrolmentAffect::UnitOfStudyEnrolmentAffect(EventAlter::UnitOfStudy& owner, fabrication::ReferValue& refer)
+    : RecordAffect(owner, refer)
+{
+}
+
+EventAlter::UnitOfStudy::UnitOfStudyEnrolmentAffect::~UnitOfStudyEnrolmentAffect() = default;
+
+EventAlter::UnitOfStudy::UnitOfStudy(EventAlter& parent)
+    : RecordChild(parent, schema::column::UnitOfStudyEvent_event),
+      vetFeeHelpIn(*this),
+      censusDate(record(), schema::column::UnitOfStudyEvent_censusDate),
+      mark(record(), schema::column::UnitOfStudyEvent_mark),
+      proposedEndDate(record(), schema::column::UnitOfStudyEvent_proposedEndDate),
+      proposedStartDate(record(), schema::column::UnitOfStudyEvent_proposedStartDate),
+      unitOfStudyEnrolment(record(), schema::column::UnitOfStudyEvent_unitOfStudyEnrolment),
+      unitOfStudyEnrolmentAffect(*this, unitOfStudyEnrolment)
+{
+}
+
+EventAlter::UnitOfStudy::~UnitOfStudy() = default;
+
+EventAlter::VetFeeHelpCan::VetFeeHelpCan(EventAlter& parent)
+    : RecordExtend(parent, schema::column::VetFeeHelpCan_event),
+      in(*this, schema::column::VetFeeHelpCan_in)
+{
+}
+
+EventAlter::VetFeeHelpCan::~VetFeeHelpCan() = default;
+
+EventAlter::VetFeeHelpIn::VetFeeHelpIn(EventAlter& parent)
+    : RecordExtend(parent, schema::column::VetFeeHelpIn_event),
+      censusDate(*this, schema::column::VetFeeHelpIn_censusDate),
+      debtTotal(*this, schema::column::VetFeeHelpIn_debtTotal),
+      loanFeeAdded(*this, schema::column::VetFeeHelpIn_loanFeeAdded),
+      loanFeePercent(*this, schema::column::VetFeeHelpIn_loanFeePercent),
+      loanFeeTotal(*this, schema::column::VetFeeHelpIn_loanFeeTotal),
+      loanTotal(*this, schema::column::VetFeeHelpIn_loanTotal),
+      tuitionFeeTotal(*this, schema::column::VetFeeHelpIn_tuitionFeeTotal),
+      upfrontPaymentTotal(*this, schema::column::VetFeeHelpIn_upfrontPaymentTotal)
+{
+}
+
+EventAlter::VetFeeHelpIn::~VetFeeHelpIn() = default;
+
+EventAlter::EnrolmentAffect::EnrolmentAffect(EventAlter& owner, fabrication::ReferValue& refer)
+    : RecordAffect(owner, refer)
+{
+}
+
+EventAlter::EnrolmentAffect::~EnrolmentAffect() = default;
+
+EventAlter::PlacementAffect::PlacementAffect(EventAlter& owner, fabrication::ReferValue& refer)
+    : RecordAffect(owner, refer)
+{
+}
+
+EventAlter::PlacementAffect::~PlacementAffect() = default;
+
+EventAlter::EventAlter()
+    : Record(schema::table::Event),
+      transcript(*this),
+      administrationPayment(*this),
+      certificate(*this),
+      employers(*this, [this] { return new Employer(*this); }),
+      references(*this, [this] { return new Reference(*this); }),
+      task(*this),
+      invoice(*this),
+      letter(*this),
+      modules(*this, [this] { return new Module(*this); }),
+      placementHours(*this),
+      employmentSurvey(*this),
+      receivePayment(*this),
+      refresherLetter(*this),
+      sent(*this),
+      statement(*this),
+      attendance(*this),
+      statementOfFees(*this),
+      participation(*this),
+      unitsOfStudy(*this, [this] { return new UnitOfStudy(*this); }),
+      vetFeeHelpCan(*this),
+      vetFeeHelpIn(*this),
+      archiveBox(*this, schema::column::Event_archiveBox),
+      assignTrainer(*this, schema::column::Event_assignTrainer),
+      bulk(*this, schema::column::Event_bulk),
+      cancellationReason(*this, schema::column::Event_cancellationReason),
+      comment(*this, schema::column::Event_comment),
+      completionType(*this, schema::column::Event_completionType),
+      createdBy(*this, schema::column::Event_createdBy),
+      date(*this, schema::column::Event_date),
+      enrolment(*this, schema::column::Event_enrolment),
+      enrolmentAffect(*this, enrolment),
+      modifiedBy(*this, schema::column::Event_modifiedBy),
+      placement(*this, schema::column::Event_placement),
+      placementAffect(*this, placement),
+      proposedCommencementDate(*this, schema::column::Event_proposedCommencementDate),
+      proposedCompletionDate(*this, schema::column::Event_proposedCompletionDate),
+      studentContributionFeeMethod(*this, schema::column::Event_studentContributionFeeMethod),
+      studentContributionFeeRate(*this, schema::column::Event_studentContributionFeeRate),
+      studentContributionFeeTotal(*this, schema::column::Event_studentContributionFeeTotal),
+      subject(*this, schema::column::Event_subject),
+      trainer(*this, schema::column::Event_trainer),
+      type(*this, schema::column::Event_type)
+{
+}
+
+EventAlter::~EventAlter() = default;

@@ -82,7 +82,7 @@ TEST_F(RecordClassTables, EveryClassHoldsItsTablesValuesPartsAndListsInOrder)
              fabrication::RecordChildren_* list = walk.next();) {
             const TableCompanion& expected = each.lists[at++];
             EXPECT_EQ(record.get(), list->owner());
-            EXPECT_FALSE(list->affect());
+            EXPECT_EQ(expected.affect, list->affect());
             EXPECT_EQ(0, list->Children::count());
             com::Retained<fabrication::RecordChild_> row;
             row.adopt(list->newChild());
@@ -107,7 +107,7 @@ TEST_F(RecordClassTables, TheTablesSingledOutCasesHold)
     EXPECT_EQ(1, prepare.Record::Children::count());
     EXPECT_EQ(0, prepare.asks.count());
     EXPECT_EQ(&prepare, &prepare.asks.owner());
-    EXPECT_EQ(&prepare, &static_cast<PrepareReportAlter::Ask&>(prepare.asks.helper()).parentRecord());
+    EXPECT_EQ(&prepare, &static_cast<PrepareReportAlter::Ask&>(prepare.asks.helper()).owner());
 
     // The intakes of a group carry no archive time; an intake on its own does.
     IntakeGroupAlter group;

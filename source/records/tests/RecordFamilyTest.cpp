@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "ClassCatalogue.h"
+#include "EnrolmentWorld.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
+#include "records/RecordChildren.h"
 #include "records/RecordExtend.h"
 #include "records/SqlSelect.h"
 #include "records/SystemValues.h"
@@ -28,6 +30,43 @@ std::vector<std::string> inByteOrder(std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The parts and child rows nested in a record, and theirs in turn: each over the table of its link,
+// which refers to its owner's, binding every column of it but the derived ones and the link. A
+// part's or row's row carries no archive time of its own: it goes with its owner's.
+void expectNestedBindings(fabrication::Record& owner)
+{
+    fabrication::Record::Extensions::Iterate parts(&owner);
+    while (fabrication::RecordExtend_* part = parts.next()) {
+        SCOPED_TRACE("part " + text(part->model()->name()->text()));
+        EXPECT_EQ(&owner, part->record());
+        EXPECT_TRUE(part->isExtension());
+        framework::ModelOfTableRefer* link = nullptr;
+        ASSERT_TRUE(part->field()->asRefer(link));
+        EXPECT_EQ(owner.model(), link->refer());
+        EXPECT_EQ(boundColumns(part->model(), part->field()), members(*part));
+        expectNestedBindings(*part);
+    }
+    fabrication::Record::Children::Iterate lists(&owner);
+    while (fabrication::RecordChildren_* list = lists.next()) {
+        fabrication::Record& row = list->helper().record();
+        SCOPED_TRACE("row " + text(row.model()->name()->text()));
+        EXPECT_EQ(&owner, list->owner());
+        EXPECT_EQ(0, list->count());
+        EXPECT_EQ(row.model(), list->referField()->table());
+        EXPECT_EQ(owner.model(), list->referField()->refer());
+        // The link is the row's first value, bound by the child itself.
+        std::vector<std::string> expected = boundColumns(row.model(), list->referField());
+        expected.insert(expected.begin(), text(list->referField()->name()->text()));
+        // The one row that binds a subset: the columns through which it follows its enrolment.
+        if (dynamic_cast<EnrolmentAlter::ModuleEnrolment*>(&list->helper()))
+            expected = moduleEnrolmentDefaults;
+        EXPECT_EQ(expected, members(row));
+        // Only the module enrolments of an enrolment follow their owner after its save.
+        EXPECT_EQ(dynamic_cast<EnrolmentAlter::ModuleEnrolment*>(&list->helper()) != nullptr, list->affect());
+        expectNestedBindings(row);
+    }
 }
 
 class RecordFamily : public ::testing::Test {
@@ -52,14 +91,7 @@ TEST_F(RecordFamily, EveryClassBindsTheSchemasColumnsInByteOrderAndEndsArchivedT
             last = value;
         EXPECT_EQ(table->archivedField() != nullptr, dynamic_cast<fabrication::ArchivedValue*>(last) != nullptr);
 
-        fabrication::Record::Extensions::Iterate parts(record.get());
-        while (fabrication::RecordExtend_* part = parts.next()) {
-            SCOPED_TRACE(text(part->model()->name()->text()));
-            EXPECT_EQ(record.get(), part->record());
-            EXPECT_TRUE(part->isExtension());
-            // A part's row carries no archive time of its own: it goes with its record's.
-            EXPECT_EQ(boundColumns(part->model(), part->field()), members(*part));
-        }
+        expectNestedBindings(*record);
     }
 }
 

@@ -176,8 +176,10 @@ public:
     // The companions of a row just read: super rows' companions, child lists and parts lists.
     // Without a command on a query command of the application's database.
     void loadDependents(odbc::Command* command);
+    // The same for each present extension read with the row, and for theirs in turn.
     void loadExtensionDependents(odbc::Command* command);
-    // Empties every child list, with the preloaded children of a preloaded one.
+    // Empties every child list, with the preloaded children of a preloaded one; the extensions'
+    // lists too.
     void preloadChildren();
     // Blank, with every extension below.
     void resetWithExtensions();

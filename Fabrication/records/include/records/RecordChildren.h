@@ -129,6 +129,8 @@ private:
 };
 
 // A child whose owner is a record of class Owner.
+// A child given its owner keeps it: the prototype and a row not yet added have no list to ask,
+// and the record of a list owned by a child row is that row's own record, not the row.
 template <class Owner>
 class RecordChild : public RecordChild_ {
 public:
@@ -139,6 +141,7 @@ public:
         if (!owner)
             throw e::Assertion("container", __FILE__, __LINE__);
     }
+    RecordChild(Owner& owner, framework::ModelOfTableRefer* refer) : RecordChild_(refer), _owner(&owner) {}
     Owner& owner() const;
 
 private:

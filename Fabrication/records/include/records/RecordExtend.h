@@ -50,14 +50,18 @@ private:
     framework::ModelOfTableField* _field;
 };
 
-// An extension of a record of class Parent.
+// An extension of a record of class Parent, or of a child row of that class. The typed parent is
+// kept from construction: for a child row, record() is the row's own record, not the row.
 template <class Parent>
 class RecordExtend : public RecordExtend_ {
 public:
-    RecordExtend(Parent& parent, framework::ModelOfTableField* field) : RecordExtend_(&parent, field) {}
+    RecordExtend(Parent& parent, framework::ModelOfTableField* field) : RecordExtend(&parent, field) {}
     // A null parent fails "container".
-    RecordExtend(Parent* parent, framework::ModelOfTableField* field) : RecordExtend_(parent, field) {}
-    Parent& parent() const { return dynamic_cast<Parent&>(*record()); }
+    RecordExtend(Parent* parent, framework::ModelOfTableField* field) : RecordExtend_(parent, field), _parent(parent) {}
+    Parent& parent() const { return *_parent; }
+
+private:
+    Parent* _parent;
 };
 
 class RecordAffect_ : public Record, public com::Contains<Record, RecordAffect_>::Item {
@@ -85,11 +89,16 @@ private:
     bool _loaded = false;
 };
 
+// An affect of a record, or of a child row, of class Owner; the typed owner is kept as for an
+// extension.
 template <class Owner>
 class RecordAffect : public RecordAffect_ {
 public:
-    RecordAffect(Owner& owner, ReferValue& refer) : RecordAffect_(&owner, refer) {}
-    Owner& owner() const { return dynamic_cast<Owner&>(*RecordAffect_::owner()); }
+    RecordAffect(Owner& owner, ReferValue& refer) : RecordAffect_(&owner, refer), _owner(owner) {}
+    Owner& owner() const { return _owner; }
+
+private:
+    Owner& _owner;
 };
 
 class RecordDependant : public com::DisableCopying, public com::Contains<Record, RecordDependant>::Item {

@@ -1,7 +1,8 @@
 // Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
 // clang-format off
 // The record classes: a record over one table holding one value for each column it binds, in
-// the order of the columns' names, with its extension parts first and its archive time last.
+// the order of the columns' names, with its extension parts and child lists first, each affect
+// link after the reference it follows and its archive time last.
 #pragma once
 
 #include "recordclasses/References.h"
@@ -19,6 +20,7 @@
 #include "records/ScalarValues.h"
 #include "records/SequenceValue.h"
 #include "records/StringValue.h"
+#include "records/SuperValue.h"
 #include "records/SystemValues.h"
 #include "records/TimeValue.h"
 #include "definition/schemaHandles.h"
@@ -940,13 +942,7 @@ public:
         explicit Supersede(CourseAlter& parent);
         ~Supersede() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        CourseAlter& parentRecord() const { return _parent; }
-
         CourseRefer supersedes;
-
-    private:
-        CourseAlter& _parent;
     };
 
     CourseAlter();
@@ -982,9 +978,6 @@ public:
         explicit Module(CourseTemplateAlter& parent);
         ~Module() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        CourseTemplateAlter& parentRecord() const { return _parent; }
-
         TrainerRefer assignTrainer;
         CourseFolderRefer courseFolder;
         ModuleRefer module;
@@ -996,9 +989,6 @@ public:
         fabrication::ChoiceValue proposedStartType;
         fabrication::NumberValue scheduledHours;
         UnitOfStudyRefer unitOfStudy;
-
-    private:
-        CourseTemplateAlter& _parent;
     };
 
     // A row of CourseTemplateHasUnitOfStudy that belongs to this one.
@@ -1007,16 +997,10 @@ public:
         explicit UnitOfStudy(CourseTemplateAlter& parent);
         ~UnitOfStudy() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        CourseTemplateAlter& parentRecord() const { return _parent; }
-
         fabrication::DateValue censusDate;
         fabrication::DateValue proposedEndDate;
         fabrication::DateValue proposedStartDate;
         UnitOfStudyRefer unitOfStudy;
-
-    private:
-        CourseTemplateAlter& _parent;
     };
 
     CourseTemplateAlter();
@@ -1070,14 +1054,8 @@ public:
         explicit OtherFee(CoursePricingAlter& parent);
         ~OtherFee() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        CoursePricingAlter& parentRecord() const { return _parent; }
-
         fabrication::MoneyValue amount;
         OtherFeeRefer type;
-
-    private:
-        CoursePricingAlter& _parent;
     };
 
     CoursePricingAlter();
@@ -1110,14 +1088,8 @@ public:
         explicit Supersede(ModuleAlter& parent);
         ~Supersede() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        ModuleAlter& parentRecord() const { return _parent; }
-
         fabrication::BooleanValue equivalent;
         ModuleRefer supersedes;
-
-    private:
-        ModuleAlter& _parent;
     };
 
     // A row of ModuleVariation that belongs to this one.
@@ -1126,15 +1098,9 @@ public:
         explicit Variation(ModuleAlter& parent);
         ~Variation() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        ModuleAlter& parentRecord() const { return _parent; }
-
         fabrication::NumberValue nominalHours;
         ReportToRefer reportTo;
         fabrication::NumberValue scheduledHours;
-
-    private:
-        ModuleAlter& _parent;
     };
 
     ModuleAlter();
@@ -1168,14 +1134,8 @@ public:
         explicit Include(ModuleRefresherAlter& parent);
         ~Include() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        ModuleRefresherAlter& parentRecord() const { return _parent; }
-
         ModuleRefresherRefer include;
         fabrication::BooleanValue isOptional;
-
-    private:
-        ModuleRefresherAlter& _parent;
     };
 
     ModuleRefresherAlter();
@@ -1199,9 +1159,6 @@ public:
         explicit Rule(FundingTypeAlter& parent);
         ~Rule() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        FundingTypeAlter& parentRecord() const { return _parent; }
-
         fabrication::ClassificationValue code;
         fabrication::ClassificationValue codeNational;
         fabrication::DateValue fromDate;
@@ -1209,9 +1166,6 @@ public:
         fabrication::StringValue purchasingSchedule;
         fabrication::DateValue thruDate;
         fabrication::ChoiceValue type;
-
-    private:
-        FundingTypeAlter& _parent;
     };
 
     FundingTypeAlter();
@@ -1247,9 +1201,6 @@ public:
         explicit Course(IntakeGroupAlter& parent);
         ~Course() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        IntakeGroupAlter& parentRecord() const { return _parent; }
-
         CourseRefer course;
         CourseTemplateRefer courseTemplate;
         DeliveryLocationRefer deliveryLocation;
@@ -1260,9 +1211,6 @@ public:
         fabrication::DateValue startDate;
         CourseStudyModeRefer studyMode;
         fabrication::ContentValue summary;
-
-    private:
-        IntakeGroupAlter& _parent;
     };
 
     IntakeGroupAlter();
@@ -1466,15 +1414,9 @@ public:
         explicit Ask(ReportVersionAlter& parent);
         ~Ask() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        ReportVersionAlter& parentRecord() const { return _parent; }
-
         fabrication::StringValue name;
         fabrication::StringValue type;
         fabrication::StringValue typed;
-
-    private:
-        ReportVersionAlter& _parent;
     };
 
     ReportVersionAlter();
@@ -1497,9 +1439,6 @@ public:
         explicit Ask(PrepareReportAlter& parent);
         ~Ask() override;
 
-        // The record this row belongs to, the list's prototype's too.
-        PrepareReportAlter& parentRecord() const { return _parent; }
-
         CourseRefer course;
         fabrication::DateValue date;
         EmployerRefer employer;
@@ -1510,9 +1449,6 @@ public:
         StudentRefer student;
         fabrication::TimeValue time;
         TrainerRefer trainer;
-
-    private:
-        PrepareReportAlter& _parent;
     };
 
     PrepareReportAlter();
@@ -1551,4 +1487,1311 @@ public:
     UserRefer createdBy;
     UserRefer modifiedBy;
     fabrication::ArchivedValue archived;
+};
+
+// A row of Person.
+class PersonAlter : public fabrication::Record {
+public:
+    // A row of PersonNames that belongs to this one.
+    class Name : public fabrication::RecordChild<PersonAlter> {
+    public:
+        explicit Name(PersonAlter& parent);
+        ~Name() override;
+
+        WordRefer word;
+    };
+
+    PersonAlter();
+    // The super record of a row that extends this table's row.
+    explicit PersonAlter(fabrication::SuperValue* owner);
+    ~PersonAlter() override;
+
+    void beforeSave(odbc::Transaction& transaction) override;
+
+    fabrication::RecordChildren<PersonAlter, Name> names;
+    fabrication::DateValue dob;
+    fabrication::StringValue email;
+    fabrication::StringValue emailAlternative;
+    fabrication::ContentValue fullName;
+    fabrication::ChoiceValue gender;
+    fabrication::ContentValue givenNames;
+    fabrication::StringValue homePhone;
+    fabrication::StringValue mobile;
+    fabrication::NamesValue name;
+    fabrication::AddressValue postalAddress;
+    fabrication::BooleanValue postalAsAbove;
+    fabrication::AddressValue residentialAddress;
+    fabrication::ContentValue shortName;
+    fabrication::StringValue title;
+    fabrication::StringValue workPhone;
+};
+
+// A row of Student.
+class StudentAlter : public fabrication::Record {
+public:
+    // The row of CHESSN that extends this one.
+    class Chessn : public fabrication::RecordExtend<StudentAlter> {
+    public:
+        explicit Chessn(StudentAlter& parent);
+        ~Chessn() override;
+
+        fabrication::StringValue chessn;
+    };
+
+    // The row of Employee that extends this one.
+    class Employee : public fabrication::RecordExtend<StudentAlter> {
+    public:
+        explicit Employee(StudentAlter& parent);
+        ~Employee() override;
+
+        fabrication::StringValue number;
+        fabrication::DateValue startDate;
+    };
+
+    // The row of TaxFileNumber that extends this one.
+    class TaxFileNumber : public fabrication::RecordExtend<StudentAlter> {
+    public:
+        explicit TaxFileNumber(StudentAlter& parent);
+        ~TaxFileNumber() override;
+
+        fabrication::StringValue tfn;
+    };
+
+    // The row of UniqueStudentIdentifier that extends this one.
+    class UniqueStudentIdentifier : public fabrication::RecordExtend<StudentAlter> {
+    public:
+        explicit UniqueStudentIdentifier(StudentAlter& parent);
+        ~UniqueStudentIdentifier() override;
+
+        fabrication::TimeValue created;
+        fabrication::TimeValue printed;
+        fabrication::StringValue usi;
+        fabrication::TimeValue verified;
+        UserRefer verifiedBy;
+        fabrication::DateValue verifiedDob;
+        fabrication::StringValue verifiedGivenName;
+        fabrication::BooleanValue verifiedManually;
+        fabrication::StringValue verifiedSurname;
+    };
+
+    StudentAlter();
+    ~StudentAlter() override;
+
+    Chessn chessn;
+    Employee employee;
+    TaxFileNumber taxFileNumber;
+    UniqueStudentIdentifier uniqueStudentIdentifier;
+    fabrication::ClassificationValue citizenship;
+    fabrication::MemoValue comment;
+    UserRefer createdBy;
+    EmployerRefer currentEmployer;
+    fabrication::IdentifierValue identifier;
+    UserRefer modifiedBy;
+    fabrication::SuperValueOf<PersonAlter> person;
+    fabrication::ContentValue summary;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of StudentAvetmiss.
+class StudentAvetmissAlter : public fabrication::Record {
+public:
+    // A row of StudentDisability that belongs to this one; the list starts with one for each code of its disability.
+    class Disability : public fabrication::RecordChild<StudentAvetmissAlter> {
+    public:
+        explicit Disability(StudentAvetmissAlter& parent);
+        ~Disability() override;
+
+        fabrication::ClassificationValue disability;
+    };
+
+    // A row of StudentPriorEducation that belongs to this one; the list starts with one for each code of its priorEducation.
+    class PriorEducation : public fabrication::RecordChild<StudentAvetmissAlter> {
+    public:
+        explicit PriorEducation(StudentAvetmissAlter& parent);
+        ~PriorEducation() override;
+
+        fabrication::ClassificationValue priorEducation;
+        fabrication::ClassificationValue recognition;
+    };
+
+    StudentAvetmissAlter();
+    ~StudentAvetmissAlter() override;
+
+    fabrication::RecordChildren<StudentAvetmissAlter, Disability> disabilities;
+    fabrication::RecordChildren<StudentAvetmissAlter, PriorEducation> priorEducations;
+    fabrication::ClassificationValue atSchool;
+    fabrication::ClassificationValue country;
+    fabrication::BooleanValue disabilityAdvice;
+    fabrication::BooleanValue employed;
+    fabrication::ClassificationValue employmentStatus;
+    fabrication::BooleanValue englishSpeakingAustralian;
+    fabrication::ClassificationValue hasDisability;
+    fabrication::ClassificationValue hasPriorEducation;
+    fabrication::ClassificationValue highestSchoolLevel;
+    fabrication::StringValue historicalIdentifier;
+    fabrication::ClassificationValue indigenousStatus;
+    fabrication::ClassificationValue industryOfEmployment;
+    fabrication::ClassificationValue language;
+    fabrication::ClassificationValue occupation;
+    fabrication::ClassificationValue proficiencyInEnglish;
+    fabrication::StringValue queenslandStudentNumber;
+    StudentRefer student;
+    fabrication::ClassificationValue surveyContactStatus;
+    fabrication::StringValue waStudentNumber;
+    fabrication::StringValue yearOfHighestSchoolLevel;
+};
+
+// A row of VictorianStudentNumber.
+class VictorianStudentNumberAlter : public fabrication::Record {
+public:
+    VictorianStudentNumberAlter();
+    ~VictorianStudentNumberAlter() override;
+
+    fabrication::TimeValue allocated;
+    fabrication::ChoiceValue is;
+    fabrication::TimeValue printed;
+    StudentRefer student;
+    fabrication::NumberValue unique;
+    fabrication::StringValue vsn;
+};
+
+// A row of UniqueStudentIdentifierMedicare.
+class UniqueStudentIdentifierMedicareAlter : public fabrication::Record {
+public:
+    UniqueStudentIdentifierMedicareAlter();
+    ~UniqueStudentIdentifierMedicareAlter() override;
+
+    fabrication::ChoiceValue cardColour;
+    fabrication::StringValue cardNumber;
+    fabrication::DateValue expiryDate;
+    fabrication::NumberValue individualNumber;
+    fabrication::StringValue nameLine1;
+    fabrication::StringValue nameLine2;
+    fabrication::StringValue nameLine3;
+    fabrication::StringValue nameLine4;
+    fabrication::BooleanValue nameOneLine;
+};
+
+// A row of UniqueStudentIdentifierBirthCertificate.
+class UniqueStudentIdentifierBirthCertificateAlter : public fabrication::Record {
+public:
+    UniqueStudentIdentifierBirthCertificateAlter();
+    ~UniqueStudentIdentifierBirthCertificateAlter() override;
+
+    fabrication::StringValue certificateNumber;
+    fabrication::DateValue printedDate;
+    fabrication::DateValue registrationDate;
+    fabrication::StringValue registrationNumber;
+    fabrication::StateValue registrationState;
+    fabrication::StringValue registrationYear;
+};
+
+// A row of Contact.
+class ContactAlter : public fabrication::Record {
+public:
+    ContactAlter();
+    ~ContactAlter() override;
+
+    UserRefer createdBy;
+    fabrication::StringValue email;
+    EmployerRefer employer;
+    fabrication::StringValue facsimile;
+    fabrication::StringValue mobile;
+    UserRefer modifiedBy;
+    fabrication::SuperValueOf<PersonAlter> person;
+    fabrication::StringValue phone;
+    fabrication::StringValue position;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of Trainer.
+class TrainerAlter : public fabrication::Record {
+public:
+    TrainerAlter();
+    ~TrainerAlter() override;
+
+    UserRefer createdBy;
+    fabrication::StringValue email;
+    fabrication::StringValue mobile;
+    UserRefer modifiedBy;
+    fabrication::SuperValueOf<PersonAlter> person;
+    fabrication::StringValue phone;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of Employer.
+class EmployerAlter : public fabrication::Record {
+public:
+    EmployerAlter();
+    ~EmployerAlter() override;
+
+    fabrication::AddressValue address;
+    fabrication::StringValue email;
+    fabrication::StringValue facsimile;
+    EmployerGroupRefer group;
+    fabrication::AddressValue mailingAddress;
+    fabrication::BooleanValue mailingAsAbove;
+    fabrication::StringValue name;
+    fabrication::StringValue phone;
+    ContactRefer primaryContact;
+    fabrication::BooleanValue useAsDeliveryLocation;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of User.
+class UserAlter : public fabrication::Record {
+public:
+    UserAlter();
+    ~UserAlter() override;
+
+    fabrication::StringValue login;
+    fabrication::StringValue pass;
+    fabrication::SuperValueOf<PersonAlter> person;
+    RoleRefer role;
+    fabrication::ContentValue summary;
+    fabrication::ChoiceValue type;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of Role.
+class RoleAlter : public fabrication::Record {
+public:
+    // The row of RoleBuiltin that extends this one.
+    class Builtin : public fabrication::RecordExtend<RoleAlter> {
+    public:
+        explicit Builtin(RoleAlter& parent);
+        ~Builtin() override;
+
+        fabrication::StringValue name;
+    };
+
+    // A row of RoleInherit that belongs to this one.
+    class Inherit : public fabrication::RecordChild<RoleAlter> {
+    public:
+        explicit Inherit(RoleAlter& parent);
+        ~Inherit() override;
+
+        RoleRefer inherit;
+    };
+
+    RoleAlter();
+    ~RoleAlter() override;
+
+    Builtin builtin;
+    fabrication::RecordChildren<RoleAlter, Inherit> inherits;
+    fabrication::StringValue name;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of DefaultEntryPermission.
+class DefaultEntryPermissionAlter : public fabrication::Record {
+public:
+    DefaultEntryPermissionAlter();
+    ~DefaultEntryPermissionAlter() override;
+
+    fabrication::ChoiceValue add;
+    fabrication::ChoiceValue drop;
+    fabrication::ChoiceValue edit;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+    fabrication::ChoiceValue view;
+};
+
+// A row of DefaultEventPermission.
+class DefaultEventPermissionAlter : public fabrication::Record {
+public:
+    DefaultEventPermissionAlter();
+    ~DefaultEventPermissionAlter() override;
+
+    fabrication::ChoiceValue add;
+    fabrication::ChoiceValue drop;
+    fabrication::ChoiceValue edit;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+    fabrication::ChoiceValue view;
+};
+
+// A row of EntryPermission.
+class EntryPermissionAlter : public fabrication::Record {
+public:
+    EntryPermissionAlter();
+    ~EntryPermissionAlter() override;
+
+    fabrication::ChoiceValue add;
+    fabrication::ChoiceValue drop;
+    fabrication::ChoiceValue edit;
+    fabrication::ChoiceValue entry;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+    fabrication::ChoiceValue view;
+};
+
+// A row of EventPermission.
+class EventPermissionAlter : public fabrication::Record {
+public:
+    EventPermissionAlter();
+    ~EventPermissionAlter() override;
+
+    fabrication::ChoiceValue add;
+    fabrication::ChoiceValue drop;
+    fabrication::ChoiceValue edit;
+    fabrication::ChoiceValue event;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+    fabrication::ChoiceValue view;
+};
+
+// A row of VSRSubmission.
+class VSRSubmissionAlter : public fabrication::Record {
+public:
+    // A row of VSRStudent that belongs to this one.
+    class Student : public fabrication::RecordChild<VSRSubmissionAlter> {
+    public:
+        explicit Student(VSRSubmissionAlter& parent);
+        ~Student() override;
+
+        StudentRefer student;
+    };
+
+    VSRSubmissionAlter();
+    ~VSRSubmissionAlter() override;
+
+    fabrication::RecordChildren<VSRSubmissionAlter, Student> students;
+    fabrication::TimeValue collected;
+    fabrication::DateValue month;
+    fabrication::TimeValue started;
+    fabrication::TimeValue uploaded;
+};
+
+// A row of Enrolment.
+class EnrolmentAlter : public fabrication::Record {
+public:
+    // A row of ModuleEnrolment that belongs to this one.
+    class ModuleEnrolment : public fabrication::RecordChild<EnrolmentAlter> {
+    public:
+        explicit ModuleEnrolment(EnrolmentAlter& parent);
+        ~ModuleEnrolment() override;
+
+        fabrication::ReferValue assessmentMethod;
+        fabrication::BooleanValue assessmentMethodIsDefault;
+        fabrication::ClassificationValue concessionType;
+        fabrication::BooleanValue concessionTypeIsDefault;
+        fabrication::ReferValue deliveryLocation;
+        fabrication::BooleanValue deliveryLocationIsDefault;
+        fabrication::ReferValue deliveryMethod;
+        fabrication::BooleanValue deliveryMethodIsDefault;
+        fabrication::ReferValue funding;
+        fabrication::BooleanValue fundingIsDefault;
+    };
+
+    // The row of EnrolmentSurvey that extends this one.
+    class Survey : public fabrication::RecordExtend<EnrolmentAlter> {
+    public:
+        explicit Survey(EnrolmentAlter& parent);
+        ~Survey() override;
+
+        HearAboutUsRefer hearAboutUs;
+        fabrication::StringValue hearAboutUsSpecify;
+    };
+
+    // A row of Funding that belongs to this one.
+    class Funding : public fabrication::RecordChild<EnrolmentAlter> {
+    public:
+        explicit Funding(EnrolmentAlter& parent);
+        ~Funding() override;
+
+        ApprenticeshipCentreRefer apprenticeshipCentre;
+        fabrication::DateValue apprenticeshipCommencementDate;
+        fabrication::DateValue apprenticeshipCompletionDate;
+        fabrication::StringValue apprenticeshipContract;
+        fabrication::StringValue apprenticeshipStudent;
+        fabrication::StringValue bookingId;
+        fabrication::DateValue commencementOverride;
+        fabrication::BooleanValue commitmentClaimed;
+        fabrication::StringValue commitmentId;
+        fabrication::ClassificationValue industryCode;
+        fabrication::MoneyValue tuitionFeeRate;
+        FundingTypeRefer type;
+        fabrication::NumberValue uniqueSupervisedHours;
+    };
+
+    EnrolmentAlter();
+    ~EnrolmentAlter() override;
+
+    fabrication::RecordChildren<EnrolmentAlter, ModuleEnrolment> moduleEnrolments;
+    Survey survey;
+    fabrication::RecordChildren<EnrolmentAlter, Funding> fundings;
+    AgentRefer agent;
+    ArchiveBoxRefer archiveBox;
+    fabrication::ClassificationValue attendance;
+    BrandRefer brand;
+    CancellationReasonRefer cancellationReason;
+    fabrication::DateValue commencementDate;
+    fabrication::DateValue commencementOverride;
+    fabrication::DateValue completionDate;
+    fabrication::ChoiceValue completionType;
+    fabrication::StringValue concessionReference;
+    CourseRefer course;
+    UserRefer createdBy;
+    AssessmentMethodRefer defaultAssessmentMethod;
+    fabrication::ClassificationValue defaultConcessionType;
+    DeliveryLocationRefer defaultDeliveryLocation;
+    DeliveryMethodRefer defaultDeliveryMethod;
+    FundingRefer defaultFunding;
+    fabrication::StringValue ecafId;
+    fabrication::ClassificationValue eligibilityExemption;
+    EmployerRefer employer;
+    ContactRefer employerContact;
+    fabrication::BooleanValue employerIsPlacement;
+    EmployerRefer employmentAgency;
+    fabrication::ClassificationValue enrolmentCategory;
+    fabrication::DateValue enrolmentDate;
+    IntakeRefer intake;
+    UserRefer modifiedBy;
+    ProgramRefer program;
+    fabrication::DateValue proposedCommencementDate;
+    fabrication::DateValue proposedCompletionDate;
+    fabrication::DateValue proposedResumeDate;
+    fabrication::DateValue recentDate;
+    EnrolmentRefer recommence;
+    ReportToRefer reportTo;
+    SchoolRefer school;
+    fabrication::ChoiceValue status;
+    StudentRefer student;
+    CourseStudyModeRefer studyMode;
+    fabrication::ClassificationValue studyReason;
+    EnrolmentRefer supersede;
+    fabrication::DateValue suspendedDate;
+    TrainerRefer trainer;
+    fabrication::ClassificationValue trainingPlanDeveloped;
+    fabrication::ClassificationValue trainingType;
+    fabrication::MoneyValue tuitionFee;
+    fabrication::StringValue uuid;
+    fabrication::BooleanValue vetFeeHelp;
+    fabrication::BooleanValue vetInSchools;
+};
+
+// A row of ModuleEnrolment.
+class ModuleEnrolmentAlter : public fabrication::Record {
+public:
+    ModuleEnrolmentAlter();
+    ~ModuleEnrolmentAlter() override;
+
+    fabrication::DateValue actualEndDate;
+    fabrication::DateValue actualStartDate;
+    AssessmentMethodRefer assessmentMethod;
+    fabrication::BooleanValue assessmentMethodIsDefault;
+    TrainerRefer assessor;
+    fabrication::NumberValue attendedHours;
+    fabrication::ClassificationValue concessionType;
+    fabrication::BooleanValue concessionTypeIsDefault;
+    DeliveryLocationRefer deliveryLocation;
+    fabrication::BooleanValue deliveryLocationIsDefault;
+    DeliveryMethodRefer deliveryMethod;
+    fabrication::BooleanValue deliveryMethodIsDefault;
+    fabrication::ContentValue endDate;
+    EnrolmentRefer enrolment;
+    CourseFolderRefer folder;
+    FundingRefer funding;
+    fabrication::BooleanValue fundingIsDefault;
+    ModuleEnrolmentRefer internalTransfer;
+    MarkRefer mark;
+    fabrication::ContentValue markOrStatus;
+    ModuleRefer module;
+    fabrication::DateValue moduleDate;
+    fabrication::DateValue proposedEndDate;
+    fabrication::DateValue proposedStartDate;
+    fabrication::NumberValue scheduledHours;
+    fabrication::ContentValue startDate;
+    fabrication::ChoiceValue status;
+    SubcontractorRefer subcontractor;
+    TrainerRefer trainer;
+    fabrication::ContentValue trainerOrAssessor;
+    UnitOfStudyEnrolmentRefer unitOfStudyEnrolment;
+    fabrication::StringValue uuid;
+};
+
+// A row of UnitOfStudyEnrolment.
+class UnitOfStudyEnrolmentAlter : public fabrication::Record {
+public:
+    UnitOfStudyEnrolmentAlter();
+    ~UnitOfStudyEnrolmentAlter() override;
+
+    fabrication::DateValue actualEndDate;
+    fabrication::DateValue censusDate;
+    EnrolmentRefer enrolment;
+    fabrication::ChoiceValue mark;
+    fabrication::DateValue proposedEndDate;
+    fabrication::DateValue proposedStartDate;
+    fabrication::ChoiceValue status;
+    UnitOfStudyRefer unitOfStudy;
+    fabrication::DateValue unitOfStudyDate;
+};
+
+// A row of PreEnrolment.
+class PreEnrolmentAlter : public fabrication::Record {
+public:
+    // A row of PreFunding that belongs to this one.
+    class Funding : public fabrication::RecordChild<PreEnrolmentAlter> {
+    public:
+        explicit Funding(PreEnrolmentAlter& parent);
+        ~Funding() override;
+
+        ApprenticeshipCentreRefer apprenticeshipCentre;
+        fabrication::DateValue apprenticeshipCommencementDate;
+        fabrication::DateValue apprenticeshipCompletionDate;
+        fabrication::StringValue apprenticeshipContract;
+        fabrication::StringValue apprenticeshipStudent;
+        fabrication::StringValue bookingId;
+        fabrication::StringValue commitmentId;
+        fabrication::ClassificationValue industryCode;
+        fabrication::MoneyValue tuitionFeeRate;
+        FundingTypeRefer type;
+    };
+
+    PreEnrolmentAlter();
+    ~PreEnrolmentAlter() override;
+
+    fabrication::RecordChildren<PreEnrolmentAlter, Funding> fundings;
+    BrandRefer brand;
+    CourseRefer course;
+    EmployerRefer employer;
+    ContactRefer employerContact;
+    EmployerRefer employmentAgency;
+    EnrolmentRefer enrolment;
+    fabrication::DateValue finishDate;
+    IntakeRefer intake;
+    ReportToRefer reportTo;
+    SchoolRefer school;
+    fabrication::DateValue startDate;
+    fabrication::ChoiceValue status;
+    StudentRefer student;
+    TrainerRefer trainer;
+    fabrication::BooleanValue vetInSchools;
+};
+
+// A row of PreEvent.
+class PreEventAlter : public fabrication::Record {
+public:
+    // The row of PreEventTask that extends this one.
+    class Task : public fabrication::RecordExtend<PreEventAlter> {
+    public:
+        explicit Task(PreEventAlter& parent);
+        ~Task() override;
+
+        PreTaskRefer task;
+    };
+
+    // Brings the row of PreEnrolment that enrolment refers to up to date when this row is saved.
+    class PreEnrolmentAffect : public fabrication::RecordAffect<PreEventAlter> {
+    public:
+        PreEnrolmentAffect(PreEventAlter& owner, fabrication::ReferValue& refer);
+        ~PreEnrolmentAffect() override;
+    };
+
+    PreEventAlter();
+    ~PreEventAlter() override;
+
+    Task task;
+    fabrication::MemoValue comment;
+    UserRefer createdBy;
+    fabrication::DateValue date;
+    PreEnrolmentRefer enrolment;
+    PreEnrolmentAffect preEnrolmentAffect;
+    UserRefer modifiedBy;
+    fabrication::StringValue subject;
+    fabrication::ChoiceValue type;
+};
+
+// A row of PreTask.
+class PreTaskAlter : public fabrication::Record {
+public:
+    PreTaskAlter();
+    ~PreTaskAlter() override;
+
+    fabrication::DateValue introductionDate;
+    fabrication::StringValue name;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of Task.
+class TaskAlter : public fabrication::Record {
+public:
+    TaskAlter();
+    ~TaskAlter() override;
+
+    fabrication::DateValue introductionDate;
+    fabrication::StringValue name;
+    fabrication::ChoiceValue process;
+    fabrication::ArchivedValue archived;
+};
+
+// A row of BulkEvent.
+class BulkEventAlter : public fabrication::Record {
+public:
+    BulkEventAlter();
+    ~BulkEventAlter() override;
+
+    fabrication::MemoValue comment;
+    UserRefer createdBy;
+    fabrication::DateValue date;
+    IntakeRefer intake;
+    IntakeGroupRefer intakeGroup;
+    UserRefer modifiedBy;
+    fabrication::ChoiceValue moduleType;
+    fabrication::NumberValue proposedEndCount;
+    fabrication::DateValue proposedEndDate;
+    fabrication::ChoiceValue proposedEndType;
+    fabrication::StringValue subject;
+    TrainerRefer trainer;
+    fabrication::ChoiceValue type;
+};
+
+// A row of ModuleEventBulk.
+class ModuleEventBulkAlter : public fabrication::Record {
+public:
+    ModuleEventBulkAlter();
+    ~ModuleEventBulkAlter() override;
+
+    TrainerRefer assignTrainer;
+    fabrication::BooleanValue assignTrainerChange;
+    fabrication::ChoiceValue attended;
+    fabrication::BooleanValue attendedChange;
+    fabrication::NumberValue attendedHours;
+    fabrication::NumberValue hours;
+    fabrication::BooleanValue hoursChange;
+    MarkRefer mark;
+    fabrication::BooleanValue markChange;
+    fabrication::BooleanValue proposedEndChange;
+    fabrication::NumberValue proposedEndCount;
+    fabrication::DateValue proposedEndDate;
+    fabrication::ChoiceValue proposedEndType;
+    fabrication::BooleanValue proposedStartChange;
+    fabrication::NumberValue proposedStartCount;
+    fabrication::DateValue proposedStartDate;
+    fabrication::ChoiceValue proposedStartType;
+    fabrication::MoneyValue resourceFee;
+    fabrication::BooleanValue resourceFeeChange;
+    fabrication::MoneyValue tuitionFee;
+    fabrication::BooleanValue tuitionFeeChange;
+};
+
+// A row of EmployerEvent.
+class EmployerEventAlter : public fabrication::Record {
+public:
+    EmployerEventAlter();
+    ~EmployerEventAlter() override;
+
+    fabrication::MemoValue comment;
+    fabrication::DateValue date;
+    EmployerRefer employer;
+    fabrication::ReferValue event;
+    fabrication::StringValue subject;
+};
+
+// A row of VetFeeHelpUc.
+class VetFeeHelpUcAlter : public fabrication::Record {
+public:
+    VetFeeHelpUcAlter();
+    ~VetFeeHelpUcAlter() override;
+
+    fabrication::DateValue date;
+    fabrication::ReferValue previous;
+};
+
+// A row of EventTemplate.
+class EventTemplateAlter : public fabrication::Record {
+public:
+    // The row of EventTemplateBuiltin that extends this one.
+    class Builtin : public fabrication::RecordExtend<EventTemplateAlter> {
+    public:
+        explicit Builtin(EventTemplateAlter& parent);
+        ~Builtin() override;
+
+        fabrication::BooleanValue isEnabled;
+        fabrication::StringValue name;
+    };
+
+    EventTemplateAlter();
+    ~EventTemplateAlter() override;
+
+    Builtin builtin;
+    MarkRefer mark;
+    fabrication::ChoiceValue moduleType;
+    fabrication::ChoiceValue modules;
+    fabrication::StringValue name;
+    fabrication::NumberValue proposedEndCount;
+    fabrication::DateValue proposedEndDate;
+    fabrication::ChoiceValue proposedEndType;
+    fabrication::NumberValue proposedStartCount;
+    fabrication::DateValue proposedStartDate;
+    fabrication::ChoiceValue proposedStartType;
+    fabrication::SequenceValue sequence;
+    fabrication::StringValue subject;
+    fabrication::ChoiceValue type;
+};
+
+// A row of Event.
+class EventAlter : public fabrication::Record {
+public:
+    // The row of AcademicTranscript that extends this one.
+    class Transcript : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Transcript(EventAlter& parent);
+        ~Transcript() override;
+
+        fabrication::IdentifierValue number;
+    };
+
+    // The row of AdministrationPayment that extends this one.
+    class AdministrationPayment : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit AdministrationPayment(EventAlter& parent);
+        ~AdministrationPayment() override;
+    };
+
+    // The row of Certificate that extends this one.
+    class Certificate : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Certificate(EventAlter& parent);
+        ~Certificate() override;
+
+        fabrication::IdentifierValue number;
+    };
+
+    // A row of EmployerEvent that belongs to this one.
+    class Employer : public fabrication::RecordChild<EventAlter> {
+    public:
+        explicit Employer(EventAlter& parent);
+        ~Employer() override;
+
+        fabrication::MemoValue comment;
+        fabrication::DateValue date;
+        EmployerRefer employer;
+        fabrication::StringValue subject;
+    };
+
+    // A row of EventReference that belongs to this one.
+    class Reference : public fabrication::RecordChild<EventAlter> {
+    public:
+        explicit Reference(EventAlter& parent);
+        ~Reference() override;
+
+        fabrication::StringValue number;
+        EventReferenceTypeRefer type;
+    };
+
+    // The row of EventTask that extends this one.
+    class Task : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Task(EventAlter& parent);
+        ~Task() override;
+
+        TaskRefer task;
+    };
+
+    // The row of Invoice that extends this one.
+    class Invoice : public fabrication::RecordExtend<EventAlter> {
+    public:
+        // A row of InvoiceDue that belongs to this one.
+        class Due : public fabrication::RecordChild<Invoice> {
+        public:
+            explicit Due(Invoice& parent);
+            ~Due() override;
+
+            fabrication::MoneyValue amount;
+            fabrication::DateValue date;
+            fabrication::NumberValue dateCount;
+            fabrication::ChoiceValue dateType;
+            fabrication::ChoiceValue every;
+            fabrication::NumberValue everyCount;
+            fabrication::MoneyValue rate;
+            fabrication::ChoiceValue repeat;
+            fabrication::NumberValue repeatCount;
+            fabrication::BooleanValue repeatUntil;
+            fabrication::DateValue repeatUntilDate;
+            fabrication::SequenceValue sequence;
+        };
+
+        // A row of InvoiceDueAt that belongs to this one.
+        class DueAt : public fabrication::RecordChild<Invoice> {
+        public:
+            explicit DueAt(Invoice& parent);
+            ~DueAt() override;
+
+            fabrication::MoneyValue amount;
+            fabrication::DateValue date;
+        };
+
+        // A row of InvoiceInstallment that belongs to this one.
+        class Installment : public fabrication::RecordChild<Invoice> {
+        public:
+            explicit Installment(Invoice& parent);
+            ~Installment() override;
+
+            fabrication::MoneyValue amount;
+            StatementOfFeesRefer statementOfFees;
+        };
+
+        // The row of InvoiceNumber that extends this one.
+        class Number : public fabrication::RecordExtend<Invoice> {
+        public:
+            explicit Number(Invoice& parent);
+            ~Number() override;
+
+            fabrication::IdentifierValue number;
+        };
+
+        // A row of InvoiceOtherFee that belongs to this one.
+        class OtherFee : public fabrication::RecordChild<Invoice> {
+        public:
+            explicit OtherFee(Invoice& parent);
+            ~OtherFee() override;
+
+            fabrication::MoneyValue amount;
+            OtherFeeRefer type;
+        };
+
+        explicit Invoice(EventAlter& parent);
+        ~Invoice() override;
+
+        fabrication::RecordChildren<Invoice, Due> dues;
+        fabrication::RecordChildren<Invoice, DueAt> duesAt;
+        fabrication::RecordChildren<Invoice, Installment> installments;
+        Number number;
+        fabrication::RecordChildren<Invoice, OtherFee> otherFees;
+        fabrication::NumberValue creditTransferFeeHours;
+        fabrication::ChoiceValue creditTransferFeeMethod;
+        fabrication::NumberValue creditTransferFeeModules;
+        fabrication::MoneyValue creditTransferFeeRate;
+        fabrication::MoneyValue creditTransferFeeRounding;
+        fabrication::MoneyValue creditTransferFeeTotal;
+        fabrication::BooleanValue employerInvoiced;
+        fabrication::MoneyValue installmentTotal;
+        fabrication::MoneyValue otherFeeRounding;
+        fabrication::MoneyValue otherFeeTotal;
+        fabrication::StringValue reference;
+        fabrication::NumberValue resourceFeeHours;
+        fabrication::ChoiceValue resourceFeeMethod;
+        fabrication::NumberValue resourceFeeModules;
+        fabrication::MoneyValue resourceFeeRate;
+        fabrication::MoneyValue resourceFeeRounding;
+        fabrication::MoneyValue resourceFeeTotal;
+        fabrication::NumberValue rplFeeHours;
+        fabrication::ChoiceValue rplFeeMethod;
+        fabrication::NumberValue rplFeeModules;
+        fabrication::MoneyValue rplFeeRate;
+        fabrication::MoneyValue rplFeeRounding;
+        fabrication::MoneyValue rplFeeTotal;
+        fabrication::BooleanValue svtsCompliance;
+        fabrication::NumberValue svtsComplianceFeeHours;
+        fabrication::ChoiceValue svtsComplianceFeeMethod;
+        fabrication::NumberValue svtsComplianceFeeModules;
+        fabrication::MoneyValue svtsComplianceFeeRate;
+        fabrication::MoneyValue svtsComplianceFeeRounding;
+        fabrication::MoneyValue svtsComplianceFeeTotal;
+        fabrication::MoneyValue total;
+        fabrication::NumberValue totalHours;
+        fabrication::NumberValue totalModules;
+        fabrication::NumberValue tuitionFeeHours;
+        fabrication::ChoiceValue tuitionFeeMethod;
+        fabrication::NumberValue tuitionFeeModules;
+        fabrication::MoneyValue tuitionFeeRate;
+        fabrication::MoneyValue tuitionFeeRounding;
+        fabrication::MoneyValue tuitionFeeTotal;
+    };
+
+    // The row of Letter that extends this one.
+    class Letter : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Letter(EventAlter& parent);
+        ~Letter() override;
+
+        LetterTypeRefer type;
+    };
+
+    // A row of ModuleEvent that belongs to this one.
+    class Module : public fabrication::RecordChild<EventAlter> {
+    public:
+        // The row of InvoiceModule that extends this one.
+        class Invoice : public fabrication::RecordExtend<Module> {
+        public:
+            explicit Invoice(Module& parent);
+            ~Invoice() override;
+
+            fabrication::MoneyValue creditTransferFee;
+            fabrication::NumberValue hours;
+            fabrication::MoneyValue otherFee;
+            fabrication::MoneyValue resourceFee;
+            fabrication::MoneyValue rplFee;
+            fabrication::MoneyValue svtsComplianceFee;
+            fabrication::MoneyValue tuitionFee;
+            fabrication::ChoiceValue type;
+        };
+
+        // The row of StatementOfFeesModule that extends this one.
+        class StatementOfFees : public fabrication::RecordExtend<Module> {
+        public:
+            explicit StatementOfFees(Module& parent);
+            ~StatementOfFees() override;
+
+            fabrication::MoneyValue creditTransferFee;
+            fabrication::NumberValue hours;
+            fabrication::MoneyValue otherFee;
+            fabrication::MoneyValue resourceFee;
+            fabrication::MoneyValue rplFee;
+            fabrication::MoneyValue svtsComplianceFee;
+            fabrication::MoneyValue tuitionFee;
+            fabrication::ChoiceValue type;
+        };
+
+        // Brings the row of ModuleEnrolment that moduleEnrolment refers to up to date when this row is saved.
+        class ModuleEnrolmentAffect : public fabrication::RecordAffect<Module> {
+        public:
+            ModuleEnrolmentAffect(Module& owner, fabrication::ReferValue& refer);
+            ~ModuleEnrolmentAffect() override;
+        };
+
+        explicit Module(EventAlter& parent);
+        ~Module() override;
+
+        Invoice invoice;
+        StatementOfFees statementOfFees;
+        TrainerRefer assignTrainer;
+        fabrication::ChoiceValue attended;
+        fabrication::NumberValue attendedHours;
+        ModuleEnrolmentRefer internalTransfer;
+        MarkRefer mark;
+        ModuleEnrolmentRefer moduleEnrolment;
+        ModuleEnrolmentAffect moduleEnrolmentAffect;
+        fabrication::NumberValue proposedEndCount;
+        fabrication::DateValue proposedEndDate;
+        fabrication::ChoiceValue proposedEndType;
+        fabrication::NumberValue proposedStartCount;
+        fabrication::DateValue proposedStartDate;
+        fabrication::ChoiceValue proposedStartType;
+        fabrication::MoneyValue studentContributionFee;
+        fabrication::ChoiceValue type;
+        UnitOfStudyEnrolmentRefer unitOfStudyEnrolment;
+    };
+
+    // The row of PlacementHours that extends this one.
+    class PlacementHours : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit PlacementHours(EventAlter& parent);
+        ~PlacementHours() override;
+
+        fabrication::NumberValue hours;
+        PlacementRefer placement;
+    };
+
+    // The row of QueenslandEmploymentSurvey that extends this one.
+    class EmploymentSurvey : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit EmploymentSurvey(EventAlter& parent);
+        ~EmploymentSurvey() override;
+
+        fabrication::ChoiceValue question1;
+        fabrication::ChoiceValue question2;
+        fabrication::ChoiceValue question3;
+        fabrication::ChoiceValue question4;
+    };
+
+    // The row of ReceivePayment that extends this one.
+    class ReceivePayment : public fabrication::RecordExtend<EventAlter> {
+    public:
+        // The row of ReceiptNumber that extends this one.
+        class Number : public fabrication::RecordExtend<ReceivePayment> {
+        public:
+            explicit Number(ReceivePayment& parent);
+            ~Number() override;
+
+            fabrication::IdentifierValue number;
+        };
+
+        // A row of ReceivePaymentInstallment that belongs to this one.
+        class Installment : public fabrication::RecordChild<ReceivePayment> {
+        public:
+            explicit Installment(ReceivePayment& parent);
+            ~Installment() override;
+
+            fabrication::MoneyValue amount;
+            InvoiceRefer invoice;
+        };
+
+        explicit ReceivePayment(EventAlter& parent);
+        ~ReceivePayment() override;
+
+        Number number;
+        fabrication::RecordChildren<ReceivePayment, Installment> installments;
+        PaymentMethodRefer method;
+        fabrication::MoneyValue total;
+    };
+
+    // The row of RefresherLetter that extends this one.
+    class RefresherLetter : public fabrication::RecordExtend<EventAlter> {
+    public:
+        // A row of RefresherLetterSuggestion that belongs to this one.
+        class Suggestion : public fabrication::RecordChild<RefresherLetter> {
+        public:
+            explicit Suggestion(RefresherLetter& parent);
+            ~Suggestion() override;
+
+            fabrication::BooleanValue isPrimary;
+            ModuleRefresherRefer module;
+            fabrication::DateValue moduleExpiry;
+            fabrication::DateValue suggestedExpiry;
+        };
+
+        explicit RefresherLetter(EventAlter& parent);
+        ~RefresherLetter() override;
+
+        fabrication::RecordChildren<RefresherLetter, Suggestion> suggestions;
+        fabrication::ReferValue primary;
+    };
+
+    // The row of Sent that extends this one.
+    class Sent : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Sent(EventAlter& parent);
+        ~Sent() override;
+
+        EventRefer sent;
+    };
+
+    // The row of StatementOfAttainment that extends this one.
+    class Statement : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Statement(EventAlter& parent);
+        ~Statement() override;
+
+        fabrication::BooleanValue isInterim;
+        fabrication::IdentifierValue number;
+    };
+
+    // The row of StatementOfAttendance that extends this one.
+    class Attendance : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Attendance(EventAlter& parent);
+        ~Attendance() override;
+
+        fabrication::IdentifierValue number;
+    };
+
+    // The row of StatementOfFees that extends this one.
+    class StatementOfFees : public fabrication::RecordExtend<EventAlter> {
+    public:
+        // A row of StatementOfFeesDue that belongs to this one.
+        class Due : public fabrication::RecordChild<StatementOfFees> {
+        public:
+            explicit Due(StatementOfFees& parent);
+            ~Due() override;
+
+            fabrication::MoneyValue amount;
+            fabrication::DateValue date;
+            fabrication::NumberValue dateCount;
+            fabrication::ChoiceValue dateType;
+            fabrication::ChoiceValue every;
+            fabrication::NumberValue everyCount;
+            fabrication::MoneyValue rate;
+            fabrication::ChoiceValue repeat;
+            fabrication::NumberValue repeatCount;
+            fabrication::BooleanValue repeatUntil;
+            fabrication::DateValue repeatUntilDate;
+            fabrication::SequenceValue sequence;
+        };
+
+        // A row of StatementOfFeesDueAt that belongs to this one.
+        class DueAt : public fabrication::RecordChild<StatementOfFees> {
+        public:
+            explicit DueAt(StatementOfFees& parent);
+            ~DueAt() override;
+
+            fabrication::MoneyValue amount;
+            fabrication::DateValue date;
+        };
+
+        // A row of StatementOfFeesOtherFee that belongs to this one.
+        class OtherFee : public fabrication::RecordChild<StatementOfFees> {
+        public:
+            explicit OtherFee(StatementOfFees& parent);
+            ~OtherFee() override;
+
+            fabrication::MoneyValue amount;
+            OtherFeeRefer type;
+        };
+
+        explicit StatementOfFees(EventAlter& parent);
+        ~StatementOfFees() override;
+
+        fabrication::RecordChildren<StatementOfFees, Due> dues;
+        fabrication::RecordChildren<StatementOfFees, DueAt> duesAt;
+        fabrication::RecordChildren<StatementOfFees, OtherFee> otherFees;
+        fabrication::NumberValue creditTransferFeeHours;
+        fabrication::ChoiceValue creditTransferFeeMethod;
+        fabrication::NumberValue creditTransferFeeModules;
+        fabrication::MoneyValue creditTransferFeeRate;
+        fabrication::MoneyValue creditTransferFeeRounding;
+        fabrication::MoneyValue creditTransferFeeTotal;
+        fabrication::MoneyValue otherFeeRounding;
+        fabrication::MoneyValue otherFeeTotal;
+        fabrication::NumberValue resourceFeeHours;
+        fabrication::ChoiceValue resourceFeeMethod;
+        fabrication::NumberValue resourceFeeModules;
+        fabrication::MoneyValue resourceFeeRate;
+        fabrication::MoneyValue resourceFeeRounding;
+        fabrication::MoneyValue resourceFeeTotal;
+        fabrication::NumberValue rplFeeHours;
+        fabrication::ChoiceValue rplFeeMethod;
+        fabrication::NumberValue rplFeeModules;
+        fabrication::MoneyValue rplFeeRate;
+        fabrication::MoneyValue rplFeeRounding;
+        fabrication::MoneyValue rplFeeTotal;
+        fabrication::BooleanValue svtsCompliance;
+        fabrication::NumberValue svtsComplianceFeeHours;
+        fabrication::ChoiceValue svtsComplianceFeeMethod;
+        fabrication::NumberValue svtsComplianceFeeModules;
+        fabrication::MoneyValue svtsComplianceFeeRate;
+        fabrication::MoneyValue svtsComplianceFeeRounding;
+        fabrication::MoneyValue svtsComplianceFeeTotal;
+        fabrication::MoneyValue total;
+        fabrication::NumberValue totalHours;
+        fabrication::NumberValue totalModules;
+        fabrication::NumberValue tuitionFeeHours;
+        fabrication::ChoiceValue tuitionFeeMethod;
+        fabrication::NumberValue tuitionFeeModules;
+        fabrication::MoneyValue tuitionFeeRate;
+        fabrication::MoneyValue tuitionFeeRounding;
+        fabrication::MoneyValue tuitionFeeTotal;
+    };
+
+    // The row of StatementOfParticipation that extends this one.
+    class Participation : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit Participation(EventAlter& parent);
+        ~Participation() override;
+
+        fabrication::IdentifierValue number;
+    };
+
+    // A row of UnitOfStudyEvent that belongs to this one.
+    class UnitOfStudy : public fabrication::RecordChild<EventAlter> {
+    public:
+        // The row of VetFeeHelpInUnitOfStudy that extends this one.
+        class VetFeeHelpIn : public fabrication::RecordExtend<UnitOfStudy> {
+        public:
+            explicit VetFeeHelpIn(UnitOfStudy& parent);
+            ~VetFeeHelpIn() override;
+
+            fabrication::BooleanValue creditTransfer;
+            fabrication::MoneyValue debt;
+            fabrication::MoneyValue loan;
+            fabrication::MoneyValue loanFee;
+            fabrication::MoneyValue tuitionFee;
+            fabrication::MoneyValue upfrontPayment;
+        };
+
+        // Brings the row of UnitOfStudyEnrolment that unitOfStudyEnrolment refers to up to date when this row is saved.
+        class UnitOfStudyEnrolmentAffect : public fabrication::RecordAffect<UnitOfStudy> {
+        public:
+            UnitOfStudyEnrolmentAffect(UnitOfStudy& owner, fabrication::ReferValue& refer);
+            ~UnitOfStudyEnrolmentAffect() override;
+        };
+
+        explicit UnitOfStudy(EventAlter& parent);
+        ~UnitOfStudy() override;
+
+        VetFeeHelpIn vetFeeHelpIn;
+        fabrication::DateValue censusDate;
+        fabrication::ChoiceValue mark;
+        fabrication::DateValue proposedEndDate;
+        fabrication::DateValue proposedStartDate;
+        UnitOfStudyEnrolmentRefer unitOfStudyEnrolment;
+        UnitOfStudyEnrolmentAffect unitOfStudyEnrolmentAffect;
+    };
+
+    // The row of VetFeeHelpCan that extends this one.
+    class VetFeeHelpCan : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit VetFeeHelpCan(EventAlter& parent);
+        ~VetFeeHelpCan() override;
+
+        fabrication::ReferValue in;
+    };
+
+    // The row of VetFeeHelpIn that extends this one.
+    class VetFeeHelpIn : public fabrication::RecordExtend<EventAlter> {
+    public:
+        explicit VetFeeHelpIn(EventAlter& parent);
+        ~VetFeeHelpIn() override;
+
+        fabrication::DateValue censusDate;
+        fabrication::MoneyValue debtTotal;
+        fabrication::BooleanValue loanFeeAdded;
+        fabrication::PercentValue loanFeePercent;
+        fabrication::MoneyValue loanFeeTotal;
+        fabrication::MoneyValue loanTotal;
+        fabrication::MoneyValue tuitionFeeTotal;
+        fabrication::MoneyValue upfrontPaymentTotal;
+    };
+
+    // Brings the row of Enrolment that enrolment refers to up to date when this row is saved.
+    class EnrolmentAffect : public fabrication::RecordAffect<EventAlter> {
+    public:
+        EnrolmentAffect(EventAlter& owner, fabrication::ReferValue& refer);
+        ~EnrolmentAffect() override;
+    };
+
+    // Brings the row of Placement that placement refers to up to date when this row is saved.
+    class PlacementAffect : public fabrication::RecordAffect<EventAlter> {
+    public:
+        PlacementAffect(EventAlter& owner, fabrication::ReferValue& refer);
+        ~PlacementAffect() override;
+    };
+
+    EventAlter();
+    ~EventAlter() override;
+
+    Transcript transcript;
+    AdministrationPayment administrationPayment;
+    Certificate certificate;
+    fabrication::RecordChildren<EventAlter, Employer> employers;
+    fabrication::RecordChildren<EventAlter, Reference> references;
+    Task task;
+    Invoice invoice;
+    Letter letter;
+    fabrication::RecordChildren<EventAlter, Module> modules;
+    PlacementHours placementHours;
+    EmploymentSurvey employmentSurvey;
+    ReceivePayment receivePayment;
+    RefresherLetter refresherLetter;
+    Sent sent;
+    Statement statement;
+    Attendance attendance;
+    StatementOfFees statementOfFees;
+    Participation participation;
+    fabrication::RecordChildren<EventAlter, UnitOfStudy> unitsOfStudy;
+    VetFeeHelpCan vetFeeHelpCan;
+    VetFeeHelpIn vetFeeHelpIn;
+    ArchiveBoxRefer archiveBox;
+    TrainerRefer assignTrainer;
+    fabrication::ReferValue bulk;
+    CancellationReasonRefer cancellationReason;
+    fabrication::MemoValue comment;
+    fabrication::ChoiceValue completionType;
+    UserRefer createdBy;
+    fabrication::DateValue date;
+    EnrolmentRefer enrolment;
+    EnrolmentAffect enrolmentAffect;
+    UserRefer modifiedBy;
+    PlacementRefer placement;
+    PlacementAffect placementAffect;
+    fabrication::DateValue proposedCommencementDate;
+    fabrication::DateValue proposedCompletionDate;
+    fabrication::ChoiceValue studentContributionFeeMethod;
+    fabrication::MoneyValue studentContributionFeeRate;
+    fabrication::MoneyValue studentContributionFeeTotal;
+    fabrication::StringValue subject;
+    TrainerRefer trainer;
+    fabrication::ChoiceValue type;
 };

@@ -1,0 +1,160 @@
+// Benchmark (not a test), on MariaDB and on PostgreSQL: 100,000 new persons saved through the
+// person's record class, 1,000 a transaction, each save rebuilding the person's name words (the
+// Word look-up and insert of each new word, the PersonNames rows); the names are drawn from 2,000
+// surnames and 1,000 given names. Then the person search of the reference entries over what the
+// saves made: two words, the first 10 rows, the least elapsed time of eleven runs. The database
+// is the application's, made by the creation job over the schema defined in memory; the servers
+// are those tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchSchema.h"
+#include "BenchServers.h"
+#include "core/comCritical.h"
+#include "creation/CreateDatabaseJob.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/Records.h"
+#include "records/Names.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+
+namespace {
+
+constexpr int Persons = 100000;
+constexpr int PerTransaction = 1000;
+constexpr int Rounds = 11;
+
+using bench::Server;
+
+const Server servers[] = {
+    {"MariaDB", "VANTO_TEST_MARIADB_SOCKET", bench::mariaDB, nullptr},
+    {"PostgreSQL", "VANTO_TEST_PGSQL_SOCKET_DIR", bench::postgreSQL, nullptr},
+};
+
+std::vector<std::string> combined(const std::vector<const char*>& heads, const std::vector<const char*>& tails)
+{
+    std::vector<std::string> words;
+    for (const char* head : heads)
+        for (const char* tail : tails)
+            words.push_back(std::string(head) + tail);
+    return words;
+}
+
+// 50 x 40 surnames and 40 x 25 given names, letters only.
+const std::vector<std::string> surnames =
+    combined({"Smi", "Jon", "Wil", "Bro", "Tay", "And", "Tho", "Whi", "Mar", "Pat", "Tan", "Har", "Mac",
+              "Kel", "Kin", "Lee", "Wal", "Rob", "You", "Ryn", "Cla", "Gre", "Hal", "Woo", "Mor", "Bak",
+              "Cam", "Eva", "Tur", "Ste", "Col", "Ros", "Hug", "Mit", "Ric", "Edw", "Gra", "Rus", "Ken",
+              "Fer", "Bel", "Dun", "Fox", "Gil", "Ive", "Jam", "Nol", "Orr", "Pen", "Qui"},
+             {"th",     "es",    "son",    "wn",   "lor",  "erson", "mas",   "te",    "tin",   "mpson",
+              "nguyen", "ris",   "donald", "ly",   "g",    "ton",   "ker",   "erts",  "ng",    "an",
+              "rke",    "en",    "l",      "ds",   "gan",  "ford",  "ley",   "well",  "by",    "more",
+              "wood",   "field", "hurst",  "wick", "dale", "ham",   "ridge", "stone", "worth", "croft"});
+const std::vector<std::string> givens =
+    combined({"Jo", "Ma", "Da", "Sa", "Mi", "Je", "Ch", "Ka", "Li", "Pe", "An", "Ro", "Be", "Em",
+              "Lu", "Ha", "Ol", "Ge", "Ni", "Ra", "Ti", "Vi", "Wi", "Za", "Fr", "Gr", "St", "Cl",
+              "Br", "El", "Al", "Bo", "Ca", "De", "Fa", "Ga", "Ho", "Ia", "Ju", "Ke"},
+             {"hn",  "ry", "vid", "rah", "chael", "ssica", "ris", "te", "sa", "ter", "na", "lia", "mon",
+              "rin", "dy", "ra",  "lo",  "nie",   "ssa",   "ck",  "la", "no", "ve",  "xi", "zo"});
+
+double saveAll(odbc::Database* database)
+{
+    auto start = bench::Clock::now();
+    for (int first = 0; first < Persons; first += PerTransaction) {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(database->alterCommand());
+        for (int i = first; i < first + PerTransaction; ++i) {
+            // A spread that does not follow the order of saving.
+            unsigned mixed = unsigned(i) * 2654435761u;
+            PersonAlter person;
+            person.name.family.set(surnames[mixed % surnames.size()].c_str());
+            person.name.given.set(givens[(mixed >> 12) % givens.size()].c_str());
+            person.name.middle.set("");
+            person.gender.setItem(mixed & 1 ? schema::item::Gender_female : schema::item::Gender_male);
+            person.save(transaction);
+        }
+        transaction.commit();
+    }
+    return bench::seconds(start);
+}
+
+// The search text of the reference entries, its first rows asked for.
+double search(odbc::Database* database, PersonAlter& holder, const char* typed, int& rows, std::string& first)
+{
+    com::AutoreleaseScope scope;
+    fabrication::Names names;
+    names.set(typed);
+    odbc::Command* command = database->queryCommand();
+    com::String sql("select [Person].[_identity]");
+    holder.name.writeSearchColumns(sql);
+    sql.appendText(" from [Person] where ");
+    fabrication::NamesValue::writeWordSearch(sql, names, holder.alias(), command->dbmsKind());
+    holder.name.writeSearchOrder(sql);
+    auto start = bench::Clock::now();
+    std::uint16_t column = 1;
+    holder.name.bindSearchColumns(*command, column);
+    command->executeLimited(sql, 10, 0);
+    rows = 0;
+    while (command->fetch()) {
+        if (rows++ == 0)
+            first = holder.name.surnameFirst().cString();
+    }
+    command->reset();
+    return bench::seconds(start);
+}
+
+void runServer(framework::Framework* schema, const Server& server, const std::string& address)
+{
+    com::Critical critical;
+    const std::string name = "vanto_person_words_bench";
+    bench::createDatabase(server, address, name);
+    {
+        com::AutoreleaseScope scope;
+        com::Retained<odbc::Database> database(
+            odbc::Database::open(&critical, server.connection(address, name).c_str(), "bench"));
+        framework::CreateDatabaseJob(schema, nullptr)
+            .run(database->alterCommand(), com::ProgressBlackHole::progress(), com::String());
+        double saved = saveAll(database);
+        std::printf("%-10s %d persons saved, %d a transaction, in %.2f s\n", server.name, Persons, PerTransaction,
+                    saved);
+        std::printf("%s-save-seconds %.6f\n", server.name, saved);  // tools/bench
+        {
+            com::AutoreleaseScope analyse;
+            database->queryCommand()->execute(
+                bench::isPostgreSQL(server) ? "analyze" : "analyze table [Person], [Word], [PersonNames]");
+        }
+        PersonAlter holder;
+        double slowest = 0;
+        for (const char* typed : {"smi jo", "MAR SA", "wil ch"}) {
+            double best = 1e9;
+            int rows = 0;
+            std::string first;
+            for (int round = 0; round < Rounds; ++round) {
+                double took = search(database, holder, typed, rows, first);
+                best = took < best ? took : best;
+            }
+            if (rows != 10)
+                throw e::Failure("fewer than 10 rows found");
+            std::printf("%-10s \"%s\": first %d rows (from %s) in %.2f ms, best of %d\n", server.name, typed, rows,
+                        first.c_str(), best * 1000, Rounds);
+            slowest = best > slowest ? best : slowest;
+        }
+        std::printf("%s-word-search-seconds %.6f\n", server.name, slowest);  // tools/bench
+    }
+    bench::dropDatabase(server, address, name);
+}
+
+}  // namespace
+
+int main()
+{
+    com::Process process;
+    com::AutoreleaseRoot root;
+    com::Retained<cat::Schema> catalogue;
+    com::Retained<framework::Framework> schema = bench::defineSchema(catalogue, [](auto define) { define(); });
+    return bench::onEachServer(
+        servers, [&](const Server& server, const std::string& address) { runServer(schema, server, address); });
+}

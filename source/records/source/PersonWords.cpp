@@ -1,0 +1,144 @@
+// The index of a person's name words, rebuilt on every save of the person before its row is
+// written: one PersonNames row for each distinct word of the names, each referring to the shared
+// Word row of that text, which the save adds when no person has used the word before.
+
+#include "recordclasses/PersonWords.h"
+
+#include <vector>
+
+#include "core/comException.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcException.h"
+#include "recordclasses/Records.h"
+#include "records/Names.h"
+
+namespace {
+
+using Name = PersonAlter::Name;
+
+// The row of the list that already holds the word, ignoring case.
+Name* rowOfWord(fabrication::RecordChildren<PersonAlter, Name>& names, const com::String& word)
+{
+    fabrication::RecordChildren<PersonAlter, Name>::Iterate walk(names);
+    while (Name* row = walk.next())
+        if (!row->word.isNull() && row->word.word.displayText().equalsIgnoringCase(word))
+            return row;
+    return nullptr;
+}
+
+void executeAndClose(odbc::Command& command, const com::String& sql)
+{
+    if (sql.isEmpty())
+        return;
+    command.execute(sql);
+    command.reset();
+}
+
+// After another transaction inserted the word first: its row, read so that the other's commit is
+// seen. False when there is none after all.
+bool readCommittedWord(odbc::Command& command, WordAlter& scratch)
+{
+    std::uint16_t parameter = 0;
+    scratch.word.bindParameter(command, parameter);
+    command.execute(PersonWords::lockingRead(command.dbmsKind()));
+    if (!command.fetch()) {
+        command.reset();
+        return false;
+    }
+    std::uint16_t column = 0;
+    command.getInteger(++column, scratch.identityBuffer());
+    command.getInteger(++column, scratch.rowVersion());
+    scratch.word.getData(command, column);
+    command.reset();
+    scratch.setPresent(true);
+    return true;
+}
+
+// The Word row of the scratch record's text: found, or inserted in the transaction.
+void findOrAddWord(odbc::Transaction& transaction, WordAlter& scratch)
+{
+    odbc::Command& command = *transaction.command();
+    if (scratch.loadByValueUsing(&command, scratch.word))
+        return;
+    const std::int32_t kind = command.dbmsKind();
+    executeAndClose(command, PersonWords::savepoint(kind));
+    try {
+        scratch.save(transaction);
+    } catch (e::Duplicate&) {
+        // Another save added the same word since the look-up and has committed (the insert waited
+        // for it): this save goes on over that row.
+        executeAndClose(command, PersonWords::rollbackToSavepoint(kind));
+        com::String word = scratch.word.displayText();
+        scratch.reset();
+        scratch.word.set(word);
+        if (!readCommittedWord(command, scratch))
+            throw;
+        return;
+    }
+    executeAndClose(command, PersonWords::releaseSavepoint(kind));
+}
+
+}  // namespace
+
+com::String PersonWords::savepoint(std::int32_t dbmsKind)
+{
+    return dbmsKind == odbc::SqlServer ? "save transaction person_word" : "savepoint person_word";
+}
+
+com::String PersonWords::rollbackToSavepoint(std::int32_t dbmsKind)
+{
+    return dbmsKind == odbc::SqlServer ? "rollback transaction person_word" : "rollback to savepoint person_word";
+}
+
+com::String PersonWords::releaseSavepoint(std::int32_t dbmsKind)
+{
+    return dbmsKind == odbc::SqlServer ? com::String() : com::String("release savepoint person_word");
+}
+
+com::String PersonWords::lockingRead(std::int32_t dbmsKind)
+{
+    switch (dbmsKind) {
+    case odbc::MySql: return "select [_identity], [_ordinal], [word] from [Word] where [word] = ? lock in share mode";
+    case odbc::PostgreSql: return "select [_identity], [_ordinal], [word] from [Word] where [word] = ? for share";
+    case odbc::SqlServer: return "select [_identity], [_ordinal], [word] from [Word] with (holdlock) where [word] = ?";
+    case odbc::Firebird: return "select [_identity], [_ordinal], [word] from [Word] where [word] = ? with lock";
+    default: return "select [_identity], [_ordinal], [word] from [Word] where [word] = ?";
+    }
+}
+
+void PersonAlter::beforeSave(odbc::Transaction& transaction)
+{
+    // A row that was never saved is left from a save that failed, whose Word row may have gone with
+    // it, or from a row deleted at the last save: it goes, and its word is looked up again.
+    std::vector<Name*> unsaved;
+    fabrication::RecordChildren<PersonAlter, Name>::Iterate walk(names);
+    while (Name* row = walk.next()) {
+        row->record().setPresent(false);
+        if (row->record().isNew())
+            unsaved.push_back(row);
+    }
+    for (Name* row : unsaved)
+        names.Children::remove(row);
+
+    fabrication::Names words;
+    words.set(name.surnameFirst());
+    WordAlter scratch;
+    fabrication::Names::Iterate each(words);
+    com::String word;
+    while (each.next(word)) {
+        scratch.reset();
+        // The text as the column keeps it: a word longer than the column is cut to its length, so
+        // that two such words with the same beginning share one row.
+        scratch.word.set(word);
+        word = scratch.word.displayText();
+        if (Name* row = rowOfWord(names, word)) {
+            row->record().setPresent(true);
+            continue;
+        }
+        findOrAddWord(transaction, scratch);
+        com::Retained<Name> row;
+        row.adopt(static_cast<Name*>(names.newChild()));
+        row->word.set(scratch);
+        names.add(row.get());
+    }
+}
