@@ -60,7 +60,17 @@ void EntryPage::didBecomeFore()
     }
 }
 
-void EntryPage::focusDidChange(qv::Glyph*) { _focusEntry = nullptr; }
+void EntryPage::focusDidChange(qv::Glyph* glyph)
+{
+    _focusEntry = nullptr;
+    qv::Grid* grid = nullptr;
+    if (glyph == nullptr || !glyph->asGrid(grid))
+        return;
+    for (Entry* entry = first(); entry != nullptr; entry = entry->next())
+        if (entry->ownsGrid(grid))
+            if (auto* owner = dynamic_cast<GridEntry*>(entry))
+                owner->focusReported();
+}
 
 qv::Document* EntryPage::makeDocument(qv::Glyph*& focus)
 {

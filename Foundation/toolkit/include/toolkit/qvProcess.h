@@ -35,6 +35,7 @@ public:
     const com::String& name() const { return _name; }
     // A given answer must be valid ("answer").
     void setCompletion(const Page::Completion& completion, com::Object* answer);
+    bool hasCompletion() const { return !_completion.isEmpty(); }
     // Asserts "_parent==0".
     void setPageToBecomeForeOnCompletion(PageToBecomeFore* target);
     PageToBecomeFore* pageToBecomeForeOnCompletion() const { return _pageToBecomeFore; }

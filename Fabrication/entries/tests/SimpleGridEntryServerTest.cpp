@@ -1,0 +1,489 @@
+// Record grids on real servers, shown in a headless page window: paging by 100 rows with the
+// pager's windows of page numbers, the row limit and "More...", the archived tick, the sort menu
+// and its setting, the grid menu's links and short cuts, and a record handed back by a page
+// started from the grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PageTestSupport.h"
+#include "entries/SimpleGridEntry.h"
+#include "records/Query.h"
+#include "values/varVariable.h"
+
+namespace {
+
+using namespace entriestest;
+using fabrication::GridLinkRights;
+
+struct AgentQuery : fabrication::Query {
+    explicit AgentQuery(Schema& schema) : Query(schema.agent), name(*this, schema.name), note(*this, schema.note) {}
+    fabrication::StringValue name;
+    fabrication::StringValue note;
+};
+
+// A grid whose hooks count their calls; adding starts the agent's edit page.
+class AgentGrid : public fabrication::SimpleGridEntry {
+public:
+    AgentGrid(fabrication::EntryPage& page, Schema& schema, AgentQuery& query, const GridLinkRights& rights, int mode,
+              int limit)
+        : SimpleGridEntry(page, com::String("{Agent}"), query, rights, mode, limit), _schema(schema)
+    {
+        addColumn(query.name);
+        addColumn(query.note);
+    }
+    void addRecord(var::Identity* identity) override
+    {
+        ++adds;
+        startEdit(identity, nullptr);
+    }
+    void editRecord(var::Identity* identity) override { edited.push_back(identity->identity()); }
+    void deleteRecord(var::Identity* identity) override { deleted.push_back({identity->identity()}); }
+    void deleteRecords(adt::Set<unsigned int>* identities) override
+    {
+        std::vector<int> all;
+        adt::Set<unsigned int>::Iterate each(identities);
+        unsigned int identity = 0;
+        while (each.next(identity))
+            all.push_back(int(identity));
+        deleted.push_back(all);
+    }
+    void recordReturned(var::Identity* identity) override { returned.push_back(identity->identity()); }
+    void customAction() override { ++more; }
+    // An edit page for an agent started as if for the table given.
+    void startEdit(var::Identity* identity, framework::ModelOfTable* table)
+    {
+        com::Retained<AgentEditPage> page;
+        page.adopt(new AgentEditPage(_schema));
+        page->setIdentity(identity);
+        editPage = page;
+        if (table != nullptr)
+            startPageFor(table, identity, page);
+        else
+            startPage(page);
+    }
+
+    int adds = 0;
+    int more = 0;
+    std::vector<int> edited;
+    std::vector<std::vector<int>> deleted;
+    std::vector<int> returned;
+    com::Retained<AgentEditPage> editPage;
+
+private:
+    Schema& _schema;
+};
+
+class AgentGridPage : public fabrication::EntryPage {
+public:
+    AgentGridPage(Schema& schema, const GridLinkRights& rights, int mode, int limit)
+        : EntryPage(com::String("Agents")), query(schema),
+          byName(query, com::String("Name"), com::Atom::intern("name")), nameTerm(byName, query.name),
+          byNote(query, com::String("Note"), com::Atom::intern("note")), noteTerm(byNote, query.note),
+          grid(*this, schema, query, rights, mode, limit)
+    {}
+    void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    AgentQuery query;
+    fabrication::Sort byName;
+    fabrication::SortBy nameTerm;
+    fabrication::Sort byNote;
+    fabrication::SortBy noteTerm;
+    AgentGrid grid;
+};
+
+class SimpleGridEntryServerTest : public PageServerTest {
+protected:
+    AgentGridPage* open(int limit = 0, int mode = 1, const GridLinkRights& rights = GridLinkRights::allLinks,
+                        bool showNow = true)
+    {
+        page.adopt(new AgentGridPage(schema, rights, mode, limit));
+        if (showNow)
+            show(page);
+        return page;
+    }
+    // Agents "Agent 00001" upwards, their notes counting down, so the two sorts differ.
+    void insertAgents(int from, int count)
+    {
+        for (int start = from; start < from + count; start += 500) {
+            std::string sql = "insert into [Agent] ([_ordinal], [name], [note]) values ";
+            for (int i = start; i < std::min(from + count, start + 500); ++i) {
+                char row[80];
+                std::snprintf(row, sizeof row, "%s(1, 'Agent %05d', 'n%05d')", i == start ? "" : ", ", i, 99999 - i);
+                sql += row;
+            }
+            run(sql.c_str());
+        }
+    }
+    std::vector<std::string> rows() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : document())
+            if (line.rfind("Agent ", 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+    std::vector<std::string> pagers() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : document())
+            if (line.rfind("Page ", 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+    int line(const std::string& text) const
+    {
+        std::vector<std::string> lines = document();
+        auto at = std::find(lines.begin(), lines.end(), text);
+        return at == lines.end() ? -1 : int(at - lines.begin());
+    }
+    void goTo(int index)
+    {
+        page->grid.goToPage(index);
+        pump();
+    }
+    bool hasMenuLine(const std::string& text) const
+    {
+        std::vector<std::string> lines = menuLines();
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+    // Selects the record rows at these positions of the grid, as the user would.
+    void selectRows(std::initializer_list<int> positions)
+    {
+        qv::Grid* grid = page->grid.grid();
+        int index = 0;
+        for (qv::Block* block = grid->firstBlock(); block != nullptr; block = block->nextBlock()) {
+            if (!block->isRow())
+                continue;
+            grid->setBlockSelected(block, std::find(positions.begin(), positions.end(), index) != positions.end());
+            ++index;
+        }
+        grid->selectionDidChange();
+        pump();
+    }
+    int agent(const char* name)
+    {
+        return std::stoi(
+            single((std::string("select [_identity] from [Agent] where [name] = '") + name + "'").c_str()));
+    }
+
+    com::Retained<AgentGridPage> page;
+};
+
+TEST_P(SimpleGridEntryServerTest, NothingFoundShowsThePluralWithoutAHeader)
+{
+    open();
+    EXPECT_NE(-1, line("No Agents found."));
+    EXPECT_EQ(-1, line("Name|Note"));
+    EXPECT_TRUE(pagers().empty());
+    EXPECT_FALSE(page->grid.hasRecordRows());
+}
+
+TEST_P(SimpleGridEntryServerTest, AFullFirstPageLearnsThePagesOnlyWhenThereAreMore)
+{
+    insertAgents(1, 100);
+    open();
+    EXPECT_EQ(100u, rows().size());
+    EXPECT_TRUE(pagers().empty());
+    EXPECT_EQ(0, page->grid.pageCount());
+
+    insertAgents(101, 1);
+    page->refresh();
+    pump();
+    const std::string pager = "Page 1 of 2: First Previous 1 [2] [Next] [Last].";
+    ASSERT_EQ((std::vector<std::string>{pager, pager}), pagers());
+    // Above the header and below the rows.
+    EXPECT_EQ(line("Name|Note") - 1, line(pager));
+    EXPECT_EQ(pager, document().back());
+
+    click("Next");
+    ASSERT_EQ((std::vector<std::string>{"Agent 00101|n99898"}), rows());
+    EXPECT_EQ("Page 2 of 2: [First] [Previous] [1] 2 Next Last.", pagers().front());
+}
+
+TEST_P(SimpleGridEntryServerTest, ThePagerShowsNineNumbersAroundThePageAndFollowsDeletions)
+{
+    insertAgents(1, 3000);
+    open();
+    page->refresh();
+    pump();
+    EXPECT_EQ("Page 1 of 30: First Previous 1 [2] [3] [4] [5] [6] [7] [8] [9] [Next] [Last].", pagers().front());
+    goTo(19);
+    EXPECT_EQ("Page 20 of 30: [First] [Previous] [16] [17] [18] [19] 20 [21] [22] [23] [24] [Next] [Last].",
+              pagers().front());
+    EXPECT_EQ("Agent 01901|n98098", rows().front());
+    goTo(28);
+    EXPECT_EQ("Page 29 of 30: [First] [Previous] [25] [26] [27] [28] 29 [30] [Next] [Last].", pagers().front());
+    click("Last");
+    EXPECT_EQ("Page 30 of 30: [First] [Previous] [26] [27] [28] [29] 30 Next Last.", pagers().front());
+    EXPECT_EQ("Agent 03000|n96999", rows().back());
+
+    run("delete from [Agent] where [name] > 'Agent 02850'");
+    page->refresh();
+    pump();
+    EXPECT_EQ(28, page->grid.pageIndex());
+    EXPECT_EQ("Page 29 of 29: [First] [Previous] [25] [26] [27] [28] 29 Next Last.", pagers().front());
+    EXPECT_EQ("Agent 02850|n97149", rows().back());
+}
+
+TEST_P(SimpleGridEntryServerTest, ARowLimitEndsWithMoreOnlyWhenThereAreMore)
+{
+    insertAgents(1, 7);
+    open(5);
+    page->grid.setColumnVisible(page->query.note, false);
+    page->refresh();
+    pump();
+    EXPECT_EQ(5u, rows().size());
+    EXPECT_EQ("Agent 00005", rows().back());
+    EXPECT_EQ("[More...]", document().back());
+    // The hidden column still counts in the span of the "More..." cell.
+    qv::Block* last = page->grid.grid()->lastBlock();
+    ASSERT_NE(nullptr, last->firstCell());
+    EXPECT_EQ(2, last->firstCell()->columns());
+    click("More...");
+    EXPECT_EQ(1, page->grid.more);
+
+    run("delete from [Agent] where [name] > 'Agent 00005'");
+    page->refresh();
+    pump();
+    EXPECT_EQ(5u, rows().size());
+    EXPECT_EQ(-1, line("[More...]"));
+}
+
+TEST_P(SimpleGridEntryServerTest, TheRecordCountEndsThePagerOfASinglePage)
+{
+    insertAgents(1, 1);
+    open(0, 1, GridLinkRights::allLinks, false);
+    page->grid.setShowRecordCount(true);
+    show(page);
+    EXPECT_EQ("Page 1 of 1: First Previous 1 Next Last, 1 record.", pagers().front());
+    insertAgents(2, 6);
+    page->refresh();
+    pump();
+    EXPECT_EQ("Page 1 of 1: First Previous 1 Next Last, 7 records.", pagers().front());
+}
+
+TEST_P(SimpleGridEntryServerTest, ASortSettingIsRestoredAndAStaleOneFallsBackToTheFirstSort)
+{
+    insertAgents(1, 3);
+    open(0, 1, GridLinkRights::allLinks, false);
+    page->grid.setStringSetting("sortBy", com::String("note"));
+    show(page);
+    EXPECT_EQ("Agent 00003|n99996", rows().front());
+    // The choice made in the menu is stored and survives the rebuilds.
+    page->grid.sortOption().selectByValue(0);
+    page->grid.sortChanged();
+    pump();
+    com::String stored;
+    ASSERT_TRUE(page->grid.getStringSetting(stored, "sortBy"));
+    EXPECT_EQ("name", text(stored));
+    page->refresh();
+    pump();
+    EXPECT_EQ("Agent 00001|n99998", rows().front());
+
+    open(0, 1, GridLinkRights::allLinks, false);
+    page->grid.setStringSetting("sortBy", com::String("no such sort here"));
+    show(page);
+    EXPECT_EQ("Agent 00001|n99998", rows().front());
+    EXPECT_EQ(page->grid.currentSort(), &page->byName);
+}
+
+TEST_P(SimpleGridEntryServerTest, LinkTextsFollowTheItemNameAndTheSelection)
+{
+    struct Case {
+        const char* name;
+        const char* add;
+    } cases[] = {{"{Agent}", "Add {a Agent}"},
+                 {"Invoice", "Add an Invoice"},
+                 {"Hour", "Add an Hour"},
+                 {"Unit", "Add an Unit"},
+                 {"Student", "Add a Student"}};
+    for (const Case& each : cases)
+        EXPECT_EQ(each.add, text(fabrication::SimpleGridEntry::addText(com::String(each.name))));
+    EXPECT_EQ("Select highlighted {Agent|s}",
+              text(fabrication::SimpleGridEntry::patternText(com::String("Select {}"), com::String("{Agent}"), true)));
+
+    insertAgents(1, 5);
+    open(0, 0);
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    selectRows({1});
+    ASSERT_NE(nullptr, findLink("Delete Agent"));
+    EXPECT_TRUE(findLink("Delete Agent")->isEnabled());
+    EXPECT_TRUE(findLink("Edit Agent")->isEnabled());
+    control('E');
+    EXPECT_EQ((std::vector<int>{agent("Agent 00002")}), page->grid.edited);
+    headless->typeKey(46);
+    pump();
+    ASSERT_EQ(1u, page->grid.deleted.size());
+    EXPECT_EQ((std::vector<int>{agent("Agent 00002")}), page->grid.deleted[0]);
+
+    selectRows({0, 2, 4});
+    ASSERT_NE(nullptr, findLink("Delete Agents"));
+    EXPECT_FALSE(findLink("Edit Agent")->isEnabled());
+    click("Delete Agents");
+    ASSERT_EQ(2u, page->grid.deleted.size());
+    EXPECT_EQ(3u, page->grid.deleted[1].size());
+
+    selectRows({});
+    ASSERT_NE(nullptr, findLink("Delete Agents"));
+    EXPECT_FALSE(findLink("Delete Agents")->isEnabled());
+    EXPECT_FALSE(findLink("View Agent")->isEnabled());
+    control('A');
+    EXPECT_EQ(1, page->grid.adds);
+}
+
+TEST_P(SimpleGridEntryServerTest, RightsGreyTheLinksAndAContextLeavesOnlyView)
+{
+    insertAgents(1, 2);
+    open(0, 1, GridLinkRights::noLinks);
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    for (const char* text : {"Add an Agent", "View Agent", "Edit Agent", "Delete Agent"}) {
+        EXPECT_EQ(nullptr, findLink(text)) << text;
+        EXPECT_TRUE(hasMenuLine(text)) << text;
+    }
+    EXPECT_TRUE(hasMenuLine("Sort by: "));
+
+    open(0, 1, GridLinkRights::allLinks, false);
+    page->setContext(fabrication::PageContext::create());
+    show(page);
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    EXPECT_NE(nullptr, findLink("View Agent"));
+    EXPECT_EQ(nullptr, findLink("Add an Agent"));
+    EXPECT_EQ(nullptr, findLink("Edit Agent"));
+    EXPECT_EQ(nullptr, findLink("Delete Agent"));
+}
+
+TEST_P(SimpleGridEntryServerTest, ARecordAddedThroughAStartedPageIsSelectedAfterTheRebuild)
+{
+    insertAgents(1, 3);
+    open();
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    selectRows({2});
+    page->grid.add();
+    pump();
+    ASSERT_EQ(fore(), page->grid.editPage.get());
+    page->grid.editPage->name.text().selectAll();
+    ASSERT_TRUE(page->grid.editPage->name.focus());
+    pump();
+    typeText("Agent 00000");
+    control('S');
+    ASSERT_EQ(fore(), page.get());
+    const int added = agent("Agent 00000");
+    EXPECT_EQ((std::vector<int>{added}), page->grid.returned);
+    int selected = 0;
+    ASSERT_TRUE(page->grid.selectedIdentityNumber(selected));
+    EXPECT_EQ(added, selected);
+
+    // A page about another table is only started: the selection stays.
+    com::Retained<var::Identity> identity = var::Identity::create(0);
+    page->grid.startEdit(identity, schema.office);
+    pump();
+    page->grid.editPage->name.text().selectAll();
+    ASSERT_TRUE(page->grid.editPage->name.focus());
+    pump();
+    typeText("Agent 00009");
+    control('S');
+    ASSERT_EQ(fore(), page.get());
+    EXPECT_EQ(1u, page->grid.returned.size());
+    ASSERT_TRUE(page->grid.selectedIdentityNumber(selected));
+    EXPECT_EQ(added, selected);
+}
+
+ODBC_ON_BOTH_SERVERS(SimpleGridEntryServerTest);
+
+// ---- Archived rows -----------------------------------------------------------------------------
+
+struct Archive {
+    framework::ModelOfTable* broker = [] {
+        framework::ModelOfTable* made = schematest::makeTable("Broker", true, true);
+        made->setTitle("Broker");
+        return made;
+    }();
+    framework::ModelOfTableString* name = Schema::stringField(broker, "name", "Name", false, false);
+};
+
+struct BrokerQuery : fabrication::Query {
+    explicit BrokerQuery(Archive& archive) : Query(archive.broker), name(*this, archive.name) {}
+    fabrication::StringValue name;
+};
+
+class BrokerPage : public fabrication::EntryPage {
+public:
+    explicit BrokerPage(Archive& archive)
+        : EntryPage(com::String("Brokers")), query(archive), byName(query), nameTerm(byName, query.name),
+          grid(*this, com::String("{Broker}"), query, GridLinkRights::allLinks, 1, 0)
+    {
+        grid.addColumn(query.name);
+    }
+    void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    BrokerQuery query;
+    fabrication::Sort byName;
+    fabrication::SortBy nameTerm;
+    fabrication::SimpleGridEntry grid;
+};
+
+class ArchivedGridServerTest : public SimpleGridEntryServerTest {
+protected:
+    void SetUp() override
+    {
+        SimpleGridEntryServerTest::SetUp();
+        odbc::Command* command = database->queryCommand();
+        recordtest::createTable(*command, isMariaDB(), "Broker",
+                                isMariaDB() ? "[_archived] datetime null, [name] varchar(40) not null"
+                                            : "[_archived] timestamp null, [name] varchar(40) not null",
+                                true);
+        run("insert into [Broker] ([_ordinal], [name]) values (1, 'Able'), (1, 'Cole')");
+        run("insert into [Broker] ([_ordinal], [name], [_archived]) values (1, 'Baker', '2024-01-02 03:04:05')");
+        brokers.adopt(new BrokerPage(archive));
+    }
+    void TearDown() override
+    {
+        brokers.clear();
+        SimpleGridEntryServerTest::TearDown();
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : document())
+            if (line == "Able" || line == "Baker" || line == "Cole")
+                found.push_back(line);
+        return found;
+    }
+
+    Archive archive;
+    com::Retained<BrokerPage> brokers;
+};
+
+TEST_P(ArchivedGridServerTest, TheTickShowsAndHidesArchivedRowsAndAKeptOneStays)
+{
+    show(brokers);
+    EXPECT_EQ((std::vector<std::string>{"Able", "Cole"}), names());
+    ASSERT_TRUE(brokers->grid.focusGrid());
+    pump();
+    EXPECT_TRUE(hasMenuLine(" Show Archived?")) << ::testing::PrintToString(menuLines());
+
+    brokers->grid.setArchivedTicked(true);
+    brokers->grid.archivedChanged();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Able", "Baker", "Cole"}), names());
+    brokers->grid.setArchivedTicked(false);
+    brokers->grid.archivedChanged();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Able", "Cole"}), names());
+
+    brokers->grid.setKeptIdentity(std::stoi(single("select [_identity] from [Broker] where [name] = 'Baker'")));
+    brokers->refresh();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"Able", "Baker", "Cole"}), names());
+    // The restriction belongs to one write: the Query's own conditions are as before.
+    EXPECT_EQ(nullptr, static_cast<fabrication::Where&>(brokers->query).Rules::first());
+}
+
+ODBC_ON_BOTH_SERVERS(ArchivedGridServerTest);
+
+}  // namespace
