@@ -1,5 +1,6 @@
 #include "entries/GridEntry.h"
 
+#include <cstring>
 #include <string_view>
 #include <typeinfo>
 
@@ -45,6 +46,40 @@ void GridEntry::setGrid(qv::Grid* grid, bool write)
         GridWriter writer(*this);
         writeGrid(writer);
     }
+}
+
+com::String GridEntry::addText(const com::String& name)
+{
+    const char first = name.isEmpty() ? 0 : name.text()[0];
+    if (first == '{')
+        return com::String::formatted("Add {a %s", name.text() + 1);
+    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
+        return com::String::formatted("Add an %s", name.text());
+    return com::String::formatted("Add a %s", name.text());
+}
+
+com::String GridEntry::addOfKindText(const com::String& kindName, const com::String& name)
+{
+    const char first = kindName.isEmpty() ? 0 : kindName.text()[0];
+    if (first == '{')
+        return com::String::formatted("Add {a %s %s", kindName.text() + 1, name.text());
+    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
+        return com::String::formatted("Add an %s %s", kindName.text(), name.text());
+    return com::String::formatted("Add a %s %s", kindName.text(), name.text());
+}
+
+com::String GridEntry::patternText(const com::String& pattern, const com::String& name, bool plural)
+{
+    const char* text = pattern.text();
+    const char* hole = text != nullptr ? std::strstr(text, "{}") : nullptr;
+    if (hole == nullptr)
+        return pattern;
+    com::String result;
+    result.appendCharacters(text, static_cast<int>(hole - text));
+    result.appendText("highlighted ");
+    result.append(plural ? pluralName(name) : name);
+    result.appendText(hole + 2);
+    return result;
 }
 
 void GridEntry::releaseGrid() { _grid.clear(); }

@@ -1,8 +1,8 @@
 #include "entries/SimpleGridEntry.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "GridSupport.h"
 #include "core/comException.h"
 #include "entries/EntryPage.h"
 #include "entries/GridWriter.h"
@@ -18,32 +18,6 @@
 namespace fabrication {
 
 namespace {
-
-constexpr int CtrlA = 16449;
-constexpr int CtrlE = 16453;
-constexpr int DeleteKey = 46;
-
-// Sets a member for the length of a call and puts the previous value back however the call ends,
-// so that nested adds restore each other.
-template <class T>
-class CurrentFor : public com::DisableCopying {
-public:
-    CurrentFor(com::Retained<T>& slot, T* value) : _slot(slot), _previous(slot) { _slot = value; }
-    ~CurrentFor() override { _slot = _previous; }
-
-private:
-    com::Retained<T>& _slot;
-    com::Retained<T> _previous;
-};
-
-adt::Set<unsigned int>* newSet() { return com::autorelease(new adt::Set<unsigned int>); }
-
-adt::Set<unsigned int>* setOf(std::int32_t identity)
-{
-    adt::Set<unsigned int>* set = newSet();
-    set->insert(static_cast<unsigned int>(identity));
-    return set;
-}
 
 // The archived restriction of one write: the rules it adds to the Query are taken out again
 // however the write ends, so that the Query's own conditions stay as they were.
@@ -409,40 +383,6 @@ void SimpleGridEntry::writeGridMenu(MenuWriter& writer, bool focused)
 void SimpleGridEntry::writeLinks(MenuWriter& writer, const GridLinkRights& rights, bool focused, int selectionState)
 {
     writeStandardLinks(writer, rights, focused, selectionState, false);
-}
-
-com::String SimpleGridEntry::addText(const com::String& name)
-{
-    const char first = name.isEmpty() ? 0 : name.text()[0];
-    if (first == '{')
-        return com::String::formatted("Add {a %s", name.text() + 1);
-    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
-        return com::String::formatted("Add an %s", name.text());
-    return com::String::formatted("Add a %s", name.text());
-}
-
-com::String SimpleGridEntry::addOfKindText(const com::String& kindName, const com::String& name)
-{
-    const char first = kindName.isEmpty() ? 0 : kindName.text()[0];
-    if (first == '{')
-        return com::String::formatted("Add {a %s %s", kindName.text() + 1, name.text());
-    if (std::strchr("AEHIOUaehiou", first) != nullptr && first != 0)
-        return com::String::formatted("Add an %s %s", kindName.text(), name.text());
-    return com::String::formatted("Add a %s %s", kindName.text(), name.text());
-}
-
-com::String SimpleGridEntry::patternText(const com::String& pattern, const com::String& name, bool plural)
-{
-    const char* text = pattern.text();
-    const char* hole = text != nullptr ? std::strstr(text, "{}") : nullptr;
-    if (hole == nullptr)
-        return pattern;
-    com::String result;
-    result.appendCharacters(text, static_cast<int>(hole - text));
-    result.appendText("highlighted ");
-    result.append(plural ? pluralName(name) : name);
-    result.appendText(hole + 2);
-    return result;
 }
 
 void SimpleGridEntry::writeAddLink(MenuWriter& writer, bool disabled, bool enabled)

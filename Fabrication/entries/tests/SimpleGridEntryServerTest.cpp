@@ -299,9 +299,9 @@ TEST_P(SimpleGridEntryServerTest, LinkTextsFollowTheItemNameAndTheSelection)
                  {"Unit", "Add an Unit"},
                  {"Student", "Add a Student"}};
     for (const Case& each : cases)
-        EXPECT_EQ(each.add, text(fabrication::SimpleGridEntry::addText(com::String(each.name))));
+        EXPECT_EQ(each.add, text(fabrication::GridEntry::addText(com::String(each.name))));
     EXPECT_EQ("Select highlighted {Agent|s}",
-              text(fabrication::SimpleGridEntry::patternText(com::String("Select {}"), com::String("{Agent}"), true)));
+              text(fabrication::GridEntry::patternText(com::String("Select {}"), com::String("{Agent}"), true)));
 
     insertAgents(1, 5);
     open(0, 0);

@@ -40,6 +40,12 @@ public:
     const com::String& itemName() const { return _itemName; }
     // A brace template gets "|s}" for its closing brace, anything else the English plural.
     static com::String pluralName(const com::String& name);
+    // The texts of the links: "Add a %s", "Add an %s" or "Add {a %s" by the name's first character
+    // (so that the localizer chooses the article of a template); a pattern's first "{}" becomes
+    // "highlighted " and the name, plural unless one row is meant.
+    static com::String addText(const com::String& name);
+    static com::String addOfKindText(const com::String& kindName, const com::String& name);
+    static com::String patternText(const com::String& pattern, const com::String& name, bool plural);
     // Takes the grid made for it by a section writer; with `write` its rows are written at once.
     void setGrid(qv::Grid* grid, bool write);
     virtual void releaseGrid();

@@ -192,12 +192,6 @@ public:
     void writeStandardLinks(MenuWriter& writer, const GridLinkRights& rights, bool focused, int selectionState,
                             bool plain);
 
-    // The texts of the links: "Add a %s", "Add an %s" or "Add {a %s" by the name's first character;
-    // a pattern's first "{}" becomes "highlighted " and the name, plural unless one is meant.
-    static com::String addText(const com::String& name);
-    static com::String addOfKindText(const com::String& kindName, const com::String& name);
-    static com::String patternText(const com::String& pattern, const com::String& name, bool plural);
-
 protected:
     // The link actions.
     void addClicked(qv::Link* link) { add(); }
