@@ -15,9 +15,8 @@
 #include <string>
 
 #include "BenchServers.h"
-#include "EntriesTestSupport.h"
+#include "GridTestSupport.h"
 #include "entries/FabricationApplication.h"
-#include "entries/FolderGridEntry.h"
 #include "entries/SectWriter.h"
 #include "entries/SimpleGridEntry.h"
 #include "odbc/odbcCommand.h"
@@ -37,6 +36,9 @@ constexpr int Offices = 200;
 constexpr int AgentsAnOffice = 20;
 constexpr int Rounds = 11;
 
+using entriestest::AgentQuery;
+using entriestest::OfficeAgentQuery;
+using entriestest::OfficeQuery;
 using entriestest::Schema;
 using fabrication::GridLinkRights;
 
@@ -51,44 +53,6 @@ public:
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
     }
     std::string connection;
-};
-
-struct AgentQuery : fabrication::Query {
-    explicit AgentQuery(Schema& schema) : Query(schema.agent), name(*this, schema.name), note(*this, schema.note) {}
-    fabrication::StringValue name;
-    fabrication::StringValue note;
-};
-
-struct OfficeQuery : fabrication::Query {
-    explicit OfficeQuery(Schema& schema) : Query(schema.office), name(*this, schema.officeName) {}
-    fabrication::StringValue name;
-};
-
-struct OfficeAgentQuery : AgentQuery {
-    explicit OfficeAgentQuery(Schema& schema) : AgentQuery(schema), office(*this, schema.agentOffice) {}
-    fabrication::ReferValue office;
-};
-
-class OfficeGrid : public fabrication::FolderGridEntry {
-public:
-    OfficeGrid(fabrication::EntryContainer& root, OfficeQuery& offices, OfficeAgentQuery& agents)
-        : FolderGridEntry(root, com::String("{Office}"), com::String("{Agent}"), offices, agents,
-                          GridLinkRights::allLinks, 0),
-          _agents(agents)
-    {
-        addColumn(offices.name, agents.name);
-        addItemColumn(agents.note);
-    }
-    std::int32_t folderRowIdentity() override
-    {
-        const std::int32_t office = FolderGridEntry::folderRowIdentity();
-        _agents.clear();
-        _agents.addReferEquals(_agents.office, office);
-        return office;
-    }
-
-private:
-    OfficeAgentQuery& _agents;
 };
 
 void fill(odbc::Command* command, bool postgres)
@@ -236,7 +200,7 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         OfficeAgentQuery officeAgents(schema);
         fabrication::Sort byAgent(officeAgents);
         fabrication::SortBy agentTerm(byAgent, officeAgents.name);
-        OfficeGrid folders(root, offices, officeAgents);
+        entriestest::OfficeFolders folders(root, offices, officeAgents);
         const double folder = best([&] {
             folders.setGrid(qv::Grid::create(0), true);
             rows = recordRows(folders.grid());
@@ -245,8 +209,8 @@ void runServer(Schema& schema, const bench::Server& server, const std::string& a
         if (rows != Offices * (AgentsAnOffice + 1))
             throw e::Failure("the folder grid has not every office and agent");
 
-        std::printf("%-10s first page of %d agents (select, count, 100 rows built): %.2f ms, best of %d\n",
-                    server.name, Agents, first * 1000, Rounds);
+        std::printf("%-10s first page of %d agents (select, count, 100 rows built): %.2f ms, best of %d\n", server.name,
+                    Agents, first * 1000, Rounds);
         std::printf("%-10s last page (count, select skipping 99,900 rows, 100 rows built): %.2f ms\n", server.name,
                     last * 1000);
         std::printf("%-10s the 100-row page laid out %.2f ms and painted %.2f ms (1280 x 1024)\n", server.name,

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
+#include "GridTestSupport.h"
 #include "PageTestSupport.h"
-#include "entries/FolderGridEntry.h"
-#include "records/Query.h"
 #include "toolkit/qvPara.h"
 #include "values/varVariable.h"
 
@@ -15,20 +14,6 @@ namespace {
 
 using namespace entriestest;
 using fabrication::GridLinkRights;
-
-struct OfficeQuery : fabrication::Query {
-    explicit OfficeQuery(Schema& schema) : Query(schema.office), name(*this, schema.officeName) {}
-    fabrication::StringValue name;
-};
-
-struct OfficeAgentQuery : fabrication::Query {
-    explicit OfficeAgentQuery(Schema& schema)
-        : Query(schema.agent), name(*this, schema.name), note(*this, schema.note), office(*this, schema.agentOffice)
-    {}
-    fabrication::StringValue name;
-    fabrication::StringValue note;
-    fabrication::ReferValue office;
-};
 
 // The agent's edit page started from an office: the new agent joins that office.
 class OfficeAgentEditPage : public AgentEditPage {
@@ -44,24 +29,11 @@ private:
     int _office;
 };
 
-class OfficeGrid : public fabrication::FolderGridEntry {
+class OfficeGrid : public OfficeFolders {
 public:
     OfficeGrid(fabrication::EntryPage& page, Schema& schema, OfficeQuery& offices, OfficeAgentQuery& agents)
-        : FolderGridEntry(page, com::String("{Office}"), com::String("{Agent}"), offices, agents,
-                          GridLinkRights::allLinks, 0),
-          _schema(schema), _agents(agents)
-    {
-        addColumn(offices.name, agents.name);
-        addItemColumn(agents.note);
-    }
-    // Each folder row ties the item Query to its office.
-    std::int32_t folderRowIdentity() override
-    {
-        const std::int32_t office = FolderGridEntry::folderRowIdentity();
-        _agents.clear();
-        _agents.addReferEquals(_agents.office, office);
-        return office;
-    }
+        : OfficeFolders(page, offices, agents), _schema(schema)
+    {}
     bool itemsNeedNoFolder() override { return anyFolder; }
     void addItemRecord(var::Identity* folder, var::Identity* identity) override
     {
@@ -94,7 +66,6 @@ public:
 
 private:
     Schema& _schema;
-    OfficeAgentQuery& _agents;
 };
 
 class OfficeGridPage : public fabrication::EntryPage {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "GridTestSupport.h"
 #include "PageTestSupport.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"
@@ -15,12 +16,6 @@ namespace {
 
 using namespace entriestest;
 using fabrication::GridLinkRights;
-
-struct AgentQuery : fabrication::Query {
-    explicit AgentQuery(Schema& schema) : Query(schema.agent), name(*this, schema.name), note(*this, schema.note) {}
-    fabrication::StringValue name;
-    fabrication::StringValue note;
-};
 
 // A grid whose hooks count their calls; adding starts the agent's edit page.
 class AgentGrid : public fabrication::SimpleGridEntry {
@@ -35,8 +30,17 @@ public:
     void addRecord(var::Identity* identity) override
     {
         ++adds;
-        startEdit(identity, nullptr);
+        if (ownCompletion != nullptr) {
+            com::Retained<AgentEditPage> page;
+            page.adopt(new AgentEditPage(_schema));
+            page->setIdentity(identity);
+            editPage = page;
+            startPageWithReturn(page, qv::Page::Completion(ownCompletion, &shelltest::HomePage::completed), identity);
+        } else {
+            startEdit(identity, nullptr);
+        }
     }
+    void viewRecord(var::Identity* identity) override { viewed.push_back(identity->identity()); }
     void editRecord(var::Identity* identity) override { edited.push_back(identity->identity()); }
     void deleteRecord(var::Identity* identity) override { deleted.push_back({identity->identity()}); }
     void deleteRecords(adt::Set<unsigned int>* identities) override
@@ -65,6 +69,8 @@ public:
 
     int adds = 0;
     int more = 0;
+    shelltest::HomePage* ownCompletion = nullptr;
+    std::vector<int> viewed;
     std::vector<int> edited;
     std::vector<std::vector<int>> deleted;
     std::vector<int> returned;
@@ -391,6 +397,31 @@ TEST_P(SimpleGridEntryServerTest, ARecordAddedThroughAStartedPageIsSelectedAfter
     EXPECT_EQ(1u, page->grid.returned.size());
     ASSERT_TRUE(page->grid.selectedIdentityNumber(selected));
     EXPECT_EQ(added, selected);
+}
+
+TEST_P(SimpleGridEntryServerTest, EnterOpensTheRowAndAProcessKeepsItsOwnCompletion)
+{
+    insertAgents(1, 3);
+    open();
+    ASSERT_TRUE(page->grid.focusGrid());
+    pump();
+    selectRows({1});
+    headless->typeKey(13);
+    pump();
+    EXPECT_EQ((std::vector<int>{agent("Agent 00002")}), page->grid.viewed);
+
+    page->grid.ownCompletion = home.get();
+    page->grid.add();
+    pump();
+    ASSERT_EQ(fore(), page->grid.editPage.get());
+    page->grid.editPage->name.text().selectAll();
+    ASSERT_TRUE(page->grid.editPage->name.focus());
+    pump();
+    typeText("Agent 00000");
+    control('S');
+    ASSERT_EQ(fore(), page.get());
+    EXPECT_EQ(1, home->completions);
+    EXPECT_TRUE(page->grid.returned.empty());
 }
 
 ODBC_ON_BOTH_SERVERS(SimpleGridEntryServerTest);
