@@ -239,11 +239,7 @@ TEST_P(FolderGridEntryServerTest, AnAddedItemOrFolderIsSelectedAtItsLevel)
     click("Add an Agent");
     ASSERT_EQ(fore(), page->grid.editPage.get());
     EXPECT_EQ(east, page->grid.addedInto);
-    page->grid.editPage->name.text().selectAll();
-    ASSERT_TRUE(page->grid.editPage->name.focus());
-    pump();
-    typeText("Dee");
-    control('S');
+    saveAgent(page->grid.editPage, "Dee");
     ASSERT_EQ(fore(), page.get());
     const int dee = std::stoi(single("select [_identity] from [Agent] where [name] = 'Dee'"));
     EXPECT_EQ((std::vector<int>{dee}), page->grid.returnedItems);
@@ -254,11 +250,7 @@ TEST_P(FolderGridEntryServerTest, AnAddedItemOrFolderIsSelectedAtItsLevel)
     page->grid.newOffice = office("South");
     page->grid.addFolder();
     pump();
-    page->grid.editPage->name.text().selectAll();
-    ASSERT_TRUE(page->grid.editPage->name.focus());
-    pump();
-    typeText("Eve");
-    control('S');
+    saveAgent(page->grid.editPage, "Eve");
     ASSERT_EQ(fore(), page.get());
     EXPECT_EQ((std::vector<int>{page->grid.newOffice}), page->grid.returnedFolders);
     ASSERT_TRUE(page->grid.selectedFolder(selected));

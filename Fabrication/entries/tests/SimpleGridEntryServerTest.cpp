@@ -372,11 +372,7 @@ TEST_P(SimpleGridEntryServerTest, ARecordAddedThroughAStartedPageIsSelectedAfter
     page->grid.add();
     pump();
     ASSERT_EQ(fore(), page->grid.editPage.get());
-    page->grid.editPage->name.text().selectAll();
-    ASSERT_TRUE(page->grid.editPage->name.focus());
-    pump();
-    typeText("Agent 00000");
-    control('S');
+    saveAgent(page->grid.editPage, "Agent 00000");
     ASSERT_EQ(fore(), page.get());
     const int added = agent("Agent 00000");
     EXPECT_EQ((std::vector<int>{added}), page->grid.returned);
@@ -388,11 +384,7 @@ TEST_P(SimpleGridEntryServerTest, ARecordAddedThroughAStartedPageIsSelectedAfter
     com::Retained<var::Identity> identity = var::Identity::create(0);
     page->grid.startEdit(identity, schema.office);
     pump();
-    page->grid.editPage->name.text().selectAll();
-    ASSERT_TRUE(page->grid.editPage->name.focus());
-    pump();
-    typeText("Agent 00009");
-    control('S');
+    saveAgent(page->grid.editPage, "Agent 00009");
     ASSERT_EQ(fore(), page.get());
     EXPECT_EQ(1u, page->grid.returned.size());
     ASSERT_TRUE(page->grid.selectedIdentityNumber(selected));
@@ -414,11 +406,7 @@ TEST_P(SimpleGridEntryServerTest, EnterOpensTheRowAndAProcessKeepsItsOwnCompleti
     page->grid.add();
     pump();
     ASSERT_EQ(fore(), page->grid.editPage.get());
-    page->grid.editPage->name.text().selectAll();
-    ASSERT_TRUE(page->grid.editPage->name.focus());
-    pump();
-    typeText("Agent 00000");
-    control('S');
+    saveAgent(page->grid.editPage, "Agent 00000");
     ASSERT_EQ(fore(), page.get());
     EXPECT_EQ(1, home->completions);
     EXPECT_TRUE(page->grid.returned.empty());

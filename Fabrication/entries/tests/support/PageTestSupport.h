@@ -312,6 +312,16 @@ protected:
         pump();
         pump();
     }
+    // Types the name into the agent's edit page on show and saves it with Ctrl+S.
+    void saveAgent(AgentEditPage* page, const char* name)
+    {
+        ASSERT_NE(nullptr, page);
+        page->name.text().selectAll();
+        ASSERT_TRUE(page->name.focus());
+        pump();
+        typeText(name);
+        control('S');
+    }
     // Pushes the page on the home page and shows it.
     void show(qv::Page* page)
     {
