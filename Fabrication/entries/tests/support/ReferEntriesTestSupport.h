@@ -16,6 +16,7 @@
 #include "builder/FrameworkBuilder.h"
 #include "entries/ReferEntries.h"
 #include "formula/FunctionLibrary.h"
+#include "records/ChoiceValues.h"
 #include "records/Names.h"
 #include "records/NamesValue.h"
 #include "records/ScalarValues.h"
@@ -63,10 +64,15 @@ struct ReferSchema {
     framework::ModelOfTable* person = Schema::table("Person", "Person");
     framework::ModelOfTableString* personCode = Schema::stringField(person, "code", "Code", true, false);
     framework::ModelOfTableNames* names = nullptr;
+    framework::ModelOfChoice* levels =
+        kindstest::makeChoice("Level", {{{"junior", "Junior", "Jr", "J"}}, {{"senior", "Senior", "Sr", "S"}}});
+    framework::ModelOfTable* grade = Schema::table("Grade", "Grade");
+    framework::ModelOfTableChoice* gradeLevel = kindstest::choiceField(grade, "level", levels);
     framework::ModelOfTable* staff = Schema::table("Staff", "Staff");
     framework::ModelOfTableRefer* staffRegion = Schema::referField(staff, "region", "Region", region);
     framework::ModelOfTableRefer* staffBranch = Schema::referField(staff, "branch", "Branch", branch);
     framework::ModelOfTableRefer* staffPerson = Schema::referField(staff, "person", "Person", person);
+    framework::ModelOfTableRefer* staffGrade = Schema::referField(staff, "grade", "Grade", grade);
 };
 
 struct RegionRefer : fabrication::ReferValue {
@@ -95,14 +101,22 @@ struct PersonRefer : fabrication::ReferValue {
     fabrication::NamesValue names;
 };
 
+struct GradeRefer : fabrication::ReferValue {
+    GradeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* model, ReferSchema& s)
+        : ReferValue(container, model), level(this, s.gradeLevel)
+    {}
+    fabrication::ChoiceValue level;
+};
+
 struct Staff : fabrication::Record {
     explicit Staff(ReferSchema& s)
         : Record(s.staff), region(*this, s.staffRegion, s), branch(*this, s.staffBranch, s),
-          person(*this, s.staffPerson, s)
+          person(*this, s.staffPerson, s), grade(*this, s.staffGrade, s)
     {}
     RegionRefer region;
     BranchRefer branch;
     PersonRefer person;
+    GradeRefer grade;
 };
 
 // The root of the entries: it records what they report and show, and answers the selection page
@@ -139,6 +153,7 @@ protected:
         recordtest::createTable(*command, isMariaDB(), "Person",
                                 "[code] varchar(40) null, [surname] varchar(40) null, [givenName] varchar(40) null, "
                                 "[middleNames] varchar(40) null");
+        recordtest::createTable(*command, isMariaDB(), "Grade", "[level] integer not null");
         recordtest::createTable(*command, isMariaDB(), "Word", "[word] varchar(40) not null");
         recordtest::createTable(*command, isMariaDB(), "PersonNames",
                                 "[person] integer not null, [word] integer not null");
