@@ -361,20 +361,20 @@ void ReferEntry::startSelectionPage()
         default: break;
         }
     }
+    _selectionAnswer = var::Identity::create(identityChosen());
     qv::Page* selection = askParentPageFor(this, SelectionPage, argument);
     if (selection == nullptr) {
         showAttention(com::String("Selection page not available"));
         return;
     }
-    var::Identity* answer = var::Identity::create(identityChosen());
-    startPageWithReturn(selection, qv::Page::Completion(this, &ReferEntry::pickerClosed), answer);
+    startPageWithReturn(selection, qv::Page::Completion(this, &ReferEntry::pickerClosed), _selectionAnswer);
 }
 
-void ReferEntry::pickerClosed(qv::Page*, com::Object* answer, bool& accepted)
+void ReferEntry::pickerClosed(qv::Page*, com::Object* answer, bool&)
 {
     auto* variable = dynamic_cast<var::Variable*>(answer);
     var::Identity* identity = nullptr;
-    if (!accepted || variable == nullptr || !variable->asIdentity(identity) || identity->identity() == 0)
+    if (variable == nullptr || !variable->asIdentity(identity) || identity->identity() == 0)
         return;
     try {
         pickerReturned(identity->identity());

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ReferEntriesTestSupport.h"
+#include "entries/EntryPage.h"
+#include "entries/FormWriter.h"
 #include "records/Query.h"
+#include "reference/varReference.h"
 
 namespace {
 
@@ -114,14 +117,13 @@ TEST_P(ReferEntryServerTest, BlankRequiredFieldAndPickers)
 
     // A picker that returns nothing changes nothing; a row returned is shown and reported.
     root.forget();
-    bool accepted = false;
-    com::Retained<var::Identity> answer;
-    answer.adopt(new var::Identity(beta));
-    entry.pickerClosed(nullptr, answer, accepted);
-    accepted = true;
+    bool accepted = true;
+    entry.pickerClosed(nullptr, var::Classification::create(), accepted);
     com::Retained<var::Identity> none;
     none.adopt(new var::Identity(0));
     entry.pickerClosed(nullptr, none, accepted);
+    com::Retained<var::Identity> answer;
+    answer.adopt(new var::Identity(beta));
     EXPECT_TRUE(staff.branch.isNull());
     EXPECT_TRUE(root.reports.empty());
     entry.pickerClosed(nullptr, answer, accepted);
@@ -296,6 +298,77 @@ TEST_P(ReferEntryServerTest, FiltersPutTheirConditionsIntoQueries)
     Persons query(refer);
     names.fillRecord(query);
     EXPECT_EQ(1, query.count());
+}
+
+// The selection page of the test: it takes the entry's answer and text, and hands back the row
+// chosen.
+class BranchSelection : public qv::Page {
+public:
+    explicit BranchSelection(fabrication::ReferEntry& entry)
+        : qv::Page("Select a Branch"), answer(entry.selectionAnswer()), typed(text(entry.text()))
+    {}
+    void choose(std::int32_t identity)
+    {
+        answer->setIdentity(identity);
+        nextStep();
+    }
+    com::Retained<var::Identity> answer;
+    std::string typed;
+};
+
+class StaffPage : public fabrication::EntryPage {
+public:
+    explicit StaffPage(ReferSchema& s)
+        : EntryPage(com::String("Staff")), staff(s), branch(*this, staff.branch, staff.branch.name),
+          region(*this, staff.region, staff.region.name)
+    {}
+    void writeBody(fabrication::SectWriter& writer) override
+    {
+        fabrication::FormWriter form(writer, false);
+        form.writeEntry(branch);
+        form.writeEntry(region);
+    }
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override
+    {
+        if (entry != &branch || action != ReferEntryWithName::SelectionPage)
+            return nullptr;
+        selection.adopt(new BranchSelection(branch));
+        return selection;
+    }
+
+    Staff staff;
+    ReferEntryWithName branch;
+    ReferEntryWithName region;
+    com::Retained<BranchSelection> selection;
+};
+
+TEST_P(ReferEntryServerTest, EnterOnABlankRequiredFieldChoosesOnTheSelectionPage)
+{
+    const std::int32_t beta = addBranch("Beta");
+    refer.staffBranch->setNullable(false);
+    com::Retained<StaffPage> page;
+    page.adopt(new StaffPage(refer));
+    show(page);
+    ASSERT_EQ(fore(), page.get());
+    ASSERT_TRUE(page->branch.focus());
+    pump();
+    headless->typeKey(platform::VK_RETURN, false, false);
+    pump();
+    pump();
+    ASSERT_NE(nullptr, page->selection.get());
+    EXPECT_EQ(fore(), page->selection.get());
+    EXPECT_EQ(0, page->selection->answer->identity());
+    page->selection->choose(beta);
+    pump();
+    pump();
+    EXPECT_EQ(fore(), page.get());
+    EXPECT_EQ(beta, page->staff.branch.identity());
+    EXPECT_EQ("Beta", text(page->branch.text()));
+    // Opened by Enter, the page moves on from the entry once it is back.
+    qv::Glyph* focused = nullptr;
+    ASSERT_TRUE(page->focus(focused));
+    EXPECT_EQ(focused, page->region.field());
+    refer.staffBranch->setNullable(true);
 }
 
 ODBC_ON_BOTH_SERVERS(ReferEntryServerTest);

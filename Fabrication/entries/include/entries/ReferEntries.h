@@ -31,9 +31,14 @@
 #include "system/comClosure.h"
 #include "toolkit/qvEdit.h"
 #include "values/comEditText.h"
+#include "values/varVariable.h"
 
 namespace framework {
 class ModelOfTableRefer;
+}
+
+namespace var {
+class Identity;
 }
 
 namespace fabrication {
@@ -51,8 +56,9 @@ public:
 
     // The action under which the entry asks its containers for a selection page
     // (EntryContainer::pageFor): the argument is the restriction (the restricting identity for a
-    // restriction to a field, 1 for "yes", else 0). The page reads the current identity and the
-    // typed text from the entry (identityChosen, text).
+    // restriction to a field, 1 for "yes", else 0). The page takes from the entry the typed text
+    // (text) and the answer (selectionAnswer): an identity that holds the current row (0 for
+    // none) and into which the page puts the row chosen before it moves on.
     static constexpr int SelectionPage = 1;
 
     ReferEntry(EntryContainer& container, ReferValue& value, int maximumLength);
@@ -98,7 +104,7 @@ public:
     void openPicker();
     // The row chosen in a picker; nothing when it does not load.
     void pickerReturned(std::int32_t identity);
-    // The completion of the selection page: an identity answer, when accepted, is the row chosen.
+    // The completion of the selection page: an identity answer other than 0 is the row chosen.
     void pickerClosed(qv::Page* parent, com::Object* answer, bool& accepted);
     void setPicker(const Picker& picker) { _picker = picker; }
     void setFilter(bool filter) { _isFilter = filter; }
@@ -108,6 +114,8 @@ public:
     const com::String& message() const { return _text.message(); }
     // The chosen row's identity, 0 when none.
     std::int32_t identityChosen() const;
+    // The answer of the selection page being asked for or shown; none before the first.
+    var::Identity* selectionAnswer() const { return _selectionAnswer; }
     // The handlers of the field; the field calls them, tests may too.
     void textChanged();
     void suggestionChosen(std::int32_t identity);
@@ -171,6 +179,7 @@ private:
     void editChoose(qv::Edit*, qv::Edit::Suggestions& list, int value, com::Object* object);
 
     Picker _picker;
+    com::Retained<var::Identity> _selectionAnswer;
     com::EditText _text;
     bool _textEmpty = true;
     com::Retained<qv::Edit> _edit;
