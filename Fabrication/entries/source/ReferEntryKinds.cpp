@@ -183,7 +183,7 @@ ReferEntryWithName::ReferEntryWithName(EntryContainer& container, ReferValue& va
 
 com::String ReferEntryWithName::displayName() { return textOf(_name); }
 
-com::String ReferEntryWithName::suggestionText(odbc::Command& command, odbc::CharN& pattern)
+com::String ReferEntryWithName::suggestionText(odbc::Command& command, odbc::CharN& pattern, std::int32_t dbmsKind)
 {
     ReferValue& value = refer();
     com::String sql = com::String::formatted("select [%s].[_identity], [%s].[%s]", atomText(value.alias()),
@@ -191,7 +191,7 @@ com::String ReferEntryWithName::suggestionText(odbc::Command& command, odbc::Cha
     writeFrom(sql, value);
     writeFurtherJoin(sql, value, _name, nullptr);
     sql.appendText(" where ");
-    appendLikeIgnoringCase(sql, command.dbmsKind(),
+    appendLikeIgnoringCase(sql, dbmsKind,
                            com::String::formatted("[%s].[%s]", aliasOf(_name), columnOf(_name)).cString(), "?");
     std::uint16_t parameter = 0;
     command.bindCharParameter(nextNumber(parameter), InputParameter, pattern);
@@ -210,7 +210,7 @@ void ReferEntryWithName::suggest(qv::Edit::Suggestions& list)
     odbc::Command* command = queryCommand();
     odbc::CharN pattern(lengthOf(_name) + 2);
     containsPattern(pattern, typed);
-    com::String sql = suggestionText(*command, pattern);
+    com::String sql = suggestionText(*command, pattern, command->dbmsKind());
     odbc::Integer identity;
     odbc::CharN name(lengthOf(_name));
     std::uint16_t column = 0;
@@ -504,7 +504,7 @@ bool ReferEntryWithIdentifierAndNames::displayIdentifier(com::String& out)
 }
 
 com::String ReferEntryWithIdentifierAndNames::suggestionText(odbc::Command& command, odbc::CharN& pattern,
-                                                             const Names& words)
+                                                             const Names& words, std::int32_t dbmsKind)
 {
     ReferValue& value = refer();
     com::String sql = com::String::formatted("select [%s].[_identity], [%s].[%s]", atomText(value.alias()),
@@ -516,13 +516,13 @@ com::String ReferEntryWithIdentifierAndNames::suggestionText(odbc::Command& comm
     const com::String identifier = com::String::formatted("[%s].[%s]", aliasOf(_identifier), columnOf(_identifier));
     if (words.count() > 0) {
         sql.appendText(" where (");
-        appendLikeIgnoringCase(sql, command.dbmsKind(), identifier.cString(), "?");
+        appendLikeIgnoringCase(sql, dbmsKind, identifier.cString(), "?");
         sql.appendText(" or ");
-        NamesValue::writeWordSearch(sql, words, names().container()->alias(), command.dbmsKind());
+        NamesValue::writeWordSearch(sql, words, names().container()->alias(), dbmsKind);
         sql.appendText(")");
     } else {
         sql.appendText(" where ");
-        appendLikeIgnoringCase(sql, command.dbmsKind(), identifier.cString(), "?");
+        appendLikeIgnoringCase(sql, dbmsKind, identifier.cString(), "?");
     }
     std::uint16_t parameter = 0;
     command.bindCharParameter(nextNumber(parameter), InputParameter, pattern);
@@ -544,7 +544,7 @@ void ReferEntryWithIdentifierAndNames::suggest(qv::Edit::Suggestions& list)
     ReferValue& value = refer();
     odbc::CharN pattern(lengthOf(_identifier) + 2);
     containsPattern(pattern, typed);
-    com::String sql = suggestionText(*command, pattern, words);
+    com::String sql = suggestionText(*command, pattern, words, command->dbmsKind());
 
     const bool wasNull = value.isNull();
     odbc::Integer identity;

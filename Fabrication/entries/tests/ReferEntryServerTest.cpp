@@ -7,6 +7,7 @@
 #include "ReferEntriesTestSupport.h"
 #include "entries/EntryPage.h"
 #include "entries/FormWriter.h"
+#include "odbc/odbcException.h"
 #include "records/Query.h"
 #include "reference/varReference.h"
 
@@ -45,6 +46,27 @@ TEST_P(ReferEntryServerTest, SuggestsFromTwoCharactersAtMostTenNeverArchived)
     ASSERT_EQ(10u, shown.size());
     EXPECT_EQ("[Br]anch 01", shown.front());
     EXPECT_EQ("[Br]anch 10", shown.back());
+    // The statement as each product runs it: the like ignores case, the rows are limited to 10.
+    {
+        com::AutoreleaseScope scope;
+        odbc::CharN pattern(42);
+        odbc::Command* command = database->queryCommand();
+        auto limited = [&](std::int32_t kind) {
+            return text(odbc::Command::limitedText(kind, entry.suggestionText(*command, pattern, kind), 10, 0));
+        };
+        const std::string tail = " and [Branch].[_archived] is null order by [Branch].[name]";
+        EXPECT_EQ("select top 10 [Branch].[_identity], [Branch].[name] from [Branch] where [Branch].[name] like ?" +
+                      tail,
+                  limited(odbc::SqlServer));
+        EXPECT_EQ("select first 10 [Branch].[_identity], [Branch].[name] from [Branch] where upper([Branch].[name]) "
+                  "like upper(?)" +
+                      tail,
+                  limited(odbc::Firebird));
+        EXPECT_EQ("select [Branch].[_identity], [Branch].[name] from [Branch] where [Branch].[name] ilike ?" + tail +
+                      " limit 10",
+                  limited(odbc::PostgreSql));
+        command->reset();
+    }
     // Also while the reference points at the archived row.
     entry.setIdentity(old);
     EXPECT_EQ("Branch 00 old", text(entry.text()));
@@ -256,7 +278,7 @@ TEST_P(ReferEntryServerTest, IdentifierAndNamesKeepThePatternFirst)
         fabrication::Names words;
         words.set(com::String("smith"));
         odbc::Command* command = database->queryCommand();
-        const std::string sql = text(entry.suggestionText(*command, pattern, words));
+        const std::string sql = text(entry.suggestionText(*command, pattern, words, command->dbmsKind()));
         command->reset();
         EXPECT_NE(std::string::npos,
                   sql.find(isMariaDB() ? " where ([Person].[code] like ? or exists ("

@@ -205,8 +205,9 @@ public:
     void fillRecord(Query& query) override;
     void fillReferValue(Where& where, ReferValue& refer) override;
 
-    // The suggestion statement for a text, written as it would run (for pages and tests).
-    com::String suggestionText(odbc::Command& command, odbc::CharN& pattern);
+    // The suggestion statement with the pattern bound, in the form of the product kind given
+    // (odbc::DbmsKind; the command's own in the suggestions).
+    com::String suggestionText(odbc::Command& command, odbc::CharN& pattern, std::int32_t dbmsKind);
 
 private:
     StringValue& _name;
@@ -259,7 +260,8 @@ public:
     void fillRecord(Query& query) override;
     void fillReferValue(Where& where, ReferValue& refer) override;
 
-    com::String suggestionText(odbc::Command& command, odbc::CharN& pattern, const Names& words);
+    // The same, with the words of the text.
+    com::String suggestionText(odbc::Command& command, odbc::CharN& pattern, const Names& words, std::int32_t dbmsKind);
 
 private:
     StringValue& _identifier;
