@@ -1,5 +1,7 @@
 #include "entries/ClassificationEntry.h"
 
+#include "Guarded.h"
+
 #include "core/comException.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/EntryPage.h"
@@ -219,70 +221,42 @@ void ClassificationEntry::makeField(qv::Write* write)
 
 void ClassificationEntry::editChanged(qv::Edit*)
 {
-    try {
-        textChanged();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { textChanged(); });
 }
 
 void ClassificationEntry::editEnter(qv::Edit*)
 {
-    try {
-        validateAndAccept();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { validateAndAccept(); });
 }
 
 void ClassificationEntry::editButton(qv::Edit*)
 {
-    try {
+    guarded(*this, [&] {
         _openedByEnter = false;
         openSelectionPage();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    });
 }
 
 void ClassificationEntry::editSuggest(qv::Edit*, qv::Edit::Suggestions& list)
 {
-    if (_updating)
-        return;
-    try {
-        suggest(list);
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    if (!_updating)
+        guarded(*this, [&] { suggest(list); });
 }
 
 void ClassificationEntry::editChoose(qv::Edit*, qv::Edit::Suggestions&, int, com::Object*)
 {
-    try {
-        suggestionChosen();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { suggestionChosen(); });
 }
 
 void ClassificationEntry::menuChanged(qv::OptionMenu*)
 {
-    if (_updating)
-        return;
-    try {
-        optionChanged();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    if (!_updating)
+        guarded(*this, [&] { optionChanged(); });
 }
 
 void ClassificationEntry::menuEnter(qv::OptionMenu*)
 {
-    try {
-        validateAndAccept();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { validateAndAccept(); });
 }
 
 void ClassificationEntry::textChanged()

@@ -1,11 +1,13 @@
 #include <cctype>
 #include <cstring>
 
+#include "Guarded.h"
 #include "core/comException.h"
 #include "entries/EntryPage.h"
 #include "entries/ReferEntries.h"
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
+#include "records/Query.h"
 #include "records/ReferEntryChecks.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
@@ -102,10 +104,10 @@ void ReferEntry::setTextQuietly(const com::String& text, bool initial)
     _updating = was;
 }
 
-void ReferEntry::showChosen()
+void ReferEntry::showChosen(bool initial)
 {
     const com::String name = displayName();
-    setTextQuietly(name, false);
+    setTextQuietly(name, initial);
     _textEmpty = name.isEmpty();
     com::String identifier;
     if (displayIdentifier(identifier))
@@ -117,14 +119,7 @@ void ReferEntry::showChosen()
 void ReferEntry::prepare(bool adding)
 {
     if (!_value.isNull()) {
-        const com::String name = displayName();
-        setTextQuietly(name, true);
-        _textEmpty = name.isEmpty();
-        com::String identifier;
-        if (displayIdentifier(identifier))
-            _text.setMessage(identifier);
-        else
-            _text.clearMessage();
+        showChosen(true);
     } else if (!_presetText) {
         setTextQuietly(com::String(""), true);
         _text.clearMessage();
@@ -136,7 +131,7 @@ void ReferEntry::prepare(bool adding)
 void ReferEntry::refresh()
 {
     if (!_value.isNull()) {
-        showChosen();
+        showChosen(false);
         return;
     }
     setTextQuietly(com::String(""), false);
@@ -184,49 +179,28 @@ void ReferEntry::suggestionChosen(std::int32_t identity)
 
 void ReferEntry::editChanged(qv::Edit*)
 {
-    try {
-        textChanged();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { textChanged(); });
 }
 
 void ReferEntry::editEnter(qv::Edit*)
 {
-    try {
-        validateAndAccept();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { validateAndAccept(); });
 }
 
 void ReferEntry::editButton(qv::Edit*)
 {
-    try {
-        buttonClicked();
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { buttonClicked(); });
 }
 
 void ReferEntry::editSuggest(qv::Edit*, qv::Edit::Suggestions& list)
 {
-    if (_updating)
-        return;
-    try {
-        suggest(list);
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    if (!_updating)
+        guarded(*this, [&] { suggest(list); });
 }
 
 void ReferEntry::editChoose(qv::Edit*, qv::Edit::Suggestions&, int value, com::Object*)
 {
-    try {
-        suggestionChosen(value);
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { suggestionChosen(value); });
 }
 
 void ReferEntry::containsPattern(odbc::CharN& pattern, const com::String& text)
@@ -376,11 +350,7 @@ void ReferEntry::pickerClosed(qv::Page*, com::Object* answer, bool&)
     var::Identity* identity = nullptr;
     if (variable == nullptr || !variable->asIdentity(identity) || identity->identity() == 0)
         return;
-    try {
-        pickerReturned(identity->identity());
-    } catch (const com::Exception& failure) {
-        showException(failure);
-    }
+    guarded(*this, [&] { pickerReturned(identity->identity()); });
 }
 
 void ReferEntry::pickerReturned(std::int32_t identity)
@@ -388,7 +358,7 @@ void ReferEntry::pickerReturned(std::int32_t identity)
     const std::int32_t before = identityChosen();
     if (!_value.loadReferred(identity))
         return;
-    showChosen();
+    showChosen(false);
     if (identity != before)
         changed(false, true);
     if (auto* host = dynamic_cast<EntryPage*>(page()))
@@ -404,7 +374,7 @@ void ReferEntry::setIdentity(std::int32_t identity)
     const std::int32_t before = identityChosen();
     if (!_value.loadReferred(identity))
         return;
-    showChosen();
+    showChosen(false);
     if (identity != before)
         changed(false, true);
 }
@@ -439,6 +409,28 @@ void ReferEntry::filterChanged(Entry* entry, bool empty, bool valid)
         _text.clearMessage();
         _textEmpty = true;
     }
+}
+
+// ---- Filters --------------------------------------------------------------------------------------
+
+void ReferEntry::fillRecord(Query& query)
+{
+    if (query.Record::model() != referredTable())
+        throw e::Assertion("query.model()==_value.model()->refer()", __FILE__, __LINE__);
+    if (!_value.isNull())
+        query.setIdentity(_value.identity());
+    else
+        addTextRules(query, query, true);
+}
+
+void ReferEntry::fillReferValue(Where& where, ReferValue& refer)
+{
+    if (refer.referTable() != referredTable())
+        throw e::Assertion("refer.model()->refer()==_value.model()->refer()", __FILE__, __LINE__);
+    if (!_value.isNull())
+        where.addReferEquals(refer, _value.identity());
+    else
+        addTextRules(where, refer, false);
 }
 
 // ---- The referred row as a container ------------------------------------------------------------

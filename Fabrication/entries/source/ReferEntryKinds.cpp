@@ -152,22 +152,11 @@ ValueContainer& personIn(ValueContainer& holder, const NamesValue& names)
 
 Value& deepValue(ValueContainer& holder, const Value& of, const char* expression)
 {
+    // The expression names the holder: "query.findValue(...)" or "refer.findValue(...)".
     Value* found = nullptr;
     if (!holder.findDeepValue(found, of.model()) || found == nullptr)
         throw e::Assertion(expression, __FILE__, __LINE__);
     return *found;
-}
-
-void checkQuery(Query& query, const ReferValue& refer)
-{
-    if (query.Record::model() != refer.referTable())
-        throw e::Assertion("query.model()==_value.model()->refer()", __FILE__, __LINE__);
-}
-
-void checkRefer(const ReferValue& other, const ReferValue& refer)
-{
-    if (other.referTable() != refer.referTable())
-        throw e::Assertion("refer.model()->refer()==_value.model()->refer()", __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -243,30 +232,15 @@ bool ReferEntryWithName::storeTyped()
     return found;
 }
 
-void ReferEntryWithName::fillRecord(Query& query)
+void ReferEntryWithName::addTextRules(Where& where, ValueContainer& holder, bool inQuery)
 {
-    checkQuery(query, refer());
-    if (!refer().isNull()) {
-        query.setIdentity(refer().identity());
-        return;
-    }
     const com::String typed = text();
     if (typed.isEmpty())
         return;
-    query.addLikeContains(deepValue(query, _name, "query.findValue(name, _name.model())"), typed);
-}
-
-void ReferEntryWithName::fillReferValue(Where& where, ReferValue& other)
-{
-    checkRefer(other, refer());
-    if (!refer().isNull()) {
-        where.addReferEquals(other, refer().identity());
-        return;
-    }
-    const com::String typed = text();
-    if (typed.isEmpty())
-        return;
-    where.addLikeContains(deepValue(other, _name, "refer.findValue(name, _name.model())"), typed);
+    where.addLikeContains(
+        deepValue(holder, _name,
+                  inQuery ? "query.findValue(name, _name.model())" : "refer.findValue(name, _name.model())"),
+        typed);
 }
 
 // ---- By identifier and name ---------------------------------------------------------------------
@@ -348,36 +322,19 @@ void ReferEntryWithIdentifierAndName::suggest(qv::Edit::Suggestions& list)
     command->reset();
 }
 
-void ReferEntryWithIdentifierAndName::fillRecord(Query& query)
+void ReferEntryWithIdentifierAndName::addTextRules(Where& where, ValueContainer& holder, bool inQuery)
 {
-    checkQuery(query, refer());
-    if (!refer().isNull()) {
-        query.setIdentity(refer().identity());
-        return;
-    }
     const com::String typed = text();
     if (typed.isEmpty())
         return;
-    Where& where = query;
+    Value& identifier = deepValue(holder, _identifier,
+                                  inQuery ? "query.findValue(identifier, _identifier.model())"
+                                          : "refer.findValue(identifier, _identifier.model())");
+    Value& name = deepValue(holder, _name,
+                            inQuery ? "query.findValue(name, _name.model())" : "refer.findValue(name, _name.model())");
     where.open(false);
-    where.addLikeStartsWith(deepValue(query, _identifier, "query.findValue(identifier, _identifier.model())"), typed);
-    where.addLikeContains(deepValue(query, _name, "query.findValue(name, _name.model())"), typed);
-    where.close();
-}
-
-void ReferEntryWithIdentifierAndName::fillReferValue(Where& where, ReferValue& other)
-{
-    checkRefer(other, refer());
-    if (!refer().isNull()) {
-        where.addReferEquals(other, refer().identity());
-        return;
-    }
-    const com::String typed = text();
-    if (typed.isEmpty())
-        return;
-    where.open(false);
-    where.addLikeStartsWith(deepValue(other, _identifier, "refer.findValue(identifier, _identifier.model())"), typed);
-    where.addLikeContains(deepValue(other, _name, "refer.findValue(name, _name.model())"), typed);
+    where.addLikeStartsWith(identifier, typed);
+    where.addLikeContains(name, typed);
     where.close();
 }
 
@@ -415,31 +372,14 @@ void ReferEntryWithNames::suggest(qv::Edit::Suggestions& list)
     writeCandidateConditions(sql, *command, parameter);
     _names.writeSearchOrder(sql);
 
-    const bool wasNull = value.isNull();
     odbc::Integer identity;
     std::uint16_t column = 0;
     command->bindInteger(nextNumber(column), identity);
     _names.bindSearchColumns(*command, column);
-    try {
-        command->executeLimited(sql, SuggestionRows, 0);
-        while (list.count < SuggestionRows && command->fetch()) {
-            qv::Edit::Suggestion suggestion;
-            suggestion.value = identity.value();
-            words.highlight(suggestion.text, _names.surnameFirst());
-            list.add(suggestion);
-        }
-    } catch (...) {
-        command->reset();
-        if (wasNull)
-            value.setNull();
-        throw;
-    }
-    command->reset();
-    // The names were read into the reference's own values: a null reference stays wholly null.
-    if (wasNull)
-        value.setNull();
-    else
-        value.reloadReferred();
+    runPersonSearch(*command, sql, list, [&](qv::Edit::Suggestion& suggestion) {
+        suggestion.value = identity.value();
+        words.highlight(suggestion.text, _names.surnameFirst());
+    });
 }
 
 void ReferEntryWithNames::addWordRules(Where& where, ValueContainer& person, const Names& words)
@@ -456,32 +396,38 @@ void ReferEntryWithNames::addWordRules(Where& where, ValueContainer& person, con
     where.close();
 }
 
-void ReferEntryWithNames::fillRecord(Query& query)
+void ReferEntryWithNames::addTextRules(Where& where, ValueContainer& holder, bool inQuery)
 {
-    checkQuery(query, refer());
-    if (!refer().isNull()) {
-        query.setIdentity(refer().identity());
-        return;
-    }
     Names words;
     words.set(text());
-    if (words.count() == 0)
-        return;
-    addWordRules(query, personIn(query, _names), words);
+    if (words.count() > 0)
+        addWordRules(where, personIn(holder, _names), words);
 }
 
-void ReferEntryWithNames::fillReferValue(Where& where, ReferValue& other)
+void ReferEntryWithNames::runPersonSearch(odbc::Command& command, com::String& sql, qv::Edit::Suggestions& list,
+                                          const std::function<void(qv::Edit::Suggestion&)>& read)
 {
-    checkRefer(other, refer());
-    if (!refer().isNull()) {
-        where.addReferEquals(other, refer().identity());
-        return;
+    ReferValue& value = refer();
+    const bool wasNull = value.isNull();
+    auto finish = [&] {
+        command.reset();
+        if (wasNull)
+            value.setNull();
+    };
+    try {
+        command.executeLimited(sql, SuggestionRows, 0);
+        while (list.count < SuggestionRows && command.fetch()) {
+            qv::Edit::Suggestion suggestion;
+            read(suggestion);
+            list.add(suggestion);
+        }
+    } catch (...) {
+        finish();
+        throw;
     }
-    Names words;
-    words.set(text());
-    if (words.count() == 0)
-        return;
-    addWordRules(where, personIn(other, _names), words);
+    finish();
+    if (!wasNull)
+        value.reloadReferred();
 }
 
 // ---- By identifier and person names -------------------------------------------------------------
@@ -541,85 +487,41 @@ void ReferEntryWithIdentifierAndNames::suggest(qv::Edit::Suggestions& list)
     words.set(typed);
     com::AutoreleaseScope scope;
     odbc::Command* command = queryCommand();
-    ReferValue& value = refer();
     odbc::CharN pattern(lengthOf(_identifier) + 2);
     containsPattern(pattern, typed);
     com::String sql = suggestionText(*command, pattern, words, command->dbmsKind());
 
-    const bool wasNull = value.isNull();
     odbc::Integer identity;
     odbc::CharN identifier(lengthOf(_identifier));
     std::uint16_t column = 0;
     command->bindInteger(nextNumber(column), identity);
     command->bindChar(nextNumber(column), identifier);
     names().bindSearchColumns(*command, column);
-    try {
-        command->executeLimited(sql, SuggestionRows, 0);
-        while (list.count < SuggestionRows && command->fetch()) {
-            qv::Edit::Suggestion suggestion;
-            suggestion.value = identity.value();
-            highlightOccurrence(suggestion.detail, identifier.toString(), typed);
-            words.highlight(suggestion.text, names().surnameFirst());
-            list.add(suggestion);
-        }
-    } catch (...) {
-        command->reset();
-        if (wasNull)
-            value.setNull();
-        throw;
-    }
-    command->reset();
-    if (wasNull)
-        value.setNull();
-    else
-        value.reloadReferred();
+    runPersonSearch(*command, sql, list, [&](qv::Edit::Suggestion& suggestion) {
+        suggestion.value = identity.value();
+        highlightOccurrence(suggestion.detail, identifier.toString(), typed);
+        words.highlight(suggestion.text, names().surnameFirst());
+    });
 }
 
-void ReferEntryWithIdentifierAndNames::fillRecord(Query& query)
+void ReferEntryWithIdentifierAndNames::addTextRules(Where& where, ValueContainer& holder, bool inQuery)
 {
-    checkQuery(query, refer());
-    if (!refer().isNull()) {
-        query.setIdentity(refer().identity());
-        return;
-    }
     const com::String typed = text();
     // An empty filter hides nothing: rows without an identifier stay listed.
     if (typed.isEmpty())
         return;
     Names words;
     words.set(typed);
-    Value& identifier = deepValue(query, _identifier, "query.findValue(identifier, _identifier.model())");
-    if (words.count() == 0) {
-        query.addLikeContains(identifier, typed);
-        return;
-    }
-    Where& where = query;
-    where.open(false);
-    where.addLikeContains(identifier, typed);
-    addWordRules(where, personIn(query, names()), words);
-    where.close();
-}
-
-void ReferEntryWithIdentifierAndNames::fillReferValue(Where& where, ReferValue& other)
-{
-    checkRefer(other, refer());
-    if (!refer().isNull()) {
-        where.addReferEquals(other, refer().identity());
-        return;
-    }
-    const com::String typed = text();
-    if (typed.isEmpty())
-        return;
-    Names words;
-    words.set(typed);
-    Value& identifier = deepValue(other, _identifier, "refer.findValue(identifier, _identifier.model())");
+    Value& identifier = deepValue(holder, _identifier,
+                                  inQuery ? "query.findValue(identifier, _identifier.model())"
+                                          : "refer.findValue(identifier, _identifier.model())");
     if (words.count() == 0) {
         where.addLikeContains(identifier, typed);
         return;
     }
     where.open(false);
     where.addLikeContains(identifier, typed);
-    addWordRules(where, personIn(other, names()), words);
+    addWordRules(where, personIn(holder, names()), words);
     where.close();
 }
 

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -86,10 +87,14 @@ public:
     virtual void suggest(qv::Edit::Suggestions& list) {}
     // Resolves the typed text to one row and loads it into the reference.
     virtual bool storeTyped() { return false; }
-    // The entry's choice or text as a condition on a query over the referred table.
-    virtual void fillRecord(Query& query) = 0;
+    // The entry's choice or text as a condition on a query over the referred table: the chosen
+    // row, else the kind's rules on the text.
+    virtual void fillRecord(Query& query);
     // The same on another reference to the referred table, in the query that holds it.
-    virtual void fillReferValue(Where& where, ReferValue& refer) = 0;
+    virtual void fillReferValue(Where& where, ReferValue& refer);
+    // The kind's rules on the typed text, about the values of the holder (the query, or the
+    // reference inside it); nothing for a text that puts no condition.
+    virtual void addTextRules(Where& where, ValueContainer& holder, bool inQuery) = 0;
     // Another entry changed: the restricting value drops the chosen row.
     virtual void filterChanged(Entry* entry, bool empty, bool valid);
 
@@ -170,7 +175,7 @@ private:
     void startPicker();
     void startSelectionPage();
     // Shows the chosen row's name and identifier, without taking it as typing.
-    void showChosen();
+    void showChosen(bool initial);
     void setTextQuietly(const com::String& text, bool initial);
     void editChanged(qv::Edit*);
     void editEnter(qv::Edit*);
@@ -202,8 +207,7 @@ public:
     com::String displayName() override;
     void suggest(qv::Edit::Suggestions& list) override;
     bool storeTyped() override;
-    void fillRecord(Query& query) override;
-    void fillReferValue(Where& where, ReferValue& refer) override;
+    void addTextRules(Where& where, ValueContainer& holder, bool inQuery) override;
 
     // The suggestion statement with the pattern bound, in the form of the product kind given
     // (odbc::DbmsKind; the command's own in the suggestions).
@@ -222,8 +226,7 @@ public:
     bool displayIdentifier(com::String& out) override;
     com::String displayName() override;
     void suggest(qv::Edit::Suggestions& list) override;
-    void fillRecord(Query& query) override;
-    void fillReferValue(Where& where, ReferValue& refer) override;
+    void addTextRules(Where& where, ValueContainer& holder, bool inQuery) override;
 
 private:
     StringValue& _identifier;
@@ -237,13 +240,16 @@ public:
 
     com::String displayName() override;
     void suggest(qv::Edit::Suggestions& list) override;
-    void fillRecord(Query& query) override;
-    void fillReferValue(Where& where, ReferValue& refer) override;
+    void addTextRules(Where& where, ValueContainer& holder, bool inQuery) override;
 
 protected:
     // One person-name rule per word, in an and-group when there are several.
     static void addWordRules(Where& where, ValueContainer& person, const Names& words);
     NamesValue& names() { return _names; }
+    // Runs the person search, each fetched row made a suggestion by the reader; the names read
+    // into the reference's own values never stay in a null reference.
+    void runPersonSearch(odbc::Command& command, com::String& sql, qv::Edit::Suggestions& list,
+                         const std::function<void(qv::Edit::Suggestion&)>& read);
 
 private:
     NamesValue& _names;
@@ -257,8 +263,7 @@ public:
 
     bool displayIdentifier(com::String& out) override;
     void suggest(qv::Edit::Suggestions& list) override;
-    void fillRecord(Query& query) override;
-    void fillReferValue(Where& where, ReferValue& refer) override;
+    void addTextRules(Where& where, ValueContainer& holder, bool inQuery) override;
 
     // The same, with the words of the text.
     com::String suggestionText(odbc::Command& command, odbc::CharN& pattern, const Names& words, std::int32_t dbmsKind);
