@@ -95,14 +95,7 @@ qv::Field* ClassificationEntry::field()
 
 void ClassificationEntry::releaseFields()
 {
-    if (_edit) {
-        _edit->onButton.clear();
-        _edit->onChange.clear();
-        _edit->onReturn.clear();
-        _edit->onSuggest.clear();
-        _edit->onChoose.clear();
-    }
-    _edit.clear();
+    releaseEdit(_edit);
     if (_menu) {
         _menu->changed().clear();
         _menu->enter().clear();

@@ -76,17 +76,7 @@ void ReferEntry::makeField(qv::Write* write)
         _edit->setEnabled(false);
 }
 
-void ReferEntry::releaseFields()
-{
-    if (_edit) {
-        _edit->onButton.clear();
-        _edit->onChange.clear();
-        _edit->onReturn.clear();
-        _edit->onSuggest.clear();
-        _edit->onChoose.clear();
-    }
-    _edit.clear();
-}
+void ReferEntry::releaseFields() { releaseEdit(_edit); }
 
 void ReferEntry::setTextQuietly(const com::String& text, bool initial)
 {
@@ -353,30 +343,31 @@ void ReferEntry::pickerClosed(qv::Page*, com::Object* answer, bool&)
     guarded(*this, [&] { pickerReturned(identity->identity()); });
 }
 
-void ReferEntry::pickerReturned(std::int32_t identity)
+bool ReferEntry::loadChosen(std::int32_t identity)
 {
     const std::int32_t before = identityChosen();
     if (!_value.loadReferred(identity))
-        return;
+        return false;
     showChosen(false);
     if (identity != before)
         changed(false, true);
+    return true;
+}
+
+void ReferEntry::pickerReturned(std::int32_t identity)
+{
+    if (!loadChosen(identity))
+        return;
     if (auto* host = dynamic_cast<EntryPage*>(page()))
         host->setFocusEntry(this, _openedByEnter);
 }
 
 void ReferEntry::setIdentity(std::int32_t identity)
 {
-    if (identity == 0) {
+    if (identity == 0)
         clear();
-        return;
-    }
-    const std::int32_t before = identityChosen();
-    if (!_value.loadReferred(identity))
-        return;
-    showChosen(false);
-    if (identity != before)
-        changed(false, true);
+    else
+        loadChosen(identity);
 }
 
 void ReferEntry::clear()

@@ -176,6 +176,8 @@ private:
     void startSelectionPage();
     // Shows the chosen row's name and identifier, without taking it as typing.
     void showChosen(bool initial);
+    // Loads the row and shows it, reporting a change of row; false when it does not load.
+    bool loadChosen(std::int32_t identity);
     void setTextQuietly(const com::String& text, bool initial);
     void editChanged(qv::Edit*);
     void editEnter(qv::Edit*);
