@@ -44,6 +44,7 @@ void EntryPage::dealloc()
     _focusSource.clear();
     _focusEntry = nullptr;
     _actionGrid = nullptr;
+    _advanceEntry = nullptr;
     qv::Page::dealloc();
 }
 
@@ -52,7 +53,10 @@ void EntryPage::didBecomeFore()
     if (!_pendingAction)
         return;
     _pendingAction = false;
-    if (GridEntry* grid = _actionGrid) {
+    if (Entry* entry = _advanceEntry) {
+        _advanceEntry = nullptr;
+        advanceFrom(entry);
+    } else if (GridEntry* grid = _actionGrid) {
         _actionGrid = nullptr;
         advanceFrom(grid);
     } else {
@@ -292,9 +296,17 @@ void EntryPage::resetEntries()
 void EntryPage::setFocusGrid(GridEntry* grid, bool runAction)
 {
     _focusEntry = grid;
+    _advanceEntry = nullptr;
     _pendingAction = runAction;
     if (runAction)
         _actionGrid = grid;
+}
+
+void EntryPage::setFocusEntry(Entry* entry, bool advance)
+{
+    _focusEntry = entry;
+    _pendingAction = advance;
+    _advanceEntry = advance ? entry : nullptr;
 }
 
 void EntryPage::setContext(PageContext* context) { _context = context; }

@@ -95,6 +95,9 @@ public:
     void prepareEntries();
     void resetEntries();
     void setFocusGrid(GridEntry* grid, bool runAction);
+    // The entry takes the focus after the next build; with advance, the page moves on from it
+    // when it becomes fore again (a picker started by Enter has returned).
+    void setFocusEntry(Entry* entry, bool advance);
     void setContext(PageContext* context);
     // An empty pattern gives the page's title; the first "{}" of a pattern takes the name.
     void fillTitle(com::String& out, const com::String& pattern, const com::String& name);
@@ -125,6 +128,7 @@ private:
 
     bool _pendingAction = false;
     GridEntry* _actionGrid = nullptr;
+    Entry* _advanceEntry = nullptr;
     bool _closableAlone;
     bool _loaded = false;
     Entry* _focusEntry = nullptr;
