@@ -1,0 +1,181 @@
+// The training register match entries: an ordinary entry of a course, module or organisation page
+// with a marker beside it that says whether the typed value matches the national training register
+// and offers to edit, to take the register's value or to open the register's page.
+//
+// The page keeps one register record object per kind and one pointer to the record that matches
+// now (null when none); every match entry is given the address of that pointer (its holder) and
+// reads the record through it, so the page retains the record objects, never the entries. While
+// the page's value equals the register's the entry is locked (its field disabled) until the user
+// follows "Edit"; without a record every entry stays enabled. Each match entry is a member of its
+// page and lives as long as it; the inner entry is built on the page's container. GUI thread only.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "entries/ChoiceEntries.h"
+#include "entries/Marker.h"
+#include "entries/TextEntries.h"
+#include "entries/Tga.h"
+
+namespace qv {
+class Link;
+}
+
+namespace fabrication {
+
+class BooleanValue;
+class FormWriter;
+class IdentifierValue;
+class StringValue;
+
+// The marker texts that name the register by its display name.
+com::String tgaMatchesWith();
+com::String tgaDiffersFrom();
+com::String tgaSelectFrom();
+com::String tgaNoMatchFoundOn();
+
+// What the match entries share: the lock, the marker and the holder.
+class TgaMatch : public com::DisableCopying {
+public:
+    bool editable() const { return _editable; }
+    Marker& marker() { return _marker; }
+
+protected:
+    explicit TgaMatch(TgaObject** holder) : _holder(holder) {}
+
+    TgaObject* record() const { return _holder != nullptr ? *_holder : nullptr; }
+    // Without a record the entry is always enabled; with one it follows the lock.
+    void enableByLock(EntryWithFocus& inner) { inner.setEnabled(record() == nullptr || _editable); }
+    void rewrite(EntryWithFocus& inner) { _marker.rewrite(inner.page()); }
+    // The link that unlocks: " Edit".
+    void writeEditLink(MarkerWriter& writer);
+    void unlock(EntryWithFocus& inner);
+    // A link's closure, bound to this entry.
+    template <class T>
+    void bindLastLink(MarkerWriter& writer, T* target, void (T::*method)(qv::Link*))
+    {
+        writer.lastLink()->action().bind(target, method);
+    }
+
+    bool _editable = true;
+    Marker _marker;
+    TgaObject** _holder;
+};
+
+// The identifier of the page's record, which selects the register record.
+class TgaIdentifierEntry : public TgaMatch {
+public:
+    TgaIdentifierEntry(EntryContainer& container, IdentifierValue& value, TgaObject** holder);
+
+    IdentifierEntry& entry() { return _entry; }
+    void setOrganisation(bool isOrganisation) { _isOrganisation = isOrganisation; }
+
+    void adopt();
+    void clearMatch() { _editable = false; }
+    void storeFrom(TgaObject& record);
+    bool isEntry(const Entry* entry) const { return entry == &_entry; }
+    void refreshMarker() { rewrite(_entry); }
+    void write(FormWriter& writer);
+    void writeValue(FormWriter& writer);
+
+    // Link actions.
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+    void detailsClicked(qv::Link*);
+
+private:
+    void writeMarker(Marker*, MarkerWriter& writer);
+
+    IdentifierEntry _entry;
+    bool _isOrganisation = false;
+    IdentifierValue& _value;
+};
+
+// The title of the page's record.
+class TgaNameEntry : public TgaMatch {
+public:
+    TgaNameEntry(EntryContainer& container, StringValue& value, TgaObject** holder);
+
+    StringEntry& entry() { return _entry; }
+
+    void updateMatch();
+    void updateMatchConverted();
+    void resetMatch() { _editable = true; }
+    void storeFrom(TgaObject& record);
+    void entryDidChange(const Entry* entry);
+    void refresh();
+    void write(FormWriter& writer);
+    void writeValue(FormWriter& writer);
+
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+    void takeNameClicked(qv::Link*);
+
+private:
+    void writeMarker(Marker*, MarkerWriter& writer);
+
+    StringEntry _entry;
+    StringValue& _value;
+};
+
+// An organisation's name, compared with every name the register gives the organisation.
+class TgaNamesEntry : public TgaMatch {
+public:
+    TgaNamesEntry(EntryContainer& container, StringValue& value, TgaObject** holder);
+
+    StringEntry& entry() { return _entry; }
+
+    void adopt();
+    void updateMatch();
+    void updateMatchConverted();
+    void resetMatch() { _editable = true; }
+    void storeFrom(TgaObject& record);
+    void entryDidChange(const Entry* entry);
+    void refresh();
+    void write(FormWriter& writer);
+    void writeValue(FormWriter& writer);
+
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+    // Takes the name its link was written for; a link this entry did not write does nothing.
+    void takeAliasClicked(qv::Link* link);
+
+private:
+    void writeMarker(Marker*, MarkerWriter& writer);
+    bool isAlias(const com::String& text) const;
+    void take(const com::String& text);
+
+    StringEntry _entry;
+    StringValue& _value;
+    // The alias links of the last marker written, with their names.
+    std::vector<std::pair<qv::Link*, com::String>> _aliasLinks;
+};
+
+// Whether the page's course or module is vocational education and training.
+class TgaIsVetEntry : public TgaMatch {
+public:
+    TgaIsVetEntry(EntryContainer& container, BooleanValue& value, TgaObject** holder);
+
+    BooleanEntry& entry() { return _entry; }
+
+    void adopt() { _entry.setValueQuietly(true); }
+    void updateMatch();
+    void updateMatchConverted();
+    void resetMatch() { _editable = true; }
+    void storeFromReporting(TgaObject& record, bool& stored);
+    void entryDidChange(const Entry* entry);
+    void refresh();
+    void write(FormWriter& writer);
+    void writeValue(FormWriter& writer);
+    void writeEither(FormWriter& writer, bool readOnly);
+
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+
+private:
+    void writeMarker(Marker*, MarkerWriter& writer);
+
+    BooleanEntry _entry;
+    BooleanValue& _value;
+};
+
+}  // namespace fabrication
