@@ -49,6 +49,7 @@ SuburbEntry::SuburbEntry(EntryContainer& container, AddressEntry* address, Subur
         _cursor = cursor;
     else
         _cursor.adopt(new com::Locadex());
+    _look.adopt(new com::Locadex(_cursor->store()));
 }
 
 SuburbEntry::~SuburbEntry() { releaseFields(); }
@@ -267,7 +268,8 @@ void SuburbEntry::suggest(qv::Edit*, qv::Edit::Suggestions& suggestions)
                  more && suggestions.count < qv::Edit::MaximumSuggestions;
                  more = _cursor->nextSuggestion(name, start, length)) {
                 const com::String suggested(name);
-                com::Retained<com::Locadex> look = com::autorelease(new com::Locadex(_cursor->store()));
+                // A second cursor looks the name up, so that the suggestion walk keeps its place.
+                com::Locadex* look = _look;
                 if (!look->findName(name) || !look->firstCodeOfName() || look->category() == LargeVolumeReceiver)
                     continue;
                 qv::Edit::Suggestion suggestion;

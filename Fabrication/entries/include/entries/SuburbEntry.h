@@ -74,6 +74,7 @@ private:
     AddressEntry* _address;
     bool _assisted;
     com::Retained<com::Locadex> _cursor;
+    com::Retained<com::Locadex> _look;
     CountryEntry& _country;
     com::EditText _text;
     com::Retained<qv::Edit> _edit;
