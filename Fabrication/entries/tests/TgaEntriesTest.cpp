@@ -16,13 +16,46 @@ using namespace entriestest;
 
 namespace {
 
+// A code column: a text read as a code.
+struct CodeOf : fabrication::StringValue {
+    using StringValue::StringValue;
+    com::String code() const { return displayText(); }
+};
+
+// The classification entry's face that the code match entry uses: setCode and the current code.
+class CodeBox : public fabrication::ValueEntry {
+public:
+    CodeBox(fabrication::EntryContainer& container, CodeOf& value) : ValueEntry(container), _value(value) {}
+    void setCode(const com::String& code) { _text.setString(code); }
+    com::String text() const { return _text.text(); }
+    qv::Field* field() override { return _edit; }
+    bool validate(bool) override { return true; }
+    void makeField(qv::Write* write) override { _edit = write->editText(_text, com::String("0000"), 6); }
+    void storeField() override {}
+    fabrication::Value& value() override { return _value; }
+    const fabrication::Value& value() const override { return _value; }
+    void prepare(bool) override {}
+    void releaseFields() override { _edit.clear(); }
+    void refresh() override {}
+    void store() override {}
+
+private:
+    CodeOf& _value;
+    com::EditText _text{10};
+    com::Retained<qv::Edit> _edit;
+};
+
+using CodeEntry = fabrication::TgaCodeEntryOf<CodeBox, CodeOf>;
+
 struct Course : fabrication::Record {
     Course(framework::ModelOfTable* model, framework::ModelOfTableIdentifier* code, kindstest::Schema& schema)
-        : Record(model), identifier(*this, code), name(*this, schema.text), vet(*this, schema.flag)
+        : Record(model), identifier(*this, code), name(*this, schema.text), vet(*this, schema.flag),
+          foe(*this, schema.word)
     {}
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
     fabrication::BooleanValue vet;
+    CodeOf foe;
 };
 
 // The marker's stretch as text: links in brackets, line breaks as "/".
@@ -266,6 +299,49 @@ TEST_F(MatchEntries, TheVetFlagFollowsTheRegisterKind)
     EXPECT_FALSE(stored);
     vet.storeFromReporting(*qualification, stored);
     EXPECT_TRUE(stored);
+}
+
+TEST_F(MatchEntries, ACodeMatchesItsRegisterCodeAndTakesIt)
+{
+    auto* qualification = fabrication::TgaQualification::create();
+    ASSERT_TRUE(qualification->find(com::String("BSB40207")));  // no codes
+    current = qualification;
+    CodeEntry foe(root, course->foe, &current, &fabrication::TgaObject::fieldOfEducation);
+    foe.entry().makeField(write);
+    qv::Para* marker = place(foe);
+    foe.updateMatch();
+    foe.refresh();
+    // An empty register code: enabled, no marker.
+    EXPECT_TRUE(foe.editable());
+    EXPECT_TRUE(enabled(foe.entry()));
+    EXPECT_EQ(shown(marker), "");
+    foe.adopt();  // nothing to adopt
+    EXPECT_TRUE(course->foe.isNull());
+
+    ASSERT_TRUE(qualification->find(com::String("SIR30207")));
+    foe.updateMatchConverted();  // a changed record's code is taken, and locks
+    foe.refresh();
+    EXPECT_EQ(text(foe.entry().text()), "0803");
+    EXPECT_FALSE(foe.editable());
+    EXPECT_FALSE(enabled(foe.entry()));
+    EXPECT_EQ(shown(marker), " [Edit]");
+    linksOf(marker)[0]->action().call(linksOf(marker)[0]);
+    EXPECT_TRUE(enabled(foe.entry()));
+    EXPECT_EQ(shown(marker), "/Matches with training.gov.au");
+
+    foe.entry().setCode(com::String("1101"));
+    foe.entryDidChange(&foe.entry());
+    EXPECT_EQ(shown(marker), "/Differs from training.gov.au/ - 0803 [Business and Management]");
+    linksOf(marker)[0]->action().call(linksOf(marker)[0]);
+    EXPECT_EQ(text(foe.entry().text()), "0803");
+    EXPECT_FALSE(foe.editable());
+
+    bool stored = false;
+    foe.storeFromReporting(*qualification, stored);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(text(course->foe.code()), "0803");
+    foe.updateMatch();
+    EXPECT_FALSE(foe.editable());
 }
 
 }  // namespace

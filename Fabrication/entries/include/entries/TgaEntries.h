@@ -16,6 +16,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/ChoiceEntries.h"
+#include "entries/FormWriter.h"
 #include "entries/Marker.h"
 #include "entries/TextEntries.h"
 #include "entries/Tga.h"
@@ -63,6 +64,119 @@ protected:
     bool _editable = true;
     Marker _marker;
     TgaObject** _holder;
+};
+
+// A code of the page's record compared with one code of the register record (its `member`). The
+// inner entry is the page's classification entry: any ValueEntry built on (container, value) with
+// `setCode(code)` and `text()` (its current code), as the classification entry has.
+template <class Inner, class CodeValue>
+class TgaCodeEntryOf : public TgaMatch {
+public:
+    TgaCodeEntryOf(EntryContainer& container, CodeValue& value, TgaObject** holder, TgaCode TgaObject::*member)
+        : TgaMatch(holder), _entry(container, value), _member(member), _value(value)
+    {
+        _marker.writer().bind(this, &TgaCodeEntryOf::writeMarker);
+    }
+
+    Inner& entry() { return _entry; }
+
+    void adopt()
+    {
+        if (registerCode().isEmpty())
+            return;
+        _entry.setCode(registerCode());
+        _value.set(registerCode());
+        _editable = false;
+    }
+    void updateMatch()
+    {
+        const com::String code = registerCode();
+        _editable = code.isEmpty() || _value.isNull() || !_value.code().equals(code);
+    }
+    void updateMatchConverted()
+    {
+        const com::String code = registerCode();
+        if (code.isEmpty()) {
+            _editable = true;
+        } else if (record()->changed) {
+            _entry.setCode(code);
+            _editable = !com::String(_entry.text()).equals(code);
+        } else {
+            updateMatch();
+        }
+    }
+    void resetMatch() { _editable = true; }
+    void storeFrom(TgaObject& from)
+    {
+        const TgaCode& code = from.*_member;
+        if (!code.code.isEmpty())
+            _value.set(code.code);
+    }
+    void storeFromReporting(TgaObject& from, bool& stored)
+    {
+        storeFrom(from);
+        stored = !(from.*_member).code.isEmpty();
+    }
+    void entryDidChange(const Entry* entry)
+    {
+        if (entry == &_entry)
+            rewrite(_entry);
+    }
+    void refresh()
+    {
+        rewrite(_entry);
+        enableByLock(_entry);
+    }
+    void write(FormWriter& writer);
+    void writeValue(FormWriter& writer);
+    void writeEither(FormWriter& writer, bool readOnly);
+
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+    void takeCodeClicked(qv::Link*)
+    {
+        if (registerCode().isEmpty())
+            return;
+        _entry.setCode(registerCode());
+        _editable = false;
+        _entry.setEnabled(false);
+        rewrite(_entry);
+    }
+
+private:
+    // The register record's code; empty without a record.
+    com::String registerCode() const
+    {
+        TgaObject* held = record();
+        return held ? com::String((held->*_member).code.text()) : com::String();
+    }
+    void writeMarker(Marker*, MarkerWriter& writer)
+    {
+        const com::String code = registerCode();
+        if (code.isEmpty())
+            return;
+        if (com::String(_entry.text()).equals(code)) {
+            if (_editable) {
+                writer.breakLine();
+                writer.text(tgaMatchesWith());
+            } else {
+                writeEditLink(writer);
+                bindLastLink(writer, this, &TgaCodeEntryOf::unlockClicked);
+            }
+            return;
+        }
+        writer.breakLine();
+        writer.text(tgaDiffersFrom());
+        writer.breakLine();
+        writer.text(com::String(" - "));
+        writer.boldText(code);
+        writer.text(com::String(" "));
+        writer.link((record()->*_member).description);
+        bindLastLink(writer, this, &TgaCodeEntryOf::takeCodeClicked);
+    }
+
+    Inner _entry;
+    TgaCode TgaObject::*_member;
+    CodeValue& _value;
 };
 
 // The identifier of the page's record, which selects the register record.
@@ -177,5 +291,30 @@ private:
     BooleanEntry _entry;
     BooleanValue& _value;
 };
+
+template <class Inner, class CodeValue>
+void TgaCodeEntryOf<Inner, CodeValue>::write(FormWriter& writer)
+{
+    writer.writeEntry(_entry);
+    writer.writeMarker(_marker);
+    enableByLock(_entry);
+}
+
+template <class Inner, class CodeValue>
+void TgaCodeEntryOf<Inner, CodeValue>::writeValue(FormWriter& writer)
+{
+    writer.writeValueWithLabel(_value);
+}
+
+template <class Inner, class CodeValue>
+void TgaCodeEntryOf<Inner, CodeValue>::writeEither(FormWriter& writer, bool readOnly)
+{
+    if (readOnly) {
+        writeValue(writer);
+        return;
+    }
+    writer.writeEntry(_entry);
+    enableByLock(_entry);
+}
 
 }  // namespace fabrication
