@@ -88,29 +88,27 @@ TgaLock::TgaLock() : _lock(registerMutex()) {}
 
 TgaLock::~TgaLock() = default;
 
-com::String TgaSite::displayName()
+namespace {
+
+// The settings are read and replaced under their own lock; a reader gets a copy of its own.
+com::String readSetting(const com::String& setting)
 {
     std::lock_guard<std::mutex> lock(siteMutex());
-    return com::String(siteName().text());
+    return com::String(setting.text());
 }
 
-void TgaSite::setDisplayName(const com::String& name)
+void writeSetting(com::String& setting, const com::String& value)
 {
     std::lock_guard<std::mutex> lock(siteMutex());
-    siteName().setText(name.text());
+    setting.setText(value.text());
 }
 
-com::String TgaSite::address()
-{
-    std::lock_guard<std::mutex> lock(siteMutex());
-    return com::String(siteAddress().text());
-}
+}  // namespace
 
-void TgaSite::setAddress(const com::String& address)
-{
-    std::lock_guard<std::mutex> lock(siteMutex());
-    siteAddress().setText(address.text());
-}
+com::String TgaSite::displayName() { return readSetting(siteName()); }
+void TgaSite::setDisplayName(const com::String& name) { writeSetting(siteName(), name); }
+com::String TgaSite::address() { return readSetting(siteAddress()); }
+void TgaSite::setAddress(const com::String& address) { writeSetting(siteAddress(), address); }
 
 namespace {
 
@@ -687,7 +685,7 @@ bool TgaSupersedesWalk::step(com::String& identifier, bool* equivalent)
             continue;
         identifier.setText(_binding.kind.identifier->value());
         if (equivalent)
-            *equivalent = _binding.equivalent->value();
+            *equivalent = _binding.equivalent != nullptr && _binding.equivalent->value();
         return true;
     }
     return false;
@@ -833,35 +831,74 @@ TgaAccreditedModule::Iterate::Iterate(const com::String& identifierPrefix, const
     : TgaSearch(accreditedModule, com::String(), identifierPrefix, nameFragment, order, 0)
 {}
 
-TgaQualification::Iterate::Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                                   const com::String& nameFragment, int order, int excludeSuperseded)
-    : TgaSearch(qualification, packageIdentifier, identifierPrefix, nameFragment, order, excludeSuperseded)
-{}
+namespace {
 
-TgaSkillSet::Iterate::Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                              const com::String& nameFragment, int order, int excludeSuperseded)
-    : TgaSearch(skillSet, packageIdentifier, identifierPrefix, nameFragment, order, excludeSuperseded)
-{}
-
-TgaUnit::Iterate::Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                          const com::String& nameFragment, int order, int excludeSuperseded)
-    : TgaSearch(unit, packageIdentifier, identifierPrefix, nameFragment, order, excludeSuperseded)
-{}
-
-TgaQualification::Supersedes::Supersedes() : TgaSupersedesWalk(qualificationSupersedes) {}
-cat::Record* TgaQualification::Supersedes::currentRecord() { return currentSupersedes(qualificationSupersedes); }
-bool TgaQualification::Supersedes::moveTo(cat::Record* record)
+template <class Record>
+Kind& kindOf();
+template <>
+Kind& kindOf<TgaQualification>()
 {
-    return moveSupersedes(qualificationSupersedes, record);
+    return qualification;
+}
+template <>
+Kind& kindOf<TgaSkillSet>()
+{
+    return skillSet;
+}
+template <>
+Kind& kindOf<TgaUnit>()
+{
+    return unit;
 }
 
-TgaSkillSet::Supersedes::Supersedes() : TgaSupersedesWalk(skillSetSupersedes) {}
-cat::Record* TgaSkillSet::Supersedes::currentRecord() { return currentSupersedes(skillSetSupersedes); }
-bool TgaSkillSet::Supersedes::moveTo(cat::Record* record) { return moveSupersedes(skillSetSupersedes, record); }
+template <class Record>
+Binding& supersedesOf();
+template <>
+Binding& supersedesOf<TgaQualification>()
+{
+    return qualificationSupersedes;
+}
+template <>
+Binding& supersedesOf<TgaSkillSet>()
+{
+    return skillSetSupersedes;
+}
+template <>
+Binding& supersedesOf<TgaUnit>()
+{
+    return unitSupersedes;
+}
 
-TgaUnit::Supersedes::Supersedes() : TgaSupersedesWalk(unitSupersedes) {}
-cat::Record* TgaUnit::Supersedes::currentRecord() { return currentSupersedes(unitSupersedes); }
-bool TgaUnit::Supersedes::moveTo(cat::Record* record) { return moveSupersedes(unitSupersedes, record); }
+}  // namespace
+
+template <class Record>
+TgaPackageSearch<Record>::TgaPackageSearch(const com::String& packageIdentifier, const com::String& identifierPrefix,
+                                           const com::String& nameFragment, int order, int excludeSuperseded)
+    : TgaSearch(kindOf<Record>(), packageIdentifier, identifierPrefix, nameFragment, order, excludeSuperseded)
+{}
+
+template <class Record>
+TgaSupersedes<Record>::TgaSupersedes() : TgaSupersedesWalk(supersedesOf<Record>())
+{}
+
+template <class Record>
+cat::Record* TgaSupersedes<Record>::currentRecord()
+{
+    return currentSupersedes(supersedesOf<Record>());
+}
+
+template <class Record>
+bool TgaSupersedes<Record>::moveTo(cat::Record* record)
+{
+    return moveSupersedes(supersedesOf<Record>(), record);
+}
+
+template class TgaPackageSearch<TgaQualification>;
+template class TgaPackageSearch<TgaSkillSet>;
+template class TgaPackageSearch<TgaUnit>;
+template class TgaSupersedes<TgaQualification>;
+template class TgaSupersedes<TgaSkillSet>;
+template class TgaSupersedes<TgaUnit>;
 
 // ---------------------------------------------------------------------------------------------
 

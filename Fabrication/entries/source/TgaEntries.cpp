@@ -46,10 +46,8 @@ void TgaMatch::unlock(EntryWithFocus& inner)
 // ---- Identifier ---------------------------------------------------------------------------------
 
 TgaIdentifierEntry::TgaIdentifierEntry(EntryContainer& container, IdentifierValue& value, TgaObject** holder)
-    : TgaMatch(holder), _entry(container, value), _value(value)
-{
-    _marker.writer().bind(this, &TgaIdentifierEntry::writeMarker);
-}
+    : TgaMatchOf(container, value, holder, this, &TgaIdentifierEntry::writeMarker)
+{}
 
 void TgaIdentifierEntry::adopt()
 {
@@ -61,15 +59,6 @@ void TgaIdentifierEntry::adopt()
 }
 
 void TgaIdentifierEntry::storeFrom(TgaObject& from) { _value.set(from.identifier); }
-
-void TgaIdentifierEntry::write(FormWriter& writer)
-{
-    writer.writeEntry(_entry);
-    writer.writeMarker(_marker);
-    enableByLock(_entry);
-}
-
-void TgaIdentifierEntry::writeValue(FormWriter& writer) { writer.writeValueWithLabel(_value); }
 
 void TgaIdentifierEntry::detailsClicked(qv::Link*)
 {
@@ -102,10 +91,8 @@ void TgaIdentifierEntry::writeMarker(Marker*, MarkerWriter& writer)
 // ---- Name ---------------------------------------------------------------------------------------
 
 TgaNameEntry::TgaNameEntry(EntryContainer& container, StringValue& value, TgaObject** holder)
-    : TgaMatch(holder), _entry(container, value), _value(value)
-{
-    _marker.writer().bind(this, &TgaNameEntry::writeMarker);
-}
+    : TgaMatchOf(container, value, holder, this, &TgaNameEntry::writeMarker)
+{}
 
 void TgaNameEntry::updateMatch()
 {
@@ -125,27 +112,6 @@ void TgaNameEntry::updateMatchConverted()
 }
 
 void TgaNameEntry::storeFrom(TgaObject& from) { _value.set(from.name); }
-
-void TgaNameEntry::entryDidChange(const Entry* entry)
-{
-    if (entry == &_entry)
-        rewrite(_entry);
-}
-
-void TgaNameEntry::refresh()
-{
-    rewrite(_entry);
-    enableByLock(_entry);
-}
-
-void TgaNameEntry::write(FormWriter& writer)
-{
-    writer.writeEntry(_entry);
-    writer.writeMarker(_marker);
-    enableByLock(_entry);
-}
-
-void TgaNameEntry::writeValue(FormWriter& writer) { writer.writeValueWithLabel(_value); }
 
 void TgaNameEntry::takeNameClicked(qv::Link*)
 {
@@ -185,10 +151,8 @@ void TgaNameEntry::writeMarker(Marker*, MarkerWriter& writer)
 // ---- Names --------------------------------------------------------------------------------------
 
 TgaNamesEntry::TgaNamesEntry(EntryContainer& container, StringValue& value, TgaObject** holder)
-    : TgaMatch(holder), _entry(container, value), _value(value)
-{
-    _marker.writer().bind(this, &TgaNamesEntry::writeMarker);
-}
+    : TgaMatchOf(container, value, holder, this, &TgaNamesEntry::writeMarker)
+{}
 
 bool TgaNamesEntry::isAlias(const com::String& text) const
 {
@@ -226,27 +190,6 @@ void TgaNamesEntry::updateMatchConverted()
 }
 
 void TgaNamesEntry::storeFrom(TgaObject& from) { _value.set(from.name); }
-
-void TgaNamesEntry::entryDidChange(const Entry* entry)
-{
-    if (entry == &_entry)
-        rewrite(_entry);
-}
-
-void TgaNamesEntry::refresh()
-{
-    rewrite(_entry);
-    enableByLock(_entry);
-}
-
-void TgaNamesEntry::write(FormWriter& writer)
-{
-    writer.writeEntry(_entry);
-    writer.writeMarker(_marker);
-    enableByLock(_entry);
-}
-
-void TgaNamesEntry::writeValue(FormWriter& writer) { writer.writeValueWithLabel(_value); }
 
 void TgaNamesEntry::take(const com::String& text)
 {
@@ -300,10 +243,8 @@ void TgaNamesEntry::writeMarker(Marker*, MarkerWriter& writer)
 // ---- VET flag -----------------------------------------------------------------------------------
 
 TgaIsVetEntry::TgaIsVetEntry(EntryContainer& container, BooleanValue& value, TgaObject** holder)
-    : TgaMatch(holder), _entry(container, value), _value(value)
-{
-    _marker.writer().bind(this, &TgaIsVetEntry::writeMarker);
-}
+    : TgaMatchOf(container, value, holder, this, &TgaIsVetEntry::writeMarker)
+{}
 
 void TgaIsVetEntry::updateMatch()
 {
@@ -325,26 +266,12 @@ void TgaIsVetEntry::storeFromReporting(TgaObject& from, bool& stored)
     stored = from.isVet();
 }
 
-void TgaIsVetEntry::entryDidChange(const Entry* entry)
-{
-    if (entry == &_entry)
-        rewrite(_entry);
-}
-
-void TgaIsVetEntry::refresh()
-{
-    rewrite(_entry);
-    enableByLock(_entry);
-}
-
 void TgaIsVetEntry::write(FormWriter& writer)
 {
     writer.writeEntryAutoLabel(_entry);
     writer.writeMarker(_marker);
     enableByLock(_entry);
 }
-
-void TgaIsVetEntry::writeValue(FormWriter& writer) { writer.writeValueWithLabel(_value); }
 
 void TgaIsVetEntry::writeEither(FormWriter& writer, bool readOnly)
 {

@@ -232,59 +232,63 @@ class TgaAccreditedModule : public TgaObject {
     };
 };
 
+class TgaQualification;
+class TgaSkillSet;
+class TgaUnit;
+
+// The search cursor of a kind whose records belong to training packages (an empty package
+// identifier searches them all).
+template <class Kind>
+class TgaPackageSearch : public TgaSearch {
+public:
+    TgaPackageSearch(const com::String& packageIdentifier, const com::String& identifierPrefix,
+                     const com::String& nameFragment, int order, int excludeSuperseded);
+};
+
+// The supersedes walk of a kind's current record. The static pair saves and restores the walk's
+// position, so that a caller can walk the chain recursively. Only units say whether the superseded
+// record is equivalent (false for the other kinds).
+template <class Kind>
+class TgaSupersedes : public TgaSupersedesWalk {
+public:
+    TgaSupersedes();
+    bool next(com::String& identifier) { return step(identifier, nullptr); }
+    bool next(com::String& identifier, bool& equivalent) { return step(identifier, &equivalent); }
+    static cat::Record* currentRecord();
+    static bool moveTo(cat::Record* record);
+};
+
 class TgaQualification : public TgaObject {
     VANTO_TGA_RECORD_COMMON(TgaQualification)
     bool isVet() const override { return true; }
 
-    class Iterate : public TgaSearch {
-    public:
-        Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                const com::String& nameFragment, int order, int excludeSuperseded);
-    };
-    class Supersedes : public TgaSupersedesWalk {
-    public:
-        Supersedes();
-        bool next(com::String& identifier) { return step(identifier, nullptr); }
-        static cat::Record* currentRecord();
-        static bool moveTo(cat::Record* record);
-    };
+    using Iterate = TgaPackageSearch<TgaQualification>;
+    using Supersedes = TgaSupersedes<TgaQualification>;
 };
 
 class TgaSkillSet : public TgaObject {
     VANTO_TGA_RECORD_COMMON(TgaSkillSet)
     bool isVet() const override { return true; }
 
-    class Iterate : public TgaSearch {
-    public:
-        Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                const com::String& nameFragment, int order, int excludeSuperseded);
-    };
-    class Supersedes : public TgaSupersedesWalk {
-    public:
-        Supersedes();
-        bool next(com::String& identifier) { return step(identifier, nullptr); }
-        static cat::Record* currentRecord();
-        static bool moveTo(cat::Record* record);
-    };
+    using Iterate = TgaPackageSearch<TgaSkillSet>;
+    using Supersedes = TgaSupersedes<TgaSkillSet>;
 };
 
 class TgaUnit : public TgaObject {
     VANTO_TGA_RECORD_COMMON(TgaUnit)
     bool isVet() const override { return true; }
 
-    class Iterate : public TgaSearch {
-    public:
-        Iterate(const com::String& packageIdentifier, const com::String& identifierPrefix,
-                const com::String& nameFragment, int order, int excludeSuperseded);
-    };
-    class Supersedes : public TgaSupersedesWalk {
-    public:
-        Supersedes();
-        bool next(com::String& identifier, bool& equivalent) { return step(identifier, &equivalent); }
-        static cat::Record* currentRecord();
-        static bool moveTo(cat::Record* record);
-    };
+    using Iterate = TgaPackageSearch<TgaUnit>;
+    using Supersedes = TgaSupersedes<TgaUnit>;
 };
+
+// Made once, in the register's source.
+extern template class TgaPackageSearch<TgaQualification>;
+extern template class TgaPackageSearch<TgaSkillSet>;
+extern template class TgaPackageSearch<TgaUnit>;
+extern template class TgaSupersedes<TgaQualification>;
+extern template class TgaSupersedes<TgaSkillSet>;
+extern template class TgaSupersedes<TgaUnit>;
 
 class TgaTrainingOrganisation : public TgaObject {
     VANTO_TGA_RECORD_COMMON(TgaTrainingOrganisation)

@@ -10,6 +10,7 @@
 // page and lives as long as it; the inner entry is built on the page's container. GUI thread only.
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,17 +21,15 @@
 #include "entries/Marker.h"
 #include "entries/TextEntries.h"
 #include "entries/Tga.h"
+#include "records/IdentifierValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
 
 namespace qv {
 class Link;
 }
 
 namespace fabrication {
-
-class BooleanValue;
-class FormWriter;
-class IdentifierValue;
-class StringValue;
 
 // The marker texts that name the register by its display name.
 com::String tgaMatchesWith();
@@ -56,7 +55,7 @@ protected:
     void unlock(EntryWithFocus& inner);
     // A link's closure, bound to this entry.
     template <class T>
-    void bindLastLink(MarkerWriter& writer, T* target, void (T::*method)(qv::Link*))
+    void bindLastLink(MarkerWriter& writer, std::type_identity_t<T>* target, void (T::*method)(qv::Link*))
     {
         writer.lastLink()->action().bind(target, method);
     }
@@ -66,19 +65,61 @@ protected:
     TgaObject** _holder;
 };
 
+// A match entry over one inner entry of the page and the value it edits: the operations that read
+// alike for every kind.
+template <class Inner, class ValueOf>
+class TgaMatchOf : public TgaMatch {
+public:
+    Inner& entry() { return _entry; }
+
+    void resetMatch() { _editable = true; }
+    // The marker follows its own entry's changes.
+    void entryDidChange(const Entry* entry)
+    {
+        if (entry == &_entry)
+            rewrite(_entry);
+    }
+    void refresh()
+    {
+        rewrite(_entry);
+        enableByLock(_entry);
+    }
+    void write(FormWriter& writer)
+    {
+        writer.writeEntry(_entry);
+        writer.writeMarker(_marker);
+        enableByLock(_entry);
+    }
+    void writeValue(FormWriter& writer) { writer.writeValueWithLabel(_value); }
+    void unlockClicked(qv::Link*) { unlock(_entry); }
+
+protected:
+    template <class Owner>
+    TgaMatchOf(EntryContainer& container, ValueOf& value, TgaObject** holder, Owner* owner,
+               void (Owner::*writeMarker)(Marker*, MarkerWriter&))
+        : TgaMatch(holder), _entry(container, value), _value(value)
+    {
+        _marker.writer().bind(owner, writeMarker);
+    }
+
+    Inner _entry;
+    ValueOf& _value;
+};
+
 // A code of the page's record compared with one code of the register record (its `member`). The
 // inner entry is the page's classification entry: any ValueEntry built on (container, value) with
 // `setCode(code)` and `text()` (its current code), as the classification entry has.
 template <class Inner, class CodeValue>
-class TgaCodeEntryOf : public TgaMatch {
+class TgaCodeEntryOf : public TgaMatchOf<Inner, CodeValue> {
+    using Base = TgaMatchOf<Inner, CodeValue>;
+    using Base::_editable;
+    using Base::_entry;
+    using Base::_value;
+
 public:
     TgaCodeEntryOf(EntryContainer& container, CodeValue& value, TgaObject** holder, TgaCode TgaObject::*member)
-        : TgaMatch(holder), _entry(container, value), _member(member), _value(value)
-    {
-        _marker.writer().bind(this, &TgaCodeEntryOf::writeMarker);
-    }
-
-    Inner& entry() { return _entry; }
+        : Base(container, value, holder, this, &TgaCodeEntryOf::writeMarker), _member(member)
+    {}
 
     void adopt()
     {
@@ -98,14 +139,13 @@ public:
         const com::String code = registerCode();
         if (code.isEmpty()) {
             _editable = true;
-        } else if (record()->changed) {
+        } else if (this->record()->changed) {
             _entry.setCode(code);
             _editable = !com::String(_entry.text()).equals(code);
         } else {
             updateMatch();
         }
     }
-    void resetMatch() { _editable = true; }
     void storeFrom(TgaObject& from)
     {
         const TgaCode& code = from.*_member;
@@ -117,21 +157,15 @@ public:
         storeFrom(from);
         stored = !(from.*_member).code.isEmpty();
     }
-    void entryDidChange(const Entry* entry)
+    void writeEither(FormWriter& writer, bool readOnly)
     {
-        if (entry == &_entry)
-            rewrite(_entry);
+        if (readOnly) {
+            this->writeValue(writer);
+            return;
+        }
+        writer.writeEntry(_entry);
+        this->enableByLock(_entry);
     }
-    void refresh()
-    {
-        rewrite(_entry);
-        enableByLock(_entry);
-    }
-    void write(FormWriter& writer);
-    void writeValue(FormWriter& writer);
-    void writeEither(FormWriter& writer, bool readOnly);
-
-    void unlockClicked(qv::Link*) { unlock(_entry); }
     void takeCodeClicked(qv::Link*)
     {
         if (registerCode().isEmpty())
@@ -139,14 +173,14 @@ public:
         _entry.setCode(registerCode());
         _editable = false;
         _entry.setEnabled(false);
-        rewrite(_entry);
+        this->rewrite(_entry);
     }
 
 private:
     // The register record's code; empty without a record.
     com::String registerCode() const
     {
-        TgaObject* held = record();
+        TgaObject* held = this->record();
         return held ? com::String((held->*_member).code.text()) : com::String();
     }
     void writeMarker(Marker*, MarkerWriter& writer)
@@ -159,8 +193,8 @@ private:
                 writer.breakLine();
                 writer.text(tgaMatchesWith());
             } else {
-                writeEditLink(writer);
-                bindLastLink(writer, this, &TgaCodeEntryOf::unlockClicked);
+                this->writeEditLink(writer);
+                this->bindLastLink(writer, this, &TgaCodeEntryOf::unlockClicked);
             }
             return;
         }
@@ -170,87 +204,55 @@ private:
         writer.text(com::String(" - "));
         writer.boldText(code);
         writer.text(com::String(" "));
-        writer.link((record()->*_member).description);
-        bindLastLink(writer, this, &TgaCodeEntryOf::takeCodeClicked);
+        writer.link((this->record()->*_member).description);
+        this->bindLastLink(writer, this, &TgaCodeEntryOf::takeCodeClicked);
     }
 
-    Inner _entry;
     TgaCode TgaObject::*_member;
-    CodeValue& _value;
 };
 
 // The identifier of the page's record, which selects the register record.
-class TgaIdentifierEntry : public TgaMatch {
+class TgaIdentifierEntry : public TgaMatchOf<IdentifierEntry, IdentifierValue> {
 public:
     TgaIdentifierEntry(EntryContainer& container, IdentifierValue& value, TgaObject** holder);
 
-    IdentifierEntry& entry() { return _entry; }
     void setOrganisation(bool isOrganisation) { _isOrganisation = isOrganisation; }
-
     void adopt();
     void clearMatch() { _editable = false; }
     void storeFrom(TgaObject& record);
     bool isEntry(const Entry* entry) const { return entry == &_entry; }
     void refreshMarker() { rewrite(_entry); }
-    void write(FormWriter& writer);
-    void writeValue(FormWriter& writer);
-
-    // Link actions.
-    void unlockClicked(qv::Link*) { unlock(_entry); }
     void detailsClicked(qv::Link*);
 
 private:
     void writeMarker(Marker*, MarkerWriter& writer);
 
-    IdentifierEntry _entry;
     bool _isOrganisation = false;
-    IdentifierValue& _value;
 };
 
 // The title of the page's record.
-class TgaNameEntry : public TgaMatch {
+class TgaNameEntry : public TgaMatchOf<StringEntry, StringValue> {
 public:
     TgaNameEntry(EntryContainer& container, StringValue& value, TgaObject** holder);
 
-    StringEntry& entry() { return _entry; }
-
     void updateMatch();
     void updateMatchConverted();
-    void resetMatch() { _editable = true; }
     void storeFrom(TgaObject& record);
-    void entryDidChange(const Entry* entry);
-    void refresh();
-    void write(FormWriter& writer);
-    void writeValue(FormWriter& writer);
-
-    void unlockClicked(qv::Link*) { unlock(_entry); }
     void takeNameClicked(qv::Link*);
 
 private:
     void writeMarker(Marker*, MarkerWriter& writer);
-
-    StringEntry _entry;
-    StringValue& _value;
 };
 
 // An organisation's name, compared with every name the register gives the organisation.
-class TgaNamesEntry : public TgaMatch {
+class TgaNamesEntry : public TgaMatchOf<StringEntry, StringValue> {
 public:
     TgaNamesEntry(EntryContainer& container, StringValue& value, TgaObject** holder);
-
-    StringEntry& entry() { return _entry; }
 
     void adopt();
     void updateMatch();
     void updateMatchConverted();
-    void resetMatch() { _editable = true; }
     void storeFrom(TgaObject& record);
-    void entryDidChange(const Entry* entry);
-    void refresh();
-    void write(FormWriter& writer);
-    void writeValue(FormWriter& writer);
-
-    void unlockClicked(qv::Link*) { unlock(_entry); }
     // Takes the name its link was written for; a link this entry did not write does nothing.
     void takeAliasClicked(qv::Link* link);
 
@@ -259,62 +261,25 @@ private:
     bool isAlias(const com::String& text) const;
     void take(const com::String& text);
 
-    StringEntry _entry;
-    StringValue& _value;
     // The alias links of the last marker written, with their names.
     std::vector<std::pair<qv::Link*, com::String>> _aliasLinks;
 };
 
 // Whether the page's course or module is vocational education and training.
-class TgaIsVetEntry : public TgaMatch {
+class TgaIsVetEntry : public TgaMatchOf<BooleanEntry, BooleanValue> {
 public:
     TgaIsVetEntry(EntryContainer& container, BooleanValue& value, TgaObject** holder);
-
-    BooleanEntry& entry() { return _entry; }
 
     void adopt() { _entry.setValueQuietly(true); }
     void updateMatch();
     void updateMatchConverted();
-    void resetMatch() { _editable = true; }
     void storeFromReporting(TgaObject& record, bool& stored);
-    void entryDidChange(const Entry* entry);
-    void refresh();
+    // A tick needs no mandatory mark.
     void write(FormWriter& writer);
-    void writeValue(FormWriter& writer);
     void writeEither(FormWriter& writer, bool readOnly);
-
-    void unlockClicked(qv::Link*) { unlock(_entry); }
 
 private:
     void writeMarker(Marker*, MarkerWriter& writer);
-
-    BooleanEntry _entry;
-    BooleanValue& _value;
 };
-
-template <class Inner, class CodeValue>
-void TgaCodeEntryOf<Inner, CodeValue>::write(FormWriter& writer)
-{
-    writer.writeEntry(_entry);
-    writer.writeMarker(_marker);
-    enableByLock(_entry);
-}
-
-template <class Inner, class CodeValue>
-void TgaCodeEntryOf<Inner, CodeValue>::writeValue(FormWriter& writer)
-{
-    writer.writeValueWithLabel(_value);
-}
-
-template <class Inner, class CodeValue>
-void TgaCodeEntryOf<Inner, CodeValue>::writeEither(FormWriter& writer, bool readOnly)
-{
-    if (readOnly) {
-        writeValue(writer);
-        return;
-    }
-    writer.writeEntry(_entry);
-    enableByLock(_entry);
-}
 
 }  // namespace fabrication
