@@ -2,6 +2,7 @@
 
 #include "entries/SuburbEntry.h"
 
+#include "EditClosures.h"
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/AddressEntry.h"
@@ -68,22 +69,17 @@ void SuburbEntry::makeField(qv::Write* write)
     const bool assisted = _assisted && australian();
     _edit->setSuggest(assisted);
     _edit->setButton(assisted);
-    _edit->onButton.bind(this, &SuburbEntry::choose);
-    _edit->onChange.bind(this, &SuburbEntry::textChanged);
-    _edit->onReturn.bind(this, &SuburbEntry::editingDone);
-    _edit->onSuggest.bind(this, &SuburbEntry::suggest);
-    _edit->onChoose.bind(this, &SuburbEntry::suggestionTaken);
+    editing::bind(_edit.get(), this,
+                  editing::EditHandlers<SuburbEntry>{&SuburbEntry::choose, &SuburbEntry::textChanged,
+                                                     &SuburbEntry::editingDone, &SuburbEntry::suggest,
+                                                     &SuburbEntry::suggestionTaken});
 }
 
 void SuburbEntry::releaseFields()
 {
     if (!_edit)
         return;
-    _edit->onButton.clear();
-    _edit->onChange.clear();
-    _edit->onReturn.clear();
-    _edit->onSuggest.clear();
-    _edit->onChoose.clear();
+    editing::unbind(_edit);
     _edit.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "entries/Tga.h"
 
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/comException.h"
@@ -834,39 +835,25 @@ TgaAccreditedModule::Iterate::Iterate(const com::String& identifierPrefix, const
 namespace {
 
 template <class Record>
-Kind& kindOf();
-template <>
-Kind& kindOf<TgaQualification>()
+Kind& kindOf()
 {
-    return qualification;
-}
-template <>
-Kind& kindOf<TgaSkillSet>()
-{
-    return skillSet;
-}
-template <>
-Kind& kindOf<TgaUnit>()
-{
-    return unit;
+    if constexpr (std::is_same_v<Record, TgaQualification>)
+        return qualification;
+    else if constexpr (std::is_same_v<Record, TgaSkillSet>)
+        return skillSet;
+    else
+        return unit;
 }
 
 template <class Record>
-Binding& supersedesOf();
-template <>
-Binding& supersedesOf<TgaQualification>()
+Binding& supersedesOf()
 {
-    return qualificationSupersedes;
-}
-template <>
-Binding& supersedesOf<TgaSkillSet>()
-{
-    return skillSetSupersedes;
-}
-template <>
-Binding& supersedesOf<TgaUnit>()
-{
-    return unitSupersedes;
+    if constexpr (std::is_same_v<Record, TgaQualification>)
+        return qualificationSupersedes;
+    else if constexpr (std::is_same_v<Record, TgaSkillSet>)
+        return skillSetSupersedes;
+    else
+        return unitSupersedes;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "entries/TgaTrainingPackageField.h"
 
+#include "EditClosures.h"
+
 #include "core/comException.h"
 #include "entries/MenuWriter.h"
 #include "entries/Tga.h"
@@ -24,25 +26,21 @@ TgaTrainingPackageField::TgaTrainingPackageField(qv::Page* page, bool mayBeBlank
 
 TgaTrainingPackageField::~TgaTrainingPackageField()
 {
-    if (_edit) {
-        _edit->onButton.clear();
-        _edit->onChange.clear();
-        _edit->onReturn.clear();
-        _edit->onSuggest.clear();
-        _edit->onChoose.clear();
-    }
+    if (_edit)
+        editing::unbind(_edit);
 }
 
 void TgaTrainingPackageField::write(qv::Write* write)
 {
+    if (_edit)
+        editing::unbind(_edit);
     _edit = write->editText(_text, com::String("Retail Training Package"), 30);
     _edit->setSuggest(true);
     _edit->setButton(true);
-    _edit->onButton.bind(this, &TgaTrainingPackageField::choose);
-    _edit->onChange.bind(this, &TgaTrainingPackageField::textChanged);
-    _edit->onReturn.bind(this, &TgaTrainingPackageField::editingDone);
-    _edit->onSuggest.bind(this, &TgaTrainingPackageField::suggest);
-    _edit->onChoose.bind(this, &TgaTrainingPackageField::suggestionTaken);
+    using Field = TgaTrainingPackageField;
+    editing::bind(_edit.get(), this,
+                  editing::EditHandlers<Field>{&Field::choose, &Field::textChanged, &Field::editingDone,
+                                               &Field::suggest, &Field::suggestionTaken});
 }
 
 bool TgaTrainingPackageField::hasFocus() const { return _edit && _edit->hasFocus(); }
