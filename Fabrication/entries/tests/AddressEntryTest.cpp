@@ -8,6 +8,7 @@
 #include "ValueEntriesTestSupport.h"
 #include "entries/AddressEntry.h"
 #include "entries/AddressLightbox.h"
+#include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
 #include "reference/comLocadex.h"
 #include "reference/varReference.h"
@@ -208,6 +209,31 @@ TEST_F(Addresses, TypingClearsThePassedCheckAndLinkedEntriesFollow)
     EXPECT_EQ(text(address->line2.text()), "");
     EXPECT_EQ(text(address->suburb.text().text()), "");
     EXPECT_FALSE(address->line2.field()->isEnabled());
+}
+
+TEST_F(Addresses, TheFormShowsThePartsAndTheTranslationLink)
+{
+    address->releaseFields();
+    fabrication::PageWriter page(document);
+    {
+        fabrication::FormWriter form(page, false);
+        address->writeForm(form);
+    }
+    page.write()->close();
+    const Lines shown = shelltest::textLines(document);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("Address*:|"), std::string::npos) << shown.back();
+    EXPECT_NE(shown.back().find("[AVETMISS release 7.0]"), std::string::npos) << shown.back();
+    // With line 1 empty the other parts wait for it.
+    EXPECT_TRUE(address->line1.field()->isEnabled());
+    EXPECT_FALSE(address->line2.field()->isEnabled());
+    EXPECT_FALSE(address->suburb.field()->isEnabled());
+    EXPECT_FALSE(address->country.field()->isEnabled());
+    address->line1.buffer().setString(com::String("1 SMITH ST"));
+    EXPECT_TRUE(address->suburb.field()->isEnabled());
+    address->setEnabled(false);
+    EXPECT_FALSE(address->line1.field()->isEnabled());
+    EXPECT_FALSE(address->suburb.field()->isEnabled());
 }
 
 TEST_F(Addresses, TheLightboxOfAValidAddress)
