@@ -50,6 +50,13 @@ void bindWithContext(const char* kindName, Bind bind)
     }
 }
 
+// Follows a link from its table's current record, wherever the catalogue lets it land.
+bool follow(cat::Link* link)
+{
+    cat::Table* landed = nullptr;
+    return link->follow(landed);
+}
+
 uint32_t addressOfCurrent(cat::Table* table)
 {
     return table->current() ? table->schema()->addressOf(table->current()) : 0;
@@ -63,12 +70,14 @@ bool stepCycle(cat::Cycle* cycle, bool& first, uint32_t& at, uint32_t& steps)
     cat::Table* table = cycle->table();
     if (++steps > table->schema()->maximumChain())
         throw e::Failure(cat::ChainDoesNotEnd);
+    // The forms that give the concrete table accept a register table that a catalogue made a base.
+    cat::Table* concrete = nullptr;
     bool on;
     if (first) {
         first = false;
-        on = cycle->first();
+        on = cycle->first(concrete);
     } else {
-        on = at != 0 && table->moveTo(at) && cycle->next();
+        on = at != 0 && table->moveTo(at) && cycle->next(concrete);
     }
     at = on ? addressOfCurrent(table) : 0;
     return on;
@@ -340,7 +349,7 @@ struct AliasBinding {
 
 void loadTrainingPackage(Kind& kind, TgaTrainingPackage& out)
 {
-    if (kind.trainingPackage->follow() && package.table->current()) {
+    if (follow(kind.trainingPackage) && package.table->current()) {
         out.code.setText(package.identifier->value());
         out.name.setText(package.name->value());
     } else {
@@ -521,7 +530,8 @@ bool moveIn(Kind& kind, TgaObject& object, cat::Record* record)
         throw e::Assertion("record", __FILE__, __LINE__);
     TgaLock lock;
     boundKind(kind);
-    if (!kind.table->setRecord(record) || !kind.table->current())
+    cat::Table* concrete = nullptr;
+    if (!kind.table->setRecord(record, concrete) || !kind.table->current())
         return false;
     kind.load(object);
     return true;
@@ -640,7 +650,7 @@ bool TgaSearch::step()
     if (_first && _owner != 0 && !package.table->moveTo(_owner))
         return false;
     while (stepCycle(_cycle, _first, _at, _steps)) {
-        if (!_viaUnitRows || _kind.unitOfRow->follow())
+        if (!_viaUnitRows || follow(_kind.unitOfRow))
             return true;
     }
     return false;
@@ -682,7 +692,7 @@ bool TgaSupersedesWalk::step(com::String& identifier, bool* equivalent)
     if (_first && !_binding.kind.table->moveTo(_owner))
         return false;
     while (stepCycle(_binding.byIdentifier, _first, _at, _steps)) {
-        if (!_binding.supersedes->follow())
+        if (!follow(_binding.supersedes))
             continue;
         identifier.setText(_binding.kind.identifier->value());
         if (equivalent)
@@ -707,7 +717,8 @@ bool moveSupersedes(Binding& binding, cat::Record* record)
         throw e::Assertion("record", __FILE__, __LINE__);
     TgaLock lock;
     boundKind(binding.kind);
-    return binding.table->setRecord(record);
+    cat::Table* concrete = nullptr;
+    return binding.table->setRecord(record, concrete);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ bool TgaTrainingPackageField::resolve()
     if (!byName)
         throw e::Assertion("TgaTrainingPackage::byName()", __FILE__, __LINE__);
     int count = 0;
-    for (bool on = byName->first(); on; on = byName->next()) {
+    cat::Table* concrete = nullptr;
+    for (bool on = byName->first(concrete); on; on = byName->next(concrete)) {
         const com::String name = TgaTrainingPackage::currentName();
         if (!name.equalsIgnoringCase(typed))
             continue;
@@ -122,7 +123,8 @@ void TgaTrainingPackageField::suggest(qv::Edit*, qv::Edit::Suggestions& suggesti
         throw e::Assertion("TgaTrainingPackage::table()", __FILE__, __LINE__);
     // Titles that hold the text, as the suggest index offers them; then identifiers it begins.
     cat::Suggest::Iterate offered(TgaTrainingPackage::suggest(), typed.text());
-    while (suggestions.count < qv::Edit::MaximumSuggestions && offered.next()) {
+    cat::Table* offeredTable = nullptr;
+    while (suggestions.count < qv::Edit::MaximumSuggestions && offered.next(offeredTable)) {
         const com::String title = TgaTrainingPackage::currentName();
         int at = 0;
         if (!title.findTextIgnoringCase(typed.text(), at))
@@ -139,8 +141,9 @@ void TgaTrainingPackageField::suggest(qv::Edit*, qv::Edit::Suggestions& suggesti
         suggestions.add(suggestion);
     }
     cat::Cycle* byIdentifier = TgaTrainingPackage::byIdentifier();
-    for (bool on = byIdentifier->first(); on && suggestions.count < qv::Edit::MaximumSuggestions;
-         on = byIdentifier->next()) {
+    cat::Table* concrete = nullptr;
+    for (bool on = byIdentifier->first(concrete); on && suggestions.count < qv::Edit::MaximumSuggestions;
+         on = byIdentifier->next(concrete)) {
         const com::String identifier = TgaTrainingPackage::currentIdentifier();
         if (!identifier.hasPrefixIgnoringCase(typed))
             continue;
