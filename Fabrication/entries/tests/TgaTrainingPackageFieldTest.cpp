@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "EntriesTestSupport.h"
 #include "ShellPageSupport.h"
@@ -12,6 +13,7 @@
 #include "entries/Tga.h"
 #include "entries/TgaTrainingPackageField.h"
 #include "toolkit/qvGrid.h"
+#include "toolkit/qvOptionValue.h"
 
 using namespace entriestest;
 using Lines = std::vector<std::string>;
@@ -116,6 +118,22 @@ TEST_F(PackageField, ASharedTitleOpensTheListAndTheChoiceIsRemembered)
     EXPECT_EQ(shown[15], "SIR07|Retail Services Training Package");
     EXPECT_EQ((Lines{"[Select highlighted item]", "[Cancel]", "Sort By: "}),
               shelltest::textLines(menu("Training Packages")));
+    // "Sort By" Code lists the packages by identifier.
+    qv::OptionMenu* sortBy = nullptr;
+    std::function<void(qv::Glyph*)> find = [&](qv::Glyph* glyph) {
+        if (auto* menu = dynamic_cast<qv::OptionMenu*>(glyph))
+            sortBy = menu;
+        if (qv::Glyph::Iterate* children = glyph->iterate())
+            while (qv::Glyph* child = children->next())
+                find(child);
+    };
+    find(menu("Training Packages"));
+    ASSERT_NE(sortBy, nullptr);
+    sortBy->value().selectByValue(0);
+    sortBy->changed().call(sortBy);
+    pump();
+    EXPECT_EQ(document()[2], "AAA01|Shared Package");
+    EXPECT_EQ(document()[17], "TP12|Generic 12 Training Package");
     pick("AAA02");
     EXPECT_EQ(fore(), host.get());
     EXPECT_EQ(text(field().text().text()), "Shared Package");
