@@ -177,6 +177,14 @@ TEST_F(Addresses, OtherThenCancelKeepsTheCountry)
     address->country.chosen(nullptr, var::Classification::create(com::String("1102"), com::String()), accepted);
     EXPECT_EQ(text(address->country.code()), "1102");
     EXPECT_TRUE(address->country.isAustralian());
+
+    // A stored code the classification lacks shows "Error"; a menu left blank is refused.
+    person->address.country.set(com::String("9998"));
+    address->country.refresh();
+    EXPECT_EQ(itemsOf(address->country.options()), (std::vector<std::string>{"Other...", "Australia", "*Error"}));
+    address->country.options().selectNothing();
+    EXPECT_FALSE(address->country.validate(false));
+    EXPECT_NE(root.lastMessage().find("cannot be left blank!"), std::string::npos) << root.lastMessage();
 }
 
 TEST_F(Addresses, TypingClearsThePassedCheckAndLinkedEntriesFollow)
