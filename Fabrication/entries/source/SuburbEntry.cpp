@@ -269,12 +269,7 @@ void SuburbEntry::suggest(qv::Edit*, qv::Edit::Suggestions& suggestions)
                 if (!look->findName(name) || !look->firstCodeOfName() || look->category() == LargeVolumeReceiver)
                     continue;
                 qv::Edit::Suggestion suggestion;
-                com::String before;
-                before.setLeft(suggested, start);
-                com::String rest;
-                rest.setFromIndex(suggested, start);
-                suggestion.text.append(before);
-                suggestion.text.appendHighlighted(0, length, rest);
+                suggestion.text.appendHighlighted(start, length, suggested);
                 if (look->hasSingleCode()) {
                     suggestion.detail.set(stateAndPostcode(look->state(), look->postcode()));
                     suggestion.value = look->postcode();

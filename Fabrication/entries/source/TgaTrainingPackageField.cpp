@@ -130,12 +130,7 @@ void TgaTrainingPackageField::suggest(qv::Edit*, qv::Edit::Suggestions& suggesti
         if (!title.findTextIgnoringCase(typed.text(), at))
             continue;
         qv::Edit::Suggestion suggestion;
-        com::String before;
-        before.setLeft(title, at);
-        com::String rest;
-        rest.setFromIndex(title, at);
-        suggestion.text.append(before);
-        suggestion.text.appendHighlighted(0, typed.length(), rest);
+        suggestion.text.appendHighlighted(at, typed.length(), title);
         suggestion.detail.set(TgaTrainingPackage::currentIdentifier());
         suggestion.setObject(packages->record());
         suggestions.add(suggestion);
