@@ -517,10 +517,19 @@ TEST_P(OdbcRepeatedServer, RefusalsAndLostConnectionsLeaveTheCommandUsable)
     EXPECT_EQ(5, value.value());
     command->reset();
     EXPECT_EQ("two", nameOf(command, 2));
+    // Lost with the text kept, and lost before a text is first prepared.
     killSession(command);
     std::string name;
     odbc::retryAfterLostConnection(command, [&] { name = nameOf(command, 3); });
     EXPECT_EQ("three", name);
+    killSession(command);
+    int found = 0;
+    try {
+        odbc::retryAfterLostConnection(command, [&] { found = idOf(command, "one"); });
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+    EXPECT_EQ(1, found);
     EXPECT_EQ("one", nameOf(command, 1));
 }
 
