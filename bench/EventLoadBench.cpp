@@ -1,12 +1,17 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: 1,000 events of one enrolment, each with
 // thirty module rows that carry their invoice lines, loaded one by one by identity into a fresh
 // EventAlter (its seventeen parts and four lists with it). The database is made with the whole
-// schema as the application prepares one, and filled by the server itself; every column that may
-// not be null gets a value of its type. Prints the best wall time of three rounds and the
+// schema as the application prepares one, filled by the server itself and analysed; every column
+// that may not be null gets a value of its type. Prints the best wall time of three rounds and the
 // statements one load runs. The servers are those tools/test-servers starts (export the two lines
 // it prints); tools/bench does all of it.
+//
+//     event_load_bench [EVENTS] [--statements]
+//
+// EVENTS (1,000 unless given) events are loaded; --statements prints the statements of one load.
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,13 +29,20 @@
 namespace {
 
 constexpr int Rounds = 3;
-constexpr int Events = 1000;
 constexpr int ModulesPerEvent = 30;
+// The number of events, and whether to print the statements of one load (the arguments).
+int Events = 1000;
+bool showStatements = false;
 
 using bench::Server;
 
 std::atomic<int> statements{0};
-void countStatement(const char*) { ++statements; }
+void countStatement(const char* sql)
+{
+    ++statements;
+    if (showStatements)
+        std::printf("  %s\n", sql);
+}
 
 // Rows made by the server from a series: the columns given as expressions of the series number
 // {n} ({text} a text of it, {div} dividing whole numbers), every other column that may not be null a constant of its
@@ -74,6 +86,25 @@ public:
         for (size_t at = sql.find("{div}"); at != std::string::npos; at = sql.find("{div}"))
             sql.replace(at, 5, _postgres ? "/" : "div");
         _command->execute(sql.c_str());
+        _filled.push_back(table);
+    }
+
+    // The statistics of the filled tables, as a database in use has them: without them
+    // PostgreSQL's plan for the module rows reads every invoice line of every event.
+    void analyze()
+    {
+        if (_postgres) {
+            for (const std::string& table : _filled)
+                _command->execute(("analyze [" + table + "]").c_str());
+            return;
+        }
+        std::string tables;
+        for (const std::string& table : _filled)
+            tables += (tables.empty() ? "[" : ", [") + table + "]";
+        _command->execute(("analyze table " + tables).c_str());
+        while (_command->fetch()) {
+        }
+        _command->reset();
     }
 
 private:
@@ -96,6 +127,7 @@ private:
 
     odbc::Command* _command;
     bool _postgres;
+    std::vector<std::string> _filled;
 };
 
 void runServer(const Server& server, const std::string& address)
@@ -126,6 +158,7 @@ void runServer(const Server& server, const std::string& address)
             "ModuleEvent", Events * ModulesPerEvent,
             {{"event", "({n} - 1) {div} " + module + " + 1"}, {"moduleEnrolment", "({n} - 1) % " + module + " + 1"}});
         filler.fill("InvoiceModule", Events * ModulesPerEvent, {{"module", "{n}"}});
+        filler.analyze();
 
         double best = 1e9;
         int rows = 0;
@@ -141,6 +174,10 @@ void runServer(const Server& server, const std::string& address)
                 rows += event.modules.count();
             }
             double loaded = bench::seconds(start);
+            // A fill that the loads do not read back would time empty lists.
+            if (rows != Events * ModulesPerEvent)
+                throw e::Failure(
+                    com::String::formatted("%d module rows loaded instead of %d", rows, Events * ModulesPerEvent));
             best = loaded < best ? loaded : best;
         }
         statements = 0;
@@ -161,8 +198,14 @@ void runServer(const Server& server, const std::string& address)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--statements")
+            showStatements = true;
+        else if (std::atoi(argv[i]) > 0)
+            Events = std::atoi(argv[i]);
+    }
     com::Process process;
     com::AutoreleaseRoot root;
     schemadefinitiontest::builtApplication();

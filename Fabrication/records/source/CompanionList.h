@@ -127,7 +127,7 @@ void load(List& list, odbc::Command& command, std::int32_t ownerIdentity)
     std::uint16_t parameter = 0;
     odbc::Integer owner(ownerIdentity);
     writeLoad(list, select, command, parameter, owner);
-    command.execute(select.text());
+    command.executeRepeated(select.text());
     std::unique_ptr<odbc::CharN> code;
     if (preloaded)
         code = std::make_unique<odbc::CharN>(preloadClassification(list.preloadField())->codeLength());

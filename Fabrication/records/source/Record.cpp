@@ -289,7 +289,7 @@ void Record::loadExtension(odbc::Command& command, std::int32_t parentIdentity,
     select.appendText(" where [%s].[%s] = ?", table, text(field->name()));
     odbc::Integer parent(parentIdentity);
     command.bindIntegerParameter(nextNumber(parameter), InputParameter, parent);
-    command.execute(select.text());
+    command.executeRepeated(select.text());
     bool found = command.fetch();
     if (found) {
         preloadChildren();
@@ -664,7 +664,7 @@ bool Record::selectFirstRow(odbc::Command& command, const com::String& sql)
         command.reset();
         return true;
     }
-    command.execute(sql);
+    command.executeRepeated(sql);
     if (!command.fetch()) {
         command.reset();
         return false;

@@ -62,12 +62,14 @@ void Command::reset()
 void Command::resetParameters()
 {
     forgetParameters();
+    _parameterBinds.clear();
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_RESET_PARAMS)))
         raiseFailure("SQLFreeStmt(param)");
 }
 
 void Command::unbindColumns()
 {
+    _columnBinds.clear();
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_UNBIND)))
         raiseFailure("SQLFreeStmt(column)");
 }
@@ -76,22 +78,56 @@ void Command::closeCursor()
 {
     if (!SQL_SUCCEEDED(SQLFreeStmt(_handle, SQL_CLOSE)))
         raiseFailure("SQLFreeStmt(cursor)");
+    leaveKeptStatement();
 }
 
 void Command::resetQuietly()
 {
     forgetParameters();
+    _parameterBinds.clear();
+    _columnBinds.clear();
     SQLFreeStmt(_handle, SQL_RESET_PARAMS);
     SQLFreeStmt(_handle, SQL_UNBIND);
     SQLFreeStmt(_handle, SQL_CLOSE);
+    leaveKeptStatement();
 }
 
-std::int16_t Command::unbindColumnsQuietly() { return SQLFreeStmt(_handle, SQL_UNBIND); }
+std::int16_t Command::unbindColumnsQuietly()
+{
+    _columnBinds.clear();
+    return SQLFreeStmt(_handle, SQL_UNBIND);
+}
 
 std::int16_t Command::resetParametersQuietly()
 {
     forgetParameters();
+    _parameterBinds.clear();
     return SQLFreeStmt(_handle, SQL_RESET_PARAMS);
+}
+
+void Command::leaveKeptStatement()
+{
+    if (_handle == _ownHandle)
+        return;
+    void* kept = _handle;
+    SQLFreeStmt(kept, SQL_CLOSE);
+    SQLFreeStmt(kept, SQL_RESET_PARAMS);
+    SQLFreeStmt(kept, SQL_UNBIND);
+    _handle = _ownHandle;
+    if (_connection)
+        _connection->giveBackKeptStatement(kept, true);
+    replayBinds();
+}
+
+void Command::replayBinds()
+{
+    for (const ParameterBind& b : _parameterBinds)
+        if (!SQL_SUCCEEDED(SQLBindParameter(_handle, b.number, b.ioType, b.cType, b.sqlType, b.columnSize,
+                                            b.decimalDigits, b.value, b.bufferLength, b.indicator)))
+            raiseFailure("SQLBindParameter(%d, %d, %d, %d)", b.number, b.ioType, b.cType, b.sqlType);
+    for (const ColumnBind& b : _columnBinds)
+        if (!SQL_SUCCEEDED(SQLBindCol(_handle, b.column, b.cType, b.buffer, b.bufferLength, b.indicator)))
+            raiseFailure("SQLBindCol(%d, %d)", b.column, b.cType);
 }
 
 bool Command::isChangeStatement(const char* text)
@@ -154,6 +190,7 @@ void Command::executePrepared(const com::String& sql)
 
 void Command::executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst)
 {
+    leaveKeptStatement();
     if (StatementHook hook = statementHook.load())
         hook(sql.cString());
     int length = SQL_NTS;
@@ -171,6 +208,51 @@ void Command::executeText(const com::String& sql, bool& nothingChanged, bool pre
     } else {
         rc = SQLExecDirect(_handle, (SQLCHAR*)text, length);
     }
+    finishExecution(rc, text, sql, nothingChanged);
+}
+
+void Command::executeRepeated(const com::String& sql)
+{
+    leaveKeptStatement();
+    if (!_connection || _namedParameters > 0 || sql.isEmpty()) {
+        execute(sql);
+        return;
+    }
+    if (StatementHook hook = statementHook.load())
+        hook(sql.cString());
+    bool prepared = false;
+    void* kept = _connection->takeKeptStatement(sql.cString(), prepared);
+    // The binds move to the kept handle: the own one is left with none, as after a reset.
+    SQLFreeStmt(_ownHandle, SQL_RESET_PARAMS);
+    SQLFreeStmt(_ownHandle, SQL_UNBIND);
+    _handle = kept;
+    replayBinds();
+    int length = SQL_NTS;
+    const char* text = dialectText(dbmsKind(), sql.cString(), length);
+    bool nothingChanged = false;
+    try {
+        SQLRETURN rc = SQL_SUCCESS;
+        if (!prepared)
+            rc = SQLPrepare(_handle, (SQLCHAR*)text, length);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLExecute(_handle);
+        finishExecution(rc, text, sql, nothingChanged);
+    } catch (...) {
+        // The failure's diagnostics were read from the kept handle. What it holds is not trusted
+        // again (a plan the server refuses after a change of the table): the text is prepared
+        // anew on its next run.
+        _connection->giveBackKeptStatement(kept, false);
+        _handle = _ownHandle;
+        replayBinds();
+        throw;
+    }
+    if (nothingChanged)
+        throw e::NothingChanged();
+}
+
+void Command::finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged)
+{
+    nothingChanged = false;
     if (rc == SQL_NEED_DATA)
         rc = sendDataAtExecution();
     if (SQL_SUCCEEDED(rc)) {
@@ -406,6 +488,9 @@ void Command::bindColumn(std::uint16_t column, std::int16_t cType, void* buffer,
 {
     if (!SQL_SUCCEEDED(SQLBindCol(_handle, column, cType, buffer, bufferLength, indicator)))
         raiseFailure("SQLBindCol(%d, %d)", column, cType);
+    std::erase_if(_columnBinds, [column](const ColumnBind& one) { return one.column == column; });
+    if (buffer)
+        _columnBinds.push_back({column, cType, buffer, bufferLength, indicator});
 }
 
 bool Command::getData(std::uint16_t column, std::int16_t cType, void* buffer, Length bufferLength, Length* indicator)
@@ -425,6 +510,9 @@ void Command::bindParameter(std::uint16_t number, std::int16_t ioType, std::int1
     if (!SQL_SUCCEEDED(SQLBindParameter(_handle, number, ioType, cType, sqlType, columnSize, decimalDigits, value,
                                         bufferLength, indicator)))
         raiseFailure("SQLBindParameter(%d, %d, %d, %d)", number, ioType, cType, sqlType);
+    std::erase_if(_parameterBinds, [number](const ParameterBind& one) { return one.number == number; });
+    _parameterBinds.push_back(
+        {number, ioType, cType, sqlType, columnSize, decimalDigits, value, bufferLength, indicator});
     std::erase_if(_textParameters, [number](const TextParameter& one) { return one.number == number; });
     if (cType == SQL_C_CHAR && (ioType == SQL_PARAM_INPUT || ioType == SQL_PARAM_INPUT_OUTPUT))
         _textParameters.push_back({number, static_cast<const char*>(value), bufferLength, indicator, std::string()});
@@ -530,12 +618,14 @@ const char* shown(const char* text) { return text ? text : "(null)"; }
 
 void Command::getTypeInfo(std::int16_t sqlType)
 {
+    leaveKeptStatement();
     if (!SQL_SUCCEEDED(SQLGetTypeInfo(_handle, sqlType)))
         raiseFailure("SQLGetTypeInfo(%d)", sqlType);
 }
 
 void Command::tables(const char* catalog, const char* schema, const char* table, const char* tableType)
 {
+    leaveKeptStatement();
     com::String c, s, t;
     const char* catalogPattern = patternArgument(catalog, c);
     const char* schemaPattern = patternArgument(schema, s);
@@ -548,6 +638,7 @@ void Command::tables(const char* catalog, const char* schema, const char* table,
 
 void Command::columns(const char* catalog, const char* schema, const char* table, const char* column)
 {
+    leaveKeptStatement();
     com::String s, t, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* tablePattern = patternArgument(table, t);
@@ -560,6 +651,7 @@ void Command::columns(const char* catalog, const char* schema, const char* table
 
 void Command::foreignKeys(const char* catalog, const char* schema, const char* table)
 {
+    leaveKeptStatement();
     if (!SQL_SUCCEEDED(SQLForeignKeys(_handle, nullptr, 0, nullptr, 0, nullptr, 0, argument(catalog),
                                       argumentLength(catalog), argument(schema), argumentLength(schema),
                                       argument(table), argumentLength(table))))
@@ -568,6 +660,7 @@ void Command::foreignKeys(const char* catalog, const char* schema, const char* t
 
 void Command::statistics(const char* catalog, const char* schema, const char* table, bool uniqueOnly)
 {
+    leaveKeptStatement();
     if (!SQL_SUCCEEDED(SQLStatistics(_handle, argument(catalog), argumentLength(catalog), argument(schema),
                                      argumentLength(schema), argument(table), argumentLength(table),
                                      uniqueOnly ? SQL_INDEX_UNIQUE : SQL_INDEX_ALL, SQL_QUICK)))
@@ -577,6 +670,7 @@ void Command::statistics(const char* catalog, const char* schema, const char* ta
 
 void Command::primaryKeys(const char* catalog, const char* schema, const char* table)
 {
+    leaveKeptStatement();
     if (!SQL_SUCCEEDED(SQLPrimaryKeys(_handle, argument(catalog), argumentLength(catalog), argument(schema),
                                       argumentLength(schema), argument(table), argumentLength(table))))
         raiseFailure("SQLPrimaryKeys('%s','%s','%s')", shown(catalog), shown(schema), shown(table));
@@ -584,6 +678,7 @@ void Command::primaryKeys(const char* catalog, const char* schema, const char* t
 
 void Command::procedures(const char* catalog, const char* schema, const char* procedure)
 {
+    leaveKeptStatement();
     com::String s, p;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
@@ -595,6 +690,7 @@ void Command::procedures(const char* catalog, const char* schema, const char* pr
 
 void Command::procedureColumns(const char* catalog, const char* schema, const char* procedure, const char* column)
 {
+    leaveKeptStatement();
     com::String s, p, c;
     const char* schemaPattern = patternArgument(schema, s);
     const char* procedurePattern = patternArgument(procedure, p);
@@ -631,6 +727,7 @@ void Command::describeColumn(std::uint16_t column, ColumnDescription& descriptio
 
 bool Command::catalogByPattern()
 {
+    leaveKeptStatement();
     SQLULEN value = SQL_FALSE;
     if (!SQL_SUCCEEDED(SQLGetStmtAttr(_handle, SQL_ATTR_METADATA_ID, &value, 0, nullptr)))
         raiseFailure("SQLGetConnectAttr(catalogByPattern)");
@@ -639,6 +736,7 @@ bool Command::catalogByPattern()
 
 void Command::setCatalogByPattern(bool byPattern)
 {
+    leaveKeptStatement();
     // MariaDB's driver takes identifier arguments as column references of its own catalog
     // query, so every such call fails there; its pattern arguments, escaped, match exactly.
     bool emulate = dbmsKind() == MySql;
@@ -1000,6 +1098,10 @@ void Command::dealloc()
         delete[] _rewrite;
         _rewrite = nullptr;
         _rewriteCapacity = 0;
+        // The kept handle goes back while the connection is still known.
+        if (_connection && _handle != _ownHandle)
+            _connection->giveBackKeptStatement(_handle, true);
+        _handle = _ownHandle;
         if (_connection)
             _connection->detach(this);
         _connection = nullptr;
@@ -1010,11 +1112,19 @@ void Command::dealloc()
 
 void Command::freeHandle()
 {
+    // A kept handle is its connection's to free.
+    if (_handle != _ownHandle) {
+        if (_connection)
+            _connection->giveBackKeptStatement(_handle, true);
+        _handle = _ownHandle;
+    }
+    _parameterBinds.clear();
+    _columnBinds.clear();
     if (!_handle)
         return;
     forgetParameters();
     SQLFreeHandle(SQL_HANDLE_STMT, _handle);
-    _handle = nullptr;
+    _handle = _ownHandle = nullptr;
 }
 
 }  // namespace odbc

@@ -3,6 +3,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -107,7 +108,7 @@ Command* Connection::newCommand()
         // failure is translated like a statement's and can mark the connection lost.
         raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
     }
-    command->_handle = statement;
+    command->adoptHandle(statement);
     command->_connection = this;
     command->_next = _headOfCommandList;
     _headOfCommandList = command.get();
@@ -141,7 +142,7 @@ void Connection::reconnect(Command* command)
         SQLHSTMT statement = SQL_NULL_HSTMT;
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
             throw e::Odbc("SQLAllocHandle(re-statement)", SQL_HANDLE_DBC, _handle);
-        command->_handle = statement;
+        command->adoptHandle(statement);
     }
     _suspect = false;
     _lost = false;
@@ -353,6 +354,55 @@ void Connection::freeStatements()
     // manager); its handle goes here, first, and the command finds none.
     for (Command* command = _headOfCommandList; command; command = command->_next)
         command->freeHandle();
+    for (KeptStatement& kept : _kept)
+        SQLFreeHandle(SQL_HANDLE_STMT, kept.handle);
+    _kept.clear();
+}
+
+void* Connection::takeKeptStatement(const std::string& text, bool& prepared)
+{
+    com::Critical::Enter enter(_critical);
+    // A command reading the text's result still holds its handle: another command of the
+    // connection running the same text meanwhile gets a second one.
+    auto found = std::find_if(_kept.begin(), _kept.end(),
+                              [&](const KeptStatement& kept) { return !kept.taken && kept.text == text; });
+    if (found != _kept.end()) {
+        std::rotate(_kept.begin(), found, found + 1);
+        _kept.front().taken = true;
+        prepared = true;
+        return _kept.front().handle;
+    }
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, _handle, &statement)))
+        raiseError(Error::read(SQL_HANDLE_DBC, _handle), "SQLAllocHandle(statement)");
+    _kept.insert(_kept.begin(), KeptStatement{text, statement, true});
+    for (std::size_t i = _kept.size(); i-- > 0 && _kept.size() > KeptStatements;) {
+        if (_kept[i].taken)
+            continue;
+        SQLFreeHandle(SQL_HANDLE_STMT, _kept[i].handle);
+        _kept.erase(_kept.begin() + std::ptrdiff_t(i));
+    }
+    prepared = false;
+    return statement;
+}
+
+void Connection::giveBackKeptStatement(void* handle, bool stillPrepared)
+{
+    com::Critical::Enter enter(_critical);
+    for (KeptStatement& kept : _kept) {
+        if (kept.handle != handle)
+            continue;
+        if (stillPrepared) {
+            kept.taken = false;
+            return;
+        }
+        // psqlODBC keeps a failed execution's result until the cursor closes; freeing the handle
+        // alone leaves it behind.
+        SQLFreeStmt(handle, SQL_CLOSE);
+        SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        _kept.erase(_kept.begin() + (&kept - _kept.data()));
+        return;
+    }
 }
 
 void Connection::dealloc()

@@ -37,7 +37,8 @@ ErrorRule OpenRdaRules[] = {
 
 // The first four rows are the older drivers' texts. psqlODBC 13 reports the server's own
 // SQLSTATEs with native error 1 and the texts of PostgreSQL 9 and later; a terminated
-// session answers 57P01 once and 08S01 after that.
+// session answers 57P01 once and 08S01 after that, or HY000 with the client library's words when
+// the statement was being prepared.
 ErrorRule PostgreSqlRules[] = {
     {"HY000", 7, K::Duplicate, "ERROR:  Cannot insert a duplicate key into unique index $", nullptr},
     {"HY000", 7, K::Duplicate, "ERROR:  duplicate key violates unique constraint \"$\"", nullptr},
@@ -51,6 +52,7 @@ ErrorRule PostgreSqlRules[] = {
     {"23503", 0, K::ReferenceMissing, "insert or update on table \"*\" violates foreign key constraint \"$\"", nullptr},
     {"57P01", 0, K::LostConnection, nullptr, nullptr},
     {"08S01", 0, K::LostConnection, nullptr, nullptr},
+    {"HY000", 0, K::LostConnection, "server closed the connection unexpectedly", nullptr},
     {"-----", 0, K::End, nullptr, nullptr},
 };
 

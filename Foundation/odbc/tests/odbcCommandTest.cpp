@@ -362,6 +362,179 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
 
 ODBC_ON_BOTH_SERVERS(OdbcCommandServer);
 
+// A statement run again and again is prepared once on a handle its connection keeps for the text,
+// and reads as one executed each time. The server's own count of preparations judges the first.
+class OdbcRepeatedServer : public OdbcServerTest {
+protected:
+    void SetUp() override
+    {
+        OdbcServerTest::SetUp();
+        run("create table [R] ([Id] int primary key, [Name] varchar(40))");
+        run("insert into [R] values (1, 'one'), (2, 'two'), (3, 'three')");
+    }
+    // The name of the row, by a select with its identity bound and its column bound.
+    std::string nameOf(odbc::Command* command, int id)
+    {
+        odbc::Integer wanted(id);
+        odbc::Char<40> name;
+        command->bindIntegerParameter(1, SQL_PARAM_INPUT, wanted);
+        command->bindChar(1, name);
+        command->executeRepeated("select [Name] from [R] where [Id] = ?");
+        std::string found = command->fetch() ? name.text() : "(none)";
+        EXPECT_FALSE(command->fetch());
+        command->reset();
+        return found;
+    }
+    // The identity of the row of the name, read after the fetch.
+    int idOf(odbc::Command* command, const char* name)
+    {
+        odbc::Char<40> wanted;
+        wanted.set(name);
+        command->bindCharParameter(1, SQL_PARAM_INPUT, wanted);
+        command->executeRepeated("select [Id] from [R] where [Name] = ?");
+        odbc::Integer id;
+        id.setNull();
+        if (command->fetch())
+            command->getInteger(1, id);
+        command->reset();
+        return id.isNull() ? 0 : id.value();
+    }
+    // The statements the server prepared for the command's connection: MariaDB's count of
+    // preparations, or on PostgreSQL the executions each prepared statement of the texts has had.
+    std::string preparations(odbc::Command* command)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* other = command->newCommand();
+        std::string found;
+        odbc::Char<200> text;
+        if (isMariaDB()) {
+            other->execute("show session status like 'Com_stmt_prepare'");
+            while (other->fetch()) {
+                other->getChar(2, text);
+                found += text.text();
+            }
+        } else {
+            other->execute("select statement || ': ' || (generic_plans + custom_plans) from pg_prepared_statements "
+                           "where statement like '%from \"R\" where%' order by statement");
+            while (other->fetch()) {
+                other->getChar(1, text);
+                found += std::string(text.text()) + "\n";
+            }
+        }
+        other->reset();
+        return found;
+    }
+};
+
+TEST_P(OdbcRepeatedServer, TextsArePreparedOnceAndReadAsExecuted)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    // The two texts in turn, with statements of other kinds between them on the same command.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ("three", nameOf(command, 3));
+        EXPECT_EQ("(none)", nameOf(command, 9));
+        EXPECT_EQ(1, idOf(command, "one"));
+        command->execute(com::String::formatted("insert into [R] values (%d, 'more')", 10 + round));
+        command->reset();
+        command->tables(nullptr, nullptr, "R", nullptr);
+        EXPECT_TRUE(command->fetch());
+        command->reset();
+    }
+    std::string before = preparations(command);
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ("two", nameOf(command, 2));
+        EXPECT_EQ(3, idOf(command, "three"));
+    }
+    if (isMariaDB()) {
+        // The ten runs prepared nothing: the count grew by what a read of it alone adds.
+        std::string alone = preparations(command);
+        EXPECT_EQ(std::stoi(alone) - std::stoi(before), std::stoi(preparations(command)) - std::stoi(alone));
+    } else {
+        EXPECT_EQ("select \"Id\" from \"R\" where \"Name\" = $1: 3\nselect \"Name\" from \"R\" where \"Id\" = $1: 6\n",
+                  before);
+        EXPECT_EQ("select \"Id\" from \"R\" where \"Name\" = $1: 8\nselect \"Name\" from \"R\" where \"Id\" = $1: 11\n",
+                  preparations(command));
+    }
+}
+
+// A second command of the connection reading the same text while the first reads it gets a
+// handle of its own; more texts than are kept each still read right.
+TEST_P(OdbcRepeatedServer, NestedReadsAndManyTextsKeepTheirRows)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* outer = database->queryCommand();
+    odbc::Command* inner = outer->newCommand();
+    odbc::Integer wanted(1);
+    odbc::Char<40> name;
+    outer->bindIntegerParameter(1, SQL_PARAM_INPUT, wanted);
+    outer->bindChar(1, name);
+    outer->executeRepeated("select [Name] from [R] where [Id] >= ? order by [Id]");
+    std::vector<std::string> seen;
+    while (outer->fetch()) {
+        seen.push_back(name.text());
+        odbc::Integer from(3);
+        odbc::Char<40> innerName;
+        inner->bindIntegerParameter(1, SQL_PARAM_INPUT, from);
+        inner->bindChar(1, innerName);
+        inner->executeRepeated("select [Name] from [R] where [Id] >= ? order by [Id]");
+        ASSERT_TRUE(inner->fetch());
+        seen.push_back(innerName.text());
+        inner->reset();
+    }
+    outer->reset();
+    EXPECT_EQ((std::vector<std::string>{"one", "three", "two", "three", "three", "three"}), seen);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < int(odbc::Connection::KeptStatements) + 4; ++i) {
+            odbc::Integer id(i % 3 + 1);
+            odbc::Integer read;
+            outer->bindIntegerParameter(1, SQL_PARAM_INPUT, id);
+            outer->executeRepeated(com::String::formatted("select [Id] + %d from [R] where [Id] = ?", i));
+            ASSERT_TRUE(outer->fetch());
+            outer->getInteger(1, read);
+            EXPECT_EQ(i % 3 + 1 + i, read.value());
+            outer->reset();
+        }
+}
+
+// A text the server refuses raises as executed, keeps nothing, and runs once it can; a lost
+// connection takes the kept handles with it and the read is run again on a new one.
+TEST_P(OdbcRepeatedServer, RefusalsAndLostConnectionsLeaveTheCommandUsable)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    odbc::Integer id(1);
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, id);
+    EXPECT_THROW(command->executeRepeated("select [V] from [Later] where [Id] = ?"), e::Odbc);
+    command->reset();
+    run("create table [Later] ([Id] int, [V] int)");
+    run("insert into [Later] values (1, 5)");
+    odbc::Integer value;
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, id);
+    command->bindInteger(1, value);
+    command->executeRepeated("select [V] from [Later] where [Id] = ?");
+    ASSERT_TRUE(command->fetch());
+    EXPECT_EQ(5, value.value());
+    command->reset();
+    EXPECT_EQ("two", nameOf(command, 2));
+    // Lost with the text kept, and lost before a text is first prepared.
+    killSession(command);
+    std::string name;
+    odbc::retryAfterLostConnection(command, [&] { name = nameOf(command, 3); });
+    EXPECT_EQ("three", name);
+    killSession(command);
+    int found = 0;
+    try {
+        odbc::retryAfterLostConnection(command, [&] { found = idOf(command, "one"); });
+    } catch (com::Exception& failure) {
+        FAIL() << failure.traceText().cString();
+    }
+    EXPECT_EQ(1, found);
+    EXPECT_EQ("one", nameOf(command, 1));
+}
+
+ODBC_ON_BOTH_SERVERS(OdbcRepeatedServer);
+
 // A long read the driver refuses (here a column the result does not have) raises instead of
 // handing back NULL, which the record would write back over the stored value. Only PostgreSQL's
 // driver refuses that read: MariaDB's does not refuse a column past the result.

@@ -155,6 +155,13 @@ TEST(OdbcExceptionTest, TranslationTables)
          {"HY000", 1452, "a foreign key constraint fails (CONSTRAINT \"f\" FOREIGN KEY"},
          odbc::ErrorRule::ReferenceMissing,
          "f"},
+        {odbc::PostgreSql,
+         {"HY000", 1,
+          "FATAL:  terminating connection due to administrator command\nserver closed the connection "
+          "unexpectedly"},
+         odbc::ErrorRule::LostConnection,
+         ""},
+        {odbc::PostgreSql, {"HY000", 1, "ERROR:  relation \"Later\" does not exist"}, odbc::ErrorRule::End, ""},
         {odbc::MySql, {"08S01", 2006, "MySQL server has gone away"}, odbc::ErrorRule::LostConnection, ""},
         {odbc::MySql, {"08S01", 2055, "other"}, odbc::ErrorRule::End, ""},
         {odbc::MySql, {"23000", 1062, ""}, odbc::ErrorRule::End, ""},

@@ -85,6 +85,13 @@ public:
     // statement of many parameters; psqlODBC writes the values of a directly executed one into
     // its text and cut a cast short ("timestam") in a long one.
     void executePrepared(const com::String& sql);
+    // execute for a statement that runs again and again with other parameter values (the loads
+    // of records): prepared once on a statement handle its connection keeps for the text, then
+    // executed there each time, so that the server plans it once. PostgreSQL plans a select of
+    // fifty joins in far longer than it runs it. Results are read from the command as after
+    // execute; reset (or closeCursor) gives the handle back. Named parameters, which live on the
+    // command's own handle, run as execute.
+    void executeRepeated(const com::String& sql);
     // Adds the product's paging to a select (the text is changed in place) and executes it.
     void executeLimited(com::String& sql, int limit, int skip);
     bool fetch();
@@ -199,6 +206,14 @@ public:
 private:
     friend class Connection;
     void executeText(const com::String& sql, bool& nothingChanged, bool prepareFirst);
+    // After a statement ran: whether a change statement touched no row, or its failure raised.
+    void finishExecution(std::int16_t rc, const char* text, const com::String& sql, bool& nothingChanged);
+    // The command's own statement handle, made by its connection.
+    void adoptHandle(void* statement) { _handle = _ownHandle = statement; }
+    // Back from a kept statement handle (executeRepeated) to the command's own, with the binds
+    // made since the last reset.
+    void leaveKeptStatement();
+    void replayBinds();
     const char* rewriteBrackets(const char* text, int& length, char quote);
     [[noreturn]] void raiseStatement(const com::String& function);
     [[noreturn]] void raiseFailure(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -223,7 +238,10 @@ private:
 
     com::Critical* _critical;
     Connection* _connection = nullptr;
+    // The handle statements run on: the command's own, or while the result of executeRepeated is
+    // read, the kept one of its text.
     void* _handle = nullptr;
+    void* _ownHandle = nullptr;
     Command* _next = nullptr;
     char* _rewrite = nullptr;
     std::int32_t _rewriteCapacity = 0;
@@ -240,6 +258,26 @@ private:
         std::string name;
     };
     std::vector<TextParameter> _textParameters;
+    // The parameters and columns bound since they were last reset, as bound: executeRepeated
+    // binds them again on the kept handle it runs on.
+    struct ParameterBind {
+        std::uint16_t number;
+        std::int16_t ioType, cType, sqlType;
+        std::uint64_t columnSize;
+        std::int16_t decimalDigits;
+        void* value;
+        Length bufferLength;
+        Length* indicator;
+    };
+    struct ColumnBind {
+        std::uint16_t column;
+        std::int16_t cType;
+        void* buffer;
+        Length bufferLength;
+        Length* indicator;
+    };
+    std::vector<ParameterBind> _parameterBinds;
+    std::vector<ColumnBind> _columnBinds;
 };
 
 // Sends each piece written into it to the server (SQLPutData) while a statement runs.

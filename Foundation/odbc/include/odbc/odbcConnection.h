@@ -10,8 +10,11 @@
 // the database's lock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/comCritical.h"
 #include "core/comObject.h"
@@ -51,6 +54,13 @@ public:
     void ping(Command* command);
     void detach(Command* command);
 
+    // A statement handle kept for the text (Command::executeRepeated), taken by one command until
+    // it gives it back; prepared tells whether the text is prepared on it already. At most
+    // KeptStatements are kept, the least recently taken going first.
+    static constexpr std::size_t KeptStatements = 16;
+    void* takeKeptStatement(const std::string& text, bool& prepared);
+    void giveBackKeptStatement(void* handle, bool stillPrepared);
+
     void begin(Transaction* transaction, Command* command);
     void commit(Transaction* transaction);
     void rollback(Transaction* transaction);
@@ -89,7 +99,8 @@ public:
 
 private:
     void stateClientEncoding();
-    // Frees the statement handle of every live command (before the connection handle goes).
+    // Frees the statement handle of every live command and the kept ones (before the connection
+    // handle goes).
     void freeStatements();
 
     com::Critical* _critical;
@@ -103,6 +114,12 @@ private:
     bool _lost = false;
     std::uint32_t _lastUse = 0;
     bool _allowsBatches;
+    struct KeptStatement {
+        std::string text;  // empty when its preparing failed
+        void* handle;
+        bool taken;
+    };
+    std::vector<KeptStatement> _kept;  // the most recently taken first
 };
 
 // How often a read is run again after its connection was lost.
