@@ -344,6 +344,19 @@ TEST_P(SimpleGridEntryServerTest, LinkTextsFollowTheItemNameAndTheSelection)
     ASSERT_EQ(2u, page->grid.deleted.size());
     EXPECT_EQ(3u, page->grid.deleted[1].size());
 
+    // A ready item list chosen by the program is what the next build shows.
+    qv::GridSelection::Items* items = qv::GridSelection::Items::create();
+    items->addIdentity(agent("Agent 00001"), 0);
+    items->addIdentity(agent("Agent 00005"), 0);
+    page->grid.setSelectionItems(items);
+    page->refresh();
+    pump();
+    com::Retained<adt::Set<unsigned int>> chosen;
+    chosen.adopt(new adt::Set<unsigned int>);
+    ASSERT_TRUE(page->grid.selection(chosen));
+    EXPECT_EQ(2, chosen->count());
+    EXPECT_TRUE(chosen->contains(unsigned(agent("Agent 00005"))));
+
     selectRows({});
     ASSERT_NE(nullptr, findLink("Delete Agents"));
     EXPECT_FALSE(findLink("Delete Agents")->isEnabled());
