@@ -267,6 +267,12 @@ void GridEntry::selectSet(adt::Set<unsigned int>* keys, int level)
     _selection->setIdentities(keys, level);
 }
 
+void GridEntry::setSelectionItems(qv::GridSelection::Items* items)
+{
+    _remember = false;
+    _selection->setItems(items);
+}
+
 void GridEntry::applySelection()
 {
     if (_grid)

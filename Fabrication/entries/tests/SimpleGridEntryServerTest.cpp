@@ -8,6 +8,7 @@
 
 #include "GridTestSupport.h"
 #include "PageTestSupport.h"
+#include "entries/GridWriter.h"
 #include "entries/SimpleGridEntry.h"
 #include "records/Query.h"
 #include "values/varVariable.h"
@@ -256,6 +257,18 @@ TEST_P(SimpleGridEntryServerTest, ARowLimitEndsWithMoreOnlyWhenThereAreMore)
     EXPECT_EQ(-1, line("[More...]"));
 }
 
+TEST_P(SimpleGridEntryServerTest, ARowLimitedGridShowsNoPagerHoweverManyRows)
+{
+    insertAgents(1, 150);
+    open(100);
+    page->refresh();
+    pump();
+    EXPECT_EQ(100u, rows().size());
+    EXPECT_EQ("[More...]", document().back());
+    EXPECT_TRUE(pagers().empty());
+    EXPECT_EQ(0, page->grid.pageCount());
+}
+
 TEST_P(SimpleGridEntryServerTest, TheRecordCountEndsThePagerOfASinglePage)
 {
     insertAgents(1, 1);
@@ -330,6 +343,19 @@ TEST_P(SimpleGridEntryServerTest, LinkTextsFollowTheItemNameAndTheSelection)
     click("Delete Agents");
     ASSERT_EQ(2u, page->grid.deleted.size());
     EXPECT_EQ(3u, page->grid.deleted[1].size());
+
+    // A ready item list chosen by the program is what the next build shows.
+    qv::GridSelection::Items* items = qv::GridSelection::Items::create();
+    items->addIdentity(agent("Agent 00001"), 0);
+    items->addIdentity(agent("Agent 00005"), 0);
+    page->grid.setSelectionItems(items);
+    page->refresh();
+    pump();
+    com::Retained<adt::Set<unsigned int>> chosen;
+    chosen.adopt(new adt::Set<unsigned int>);
+    ASSERT_TRUE(page->grid.selection(chosen));
+    EXPECT_EQ(2, chosen->count());
+    EXPECT_TRUE(chosen->contains(unsigned(agent("Agent 00005"))));
 
     selectRows({});
     ASSERT_NE(nullptr, findLink("Delete Agents"));
@@ -410,6 +436,75 @@ TEST_P(SimpleGridEntryServerTest, EnterOpensTheRowAndAProcessKeepsItsOwnCompleti
     ASSERT_EQ(fore(), page.get());
     EXPECT_EQ(1, home->completions);
     EXPECT_TRUE(page->grid.returned.empty());
+}
+
+// A grid told of its rows: short columns head with the abbreviation, a footer row follows the rows.
+class CountingGrid : public fabrication::SimpleGridEntry {
+public:
+    CountingGrid(fabrication::EntryPage& page, AgentQuery& query)
+        : SimpleGridEntry(page, com::String("{Agent}"), query, GridLinkRights::allLinks, 1, 0)
+    {
+        addShortColumn(query.name);
+        addCustomColumn(marker);
+        setColumnWidth(query.name, 120);
+        setRowNotifications(true);
+    }
+    void willWriteRows() override { written = 0; }
+    void didWriteRow() override { ++written; }
+    void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&) override
+    {
+        writer.writeText(com::String("Row"));
+    }
+    void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn&) override
+    {
+        writer.writeFormat("#%d", written + 1);
+    }
+    void writeFooterCell(fabrication::GridWriter& writer, fabrication::SimpleGridEntryColumn& column) override
+    {
+        if (column.customKey == &marker)
+            writer.writeFormat("%d rows", written);
+        else
+            writer.writeText(com::String("Total"));
+    }
+
+    CustomColumn marker;
+    int written = -1;
+};
+
+class CountingPage : public fabrication::EntryPage {
+public:
+    explicit CountingPage(Schema& schema)
+        : EntryPage(com::String("Agents")), query(schema), byName(query), nameTerm(byName, query.name),
+          grid(*this, query)
+    {}
+    void writeBody(fabrication::SectWriter& writer) override { writer.writeGridEntry(grid); }
+
+    AgentQuery query;
+    fabrication::Sort byName;
+    fabrication::SortBy nameTerm;
+    CountingGrid grid;
+};
+
+TEST_P(SimpleGridEntryServerTest, RowNotificationsCustomColumnsAndTheFooter)
+{
+    insertAgents(1, 2);
+    com::Retained<CountingPage> counting;
+    counting.adopt(new CountingPage(schema));
+    show(counting);
+    std::vector<std::string> lines = document();
+    const std::vector<std::string> expected = {"Na|Row", "Agent 00001|#1", "Agent 00002|#2", "Total|2 rows"};
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(expected, std::vector<std::string>(lines.end() - expected.size(), lines.end()));
+    EXPECT_EQ(2, counting->grid.written);
+
+    struct Case {
+        const char* kind;
+        const char* add;
+    } cases[] = {
+        {"Evening", "Add an Evening {Agent}"}, {"{Short}", "Add {a Short} {Agent}"}, {"Day", "Add a Day {Agent}"}};
+    for (const Case& each : cases)
+        EXPECT_EQ(each.add,
+                  text(fabrication::GridEntry::addOfKindText(com::String(each.kind), com::String("{Agent}"))));
 }
 
 ODBC_ON_BOTH_SERVERS(SimpleGridEntryServerTest);

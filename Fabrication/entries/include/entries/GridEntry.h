@@ -100,6 +100,8 @@ public:
     void select(int key, int level);
     void selectItem(int key, int level) { select(key, level); }
     void selectSet(adt::Set<unsigned int>* keys, int level);
+    // Forgets the last selections too.
+    void setSelectionItems(qv::GridSelection::Items* items);
     void applySelection();
     void refreshMenu();
     bool remembers() const { return _remember; }

@@ -61,6 +61,12 @@ public:
     void capture(Grid* grid);
     void apply(Grid* grid);
     void setIdentities(adt::Set<unsigned int>* identities, int level);
+    // A ready item list taken over (retained); the recent rows are forgotten.
+    void setItems(Items* items)
+    {
+        _items = items;
+        _recentCount = 0;
+    }
     bool containsBlock(Block* block) const { return _items && _items->containsBlock(block); }
 
     Items* items() const { return _items; }
