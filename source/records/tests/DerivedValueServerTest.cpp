@@ -128,6 +128,26 @@ std::ostream& operator<<(std::ostream& out, const EnrolmentState& s)
 
 class DerivedValueServer : public EnrolmentWorldTest {
 protected:
+    // The pending rows go in while they fit the client's command line.
+    void flushSome()
+    {
+        if (pending.size() > 60000)
+            flush();
+    }
+
+    // MariaDB numbers a saved row after the highest identity of its table, which may be one the
+    // tests' own counter has not given yet: the counter moves past them for the tests after.
+    void TearDown() override
+    {
+        if (!database)
+            return;
+        for (const char* table : {"Event", "PreEvent"}) {
+            std::string highest = oneRow("max([_identity]) from [" + std::string(table) + "]", 1).at(0);
+            while (!highest.empty() && newIdentity() < std::stoi(highest)) {
+            }
+        }
+    }
+
     // The rows the events name: two trainers, two archive boxes, two cancellation reasons.
     struct Cast {
         int trainers[3] = {}, boxes[3] = {}, reasons[3] = {};
@@ -696,6 +716,209 @@ TEST_P(DerivedValueServer, AUnitOfStudyEnrolmentFollowsPlansNoticesAndMarks)
                 removeEvent(*event);
             EXPECT_EQ("enrolled - census 0 end 0 date 1900", state(units[at]));
         }
+    });
+}
+
+// Random runs: for each of 500 targets a rule's events, of random types (others among them) on
+// a few days (so that days repeat), go in as plain rows, and one more of a type of the rule is
+// saved through its record, whose rule replays them all. The targets then hold what plain SQL
+// over the same rows gives: a minimum, a maximum, or the value of the latest row by day, then by
+// identity.
+constexpr int randomTargets = 500;
+
+// The items' identities, as SQL lists them.
+std::string identities(std::initializer_list<framework::ModelOfChoiceItem*> items)
+{
+    std::string list;
+    for (framework::ModelOfChoiceItem* item : items)
+        list += (list.empty() ? "" : ", ") + std::to_string(item->identity());
+    return list;
+}
+
+std::string inList(const std::vector<int>& identities)
+{
+    std::string list;
+    for (int identity : identities)
+        list += (list.empty() ? "" : ", ") + std::to_string(identity);
+    return list;
+}
+
+// The latest row of the types for the same target as the row b, by day, then identity: none later.
+std::string noLaterRow(const std::string& table, const std::string& target, const std::string& types)
+{
+    return "not exists (select 1 from [" + table + "] l where l.[" + target + "] = b.[" + target +
+        "] and l.[type] in (" + types +
+        ") and (l.[date] > b.[date] or (l.[date] = b.[date] and l.[_identity] > b.[_identity])))";
+}
+
+TEST_P(DerivedValueServer, RandomEnrolmentRunsAgreeWithPlainSql)
+{
+    traced([&] {
+        World world = makeWorld();
+        Cast cast = makeCast();
+        std::mt19937 random(80);
+        // Gives each type's identity.
+        EventAlter probe;
+        const char* types[] = {
+            "archiveBox",       "cancelled", "completeSuccessfully", "completeUnsuccessfully", "resumeEnrolment",
+            "suspendEnrolment", "training",  "trainingPlan",         "trainingPlanRevised",    "comment"};
+        const int triggers = 9;
+        std::vector<int> enrolments;
+        std::vector<Ev> last;
+        for (int at = 0; at < randomTargets; ++at) {
+            int enrolment = newEnrolment(world);
+            enrolments.push_back(enrolment);
+            int count = int(random() % 5);
+            for (int event = 0; event < count; ++event) {
+                const char* name = types[random() % std::size(types)];
+                int box = int(random() % 3), trainer = int(random() % 3);
+                choose(probe.type, name);
+                insert("Event", newIdentity(),
+                       {{"enrolment", id(enrolment)},
+                        {"type", id(probe.type.itemNumber())},
+                        {"date", "'2024-03-0" + id(1 + int(random() % 4)) + "'"},
+                        {"archiveBox", box ? id(cast.boxes[box]) : "null"},
+                        {"trainer", trainer ? id(cast.trainers[trainer]) : "null"}});
+            }
+            flushSome();
+            last.push_back({.type = types[random() % triggers],
+                            .day = 1 + int(random() % 4),
+                            .trainer = int(random() % 3),
+                            .box = int(random() % 3)});
+        }
+        flush();
+        for (int at = 0; at < randomTargets; ++at)
+            saveEvent(enrolments[at], last[at], cast);
+        std::string started =
+            identities({CHOICE(EventType, training), CHOICE(EventType, cancelled),
+                        CHOICE(EventType, completeSuccessfully), CHOICE(EventType, completeUnsuccessfully)});
+        std::string active =
+            started + ", " + identities({CHOICE(EventType, suspendEnrolment), CHOICE(EventType, resumeEnrolment)});
+        std::string box = identities({CHOICE(EventType, archiveBox)});
+        auto found = rows(clientSql(
+            "select 'row', e.[_identity], e.[commencementDate], e.[recentDate], e.[archiveBox], "
+            "(select min(v.[date]) from [Event] v where v.[enrolment] = e.[_identity] and v.[type] in (" +
+            started + ")), (select max(v.[date]) from [Event] v where v.[enrolment] = e.[_identity] and v.[type] in (" +
+            active + ")), (select b.[archiveBox] from [Event] b where b.[enrolment] = e.[_identity] and b.[type] = " +
+            box + " and " + noLaterRow("Event", "enrolment", box) + ") from [Enrolment] e where e.[_identity] in (" +
+            inList(enrolments) + ")"));
+        ASSERT_EQ(size_t(randomTargets), found.size());
+        int differing = 0;
+        for (std::vector<std::string> row : found) {
+            row.resize(8);
+            bool same = row[2] == row[5] && row[3] == row[6] && row[4] == row[7];
+            if (!same && ++differing <= 5)
+                ADD_FAILURE() << "enrolment " << row[1] << ": commencement " << row[2] << " / " << row[5] << ", recent "
+                              << row[3] << " / " << row[6] << ", box " << row[4] << " / " << row[7];
+        }
+        EXPECT_EQ(0, differing);
+    });
+}
+
+TEST_P(DerivedValueServer, RandomPlacementRunsAgreeWithPlainSql)
+{
+    traced([&] {
+        World world = makeWorld();
+        Cast cast = makeCast();
+        std::mt19937 random(81);
+        EventAlter probe;
+        const char* types[] = {"placementCommencement", "placementCompletion", "placementHours", "comment"};
+        const int triggers = 3;
+        std::vector<int> placements;
+        std::vector<Ev> last;
+        for (int at = 0; at < randomTargets; ++at) {
+            int placement = newPlacement(world);
+            placements.push_back(placement);
+            int count = int(random() % 5);
+            for (int event = 0; event < count; ++event) {
+                choose(probe.type, types[random() % std::size(types)]);
+                insert("Event", newIdentity(),
+                       {{"enrolment", id(world.enrolment)},
+                        {"placement", id(placement)},
+                        {"type", id(probe.type.itemNumber())},
+                        {"date", "'2024-03-0" + id(1 + int(random() % 4)) + "'"}});
+            }
+            flushSome();
+            last.push_back({.type = types[random() % triggers], .day = 1 + int(random() % 4)});
+        }
+        flush();
+        for (int at = 0; at < randomTargets; ++at)
+            saveEvent(world.enrolment, last[at], cast, placements[at]);
+        std::string placed = identities({CHOICE(EventType, placementCommencement),
+                                         CHOICE(EventType, placementCompletion), CHOICE(EventType, placementHours)});
+        auto found = rows(clientSql(
+            "select 'row', p.[_identity], p.[commencementDate], p.[completionDate], "
+            "(select min(v.[date]) from [Event] v where v.[placement] = p.[_identity] and v.[type] in (" +
+            placed + ")), (select b.[date] from [Event] b where b.[placement] = p.[_identity] and b.[type] in (" +
+            placed + ") and " + noLaterRow("Event", "placement", placed) +
+            " and b.[type] = " + identities({CHOICE(EventType, placementCompletion)}) +
+            ") from [Placement] p where p.[_identity] in (" + inList(placements) + ")"));
+        ASSERT_EQ(size_t(randomTargets), found.size());
+        int differing = 0;
+        for (std::vector<std::string> row : found) {
+            row.resize(6);
+            if ((row[2] != row[4] || row[3] != row[5]) && ++differing <= 5)
+                ADD_FAILURE() << "placement " << row[1] << ": commencement " << row[2] << " / " << row[4]
+                              << ", completion " << row[3] << " / " << row[5];
+        }
+        EXPECT_EQ(0, differing);
+    });
+}
+
+TEST_P(DerivedValueServer, RandomPreEnrolmentRunsAgreeWithPlainSql)
+{
+    traced([&] {
+        World world = makeWorld();
+        std::mt19937 random(82);
+        PreEventAlter probe;
+        const char* types[] = {"cancelled", "finished", "comment", "contact"};
+        const int triggers = 2;
+        std::vector<int> preEnrolments;
+        std::vector<std::pair<const char*, int>> last;
+        for (int at = 0; at < randomTargets; ++at) {
+            int preEnrolment = newPreEnrolment(world);
+            preEnrolments.push_back(preEnrolment);
+            int count = int(random() % 5);
+            for (int event = 0; event < count; ++event) {
+                choose(probe.type, types[random() % std::size(types)]);
+                insert("PreEvent", newIdentity(),
+                       {{"enrolment", id(preEnrolment)},
+                        {"type", id(probe.type.itemNumber())},
+                        {"date", "'2024-03-0" + id(1 + int(random() % 4)) + "'"}});
+            }
+            flushSome();
+            last.emplace_back(types[random() % triggers], 1 + int(random() % 4));
+        }
+        flush();
+        for (int at = 0; at < randomTargets; ++at) {
+            com::AutoreleaseScope scope;
+            PreEventAlter event;
+            event.enrolment.storeIdentity(preEnrolments[at]);
+            choose(event.type, last[at].first);
+            day(event.date, 2024, 3, last[at].second);
+            completeRequired(event);
+            save(event);
+        }
+        std::string ended = identities({CHOICE(PreEventType, cancelled), CHOICE(PreEventType, finished)});
+        std::string latest = " where b.[enrolment] = p.[_identity] and b.[type] in (" + ended + ") and " +
+            noLaterRow("PreEvent", "enrolment", ended);
+        // A status and the pre-event type that gives it have the same name.
+        auto found = rows(clientSql(
+            "select 'row', p.[_identity], s.[name], p.[finishDate], coalesce((select t.[name] from [PreEvent] b join "
+            "[PreEventType] t on t.[_identity] = b.[type]" +
+            latest + "), 'started'), (select b.[date] from [PreEvent] b" + latest +
+            ") from [PreEnrolment] p left join [PreEnrolmentStatus] s on s.[_identity] = p.[status] where "
+            "p.[_identity] in (" +
+            inList(preEnrolments) + ")"));
+        ASSERT_EQ(size_t(randomTargets), found.size());
+        int differing = 0;
+        for (std::vector<std::string> row : found) {
+            row.resize(6);
+            if ((row[2] != row[4] || row[3] != row[5]) && ++differing <= 5)
+                ADD_FAILURE() << "pre-enrolment " << row[1] << ": status " << row[2] << " / " << row[4] << ", finish "
+                              << row[3] << " / " << row[5];
+        }
+        EXPECT_EQ(0, differing);
     });
 }
 
