@@ -922,6 +922,83 @@ TEST_P(DerivedValueServer, RandomPreEnrolmentRunsAgreeWithPlainSql)
     });
 }
 
+// The four queries as the rules run them, and as SQL Server and Firebird would receive them: one
+// select each of the columns the rule reads, its target and types as conditions, oldest first.
+TEST_P(DerivedValueServer, TheRulesQueriesInEveryDialect)
+{
+    traced([&] {
+        World world = makeWorld();
+        Cast cast = makeCast();
+        int placement = newPlacement(world), preEnrolment = newPreEnrolment(world),
+            unit = newUnitOfStudyEnrolment(world);
+        flush();
+        com::AutoreleaseScope scope;
+        Statements statements;
+        saveEvent(world.enrolment, {.type = "training", .day = 2}, cast);
+        saveEvent(world.enrolment, {.type = "placementHours", .day = 2}, cast, placement);
+        {
+            com::AutoreleaseScope saving;
+            PreEventAlter event;
+            event.enrolment.storeIdentity(preEnrolment);
+            choose(event.type, "finished");
+            day(event.date, 2024, 3, 2);
+            completeRequired(event);
+            save(event);
+        }
+        {
+            com::AutoreleaseScope saving;
+            EventAlter event;
+            event.enrolment.storeIdentity(world.enrolment);
+            choose(event.type, "trainingPlan");
+            day(event.date, 2024, 3, 2);
+            completeRequired(event);
+            addRow(event.unitsOfStudy).unitOfStudyEnrolment.storeIdentity(unit);
+            save(event);
+        }
+        // The enrolment's rule also runs for the plan, after the unit of study's.
+        std::vector<std::string> queries = statements.holding(" order by ");
+        ASSERT_EQ(5u, queries.size());
+        queries.pop_back();
+        const std::vector<std::string> written = {
+            "select [Event].[_ordinal], [Event].[_identity], [Event].[archiveBox], [ArchiveBox].[name], [ArchiveB"
+            "ox].[number], [Event].[assignTrainer], [Trainer].[person], [Person].[givenName], [Person].[middleNam"
+            "es], [Person].[surname], [Event].[cancellationReason], [CancellationReason].[name], [Event].[complet"
+            "ionType], [Event].[date], [Event].[enrolment], [Event].[proposedCommencementDate], [Event].[proposed"
+            "CompletionDate], [Event].[trainer], [Trainer1].[person], [Person1].[givenName], [Person1].[middleNam"
+            "es], [Person1].[surname], [Event].[type] from [Event] left join [ArchiveBox] on [ArchiveBox].[_ident"
+            "ity] = [Event].[archiveBox] left join [Trainer] on [Trainer].[_identity] = [Event].[assignTrainer] l"
+            "eft join [Person] on [Person].[_identity] = [Trainer].[person] left join [CancellationReason] on [Ca"
+            "ncellationReason].[_identity] = [Event].[cancellationReason] left join [Trainer] [Trainer1] on [Trai"
+            "ner1].[_identity] = [Event].[trainer] left join [Person] [Person1] on [Person1].[_identity] = [Train"
+            "er1].[person] where [Event].[enrolment] = ? and [Event].[type] in (2, 5, 9, 10, 28, 36, 38, 39, 40) "
+            "order by [Event].[date], [Event].[_identity]",
+            "select [Event].[_ordinal], [Event].[_identity], [Event].[date], [Event].[placement], [Event].[type] "
+            "from [Event] where [Event].[placement] = ? and [Event].[type] in (20, 22, 23) order by [Event].[date"
+            "], [Event].[_identity]",
+            "select [PreEvent].[_ordinal], [PreEvent].[_identity], [PreEvent].[date], [PreEvent].[enrolment], [Pr"
+            "eEvent].[type] from [PreEvent] where [PreEvent].[enrolment] = ? and [PreEvent].[type] in (1, 4) orde"
+            "r by [PreEvent].[date], [PreEvent].[_identity]",
+            "select [UnitOfStudyEvent].[_ordinal], [UnitOfStudyEvent].[_identity], [UnitOfStudyEvent].[censusDate"
+            "], [UnitOfStudyEvent].[event], [Event].[date], [Event].[type], [UnitOfStudyEvent].[mark], [UnitOfStu"
+            "dyEvent].[proposedEndDate], [UnitOfStudyEvent].[proposedStartDate], [UnitOfStudyEvent].[unitOfStudyE"
+            "nrolment] from [UnitOfStudyEvent] inner join [Event] on [Event].[_identity] = [UnitOfStudyEvent].[ev"
+            "ent] where [UnitOfStudyEvent].[unitOfStudyEnrolment] = ? and [Event].[type] in (39, 40, 8, 16, 41) o"
+            "rder by [Event].[date], [UnitOfStudyEvent].[_identity]"};
+        com::Critical critical;
+        com::Retained<odbc::Command> command;
+        command.adopt(new odbc::Command(&critical));
+        for (size_t at = 0; at < written.size(); ++at) {
+            EXPECT_EQ(written[at], queries[at]);
+            std::string firebird = written[at];
+            std::replace(firebird.begin(), firebird.end(), '[', '"');
+            std::replace(firebird.begin(), firebird.end(), ']', '"');
+            int length = 0;
+            EXPECT_EQ(written[at], command->dialectText(odbc::SqlServer, written[at].c_str(), length));
+            EXPECT_EQ(firebird, command->dialectText(odbc::Firebird, written[at].c_str(), length));
+        }
+    });
+}
+
 ODBC_ON_BOTH_SERVERS(DerivedValueServer);
 
 }  // namespace
