@@ -960,30 +960,32 @@ TEST_P(DerivedValueServer, TheRulesQueriesInEveryDialect)
         ASSERT_EQ(5u, queries.size());
         queries.pop_back();
         const std::vector<std::string> written = {
-            "select [Event].[_ordinal], [Event].[_identity], [Event].[archiveBox], [ArchiveBox].[name], [ArchiveB"
-            "ox].[number], [Event].[assignTrainer], [Trainer].[person], [Person].[givenName], [Person].[middleNam"
-            "es], [Person].[surname], [Event].[cancellationReason], [CancellationReason].[name], [Event].[complet"
-            "ionType], [Event].[date], [Event].[enrolment], [Event].[proposedCommencementDate], [Event].[proposed"
-            "CompletionDate], [Event].[trainer], [Trainer1].[person], [Person1].[givenName], [Person1].[middleNam"
-            "es], [Person1].[surname], [Event].[type] from [Event] left join [ArchiveBox] on [ArchiveBox].[_ident"
-            "ity] = [Event].[archiveBox] left join [Trainer] on [Trainer].[_identity] = [Event].[assignTrainer] l"
-            "eft join [Person] on [Person].[_identity] = [Trainer].[person] left join [CancellationReason] on [Ca"
-            "ncellationReason].[_identity] = [Event].[cancellationReason] left join [Trainer] [Trainer1] on [Trai"
-            "ner1].[_identity] = [Event].[trainer] left join [Person] [Person1] on [Person1].[_identity] = [Train"
-            "er1].[person] where [Event].[enrolment] = ? and [Event].[type] in (2, 5, 9, 10, 28, 36, 38, 39, 40) "
+            "select [Event].[_ordinal], [Event].[_identity], [Event].[archiveBox], [ArchiveBox].[name], "
+            "[ArchiveBox].[number], [Event].[assignTrainer], [Trainer].[person], [Person].[givenName], "
+            "[Person].[middleNames], [Person].[surname], [Event].[cancellationReason], "
+            "[CancellationReason].[name], [Event].[completionType], [Event].[date], [Event].[enrolment], "
+            "[Event].[proposedCommencementDate], [Event].[proposedCompletionDate], [Event].[trainer], "
+            "[Trainer1].[person], [Person1].[givenName], [Person1].[middleNames], [Person1].[surname], "
+            "[Event].[type] from [Event] left join [ArchiveBox] on [ArchiveBox].[_identity] = "
+            "[Event].[archiveBox] left join [Trainer] on [Trainer].[_identity] = [Event].[assignTrainer] left "
+            "join [Person] on [Person].[_identity] = [Trainer].[person] left join [CancellationReason] on "
+            "[CancellationReason].[_identity] = [Event].[cancellationReason] left join [Trainer] [Trainer1] "
+            "on [Trainer1].[_identity] = [Event].[trainer] left join [Person] [Person1] on "
+            "[Person1].[_identity] = [Trainer1].[person] where [Event].[enrolment] = ? and [Event].[type] in "
+            "(2, 5, 9, 10, 28, 36, 38, 39, 40) order by [Event].[date], [Event].[_identity]",
+            "select [Event].[_ordinal], [Event].[_identity], [Event].[date], [Event].[placement], "
+            "[Event].[type] from [Event] where [Event].[placement] = ? and [Event].[type] in (20, 22, 23) "
             "order by [Event].[date], [Event].[_identity]",
-            "select [Event].[_ordinal], [Event].[_identity], [Event].[date], [Event].[placement], [Event].[type] "
-            "from [Event] where [Event].[placement] = ? and [Event].[type] in (20, 22, 23) order by [Event].[date"
-            "], [Event].[_identity]",
-            "select [PreEvent].[_ordinal], [PreEvent].[_identity], [PreEvent].[date], [PreEvent].[enrolment], [Pr"
-            "eEvent].[type] from [PreEvent] where [PreEvent].[enrolment] = ? and [PreEvent].[type] in (1, 4) orde"
-            "r by [PreEvent].[date], [PreEvent].[_identity]",
-            "select [UnitOfStudyEvent].[_ordinal], [UnitOfStudyEvent].[_identity], [UnitOfStudyEvent].[censusDate"
-            "], [UnitOfStudyEvent].[event], [Event].[date], [Event].[type], [UnitOfStudyEvent].[mark], [UnitOfStu"
-            "dyEvent].[proposedEndDate], [UnitOfStudyEvent].[proposedStartDate], [UnitOfStudyEvent].[unitOfStudyE"
-            "nrolment] from [UnitOfStudyEvent] inner join [Event] on [Event].[_identity] = [UnitOfStudyEvent].[ev"
-            "ent] where [UnitOfStudyEvent].[unitOfStudyEnrolment] = ? and [Event].[type] in (39, 40, 8, 16, 41) o"
-            "rder by [Event].[date], [UnitOfStudyEvent].[_identity]"};
+            "select [PreEvent].[_ordinal], [PreEvent].[_identity], [PreEvent].[date], [PreEvent].[enrolment], "
+            "[PreEvent].[type] from [PreEvent] where [PreEvent].[enrolment] = ? and [PreEvent].[type] in (1, "
+            "4) order by [PreEvent].[date], [PreEvent].[_identity]",
+            "select [UnitOfStudyEvent].[_ordinal], [UnitOfStudyEvent].[_identity], "
+            "[UnitOfStudyEvent].[censusDate], [UnitOfStudyEvent].[event], [Event].[date], [Event].[type], "
+            "[UnitOfStudyEvent].[mark], [UnitOfStudyEvent].[proposedEndDate], "
+            "[UnitOfStudyEvent].[proposedStartDate], [UnitOfStudyEvent].[unitOfStudyEnrolment] from "
+            "[UnitOfStudyEvent] inner join [Event] on [Event].[_identity] = [UnitOfStudyEvent].[event] where "
+            "[UnitOfStudyEvent].[unitOfStudyEnrolment] = ? and [Event].[type] in (39, 40, 8, 16, 41) order by "
+            "[Event].[date], [UnitOfStudyEvent].[_identity]"};
         com::Critical critical;
         com::Retained<odbc::Command> command;
         command.adopt(new odbc::Command(&critical));
