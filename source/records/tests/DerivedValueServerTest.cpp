@@ -19,6 +19,7 @@
 #include "EnrolmentWorld.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
+#include "RecordServerSupport.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
@@ -43,58 +44,6 @@ int dayOf(const std::string& date)
 }
 
 std::string id(int identity) { return std::to_string(identity); }
-
-// The statements the commands run while one lives; a hook of its own may run on each.
-class Statements {
-public:
-    Statements()
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        heard().clear();
-        onEach() = nullptr;
-        odbc::Command::setStatementHook(&hear);
-    }
-    ~Statements()
-    {
-        odbc::Command::setStatementHook(nullptr);
-        onEach() = nullptr;
-    }
-    std::vector<std::string> holding(const std::string& text) const
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        std::vector<std::string> found;
-        for (const std::string& sql : heard())
-            if (sql.find(text) != std::string::npos)
-                found.push_back(sql);
-        return found;
-    }
-    static std::function<void(const std::string&)>& onEach()
-    {
-        static std::function<void(const std::string&)> each;
-        return each;
-    }
-
-private:
-    static std::vector<std::string>& heard()
-    {
-        static std::vector<std::string> statements;
-        return statements;
-    }
-    static std::mutex& lock()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static void hear(const char* sql)
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock());
-            heard().push_back(sql);
-        }
-        if (onEach())
-            onEach()(sql);
-    }
-};
 
 // An event of a case: its type, its day of March 2024 and what it names (1 or 2: the test's
 // first or second trainer, box or reason; days for dates; 0 for nothing).
@@ -169,22 +118,20 @@ protected:
         return cast;
     }
 
+    // A day of its own for a row of the identity (an SQL literal), for the keys that hold a day.
+    static std::string keyDay(int identity)
+    {
+        int n = identity - 1000000;
+        char date[32];
+        std::snprintf(date, sizeof date, "'%04d-%02d-%02d'", 1900 + n / 336, 1 + n / 28 % 12, 1 + n % 28);
+        return date;
+    }
+
     // One more enrolment of the world's student in its course, on a day of its own; pending.
     int newEnrolment(const World& w)
     {
         int identity = newIdentity();
-        int n = identity - 1000000;
-        char date[32];
-        std::snprintf(date, sizeof date, "'%04d-%02d-%02d'", 1900 + n / 336, 1 + n / 28 % 12, 1 + n % 28);
-        insert("Enrolment", identity,
-               {{"course", id(w.course)},
-                {"student", id(w.student)},
-                {"reportTo", id(w.reportTo)},
-                {"brand", id(w.brand)},
-                {"defaultDeliveryLocation", id(w.deliveryLocation)},
-                {"defaultDeliveryMethod", id(w.deliveryMethod)},
-                {"enrolmentDate", date},
-                {"uuid", "'d-" + id(identity) + "'"}});
+        insertEnrolment(w, identity, keyDay(identity), "'d-" + id(identity) + "'");
         return identity;
     }
 
@@ -201,15 +148,12 @@ protected:
     int newPreEnrolment(const World& w)
     {
         int identity = newIdentity();
-        int n = identity - 1000000;
-        char date[32];
-        std::snprintf(date, sizeof date, "'%04d-%02d-%02d'", 1900 + n / 336, 1 + n / 28 % 12, 1 + n % 28);
         insert("PreEnrolment", identity,
                {{"student", id(w.student)},
                 {"course", id(w.course)},
                 {"brand", id(w.brand)},
                 {"reportTo", id(w.reportTo)},
-                {"startDate", date}});
+                {"startDate", keyDay(identity)}});
         return identity;
     }
 
