@@ -36,8 +36,8 @@ private:
 };
 
 // Whether the rule runs for the event being saved or removed: an event of its types that refers
-// to a row. An event without one (a placement-less event) has no row to recompute, and a blank
-// target must never be written: it would be inserted.
+// to a row. An event without one (a placement-less event) has no row to recompute: nothing is
+// read, and the blank target is never written back, which would insert it.
 inline bool affectRuns(const AffectTriggers& triggers, const fabrication::ChoiceValue& type,
                        const fabrication::RecordAffect_& affect)
 {

@@ -397,6 +397,8 @@ TEST_P(DerivedValueServer, AnEventOfAnotherTypeLeavesItsEnrolmentUnread)
             Statements statements;
             saveEvent(world.enrolment, {.type = type, .day = 4}, cast);
             EXPECT_EQ((std::vector<std::string>{}), statements.holding("[Enrolment]"));
+            // A placement event without a placement has no placement to read events for.
+            EXPECT_EQ((std::vector<std::string>{}), statements.holding("where [Event].[placement]"));
         }
         EXPECT_EQ((std::vector<std::string>{"1999-12-31"}), columns("Enrolment", "[recentDate]", world.enrolment));
         // A trigger type reads and writes it, within the save's transaction.
