@@ -18,6 +18,7 @@
 
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
+#include "RecordServerSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/PersonWords.h"
@@ -28,41 +29,6 @@
 namespace {
 
 using namespace recordclassestest;
-
-// The statements the commands run while a test listens, in order.
-struct Statements {
-    static std::vector<std::string>& heard()
-    {
-        static std::vector<std::string> statements;
-        return statements;
-    }
-    static std::mutex& lock()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static void hear(const char* sql)
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        heard().push_back(sql);
-    }
-    Statements()
-    {
-        heard().clear();
-        odbc::Command::setStatementHook(&hear);
-    }
-    ~Statements() { odbc::Command::setStatementHook(nullptr); }
-    // The statements that hold the text, in order.
-    std::vector<std::string> holding(const std::string& text) const
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        std::vector<std::string> found;
-        for (const std::string& sql : heard())
-            if (sql.find(text) != std::string::npos)
-                found.push_back(sql);
-        return found;
-    }
-};
 
 // A word of letters no other test program run has used: the words of a name are letters alone.
 std::string newWord(const char* head)

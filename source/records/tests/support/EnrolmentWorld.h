@@ -218,15 +218,7 @@ protected:
             named(table, identity);
         for (int type : w.fundingTypes)
             insert("FundingType", type, {{"name", "'Funding " + id(type) + "'"}, {"reportTo", id(w.reportTo)}});
-        insert("Enrolment", w.enrolment,
-               {{"course", id(w.course)},
-                {"student", id(w.student)},
-                {"reportTo", id(w.reportTo)},
-                {"brand", id(w.brand)},
-                {"defaultDeliveryLocation", id(w.deliveryLocation)},
-                {"defaultDeliveryMethod", id(w.deliveryMethod)},
-                {"enrolmentDate", "'2024-01-15'"},
-                {"uuid", "'e-" + tag + "'"}});
+        insertEnrolment(w, w.enrolment, "'2024-01-15'", "'e-" + tag + "'");
         insert("Module", w.module, {{"identifier", "'M" + tag + "'"}, {"name", "'Module " + tag + "'"}});
         insert("CourseFolder", w.courseFolder, {{"course", id(w.course)}, {"name", "'Core " + tag + "'"}});
         insert("Funding", w.funding, {{"enrolment", id(w.enrolment)}, {"type", id(w.fundingTypes[0])}});
@@ -247,6 +239,21 @@ protected:
         }
         flush();
         return w;
+    }
+
+    // An enrolment of the world's student in its course, on the day given (an SQL literal), pending.
+    void insertEnrolment(const World& w, int identity, const std::string& day, const std::string& uuid)
+    {
+        auto id = [](int each) { return std::to_string(each); };
+        insert("Enrolment", identity,
+               {{"course", id(w.course)},
+                {"student", id(w.student)},
+                {"reportTo", id(w.reportTo)},
+                {"brand", id(w.brand)},
+                {"defaultDeliveryLocation", id(w.deliveryLocation)},
+                {"defaultDeliveryMethod", id(w.deliveryMethod)},
+                {"enrolmentDate", day},
+                {"uuid", uuid}});
     }
 
     // Numbering of an identifier column turned on with the format, from its first number.

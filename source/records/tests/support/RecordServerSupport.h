@@ -5,9 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "records/ChoiceValues.h"
@@ -82,5 +86,59 @@ inline void fillRequired(fabrication::Record& record, const RowMaker& maker = nu
         for (fabrication::RecordChildren_::Children::Iterate rows(list); fabrication::RecordChild_* row = rows.next();)
             fillRequired(static_cast<fabrication::ValueContainer&>(row->record()), maker);
 }
+
+// The statements the commands run while one lives, in order; a test may also act on each as it
+// is run (onEach), on the thread that runs it.
+class Statements {
+public:
+    Statements()
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        heard().clear();
+        onEach() = nullptr;
+        odbc::Command::setStatementHook(&hear);
+    }
+    ~Statements()
+    {
+        odbc::Command::setStatementHook(nullptr);
+        onEach() = nullptr;
+    }
+    // The statements that hold the text, in order.
+    std::vector<std::string> holding(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        std::vector<std::string> found;
+        for (const std::string& sql : heard())
+            if (sql.find(text) != std::string::npos)
+                found.push_back(sql);
+        return found;
+    }
+    static std::function<void(const std::string&)>& onEach()
+    {
+        static std::function<void(const std::string&)> each;
+        return each;
+    }
+
+private:
+    static std::vector<std::string>& heard()
+    {
+        static std::vector<std::string> statements;
+        return statements;
+    }
+    static std::mutex& lock()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static void hear(const char* sql)
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock());
+            heard().push_back(sql);
+        }
+        if (onEach())
+            onEach()(sql);
+    }
+};
 
 }  // namespace recordclassestest
