@@ -170,6 +170,15 @@ const PermissionEntry& PermissionTables::eventPermission(framework::ModelOfChoic
     return found->second;
 }
 
+bool PermissionTables::eventPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
+{
+    auto event = _events.find(item);
+    if (event == _events.end())
+        return false;
+    found = &event->second;
+    return true;
+}
+
 int PermissionTables::featurePermission(framework::ModelOfChoiceItem* item) const
 {
     auto found = _features.find(item);
