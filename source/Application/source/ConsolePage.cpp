@@ -137,8 +137,9 @@ void ConsolePage::openHomeWindow()
 
 void ConsolePage::heartbeatDidEnd(e::Trace*)
 {
-    // The session has ended (or the window is closing): the page shows the notice instead.
-    if (findWindow() != nullptr)
+    // An ended session shows its notice. A heartbeat stopped with the window leaves the page as
+    // it is: building it again would register the session anew.
+    if (Application::singleton()->sessionEnded() && findWindow() != nullptr)
         refresh();
 }
 

@@ -38,6 +38,37 @@ public:
     std::vector<std::string> captions;
 };
 
+// Signs the application in on a worker, as the login page's thread does, while the GUI thread's
+// process is served; the trace of the failure, empty when signed in. Without a typed name the
+// data source asks for nothing and the login is the shared user.
+inline std::string signInOn(TestApplication& application, com::Process& process, const char* typed,
+                            const char* password, const char* sharedUser = "",
+                            std::vector<std::string>* captions = nullptr)
+{
+    com::AutoreleaseScope scope;
+    com::UUID identity;
+    com::Retained<odbc::SignOn> source;
+    source.adopt(new odbc::SignOn(identity));
+    source->setName("Test Source");
+    source->setType(odbc::SignOn::ODBC);
+    source->setMode(odbc::SignOn::SharedAuthentication);
+    source->setPrompt(typed ? odbc::SignOn::UserNameAndPassword : odbc::SignOn::Nothing);
+    source->setSharedUser(sharedUser);
+    com::Retained<CaptionDisplay> display;
+    display.adopt(new CaptionDisplay());
+    TestApplication* signingIn = &application;
+    processtest::Worker* worker = com::autorelease(new processtest::Worker([=](com::Progress* progress) {
+        signingIn->connect(source, typed ? typed : "", password ? password : "", progress);
+    }));
+    worker->setProgress(display->rootProgress());
+    worker->threadStart();
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return worker->finished.load(); }, 60000));
+    if (captions)
+        *captions = display->captions;
+    return worker->trace_;
+}
+
 class SignInFixture : public OdbcServerTest {
 protected:
     void SetUp() override
@@ -58,36 +89,27 @@ protected:
     // source asks for nothing and the login is the shared user.
     std::string signIn(const char* typed, const char* password, const char* sharedUser = "")
     {
+        try {
+            makeApplication();
+        } catch (com::Exception& failure) {
+            return failure.traceText().text();
+        }
+        return connect(typed, password, sharedUser);
+    }
+    // A new application object, its start-up steps run, not signed in yet.
+    void makeApplication()
+    {
         application.reset();
         application = std::make_unique<TestApplication>();
         application->define = declareTables;
         application->connection = testsupport::connectionString(server(), databaseName);
         com::AutoreleaseScope scope;
-        try {
-            application->initialize();
-        } catch (com::Exception& failure) {
-            return failure.traceText().text();
-        }
-        com::UUID identity;
-        com::Retained<odbc::SignOn> source;
-        source.adopt(new odbc::SignOn(identity));
-        source->setName("Test Source");
-        source->setType(odbc::SignOn::ODBC);
-        source->setMode(odbc::SignOn::SharedAuthentication);
-        source->setPrompt(typed ? odbc::SignOn::UserNameAndPassword : odbc::SignOn::Nothing);
-        source->setSharedUser(sharedUser);
-        com::Retained<CaptionDisplay> display;
-        display.adopt(new CaptionDisplay());
-        TestApplication* signingIn = application.get();
-        processtest::Worker* worker = com::autorelease(new processtest::Worker([=](com::Progress* progress) {
-            signingIn->connect(source, typed ? typed : "", password ? password : "", progress);
-        }));
-        worker->setProgress(display->rootProgress());
-        worker->threadStart();
-        EXPECT_TRUE(processtest::pumpUntil(
-            process, [&] { return worker->finished.load(); }, 60000));
-        captions = display->captions;
-        return worker->trace_;
+        application->initialize();
+    }
+    // Signs the application in, as signIn does.
+    std::string connect(const char* typed, const char* password, const char* sharedUser = "")
+    {
+        return signInOn(*application, process, typed, password, sharedUser, &captions);
     }
     // The identity of a new row; names and values in the other session's own quoting.
     int insert(const char* table, std::vector<std::string> columns, std::vector<std::string> values)
