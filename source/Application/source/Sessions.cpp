@@ -174,6 +174,15 @@ com::String hoursMinutesSeconds(std::int64_t seconds)
                                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
 }
 
+com::String sessionLoggedInText(bool started, std::int64_t silent, std::int64_t running, const com::String& start)
+{
+    if (!started)
+        return com::String("");
+    if (silent > StalledAfterSeconds)
+        return com::String::formatted("Stalled for %ss", hoursMinutesSeconds(silent).text());
+    return com::String::formatted("%s (%ss)", start.text(), hoursMinutesSeconds(running).text());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The session row
 
@@ -318,13 +327,7 @@ void SessionsPage::SessionGrid::writeGrid(fabrication::GridWriter& writer)
         writer.addRowForIdentityAndObject(row.identity, var::Boolean::create(row.user != own && stalled), 0);
         writer.writeTextCell(row.type);
         writer.writeTextCell(row.name);
-        if (!started)
-            writer.writeTextCell(com::String(""));
-        else if (stalled)
-            writer.writeTextCell(com::String::formatted("Stalled for %ss", hoursMinutesSeconds(age).text()));
-        else
-            writer.writeTextCell(
-                com::String::formatted("%s (%ss)", row.start.text(), hoursMinutesSeconds(row.running).text()));
+        writer.writeTextCell(sessionLoggedInText(started, age, row.running, row.start));
     }
 }
 

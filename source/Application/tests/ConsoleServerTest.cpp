@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -52,7 +53,6 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-
 // The line that starts with the text, or "".
 std::string lineStarting(const std::vector<std::string>& lines, const std::string& start)
 {
@@ -78,11 +78,13 @@ struct Desk {
     }
     ~Desk()
     {
+        com::AutoreleaseScope scope;
         // The heartbeat goes first, so that no beat runs on after the windows.
         if (qv::PageController* controller = console->controller())
             if (qv::Heartbeat* heartbeat = controller->heartbeat()) {
                 heartbeat->terminate();
-                processtest::pumpUntil(process, [&] { return !console->hasHeartbeat(); }, 20000);
+                processtest::pumpUntil(
+                    process, [&] { return !console->hasHeartbeat(); }, 20000);
             }
         for (auto& home : homes)
             if (qv::PageWindow* window = home->findWindow())
@@ -96,7 +98,11 @@ struct Desk {
         theme.reset();
         application.closeDisplay();
     }
-    void pump() { processtest::pumpUntil(process, [] { return false; }, 100); }
+    void pump()
+    {
+        processtest::pumpUntil(
+            process, [] { return false; }, 100);
+    }
     qv::PageWindow* window() const { return console->findWindow(); }
     std::vector<std::string> document() const
     {
@@ -131,9 +137,17 @@ struct Desk {
 
 class ConsoleServerTest : public apptest::SignInFixture {
 protected:
+    void SetUp() override
+    {
+        SignInFixture::SetUp();
+        // What the test leaves to autorelease goes before the process does.
+        scope = std::make_unique<com::AutoreleaseScope>();
+    }
     void TearDown() override
     {
+        shownMenu.clear();
         desk.reset();
+        scope.reset();
         HeartbeatThread::beatMilliseconds = 10000;
         SignInFixture::TearDown();
     }
@@ -162,8 +176,8 @@ protected:
     {
         const std::string by = isMariaDB() ? "interval " + std::to_string(seconds) + " second"
                                            : "interval '" + std::to_string(seconds) + " seconds'";
-        other("update " + quoted("Session") + " set " + quoted("heartbeat") + " = " + quoted("heartbeat") + " - " +
-              by + " where " + quoted("user") + " = " + std::to_string(user));
+        other("update " + quoted("Session") + " set " + quoted("heartbeat") + " = " + quoted("heartbeat") + " - " + by +
+              " where " + quoted("user") + " = " + std::to_string(user));
     }
     // A session row of another user whose last beat is that old, started two minutes ago.
     void addSession(int user, int age)
@@ -173,7 +187,10 @@ protected:
             return isMariaDB() ? now + " - interval " + std::to_string(seconds) + " second"
                                : now + " - interval '" + std::to_string(seconds) + " seconds'";
         };
-        insert("Session", {"user", "start", "heartbeat"}, {std::to_string(user), ago(120), ago(age)});
+        other("insert into " + quoted("Session") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+              quoted("_modified") + ", " + quoted("user") + ", " + quoted("start") + ", " + quoted("heartbeat") +
+              ") values (1, " + now + ", " + now + ", " + std::to_string(user) + ", " + ago(120) + ", " + ago(age) +
+              ")");
     }
     // Starts the second program, signed in as the user; its state goes to a file.
     pid_t startChild(const char* login, int beatMilliseconds)
@@ -205,9 +222,46 @@ protected:
         return seconds;
     }
 
+    // The action menu's lines, a tick's box (a blank) left out.
+    std::vector<std::string> menuLines()
+    {
+        std::vector<std::string> menu = desk->lines(desk->actionMenu());
+        for (std::string& text : menu)
+            if (text.size() > 1 && text[0] == ' ')
+                text.erase(0, 1);
+        return menu;
+    }
+    // The ticks of the action menu, in order; the menu is kept until the next call.
+    std::vector<qv::Tick*> ticks()
+    {
+        shownMenu = desk->actionMenu();
+        std::vector<qv::Tick*> found;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* glyph) {
+            qv::Tick* tick = nullptr;
+            if (glyph->asTick(tick)) {
+                found.push_back(tick);
+                return;
+            }
+            if (qv::Glyph::Iterate* children = glyph->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(shownMenu);
+        return found;
+    }
+    std::vector<bool> ticksEnabled()
+    {
+        std::vector<bool> enabled;
+        for (qv::Tick* tick : ticks())
+            enabled.push_back(tick->isEnabled());
+        return enabled;
+    }
+
+    com::Retained<qv::Menu> shownMenu;
     testing_support::EnvironmentScope environment;
     std::map<std::string, int> users;
     std::string state;
+    std::unique_ptr<com::AutoreleaseScope> scope;
     std::unique_ptr<Desk> desk;
 };
 
@@ -225,8 +279,8 @@ TEST_P(ConsoleServerTest, TheStartUpWalk)
     desk->fore()->previousStep();
     desk->pump();
     EXPECT_EQ(1, application->updatePages);
-    ASSERT_NE(nullptr, dynamic_cast<framework::LoginPage*>(desk->fore()))
-        << desk->fore()->title().text() << "\n" << joined(desk->document());
+    ASSERT_NE(nullptr, dynamic_cast<framework::LoginPage*>(desk->fore())) << desk->fore()->title().text() << "\n"
+                                                                          << joined(desk->document());
     ASSERT_EQ("", connect("fred", "secret"));
     desk->fore()->previousStep();
     desk->pump();
@@ -316,16 +370,254 @@ TEST_P(ConsoleServerTest, TheCommandsFollowTheRights)
                                        "SMS reports in test mode?"};
     home.setMachineValue("Import RTO Ostrand", 1);
     showConsole("fred");
-    std::vector<std::string> menu = desk->lines(desk->actionMenu());
-    // A tick's box is a space before its text.
-    for (std::string& text : menu)
-        if (text.size() > 1 && text[0] == ' ')
-            text.erase(0, 1);
-    EXPECT_EQ(all, menu);
+    EXPECT_EQ(all, menuLines());
+    EXPECT_EQ(std::vector<bool>(5, true), ticksEnabled());
+
+    // A tick sets its switch and keeps its state while the menu is written again.
+    EXPECT_FALSE(application->emailTestMode());
+    ticks()[3]->value().commit(true);
+    EXPECT_TRUE(application->emailTestMode());
+    EXPECT_FALSE(application->smsTestMode());
+    EXPECT_TRUE(ticks()[3]->value().isTicked());
+    EXPECT_FALSE(ticks()[4]->value().isTicked());
+
+    // A cancelled picker does nothing; a picked file starts the import's steps.
+    {
+        shelltest::ChosenFiles files;
+        desk->click(desk->actionMenu(), "Import from Tovik");
+        ASSERT_EQ(1u, files.asked.size());
+        EXPECT_EQ("Select Tovik.mdb file", files.asked[0].title);
+        EXPECT_EQ("Tovik (*.mdb)|*.mdb", files.asked[0].filter);
+        EXPECT_EQ("mdb", files.asked[0].extension);
+        EXPECT_EQ(desk->console.get(), desk->fore());
+        files.answers = {home.folder + "/Tovik.mdb"};
+        desk->click(desk->actionMenu(), "Import from Tovik");
+        EXPECT_EQ("ImportTovikPage", std::string(desk->fore()->title().text()));
+    }
+}
+
+// A user whose rights deny them sees the commands greyed, never hidden; without the installation
+// setting there is no Ostrand import.
+TEST_P(ConsoleServerTest, DeniedRightsGreyTheCommands)
+{
+    prepare({"ann"});
+    const std::string role = other("select " + quoted("role") + " from " + quoted("User"));
+    auto deny = [&](const char* table, const char* object, int item, const char* add, const char* drop,
+                    const char* edit, const char* view) {
+        insert(table, {object, "sequence", "role", "add", "drop", "edit", "view"},
+               {std::to_string(item), "1", role.substr(0, role.find('\n')), add, drop, edit, view});
+    };
+    // Permission: allow 1, deny 2, skip 3. Entry: user 1, enrolment 5, student 7.
+    deny("EntryPermission", "entry", 1, "1", "1", "2", "1");
+    deny("EntryPermission", "entry", 5, "2", "2", "2", "1");
+    deny("EntryPermission", "entry", 7, "1", "1", "1", "2");
+    deny("EventPermission", "event", 3, "2", "1", "1", "1");
+    showConsole("ann");
+    const std::vector<std::string> greyed{"[New Window]",
+                                          "Create Database",
+                                          "Calculate Database",
+                                          "Import from Tovik",
+                                          "Import from Vanto",
+                                          "Import from AVETMISS 6.1 files",
+                                          "Import from AVETMISS 7.0 files",
+                                          "Import from AVETMISS 8.0 files",
+                                          "Import from VETtrak",
+                                          "Defer Certificates not issued",
+                                          "Defer Statement of Attainments not issued (Complete Successfully)",
+                                          "Defer Statement of Attainments not issued (Cancelled)",
+                                          "Defer Statement of Participations not issued (Complete Successfully)",
+                                          "Merge Enrolments",
+                                          "Merging People is enabled?",
+                                          "Change {Course} / {Module} is enabled?",
+                                          "Change {Enrolment} {Enrolment.uuid} is enabled?",
+                                          "Email reports in test mode?",
+                                          "SMS reports in test mode?"};
+    EXPECT_EQ(greyed, menuLines());
+    EXPECT_EQ((std::vector<bool>{false, false, false, true, true}), ticksEnabled());
+}
+
+// A second program of the same user is led to the already-logged-in section with "Force my way
+// in" greyed while the first beats; forcing in ends the first program's session at its next
+// beat, with the heading alone.
+TEST_P(ConsoleServerTest, ForcingInEndsTheOtherProgramsSession)
+{
+    prepare({"fred"});
+    pid_t first = startChild("fred", 500);
+    showConsole("fred");
+    const std::vector<std::string> shown = desk->document();
+    EXPECT_EQ("Already logged in? or Vanto did not close cleanly?", lineStarting(shown, "Already")) << joined(shown);
+    const int seconds = countdown();
+    EXPECT_GE(seconds, 50);
+    EXPECT_LE(seconds, 60);
+    EXPECT_FALSE(desk->console->hasHeartbeat());
+    EXPECT_TRUE(desk->homes.empty());
+
+    desk->console->forceMyWayIn(nullptr);
+    desk->pump();
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1u, desk->homes.size());
+    EXPECT_EQ(0, platform::waitForProcess(first));
+    const std::string ended = readFile(state);
+    EXPECT_NE(std::string::npos, ended.find("ended\nConsole\nYour login session has been terminated\nend\n")) << ended;
+    EXPECT_EQ(std::to_string(users["fred"]) + "\n", other("select " + quoted("user") + " from " + quoted("Session")));
+}
+
+// A program that was killed leaves its row: the link is live once the row's last beat is 60
+// seconds old by the server's clock, and takes the session over.
+TEST_P(ConsoleServerTest, AKilledProgramsSessionIsTakenOverAfterAMinute)
+{
+    prepare({"fred"});
+    pid_t first = startChild("fred", 10000);
+    ASSERT_TRUE(static_cast<bool>(platform::system::kill(first, SIGKILL)));
+    EXPECT_EQ(128 + SIGKILL, platform::waitForProcess(first));
+    showConsole("fred");
+    EXPECT_GE(countdown(), 50);
+    ageSession(users["fred"], 60);
+    desk->click(desk->window()->document(), "Try to log in again");
+    EXPECT_EQ(-1, countdown());
+    EXPECT_FALSE(desk->console->hasHeartbeat());
+    desk->click(desk->window()->document(), "Force my way in");
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1u, desk->homes.size());
+    EXPECT_EQ(1, sessionRows());
+}
+
+// Without a user (a database that has none) no row is written, and the heartbeat runs all the
+// same.
+TEST_P(ConsoleServerTest, WithoutAUserNoRowIsWritten)
+{
+    prepare({});
+    showConsole("nobody");
+    EXPECT_EQ(0, application->loginIdentity());
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(0, sessionRows());
+}
+
+// A beat that fails otherwise (here: the row was changed behind its back) deletes the row and
+// ends the session with the failure's lines; the console then shows the notice and no commands.
+TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)
+{
+    prepare({"fred"});
+    HeartbeatThread::beatMilliseconds = 200;
+    showConsole("fred");
+    ASSERT_TRUE(desk->console->hasHeartbeat());
+    other("update " + quoted("Session") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 5");
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return application->sessionEnded(); }, 10000));
+    desk->pump();
+    const std::vector<std::string> shown = desk->document();
+    ASSERT_GE(shown.size(), 3u) << joined(shown);
+    EXPECT_EQ("Your login session has been terminated", shown[1]);
+    EXPECT_EQ(application->terminationMessages().size() + 2, shown.size()) << joined(shown);
+    EXPECT_FALSE(application->terminationMessages().empty());
+    EXPECT_TRUE(desk->lines(desk->actionMenu()).empty() ||
+                desk->lines(desk->actionMenu()) == std::vector<std::string>{"I would like to..."});
+    EXPECT_EQ(0, sessionRows());
+}
+
+// The sessions page: a beat 75 seconds old is stalled, 60 seconds is not; the user's own row is
+// never offered; the forced log-out deletes the other's row.
+TEST_P(ConsoleServerTest, TheSessionsPage)
+{
+    prepare({"fred", "ann", "bob"});
+    showConsole("fred");
+    // The ages are set just before the page reads them; a second may pass in between.
+    addSession(users["ann"], 75);
+    addSession(users["bob"], 30);
+    ageSession(users["fred"], 300);
+    desk->click(desk->window()->document(), "Other Users logged in");
+    auto* page = dynamic_cast<SessionsPage*>(desk->fore());
+    ASSERT_NE(nullptr, page);
+    const std::string grid = joined(desk->document());
+    EXPECT_NE(std::string::npos, grid.find("|ann|Stalled for 0:01:1")) << grid;
+    EXPECT_NE(std::string::npos, grid.find("|fred|Stalled for 0:05:0")) << grid;
+    EXPECT_NE(std::string::npos, grid.find(" (0:02:0")) << grid;
+    EXPECT_EQ(std::string::npos, grid.find("|bob|Stalled")) << grid;
+
+    // Each row selected alone; the forced log-out rebuilds the grid, so its rows are sought anew.
+    std::vector<int> identities;
+    for (qv::Block* row = page->grid().grid()->firstRow(); row != nullptr; row = row->nextBlock())
+        if (row->identity() != 0)
+            identities.push_back(row->identity());
+    std::map<int, bool> offered;
+    for (int identity : identities) {
+        qv::Grid* rows = page->grid().grid();
+        ASSERT_NE(nullptr, rows);
+        for (qv::Block* each = rows->firstRow(); each != nullptr; each = each->nextBlock())
+            rows->setBlockSelected(each, each->identity() == identity);
+        com::Retained<qv::Menu> menu = page->grid().makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, "Log out other user by force");
+        ASSERT_NE(nullptr, link);
+        offered[identity] = link->isEnabled();
+        if (link->isEnabled()) {
+            link->click();
+            desk->pump();
+        }
+    }
+    EXPECT_EQ(3u, offered.size());
+    EXPECT_EQ(1, std::count_if(offered.begin(), offered.end(), [](auto& each) { return each.second; }));
+    EXPECT_EQ(std::to_string(std::min(users["bob"], users["fred"])) + "\n" +
+                  std::to_string(std::max(users["bob"], users["fred"])) + "\n",
+              other("select " + quoted("user") + " from " + quoted("Session") + " order by " + quoted("user")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ConsoleServerTest,
                          ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
                          serverParamName);
+
+// The "Logged in" cell: more than 60 seconds since the last beat is stalled, 60 is not.
+TEST(SessionText, StalledAfterAMinute)
+{
+    const com::String start("18/12/2026 09:00:00");
+    struct Case {
+        bool started;
+        std::int64_t silent, running;
+        const char* text;
+    } cases[] = {
+        {true, 75, 600, "Stalled for 0:01:15s"},
+        {true, 61, 61, "Stalled for 0:01:01s"},
+        {true, 60, 125, "18/12/2026 09:00:00 (0:02:05s)"},
+        {true, 0, 0, "18/12/2026 09:00:00 (0:00:00s)"},
+        {true, 3 * 3600 + 59, 4000, "Stalled for 3:00:59s"},
+        {true, 5, 36 * 3600 + 61, "18/12/2026 09:00:00 (36:01:01s)"},
+        {false, 600, 600, ""},
+    };
+    for (const Case& each : cases)
+        EXPECT_STREQ(each.text, sessionLoggedInText(each.started, each.silent, each.running, start).text())
+            << each.silent;
+}
+
+// The first program of a session test: signs in as the user its parent names on the parent's
+// database, registers its session, and runs until the session ends; its state goes to the file.
+TEST(SessionChild, HoldsTheSession)
+{
+    auto connection = platform::system::environmentValue("VANTO_SESSION_CONNECTION");
+    if (!connection)
+        GTEST_SKIP() << "started by the session tests only";
+    const std::string state = *platform::system::environmentValue("VANTO_SESSION_STATE");
+    const std::string login = *platform::system::environmentValue("VANTO_SESSION_LOGIN");
+    HeartbeatThread::beatMilliseconds = std::stoi(*platform::system::environmentValue("VANTO_SESSION_BEAT"));
+    apptest::PrivateHome home;
+    com::Process process;
+    com::AutoreleaseScope scope;
+    const std::string catalogue = home.folder + "/test Catalogue.cff";
+    std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+    shelltest::CommandLine line("--catalogue=\"" + catalogue + "\"");
+    TestApplication application;
+    application.define = apptest::declareTables;
+    application.connection = *connection;
+    application.initialize();
+    ASSERT_EQ("", apptest::signInOn(application, process, login.c_str(), "secret"));
+    application.setUpdateCheckPending(false);
+    {
+        Desk desk(application, process);
+        ASSERT_TRUE(desk.console->hasHeartbeat());
+        std::ofstream(state, std::ios::app) << "registered\n";
+        ASSERT_TRUE(processtest::pumpUntil(
+            process, [&] { return application.sessionEnded(); }, 60000));
+        desk.pump();
+        std::ofstream(state, std::ios::app) << "ended\n" << joined(desk.document()) << "end\n";
+    }
+}
 
 }  // namespace

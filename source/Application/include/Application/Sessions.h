@@ -45,6 +45,9 @@ std::int64_t wholeSecondsBetween(const odbc::Time& earlier, const odbc::Time& la
 com::String hoursMinutesSeconds(std::int64_t seconds);
 // A session is stalled once its last beat is more than this many seconds old.
 constexpr int StalledAfterSeconds = 60;
+// The "Logged in" cell of a session row, from the seconds since its last beat and since its start
+// (by the server's clock) and the start as text: empty without a start.
+com::String sessionLoggedInText(bool started, std::int64_t silent, std::int64_t running, const com::String& start);
 
 class HeartbeatThread : public qv::Heartbeat {
 public:
