@@ -145,13 +145,23 @@ void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, frame
 
 void PermissionTables::denyEverything() { denyWithoutUser(nullptr, nullptr); }
 
+namespace {
+
+template <class Map>
+bool findRights(const Map& rights, const PermissionEntry*& found, framework::ModelOfChoiceItem* item)
+{
+    auto each = rights.find(item);
+    if (each == rights.end())
+        return false;
+    found = &each->second;
+    return true;
+}
+
+}  // namespace
+
 bool PermissionTables::entryPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
 {
-    auto entry = _entries.find(item);
-    if (entry == _entries.end())
-        return false;
-    found = &entry->second;
-    return true;
+    return findRights(_entries, found, item);
 }
 
 const PermissionEntry& PermissionTables::entryPermission(framework::ModelOfChoiceItem* item) const
@@ -172,11 +182,7 @@ const PermissionEntry& PermissionTables::eventPermission(framework::ModelOfChoic
 
 bool PermissionTables::eventPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
 {
-    auto event = _events.find(item);
-    if (event == _events.end())
-        return false;
-    found = &event->second;
-    return true;
+    return findRights(_events, found, item);
 }
 
 int PermissionTables::featurePermission(framework::ModelOfChoiceItem* item) const

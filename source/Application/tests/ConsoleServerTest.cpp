@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Application/ConsolePage.h"
@@ -480,6 +481,23 @@ TEST_P(ConsoleServerTest, AKilledProgramsSessionIsTakenOverAfterAMinute)
     EXPECT_TRUE(desk->console->hasHeartbeat());
     EXPECT_EQ(1u, desk->homes.size());
     EXPECT_EQ(1, sessionRows());
+}
+
+// A stop (the window closing, the program ending) deletes the row without waiting on the GUI
+// thread, which may serve no calls by then, and leaves the session state alone.
+TEST_P(ConsoleServerTest, AStoppedHeartbeatDeletesTheRowWithoutTheGuiThread)
+{
+    prepare({"fred"});
+    showConsole("fred");
+    ASSERT_EQ(1, sessionRows());
+    desk->console->controller()->heartbeat()->terminate();
+    // The GUI thread serves nothing meanwhile.
+    for (int i = 0; i < 100 && sessionRows() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(0, sessionRows());
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return !desk->console->hasHeartbeat(); }, 10000));
+    EXPECT_FALSE(application->sessionEnded());
 }
 
 // Without a user (a database that has none) no row is written, and the heartbeat runs all the
