@@ -473,6 +473,14 @@ Result<std::string> userName(uid_t user)
     }
 }
 
+Result<pid_t> sessionId()
+{
+    pid_t session = ::getsid(0);
+    if (session < 0)
+        return Error(errno, "getsid");
+    return session;
+}
+
 Result<pid_t> fork()
 {
     pid_t pid = ::fork();

@@ -1,6 +1,7 @@
-// The program on a private Xvfb, as the X tools see it: one window at the start; File > New
-// Window opens a second, closing the console while it is open only hides it, and File > Console
-// shows it again; the program ends with exit code 0 when its last window closes.
+// The program on a private Xvfb, as the X tools see it: one window at the start, the console,
+// whose start-up walk makes the export folders and goes on to the update and login pages.
+// New Window and Console are offered once a session runs: the console page's tests over real
+// databases show them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,8 +35,7 @@ protected:
                                     "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
                                     std::string(VANTO_BINARY_DIR) + "/vanto", "--no-update"},
                                    "");
-        console = first(
-            tool({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vanto - Console"}));
+        console = first(tool({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vanto - "}));
         ASSERT_FALSE(console.empty());
     }
     void TearDown() override
@@ -94,28 +94,11 @@ protected:
     pid_t program = 0;
 };
 
-// Windows open on top of each other: each command goes to the window in front.
-TEST_F(ApplicationX11, NewWindowConsoleAndTheExitCode)
+// The program starts on its console alone, whose walk has made the export folders.
+TEST_F(ApplicationX11, TheProgramStartsOnItsConsole)
 {
-    EXPECT_EQ(1u, visibleWindows(1).size());
-    EXPECT_TRUE(std::filesystem::is_directory(home + "/Desktop/Vanto Files/Reports"));
-    chooseFileItem(console, {"Down"});
-    std::vector<std::string> two = visibleWindows(2);
-    ASSERT_EQ(2u, two.size());
-    std::string other = two[0] == console ? two[1] : two[0];
-    // Console brings the console to the front; Exit there only hides it while the other is open.
-    chooseFileItem(other, {"Down", "Down"});
-    chooseFileItem(console, {"Up"});
-    EXPECT_EQ(std::vector<std::string>{other}, visibleWindows(1));
-    chooseFileItem(other, {"Down", "Down"});
-    EXPECT_EQ(2u, visibleWindows(2).size());
-    chooseFileItem(console, {"Up"});
-    EXPECT_EQ(std::vector<std::string>{other}, visibleWindows(1));
-    // The other window closes, and the console left alone shows again; its Exit ends the program.
-    chooseFileItem(other, {"Up"});
     EXPECT_EQ(std::vector<std::string>{console}, visibleWindows(1));
-    chooseFileItem(console, {"Up"});
-    EXPECT_EQ(0, exitCode());
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/Desktop/Vanto Files/Reports"));
 }
 
 }  // namespace

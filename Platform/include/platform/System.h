@@ -238,6 +238,8 @@ Result<struct ucred> peerCredentials(int fd);
 
 // Processes.
 pid_t processId();
+// The session the process belongs to (getsid of the process itself).
+Result<pid_t> sessionId();
 uid_t effectiveUserId();
 // The login name of a user in the password database; ENOENT when it has no entry.
 Result<std::string> userName(uid_t user);

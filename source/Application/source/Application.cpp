@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "Application/StartPage.h"
+#include "Application/ConsolePage.h"
+#include "Application/PageFactories.h"
 #include "Application/UpdateFeeEvents.h"
+#include "Application/UpdatePage.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
+#include "entries/EntryWindow.h"
 #include "formats/Json.h"
+#include "http/httpConnection.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/KnownFolders.h"
 #include "schema/Framework.h"
@@ -53,8 +57,8 @@ bool wholeNumber(const com::String& text, long& value)
 const char* Application::website() { return VANTO_WEBSITE; }
 
 Application::Application(bool preview)
-    : FrameworkApplication(preview ? PreviewName : ProductName, preview ? PreviewName : ProductName,
-                           preview ? PreviewName : ProductName),
+    : FabricationApplication(preview ? PreviewName : ProductName, preview ? PreviewName : ProductName,
+                             preview ? PreviewName : ProductName),
       _preview(preview)
 {
     _emailSettings = std::make_unique<EmailSettings>();
@@ -126,10 +130,10 @@ int Application::main()
         com::AutoreleaseScope scope;
         theme::Theme theme;
         prepareTheme();
-        StartPage::startConsole();
+        ConsolePage::create()->startToInteract();
         exitCode = com::Process::current()->run();
-        _consoleWindow.clear();
-        ApplicationWindow::destroyAll();
+        if (qv::PageWindow* console = consoleWindow())
+            console->destroy();
     }
     closeDisplay();
     return exitCode;
@@ -148,18 +152,13 @@ void Application::prepareTheme()
 
 void Application::goHome() { createHomePage(); }
 
-void Application::createHomePage() { StartPage::startHome(); }
+void Application::createHomePage() { PageFactories::makePage("HomePage")->startToInteract(); }
 
-void Application::showConsole()
-{
-    if (!_consoleWindow)
-        return;
-    _consoleWindow->restore();
-    _consoleWindow->show();
-    _consoleWindow->bringToFront();
-}
+void Application::showConsole() { fabrication::EntryWindow::showMainWindow(); }
 
-void Application::setConsoleWindow(qv::PageWindow* window) { _consoleWindow = window; }
+qv::PageWindow* Application::consoleWindow() const { return fabrication::EntryWindow::mainWindow(); }
+
+void Application::showUpdatePage(qv::Page* console) { console->pushPage(UpdatePage::create()); }
 
 // ---------------------------------------------------------------------------------------------
 // The shell's hooks

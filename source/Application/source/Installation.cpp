@@ -20,17 +20,22 @@ bool machineKey(com::Registry*& key)
     return application && key->openLocalMachine(application->registryKey());
 }
 
-}  // namespace
-
-const char* Installation::valueName(CaptionOverride override) { return OverrideNames[override]; }
-
-bool Installation::captionOverride(CaptionOverride override)
+// A 32-bit value of the machine's key that switches something on when not 0.
+bool machineSwitch(const char* name)
 {
     com::AutoreleaseScope scope;
     com::Registry* key = nullptr;
     std::int32_t value = 0;
-    return machineKey(key) && key->getInteger(value, OverrideNames[override]) && value != 0;
+    return machineKey(key) && key->getInteger(value, name) && value != 0;
 }
+
+}  // namespace
+
+const char* Installation::valueName(CaptionOverride override) { return OverrideNames[override]; }
+
+bool Installation::captionOverride(CaptionOverride override) { return machineSwitch(OverrideNames[override]); }
+
+bool Installation::ostrandImport() { return machineSwitch("Import RTO Ostrand"); }
 
 bool Installation::isStudentLoanOrganisation(const com::String& identifier)
 {

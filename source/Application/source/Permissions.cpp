@@ -145,13 +145,23 @@ void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, frame
 
 void PermissionTables::denyEverything() { denyWithoutUser(nullptr, nullptr); }
 
+namespace {
+
+template <class Map>
+bool findRights(const Map& rights, const PermissionEntry*& found, framework::ModelOfChoiceItem* item)
+{
+    auto each = rights.find(item);
+    if (each == rights.end())
+        return false;
+    found = &each->second;
+    return true;
+}
+
+}  // namespace
+
 bool PermissionTables::entryPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
 {
-    auto entry = _entries.find(item);
-    if (entry == _entries.end())
-        return false;
-    found = &entry->second;
-    return true;
+    return findRights(_entries, found, item);
 }
 
 const PermissionEntry& PermissionTables::entryPermission(framework::ModelOfChoiceItem* item) const
@@ -168,6 +178,11 @@ const PermissionEntry& PermissionTables::eventPermission(framework::ModelOfChoic
     if (found == _events.end())
         throw e::Assertion("_eventPermissionMap->find(found, event)", __FILE__, __LINE__);
     return found->second;
+}
+
+bool PermissionTables::eventPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const
+{
+    return findRights(_events, found, item);
 }
 
 int PermissionTables::featurePermission(framework::ModelOfChoiceItem* item) const

@@ -5,6 +5,7 @@
 #include "Application/PostcodeCache.h"
 #include "core/comException.h"
 #include "crypto/comPass.h"
+#include "entries/SectWriter.h"
 #include "formats/Json.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -88,6 +89,15 @@ void Application::endSession(const std::vector<com::String>& messages)
     _sessionEnded = true;
     _terminationMessages = messages;
     _permissions.denyEverything();
+}
+
+void Application::writeSessionTerminated(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String(SessionTerminated));
+    for (const com::String& line : _terminationMessages) {
+        writer.endParagraph();
+        writer.writeText(line);
+    }
 }
 
 bool Application::readLoginSettings(odbc::Command* batchCommand)

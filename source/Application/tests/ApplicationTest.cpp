@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "Application/ConsolePage.h"
 #include "Application/DueType.h"
 #include "Application/Installation.h"
-#include "Application/StartPage.h"
+#include "Application/PageFactories.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
 #include "OutsideTool.h"
 #include "ShellTestSupport.h"
 #include "core/comException.h"
+#include "entries/EntryWindow.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "toolkit/qvPageWindow.h"
@@ -378,7 +380,7 @@ TEST_F(ApplicationWindows, APreviewBuildShowsAPinkDesk)
         {
             theme::Theme theme;
             application.prepareTheme();
-            StartPage::startConsole();
+            ConsolePage::create()->startToInteract();
             pump();
             qv::PageWindow* console = application.consoleWindow();
             ASSERT_NE(nullptr, console);
@@ -390,52 +392,51 @@ TEST_F(ApplicationWindows, APreviewBuildShowsAPinkDesk)
             EXPECT_EQ(expected, desk);
             console->destroy();
             pump();
-            application.setConsoleWindow(nullptr);
         }
         application.closeDisplay();
         theme::named::desk.reset();
     }
 }
 
-// New Window opens a second window on a new page while the console stays; closing the console then
-// only hides it, and Console shows it again; the last window to go ends the loop.
+// New Window opens a window on the home page while the console stays; closing the console then
+// only hides it, and Console shows it again; once the other window has gone the console closes
+// and the loop ends.
 TEST_F(ApplicationWindows, NewWindowAndConsole)
 {
     TestApplication application;
     application.openDisplay();
+    std::vector<com::Retained<qv::Page>> homes;
+    PageFactories::addPage("HomePage", [&](const PageArguments&) {
+        homes.emplace_back(PageFactories::placeholder("Home"));
+        return homes.back().get();
+    });
     {
         theme::Theme theme;
-        StartPage::startConsole();
+        ConsolePage::create()->startToInteract();
         pump();
         qv::PageWindow* console = application.consoleWindow();
         ASSERT_NE(nullptr, console);
-        EXPECT_EQ(1, ApplicationWindow::openCount());
-        console->command(ApplicationWindow::NewWindow.id);
+        EXPECT_EQ(0, fabrication::EntryWindow::secondaryCount());
+        console->command(fabrication::EntryWindow::NewWindow);
         pump();
-        EXPECT_EQ(2, ApplicationWindow::openCount());
+        ASSERT_EQ(1u, homes.size());
+        EXPECT_EQ(1, fabrication::EntryWindow::secondaryCount());
         console->close();
         pump();
-        EXPECT_EQ(2, ApplicationWindow::openCount());
         EXPECT_FALSE(console->isVisible());
-        console->command(ApplicationWindow::ShowConsole.id);
+        homes[0]->findWindow()->command(fabrication::EntryWindow::ShowConsole);
         pump();
         EXPECT_TRUE(console->isVisible());
-        // The console's document tells where exported files go.
+        // The console's walk has made the export folders.
         EXPECT_TRUE(file::Path((home.desktop() + "/Vanto Files/Reports").c_str()).folderExists());
-        console->command(ApplicationWindow::Exit.id);
+        homes[0]->findWindow()->close();
         EXPECT_FALSE(pump());
-        EXPECT_EQ(2, ApplicationWindow::openCount());
-        // Once the other window has gone the console closes for good, and the loop ends.
-        ApplicationWindow* other = ApplicationWindow::openWindows().back();
-        ASSERT_NE(console, other);
-        other->command(ApplicationWindow::Exit.id);
-        EXPECT_FALSE(pump());
-        EXPECT_EQ(1, ApplicationWindow::openCount());
-        console->command(ApplicationWindow::Exit.id);
+        EXPECT_EQ(0, fabrication::EntryWindow::secondaryCount());
+        console->close();
         EXPECT_TRUE(pump());
-        EXPECT_EQ(0, ApplicationWindow::openCount());
-        application.setConsoleWindow(nullptr);
+        EXPECT_EQ(nullptr, application.consoleWindow());
     }
+    PageFactories::remove("HomePage");
     application.closeDisplay();
 }
 

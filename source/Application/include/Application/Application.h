@@ -21,9 +21,9 @@
 #include "Application/Permissions.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/FabricationApplication.h"
 #include "http/httpClient.h"
 #include "io/filePath.h"
-#include "shell/FrameworkApplication.h"
 #include "values/comVersion.h"
 
 namespace com {
@@ -49,7 +49,7 @@ class Page;
 class PageWindow;
 }  // namespace qv
 
-class Application : public framework::FrameworkApplication {
+class Application : public fabrication::FabricationApplication {
 public:
     static constexpr const char* ProductName = "Vanto";
     static constexpr const char* PreviewName = "Vanto (Preview)";
@@ -71,14 +71,17 @@ public:
     // The preview build's desk colour on the theme made.
     void prepareTheme();
     // Opens a new window on a home page (the New Window command).
-    void goHome();
+    void goHome() override;
+    // The page registered as "HomePage" (PageFactories) in a window of its own.
     void createHomePage();
     // The console window, restored and in front (the Console command); nothing without one.
     void showConsole();
-    // The window of the console page, set when the console starts.
-    void setConsoleWindow(qv::PageWindow* window);
-    qv::PageWindow* consoleWindow() const { return _consoleWindow; }
+    // The window of the console page, while it is open.
+    qv::PageWindow* consoleWindow() const;
     bool allowsNewWindow() const { return true; }
+    bool offersNewWindow() override { return allowsNewWindow(); }
+    // The start-up walk's update step: the update page pushed on the console.
+    virtual void showUpdatePage(qv::Page* console);
 
     // ---- The shell's hooks ------------------------------------------------------------------
     void showAbout(qv::Page* page) override;
@@ -134,9 +137,9 @@ public:
     // deleted.
     void settingWrite(odbc::Transaction& transaction, const com::String& name, json::JsonObject* json);
     // A page's preferences: a copy the page may change; false when there are none.
-    bool loadPageSettings(json::JsonObject*& object, const com::String& key);
+    bool loadPageSettings(json::JsonObject*& object, const com::String& key) override;
     // Stores a page's preferences for the signed-in user when they changed.
-    void storePageSettings(const com::String& key, json::JsonObject* json);
+    void storePageSettings(const com::String& key, json::JsonObject* json) override;
     void writePreference(const com::String& key, json::JsonObject* json);
     // The sign-in step "Load Preferences": the signed-in user's rows, then the old page keys
     // moved to their new names.
@@ -211,7 +214,9 @@ public:
 
     // Ends the session: every right denied, the messages kept for the pages' notice. GUI thread.
     void endSession(const std::vector<com::String>& messages);
-    bool sessionEnded() const { return _sessionEnded; }
+    bool sessionEnded() override { return _sessionEnded; }
+    // The heading below and the termination messages, a line each.
+    void writeSessionTerminated(fabrication::SectWriter& writer) override;
     const std::vector<com::String>& terminationMessages() const { return _terminationMessages; }
     // The heading of the notice the pages write in place of their bodies once the session ended.
     static constexpr const char* SessionTerminated = "Your login session has been terminated";
@@ -330,7 +335,6 @@ private:
     std::unique_ptr<SMSSettings> _smsSettings;
     std::unique_ptr<USIService> _usiService;
     std::unique_ptr<XeroSettings> _accountingSettings;
-    com::Retained<qv::PageWindow> _consoleWindow;
 };
 
 // Sets the two dates to the period a "DatesType" item names, relative to today's local date (or

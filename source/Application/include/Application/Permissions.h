@@ -85,6 +85,7 @@ public:
     const PermissionEntry& entryPermission(framework::ModelOfChoiceItem* item) const;
     bool entryPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const;
     const PermissionEntry& eventPermission(framework::ModelOfChoiceItem* item) const;
+    bool eventPermissionFind(const PermissionEntry*& found, framework::ModelOfChoiceItem* item) const;
     int featurePermission(framework::ModelOfChoiceItem* item) const;
     // The report's own right, else the default report permission.
     int reportPermission(std::uint32_t report) const;

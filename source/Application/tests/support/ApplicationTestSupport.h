@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Application/Application.h"
+#include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
 #include "builder/FrameworkBuilder.h"
@@ -19,6 +20,7 @@
 #include "platform/KeyStore.h"
 #include "platform/System.h"
 #include "system/comProcess.h"
+#include "toolkit/qvPage.h"
 
 namespace apptest {
 
@@ -59,7 +61,17 @@ public:
         headless = nullptr;
     }
 
+    // The update step opens a page of its own without asking the update server; the check is
+    // done once it is open, as the real one clears the flag when it has run.
+    void showUpdatePage(qv::Page* console) override
+    {
+        ++updatePages;
+        setUpdateCheckPending(false);
+        console->pushPage(PageFactories::placeholder("UpdatePage"));
+    }
+
     std::function<void(framework::FrameworkBuilder&)> define;
+    int updatePages = 0;
     std::string connection;
     std::string programFolderText;
     platform::HeadlessWindowSystem* headless = nullptr;

@@ -1,0 +1,66 @@
+// The pages, processes and lightboxes that the application's own pages open but that other
+// modules build (the home page, view pages, imports, recalculation, merges, audits), found by
+// name, so that this module never depends on theirs.
+//
+// A module that builds such a page registers a factory under the page's class name before the
+// first window opens (the program's start, or a test's set-up):
+//
+//     PageFactories::addPage("HomePage", [](const PageFactories::Arguments&) { return HomePage::create(); });
+//     PageFactories::addSteps("ImportTovikPage", [](qv::Process& process, const PageFactories::Arguments& given) {
+//         ImportOptions* options = ImportOptions::create();
+//         process.appendStep(ImportOptionsPage::create(options, false));
+//         process.appendStep(ImportTovikPage::create(options, given.paths.at(0)));
+//     });
+//
+// A page factory answers a new page, autoreleased; a steps factory appends the steps of one
+// process (several pages that share an object, such as an import's options); a lightbox factory
+// answers a new lightbox, autoreleased. The callers ask with the same name and the arguments the
+// page needs: a number (a kind, a release, a choice) and the paths the user picked. A name that
+// nothing registered opens a placeholder page titled with the name, so every link works before
+// its page exists. Registering a name again replaces its factory; `remove` forgets it.
+//
+// Registration and use are on the GUI thread.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "io/filePath.h"
+
+namespace qv {
+class Lightbox;
+class Page;
+class Process;
+}  // namespace qv
+
+// What a page is made for: a number (a kind, a release, a choice) and the paths the user picked.
+struct PageArguments {
+    int number = 0;
+    std::vector<file::Path> paths;
+};
+
+class PageFactories {
+public:
+    using Arguments = PageArguments;
+    using PageFactory = std::function<qv::Page*(const Arguments&)>;
+    using StepsFactory = std::function<void(qv::Process&, const Arguments&)>;
+    using LightboxFactory = std::function<qv::Lightbox*(const Arguments&)>;
+
+    static void addPage(const std::string& name, PageFactory factory);
+    static void addSteps(const std::string& name, StepsFactory factory);
+    static void addLightbox(const std::string& name, LightboxFactory factory);
+    static void remove(const std::string& name);
+    static bool has(const std::string& name);
+
+    // The registered page, else the placeholder; autoreleased.
+    static qv::Page* makePage(const std::string& name, const Arguments& arguments = PageArguments());
+    // A new process (autoreleased) with the steps of the name: a steps factory's, else the one
+    // page of makePage.
+    static qv::Process* makeProcess(const std::string& name, const Arguments& arguments = PageArguments());
+    // Shows the registered lightbox over the page; without one the placeholder page is pushed
+    // on it instead.
+    static void showLightbox(qv::Page* over, const std::string& name, const Arguments& arguments = PageArguments());
+    // A page that only shows its title: what an unregistered name opens. Autoreleased.
+    static qv::Page* placeholder(const std::string& name);
+};

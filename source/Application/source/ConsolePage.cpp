@@ -1,0 +1,502 @@
+#include "Application/ConsolePage.h"
+
+#include "Application/Application.h"
+#include "Application/Installation.h"
+#include "Application/PageFactories.h"
+#include "Application/Sessions.h"
+#include "core/comException.h"
+#include "entries/FormWriter.h"
+#include "entries/LinkNumber.h"
+#include "entries/Marker.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "io/filePath.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcConnection.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcTransaction.h"
+#include "platform/System.h"
+#include "records/Numbering.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "shell/CreateDatabasePage.h"
+#include "system/comProcess.h"
+#include "toolkit/qvElect.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvPageWindow.h"
+#include "toolkit/qvProcess.h"
+
+namespace {
+
+// The information types of SQLGetInfo that the console shows.
+constexpr std::int16_t InfoServerName = 13;
+constexpr std::int16_t InfoDatabaseName = 16;
+constexpr std::int16_t InfoDbmsName = 17;
+constexpr std::int16_t InfoDbmsVersion = 18;
+constexpr std::int16_t InfoCatalogTerm = 42;
+constexpr std::int16_t InfoUserName = 47;
+
+framework::ModelOfChoiceItem* itemOf(const char* choice, const char* name)
+{
+    framework::ModelOfChoice* list = nullptr;
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (!framework::findChoice(list, com::Atom::intern(choice)) || !list->findItemByName(item, com::Atom::intern(name)))
+        return nullptr;
+    return item;
+}
+
+// The signed-in user's rights on an entry kind or an event type; the defaults for a kind the
+// schema lacks.
+PermissionEntry entryRights(const char* name)
+{
+    PermissionTables& tables = Application::singleton()->permissions();
+    const PermissionEntry* found = nullptr;
+    framework::ModelOfChoiceItem* item = itemOf("Entry", name);
+    return item != nullptr && tables.entryPermissionFind(found, item) ? *found : tables.defaultEntryPermission();
+}
+
+PermissionEntry eventRights(const char* name)
+{
+    PermissionTables& tables = Application::singleton()->permissions();
+    const PermissionEntry* found = nullptr;
+    framework::ModelOfChoiceItem* item = itemOf("EventType", name);
+    return item != nullptr && tables.eventPermissionFind(found, item) ? *found : tables.defaultEventPermission();
+}
+
+bool deniesAny(const PermissionEntry& rights)
+{
+    return rights.add != 0 || rights.drop != 0 || rights.edit != 0 || rights.view != 0;
+}
+
+// A text row of the form: the label, then the value as it is.
+void writeRow(fabrication::FormWriter& form, const char* label, const com::String& value)
+{
+    form.writeFieldLabel(com::String(label), true);
+    form.writeText(value);
+}
+
+com::String versionText(const com::Version& version) { return version.isZero() ? com::String("") : version.toString(); }
+
+// The AVETMISS imports: the release each reads, and the files its dialog offers.
+constexpr const char* AvetmissFilter61 =
+    "AVETMISS Files|NAT00010.txt;*.zip|AVETMISS File (NAT00010.txt)|NAT00010.txt|AVETMISS Archive (*.zip)|*.zip";
+constexpr const char* AvetmissFilter70 =
+    "AVETMISS Files|NAT00010.txt;RAPT Enrolment.txt;Enrol.txt;*.zip|AVETMISS File (NAT00010.txt)|NAT00010.txt|"
+    "AVETMISS Archive (*.zip)|*.zip|RAPT File (RAPT Enrolment.txt)|RAPT Enrolment.txt;Enrol.txt";
+
+}  // namespace
+
+ConsolePage* ConsolePage::create() { return com::autorelease(new ConsolePage()); }
+
+ConsolePage::ConsolePage() : EntryPage(1, com::String("Console")) {}
+
+void ConsolePage::dealloc() { EntryPage::dealloc(); }
+
+// ---------------------------------------------------------------------------------------------
+// The start-up walk
+
+void ConsolePage::writeBody(fabrication::SectWriter& writer)
+{
+    Application* application = Application::singleton();
+    try {
+        application->initialize();
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Initializing Application");
+        throw;
+    }
+    application->checkExportFolder(this);
+    if (application->updateCheckPending()) {
+        application->showUpdatePage(this);
+        return;
+    }
+    if (!application->loggedIn()) {
+        application->startLogin(this);
+        return;
+    }
+    // Registering goes straight on to the running state instead of building the page again.
+    if (!hasHeartbeat() && !startSessionHeartbeat(this)) {
+        writeAlreadyLoggedIn(writer);
+        return;
+    }
+    writeConsoleInformation(writer);
+    if (_firstShow) {
+        _firstShow = false;
+        openHomeWindow();
+    }
+}
+
+void ConsolePage::openHomeWindow()
+{
+    Application::singleton()->createHomePage();
+    if (qv::PageWindow* window = findWindow())
+        window->hide();
+}
+
+void ConsolePage::heartbeatDidEnd(e::Trace*)
+{
+    // An ended session shows its notice. A heartbeat stopped with the window leaves the page as
+    // it is: building it again would register the session anew.
+    if (Application::singleton()->sessionEnded() && findWindow() != nullptr)
+        refresh();
+}
+
+void ConsolePage::windowWillClose()
+{
+    // The console goes last: with it the program ends.
+    com::Process::postQuitMessage(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Console information
+
+void ConsolePage::writeConsoleInformation(fabrication::SectWriter& writer)
+{
+    Application* application = Application::singleton();
+    fabrication::FormWriter form(writer, false);
+    form.writeHeading(com::String("Logged in"));
+    writeRow(form, "{User.login}", application->loginName());
+    writeRow(form, "{User.name}", application->userDisplayName());
+    form.writeFieldLabel(com::String("{Session|s}"), true);
+    form.writeTextLink(entryRights("user").view != 0, com::String("Other {User|s} logged in"));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
+        link->action().bind(this, &ConsolePage::showSessions);
+
+    form.writeHeading(com::String("Version"));
+    writeRow(form, "Vanto", versionText(application->installedProgramVersion()));
+    writeRow(form, "Vanto Catalogue", application->installedCatalogueBuild());
+    writeRow(form, "Locadex Listing", versionText(application->installedPostcodeVersion()));
+
+    writeConnection(form);
+    writeDatabase(form);
+
+    form.writeHeading(com::String("Windows"));
+    auto session = platform::system::sessionId();
+    if (!session)
+        throw e::Failure(com::String::formatted("getsid: %s", session.error().message().c_str()));
+    writeRow(form, "Session ID", com::String::formatted("%08x", static_cast<unsigned>(*session)));
+}
+
+void ConsolePage::writeConnection(fabrication::FormWriter& form)
+{
+    odbc::SignOn* source = Application::singleton()->dataSource();
+    if (source == nullptr)
+        return;
+    form.writeHeading(com::String("Connection"));
+    writeRow(form, "Name", source->name());
+    writeRow(form, "Type", com::String(odbc::SignOn::typeName(source->type())));
+    if (source->type() == odbc::SignOn::ODBC) {
+        writeRow(form, "ODBC", source->dataSource());
+    } else {
+        writeRow(form, "Server", source->server());
+        writeRow(form, "Database", source->database());
+    }
+}
+
+void ConsolePage::writeDatabase(fabrication::FormWriter& form)
+{
+    Application* application = Application::singleton();
+    if (application->database() == nullptr)
+        return;
+    com::AutoreleaseScope scope;
+    odbc::Command* command = application->queryCommand();
+    odbc::Connection* connection = command->connection();
+    if (connection == nullptr)
+        return;
+    auto info = [&](std::int16_t type) {
+        com::String text;
+        connection->getInfoText(type, text);
+        return text;
+    };
+    form.writeHeading(com::String("Database"));
+    writeRow(form, "Name", com::String::formatted("%s %s", info(InfoDbmsName).text(), info(InfoDbmsVersion).text()));
+    writeRow(form, "Server", info(InfoServerName));
+    // The catalogue term is the product's own word and never a caption template.
+    form.writeFieldLabel(info(InfoCatalogTerm), true);
+    form.writeText(info(InfoDatabaseName));
+    writeRow(form, "User", info(InfoUserName));
+
+    std::vector<const char*> columns;
+    const char* sql = nullptr;
+    if (connection->dbmsKind() == odbc::MySql) {
+        sql = "select USER(), CURRENT_USER()";
+        columns = {"USER()", "CURRENT_USER()"};
+    } else if (connection->dbmsKind() == odbc::SqlServer) {
+        sql = "select USER, CURRENT_USER, SYSTEM_USER, SESSION_USER";
+        columns = {"USER", "CURRENT_USER", "SYSTEM_USER", "SESSION_USER"};
+    } else {
+        return;
+    }
+    command->execute(com::String(sql));
+    if (!command->fetch())
+        throw e::Assertion("command->fetch()", "source/Application/ConsolePage", __LINE__);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        odbc::Char<255> value;
+        command->getChar(static_cast<std::uint16_t>(i + 1), value);
+        writeRow(form, columns[i], value.toString());
+    }
+    command->reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands
+
+void ConsolePage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    Application* application = Application::singleton();
+    if (!hasHeartbeat() || application->sessionEnded())
+        return;
+    const PermissionEntry user = entryRights("user");
+    const PermissionEntry enrolment = entryRights("enrolment");
+    const bool mayImport = enrolment.add == 0;
+    const bool mayDefer = eventRights("awardDeferred").add == 0;
+
+    writer.link(false, com::String("New Window"));
+    writer.linkAction().bind(this, &ConsolePage::newWindow);
+    writer.link(user.edit != 0, com::String("Create Database"));
+    writer.linkAction().bind(this, &ConsolePage::createDatabase);
+    writer.linkWithClose(enrolment.edit != 0, false, com::String("Calculate Database"));
+    writer.linkAction().bind(this, &ConsolePage::chooseCalculation);
+
+    writer.link(!mayImport, com::String("Import from Tovik"));
+    writer.linkAction().bind(this, &ConsolePage::importTovik);
+    writer.link(!mayImport, com::String("Import from Vanto"));
+    writer.linkAction().bind(this, &ConsolePage::importVanto);
+    const char* releases[] = {"Import from AVETMISS 6.1 files", "Import from AVETMISS 7.0 files",
+                              "Import from AVETMISS 8.0 files"};
+    for (int release = 1; release <= 3; ++release) {
+        writer.link(!mayImport, com::String(releases[release - 1]));
+        writer.setLinkValue(release);
+        writer.linkAction().bind(this, &ConsolePage::importAvetmiss);
+    }
+    if (Installation::ostrandImport()) {
+        writer.link(!mayImport, com::String("Import RTO # Ostrand"));
+        writer.linkAction().bind(this, &ConsolePage::importOstrand);
+    }
+    writer.link(!mayImport, com::String("Import from VETtrak"));
+    writer.linkAction().bind(this, &ConsolePage::importVettrak);
+
+    const struct {
+        const char* caption;
+        int kind;
+    } deferrals[] = {
+        {"Defer Certificates not issued", 1},
+        {"Defer Statement of Attainments not issued (Complete Successfully)", 2},
+        {"Defer Statement of Attainments not issued (Cancelled)", 0},
+        {"Defer Statement of Participations not issued (Complete Successfully)", 3},
+    };
+    for (const auto& deferral : deferrals) {
+        writer.link(!mayDefer, com::String(deferral.caption));
+        writer.setLinkValue(deferral.kind);
+        writer.linkAction().bind(this, &ConsolePage::deferMissing);
+    }
+    writer.link(enrolment.drop != 0, com::String("Merge Enrolments"));
+    writer.linkAction().bind(this, &ConsolePage::mergeEnrolments);
+
+    const bool changeDenied = deniesAny(enrolment) || deniesAny(entryRights("moduleEnrolment"));
+    const struct {
+        const char* caption;
+        qv::TickValue* value;
+        bool greyed;
+    } ticks[] = {
+        {"Merging {Person|s} is enabled?", &_mergingPersons, deniesAny(entryRights("student"))},
+        {"Change {Course} / {Module} is enabled?", &_changeCourseModule, changeDenied},
+        {"Change {Enrolment} {Enrolment.uuid} is enabled?", &_changeEnrolmentUuid, changeDenied},
+        {"Email reports in test mode?", &_emailTestMode, false},
+        {"SMS reports in test mode?", &_smsTestMode, false},
+    };
+    for (const auto& tick : ticks) {
+        writer.tick(com::String(tick.caption), *tick.value);
+        writer.tickAction().bind(this, &ConsolePage::tickChanged);
+        writer.setTickEnabled(!tick.greyed);
+    }
+}
+
+void ConsolePage::tickChanged(qv::Tick*)
+{
+    Application* application = Application::singleton();
+    application->setMergingPersonsEnabled(_mergingPersons.isTicked());
+    application->setChangeCourseModuleEnabled(_changeCourseModule.isTicked());
+    application->setChangeEnrolmentUuidEnabled(_changeEnrolmentUuid.isTicked());
+    application->setEmailTestMode(_emailTestMode.isTicked());
+    application->setSmsTestMode(_smsTestMode.isTicked());
+}
+
+void ConsolePage::createDatabase(qv::Link*) { pushPage(framework::CreateDatabasePage::create()); }
+
+void ConsolePage::chooseCalculation(qv::Link* link)
+{
+    fabrication::ElectWriter writer;
+    const char* items[] = {"{Enrolment|s}", "{ModuleEnrolment|s}", "{Person.name|s}", "{UnitOfStudyEnrolment|s}"};
+    com::Closure<int, com::Object*> action;
+    action.bind(this, &ConsolePage::calculate);
+    for (int value = 0; value < 4; ++value) {
+        writer.add(false, com::String(items[value]));
+        writer.elect()->setItemValue(value);
+        writer.elect()->setItemClosure(action);
+    }
+    showElect(writer.elect(), link);
+}
+
+void ConsolePage::calculate(int number, com::Object*)
+{
+    PageFactories::Arguments arguments;
+    arguments.number = number;
+    pushPage(PageFactories::makePage("CalculateDatabasePage", arguments));
+}
+
+namespace {
+
+// Asks for one file, the console window owning the dialog; false when the user cancels.
+bool pickFile(qv::Page* page, file::Path& path, const char* title, const char* filter, const char* extension)
+{
+    qv::PageWindow* window = page->findWindow();
+    path = file::Path();
+    return path.requestFileToOpen(window != nullptr ? window->handle() : 0, com::String(title), com::String(filter),
+                                  com::String(extension));
+}
+
+// Starts the import's steps under the page.
+void startImport(qv::Page* page, const char* name, PageFactories::Arguments arguments)
+{
+    page->startProcess(PageFactories::makeProcess(name, arguments));
+}
+
+}  // namespace
+
+void ConsolePage::importTovik(qv::Link*)
+{
+    file::Path path;
+    if (!pickFile(this, path, "Select Tovik.mdb file", "Tovik (*.mdb)|*.mdb", "mdb"))
+        return;
+    startImport(this, "ImportTovikPage", {0, {path}});
+}
+
+void ConsolePage::importVanto(qv::Link*)
+{
+    qv::PageWindow* window = findWindow();
+    file::Path folder;
+    if (!folder.browseForFolder(window != nullptr ? window->handle() : 0, com::String("Select an Vanto folder")))
+        return;
+    startImport(this, "ImportVantoPage", {0, {folder}});
+}
+
+void ConsolePage::importAvetmiss(qv::Link* link)
+{
+    const int release = fabrication::linkNumber(link);
+    file::Path path;
+    if (!pickFile(this, path, "Select a AVETMISS file", release == 1 ? AvetmissFilter61 : AvetmissFilter70, ""))
+        return;
+    startImport(this, "ImportAvetmissPage", {release, {path}});
+}
+
+void ConsolePage::importOstrand(qv::Link*)
+{
+    const struct {
+        const char* title;
+        const char* filter;
+    } asked[] = {
+        {"Select Students file", "Students (*.xls)|*.xls"},
+        {"Select Enrolments file", "Enrolments (*.xls)|*.xls"},
+        {"Select Competencies file", "Competencies (*.xls)|*.xls"},
+    };
+    PageFactories::Arguments arguments;
+    for (const auto& each : asked) {
+        file::Path path;
+        if (!pickFile(this, path, each.title, each.filter, "xls"))
+            return;
+        arguments.paths.push_back(path);
+    }
+    startImport(this, "ImportRTOOstrandPage", arguments);
+}
+
+void ConsolePage::importVettrak(qv::Link*) { startImport(this, "ImportVettrakPage", {}); }
+
+void ConsolePage::deferMissing(qv::Link* link)
+{
+    PageFactories::Arguments arguments;
+    arguments.number = fabrication::linkNumber(link);
+    PageFactories::showLightbox(this, "MissingLightbox", arguments);
+}
+
+void ConsolePage::mergeEnrolments(qv::Link*) { pushPage(PageFactories::makePage("MergeEnrolmentPage")); }
+
+void ConsolePage::showSessions(qv::Link*) { pushPage(SessionsPage::create()); }
+
+// ---------------------------------------------------------------------------------------------
+// Already logged in
+
+void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
+{
+    Application* application = Application::singleton();
+    writer.heading(com::String("Already logged in? or Vanto did not close cleanly?"));
+    odbc::Time start, heartbeat, now;
+    bool found = false;
+    {
+        fabrication::FormWriter form(writer, false);
+        writeRow(form, "{User.login}", application->loginName());
+        writeRow(form, "{User.name}", application->userDisplayName());
+        {
+            com::AutoreleaseScope scope;
+            odbc::Command* command = application->queryCommand();
+            odbc::Integer user(application->loginIdentity());
+            command->bindIntegerParameter(1, fabrication::InputParameter, user);
+            command->execute(
+                com::String("select [start], [heartbeat], CURRENT_TIMESTAMP from [Session] where [user] = ?"));
+            found = command->fetch();
+            if (found) {
+                command->getTime(1, start);
+                command->getTime(2, heartbeat);
+                command->getTime(3, now);
+            }
+            command->reset();
+            command->resetParameters();
+        }
+        if (found) {
+            writeRow(form, "{Session.start}", start.toText());
+            writeRow(form, "{Session.heartbeat}", heartbeat.toText());
+        } else {
+            writeRow(form, "{Session.start}", com::String("{Session} not found!"));
+            form.writeFieldLabel(com::String("{Session.heartbeat}"), true);
+        }
+    }
+    if (found) {
+        writer.linkLine(false, com::String("Force my way in"));
+        qv::Link* link = writer.lastLink();
+        if (link != nullptr)
+            link->action().bind(this, &ConsolePage::forceMyWayIn);
+        // The wait runs from the last beat to the moment it is 60 seconds old, by the server's
+        // clock: both times come from the one query above.
+        const std::int64_t waitSteps =
+            heartbeat.toFileTime() - (now.toFileTime() - std::int64_t(StalledAfterSeconds) * 10'000'000);
+        if (waitSteps > 0) {
+            if (link != nullptr)
+                link->setEnabled(false);
+            writer.writeFormat(" (in %d seconds)", static_cast<int>(waitSteps / 10'000'000));
+        }
+    }
+    writer.linkLine(false, com::String("Try to log in again"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &ConsolePage::tryAgain);
+}
+
+void ConsolePage::forceMyWayIn(qv::Link*)
+{
+    Application* application = Application::singleton();
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(application->alterCommand());
+        odbc::Command& command = *transaction.command();
+        odbc::Integer user(application->loginIdentity());
+        command.bindIntegerParameter(1, fabrication::InputParameter, user);
+        bool nothingChanged = false;
+        command.executeDirect(com::String("delete from [Session] where [user] = ?"), nothingChanged);
+        command.resetParameters();
+        transaction.commit();
+    }
+    refresh();
+}
+
+void ConsolePage::tryAgain(qv::Link*) { refresh(); }

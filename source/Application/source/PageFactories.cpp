@@ -1,0 +1,94 @@
+#include "Application/PageFactories.h"
+
+#include <map>
+
+#include "entries/EntryPage.h"
+#include "entries/SectWriter.h"
+#include "toolkit/qvLightbox.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvProcess.h"
+
+namespace {
+
+struct Factories {
+    PageFactories::PageFactory page;
+    PageFactories::StepsFactory steps;
+    PageFactories::LightboxFactory lightbox;
+};
+
+std::map<std::string, Factories>& registry()
+{
+    static std::map<std::string, Factories> factories;
+    return factories;
+}
+
+const Factories* find(const std::string& name)
+{
+    auto found = registry().find(name);
+    return found == registry().end() ? nullptr : &found->second;
+}
+
+// Stands in for a page another module has not registered yet. Its title is the name asked for,
+// taken as it is (a name is never a caption template).
+class PlaceholderPage : public fabrication::EntryPage {
+public:
+    explicit PlaceholderPage(const std::string& name) : EntryPage(com::String(name.c_str())) {}
+    void writeBody(fabrication::SectWriter& writer) override
+    {
+        writer.writeText(com::String("This page is not part of this program yet."));
+    }
+};
+
+}  // namespace
+
+void PageFactories::addPage(const std::string& name, PageFactory factory)
+{
+    registry()[name] = {std::move(factory), {}, {}};
+}
+
+void PageFactories::addSteps(const std::string& name, StepsFactory factory)
+{
+    registry()[name] = {{}, std::move(factory), {}};
+}
+
+void PageFactories::addLightbox(const std::string& name, LightboxFactory factory)
+{
+    registry()[name] = {{}, {}, std::move(factory)};
+}
+
+void PageFactories::remove(const std::string& name) { registry().erase(name); }
+
+bool PageFactories::has(const std::string& name) { return find(name) != nullptr; }
+
+qv::Page* PageFactories::placeholder(const std::string& name) { return com::autorelease(new PlaceholderPage(name)); }
+
+qv::Page* PageFactories::makePage(const std::string& name, const Arguments& arguments)
+{
+    const Factories* factories = find(name);
+    if (factories != nullptr && factories->page)
+        if (qv::Page* page = factories->page(arguments))
+            return page;
+    return placeholder(name);
+}
+
+qv::Process* PageFactories::makeProcess(const std::string& name, const Arguments& arguments)
+{
+    qv::Process* process = qv::Process::create(nullptr);
+    const Factories* factories = find(name);
+    if (factories != nullptr && factories->steps)
+        factories->steps(*process, arguments);
+    else
+        process->appendStep(makePage(name, arguments));
+    return process;
+}
+
+void PageFactories::showLightbox(qv::Page* over, const std::string& name, const Arguments& arguments)
+{
+    const Factories* factories = find(name);
+    if (factories != nullptr && factories->lightbox)
+        if (qv::Lightbox* lightbox = factories->lightbox(arguments)) {
+            over->showLightbox(lightbox, nullptr);
+            return;
+        }
+    over->pushPage(placeholder(name));
+}

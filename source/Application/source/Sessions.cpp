@@ -1,0 +1,362 @@
+#include "Application/Sessions.h"
+
+#include <vector>
+
+#include "Application/Application.h"
+#include "core/comException.h"
+#include "entries/GridWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcTransaction.h"
+#include "records/Numbering.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "system/comClosure.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvLink.h"
+#include "values/varVariable.h"
+
+namespace {
+
+framework::ModelOfTable* sessionTable()
+{
+    framework::ModelOfTable* table = nullptr;
+    if (!framework::findTable(table, com::Atom::intern("Session")))
+        throw e::Assertion("findTable(table, \"Session\")", __FILE__, __LINE__);
+    return table;
+}
+
+template <class Model>
+Model* sessionField(const char* name)
+{
+    framework::ModelOfTableField* field = nullptr;
+    if (!sessionTable()->findFieldByName(field, com::Atom::intern(name)))
+        throw e::Assertion("findFieldByName(field, name)", __FILE__, __LINE__);
+    auto* typed = dynamic_cast<Model*>(field);
+    if (typed == nullptr)
+        throw e::Assertion("dynamic_cast<Model*>(field)", __FILE__, __LINE__);
+    return typed;
+}
+
+// The GUI side of closing a session: the state is the application's, written there only.
+struct SessionEnding {
+    std::vector<com::String> lines;
+    void run() { Application::singleton()->endSession(lines); }
+};
+
+// Deletes the row of the identity in a transaction of its own; a row already gone is no failure.
+// With `notOf` set, the row must not be that user's.
+void deleteSession(std::int32_t identity, std::int32_t notOf)
+{
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(Application::singleton()->alterCommand());
+    odbc::Command& command = *transaction.command();
+    odbc::Integer wanted(identity);
+    if (notOf != 0) {
+        command.bindIntegerParameter(1, fabrication::InputParameter, wanted);
+        command.execute(com::String("select [user] from [Session] where [_identity] = ?"));
+        odbc::Integer user;
+        const bool found = command.fetch() && command.getInteger(1, user);
+        command.reset();
+        command.resetParameters();
+        if (!found)
+            return;
+        if (!user.isNull() && user.value() == notOf)
+            throw e::Assertion("session_user.asIdentity()!=application.loginIdentity()",
+                               "source/Application/ConsolePage", __LINE__);
+    }
+    command.bindIntegerParameter(1, fabrication::InputParameter, wanted);
+    bool nothingChanged = false;
+    command.executeDirect(com::String("delete from [Session] where [_identity] = ?"), nothingChanged);
+    command.resetParameters();
+    transaction.commit();
+}
+
+// A row of the sessions grid, its ages taken from its times and the server's now of one query.
+struct SessionRow {
+    std::int32_t identity = 0;
+    std::int32_t user = 0;
+    bool started = false;
+    com::String start;
+    std::int64_t running = 0;  // seconds since the start
+    std::int64_t silent = 0;  // seconds since the last beat
+    com::String type;
+    com::String name;
+};
+
+com::String userTypeTitle(const odbc::Integer& type)
+{
+    framework::ModelOfChoice* choice = nullptr;
+    framework::ModelOfChoiceItem* item = nullptr;
+    if (type.isNull() || !framework::findChoice(choice, com::Atom::intern("UserType")) ||
+        !choice->findItemByIdentity(item, type.value()))
+        return com::String("");
+    return item->title();
+}
+
+// Surname, then given name and middle names.
+com::String personName(const com::String& surname, const com::String& given, const com::String& middle)
+{
+    com::String rest = given;
+    if (!middle.isEmpty())
+        rest = rest.isEmpty() ? middle : com::String::formatted("%s %s", rest.text(), middle.text());
+    if (surname.isEmpty())
+        return rest;
+    if (rest.isEmpty())
+        return surname;
+    return com::String::formatted("%s, %s", surname.text(), rest.text());
+}
+
+std::vector<SessionRow> readSessions()
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = Application::singleton()->queryCommand();
+    command->execute(com::String(
+        "select s.[_identity], s.[user], s.[start], s.[heartbeat], CURRENT_TIMESTAMP, u.[type], p.[surname], "
+        "p.[givenName], p.[middleNames] from [Session] s left join [User] u on u.[_identity] = s.[user] "
+        "left join [Person] p on p.[_identity] = u.[person] "
+        "order by u.[type], p.[surname], p.[givenName], p.[middleNames], s.[_identity]"));
+    std::vector<SessionRow> rows;
+    while (command->fetch()) {
+        SessionRow& row = rows.emplace_back();
+        odbc::Integer identity, user, type;
+        odbc::Time start, heartbeat, now;
+        odbc::Char<51> surname, given, middle;
+        command->getInteger(1, identity);
+        command->getInteger(2, user);
+        command->getTime(3, start);
+        command->getTime(4, heartbeat);
+        command->getTime(5, now);
+        row.started = !start.isNull();
+        if (row.started) {
+            row.start = start.toText();
+            row.running = wholeSecondsBetween(start, now);
+        }
+        if (!heartbeat.isNull())
+            row.silent = wholeSecondsBetween(heartbeat, now);
+        command->getInteger(6, type);
+        command->getChar(7, surname);
+        command->getChar(8, given);
+        command->getChar(9, middle);
+        row.identity = identity.value();
+        row.user = user.isNull() ? 0 : user.value();
+        row.type = userTypeTitle(type);
+        row.name = personName(surname.toString(), given.toString(), middle.toString());
+    }
+    command->reset();
+    return rows;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Times
+
+std::int64_t wholeSecondsBetween(const odbc::Time& earlier, const odbc::Time& later)
+{
+    // File times count 100-nanosecond steps; division truncates towards zero, dropping fractions.
+    return (later.toFileTime() - earlier.toFileTime()) / 10'000'000;
+}
+
+com::String hoursMinutesSeconds(std::int64_t seconds)
+{
+    const bool negative = seconds < 0;
+    if (negative)
+        seconds = -seconds;
+    return com::String::formatted("%s%lld:%02lld:%02lld", negative ? "-" : "", static_cast<long long>(seconds / 3600),
+                                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+}
+
+com::String sessionLoggedInText(bool started, std::int64_t silent, std::int64_t running, const com::String& start)
+{
+    if (!started)
+        return com::String("");
+    if (silent > StalledAfterSeconds)
+        return com::String::formatted("Stalled for %ss", hoursMinutesSeconds(silent).text());
+    return com::String::formatted("%s (%ss)", start.text(), hoursMinutesSeconds(running).text());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The session row
+
+SessionRecord::SessionRecord()
+    : Record(sessionTable()), heartbeat(*this, sessionField<framework::ModelOfTableTime>("heartbeat")),
+      start(*this, sessionField<framework::ModelOfTableTime>("start")),
+      user(*this, sessionField<framework::ModelOfTableRefer>("user"))
+{}
+
+SessionRecord::~SessionRecord() = default;
+
+// The thread's own record: the heartbeat alone, so that a beat writes nothing else.
+class HeartbeatThread::Beat : public fabrication::Record {
+public:
+    Beat() : Record(sessionTable()), heartbeat(*this, sessionField<framework::ModelOfTableTime>("heartbeat")) {}
+    fabrication::TimeValue heartbeat;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The heartbeat
+
+HeartbeatThread::HeartbeatThread() : _session(std::make_unique<Beat>()) {}
+
+HeartbeatThread::~HeartbeatThread() = default;
+
+bool HeartbeatThread::registerSession()
+{
+    Application* application = Application::singleton();
+    if (application->loginIdentity() == 0)
+        return true;
+    com::AutoreleaseScope scope;
+    SessionRecord record;
+    record.user.setIdentity(application->loginIdentity());
+    record.start.stampNow();
+    record.heartbeat.stampNow();
+    odbc::Transaction transaction(application->alterCommand());
+    record.save(transaction);
+    transaction.commit();
+    _session->assign(record);
+    return true;
+}
+
+std::int32_t HeartbeatThread::run(com::Progress*)
+{
+    try {
+        while (!waitTerminated(beatMilliseconds))
+            keepAlive();
+        closeSession(nullptr);
+        return 0;
+    } catch (e::RecordNotFound&) {
+        closeSession(nullptr);
+        throw;
+    } catch (com::Exception& failure) {
+        closeSession(failure.trace());
+        throw;
+    } catch (...) {
+        closeSession(nullptr);
+        throw;
+    }
+}
+
+void HeartbeatThread::keepAlive()
+{
+    Application* application = Application::singleton();
+    try {
+        com::AutoreleaseScope scope;
+        odbc::Command* command = application->queryCommand();
+        command->execute(com::String("select [version] from [Framework]"));
+        command->fetch();
+        command->reset();
+    } catch (e::LostConnection&) {
+    }
+    if (application->loginIdentity() == 0)
+        return;
+    try {
+        com::AutoreleaseScope scope;
+        _session->heartbeat.stampNow();
+        odbc::Transaction transaction(application->alterCommand());
+        _session->save(transaction);
+        transaction.commit();
+    } catch (e::LostConnection&) {
+    }
+}
+
+void HeartbeatThread::closeSession(e::Trace* trace)
+{
+    Application* application = Application::singleton();
+    if (application->loginIdentity() != 0 && !_session->isNew()) {
+        try {
+            deleteSession(_session->identity(), 0);
+        } catch (com::Exception&) {
+            // The row is left to stall: another program can still take it over.
+        }
+    }
+    // At a stop the window is closing or the program ending, and the GUI thread may be past
+    // serving calls: waiting for it would hold the exit up, and nothing reads the state after.
+    if (stopRequested())
+        return;
+    SessionEnding ending;
+    for (e::Trace* line = trace; line != nullptr; line = line->next())
+        ending.lines.push_back(line->text());
+    com::Closure<> closure;
+    closure.bind(&ending, &SessionEnding::run);
+    com::callInGuiThread(closure);
+}
+
+bool startSessionHeartbeat(qv::Page* page)
+{
+    com::Retained<HeartbeatThread> thread;
+    thread.adopt(new HeartbeatThread());
+    try {
+        thread->registerSession();
+    } catch (e::Duplicate&) {
+        return false;
+    }
+    page->startHeartbeat(thread);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sessions page
+
+SessionsPage* SessionsPage::create() { return com::autorelease(new SessionsPage()); }
+
+SessionsPage::SessionsPage() : EntryPage(com::String("{Session|s}")), _grid(*this) {}
+
+void SessionsPage::writeBody(fabrication::SectWriter& writer) { writer.writeGridEntry(_grid); }
+
+SessionsPage::SessionGrid::SessionGrid(SessionsPage& page) : GridEntry(page, 1), _page(page) {}
+
+void SessionsPage::SessionGrid::writeGrid(fabrication::GridWriter& writer)
+{
+    writer.addHeaderRow();
+    writer.writeTextCell(com::String("Type"));
+    writer.writeTextCell(com::String("Name"));
+    writer.writeTextCell(com::String("Logged in"));
+    const std::int32_t own = Application::singleton()->loginIdentity();
+    for (const SessionRow& row : readSessions()) {
+        const bool started = row.started;
+        const std::int64_t age = row.silent;
+        const bool stalled = started && age > StalledAfterSeconds;
+        writer.addRowForIdentityAndObject(row.identity, var::Boolean::create(row.user != own && stalled), 0);
+        writer.writeTextCell(row.type);
+        writer.writeTextCell(row.name);
+        writer.writeTextCell(sessionLoggedInText(started, age, row.running, row.start));
+    }
+}
+
+qv::Menu* SessionsPage::SessionGrid::makeGridMenu(bool)
+{
+    fabrication::MenuWriter writer;
+    writeLinks(writer);
+    return writer.finish();
+}
+
+void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer)
+{
+    com::Object* object = nullptr;
+    var::Boolean* loggable = nullptr;
+    int identity = 0;
+    const bool one = grid() != nullptr && grid()->findSelectedIdentity(identity) &&
+        grid()->findSelectedParameterObject(object) && object != nullptr;
+    if (one)
+        loggable = dynamic_cast<var::Boolean*>(object);
+    writer.link(false, com::String("Log out other user by force"));
+    writer.linkAction().bind(this, &SessionGrid::logOutByForce);
+    writer.setLinkEnabled(loggable != nullptr && loggable->value());
+}
+
+void SessionsPage::SessionGrid::logOutByForce(qv::Link*)
+{
+    int identity = 0;
+    if (grid() == nullptr || !grid()->findSelectedIdentity(identity))
+        return;
+    deleteSession(identity, Application::singleton()->loginIdentity());
+    _page.refresh();
+}

@@ -1,0 +1,641 @@
+// The console page over a real MariaDB and PostgreSQL server's database: the start-up walk, what
+// it shows of the connection, its commands and their rights, and the session row that keeps a
+// user to one running program. The second program of a user is a child process of this test
+// program (SessionChild), signed in as the same user on the same database.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application/ConsolePage.h"
+#include "Application/PageFactories.h"
+#include "Application/Sessions.h"
+#include "ApplicationTestSupport.h"
+#include "ChildTests.h"
+#include "OutsideTool.h"
+#include "ShellPageSupport.h"
+#include "SignInFixture.h"
+#include "entries/EntryWindow.h"
+#include "platform/KnownFolders.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
+#include "shell/LoginPage.h"
+#include "toolkit/qvGrid.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvTick.h"
+#include "ui/themeTheme.h"
+
+namespace {
+
+using apptest::TestApplication;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The line that starts with the text, or "".
+std::string lineStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& line : lines)
+        if (line.compare(0, start.size(), start) == 0)
+            return line;
+    return "";
+}
+
+// The windows of one running program: its console, the home pages it opened, its theme.
+struct Desk {
+    Desk(TestApplication& shown, com::Process& served) : application(shown), process(served)
+    {
+        application.openDisplay();
+        theme = std::make_unique<theme::Theme>();
+        PageFactories::addPage("HomePage", [this](const PageArguments&) {
+            homes.emplace_back(PageFactories::placeholder("Home"));
+            return homes.back().get();
+        });
+        console = ConsolePage::create();
+        console->startToInteract();
+        pump();
+    }
+    ~Desk()
+    {
+        com::AutoreleaseScope scope;
+        // The heartbeat goes first, so that no beat runs on after the windows.
+        if (qv::PageController* controller = console->controller())
+            if (qv::Heartbeat* heartbeat = controller->heartbeat()) {
+                heartbeat->terminate();
+                processtest::pumpUntil(
+                    process, [&] { return !console->hasHeartbeat(); }, 20000);
+            }
+        for (auto& home : homes)
+            if (qv::PageWindow* window = home->findWindow())
+                window->destroy();
+        if (qv::PageWindow* window = console->findWindow())
+            window->destroy();
+        pump();
+        homes.clear();
+        console.clear();
+        PageFactories::remove("HomePage");
+        theme.reset();
+        application.closeDisplay();
+    }
+    void pump()
+    {
+        processtest::pumpUntil(
+            process, [] { return false; }, 100);
+    }
+    qv::PageWindow* window() const { return console->findWindow(); }
+    std::vector<std::string> document() const
+    {
+        com::AutoreleaseScope scope;
+        return shelltest::textLines(window()->document());
+    }
+    std::vector<std::string> lines(qv::Glyph* glyph) const
+    {
+        com::AutoreleaseScope scope;
+        return shelltest::textLines(glyph);
+    }
+    qv::Page* fore() const { return console->controller()->shownPage(); }
+    com::Retained<qv::Menu> actionMenu() const
+    {
+        com::Retained<qv::Menu> menu = console->makeActionMenu();
+        return menu;
+    }
+    void click(qv::Glyph* in, const std::string& text)
+    {
+        qv::Link* link = shelltest::findLink(in, text);
+        ASSERT_NE(nullptr, link) << text;
+        link->click();
+        pump();
+    }
+
+    TestApplication& application;
+    com::Process& process;
+    std::unique_ptr<theme::Theme> theme;
+    com::Retained<ConsolePage> console;
+    std::vector<com::Retained<qv::Page>> homes;
+};
+
+class ConsoleServerTest : public apptest::SignInFixture {
+protected:
+    void SetUp() override
+    {
+        SignInFixture::SetUp();
+        // What the test leaves to autorelease goes before the process does.
+        scope = std::make_unique<com::AutoreleaseScope>();
+    }
+    void TearDown() override
+    {
+        shownMenu.clear();
+        desk.reset();
+        scope.reset();
+        HeartbeatThread::beatMilliseconds = 10000;
+        SignInFixture::TearDown();
+    }
+    // The database made by a first sign-in, with users of the password "secret".
+    void prepare(const std::vector<std::string>& logins)
+    {
+        ASSERT_EQ("", signIn("nobody", "secret"));
+        application.reset();
+        platform::CapturedRun made =
+            testing_support::runTool({"openssl", "passwd", "-1", "-salt", "Zq8Kd2Pw", "secret"});
+        ASSERT_EQ(0, made.exitCode);
+        const std::string hash = "'" + made.output.substr(0, made.output.find('\n')) + "'";
+        for (const std::string& login : logins)
+            users[login] = addUser(login, hash);
+    }
+    // Signs in as the user and shows the console, the update check done.
+    void showConsole(const char* login)
+    {
+        ASSERT_EQ("", signIn(login, "secret"));
+        application->setUpdateCheckPending(false);
+        desk = std::make_unique<Desk>(*application, process);
+    }
+    int sessionRows() { return std::stoi(other("select count(*) from " + quoted("Session"))); }
+    // Moves the beats of the user's row back by the seconds given, by the server's clock.
+    void ageSession(int user, int seconds)
+    {
+        const std::string by = isMariaDB() ? "interval " + std::to_string(seconds) + " second"
+                                           : "interval '" + std::to_string(seconds) + " seconds'";
+        other("update " + quoted("Session") + " set " + quoted("heartbeat") + " = " + quoted("heartbeat") + " - " + by +
+              " where " + quoted("user") + " = " + std::to_string(user));
+    }
+    // A session row of another user whose last beat is that old, started two minutes ago.
+    void addSession(int user, int age)
+    {
+        const std::string now = isMariaDB() ? "CURRENT_TIMESTAMP" : "LOCALTIMESTAMP";
+        auto ago = [&](int seconds) {
+            return isMariaDB() ? now + " - interval " + std::to_string(seconds) + " second"
+                               : now + " - interval '" + std::to_string(seconds) + " seconds'";
+        };
+        other("insert into " + quoted("Session") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
+              quoted("_modified") + ", " + quoted("user") + ", " + quoted("start") + ", " + quoted("heartbeat") +
+              ") values (1, " + now + ", " + now + ", " + std::to_string(user) + ", " + ago(120) + ", " + ago(age) +
+              ")");
+    }
+    // Starts the second program, signed in as the user; its state goes to a file.
+    pid_t startChild(const char* login, int beatMilliseconds)
+    {
+        state = home.folder + "/child-state";
+        std::remove(state.c_str());
+        environment.set("VANTO_SESSION_CONNECTION", testsupport::connectionString(server(), databaseName))
+            .set("VANTO_SESSION_STATE", state)
+            .set("VANTO_SESSION_LOGIN", login)
+            .set("VANTO_SESSION_BEAT", std::to_string(beatMilliseconds));
+        pid_t child = platform::startProcess(platform::executableFile(), {"--gtest_filter=SessionChild.*"}, "");
+        EXPECT_TRUE(processtest::pumpUntil(
+            process, [&] { return readFile(state).find("registered") != std::string::npos; }, 30000))
+            << readFile(state);
+        return child;
+    }
+    // The seconds of " (in N seconds)" after "Force my way in", -1 when the link is live.
+    int countdown()
+    {
+        const std::string shown = lineStarting(desk->document(), "[Force my way in]");
+        qv::Link* link = shelltest::findLink(desk->window()->document(), "Force my way in");
+        EXPECT_NE(nullptr, link);
+        if (link == nullptr || link->isEnabled()) {
+            EXPECT_EQ("[Force my way in]", shown);
+            return -1;
+        }
+        int seconds = -1;
+        EXPECT_EQ(1, std::sscanf(shown.c_str(), "[Force my way in] (in %d seconds)", &seconds)) << shown;
+        return seconds;
+    }
+
+    // The action menu's lines, a tick's box (a blank) left out.
+    std::vector<std::string> menuLines()
+    {
+        std::vector<std::string> menu = desk->lines(desk->actionMenu());
+        for (std::string& text : menu)
+            if (text.size() > 1 && text[0] == ' ')
+                text.erase(0, 1);
+        return menu;
+    }
+    // The ticks of the action menu, in order; the menu is kept until the next call.
+    std::vector<qv::Tick*> ticks()
+    {
+        shownMenu = desk->actionMenu();
+        std::vector<qv::Tick*> found;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* glyph) {
+            qv::Tick* tick = nullptr;
+            if (glyph->asTick(tick)) {
+                found.push_back(tick);
+                return;
+            }
+            if (qv::Glyph::Iterate* children = glyph->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(shownMenu);
+        return found;
+    }
+    std::vector<bool> ticksEnabled()
+    {
+        std::vector<bool> enabled;
+        for (qv::Tick* tick : ticks())
+            enabled.push_back(tick->isEnabled());
+        return enabled;
+    }
+
+    com::Retained<qv::Menu> shownMenu;
+    testing_support::EnvironmentScope environment;
+    std::map<std::string, int> users;
+    std::string state;
+    std::unique_ptr<com::AutoreleaseScope> scope;
+    std::unique_ptr<Desk> desk;
+};
+
+// The walk stops at the update page, then at the login, then registers the session: the first
+// running show opens one home window and hides the console; later shows change nothing and "New
+// Window" opens one more.
+TEST_P(ConsoleServerTest, TheStartUpWalk)
+{
+    prepare({"fred"});
+    makeApplication();
+    shelltest::addDataSource(application->dataSourceSet(), odbc::SignOn::ODBC, "Office");
+    desk = std::make_unique<Desk>(*application, process);
+    EXPECT_EQ(1, application->updatePages);
+    EXPECT_EQ("UpdatePage", std::string(desk->fore()->title().text()));
+    desk->fore()->previousStep();
+    desk->pump();
+    EXPECT_EQ(1, application->updatePages);
+    ASSERT_NE(nullptr, dynamic_cast<framework::LoginPage*>(desk->fore())) << desk->fore()->title().text() << "\n"
+                                                                          << joined(desk->document());
+    ASSERT_EQ("", connect("fred", "secret"));
+    desk->fore()->previousStep();
+    desk->pump();
+    EXPECT_EQ(desk->console.get(), desk->fore());
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1, sessionRows());
+    ASSERT_EQ(1u, desk->homes.size());
+    EXPECT_FALSE(desk->window()->isVisible());
+    EXPECT_NE(std::string::npos, joined(desk->document()).find("Logged in|")) << joined(desk->document());
+
+    desk->console->refresh();
+    desk->pump();
+    EXPECT_EQ(1u, desk->homes.size());
+    desk->window()->command(fabrication::EntryWindow::ShowConsole);
+    desk->pump();
+    EXPECT_TRUE(desk->window()->isVisible());
+    desk->click(desk->actionMenu(), "New Window");
+    EXPECT_EQ(2u, desk->homes.size());
+    EXPECT_FALSE(desk->window()->isVisible());
+}
+
+// A step that fails shows its error and runs again at the next show.
+TEST_P(ConsoleServerTest, AFailingStepRunsAgainAtTheNextShow)
+{
+    prepare({});
+    makeApplication();
+    shelltest::addDataSource(application->dataSourceSet(), odbc::SignOn::ODBC, "Office");
+    application->setUpdateCheckPending(false);
+    // The export folder's name is taken by a file.
+    const std::string root = home.desktop() + "/Vanto Files";
+    file::Path((home.desktop() + "/").c_str()).createFolders();
+    std::ofstream(root) << "in the way";
+    desk = std::make_unique<Desk>(*application, process);
+    const std::string error = joined(shelltest::textLines(desk->fore()->findWindow()->document()));
+    EXPECT_NE(std::string::npos, error.find("Expecting")) << error;
+    EXPECT_EQ(nullptr, dynamic_cast<framework::LoginPage*>(desk->fore()));
+    std::remove(root.c_str());
+    desk->console->becomeFore();
+    desk->pump();
+    EXPECT_NE(nullptr, dynamic_cast<framework::LoginPage*>(desk->fore()));
+}
+
+// What the console shows of the session, the connection and the database: the MySQL kind adds
+// the server's user rows, PostgreSQL only the four answers of the driver.
+TEST_P(ConsoleServerTest, TheConsoleInformation)
+{
+    prepare({"fred"});
+    showConsole("fred");
+    // The form is one block of label and value cells.
+    const std::string form = joined(desk->document());
+    for (const char* rows : {"Logged in|Login:|fred|", "|[Other Users logged in]|Version|Vanto:||Vanto Catalogue:||",
+                             "|Connection|Name:|Test Source|Type:|ODBC|ODBC:||Database|Name:|"})
+        EXPECT_NE(std::string::npos, form.find(rows)) << rows << "\n" << form;
+    const std::string name = databaseName;
+    EXPECT_NE(std::string::npos, form.find(":|" + name + "|User:|")) << form;
+    EXPECT_EQ(isMariaDB(), form.find("|USER():|") != std::string::npos) << form;
+    EXPECT_EQ(isMariaDB(), form.find("|CURRENT_USER():|") != std::string::npos) << form;
+    char session[32];
+    std::snprintf(session, sizeof session, "|Windows|Session ID:|%08x", static_cast<unsigned>(::getsid(0)));
+    EXPECT_NE(std::string::npos, form.find(session)) << form;
+}
+
+// The commands in order, greyed by the user's rights; the ticks keep their state across the
+// menu's rebuilding and set the application's switches; a cancelled picker does nothing.
+TEST_P(ConsoleServerTest, TheCommandsFollowTheRights)
+{
+    prepare({"fred"});
+    const std::vector<std::string> all{"[New Window]",
+                                       "[Create Database]",
+                                       "[Calculate Database]",
+                                       "[Import from Tovik]",
+                                       "[Import from Vanto]",
+                                       "[Import from AVETMISS 6.1 files]",
+                                       "[Import from AVETMISS 7.0 files]",
+                                       "[Import from AVETMISS 8.0 files]",
+                                       "[Import RTO # Ostrand]",
+                                       "[Import from VETtrak]",
+                                       "[Defer Certificates not issued]",
+                                       "[Defer Statement of Attainments not issued (Complete Successfully)]",
+                                       "[Defer Statement of Attainments not issued (Cancelled)]",
+                                       "[Defer Statement of Participations not issued (Complete Successfully)]",
+                                       "[Merge Enrolments]",
+                                       "Merging People is enabled?",
+                                       "Change {Course} / {Module} is enabled?",
+                                       "Change {Enrolment} {Enrolment.uuid} is enabled?",
+                                       "Email reports in test mode?",
+                                       "SMS reports in test mode?"};
+    home.setMachineValue("Import RTO Ostrand", 1);
+    showConsole("fred");
+    EXPECT_EQ(all, menuLines());
+    EXPECT_EQ(std::vector<bool>(5, true), ticksEnabled());
+
+    // A tick sets its switch and keeps its state while the menu is written again.
+    EXPECT_FALSE(application->emailTestMode());
+    ticks()[3]->value().commit(true);
+    EXPECT_TRUE(application->emailTestMode());
+    EXPECT_FALSE(application->smsTestMode());
+    EXPECT_TRUE(ticks()[3]->value().isTicked());
+    EXPECT_FALSE(ticks()[4]->value().isTicked());
+
+    // A cancelled picker does nothing; a picked file starts the import's steps.
+    {
+        shelltest::ChosenFiles files;
+        desk->click(desk->actionMenu(), "Import from Tovik");
+        ASSERT_EQ(1u, files.asked.size());
+        EXPECT_EQ("Select Tovik.mdb file", files.asked[0].title);
+        EXPECT_EQ("Tovik (*.mdb)|*.mdb", files.asked[0].filter);
+        EXPECT_EQ("mdb", files.asked[0].extension);
+        EXPECT_EQ(desk->console.get(), desk->fore());
+        files.answers = {home.folder + "/Tovik.mdb"};
+        desk->click(desk->actionMenu(), "Import from Tovik");
+        EXPECT_EQ("ImportTovikPage", std::string(desk->fore()->title().text()));
+    }
+}
+
+// A user whose rights deny them sees the commands greyed, never hidden; without the installation
+// setting there is no Ostrand import.
+TEST_P(ConsoleServerTest, DeniedRightsGreyTheCommands)
+{
+    prepare({"ann"});
+    const std::string role = other("select " + quoted("role") + " from " + quoted("User"));
+    auto deny = [&](const char* table, const char* object, int item, const char* add, const char* drop,
+                    const char* edit, const char* view) {
+        insert(table, {object, "sequence", "role", "add", "drop", "edit", "view"},
+               {std::to_string(item), "1", role.substr(0, role.find('\n')), add, drop, edit, view});
+    };
+    // Permission: allow 1, deny 2, skip 3. Entry: user 1, enrolment 5, student 7.
+    deny("EntryPermission", "entry", 1, "1", "1", "2", "1");
+    deny("EntryPermission", "entry", 5, "2", "2", "2", "1");
+    deny("EntryPermission", "entry", 7, "1", "1", "1", "2");
+    deny("EventPermission", "event", 3, "2", "1", "1", "1");
+    showConsole("ann");
+    const std::vector<std::string> greyed{"[New Window]",
+                                          "Create Database",
+                                          "Calculate Database",
+                                          "Import from Tovik",
+                                          "Import from Vanto",
+                                          "Import from AVETMISS 6.1 files",
+                                          "Import from AVETMISS 7.0 files",
+                                          "Import from AVETMISS 8.0 files",
+                                          "Import from VETtrak",
+                                          "Defer Certificates not issued",
+                                          "Defer Statement of Attainments not issued (Complete Successfully)",
+                                          "Defer Statement of Attainments not issued (Cancelled)",
+                                          "Defer Statement of Participations not issued (Complete Successfully)",
+                                          "Merge Enrolments",
+                                          "Merging People is enabled?",
+                                          "Change {Course} / {Module} is enabled?",
+                                          "Change {Enrolment} {Enrolment.uuid} is enabled?",
+                                          "Email reports in test mode?",
+                                          "SMS reports in test mode?"};
+    EXPECT_EQ(greyed, menuLines());
+    EXPECT_EQ((std::vector<bool>{false, false, false, true, true}), ticksEnabled());
+}
+
+// A second program of the same user is led to the already-logged-in section with "Force my way
+// in" greyed while the first beats; forcing in ends the first program's session at its next
+// beat, with the heading alone.
+TEST_P(ConsoleServerTest, ForcingInEndsTheOtherProgramsSession)
+{
+    prepare({"fred"});
+    pid_t first = startChild("fred", 500);
+    showConsole("fred");
+    const std::vector<std::string> shown = desk->document();
+    EXPECT_EQ("Already logged in? or Vanto did not close cleanly?", lineStarting(shown, "Already")) << joined(shown);
+    const int seconds = countdown();
+    EXPECT_GE(seconds, 50);
+    EXPECT_LE(seconds, 60);
+    EXPECT_FALSE(desk->console->hasHeartbeat());
+    EXPECT_TRUE(desk->homes.empty());
+
+    desk->console->forceMyWayIn(nullptr);
+    desk->pump();
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1u, desk->homes.size());
+    EXPECT_EQ(0, platform::waitForProcess(first));
+    const std::string ended = readFile(state);
+    EXPECT_NE(std::string::npos, ended.find("ended\nConsole\nYour login session has been terminated\nend\n")) << ended;
+    EXPECT_EQ(std::to_string(users["fred"]) + "\n", other("select " + quoted("user") + " from " + quoted("Session")));
+}
+
+// A program that was killed leaves its row: the link is live once the row's last beat is 60
+// seconds old by the server's clock, and takes the session over.
+TEST_P(ConsoleServerTest, AKilledProgramsSessionIsTakenOverAfterAMinute)
+{
+    prepare({"fred"});
+    pid_t first = startChild("fred", 10000);
+    ASSERT_TRUE(static_cast<bool>(platform::system::kill(first, SIGKILL)));
+    EXPECT_EQ(128 + SIGKILL, platform::waitForProcess(first));
+    showConsole("fred");
+    EXPECT_GE(countdown(), 50);
+    ageSession(users["fred"], 60);
+    desk->click(desk->window()->document(), "Try to log in again");
+    EXPECT_EQ(-1, countdown());
+    EXPECT_FALSE(desk->console->hasHeartbeat());
+    desk->click(desk->window()->document(), "Force my way in");
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(1u, desk->homes.size());
+    EXPECT_EQ(1, sessionRows());
+}
+
+// A stop (the window closing, the program ending) deletes the row without waiting on the GUI
+// thread, which may serve no calls by then, and leaves the session state alone.
+TEST_P(ConsoleServerTest, AStoppedHeartbeatDeletesTheRowWithoutTheGuiThread)
+{
+    prepare({"fred"});
+    showConsole("fred");
+    ASSERT_EQ(1, sessionRows());
+    desk->console->controller()->heartbeat()->terminate();
+    // The GUI thread serves nothing meanwhile.
+    for (int i = 0; i < 100 && sessionRows() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(0, sessionRows());
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return !desk->console->hasHeartbeat(); }, 10000));
+    EXPECT_FALSE(application->sessionEnded());
+}
+
+// Without a user (a database that has none) no row is written, and the heartbeat runs all the
+// same.
+TEST_P(ConsoleServerTest, WithoutAUserNoRowIsWritten)
+{
+    prepare({});
+    showConsole("nobody");
+    EXPECT_EQ(0, application->loginIdentity());
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+    EXPECT_EQ(0, sessionRows());
+}
+
+// A beat that fails otherwise (here: the row was changed behind its back) deletes the row and
+// ends the session with the failure's lines; the console then shows the notice and no commands.
+TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)
+{
+    prepare({"fred"});
+    HeartbeatThread::beatMilliseconds = 200;
+    showConsole("fred");
+    ASSERT_TRUE(desk->console->hasHeartbeat());
+    other("update " + quoted("Session") + " set " + quoted("_ordinal") + " = " + quoted("_ordinal") + " + 5");
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return application->sessionEnded(); }, 10000));
+    desk->pump();
+    const std::vector<std::string> shown = desk->document();
+    ASSERT_GE(shown.size(), 3u) << joined(shown);
+    EXPECT_EQ("Your login session has been terminated", shown[1]);
+    EXPECT_EQ(application->terminationMessages().size() + 2, shown.size()) << joined(shown);
+    EXPECT_FALSE(application->terminationMessages().empty());
+    EXPECT_TRUE(desk->lines(desk->actionMenu()).empty() ||
+                desk->lines(desk->actionMenu()) == std::vector<std::string>{"I would like to..."});
+    EXPECT_EQ(0, sessionRows());
+}
+
+// The sessions page: a beat 75 seconds old is stalled, 60 seconds is not; the user's own row is
+// never offered; the forced log-out deletes the other's row.
+TEST_P(ConsoleServerTest, TheSessionsPage)
+{
+    prepare({"fred", "ann", "bob"});
+    showConsole("fred");
+    // The ages are set just before the page reads them; a second may pass in between.
+    addSession(users["ann"], 75);
+    addSession(users["bob"], 30);
+    ageSession(users["fred"], 300);
+    desk->click(desk->window()->document(), "Other Users logged in");
+    auto* page = dynamic_cast<SessionsPage*>(desk->fore());
+    ASSERT_NE(nullptr, page);
+    const std::string grid = joined(desk->document());
+    EXPECT_NE(std::string::npos, grid.find("|ann|Stalled for 0:01:1")) << grid;
+    EXPECT_NE(std::string::npos, grid.find("|fred|Stalled for 0:05:0")) << grid;
+    EXPECT_NE(std::string::npos, grid.find(" (0:02:0")) << grid;
+    EXPECT_EQ(std::string::npos, grid.find("|bob|Stalled")) << grid;
+
+    // Each row selected alone; the forced log-out rebuilds the grid, so its rows are sought anew.
+    std::vector<int> identities;
+    for (qv::Block* row = page->grid().grid()->firstRow(); row != nullptr; row = row->nextBlock())
+        if (row->identity() != 0)
+            identities.push_back(row->identity());
+    std::map<int, bool> offered;
+    for (int identity : identities) {
+        qv::Grid* rows = page->grid().grid();
+        ASSERT_NE(nullptr, rows);
+        for (qv::Block* each = rows->firstRow(); each != nullptr; each = each->nextBlock())
+            rows->setBlockSelected(each, each->identity() == identity);
+        com::Retained<qv::Menu> menu = page->grid().makeGridMenu(true);
+        qv::Link* link = shelltest::findLink(menu, "Log out other user by force");
+        ASSERT_NE(nullptr, link);
+        offered[identity] = link->isEnabled();
+        if (link->isEnabled()) {
+            link->click();
+            desk->pump();
+        }
+    }
+    EXPECT_EQ(3u, offered.size());
+    EXPECT_EQ(1, std::count_if(offered.begin(), offered.end(), [](auto& each) { return each.second; }));
+    EXPECT_EQ(std::to_string(std::min(users["bob"], users["fred"])) + "\n" +
+                  std::to_string(std::max(users["bob"], users["fred"])) + "\n",
+              other("select " + quoted("user") + " from " + quoted("Session") + " order by " + quoted("user")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, ConsoleServerTest,
+                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
+                         serverParamName);
+
+// The "Logged in" cell: more than 60 seconds since the last beat is stalled, 60 is not.
+TEST(SessionText, StalledAfterAMinute)
+{
+    const com::String start("18/12/2026 09:00:00");
+    struct Case {
+        bool started;
+        std::int64_t silent, running;
+        const char* text;
+    } cases[] = {
+        {true, 75, 600, "Stalled for 0:01:15s"},
+        {true, 61, 61, "Stalled for 0:01:01s"},
+        {true, 60, 125, "18/12/2026 09:00:00 (0:02:05s)"},
+        {true, 0, 0, "18/12/2026 09:00:00 (0:00:00s)"},
+        {true, 3 * 3600 + 59, 4000, "Stalled for 3:00:59s"},
+        {true, 5, 36 * 3600 + 61, "18/12/2026 09:00:00 (36:01:01s)"},
+        {false, 600, 600, ""},
+    };
+    for (const Case& each : cases)
+        EXPECT_STREQ(each.text, sessionLoggedInText(each.started, each.silent, each.running, start).text())
+            << each.silent;
+}
+
+// The first program of a session test: signs in as the user its parent names on the parent's
+// database, registers its session, and runs until the session ends; its state goes to the file.
+TEST(SessionChild, HoldsTheSession)
+{
+    auto connection = platform::system::environmentValue("VANTO_SESSION_CONNECTION");
+    if (!connection)
+        GTEST_SKIP() << "started by the session tests only";
+    const std::string state = *platform::system::environmentValue("VANTO_SESSION_STATE");
+    const std::string login = *platform::system::environmentValue("VANTO_SESSION_LOGIN");
+    HeartbeatThread::beatMilliseconds = std::stoi(*platform::system::environmentValue("VANTO_SESSION_BEAT"));
+    apptest::PrivateHome home;
+    com::Process process;
+    com::AutoreleaseScope scope;
+    const std::string catalogue = home.folder + "/test Catalogue.cff";
+    std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+    shelltest::CommandLine line("--catalogue=\"" + catalogue + "\"");
+    TestApplication application;
+    application.define = apptest::declareTables;
+    application.connection = *connection;
+    application.initialize();
+    ASSERT_EQ("", apptest::signInOn(application, process, login.c_str(), "secret"));
+    application.setUpdateCheckPending(false);
+    {
+        Desk desk(application, process);
+        ASSERT_TRUE(desk.console->hasHeartbeat());
+        std::ofstream(state, std::ios::app) << "registered\n";
+        ASSERT_TRUE(processtest::pumpUntil(
+            process, [&] { return application.sessionEnded(); }, 60000));
+        desk.pump();
+        std::ofstream(state, std::ios::app) << "ended\n" << joined(desk.document()) << "end\n";
+    }
+}
+
+}  // namespace
