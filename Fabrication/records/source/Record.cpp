@@ -398,14 +398,33 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     std::uint16_t parameter = 0;
     com::String sql;
     writeInsert(sql, command, parameter, issuedBefore, containerIdentity, containerField);
-    command.execute(sql);
-    command.resetParameters();
-    if (!issuedBefore)
-        command.lastIdentity(tableText, _identity);
+    // The identity comes back with the insert where the server can say it: one round trip less
+    // for every row a save adds.
+    if (!issuedBefore && command.insertReturnsRow()) {
+        sql.appendText(" returning [_identity]");
+        command.execute(sql);
+        readReturnedIdentity(command);
+    } else {
+        command.execute(sql);
+        command.resetParameters();
+        if (!issuedBefore)
+            command.lastIdentity(tableText, _identity);
+    }
     _rowVersion.set(1);
     Values::Iterate after(this);
     while (Value* value = after.next())
         value->afterInsert(command);
+}
+
+void Record::readReturnedIdentity(odbc::Command& command)
+{
+    _identity.setNull();
+    if (!command.fetch()) {
+        command.resetQuietly();
+        throw e::Failure("No record available whilst getting ODBC identity");
+    }
+    command.getInteger(1, _identity);
+    command.reset();
 }
 
 void Record::writeInsert(com::String& sql, odbc::Command& command, std::uint16_t& parameter, bool issuedBefore,

@@ -252,6 +252,8 @@ private:
                               const framework::ModelOfTableField* containerField, int updateMode, int touchModified);
     // Joins the transaction; the first time, keeps what rollback puts back.
     void join(odbc::Transaction& transaction);
+    // The identity of the row just inserted, from the insert's own result; the command is reset.
+    void readReturnedIdentity(odbc::Command& command);
     bool hasTimestamps() const;
     bool isSingleton() const;
     // A table kept in memory has no table in the database: its records' statements are not run.
