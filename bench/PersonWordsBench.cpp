@@ -6,6 +6,7 @@
 // is the application's, made by the creation job over the schema defined in memory; the servers
 // are those tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr int Persons = 100000;
+// A smaller count may be given as the first argument, to try a change quickly.
+int Persons = 100000;
 constexpr int PerTransaction = 1000;
 constexpr int Rounds = 11;
 
@@ -60,8 +62,14 @@ const std::vector<std::string> givens =
              {"hn",  "ry", "vid", "rah", "chael", "ssica", "ris", "te", "sa", "ter", "na", "lia", "mon",
               "rin", "dy", "ra",  "lo",  "nie",   "ssa",   "ck",  "la", "no", "ve",  "xi", "zo"});
 
+// The statements the saves send, to show where a change of the saving code adds or saves trips.
+long statements = 0;
+void countStatement(const char*) { ++statements; }
+
 double saveAll(odbc::Database* database)
 {
+    statements = 0;
+    odbc::Command::setStatementHook(countStatement);
     auto start = bench::Clock::now();
     for (int first = 0; first < Persons; first += PerTransaction) {
         com::AutoreleaseScope scope;
@@ -78,7 +86,9 @@ double saveAll(odbc::Database* database)
         }
         transaction.commit();
     }
-    return bench::seconds(start);
+    double took = bench::seconds(start);
+    odbc::Command::setStatementHook(nullptr);
+    return took;
 }
 
 // The search text of the reference entries, its first rows asked for.
@@ -120,6 +130,7 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
         double saved = saveAll(database);
         std::printf("%-10s %d persons saved, %d a transaction, in %.2f s\n", server.name, Persons, PerTransaction,
                     saved);
+        std::printf("%-10s %.2f statements a person\n", server.name, double(statements) / Persons);
         std::printf("%s-save-seconds %.6f\n", server.name, saved);  // tools/bench
         {
             com::AutoreleaseScope analyse;
@@ -149,8 +160,10 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::atoi(argv[1]) >= 1000)
+        Persons = std::atoi(argv[1]) / PerTransaction * PerTransaction;
     com::Process process;
     com::AutoreleaseRoot root;
     com::Retained<cat::Schema> catalogue;

@@ -1,5 +1,8 @@
 #include "records/Record.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/comObject.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
@@ -398,14 +401,86 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     std::uint16_t parameter = 0;
     com::String sql;
     writeInsert(sql, command, parameter, issuedBefore, containerIdentity, containerField);
-    command.execute(sql);
-    command.resetParameters();
-    if (!issuedBefore)
-        command.lastIdentity(tableText, _identity);
+    // The identity comes back with the insert where the server can say it: one round trip less
+    // for every row a save adds.
+    if (!issuedBefore && command.insertReturnsRow()) {
+        sql.appendText(" returning [_identity]");
+        command.execute(sql);
+        readReturnedIdentity(command);
+    } else {
+        command.execute(sql);
+        command.resetParameters();
+        if (!issuedBefore)
+            command.lastIdentity(tableText, _identity);
+    }
     _rowVersion.set(1);
     Values::Iterate after(this);
     while (Value* value = after.next())
         value->afterInsert(command);
+}
+
+bool Record::insertsWithOthers(odbc::Command& command)
+{
+    if (!_identity.isNull() || inMemoryOnly() || !command.insertReturnsRow())
+        return false;
+    if (Supers::first() || Children::first() || Extensions::first() || Affects::first())
+        return false;
+    Values::Iterate walk(this);
+    while (Value* value = walk.next())
+        if (value->actsAroundInsert())
+            return false;
+    return true;
+}
+
+void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows)
+{
+    // At most this many rows a statement keeps within every product's count of parameters.
+    constexpr std::size_t PerStatement = 100;
+    odbc::Command& command = *transaction.command();
+    for (Record* row : rows) {
+        row->join(transaction);
+        row->beforeSave(transaction);
+    }
+    for (std::size_t first = 0; first < rows.size(); first += PerStatement) {
+        const std::size_t end = std::min(rows.size(), first + PerStatement);
+        std::uint16_t parameter = 0;
+        com::String sql;
+        rows[first]->writeInsert(sql, command, parameter, false);
+        for (std::size_t i = first + 1; i < end; ++i) {
+            // The same columns: only the row's values, bound after those before it, are added.
+            com::String one;
+            rows[i]->writeInsert(one, command, parameter, false);
+            const char* values = std::strstr(one.cString(), ") values (");
+            COM_ASSERT(values);
+            sql.appendText(", ");
+            sql.appendText(values + std::strlen(") values "));
+        }
+        // The server gives the identities back in the order of the rows, as it numbers them.
+        sql.appendText(" returning [_identity]");
+        command.execute(sql);
+        std::size_t i = first;
+        while (i < end && command.fetch()) {
+            command.getInteger(1, rows[i]->_identity);
+            rows[i]->_rowVersion.set(1);
+            ++i;
+        }
+        command.reset();
+        if (i < end)
+            throw e::Failure("No record available whilst getting ODBC identity");
+    }
+    for (Record* row : rows)
+        row->afterSave(transaction);
+}
+
+void Record::readReturnedIdentity(odbc::Command& command)
+{
+    _identity.setNull();
+    if (!command.fetch()) {
+        command.resetQuietly();
+        throw e::Failure("No record available whilst getting ODBC identity");
+    }
+    command.getInteger(1, _identity);
+    command.reset();
 }
 
 void Record::writeInsert(com::String& sql, odbc::Command& command, std::uint16_t& parameter, bool issuedBefore,

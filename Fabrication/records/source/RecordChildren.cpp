@@ -2,6 +2,8 @@
 
 #include "CompanionList.h"
 
+#include <vector>
+
 namespace fabrication {
 
 RecordChild_::RecordChild_(framework::ModelOfTableRefer* refer) : _record(refer->table()), _refer(_record, refer) {}
@@ -76,12 +78,18 @@ void RecordChildren_::clear() { Children::removeAll(); }
 void RecordChildren_::save(odbc::Transaction& transaction, odbc::Integer& ownerIdentity, int updateMode,
                            int touchModified)
 {
+    // New rows with nothing of their own beside their columns go in together, after the others:
+    // a round trip for the list instead of one for each row.
+    std::vector<Record*> together;
     Children::Iterate walk(this);
     while (RecordChild_* child = walk.next()) {
         Record& record = child->record();
         child->_refer.identityBuffer().assign(ownerIdentity);
         if (record.isPresent()) {
-            record.saveWith(transaction, updateMode, touchModified);
+            if (record.insertsWithOthers(*transaction.command()))
+                together.push_back(&record);
+            else
+                record.saveWith(transaction, updateMode, touchModified);
             continue;
         }
         // The delete blanks the record: a preloaded child keeps its code, so that it can still be
@@ -94,6 +102,10 @@ void RecordChildren_::save(odbc::Transaction& transaction, odbc::Integer& ownerI
         if (preloadValue)
             preloadValue->set(code);
     }
+    if (together.size() == 1)
+        together.front()->saveWith(transaction, updateMode, touchModified);
+    else if (!together.empty())
+        Record::insertTogether(transaction, together);
 }
 
 void RecordChildren_::remove(odbc::Transaction& transaction)

@@ -3,6 +3,7 @@
 // servers whose foreign keys refuse a wrong order.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -276,6 +277,52 @@ TEST_P(CompanionServerTest, PlainChildrenLoadSaveAndGoWithTheirOwner)
     inTransaction([&](odbc::Transaction& t) { owner.remove(t); });
     EXPECT_EQ(std::vector<std::string>{}, rows("select [body] from [Note]"));
     EXPECT_EQ(std::vector<std::string>{}, rows("select [name] from [Owner]"));
+}
+
+// The inserts of a list's new rows that the server heard.
+std::vector<std::string>& noteInserts()
+{
+    static std::vector<std::string> heard;
+    return heard;
+}
+void hearNoteInsert(const char* sql)
+{
+    if (std::string(sql).starts_with("insert into [Note]"))
+        noteInserts().push_back(sql);
+}
+
+// New plain rows go in a hundred at a time, each with the identity of its own row.
+TEST_P(CompanionServerTest, NewPlainChildrenGoInTogetherWithTheirOwnIdentities)
+{
+    Owner owner(schema);
+    owner.name.storage.set("Ann");
+    for (int index = 0; index < 205; ++index) {
+        com::Retained<Note> note;
+        note.adopt(new Note(schema));
+        note->body.storage.set(("note " + std::to_string(index)).c_str());
+        owner.notes.add(note);
+    }
+    noteInserts().clear();
+    odbc::Command::setStatementHook(hearNoteInsert);
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    odbc::Command::setStatementHook(nullptr);
+    ASSERT_EQ(3u, noteInserts().size());
+    EXPECT_NE(std::string::npos, noteInserts()[0].find(" returning [_identity]"));
+    std::set<std::int32_t> identities;
+    int index = 0;
+    for (Note* note = owner.notes.first(); note; note = static_cast<Note*>(note->next()), ++index) {
+        EXPECT_EQ(1, note->record().rowVersion().value());
+        identities.insert(note->record().identity());
+        std::string sql = "select [body] from [Note] where [_identity] = " + std::to_string(note->record().identity());
+        ASSERT_EQ(std::vector<std::string>{"note " + std::to_string(index)}, rows(sql.c_str())) << index;
+    }
+    EXPECT_EQ(205u, identities.size());
+
+    // Saved again, the rows are updated, not inserted a second time.
+    owner.notes.first()->body.storage.set("changed");
+    inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+    EXPECT_EQ((std::vector<std::string>{"205"}), rows("select count(*) from [Note]"));
+    EXPECT_EQ((std::vector<std::string>{"1"}), rows("select count(*) from [Note] where [body] = 'changed'"));
 }
 
 TEST_P(CompanionServerTest, AnAbsentExtensionIsInsertedOnlyWhenMadePresent)

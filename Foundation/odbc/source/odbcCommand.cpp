@@ -37,6 +37,8 @@ Command::Command(com::Critical* critical) : _critical(critical) {}
 
 std::int32_t Command::dbmsKind() const { return _connection ? _connection->dbmsKind() : 0; }
 
+bool Command::insertReturnsRow() const { return _connection && _connection->insertReturnsRow(); }
+
 Command* Command::newCommand()
 {
     if (!_connection)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "odbc/odbcCommand.h"
@@ -67,12 +68,33 @@ void Connection::connect(const com::String& connectionString, const com::String&
         if (kind == PostgreSql)
             stateClientEncoding();
         _dbmsKind = kind;
+        com::String version;
+        if (kind == MySql)
+            getInfoText(SQL_DBMS_VER, version);
+        _insertReturnsRow = insertReturnsRow(kind, name.cString(), version.cString());
     } catch (com::Exception& exception) {
         exception.beginContext();
         exception.add("Unable to connect to ODBC database");
         exception.add(" - Connection: %s", displayString.cString());
         throw;
     }
+}
+
+bool Connection::insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion)
+{
+    if (dbmsKind == PostgreSql)
+        return true;
+    // MySQL has no such clause; MariaDB has it from 10.5. Its version may come behind the
+    // "5.5.5-" that older clients were shown.
+    if (dbmsKind != MySql || !dbmsName || std::strcmp(dbmsName, "MariaDB") != 0 || !dbmsVersion)
+        return false;
+    const char* text = dbmsVersion;
+    if (std::strncmp(text, "5.5.5-", 6) == 0)
+        text += 6;
+    int major = 0, minor = 0;
+    if (std::sscanf(text, "%d.%d", &major, &minor) != 2)
+        return false;
+    return major > 10 || (major == 10 && minor >= 5);
 }
 
 void Connection::stateClientEncoding()
@@ -418,6 +440,7 @@ void Connection::dealloc()
             _handle = nullptr;
         }
         _dbmsKind = 0;
+        _insertReturnsRow = false;
     }
     com::Object::dealloc();
 }

@@ -124,6 +124,32 @@ TEST(OdbcCommandText, IdentityQueriesOfEachProduct)
     EXPECT_EQ(5, identity.value());
 }
 
+TEST(OdbcCommandText, InsertsReturnTheirRowOnPostgreSqlAndMariaDbFrom105)
+{
+    struct Case {
+        std::int32_t kind;
+        const char* name;
+        const char* version;
+        bool returns;
+    } cases[] = {
+        {odbc::PostgreSql, "PostgreSQL", "15.0010", true},
+        {odbc::MySql, "MariaDB", "10.11.000019", true},
+        {odbc::MySql, "MariaDB", "10.5.000000", true},
+        {odbc::MySql, "MariaDB", "11.4.2-MariaDB", true},
+        {odbc::MySql, "MariaDB", "5.5.5-10.6.12-MariaDB", true},
+        {odbc::MySql, "MariaDB", "10.4.000032", false},
+        {odbc::MySql, "MariaDB", "5.5.5-10.4.1-MariaDB", false},
+        {odbc::MySql, "MariaDB", "", false},
+        {odbc::MySql, "MariaDB", nullptr, false},
+        {odbc::MySql, "MySQL", "8.0.36", false},
+        {odbc::SqlServer, "Microsoft SQL Server", "16.00.1000", false},
+        {odbc::Firebird, "Firebird", "5.0", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.returns, odbc::Connection::insertReturnsRow(c.kind, c.name, c.version))
+            << c.name << " " << (c.version ? c.version : "(none)");
+}
+
 TEST(OdbcCommandText, LabelsOfInformationTypes)
 {
     EXPECT_STREQ("DBMS", odbc::Connection::infoLabel(17));
@@ -358,6 +384,17 @@ TEST_P(OdbcCommandServer, PagingAndLastIdentity)
                              : "select [V] from [N] order by [V] limit 2 offset 1",
                  sql.cString());
     EXPECT_EQ((std::vector<int>{20, 30}), seen);
+
+    // Both servers here give the identity back with the insert itself.
+    ASSERT_TRUE(command->insertReturnsRow());
+    odbc::Integer value60(60);
+    command->bindIntegerParameter(1, SQL_PARAM_INPUT, value60);
+    command->execute("insert into [N] ([V]) values (?) returning [Id]");
+    ASSERT_TRUE(command->fetch());
+    command->getInteger(1, identity);
+    command->reset();
+    EXPECT_EQ(6, identity.value());
+    EXPECT_EQ("6\n", other("select " + quoted("Id") + " from " + quoted("N") + " where " + quoted("V") + " = 60"));
 }
 
 ODBC_ON_BOTH_SERVERS(OdbcCommandServer);

@@ -4,6 +4,7 @@
 
 #include "recordclasses/PersonWords.h"
 
+#include <memory>
 #include <vector>
 
 #include "core/comException.h"
@@ -54,12 +55,11 @@ bool readCommittedWord(odbc::Command& command, WordAlter& scratch)
     return true;
 }
 
-// The Word row of the scratch record's text: found, or inserted in the transaction.
-void findOrAddWord(odbc::Transaction& transaction, WordAlter& scratch)
+// The Word row of the scratch record's text, which the look-up did not find: inserted in the
+// transaction, or, where another save has just added it, read again.
+void addWord(odbc::Transaction& transaction, WordAlter& scratch)
 {
     odbc::Command& command = *transaction.command();
-    if (scratch.loadByValueUsing(&command, scratch.word))
-        return;
     const std::int32_t kind = command.dbmsKind();
     executeAndClose(command, PersonWords::savepoint(kind));
     try {
@@ -76,6 +76,53 @@ void findOrAddWord(odbc::Transaction& transaction, WordAlter& scratch)
         return;
     }
     executeAndClose(command, PersonWords::releaseSavepoint(kind));
+}
+
+struct StoredWord {
+    std::int32_t identity;
+    std::int32_t version;
+    com::String text;
+};
+
+// The Word rows of all the wanted texts in one statement; each record whose row exists is filled
+// from it and marked present. The rows come back in no particular order, and MariaDB's collation
+// also answers a text that differs in case, whose row serves where no row has the exact text.
+void lookUpWords(odbc::Command& command, std::vector<std::unique_ptr<WordAlter>>& wanted)
+{
+    com::String sql("select [_identity], [_ordinal], [word] from [Word] where [word] in (");
+    std::uint16_t parameter = 0;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        sql.appendText(i == 0 ? "?" : ", ?");
+        wanted[i]->word.bindParameter(command, parameter);
+    }
+    sql.appendText(")");
+    command.execute(sql);
+    std::vector<StoredWord> stored;
+    WordAlter reading;
+    while (command.fetch()) {
+        std::uint16_t column = 0;
+        command.getInteger(++column, reading.identityBuffer());
+        command.getInteger(++column, reading.rowVersion());
+        reading.word.getData(command, column);
+        stored.push_back({reading.identity(), reading.rowVersion().value(), reading.word.displayText()});
+    }
+    command.reset();
+    for (bool ignoringCase : {false, true}) {
+        for (auto& record : wanted) {
+            if (record->isPresent())
+                continue;
+            com::String text = record->word.displayText();
+            for (const StoredWord& row : stored) {
+                if (ignoringCase ? !row.text.equalsIgnoringCase(text) : !row.text.equals(text))
+                    continue;
+                record->identityBuffer().set(row.identity);
+                record->rowVersion().set(row.version);
+                record->word.set(row.text);
+                record->setPresent(true);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -122,23 +169,36 @@ void PersonAlter::beforeSave(odbc::Transaction& transaction)
 
     fabrication::Names words;
     words.set(name.surnameFirst());
-    WordAlter scratch;
     fabrication::Names::Iterate each(words);
+    // The words no row holds yet, in the order of the names, each once whatever its case.
+    std::vector<std::unique_ptr<WordAlter>> wanted;
     com::String word;
     while (each.next(word)) {
-        scratch.reset();
+        auto scratch = std::make_unique<WordAlter>();
         // The text as the column keeps it: a word longer than the column is cut to its length, so
         // that two such words with the same beginning share one row.
-        scratch.word.set(word);
-        word = scratch.word.displayText();
+        scratch->word.set(word);
+        word = scratch->word.displayText();
         if (Name* row = rowOfWord(names, word)) {
             row->record().setPresent(true);
             continue;
         }
-        findOrAddWord(transaction, scratch);
+        bool again = false;
+        for (const auto& earlier : wanted)
+            again = again || earlier->word.displayText().equalsIgnoringCase(word);
+        if (!again)
+            wanted.push_back(std::move(scratch));
+    }
+    if (wanted.empty())
+        return;
+
+    lookUpWords(*transaction.command(), wanted);
+    for (auto& scratch : wanted) {
+        if (!scratch->isPresent())
+            addWord(transaction, *scratch);
         com::Retained<Name> row;
         row.adopt(static_cast<Name*>(names.newChild()));
-        row->word.set(scratch);
+        row->word.set(*scratch);
         names.add(row.get());
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -521,6 +522,48 @@ TEST_P(PersonServer, SavingAPersonKeepsOneRowForEachWordOfItsNames)
         }
         // The word that left the names keeps its Word row.
         EXPECT_EQ("2", count("select count(*) from [Word] where [word] in ('" + alpha + "', '" + beta + "')"));
+    });
+}
+
+// One statement looks up every new word of a save; only the words it does not find are inserted,
+// and each insert brings its identity back with it.
+TEST_P(PersonServer, ASaveLooksUpItsNewWordsTogetherAndInsertsOnlyTheMissingOnes)
+{
+    reported([&] {
+        com::AutoreleaseScope scope;
+        std::string family = newWord("Look"), given = newWord("Up"), middle = newWord("Mid");
+        PersonAlter first;
+        named(first, "Ann", family.c_str());
+        save(first);
+
+        PersonAlter second;
+        named(second, given.c_str(), family.c_str());
+        second.name.middle.set(("Ann " + middle).c_str());
+        Statements statements;
+        save(second);
+        std::vector<std::string> lookUps = statements.holding("from [Word] where");
+        ASSERT_EQ(1u, lookUps.size());
+        EXPECT_NE(std::string::npos, lookUps[0].find("[word] in (?, ?, ?, ?)")) << lookUps[0];
+        std::vector<std::string> wordInserts = statements.holding("insert into [Word]");
+        ASSERT_EQ(2u, wordInserts.size());
+        EXPECT_EQ((std::set<std::string>{"Ann", family, given, middle}), storedWords(second.identity()));
+        EXPECT_EQ("1", count("select count(*) from [Word] where [word] = '" + family + "'"));
+        // The identities come with the inserts: no statement asks for the last one.
+        for (const std::string& insert : statements.holding("insert into"))
+            EXPECT_NE(std::string::npos, insert.find(" returning [_identity]")) << insert;
+        EXPECT_EQ(0u, statements.holding("LAST_INSERT_ID").size() + statements.holding("currval").size());
+
+        // A word in other case: MariaDB's collation finds the stored row, PostgreSQL adds its own.
+        std::string shouted = family;
+        for (char& c : shouted)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        PersonAlter third;
+        named(third, "Ann", shouted.c_str());
+        Statements again;
+        save(third);
+        EXPECT_EQ(1u, again.holding("from [Word] where").size());
+        EXPECT_EQ(isMariaDB() ? 0u : 1u, again.holding("insert into [Word]").size());
+        EXPECT_EQ((std::set<std::string>{"Ann", isMariaDB() ? family : shouted}), storedWords(third.identity()));
     });
 }
 

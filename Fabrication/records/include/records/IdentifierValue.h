@@ -63,6 +63,7 @@ public:
     void assign(const Value& value) override;
     void beforeInsert(odbc::Command& command) override;
     void afterInsert(odbc::Command& command) override;
+    bool actsAroundInsert() const override { return true; }
 
     // The formula face: a text set by a formula counts as typed.
     void setString(com::String const& text) override { set(text); }

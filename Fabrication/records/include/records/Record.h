@@ -114,6 +114,15 @@ public:
     // Writes one value's column alone; the row must exist and the field be mutable.
     void updateValue(odbc::Transaction& transaction, Value& value);
 
+    // A new row with nothing to save beside its own columns (no super record, list, extension,
+    // affect or value that acts around the insert), on a server whose insert gives its rows back:
+    // it may go in with other rows of its table in one statement.
+    bool insertsWithOthers(odbc::Command& command);
+    // Saves such rows, all of one table, with as few statements as the count of parameters allows,
+    // each row's identity coming back with them; each row's beforeSave and afterSave run as they
+    // would for the row alone.
+    static void insertTogether(odbc::Transaction& transaction, const std::vector<Record*>& rows);
+
     // The row statements. The container identity and field, when given, are written into the
     // insert as well (a row that continues another one).
     void insert(odbc::Command& command, odbc::Integer* containerIdentity = nullptr,
@@ -252,6 +261,8 @@ private:
                               const framework::ModelOfTableField* containerField, int updateMode, int touchModified);
     // Joins the transaction; the first time, keeps what rollback puts back.
     void join(odbc::Transaction& transaction);
+    // The identity of the row just inserted, from the insert's own result; the command is reset.
+    void readReturnedIdentity(odbc::Command& command);
     bool hasTimestamps() const;
     bool isSingleton() const;
     // A table kept in memory has no table in the database: its records' statements are not run.

@@ -51,6 +51,7 @@ public:
     // Takes the lock of the group before the insert, and the group's next number after it.
     void beforeInsert(odbc::Command& command) override;
     void afterInsert(odbc::Command& command) override;
+    bool actsAroundInsert() const override { return true; }
 
     odbc::Integer number;
 };

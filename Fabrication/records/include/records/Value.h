@@ -140,6 +140,8 @@ public:
     virtual void bindParameter(odbc::Command& command, std::uint16_t& parameter) = 0;
     virtual void afterInsert(odbc::Command& command);
     virtual void beforeInsert(odbc::Command& command);
+    // True where those two act (numbering, sequences): the row then goes in by an insert of its own.
+    virtual bool actsAroundInsert() const { return false; }
     // The content of a value of the same kind.
     virtual void assign(const Value& other) = 0;
     virtual void writeJoin(SqlSelect& select);

@@ -64,6 +64,8 @@ public:
     void* handle() const { return _handle; }
     // The DBMS kind of the connection, 0 without one.
     std::int32_t dbmsKind() const;
+    // Whether an insert can give back its row's identity with a "returning" clause.
+    bool insertReturnsRow() const;
 
     // A further command on the same connection, autoreleased.
     Command* newCommand();

@@ -83,6 +83,10 @@ public:
     // The connection's database and whether it still has one.
     bool database(Database*& database) const;
     std::int32_t dbmsKind() const { return _dbmsKind; }
+    // The server answers an insert's "returning" clause with the row's columns (PostgreSQL,
+    // MariaDB from 10.5), so its identity comes back with the insert itself.
+    bool insertReturnsRow() const { return _insertReturnsRow; }
+    static bool insertReturnsRow(std::int32_t dbmsKind, const char* dbmsName, const char* dbmsVersion);
     bool isAlter() const { return _isAlter; }
     bool allowsBatches() const { return _allowsBatches; }
     bool isLost() const { return _lost; }
@@ -106,6 +110,7 @@ private:
     com::Critical* _critical;
     Database* _database;
     std::int32_t _dbmsKind = 0;
+    bool _insertReturnsRow = false;
     void* _handle = nullptr;
     Command* _headOfCommandList = nullptr;
     Transaction* _headOfTransactionList = nullptr;
