@@ -1872,6 +1872,8 @@ public:
         explicit ModuleEnrolment(EnrolmentAlter& parent);
         ~ModuleEnrolment() override;
 
+        bool followParent(odbc::Transaction& transaction) override;
+
         fabrication::ReferValue assessmentMethod;
         fabrication::BooleanValue assessmentMethodIsDefault;
         fabrication::ClassificationValue concessionType;
