@@ -197,7 +197,7 @@ void Record::runAffects(odbc::Transaction& transaction)
     Affects::Iterate affects(this);
     while (RecordAffect_* affect = affects.next()) {
         affect->_loaded = false;
-        if (affect->affect(transaction) && affect->_loaded)
+        if (affect->recompute(transaction) && affect->_loaded)
             affect->saveWith(transaction, 0, 0);
     }
     Children::Iterate lists(this);

@@ -68,7 +68,7 @@ RecordAffect_::RecordAffect_(RecordChild_* owner, ReferValue& refer) : RecordAff
 
 RecordAffect_::~RecordAffect_() = default;
 
-bool RecordAffect_::affect(odbc::Transaction&) { return false; }
+bool RecordAffect_::recompute(odbc::Transaction&) { return false; }
 
 void RecordAffect_::loadTarget(odbc::Transaction& transaction)
 {
@@ -83,7 +83,7 @@ void RecordAffect_::apply(odbc::Transaction& transaction, std::int32_t identity)
 {
     _refer->identityBuffer().set(identity);
     _loaded = false;
-    if (affect(transaction) && _loaded)
+    if (recompute(transaction) && _loaded)
         saveWith(transaction, 0, 1);
 }
 

@@ -365,7 +365,7 @@ struct TotalAffect : fabrication::RecordAffect_ {
     TotalAffect(fabrication::Record& entry, fabrication::ReferValue& refer, CompanionSchema& s)
         : RecordAffect_(&entry, refer), sum(*this, s.totalSum)
     {}
-    bool affect(odbc::Transaction& transaction) override
+    bool recompute(odbc::Transaction& transaction) override
     {
         if (loads)
             loadTarget(transaction);

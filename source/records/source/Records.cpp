@@ -1939,7 +1939,9 @@ PreEventAlter::Task::Task(PreEventAlter& parent)
 PreEventAlter::Task::~Task() = default;
 
 PreEventAlter::PreEnrolmentAffect::PreEnrolmentAffect(PreEventAlter& owner, fabrication::ReferValue& refer)
-    : RecordAffect(owner, refer)
+    : RecordAffect(owner, refer),
+      finishDate(*this, schema::column::PreEnrolment_finishDate),
+      status(*this, schema::column::PreEnrolment_status)
 {
 }
 
@@ -2505,7 +2507,14 @@ EventAlter::UnitOfStudy::VetFeeHelpIn::VetFeeHelpIn(EventAlter::UnitOfStudy& par
 EventAlter::UnitOfStudy::VetFeeHelpIn::~VetFeeHelpIn() = default;
 
 EventAlter::UnitOfStudy::UnitOfStudyEnrolmentAffect::UnitOfStudyEnrolmentAffect(EventAlter::UnitOfStudy& owner, fabrication::ReferValue& refer)
-    : RecordAffect(owner, refer)
+    : RecordAffect(owner, refer),
+      actualEndDate(*this, schema::column::UnitOfStudyEnrolment_actualEndDate),
+      censusDate(*this, schema::column::UnitOfStudyEnrolment_censusDate),
+      mark(*this, schema::column::UnitOfStudyEnrolment_mark),
+      proposedEndDate(*this, schema::column::UnitOfStudyEnrolment_proposedEndDate),
+      proposedStartDate(*this, schema::column::UnitOfStudyEnrolment_proposedStartDate),
+      status(*this, schema::column::UnitOfStudyEnrolment_status),
+      unitOfStudyDate(*this, schema::column::UnitOfStudyEnrolment_unitOfStudyDate)
 {
 }
 
@@ -2549,14 +2558,28 @@ EventAlter::VetFeeHelpIn::VetFeeHelpIn(EventAlter& parent)
 EventAlter::VetFeeHelpIn::~VetFeeHelpIn() = default;
 
 EventAlter::EnrolmentAffect::EnrolmentAffect(EventAlter& owner, fabrication::ReferValue& refer)
-    : RecordAffect(owner, refer)
+    : RecordAffect(owner, refer),
+      archiveBox(*this, schema::column::Enrolment_archiveBox),
+      cancellationReason(*this, schema::column::Enrolment_cancellationReason),
+      commencementDate(*this, schema::column::Enrolment_commencementDate),
+      completionDate(*this, schema::column::Enrolment_completionDate),
+      completionType(*this, schema::column::Enrolment_completionType),
+      proposedCommencementDate(*this, schema::column::Enrolment_proposedCommencementDate),
+      proposedCompletionDate(*this, schema::column::Enrolment_proposedCompletionDate),
+      proposedResumeDate(*this, schema::column::Enrolment_proposedResumeDate),
+      recentDate(*this, schema::column::Enrolment_recentDate),
+      status(*this, schema::column::Enrolment_status),
+      suspendedDate(*this, schema::column::Enrolment_suspendedDate),
+      trainer(*this, schema::column::Enrolment_trainer)
 {
 }
 
 EventAlter::EnrolmentAffect::~EnrolmentAffect() = default;
 
 EventAlter::PlacementAffect::PlacementAffect(EventAlter& owner, fabrication::ReferValue& refer)
-    : RecordAffect(owner, refer)
+    : RecordAffect(owner, refer),
+      commencementDate(*this, schema::column::Placement_commencementDate),
+      completionDate(*this, schema::column::Placement_completionDate)
 {
 }
 

@@ -72,7 +72,7 @@ public:
     ~RecordAffect_() override;
 
     // Recomputes the affected row: true when it must be saved. False in the base.
-    virtual bool affect(odbc::Transaction& transaction);
+    virtual bool recompute(odbc::Transaction& transaction);
     // Loads the referred row (or resets the record when the reference is empty).
     void loadTarget(odbc::Transaction& transaction);
     // Runs the hook for the row of that identity.

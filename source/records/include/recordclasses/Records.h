@@ -2089,6 +2089,11 @@ public:
     public:
         PreEnrolmentAffect(PreEventAlter& owner, fabrication::ReferValue& refer);
         ~PreEnrolmentAffect() override;
+
+        bool recompute(odbc::Transaction& transaction) override;
+
+        fabrication::DateValue finishDate;
+        fabrication::ChoiceValue status;
     };
 
     PreEventAlter();
@@ -2698,6 +2703,16 @@ public:
         public:
             UnitOfStudyEnrolmentAffect(UnitOfStudy& owner, fabrication::ReferValue& refer);
             ~UnitOfStudyEnrolmentAffect() override;
+
+            bool recompute(odbc::Transaction& transaction) override;
+
+            fabrication::DateValue actualEndDate;
+            fabrication::DateValue censusDate;
+            fabrication::ChoiceValue mark;
+            fabrication::DateValue proposedEndDate;
+            fabrication::DateValue proposedStartDate;
+            fabrication::ChoiceValue status;
+            fabrication::DateValue unitOfStudyDate;
         };
 
         explicit UnitOfStudy(EventAlter& parent);
@@ -2742,6 +2757,21 @@ public:
     public:
         EnrolmentAffect(EventAlter& owner, fabrication::ReferValue& refer);
         ~EnrolmentAffect() override;
+
+        bool recompute(odbc::Transaction& transaction) override;
+
+        ArchiveBoxRefer archiveBox;
+        CancellationReasonRefer cancellationReason;
+        fabrication::DateValue commencementDate;
+        fabrication::DateValue completionDate;
+        fabrication::ChoiceValue completionType;
+        fabrication::DateValue proposedCommencementDate;
+        fabrication::DateValue proposedCompletionDate;
+        fabrication::DateValue proposedResumeDate;
+        fabrication::DateValue recentDate;
+        fabrication::ChoiceValue status;
+        fabrication::DateValue suspendedDate;
+        TrainerRefer trainer;
     };
 
     // Brings the row of Placement that placement refers to up to date when this row is saved.
@@ -2749,6 +2779,11 @@ public:
     public:
         PlacementAffect(EventAlter& owner, fabrication::ReferValue& refer);
         ~PlacementAffect() override;
+
+        bool recompute(odbc::Transaction& transaction) override;
+
+        fabrication::DateValue commencementDate;
+        fabrication::DateValue completionDate;
     };
 
     EventAlter();
