@@ -4,15 +4,19 @@
 // written and saves those this hook changed.
 
 #include "recordclasses/Records.h"
+#include "schema/ModelOfTableRefer.h"
 
 namespace {
 
-// The identity of the default, written only when it differs.
+// The identity of the default, written only when it differs. An enrolment may have no default
+// funding while its module enrolments must each have one: a null default then leaves the module
+// enrolment's own, where writing it would fail every later save of the enrolment.
 void follow(const fabrication::BooleanValue& flag, fabrication::ReferValue& value,
             const fabrication::ReferValue& fallback, bool& changed)
 {
-    if (flag.storage().isTrue())
-        value.setIdentityIfChanged(fallback.identity(), changed);
+    if (!flag.storage().isTrue() || (fallback.isNull() && !value.referModel()->nullable()))
+        return;
+    value.setIdentityIfChanged(fallback.identity(), changed);
 }
 
 }  // namespace
