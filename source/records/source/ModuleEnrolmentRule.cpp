@@ -246,6 +246,31 @@ struct Replay {
     }
 };
 
+// The derived columns as stored, to tell whether a replay changed any of them.
+struct Stored {
+    odbc::Date actualEndDate, actualStartDate, moduleDate, proposedEndDate, proposedStartDate;
+    std::int32_t assessor, mark, trainer, unitOfStudyEnrolment, status, hours;
+    bool hoursNull;
+
+    explicit Stored(const Affect& a)
+        : actualEndDate(a.actualEndDate.storage()), actualStartDate(a.actualStartDate.storage()),
+          moduleDate(a.moduleDate.storage()), proposedEndDate(a.proposedEndDate.storage()),
+          proposedStartDate(a.proposedStartDate.storage()), assessor(a.assessor.identity()), mark(a.mark.identity()),
+          trainer(a.trainer.identity()), unitOfStudyEnrolment(a.unitOfStudyEnrolment.identity()),
+          status(a.status.storage().value()), hours(a.attendedHours.storage().value()),
+          hoursNull(a.attendedHours.isNull())
+    {}
+
+    bool operator==(const Stored& o) const
+    {
+        return actualEndDate.equals(o.actualEndDate) && actualStartDate.equals(o.actualStartDate) &&
+            moduleDate.equals(o.moduleDate) && proposedEndDate.equals(o.proposedEndDate) &&
+            proposedStartDate.equals(o.proposedStartDate) && assessor == o.assessor && mark == o.mark &&
+            trainer == o.trainer && unitOfStudyEnrolment == o.unitOfStudyEnrolment && status == o.status &&
+            hours == o.hours && hoursNull == o.hoursNull;
+    }
+};
+
 }  // namespace
 
 bool EventAlter::Module::ModuleEnrolmentAffect::recompute(odbc::Transaction& transaction)
@@ -259,6 +284,7 @@ bool EventAlter::Module::ModuleEnrolmentAffect::recompute(odbc::Transaction& tra
         return false;
     ModuleEnrolmentAffectQuery rows;
     loadTarget(transaction);
+    const Stored before(*this);
     actualEndDate.setNull();
     actualStartDate.setNull();
     assessor.setNull();
@@ -275,5 +301,7 @@ bool EventAlter::Module::ModuleEnrolmentAffect::recompute(odbc::Transaction& tra
     while (rows.fetch())
         replay.step(rows);
     replay.finish(transaction);
-    return true;
+    // Most saves of a module row (a training day among many) leave its module enrolment as it was:
+    // no update then, which spares a statement for each module of every such event.
+    return !(Stored(*this) == before);
 }

@@ -376,6 +376,33 @@ TEST_P(ModuleEnrolmentRule, AnEventOfAnotherTypeLeavesTheModuleEnrolmentUntouche
     });
 }
 
+TEST_P(ModuleEnrolmentRule, AReplayThatChangesNothingWritesNothing)
+{
+    traced([&] {
+        Rows r = makeRows();
+        int moduleEnrolment = newModuleEnrolment(r.w);
+        auto ordinal = [&] {
+            return rows(clientSql("select [_ordinal] from [ModuleEnrolment] where [_identity] = " +
+                                  std::to_string(moduleEnrolment)))
+                .at(0)
+                .at(0);
+        };
+        com::AutoreleaseScope scope;
+        std::vector<std::string> seen;
+        for (Step step : {Step{.event = "training", .date = {2024, 3, 1}, .row = "trained"},
+                          Step{.event = "training", .date = {2024, 3, 8}, .row = "trained"},
+                          Step{.event = "cancelled", .date = {2024, 3, 15}}}) {
+            EventAlter event;
+            fillEvent(event, r, step, {moduleEnrolment});
+            save(event);
+            seen.push_back(ordinal());
+        }
+        // The second training day changes nothing the module enrolment holds; the cancellation does.
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_NE(seen[1], seen[2]);
+    });
+}
+
 TEST_P(ModuleEnrolmentRule, AMarkWrittenEarlierInTheTransactionIsTheAssessmentsMark)
 {
     traced([&] {
