@@ -16,7 +16,7 @@ void RecordChild_::dealloc()
     com::Object::dealloc();
 }
 
-bool RecordChild_::affect(odbc::Transaction&) { return false; }
+bool RecordChild_::followParent(odbc::Transaction&) { return false; }
 
 bool RecordChild_::preloadValue(ClassificationValue*& value) const
 {
@@ -119,10 +119,14 @@ void RecordChildren_::applyAffect(odbc::Transaction& transaction, std::int32_t o
 {
     if (!_affect)
         throw e::Assertion("affect()", __FILE__, __LINE__);
+    // The rows of an earlier save are stale by now (an event's rule may have rewritten them since),
+    // and load appends: without the clear a second save would meet each row twice, once with an
+    // old row version that fails the update.
+    clear();
     load(*transaction.command(), ownerIdentity);
     Children::Iterate walk(this);
     while (RecordChild_* child = walk.next())
-        if (child->affect(transaction))
+        if (child->followParent(transaction))
             child->record().saveWith(transaction, 0, 1);
 }
 

@@ -433,9 +433,9 @@ bool Date::updateAdjusted(const Date& source, Adjust adjust, int n)
 void Date::setDaysAfter(const Date& source, int n) { setAdjusted(source, Adjust::DaysAfter, n); }
 void Date::setWeeksAfter(const Date& source, int n) { setAdjusted(source, Adjust::WeeksAfter, n); }
 void Date::setMonthsAfter(const Date& source, int n) { setAdjusted(source, Adjust::MonthsAfter, n); }
-void Date::setDaysPeriodEnd(const Date& source, int n) { setAdjusted(source, Adjust::DaysEnd, n); }
-void Date::setWeeksPeriodEnd(const Date& source, int n) { setAdjusted(source, Adjust::WeeksEnd, n); }
-void Date::setMonthsPeriodEnd(const Date& source, int n) { setAdjusted(source, Adjust::MonthsEnd, n); }
+void Date::setLastOfDays(const Date& source, int n) { setAdjusted(source, Adjust::DaysEnd, n); }
+void Date::setLastOfWeeks(const Date& source, int n) { setAdjusted(source, Adjust::WeeksEnd, n); }
+void Date::setLastOfMonths(const Date& source, int n) { setAdjusted(source, Adjust::MonthsEnd, n); }
 bool Date::updateDaysAfter(const Date& source, int n) { return updateAdjusted(source, Adjust::DaysAfter, n); }
 bool Date::updateWeeksAfter(const Date& source, int n) { return updateAdjusted(source, Adjust::WeeksAfter, n); }
 bool Date::updateMonthsAfter(const Date& source, int n) { return updateAdjusted(source, Adjust::MonthsAfter, n); }

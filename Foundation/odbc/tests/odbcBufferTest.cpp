@@ -137,17 +137,19 @@ TEST(OdbcBufferTest, DatePeriodEnds)
         int year, month, day, n;
         int eYear, eMonth, eDay;
     };
+    // Month ends first: the 1st, a day in the middle, and the 30th and 31st against shorter months.
     const Case months[] = {
-        {2023, 1, 15, 1, 2023, 2, 14},  {2023, 1, 1, 1, 2023, 1, 31},  {2023, 3, 31, 1, 2023, 4, 30},
-        {2023, 4, 30, 1, 2023, 5, 29},  {2023, 1, 31, 1, 2023, 2, 28}, {2024, 1, 31, 1, 2024, 2, 29},
-        {2023, 11, 15, 3, 2024, 2, 14},
+        {2023, 1, 30, 1, 2023, 2, 28}, {2023, 5, 31, 1, 2023, 6, 30}, {2023, 12, 31, 2, 2024, 2, 29},
+        {2023, 12, 1, 2, 2024, 1, 31}, {2023, 1, 29, 1, 2023, 2, 28}, {2023, 1, 15, 1, 2023, 2, 14},
+        {2023, 1, 1, 1, 2023, 1, 31},  {2023, 3, 31, 1, 2023, 4, 30}, {2023, 4, 30, 1, 2023, 5, 29},
+        {2023, 1, 31, 1, 2023, 2, 28}, {2024, 1, 31, 1, 2024, 2, 29}, {2023, 11, 15, 3, 2024, 2, 14},
     };
     for (const Case& c : months) {
         odbc::Date source, end;
         source.setYear(c.year);
         source.setMonth(c.month);
         source.setDay(c.day);
-        end.setMonthsPeriodEnd(source, c.n);
+        end.setLastOfMonths(source, c.n);
         EXPECT_EQ(end.year(), c.eYear) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(end.month(), c.eMonth) << c.year << "-" << c.month << "-" << c.day;
         EXPECT_EQ(end.day(), c.eDay) << c.year << "-" << c.month << "-" << c.day;
@@ -157,13 +159,13 @@ TEST(OdbcBufferTest, DatePeriodEnds)
     source.setYear(2023);
     source.setMonth(12);
     source.setDay(30);
-    end.setDaysPeriodEnd(source, 1);
+    end.setLastOfDays(source, 1);
     EXPECT_TRUE(end.equals(source));
-    end.setDaysPeriodEnd(source, 0);
+    end.setLastOfDays(source, 0);
     EXPECT_TRUE(end.isNull());
-    end.setWeeksPeriodEnd(source, 1);
+    end.setLastOfWeeks(source, 1);
     EXPECT_EQ(end.toText(), "05/01/2024");
-    end.setMonthsPeriodEnd(source, -1);
+    end.setLastOfMonths(source, -1);
     EXPECT_TRUE(end.isNull());
     end.setMonthsAfter(source, 2);
     EXPECT_EQ(end.toText(), "29/02/2024");

@@ -2278,7 +2278,18 @@ EventAlter::Module::StatementOfFees::StatementOfFees(EventAlter::Module& parent)
 EventAlter::Module::StatementOfFees::~StatementOfFees() = default;
 
 EventAlter::Module::ModuleEnrolmentAffect::ModuleEnrolmentAffect(EventAlter::Module& owner, fabrication::ReferValue& refer)
-    : RecordAffect(owner, refer)
+    : RecordAffect(owner, refer),
+      actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate),
+      actualStartDate(*this, schema::column::ModuleEnrolment_actualStartDate),
+      assessor(*this, schema::column::ModuleEnrolment_assessor),
+      attendedHours(*this, schema::column::ModuleEnrolment_attendedHours),
+      mark(*this, schema::column::ModuleEnrolment_mark),
+      moduleDate(*this, schema::column::ModuleEnrolment_moduleDate),
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+      status(*this, schema::column::ModuleEnrolment_status),
+      trainer(*this, schema::column::ModuleEnrolment_trainer),
+      unitOfStudyEnrolment(*this, schema::column::ModuleEnrolment_unitOfStudyEnrolment)
 {
 }
 

@@ -49,8 +49,9 @@ public:
     ~RecordChild_() override;
     void dealloc() override;
 
-    // The follow-up hook of a child of an affect list: true when the child must be saved.
-    virtual bool affect(odbc::Transaction& transaction);
+    // The hook of a child of an affect list, run after its owner is saved: true when the child
+    // changed to follow its owner and must be saved.
+    virtual bool followParent(odbc::Transaction& transaction);
 
     Record& record() { return _record; }
     const Record& record() const { return _record; }
@@ -113,7 +114,8 @@ public:
     // Present children are saved, the others deleted; each takes the owner's identity first.
     void save(odbc::Transaction& transaction, odbc::Integer& ownerIdentity, int updateMode, int touchModified);
     void remove(odbc::Transaction& transaction);
-    // An affect list after its owner's statement: loaded, then each child its hook asks for saved.
+    // An affect list after its owner's statement: loaded afresh, then each child its hook asks for
+    // saved.
     void applyAffect(odbc::Transaction& transaction, std::int32_t ownerIdentity);
     // The child (adopted when new) becomes an editable copy of the existing child.
     void editCopy(RecordChild_* child, RecordChild_* existing);

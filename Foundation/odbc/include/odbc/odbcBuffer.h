@@ -229,9 +229,13 @@ public:
     void setDaysAfter(const Date& source, int n);
     void setWeeksAfter(const Date& source, int n);
     void setMonthsAfter(const Date& source, int n);
-    void setDaysPeriodEnd(const Date& source, int n);
-    void setWeeksPeriodEnd(const Date& source, int n);
-    void setMonthsPeriodEnd(const Date& source, int n);
+    // The last day of a span of n days, weeks or calendar months that begins on the source; NULL
+    // when n <= 0 or the source is NULL. A span of months from the 1st ends on the last day of the
+    // month n - 1 later; from the 2nd to the 29th, the day before the same day n months later; from
+    // the 30th or 31st likewise, cut back to the last day of a shorter month.
+    void setLastOfDays(const Date& source, int n);
+    void setLastOfWeeks(const Date& source, int n);
+    void setLastOfMonths(const Date& source, int n);
     bool updateDaysAfter(const Date& source, int n);
     bool updateWeeksAfter(const Date& source, int n);
     bool updateMonthsAfter(const Date& source, int n);

@@ -1872,6 +1872,8 @@ public:
         explicit ModuleEnrolment(EnrolmentAlter& parent);
         ~ModuleEnrolment() override;
 
+        bool followParent(odbc::Transaction& transaction) override;
+
         fabrication::ReferValue assessmentMethod;
         fabrication::BooleanValue assessmentMethodIsDefault;
         fabrication::ClassificationValue concessionType;
@@ -2455,6 +2457,20 @@ public:
         public:
             ModuleEnrolmentAffect(Module& owner, fabrication::ReferValue& refer);
             ~ModuleEnrolmentAffect() override;
+
+            bool recompute(odbc::Transaction& transaction) override;
+
+            fabrication::DateValue actualEndDate;
+            fabrication::DateValue actualStartDate;
+            TrainerRefer assessor;
+            fabrication::NumberValue attendedHours;
+            MarkRefer mark;
+            fabrication::DateValue moduleDate;
+            fabrication::DateValue proposedEndDate;
+            fabrication::DateValue proposedStartDate;
+            fabrication::ChoiceValue status;
+            TrainerRefer trainer;
+            UnitOfStudyEnrolmentRefer unitOfStudyEnrolment;
         };
 
         explicit Module(EventAlter& parent);
