@@ -46,10 +46,13 @@ void StepsDisplay::progressDidChange()
             if (known != _steps.end())
                 _steps.erase(known);
         } else if (change.kind != com::ProgressChange::PercentOnly) {
+            const bool renamed = known == _steps.end() || !(known->caption == change.caption);
             if (known == _steps.end())
                 _steps.push_back({change.node, change.caption});
             else
                 known->caption = change.caption;
+            if (renamed && !change.caption.isEmpty())
+                _begun.push_back(change.caption);
         }
         changed = true;
     }

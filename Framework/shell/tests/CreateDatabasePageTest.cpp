@@ -84,7 +84,7 @@ protected:
             testing_support::pumpMessages(process.loop());
             process.loop().wait(10);
             if (shown)
-                for (const com::String& caption : page->display()->captions())
+                for (const com::String& caption : page->display()->begun())
                     shown->insert(caption.text());
         }
         pump();

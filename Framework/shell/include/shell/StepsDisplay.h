@@ -34,6 +34,9 @@ public:
 
     // The captions shown, oldest first.
     const std::vector<com::String>& captions() const { return _captions; }
+    // Every caption a step has had since the display began, oldest first: a quick step can begin
+    // and end between two looks at the lines.
+    const std::vector<com::String>& begun() const { return _begun; }
 
 private:
     struct Step {
@@ -44,6 +47,7 @@ private:
 
     std::vector<Step> _steps;
     std::vector<com::String> _captions;
+    std::vector<com::String> _begun;
     com::Retained<qv::Marker> _marker;
 };
 
