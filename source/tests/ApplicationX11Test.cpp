@@ -1,11 +1,13 @@
 // The program on a private Xvfb, as the X tools see it: one window at the start, the console,
-// whose start-up walk makes the export folders and goes on to the update and login pages.
-// New Window and Console are offered once a session runs: the console page's tests over real
-// databases show them.
+// whose start-up walk makes the export folders and goes on to the update and login pages; File >
+// Exit ends the program with exit code 0 on whichever page the walk has reached. New Window and
+// Console are offered once a session runs: the console page's tests over real databases show them.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,14 +80,31 @@ protected:
         keys.push_back("Return");
         tool(keys);
     }
-    // The program's exit code, once its windows have gone.
+    // The program's exit code; a program still running twenty seconds on is a failure (and is
+    // killed), so that a hang fails the test instead of holding the run up.
     int exitCode()
     {
-        for (int i = 0; i < 200 && !tool({"xdotool", "search", "--name", "^Vanto - "}).empty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        int code = platform::waitForProcess(program);
+        std::future<int> ended =
+            std::async(std::launch::async, [pid = program] { return platform::waitForProcess(pid); });
+        if (ended.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the program still runs twenty seconds after File > Exit";
+            (void)platform::system::kill(program, SIGKILL);
+        }
+        int code = ended.get();
         program = 0;
         return code;
+    }
+    // The console's title once the walk has stopped on a page (ten seconds at most).
+    std::string settledTitle()
+    {
+        std::string title, last;
+        for (int i = 0, same = 0; i < 200 && same < 10; ++i) {
+            title = first(tool({"xdotool", "getwindowname", console}));
+            same = title == last ? same + 1 : 0;
+            last = title;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return title;
     }
 
     testing_support::XvfbServer xvfb;
@@ -99,6 +118,16 @@ TEST_F(ApplicationX11, TheProgramStartsOnItsConsole)
 {
     EXPECT_EQ(std::vector<std::string>{console}, visibleWindows(1));
     EXPECT_TRUE(std::filesystem::is_directory(home + "/Desktop/Vanto Files/Reports"));
+}
+
+// Without a data source the walk ends on the page that adds one, in the console's window; Exit
+// there (the only File item before a session runs) ends the program.
+TEST_F(ApplicationX11, FileExitOnTheWalkEndsTheProgram)
+{
+    const std::string title = settledTitle();
+    EXPECT_EQ(0u, title.rfind("Vanto - Add Data Source", 0)) << title;
+    chooseFileItem(console, {"Up"});
+    EXPECT_EQ(0, exitCode());
 }
 
 }  // namespace

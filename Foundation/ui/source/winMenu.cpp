@@ -8,6 +8,7 @@
 // opens a drop-down item's menu and, in a drop-down of the bar, Left and Right go to the
 // neighbouring bar item, as moving the pointer onto another bar item does.
 #include <algorithm>
+#include <optional>
 
 #include "core/comException.h"
 #include "platform/WindowSystem.h"
@@ -97,7 +98,11 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool done() const { return _done; }
-    uint32_t result() const { return _result; }
+    // The item's identifier once one was chosen; nothing when the menu closed without a choice.
+    std::optional<uint32_t> chosen() const
+    {
+        return _done && _chosen ? std::optional<uint32_t>(_result) : std::nullopt;
+    }
     int switchTo() const { return _switchTo; }
 
     void paint(Canvas::DC& dc) override
@@ -189,11 +194,17 @@ public:
     }
 
     void setOpenedFrom(int barItem) { _openedFrom = barItem; }
+    // Closes the menu without a choice (0 is an identifier like any other: "E&xit" has it).
     void finish(uint32_t result, int switchTo = -1)
     {
         _result = result;
         _switchTo = switchTo;
         _done = true;
+    }
+    void finishChosen(uint32_t id)
+    {
+        finish(id);
+        _chosen = true;
     }
 
 private:
@@ -248,7 +259,7 @@ private:
             openSub(item);
             return;
         }
-        finish(chosen.id);
+        finishChosen(chosen.id);
     }
 
     void openSub(int item)
@@ -257,9 +268,9 @@ private:
         const Rect& r = _rects[static_cast<std::size_t>(item)];
         int sx = r.right, sy = r.top - 2;
         clientToScreen(sx, sy);
-        uint32_t id = trackMenu(_menu->items[static_cast<std::size_t>(item)].sub, _owner, sx, sy);
-        if (id) {
-            finish(id);
+        if (std::optional<uint32_t> id =
+                trackMenuChoice(_menu->items[static_cast<std::size_t>(item)].sub, _owner, sx, sy)) {
+            finishChosen(*id);
             return;
         }
         // The sub-menu took the grab; this menu runs on.
@@ -313,6 +324,7 @@ private:
     int _hot = -1;
     int _openedFrom = -1;
     bool _done = false;
+    bool _chosen = false;
     uint32_t _result = 0;
     int _switchTo = -1;
 };
@@ -360,11 +372,17 @@ Font* menuFont()
 uint32_t trackMenu(HMENU menu, Window* owner, int screenX, int screenY, int* switchTo,
                    const std::function<int(int, int)>& barItemAt)
 {
+    return trackMenuChoice(menu, owner, screenX, screenY, switchTo, barItemAt).value_or(0);
+}
+
+std::optional<uint32_t> trackMenuChoice(HMENU menu, Window* owner, int screenX, int screenY, int* switchTo,
+                                        const std::function<int(int, int)>& barItemAt)
+{
     const int openedFrom = switchTo ? *switchTo : -1;
     if (switchTo)
         *switchTo = -1;
     if (!menu || menu->items.empty())
-        return 0;
+        return std::nullopt;
     com::Retained<MenuWindow> window;
     window.adopt(new MenuWindow(menu, owner, barItemAt));
     window->setOpenedFrom(openedFrom);
@@ -383,7 +401,7 @@ uint32_t trackMenu(HMENU menu, Window* owner, int screenX, int screenY, int* swi
     window->destroy();
     if (switchTo)
         *switchTo = window->switchTo();
-    return window->done() ? window->result() : 0;
+    return window->chosen();
 }
 
 // ---- Menu handles -------------------------------------------------------------------------
@@ -590,10 +608,9 @@ void Window::menuBarPress(int x)
         int sx = edges[static_cast<std::size_t>(item)].first, sy = 0;
         clientToScreen(sx, sy);
         int next = item;
-        uint32_t id = trackMenu(chosen.sub, this, sx, sy, &next, barItemAt);
-        if (id) {
+        if (std::optional<uint32_t> id = trackMenuChoice(chosen.sub, this, sx, sy, &next, barItemAt)) {
             if (_handle)
-                _loop->post(_handle, platform::WM_COMMAND, id, 0);
+                _loop->post(_handle, platform::WM_COMMAND, *id, 0);
             break;
         }
         if (next < 0 || next == item)

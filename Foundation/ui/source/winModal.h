@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/winFont.h"
 #include "ui/winModalLoop.h"
@@ -16,6 +17,9 @@ Font* menuFont();
 
 // A pop-up window that shows a menu and reports the choice. `barItemAt` (screen point to a
 // menu-bar item, -1 for none) lets a drop-down hand over to a neighbouring bar item.
+std::optional<uint32_t> trackMenuChoice(HMENU menu, Window* owner, int screenX, int screenY, int* switchTo = nullptr,
+                                        const std::function<int(int, int)>& barItemAt = {});
+// The same, 0 for no choice, as TrackPopupMenu answers: for pop-up menus, whose items never use 0.
 uint32_t trackMenu(HMENU menu, Window* owner, int screenX, int screenY, int* switchTo = nullptr,
                    const std::function<int(int, int)>& barItemAt = {});
 

@@ -534,6 +534,38 @@ TEST_F(Menus, TheMenuBarOpensItsDropDownsAndSendsTheCommand)
     window->destroy();
 }
 
+// Identifier 0 is an item like any other on the bar (the page windows' "E&xit" has it): only
+// a drop-down closed without a choice sends nothing.
+TEST_F(Menus, TheMenuBarSendsTheCommandZero)
+{
+    auto window = makeWindow(400, 300, 100, 100);
+    win::SafeMenu bar, file;
+    bar.createMenuBar();
+    file.createPopup();
+    file.appendItem(com::String("&Open"), 11);
+    file.appendItem(com::String("E&xit"), 0);
+    bar.appendSubMenu(com::String("&File"), file);
+    window->setMenuBar(bar);
+    pump();
+    const int height = window->menuBarHeight();
+    auto openFile = [&] {
+        headless->movePointer(100 + 10, 100 + height / 2);
+        headless->pressButton(1);
+        headless->releaseButton(1);
+    };
+    openFile();
+    headless->typeKey(VK_DOWN);
+    headless->typeKey(VK_ESCAPE);
+    pump();
+    EXPECT_TRUE(window->commands.empty());
+    openFile();
+    headless->typeKey(VK_UP);
+    headless->typeKey(VK_RETURN);
+    pump();
+    EXPECT_EQ(window->commands, std::vector<uint32_t>{0});
+    window->destroy();
+}
+
 using MessageBoxes = HeadlessDesk;
 
 TEST_F(MessageBoxes, HeadlessBoxesAreRecordedAndAnswered)
