@@ -70,10 +70,10 @@ protected:
         return false;
     }
     // What xwininfo says of the program's open pop-up (a viewable window of its classes other
-    // than the main one), once there is one; empty when none opens in ten seconds.
-    std::string openPopup()
+    // than the main one), once there is one; empty when none opens in `tries` looks 50 ms apart.
+    std::string openPopup(int tries = 200)
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < tries; ++i) {
             std::string ids = tool({"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"});
             for (std::size_t start = 0, end; start < ids.size(); start = end + 1) {
                 end = ids.find('\n', start);
@@ -86,6 +86,17 @@ protected:
             pause(50);
         }
         return {};
+    }
+    // Clicks a menu-bar item until its drop-down shows: on a loaded machine the first click can
+    // reach the window before it takes input.
+    std::string clickForPopup(const char* x)
+    {
+        std::string popup;
+        for (int attempt = 0; attempt < 5 && popup.empty(); ++attempt) {
+            tool({"xdotool", "mousemove", "--window", window, x, "10", "click", "1"});
+            popup = openPopup(60);
+        }
+        return popup;
     }
     void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
@@ -127,8 +138,7 @@ TEST_F(ToolkitDemoX11, AScreenshotMatchesTheHeadlessPicture)
 TEST_F(ToolkitDemoX11, HelpAboutShowsADrawnBoxAndMenusAreOverrideRedirect)
 {
     // Help is the bar's second item; its drop-down opens, Down and Enter choose About.
-    tool({"xdotool", "mousemove", "--window", window, "50", "10", "click", "1"});
-    std::string popup = openPopup();
+    std::string popup = clickForPopup("50");
     EXPECT_NE(popup.find("Override Redirect State: yes"), std::string::npos) << popup;
     tool({"xdotool", "key", "Down", "Return"});
     EXPECT_FALSE(tool({"timeout", "20", "xdotool", "search", "--sync", "--name", "About Vanto"}).empty());
@@ -137,8 +147,7 @@ TEST_F(ToolkitDemoX11, HelpAboutShowsADrawnBoxAndMenusAreOverrideRedirect)
         pause(50);
     EXPECT_EQ(tool({"xdotool", "search", "--name", "About Vanto"}), "");
     // File > Exit ends the program.
-    tool({"xdotool", "mousemove", "--window", window, "15", "10", "click", "1"});
-    EXPECT_FALSE(openPopup().empty());
+    EXPECT_FALSE(clickForPopup("15").empty());
     tool({"xdotool", "key", "Down", "Return"});
     for (int i = 0; i < 200 && running(); ++i)
         pause(50);
