@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
 
 #include "EntriesTestSupport.h"
+#include "EnvironmentScope.h"
 #include "StreamTestSupport.h"
 #include "TgaFixture.h"
 #include "entries/Tga.h"
+#include "platform/System.h"
 
 using namespace entriestest;
 using fabrication::TgaQualification;
@@ -389,14 +389,15 @@ TEST(RegisterDetails, AddressesEncodeTheIdentifierAndOpenWithoutAShell)
     const std::string stub = folder.native() + "xdg-open";
     const std::string log = folder.native() + "opened";
     std::ofstream(stub) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << log << "'\n";
-    ASSERT_EQ(::chmod(stub.c_str(), 0755), 0);
-    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (folder.native() + ":" + path).c_str(), 1);
-    fabrication::TgaSite::setAddress(com::String("https://example.test/register/"));
-    fabrication::openTgaTrainingDetails(com::String("X;touch pwned"));
-    fabrication::openTgaOrganisationDetails(com::String("0001"));
-    fabrication::TgaSite::setAddress(com::String("https://training.gov.au"));
-    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(platform::system::chmod(stub, 0755));
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("PATH", folder.native() + ":" + platform::system::environmentValue("PATH").value_or(""));
+        fabrication::TgaSite::setAddress(com::String("https://example.test/register/"));
+        fabrication::openTgaTrainingDetails(com::String("X;touch pwned"));
+        fabrication::openTgaOrganisationDetails(com::String("0001"));
+        fabrication::TgaSite::setAddress(com::String("https://training.gov.au"));
+    }
     std::ifstream in(log);
     std::stringstream lines;
     lines << in.rdbuf();

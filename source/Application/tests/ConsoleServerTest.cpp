@@ -340,7 +340,9 @@ TEST_P(ConsoleServerTest, TheConsoleInformation)
     EXPECT_EQ(isMariaDB(), form.find("|USER():|") != std::string::npos) << form;
     EXPECT_EQ(isMariaDB(), form.find("|CURRENT_USER():|") != std::string::npos) << form;
     char session[32];
-    std::snprintf(session, sizeof session, "|Windows|Session ID:|%08x", static_cast<unsigned>(::getsid(0)));
+    platform::Result<pid_t> id = platform::system::sessionId();
+    ASSERT_TRUE(id);
+    std::snprintf(session, sizeof session, "|Windows|Session ID:|%08x", static_cast<unsigned>(*id));
     EXPECT_NE(std::string::npos, form.find(session)) << form;
 }
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -22,6 +20,7 @@
 #include "RecordServerSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
+#include "platform/System.h"
 #include "recordclasses/PersonWords.h"
 #include "recordclasses/Records.h"
 #include "schema/ModelOfClassification.h"
@@ -36,7 +35,7 @@ std::string newWord(const char* head)
 {
     static int counter = 0;
     std::string word = head;
-    for (int left = ++counter + int(::getpid() % 100000) * 1000; left > 0; left /= 26)
+    for (int left = ++counter + int(platform::system::processId() % 100000) * 1000; left > 0; left /= 26)
         word += char('a' + left % 26);
     return word;
 }
@@ -73,7 +72,7 @@ void named(PersonAlter& record, const char* given, const char* family)
 std::string studentNumber()
 {
     static int last = 0;
-    return "T" + std::to_string(::getpid() % 10000) + "_" + std::to_string(++last);
+    return "T" + std::to_string(platform::system::processId() % 10000) + "_" + std::to_string(++last);
 }
 
 std::vector<std::string> classificationCodes(framework::ModelOfTableField* field)
