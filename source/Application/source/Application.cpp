@@ -12,6 +12,7 @@
 #include "Application/UpdatePage.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
+#include "definition/schemaDefinition.h"
 #include "entries/EntryWindow.h"
 #include "formats/Json.h"
 #include "http/httpConnection.h"
@@ -229,14 +230,15 @@ void Application::programFolder(file::Path& folder) const { folder.executableFol
 
 void Application::defineFramework(framework::FrameworkBuilder& builder) { defineSchema(builder); }
 
-void Application::defineSchema(framework::FrameworkBuilder&) {}
+void Application::defineSchema(framework::FrameworkBuilder& builder) { schema::define(builder); }
 
 void Application::initializeFramework() { defineTrainingRegister(); }
 
 void Application::defineTrainingRegister()
 {
-    // The register's record kinds bind to the catalogue here once they exist; the schema last.
-    initializeBuiltInFramework();
+    // The register's record kinds bind to the catalogue here once they exist; the schema last, and a
+    // catalogue without one of its classifications stops the start-up there.
+    schema::initializeFramework(*this);
 }
 
 void Application::temporaryFolder(file::Path& folder)

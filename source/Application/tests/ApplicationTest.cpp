@@ -20,6 +20,7 @@
 #include "entries/EntryWindow.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
 #include "toolkit/qvPageWindow.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
@@ -72,6 +73,40 @@ TEST(ApplicationSwitches, SetTheirValuesOrAreRefused)
         EXPECT_EQ(each.updateEnabled, application.updateEnabled()) << each.arguments;
         EXPECT_EQ(each.olderLayout, application.olderEditionLayout()) << each.arguments;
         EXPECT_EQ(each.uuidDifference, application.uuidDifference()) << each.arguments;
+    }
+}
+
+// The program's own application declares the whole schema at start: over the shipped catalogue
+// the tables the sign-in and the session row need are there, and a catalogue without the schema's
+// classifications stops the start instead of going on to a login with no schema.
+TEST(ApplicationStartUp, TheProgramsSchemaIsBuiltOverTheCatalogue)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    const std::string empty = home.folder + "/empty Catalogue.cff";
+    writeFile(empty, schematest::classificationCatalogue({}));
+    for (const std::string& catalogue : {std::string(VANTO_CATALOGUE), empty}) {
+        shelltest::CommandLine line("--catalogue=\"" + catalogue + "\"");
+        TestApplication application;
+        application.define = [&application](framework::FrameworkBuilder& builder) {
+            application.Application::defineSchema(builder);
+        };
+        if (catalogue == empty) {
+            try {
+                application.initialize();
+                ADD_FAILURE() << "started over a catalogue without classifications";
+            } catch (com::Exception& failure) {
+                EXPECT_NE(std::string::npos, traceOf(failure).find("Classification not found in catalogue!"))
+                    << traceOf(failure);
+            }
+            continue;
+        }
+        application.initialize();
+        ASSERT_NE(nullptr, application.framework());
+        for (const char* name : {"Session", "User", "Setting", "Preference"}) {
+            framework::ModelOfTable* table = nullptr;
+            EXPECT_TRUE(framework::findTable(table, com::Atom::intern(name))) << name;
+        }
     }
 }
 

@@ -95,7 +95,7 @@ public:
     void adjustCatalogue() override;
     void adjustCataloguePath();
     void defineFramework(framework::FrameworkBuilder& builder) override;
-    // The schema of the program; empty until the schema definition is part of it.
+    // The schema of the program (tests give schemas of their own).
     virtual void defineSchema(framework::FrameworkBuilder& builder);
     void initializeFramework() override;
     void defineTrainingRegister();
