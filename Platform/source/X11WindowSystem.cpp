@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/KnownFolders.h"
 #include "platform/System.h"
 #include "platform/TickClock.h"
 #include "platform/WindowMessages.h"
@@ -26,6 +27,28 @@ namespace {
 // Xlib's own handler ends the process on any error; a request about a window that has just
 // gone (a requestor of the clipboard, a tray that quit) must not.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// The class half of WM_CLASS: the program's file name with a capital, as X programs name their
+// class ("Vanto" for vanto), so that a desktop entry's StartupWMClass finds its windows. The
+// instance half stays the window class's own name, which is made from an address and so differs
+// from run to run.
+const std::string& programClass()
+{
+    static const std::string name = [] {
+        std::string file;
+        try {
+            file = executableFile();
+        } catch (...) {
+        }
+        std::string base = file.substr(file.find_last_of('/') + 1);
+        if (base.empty())
+            return std::string("Tessaveron");
+        if (base[0] >= 'a' && base[0] <= 'z')
+            base[0] = static_cast<char>(base[0] - 'a' + 'A');
+        return base;
+    }();
+    return name;
+}
 
 // The virtual key of a KeySym: the keys Windows names, with letters and digits as themselves.
 int virtualKeyOf(KeySym keysym)
@@ -385,8 +408,9 @@ NativeWindow X11WindowSystem::create(const NativeWindowSpec& spec)
         return 0;
     XClassHint classHint;
     std::string className = spec.className;
+    std::string programClassName = programClass();
     classHint.res_name = className.data();
-    classHint.res_class = className.data();
+    classHint.res_class = programClassName.data();
     XWMHints wmHints{};
     wmHints.flags = InputHint;
     wmHints.input = spec.popup ? False : True;

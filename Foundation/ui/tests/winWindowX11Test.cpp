@@ -137,6 +137,8 @@ TEST_F(X11Windows, WindowsCarryClassTitleIconAndSizeHints)
     std::string properties =
         run({"xprop", "-id", id(*window), "WM_CLASS", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_NET_WM_ICON"});
     EXPECT_NE(properties.find("WM_CLASS(STRING) = \"Tessaveron"), std::string::npos) << properties;
+    // The class half is the program's file name with a capital, the same in every run.
+    EXPECT_NE(properties.find("\", \"Ui_tests\"\n"), std::string::npos) << properties;
     EXPECT_NE(properties.find("_NET_WM_NAME(UTF8_STRING) = \"Caf\xC3\xA9 window\""), std::string::npos) << properties;
     EXPECT_NE(properties.find("program specified minimum size: 500 by 300"), std::string::npos) << properties;
     EXPECT_NE(properties.find("Icon (32 x 32)"), std::string::npos) << properties;
