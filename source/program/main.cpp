@@ -6,6 +6,16 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized program keeps what the libraries under it keep for good: Pango's fontconfig
+// caches (as the toolkit says) and the MariaDB driver's per-connection buffers, which it frees
+// only at its own unload.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions()
+{
+    return "leak:libmaodbc.so\nleak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     std::printf("Vanto %s (built %s)\n", VANTO_VERSION_TEXT, VANTO_BUILD_DATE);
