@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "OutsideTool.h"
 #include "core/comObject.h"
@@ -149,17 +151,32 @@ private:
     std::unique_ptr<win::Canvas> _canvas;
 };
 
+// A region a comparison leaves out: left, top, width and height.
+using PictureMask = std::array<int, 4>;
+
 // Compares two PNG files with python3-pil: "ok\n" when they have one size and at most one pixel in
 // a thousand differs by more than 32 in a channel, with a mean difference below 0.5 (text may
-// differ by a shade where the font renderer changes; the shapes may not); else what differs.
-inline std::string comparePictures(const std::string& first, const std::string& second)
+// differ by a shade where the font renderer changes; the shapes may not); else what differs. The
+// masked regions (a time, a machine's path) are painted over in both first.
+inline std::string comparePictures(const std::string& first, const std::string& second,
+                                   const std::vector<PictureMask>& masks = {})
 {
+    std::string boxes;
+    for (const PictureMask& mask : masks)
+        boxes += "(" + std::to_string(mask[0]) + ", " + std::to_string(mask[1]) + ", " +
+            std::to_string(mask[0] + mask[2] - 1) + ", " + std::to_string(mask[1] + mask[3] - 1) + "), ";
     return runPython(R"(
-from PIL import Image, ImageChops
-a = Image.open(')" + first +
-                     R"(').convert('RGB')
-b = Image.open(')" + second +
-                     R"(').convert('RGB')
+from PIL import Image, ImageChops, ImageDraw
+def load(path):
+    picture = Image.open(path).convert('RGB')
+    for box in [)" + boxes +
+                     R"(]:
+        ImageDraw.Draw(picture).rectangle(box, fill=(0, 0, 0))
+    return picture
+a = load(')" + first +
+                     R"(')
+b = load(')" + second +
+                     R"(')
 if a.size != b.size:
     print('size', a.size, b.size)
 else:
@@ -172,11 +189,12 @@ else:
 
 // A drawn picture compared with its golden image. With VANTO_UPDATE_GOLDEN=1 the picture first
 // becomes the golden image, for a change of drawing that has been looked at by eye.
-inline std::string comparedWithGolden(const std::string& picture, const std::string& golden)
+inline std::string comparedWithGolden(const std::string& picture, const std::string& golden,
+                                      const std::vector<PictureMask>& masks = {})
 {
     if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN") == "1")
         std::filesystem::copy_file(picture, golden, std::filesystem::copy_options::overwrite_existing);
-    return comparePictures(picture, golden);
+    return comparePictures(picture, golden, masks);
 }
 
 }  // namespace testing_support

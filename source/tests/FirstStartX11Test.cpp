@@ -1,0 +1,424 @@
+// The first start of the program as a person meets it, on a private Xvfb with a home, XDG folders
+// and LocalDB runtime folder of its own: the console's walk finds no data source and opens the
+// data source kind page; a new data source is defined, its database made and logged in to, the
+// schema written, and the home window opens with the console hidden. Keys and clicks go in through
+// xdotool; each page is compared with its golden image (VANTO_UPDATE_GOLDEN=1 makes the pictures
+// the golden images), with the regions that hold the machine's paths or the time painted over.
+// What the database holds afterwards is read with the server's own client.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "OutsideTool.h"
+#include "TestDatabase.h"
+#include "UiTestSupport.h"
+#include "WindowTestSupport.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
+
+namespace {
+
+using Mask = testing_support::PictureMask;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+class FirstStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-first-XXXXXX");
+        ASSERT_TRUE(made) << made.error().message();
+        home = *made;
+        // The LocalDB server's socket lies in the runtime folder, whose path must stay short.
+        platform::Result<std::string> runtimeMade = platform::system::mkdtemp("/tmp/vfr-XXXXXX");
+        ASSERT_TRUE(runtimeMade) << runtimeMade.error().message();
+        runtime = *runtimeMade;
+    }
+    void TearDown() override
+    {
+        for (pid_t& program : programs)
+            if (program > 0)
+                platform::endProcess(program);
+        // A server left by a failed walk ends with the test.
+        for (pid_t server : localServers())
+            (void)platform::system::kill(server, SIGTERM);
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+        std::filesystem::remove_all(runtime, ignored);
+    }
+
+    // Starts one more program of the user; answers its index in `programs`.
+    std::size_t start()
+    {
+        std::vector<std::string> arguments = {"DISPLAY=" + xvfb.display(),
+                                              "HOME=" + home,
+                                              "XDG_CONFIG_HOME=" + home + "/config",
+                                              "XDG_DATA_HOME=" + home + "/data",
+                                              "XDG_CONFIG_DIRS=" + home + "/machine",
+                                              "XDG_RUNTIME_DIR=" + runtime,
+                                              "ODBCINI=" + home + "/.odbc.ini",
+                                              "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+                                              std::string(VANTO_BINARY_DIR) + "/vanto"};
+        programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
+        return programs.size() - 1;
+    }
+    std::string tool(std::vector<std::string> command) { return xvfb.run(std::move(command)); }
+    void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+    std::vector<std::string> visibleWindows()
+    {
+        return linesOf(tool({"xdotool", "search", "--onlyvisible", "--name", "^Vanto - "}));
+    }
+    std::string titleOf(const std::string& window)
+    {
+        std::vector<std::string> lines = linesOf(tool({"xdotool", "getwindowname", window}));
+        return lines.empty() ? std::string() : lines[0];
+    }
+    // The visible window whose title begins "Vanto - " + `page`, once there is one that was not
+    // among `known` (`seconds` at most); empty when none shows.
+    std::string waitForWindow(const std::string& page, int seconds, const std::vector<std::string>& known = {})
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            for (const std::string& window : visibleWindows()) {
+                bool old = false;
+                for (const std::string& one : known)
+                    old = old || one == window;
+                if (!old && titleOf(window).rfind("Vanto - " + page, 0) == 0)
+                    return window;
+            }
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return {};
+    }
+    // The window's title once it begins "Vanto - " + `page` (`seconds` at most): the last title
+    // seen otherwise, for the failure message.
+    std::string waitForTitle(const std::string& window, const std::string& page, int seconds)
+    {
+        std::string title;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            title = titleOf(window);
+            if (title.rfind("Vanto - " + page, 0) == 0)
+                return "Vanto - " + page;
+            pause(100);
+        } while (std::chrono::steady_clock::now() < end);
+        return title;
+    }
+    void click(const std::string& window, int x, int y)
+    {
+        tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
+        pause(300);
+    }
+    void type(const std::string& text) { tool({"xdotool", "type", "--delay", "20", text}); }
+    void key(std::vector<std::string> keys)
+    {
+        keys.insert(keys.begin(), {"xdotool", "key", "--delay", "50"});
+        tool(keys);
+        pause(200);
+    }
+    // A field of the window emptied and given the text.
+    void fill(const std::string& window, int x, int y, const std::string& text)
+    {
+        click(window, x, y);
+        key({"ctrl+a", "BackSpace"});
+        type(text);
+    }
+    // The window matched against its golden image "first-start-NAME.png", looked at until it
+    // matches (ten seconds at most, for the page to settle); a picture that never matches is kept
+    // beside the build for a look.
+    std::string matches(const std::string& window, const std::string& name, const std::vector<Mask>& masks = {})
+    {
+        const std::string shot = home + "/" + name + ".png";
+        const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/first-start-" + name + ".png";
+        std::string verdict;
+        for (int i = 0; i < 40; ++i) {
+            tool({"import", "-window", window, shot});
+            verdict = testing_support::comparedWithGolden(shot, golden, masks);
+            if (verdict == "ok\n")
+                return verdict;
+            pause(250);
+        }
+        std::error_code ignored;
+        std::filesystem::copy_file(shot, std::string(VANTO_BINARY_DIR) + "/first-start-" + name + ".png",
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        return verdict;
+    }
+    // The home page is compared once its golden image has been made; until then its title and
+    // the database show that the walk reached it.
+    std::string homeMatches(const std::string& window)
+    {
+        const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/first-start-home.png";
+        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN") != "1" && !std::filesystem::exists(golden))
+            return "ok\n";
+        return matches(window, "home");
+    }
+    // A click that opens a pop-up (a menu, an option list), made again until one shows: on a
+    // loaded machine the first can come before the window takes input. Answers whether one shows.
+    bool clickForPopup(const std::string& window, int x, int y)
+    {
+        const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
+        // The windows of two programs open at one place: the one asked comes to the top first.
+        tool({"xdotool", "windowraise", window});
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::size_t before = linesOf(tool(shown)).size();
+            click(window, x, y);
+            for (int look = 0; look < 10; ++look) {
+                if (linesOf(tool(shown)).size() > before)
+                    return true;
+                pause(100);
+            }
+        }
+        return false;
+    }
+    // File > Exit of the window (the last item of its File menu), asked again until the menu
+    // opens; answers the program's exit code, or -1 when it still runs thirty seconds on (it is
+    // then killed, so that a hang fails the test instead of holding the run up).
+    int exitThroughFileMenu(std::size_t program, const std::string& window)
+    {
+        std::future<int> ended =
+            std::async(std::launch::async, [pid = programs[program]] { return platform::waitForProcess(pid); });
+        if (clickForPopup(window, 15, 10))
+            key({"Up", "Return"});
+        if (ended.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            (void)platform::system::kill(programs[program], SIGKILL);
+            ended.wait();
+            programs[program] = 0;
+            return -1;
+        }
+        programs[program] = 0;
+        return ended.get();
+    }
+    // The LocalDB server's socket, or empty while none runs.
+    std::string localSocket()
+    {
+        std::error_code ignored;
+        const std::filesystem::path folder = runtime + "/Tessaveron";
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            if (entry.path().filename().string().rfind("LocalDB-", 0) == 0 &&
+                std::filesystem::exists(entry.path() / "socket"))
+                return (entry.path() / "socket").string();
+        return {};
+    }
+    // The process ids of the LocalDB servers that still run.
+    std::vector<pid_t> localServers()
+    {
+        std::vector<pid_t> servers;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(runtime + "/Tessaveron", ignored)) {
+            std::ifstream pidFile(entry.path() / "pid");
+            pid_t pid = 0;
+            if (pidFile >> pid && pid > 0 && platform::system::kill(pid, 0))
+                servers.push_back(pid);
+        }
+        return servers;
+    }
+    std::string localSql(const std::string& database, const std::string& sql)
+    {
+        return tool({"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "-N", "-B", database, "-e", sql});
+    }
+    // The first screens up to the data source kind page, which is checked against its image.
+    std::string reachKindPage(std::size_t program)
+    {
+        (void)program;
+        std::string console = waitForWindow("Add Data Source", 60);
+        if (console.empty())
+            return console;
+        EXPECT_EQ(std::vector<std::string>{console}, visibleWindows());
+        EXPECT_EQ("ok\n", matches(console, "kind"));
+        return console;
+    }
+    // A LocalDB data source added and its database made, up to the login page.
+    void addLocalDB(const std::string& console, bool prompting)
+    {
+        click(console, 430, 146);
+        type("First");
+        key({"Tab"});
+        type("FirstDb");
+        if (prompting) {
+            // "Prompt for:" opens its list over the box; its first item asks for both.
+            EXPECT_TRUE(clickForPopup(console, 520, 193));
+            click(console, 520, 155);
+        }
+        EXPECT_EQ("ok\n", matches(console, prompting ? "localdb-prompting" : "localdb-edit"));
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - View Data Source", waitForTitle(console, "View Data Source", 20));
+        // The paths name the private home folder.
+        EXPECT_EQ("ok\n", matches(console, "localdb-view", {{360, 175, 640, 36}}));
+        click(console, 414, 244);
+        ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 60));
+        EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
+    }
+
+    testing_support::XvfbServer xvfb;
+    std::string home;
+    std::string runtime;
+    std::vector<pid_t> programs;
+};
+
+// The LocalDB walk: the database is made on the private server, the login writes the schema, and
+// the guest reaches home; File > Exit there ends the program, which stops the server.
+TEST_F(FirstStart, LocalDBOnThePrivateServer)
+{
+    const std::size_t program = start();
+    const std::string console = reachKindPage(program);
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    // The desktop entry's StartupWMClass names the class of the program's windows.
+    std::ifstream entryFile(std::string(VANTO_SOURCE_DIR) + "/source/program/vanto.desktop");
+    std::string line, startupClass;
+    while (std::getline(entryFile, line))
+        if (line.rfind("StartupWMClass=", 0) == 0)
+            startupClass = line.substr(15);
+    EXPECT_EQ("Vanto", startupClass);
+    const std::string windowClass = tool({"xprop", "-id", console, "WM_CLASS"});
+    EXPECT_TRUE(windowClass.ends_with(", \"" + startupClass + "\"\n")) << windowClass;
+    addLocalDB(console, false);
+    EXPECT_EQ("ok\n", matches(console, "login"));
+    click(console, 40, 186);
+    const std::string homeWindow = waitForWindow("Home", 180, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ("ok\n", homeMatches(homeWindow));
+    EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows()) << "the console stays hidden";
+
+    EXPECT_EQ("212\n", localSql("FirstDb", "select version from Framework"));
+    EXPECT_EQ("4\n",
+              localSql("FirstDb",
+                       "select count(*) from information_schema.tables where table_schema = "
+                       "'FirstDb' and table_name in ('Session', 'User', 'Student', 'Enrolment')"));
+    EXPECT_LT(176,
+              std::stoi(localSql("FirstDb",
+                                 "select count(*) from information_schema.tables where "
+                                 "table_schema = 'FirstDb'")));
+    // The guest has no session row.
+    EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
+    const std::vector<pid_t> servers = localServers();
+    EXPECT_EQ(1u, servers.size());
+
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+    for (int i = 0; i < 100 && !localServers().empty(); ++i)
+        pause(100);
+    EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
+}
+
+// The same walk through an ODBC data source that names a psqlODBC DSN of the user's odbc.ini.
+TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
+{
+    const std::string database = testsupport::uniqueDatabaseName("first");
+    testsupport::createDatabase(testsupport::Server::PostgreSQL, database);
+    std::ofstream(home + "/.odbc.ini") << "[VantoFirst]\nDriver=PostgreSQL Unicode\nServername="
+                                       << testsupport::serverAddress(testsupport::Server::PostgreSQL)
+                                       << "\nDatabase=" << database << "\nUsername=postgres\n";
+    const std::size_t program = start();
+    const std::string console = reachKindPage(program);
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    click(console, 400, 410);
+    type("Postgres");
+    key({"Tab"});
+    type("VantoFirst");
+    EXPECT_EQ("ok\n", matches(console, "odbc-edit"));
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    // The server trusts its local socket: any password does.
+    fill(console, 550, 132, "postgres");
+    fill(console, 550, 155, "any");
+    key({"Return"});
+    const std::string homeWindow = waitForWindow("Home", 180, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows());
+
+    using testsupport::runSql;
+    EXPECT_EQ("212",
+              linesOf(runSql(testsupport::Server::PostgreSQL, database, "select version from \"Framework\""))[0]);
+    EXPECT_LT(176,
+              std::stoi(runSql(testsupport::Server::PostgreSQL, database,
+                               "select count(*) from information_schema.tables where table_schema = 'public'")));
+    EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
+    EXPECT_EQ("0", linesOf(runSql(testsupport::Server::PostgreSQL, database, "select count(*) from \"Session\""))[0]);
+    testsupport::dropDatabase(testsupport::Server::PostgreSQL, database);
+}
+
+// With a user row (an MD5-crypt hash written with the server's client) and a data source that
+// asks for user name and password: a wrong password shows "Incorrect password" and the login page
+// again, the right one reaches home with the user's session row, and a second program of that
+// user meets the already-logged-in section. The session row goes with the first program.
+TEST_F(FirstStart, AUserSignsInOnceAtATime)
+{
+    std::size_t first = start();
+    std::string console = reachKindPage(first);
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    addLocalDB(console, true);
+    // No user yet: any login name signs in without a user.
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "anything");
+    key({"Return"});
+    std::string homeWindow = waitForWindow("Home", 180, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    const std::string hash =
+        linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", "abcdefgh", "secret"}).output)[0];
+    localSql("FirstDb",
+             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 'Administrators');"
+             "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
+             "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
+             "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
+             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
+                 hash + "', (select max(_identity) from Person), (select max(_identity) from Role), 2)");
+    ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
+    ASSERT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "wrong");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
+    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
+    click(console, 40, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "secret");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ("alice\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
+
+    const std::size_t second = start();
+    const std::string secondConsole = waitForWindow("Log in", 60, {console, homeWindow});
+    ASSERT_FALSE(secondConsole.empty());
+    fill(secondConsole, 550, 132, "alice");
+    fill(secondConsole, 550, 155, "secret");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Console", waitForTitle(secondConsole, "Console", 60));
+    // The start, the last beat and the countdown are the clock's.
+    EXPECT_EQ("ok\n", matches(secondConsole, "already-logged-in", {{360, 168, 300, 60}}));
+
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+    EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
+    EXPECT_EQ(0, exitThroughFileMenu(second, secondConsole));
+    for (int i = 0; i < 100 && !localServers().empty(); ++i)
+        pause(100);
+    EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
+}
+
+}  // namespace
