@@ -275,9 +275,11 @@ TEST_P(SettingsServerTest, OldPageKeysMoveToTheirNewPages)
     application.setLoginIdentity(both);
     application.loadPreferences(application.queryCommand());
     std::string renamed, kept;
+    // An object's members are written in the order of their names' atoms, which depends on what
+    // the program interned before: the renamed object is written as one read from its text.
+    const std::string renamedText = textOf(object(R"({"size":2,"Grid":{"a":1}})"));
     for (const Move& move : moves) {
-        // The renamed member comes last, after the others.
-        renamed += std::string(move.newKey) + "|2|{\"size\":2,\"Grid\":{\"a\":1}}\n";
+        renamed += std::string(move.newKey) + "|2|" + renamedText + "\n";
         kept += std::string(move.newKey) + "|1|{\"Grid\":{\"b\":2}}\n";
         json::JsonObject* loaded = nullptr;
         EXPECT_FALSE(application.loadPageSettings(loaded, move.oldKey));
