@@ -238,9 +238,8 @@ protected:
         return tool({"mariadb", "--no-defaults", "-S", localSocket(), "-uroot", "-N", "-B", database, "-e", sql});
     }
     // The first screens up to the data source kind page, which is checked against its image.
-    std::string reachKindPage(std::size_t program)
+    std::string reachKindPage()
     {
-        (void)program;
         std::string console = waitForWindow("Add Data Source", 60);
         if (console.empty())
             return console;
@@ -281,7 +280,7 @@ protected:
 TEST_F(FirstStart, LocalDBOnThePrivateServer)
 {
     const std::size_t program = start();
-    const std::string console = reachKindPage(program);
+    const std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     // The desktop entry's StartupWMClass names the class of the program's windows.
     std::ifstream entryFile(std::string(VANTO_SOURCE_DIR) + "/source/program/vanto.desktop");
@@ -329,7 +328,7 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
                                        << testsupport::serverAddress(testsupport::Server::PostgreSQL)
                                        << "\nDatabase=" << database << "\nUsername=postgres\n";
     const std::size_t program = start();
-    const std::string console = reachKindPage(program);
+    const std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     click(console, 400, 410);
     type("Postgres");
@@ -364,7 +363,7 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
 TEST_F(FirstStart, AUserSignsInOnceAtATime)
 {
     std::size_t first = start();
-    std::string console = reachKindPage(first);
+    std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     addLocalDB(console, true);
     // No user yet: any login name signs in without a user.
