@@ -107,6 +107,7 @@ protected:
             start.clear();
             pump();
         }
+        PageFactories::remove(Page::FactoryName);
         theme.reset();
         if (application)
             application->closeDisplay();
@@ -241,9 +242,12 @@ protected:
     }
 
     // ---- The page --------------------------------------------------------------------------
+    // The page as the home page's link makes it: through the page factories.
     Page* open()
     {
-        page = Page::create();
+        Page::registerFactory();
+        page = dynamic_cast<Page*>(PageFactories::makePage(Page::FactoryName));
+        EXPECT_NE(nullptr, page.get());
         start->pushPageForAnswer(page, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
         pump();
         return page;
@@ -304,20 +308,7 @@ protected:
     std::vector<qv::Tick*> gridTicks()
     {
         gridMenu = page->makeGridMenu(page->grid.grid(), true);
-        std::vector<qv::Tick*> found;
-        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* glyph) {
-            qv::Tick* tick = nullptr;
-            if (glyph->asTick(tick)) {
-                found.push_back(tick);
-                return;
-            }
-            if (qv::Glyph::Iterate* children = glyph->iterate())
-                while (qv::Glyph* child = children->next())
-                    walk(child);
-        };
-        if (gridMenu)
-            walk(gridMenu);
-        return found;
+        return shelltest::ticksIn(gridMenu);
     }
     std::vector<std::string> opened() const
     {
@@ -505,6 +496,39 @@ TEST_P(EnrolmentsByFundingTest, TicksAreStoredAtOnceAndColumnsFollow)
     EXPECT_TRUE(page->grid.showTotal.isTicked());
     EXPECT_FALSE(page->grid.showOtherFunding.isTicked());
     EXPECT_NE(std::string::npos, header().find("Total")) << header();
+}
+
+// The grid's links open their pages through the page factories: the enrolment of the row, and the
+// student of the row (the row's object).
+TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
+{
+    const int enrolment = enrol("S001", "Ames", "training", {"Apprenticeship"}, {});
+    const int student = std::stoi(other("select " + quoted("student") + " from " + quoted("Enrolment")));
+    std::vector<std::string> asked;
+    for (const char* name : {"ViewEnrolmentPage", "ViewStudentPage"})
+        PageFactories::addPage(name, [&asked, name](const PageArguments& arguments) {
+            asked.push_back(std::string(name) + " " + std::to_string(arguments.number));
+            return PageFactories::placeholder(name);
+        });
+    open();
+    page->search();
+    pump();
+    page->grid.select(enrolment, 1);
+    pump();
+    gridMenu = page->makeGridMenu(page->grid.grid(), true);
+    for (const char* text : {"View Enrolment", "View Student"}) {
+        qv::Link* link = shelltest::findLink(gridMenu, text);
+        ASSERT_NE(nullptr, link) << text;
+        link->click();
+        pump();
+        page->becomeFore();
+        pump();
+    }
+    PageFactories::remove("ViewEnrolmentPage");
+    PageFactories::remove("ViewStudentPage");
+    EXPECT_EQ(std::vector<std::string>(
+                  {"ViewEnrolmentPage " + std::to_string(enrolment), "ViewStudentPage " + std::to_string(student)}),
+              asked);
 }
 
 // The print opens in LibreOffice with its ten columns and the typed and stored texts as they were
