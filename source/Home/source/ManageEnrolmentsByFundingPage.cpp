@@ -55,8 +55,8 @@ void calendarOf(const fabrication::DateValue& value, com::Calendar& calendar)
     value.storage().toCalendar(calendar);
 }
 
-// Text of the user's or of stored rows, escaped, with no piece read as markup: the printer's
-// escaping takes "~b" and "~n" for bold on and off, so a tilde always ends the piece it is in.
+// Text of the user's or of stored rows, escaped, with no run read as markup: the printer's
+// escaping takes "~b" and "~n" for bold on and off, so a tilde always ends the run it is in.
 void writeTyped(rtf::RtfPrinter& printer, const com::String& text)
 {
     const char* characters = text.cString();
