@@ -127,7 +127,11 @@ protected:
         } catch (com::Exception& failure) {
             return failure.traceText().text();
         }
-        return apptest::signInOn(*application, process, typed, typed ? "" : nullptr);
+        // The first sign-in makes every table of the schema: minutes on a busy machine.
+        std::string trace = apptest::signInOn(*application, process, typed, typed ? "" : nullptr, "", nullptr, 600000);
+        if (trace.empty() && application->database() == nullptr)
+            return "not signed in";
+        return trace;
     }
     void pump()
     {
