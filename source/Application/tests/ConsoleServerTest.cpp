@@ -236,19 +236,7 @@ protected:
     std::vector<qv::Tick*> ticks()
     {
         shownMenu = desk->actionMenu();
-        std::vector<qv::Tick*> found;
-        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* glyph) {
-            qv::Tick* tick = nullptr;
-            if (glyph->asTick(tick)) {
-                found.push_back(tick);
-                return;
-            }
-            if (qv::Glyph::Iterate* children = glyph->iterate())
-                while (qv::Glyph* child = children->next())
-                    walk(child);
-        };
-        walk(shownMenu);
-        return found;
+        return shelltest::ticksIn(shownMenu);
     }
     std::vector<bool> ticksEnabled()
     {

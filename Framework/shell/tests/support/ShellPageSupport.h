@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "toolkit/qvPara.h"
 #include "toolkit/qvPartOfPara.h"
 #include "toolkit/qvProcess.h"
+#include "toolkit/qvTick.h"
 
 namespace shelltest {
 
@@ -129,6 +131,25 @@ inline qv::Link* findLink(qv::Glyph* glyph, const std::string& text)
                 walk(child);
     };
     walk(glyph);
+    return found;
+}
+
+// The tick boxes below a glyph, in the order they stand.
+inline std::vector<qv::Tick*> ticksIn(qv::Glyph* glyph)
+{
+    std::vector<qv::Tick*> found;
+    std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+        qv::Tick* tick = nullptr;
+        if (each->asTick(tick)) {
+            found.push_back(tick);
+            return;
+        }
+        if (qv::Glyph::Iterate* children = each->iterate())
+            while (qv::Glyph* child = children->next())
+                walk(child);
+    };
+    if (glyph)
+        walk(glyph);
     return found;
 }
 

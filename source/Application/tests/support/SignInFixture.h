@@ -40,10 +40,11 @@ public:
 
 // Signs the application in on a worker, as the login page's thread does, while the GUI thread's
 // process is served; the trace of the failure, empty when signed in. Without a typed name the
-// data source asks for nothing and the login is the shared user.
+// data source asks for nothing and the login is the shared user. A sign-in that makes a whole
+// schema on a busy machine may be given longer than a minute.
 inline std::string signInOn(TestApplication& application, com::Process& process, const char* typed,
                             const char* password, const char* sharedUser = "",
-                            std::vector<std::string>* captions = nullptr)
+                            std::vector<std::string>* captions = nullptr, int milliseconds = 60000)
 {
     com::AutoreleaseScope scope;
     com::UUID identity;
@@ -63,7 +64,7 @@ inline std::string signInOn(TestApplication& application, com::Process& process,
     worker->setProgress(display->rootProgress());
     worker->threadStart();
     EXPECT_TRUE(processtest::pumpUntil(
-        process, [&] { return worker->finished.load(); }, 60000));
+        process, [&] { return worker->finished.load(); }, milliseconds));
     if (captions)
         *captions = display->captions;
     return worker->trace_;
