@@ -97,12 +97,14 @@ inline std::vector<framework::ModelOfTableRefer*> columnsReferringTo(framework::
 }
 
 // A reference column to the table: the schema's first, or, for a table nothing refers to yet, one
-// of a table of the tests' own beside the schema (not in its list), kept for the program.
-inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* table)
+// of a table of the tests' own beside the schema (not in its list), kept for the program. Asked
+// for an unrestricted one, it passes by the schema's columns whose restriction ties them to other
+// values of their row, which a bare record does not hold.
+inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* table, bool unrestricted = false)
 {
-    std::vector<framework::ModelOfTableRefer*> columns = columnsReferringTo(table);
-    if (!columns.empty())
-        return columns.front();
+    for (framework::ModelOfTableRefer* column : columnsReferringTo(table))
+        if (!unrestricted || column->restrictField() == nullptr)
+            return column;
     static std::map<framework::ModelOfTable*, com::Retained<framework::ModelOfTable>> holders;
     com::Retained<framework::ModelOfTable>& holder = holders[table];
     if (!holder) {
