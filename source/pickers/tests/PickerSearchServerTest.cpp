@@ -57,18 +57,8 @@ std::string variable(const char* name) { return *platform::system::environmentVa
 // A suggestion as "detail|text", the typed text in brackets, and the row it stands for.
 std::string shown(const qv::Edit::Suggestion& suggestion)
 {
-    auto marked = [](const qv::Edit::Suggestion::Highlighted& text) {
-        std::string plain = recordclassestest::text(text.text()), out;
-        std::size_t at = 0;
-        for (const auto& stretch : text.stretches()) {
-            out += plain.substr(at, std::size_t(stretch.gap));
-            at += std::size_t(stretch.gap);
-            out += "[" + plain.substr(at, std::size_t(stretch.length)) + "]";
-            at += std::size_t(stretch.length);
-        }
-        return out + plain.substr(at);
-    };
-    return marked(suggestion.detail) + "|" + marked(suggestion.text) + " #" + std::to_string(suggestion.value);
+    return entriestest::marked(suggestion.detail) + "|" + entriestest::marked(suggestion.text) + " #" +
+        std::to_string(suggestion.value);
 }
 
 std::vector<std::string> suggestions(fabrication::ReferEntry& entry, const std::string& typed)

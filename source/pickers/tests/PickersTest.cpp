@@ -15,21 +15,24 @@ namespace {
 using namespace recordclassestest;
 using pickerstest::PlainOwner;
 
-// The trace of the failure the action raises, empty when it raises none.
-template <class Action>
-std::string failureOf(Action action)
-{
-    try {
-        action();
-    } catch (com::Exception& failure) {
-        return text(failure.traceText());
-    }
-    return std::string();
-}
-
 class PickersTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(schemadefinitiontest::builtSchema()); }
+
+    // The identifier ("-" for a picker without one) and the name a picker shows for a row whose
+    // members the filler sets.
+    template <class Entry, class Refer, class Fill>
+    std::pair<std::string, std::string> shownBy(framework::ModelOfTable* table, Fill fill)
+    {
+        PlainOwner owner(table);
+        Refer refer(owner.record, owner.column);
+        refer.storeIdentity(1);
+        fill(refer);
+        Entry entry(root, refer);
+        com::String identifier;
+        const bool hasIdentifier = entry.displayIdentifier(identifier);
+        return {hasIdentifier ? text(identifier) : "-", text(entry.displayName())};
+    }
 
     com::AutoreleaseScope scope;
     entriestest::RootEntries root;
@@ -56,7 +59,7 @@ TEST_F(PickersTest, EveryPickerBuildsOverItsReference)
         SCOPED_TRACE(#Table);                                                                                          \
         PlainOwner owner(schema::table::Table);                                                                        \
         Table##Refer refer(owner.record, owner.column);                                                                \
-        EXPECT_EQ("", failureOf([&] {                                                                                  \
+        EXPECT_EQ("no failure", entriestest::failureOf([&] {                                                           \
                       Table##Entry entry(root, refer);                                                                 \
                       EXPECT_EQ(&refer, &entry.value());                                                               \
                       tally(entry);                                                                                    \
@@ -75,56 +78,30 @@ TEST_F(PickersTest, EveryPickerBuildsOverItsReference)
 // and its person's names, a module refresher by its module, a course study mode by its study mode.
 TEST_F(PickersTest, PickersShowTheMembersOfTheRowsTheyNameFor)
 {
-    // The identifier ("-" for a picker without one) and the name.
     using Shown = std::pair<std::string, std::string>;
-    auto shownBy = [](fabrication::ReferEntry& entry) {
-        com::String identifier;
-        const bool hasIdentifier = entry.displayIdentifier(identifier);
-        return Shown(hasIdentifier ? text(identifier) : "-", text(entry.displayName()));
-    };
-    {
-        PlainOwner owner(schema::table::User);
-        UserRefer refer(owner.record, owner.column);
-        refer.storeIdentity(4);
-        refer.login.set("ann.smith");
-        names(refer.person.name, "Ann", "Smith");
-        UserEntry entry(root, refer);
-        EXPECT_EQ(Shown("ann.smith", "Smith, Ann"), shownBy(entry));
-    }
-    {
-        PlainOwner owner(schema::table::ModuleRefresher);
-        ModuleRefresherRefer refer(owner.record, owner.column);
-        refer.storeIdentity(7);
-        refer.module.identifier.set("HLTAID011");
-        refer.module.name.set("Provide First Aid");
-        ModuleRefresherEntry entry(root, refer);
-        EXPECT_EQ(Shown("HLTAID011", "Provide First Aid"), shownBy(entry));
-    }
-    {
-        PlainOwner owner(schema::table::CourseStudyMode);
-        CourseStudyModeRefer refer(owner.record, owner.column);
-        refer.storeIdentity(3);
-        refer.studyMode.name.set("Part time");
-        CourseStudyModeEntry entry(root, refer);
-        EXPECT_EQ(Shown("-", "Part time"), shownBy(entry));
-    }
-    {
-        PlainOwner owner(schema::table::Funding);
-        FundingRefer refer(owner.record, owner.column);
-        refer.storeIdentity(2);
-        refer.type.name.set("Fee for service");
-        FundingEntry entry(root, refer);
-        EXPECT_EQ(Shown("-", "Fee for service"), shownBy(entry));
-    }
-    {
-        PlainOwner owner(schema::table::Student);
-        StudentRefer refer(owner.record, owner.column);
-        refer.storeIdentity(5);
-        refer.identifier.set("S0042");
-        names(refer.person.name, "Bob", "Jones");
-        StudentEntry entry(root, refer);
-        EXPECT_EQ(Shown("S0042", "Jones, Bob"), shownBy(entry));
-    }
+    EXPECT_EQ(Shown("ann.smith", "Smith, Ann"),
+              (shownBy<UserEntry, UserRefer>(schema::table::User, [](UserRefer& user) {
+                  user.login.set("ann.smith");
+                  names(user.person.name, "Ann", "Smith");
+              })));
+    EXPECT_EQ(Shown("HLTAID011", "Provide First Aid"),
+              (shownBy<ModuleRefresherEntry, ModuleRefresherRefer>(schema::table::ModuleRefresher,
+                                                                   [](ModuleRefresherRefer& refresher) {
+                                                                       refresher.module.identifier.set("HLTAID011");
+                                                                       refresher.module.name.set("Provide First Aid");
+                                                                   })));
+    EXPECT_EQ(
+        Shown("-", "Part time"),
+        (shownBy<CourseStudyModeEntry, CourseStudyModeRefer>(
+            schema::table::CourseStudyMode, [](CourseStudyModeRefer& mode) { mode.studyMode.name.set("Part time"); })));
+    EXPECT_EQ(Shown("-", "Fee for service"),
+              (shownBy<FundingEntry, FundingRefer>(
+                  schema::table::Funding, [](FundingRefer& funding) { funding.type.name.set("Fee for service"); })));
+    EXPECT_EQ(Shown("S0042", "Jones, Bob"),
+              (shownBy<StudentEntry, StudentRefer>(schema::table::Student, [](StudentRefer& student) {
+                  student.identifier.set("S0042");
+                  names(student.person.name, "Bob", "Jones");
+              })));
 }
 
 // A typed reference bound to a column that leads to another table holds members of the wrong
@@ -135,7 +112,7 @@ TEST_F(PickersTest, AReferenceToAnotherTableIsRefused)
     {
         // The placement's employer, read as an agent: the name is the agent's.
         AgentRefer agent(placement, schema::column::Placement_at);
-        const std::string trace = failureOf([&] { AgentEntry entry(root, agent); });
+        const std::string trace = entriestest::failureOf([&] { AgentEntry entry(root, agent); });
         EXPECT_NE(std::string::npos, trace.find("Table of name does not match that of value")) << trace;
         EXPECT_NE(std::string::npos, trace.find(" - name's table: Agent")) << trace;
         EXPECT_NE(std::string::npos, trace.find(" - value's table: Employer")) << trace;
@@ -143,7 +120,7 @@ TEST_F(PickersTest, AReferenceToAnotherTableIsRefused)
     {
         // A contact's person names, held one reference further, under a reference to an employer.
         ContactRefer contact(placement, schema::column::Placement_at);
-        const std::string trace = failureOf([&] { ContactEntry entry(root, contact); });
+        const std::string trace = entriestest::failureOf([&] { ContactEntry entry(root, contact); });
         EXPECT_NE(std::string::npos, trace.find("Table of names's container does not match that of value")) << trace;
         EXPECT_NE(std::string::npos, trace.find(" - value's table: Employer")) << trace;
     }
