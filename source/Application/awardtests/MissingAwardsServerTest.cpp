@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application/MissingAwards.h"
+#include "EntriesTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
 #include "RecordClassesTestSupport.h"
@@ -182,6 +183,16 @@ TEST_P(MissingAwardsServer, EachKindDefersTheAwardsItFindsOnce)
     // A second run of every command finds nothing left to do.
     for (int kind = 0; kind < 4; ++kind)
         EXPECT_EQ(0, defer(kind)) << "kind " << kind;
+
+    // An enrolment ended without a completion date cannot date its event: the run says which.
+    const int undated = enrolment({"undated", "912", completed, {}, -1, 0, MissingParticipation}, 28);
+    run("update [Enrolment] set [completionDate] = null where [_identity] = " + std::to_string(undated));
+    com::AutoreleaseScope scope;
+    const std::string failure = entriestest::failureOf(
+        [&] { deferMissingAwards(MissingParticipation, database, com::ProgressBlackHole::progress()); });
+    EXPECT_NE(std::string::npos, failure.find("The enrolment #" + std::to_string(undated) + " has no completion date"))
+        << failure;
+    EXPECT_EQ(0u, deferrals(undated).size());
 }
 
 TEST_P(MissingAwardsServer, AStopKeepsTheEventsCommittedAndTheNextRunGoesOn)

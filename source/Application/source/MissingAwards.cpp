@@ -139,6 +139,12 @@ std::int32_t deferMissingAwards(MissingKind kind, odbc::Database* database, com:
         while (query.fetch()) {
             com::AutoreleaseScope row;
             enrolments->nextItem();
+            // The event is dated with the completion, which an ended enrolment normally has; one
+            // without it (an import's) stops the run with its name rather than a refused insert.
+            if (query.completionDate.isNull())
+                throw e::Failure(com::String::formatted(
+                    "The enrolment #%d has no completion date: no \"Award Deferred\" event was written for it.",
+                    query.identity()));
             event.reset();
             event.type.setItem(CHOICE(EventType, awardDeferred));
             event.date.assign(query.completionDate);
