@@ -34,6 +34,21 @@ namespace entriestest {
 
 inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
 
+// A suggestion's text with the highlighted stretches in brackets.
+inline std::string marked(const qv::Edit::Suggestion::Highlighted& text)
+{
+    std::string plain = entriestest::text(text.text());
+    std::string out;
+    std::size_t at = 0;
+    for (const auto& stretch : text.stretches()) {
+        out += plain.substr(at, std::size_t(stretch.gap));
+        at += std::size_t(stretch.gap);
+        out += "[" + plain.substr(at, std::size_t(stretch.length)) + "]";
+        at += std::size_t(stretch.length);
+    }
+    return out + plain.substr(at);
+}
+
 // The failure's whole message.
 template <class Call>
 std::string failureOf(Call call)

@@ -242,19 +242,7 @@ protected:
         }
         return shown;
     }
-    static std::string marked(const qv::Edit::Suggestion::Highlighted& text)
-    {
-        std::string plain = entriestest::text(text.text());
-        std::string out;
-        std::size_t at = 0;
-        for (const auto& stretch : text.stretches()) {
-            out += plain.substr(at, std::size_t(stretch.gap));
-            at += std::size_t(stretch.gap);
-            out += "[" + plain.substr(at, std::size_t(stretch.length)) + "]";
-            at += std::size_t(stretch.length);
-        }
-        return out + plain.substr(at);
-    }
+    static std::string marked(const qv::Edit::Suggestion::Highlighted& text) { return entriestest::marked(text); }
 
     ReferSchema refer{schema};
     ReferRoot root;
