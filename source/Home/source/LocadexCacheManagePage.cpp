@@ -126,7 +126,6 @@ void LocadexCacheManagePage::threadDidFinish(e::Trace* trace)
 void LocadexCacheManagePage::writeBody(fabrication::SectWriter& writer)
 {
     if (_state == Importing) {
-        writer.openParagraph();
         _progress = writer.writeProgress();
         return;
     }

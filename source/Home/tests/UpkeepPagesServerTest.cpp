@@ -191,6 +191,36 @@ TEST_P(UpkeepPages, ThePostcodePageImportsTheNationalListing)
     EXPECT_EQ(1, rowCount());
     EXPECT_EQ(0, testing_support::runTool({"cmp", cachePath(), dumpedRow()}).exitCode);
     EXPECT_EQ("2021-03-01 00:00:00", client("select updated from " + quoted("Locadex")).substr(0, 19));
+
+    // Cancel asks the running import to stop; however far it got, the page ends idle and starts
+    // no import of its own again.
+    {
+        shelltest::ChosenFiles files;
+        files.answers = {RealListing};
+        qv::Link* link = shelltest::findLink(window()->document(), "Import");
+        ASSERT_TRUE(link);
+        link->click();
+        pump();
+        EXPECT_EQ((std::vector<std::string>{"[Cancel]"}), shelltest::textLines(postcodePage->makeActionMenu()));
+        postcodePage->cancelClicked(nullptr);
+        waitForThread(process);
+    }
+    EXPECT_EQ(postcodePage.get(), fore());
+    EXPECT_EQ(LocadexCacheManagePage::Idle, postcodePage->state());
+    EXPECT_EQ(nullptr, controller()->foreThread());
+    EXPECT_EQ(1, rowCount());
+}
+
+// The page is found by its class name once registered, and opens as a process of its own.
+TEST_P(UpkeepPages, ThePostcodePageIsRegisteredAndOpensOverAPage)
+{
+    LocadexCacheManagePage::registerFactory();
+    com::AutoreleaseScope pool;
+    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(PageFactories::makePage("LocadexCacheManagePage")));
+    PageFactories::remove("LocadexCacheManagePage");
+    LocadexCacheManagePage::open(home);
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(fore()));
 }
 
 // A file that does not compile writes nothing; it shows on the error page, and the page stays
