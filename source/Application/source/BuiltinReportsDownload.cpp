@@ -30,15 +30,6 @@ constexpr std::int16_t Input = 1;  // SQL_PARAM_INPUT
 // a MySQL string literal, as the backslash is.
 constexpr char Escape = '!';
 
-odbc::Database* databaseOr(odbc::Database* database)
-{
-    if (database)
-        return database;
-    Application* application = Application::singleton();
-    COM_ASSERT(application && application->database());
-    return application->database();
-}
-
 // The name as a LIKE pattern that matches it alone: the wildcards, the escape character and the
 // bracket SQL Server reads as a set are escaped.
 std::string literalPattern(const com::String& name)
@@ -60,20 +51,6 @@ com::String likeParameter(odbc::Command& command, const char* column)
     fabrication::appendLikeIgnoringCase(text, command.dbmsKind(), column, "?");
     text.appendFormat(" escape '%c'", Escape);
     return text;
-}
-
-std::string bodyOf(com::Stream* stream)
-{
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        int32_t read = 0;
-        stream->read(buffer, int32_t(sizeof buffer), read);
-        if (read <= 0)
-            break;
-        bytes.append(buffer, size_t(read));
-    }
-    return bytes;
 }
 
 // Passes bytes on until the limit, and refuses any beyond it, so that an inflated template never
@@ -199,7 +176,7 @@ std::string fetchTemplate(const com::String& name, BuiltinReportVersion* version
                                               when.day, when.hour, when.minute, when.second, name.text());
     com::Retained<http::Connection> connection = updateServer::open();
     connection->setBodyLimit(version->templateSize);
-    std::string bytes = bodyOf(connection->getStream(updateServer::path("report", file)));
+    std::string bytes = updateServer::body(connection->getStream(updateServer::path("report", file)));
     // A stop asked for while the server answered ends the download here, before anything else.
     progress->checkTerminated();
     if (int64_t(bytes.size()) != version->templateSize ||
@@ -236,7 +213,7 @@ void BuiltinReports::downloadVersion(BuiltinReport* report, BuiltinReportVersion
                                      odbc::Database* database)
 {
     com::AutoreleaseScope scope;
-    database = databaseOr(database);
+    database = Application::databaseOr(database);
 
     progress->beginStep("Checking...");
     StoredBuiltin builtin = findStored(database, report->name);

@@ -24,15 +24,6 @@
 
 namespace {
 
-odbc::Database* databaseOr(odbc::Database* database)
-{
-    if (database)
-        return database;
-    Application* application = Application::singleton();
-    COM_ASSERT(application && application->database());
-    return application->database();
-}
-
 // The caption of the Locadex table, or its name in a schema without one.
 com::String locadexTitle()
 {
@@ -49,7 +40,7 @@ void saveLocadexToDatabase(com::Locadex::Memory* store, odbc::Database* database
 {
     try {
         com::AutoreleaseScope scope;
-        database = databaseOr(database);
+        database = Application::databaseOr(database);
         LocadexAlter row;
         odbc::Transaction transaction(database->alterCommand());
         row.selectSingleton(transaction.command());

@@ -43,13 +43,7 @@ protected:
     void SetUp() override
     {
         SchemaServerTest::SetUp();
-        com::AutoreleaseScope scope;
-        com::Registry* keys = com::Registry::create();
-        keys->createCurrentUser("Software\\Tessaveron\\Vanto\\Update");
-        keys->setString("Host", com::String("127.0.0.1"));
-        keys->setInteger("Port", server.port);
-        keys->setString("CA File", com::String(server.certificate().c_str()));
-        http::Connection::setTrustedCertificatesForTesting(nullptr);
+        updatetest::useServer(server);
     }
     void TearDown() override
     {

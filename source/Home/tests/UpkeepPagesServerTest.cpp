@@ -277,15 +277,7 @@ TEST_P(UpkeepPages, TheBuiltinReportsPageClosesWhenDoneAndCancelKeepsWhatIsStore
 {
     http::Client httpClient;
     updatetest::UpdateServer server;
-    {
-        com::AutoreleaseScope pool;
-        com::Registry* keys = com::Registry::create();
-        keys->createCurrentUser("Software\\Tessaveron\\Vanto\\Update");
-        keys->setString("Host", com::String("127.0.0.1"));
-        keys->setInteger("Port", server.port);
-        keys->setString("CA File", com::String(server.certificate().c_str()));
-    }
-    http::Connection::setTrustedCertificatesForTesting(nullptr);
+    updatetest::useServer(server);
     static int round = 0;
     const std::string first = "First " + std::to_string(++round), second = "Second " + std::to_string(round);
     auto gzipOf = [](const std::string& text) {
