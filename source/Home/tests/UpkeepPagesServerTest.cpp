@@ -98,7 +98,7 @@ protected:
     LocadexCacheManagePage* showPostcodePage(odbc::Database* on)
     {
         postcodePage = LocadexCacheManagePage::create(on);
-        EXPECT_TRUE(home->pushPage(postcodePage));
+        EXPECT_TRUE(fore()->pushPage(postcodePage));
         pump();
         return postcodePage;
     }
@@ -211,40 +211,26 @@ TEST_P(UpkeepPages, ThePostcodePageImportsTheNationalListing)
     EXPECT_EQ(1, rowCount());
 }
 
-// The page is found by its class name once registered, and opens as a process of its own.
-TEST_P(UpkeepPages, ThePostcodePageIsRegisteredAndOpensOverAPage)
-{
-    LocadexCacheManagePage::registerFactory();
-    com::AutoreleaseScope pool;
-    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(PageFactories::makePage("LocadexCacheManagePage")));
-    PageFactories::remove("LocadexCacheManagePage");
-    LocadexCacheManagePage::open(home);
-    pump();
-    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(fore()));
-}
-
-// A file that does not compile writes nothing; it shows on the error page, and the page stays
-// importing, so that coming back to it tries again.
-TEST_P(UpkeepPages, AFileThatDoesNotCompileWritesNothing)
+// A file that does not compile writes nothing; a database that cannot take the listing (it has no
+// Locadex table) keeps the listing in use, though the cache already holds the new one. Both show on
+// the error page, and the page stays importing, so that coming back to it tries again.
+TEST_P(UpkeepPages, FailedImportsKeepTheListingInUse)
 {
     std::string bad = user.folder + "/standard_postcode_file_pc001_01032021.csv";
     writeFile(bad, "Postcode;Suburb\n3000;MELBOURNE\n");
     showPostcodePage(database);
-    shelltest::ChosenFiles files;
-    files.answers = {bad};
-    click("Import");
+    {
+        shelltest::ChosenFiles files;
+        files.answers = {bad};
+        click("Import");
+    }
     ASSERT_NE(nullptr, dynamic_cast<qv::Error*>(fore()));
     EXPECT_NE(std::string::npos, allText().find("Could not compile postcode file")) << allText();
     EXPECT_EQ(LocadexCacheManagePage::Importing, postcodePage->state());
     EXPECT_FALSE(file::Path(cachePath().c_str()).fileExists());
     EXPECT_EQ(0, rowCount());
     EXPECT_EQ(0, listingDate());
-}
 
-// A database that cannot take the listing (it has no Locadex table) keeps the listing in use,
-// though the cache already holds the new one.
-TEST_P(UpkeepPages, AFailedSaveKeepsTheListingInUse)
-{
     std::string empty = testsupport::uniqueDatabaseName("vanto_nolocadex");
     testsupport::createDatabase(GetParam(), empty);
     static com::Critical critical;
@@ -342,6 +328,33 @@ TEST_P(UpkeepPages, TheBuiltinReportsPageClosesWhenDoneAndCancelKeepsWhatIsStore
     EXPECT_EQ("1\n", versions(first));
     EXPECT_EQ("1\n", versions(second));
     EXPECT_EQ(0, BuiltinReports::shared().pendingCount());
+}
+
+// A desk without a database, for what the page does before it imports.
+class PostcodePageDesk : public shelltest::GuiProcess, public shelltest::PageDesk {
+protected:
+    void SetUp() override
+    {
+        PageDesk::SetUp();
+        com::Locadex::Store::setShared(com::Locadex::Memory::empty());
+    }
+    void TearDown() override
+    {
+        com::Locadex::Store::setShared(nullptr);
+        PageDesk::TearDown();
+    }
+};
+
+// The page is found by its class name once registered, and opens as a process of its own.
+TEST_F(PostcodePageDesk, IsRegisteredByItsNameAndOpensOverAPage)
+{
+    LocadexCacheManagePage::registerFactory();
+    com::AutoreleaseScope pool;
+    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(PageFactories::makePage("LocadexCacheManagePage")));
+    PageFactories::remove("LocadexCacheManagePage");
+    LocadexCacheManagePage::open(home);
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<LocadexCacheManagePage*>(fore()));
 }
 
 ODBC_ON_BOTH_SERVERS(UpkeepPages);
