@@ -7,6 +7,7 @@
 #include "Application/Application.h"
 #include "Application/BuiltinReports.h"
 #include "Application/UpdateInfo.h"
+#include "TableRows.h"
 #include "archives/Gzip.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr std::int16_t Input = 1;  // SQL_PARAM_INPUT
 // The escape character of the name patterns: neither a metacharacter nor an escape of its own in
 // a MySQL string literal, as the backslash is.
 constexpr char Escape = '!';
@@ -95,7 +95,7 @@ StoredBuiltin findStored(odbc::Database* database, const com::String& name)
     odbc::Command* command = database->queryCommand();
     odbc::Char<400> pattern;
     pattern.set(literalPattern(name).c_str());
-    command->bindCharParameter(1, Input, pattern);
+    command->bindCharParameter(1, applicationrows::Input, pattern);
     com::String sql("select [ReportBuiltin].[report], (select max([ReportVersion].[version]) from [ReportVersion] "
                     "where [ReportVersion].[report] = [ReportBuiltin].[report]) from [ReportBuiltin] where ");
     sql.appendText(likeParameter(*command, "[ReportBuiltin].[name]").text());
@@ -123,8 +123,8 @@ com::String freeReportName(odbc::Database* database, const com::String& name)
     odbc::Char<400> bare, numbered;
     bare.set(literalPattern(name).c_str());
     numbered.set((literalPattern(name) + " (_)").c_str());
-    command->bindCharParameter(1, Input, bare);
-    command->bindCharParameter(2, Input, numbered);
+    command->bindCharParameter(1, applicationrows::Input, bare);
+    command->bindCharParameter(2, applicationrows::Input, numbered);
     com::String sql("select [name] from [Report] where ");
     sql.appendText(likeParameter(*command, "[name]").text());
     sql.appendText(" or ");
