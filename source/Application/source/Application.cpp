@@ -116,6 +116,15 @@ Application* Application::singleton()
     return application;
 }
 
+odbc::Database* Application::databaseOr(odbc::Database* given)
+{
+    if (given)
+        return given;
+    auto* application = framework::FrameworkApplication::singleton();
+    COM_ASSERT(application && application->database());
+    return application->database();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The process
 

@@ -131,6 +131,20 @@ void setPublicKeyForTesting(const std::string& base64)
     testKey = base64;
 }
 
+std::string body(com::Stream* stream)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        int32_t read = 0;
+        stream->read(buffer, int32_t(sizeof buffer), read);
+        if (read <= 0)
+            break;
+        bytes.append(buffer, size_t(read));
+    }
+    return bytes;
+}
+
 bool readDigest(const com::String& text, std::string& digest)
 {
     if (text.length() != 64)

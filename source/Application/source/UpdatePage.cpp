@@ -34,21 +34,6 @@ void (*programStarter)(const file::Path&) = startProgram;
 
 Application* application() { return Application::singleton(); }
 
-// The whole body of an answer.
-std::string bodyOf(com::Stream* stream)
-{
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        int32_t read = 0;
-        stream->read(buffer, int32_t(sizeof buffer), read);
-        if (read <= 0)
-            break;
-        bytes.append(buffer, size_t(read));
-    }
-    return bytes;
-}
-
 com::MemoryStream* streamOf(const std::string& bytes)
 {
     com::MemoryStream* stream = com::MemoryStream::create(int32_t(bytes.size()));
@@ -304,14 +289,14 @@ void UpdateCheckThread::work(com::Progress* progress)
     std::string manifest, signature;
     try {
         _connection->setBodyLimit(ManifestLimit);
-        manifest = bodyOf(_connection->getStream(updateServer::path("quernel.xml")));
+        manifest = updateServer::body(_connection->getStream(updateServer::path("quernel.xml")));
         _connection->setBodyLimit(SignatureLimit);
         http::Response* answer = _connection->request(updateServer::path("quernel.xml.sig"), nullptr, nullptr);
         if (answer->isProxyAuthenticationRequired())
             throw e::Http(answer);
         // No signature is as bad as a wrong one: the details are refused below.
         if (answer->isSuccess())
-            signature = bodyOf(answer->stream());
+            signature = updateServer::body(answer->stream());
     } catch (e::Http& failure) {
         if (!isStatus(failure, 407))
             throw;
@@ -380,7 +365,7 @@ void download(http::Connection* connection, Package& package, com::Progress* ste
     // Never more than the details announce; less, or other bytes, are refused before anything
     // is replaced.
     connection->setBodyLimit(row.packageSize);
-    std::string bytes = bodyOf(connection->getStream(updateServer::path(name)));
+    std::string bytes = updateServer::body(connection->getStream(updateServer::path(name)));
     if (int64_t(bytes.size()) != row.packageSize ||
         updateServer::sha256(bytes.data(), bytes.size()) != row.packageHash) {
         e::Failure failure("Update package does not match its details");

@@ -63,6 +63,8 @@ public:
     static Application& program();
     // The application object as an Application; e::Assertion when it is another kind.
     static Application* singleton();
+    // The database given, else the signed-in application's; e::Assertion without either.
+    static odbc::Database* databaseOr(odbc::Database* given);
 
     // ---- The process ------------------------------------------------------------------------
     // The theme, the console page in a window of its own, the message loop; answers the loop's

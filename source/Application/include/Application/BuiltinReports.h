@@ -15,6 +15,12 @@
 #include "core/comString.h"
 #include "values/comClock.h"
 
+namespace com {
+class Progress;
+}
+namespace odbc {
+class Database;
+}
 namespace xml {
 class Item;
 }
@@ -61,6 +67,17 @@ public:
     void markInstalled(const com::String& name, const com::Clock& time);
     // Empties the catalogue.
     void clear();
+
+    // The body of the download page's thread: the latest version of every report that still needs
+    // one, a step each, in list order; then nothing is pending. A failure adds "Could not update
+    // built in reports"; the reports stored before it stay done. The rows go to the database given,
+    // the application's when null.
+    void downloadPending(com::Progress* progress, odbc::Database* database = nullptr);
+    // Stores the version as the report's current one, unless the database already holds it as the
+    // latest: the report is made on its first download (named apart from the reports there), the
+    // template fetched, checked against its size and SHA-256, inflated and stored with its asks.
+    void downloadVersion(BuiltinReport* report, BuiltinReportVersion* version, com::Progress* progress,
+                         odbc::Database* database = nullptr);
 
     const std::vector<com::Retained<BuiltinReport>>& reports() const { return _reports; }
     int pendingCount() const { return _pendingCount; }

@@ -24,6 +24,9 @@
 #include "io/filePath.h"
 #include "values/comVersion.h"
 
+namespace com {
+class Stream;
+}
 namespace http {
 class Connection;
 }
@@ -52,6 +55,8 @@ void verifyManifest(const std::string& manifest, const std::string& signature);
 void setPublicKeyForTesting(const std::string& base64);
 // The SHA-256 of the bytes as 64 lower-case hexadecimal digits.
 std::string sha256(const void* data, size_t length);
+// The whole body of an answer.
+std::string body(com::Stream* stream);
 // The manifest's "sha256" attribute: 64 hexadecimal digits, given in lower case; false otherwise.
 bool readDigest(const com::String& text, std::string& digest);
 // The manifest's "size" attribute: decimal digits alone, from 1 byte to what one memory block can

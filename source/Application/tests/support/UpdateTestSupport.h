@@ -12,6 +12,8 @@
 
 #include "HttpTestServer.h"
 #include "OutsideTool.h"
+#include "http/httpConnection.h"
+#include "system/comRegistry.h"
 
 namespace updatetest {
 
@@ -152,5 +154,18 @@ server.serve_forever()
 )PY";
     }
 };
+
+// The update server's host and port in the user's key store, with its certificate as the one
+// trusted.
+inline void useServer(const UpdateServer& server)
+{
+    com::AutoreleaseScope pool;
+    com::Registry* keys = com::Registry::create();
+    keys->createCurrentUser("Software\\Tessaveron\\Vanto\\Update");
+    keys->setString("Host", com::String("127.0.0.1"));
+    keys->setInteger("Port", server.port);
+    keys->setString("CA File", com::String(server.certificate().c_str()));
+    http::Connection::setTrustedCertificatesForTesting(nullptr);
+}
 
 }  // namespace updatetest
