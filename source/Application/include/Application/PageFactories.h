@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/filePath.h"
@@ -34,10 +35,15 @@ class Page;
 class Process;
 }  // namespace qv
 
-// What a page is made for: a number (a kind, a release, a choice) and the paths the user picked.
+// What a page is made for: a number (a kind, a release, a choice, an identity), the paths the user
+// picked and a text the user typed (a search's).
 struct PageArguments {
+    PageArguments(int givenNumber = 0, std::vector<file::Path> givenPaths = {}, std::string givenText = {})
+        : number(givenNumber), paths(std::move(givenPaths)), text(std::move(givenText))
+    {}
     int number = 0;
     std::vector<file::Path> paths;
+    std::string text;
 };
 
 class PageFactories {
