@@ -49,7 +49,7 @@ inline void dumpText(qv::Glyph* glyph, std::string& out, std::vector<char>& clos
         closers.push_back('}');
         return;
     }
-    if (dynamic_cast<qv::EndOfLink*>(glyph)) {
+    if (dynamic_cast<qv::EndOfLink*>(glyph) || dynamic_cast<qv::EndOfLabel*>(glyph)) {
         if (!closers.empty()) {
             out += closers.back();
             closers.pop_back();
