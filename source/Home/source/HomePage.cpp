@@ -80,7 +80,7 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
     if (reportsPending) {
         writer.openParagraph();
         writer.writeCText("An update of the built in reports failed. ");
-        writer.link(false, com::String("Try again"));
+        writer.writeLink(false, true, com::String("Try again"), 0);
         if (qv::Link* link = writer.lastLink())
             link->action().bind(this, &HomePage::showBuiltinReports);
         writer.writeCText(".");

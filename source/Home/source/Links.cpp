@@ -170,7 +170,8 @@ void LinkWriter::writeLink(const Link& link)
 qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
                                       const char* fileFilter)
 {
-    _writer.link(rights != 0, caption);
+    // Closed, so that the connecting text follows without a gap.
+    _writer.writeLink(rights != 0, true, caption, 0);
     qv::Link* link = _writer.lastLink();
     if (link == nullptr)
         return nullptr;

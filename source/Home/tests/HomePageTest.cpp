@@ -243,6 +243,12 @@ TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
         EXPECT_EQ("Whitlock", searched);
         closeChild(page);
 
+        // Enter in the picker searches the same way.
+        page->advanceFrom(page->studentPicker());
+        pump();
+        EXPECT_EQ("SearchStudentsPage", childTitle(page));
+        closeChild(page);
+
         page->search()->student.storeIdentity(42);
         page->studentPicker()->changed(false, true);
         pump();

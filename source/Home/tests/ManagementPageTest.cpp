@@ -7,6 +7,7 @@
 
 #include "Home/Links.h"
 #include "HomeTestSupport.h"
+#include "ToolkitTestSupport.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
 
@@ -214,6 +215,24 @@ TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
         closeChild(page);
     }
     file::Path::installDialogs(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// How the two pages look, headless: the management page whole, the home page's top (the month
+// links at its foot follow today's date).
+TEST_F(ManagementPages, BothPagesLookAsTheirPictures)
+{
+    ManagementPage* management = show(ManagementPage::create());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(management->findWindow(), win::Rect(), "management.png",
+                                                   "source/Home/tests/data"));
+    HomePage* homePage = show(HomePage::create());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(homePage->findWindow(), win::Rect(0, 0, 600, 360), "home-top.png",
+                                                   "source/Home/tests/data"));
 }
 
 }  // namespace
