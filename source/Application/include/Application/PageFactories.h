@@ -28,6 +28,10 @@
 
 #include "io/filePath.h"
 
+namespace com {
+class Object;
+}
+
 namespace qv {
 class Lightbox;
 class Page;
@@ -38,6 +42,9 @@ class Process;
 struct PageArguments {
     int number = 0;
     std::vector<file::Path> paths;
+    // What the page acts on beside the number (a report's context, a page's context object);
+    // the caller holds it for the call, and a page that keeps it retains it.
+    com::Object* object = nullptr;
 };
 
 class PageFactories {
