@@ -24,10 +24,13 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "io/filePath.h"
+
+namespace com {
+class Object;
+}
 
 namespace qv {
 class Lightbox;
@@ -38,12 +41,12 @@ class Process;
 // What a page is made for: a number (a kind, a release, a choice, an identity), the paths the user
 // picked and a text the user typed (a search's).
 struct PageArguments {
-    PageArguments(int givenNumber = 0, std::vector<file::Path> givenPaths = {}, std::string givenText = {})
-        : number(givenNumber), paths(std::move(givenPaths)), text(std::move(givenText))
-    {}
     int number = 0;
     std::vector<file::Path> paths;
-    std::string text;
+    // What the page acts on beside the number (a report's context, a page's context object);
+    // the caller holds it for the call, and a page that keeps it retains it.
+    com::Object* object = nullptr;
+    std::string text = std::string();
 };
 
 class PageFactories {
