@@ -218,6 +218,19 @@ TEST_F(HomePages, TheStatusFormFollowsTheLoginAndAnEndedSessionShowsOnlyItsNotic
     EXPECT_EQ("Home\nYour login session has been terminated\nAnother program signed in as you.\n", rebuilt(page));
 }
 
+// The customer e-learning import shows only with its installation switch and to its login.
+TEST_F(HomePages, TheCustomerImportShowsOnlyToItsLoginWhereInstalled)
+{
+    const char* import = "Import Pellam Group's Moodle";
+    application->logInUser(nullptr, com::String(home::CustomerImportLogin), nullptr, false);
+    HomePage* page = show(HomePage::create());
+    EXPECT_EQ(Shown::Absent, hometest::shownAs(documentOf(page), import));
+    home.setMachineValue("Customer E-learning Import", 1);
+    EXPECT_EQ(Shown::Live, hometest::shownAs(rebuilt(page), import));
+    application->logInUser(nullptr, com::String("reception"), nullptr, false);
+    EXPECT_EQ(Shown::Absent, hometest::shownAs(rebuilt(page), import));
+}
+
 // Typed text and "Go" open the student search with the text; a student picked in the picker opens
 // the student's view page at once.
 TEST_F(HomePages, TheStudentSearchOpensTheSearchWithTheTextOrThePickedStudent)
