@@ -3,6 +3,19 @@
 #include "Application/Application.h"
 #include "Application/BuiltinReports.h"
 #include "Application/PageFactories.h"
+#include "Audit/Audit.h"
+#include "Audit/AuditCertificateAndNotCompleted.h"
+#include "Audit/AuditCertificateNotIssued.h"
+#include "Audit/AuditClosedEnrolmentWithActiveModules.h"
+#include "Audit/AuditEnrolmentsWithNoModules.h"
+#include "Audit/AuditInvoiceNotPaid.h"
+#include "Audit/AuditLocadexOutOfDate.h"
+#include "Audit/AuditPersonNotUsed.h"
+#include "Audit/AuditStatementNotIssued.h"
+#include "Audit/AuditStatementOfParticipationNotIssued.h"
+#include "Audit/AuditStudentNotEnrolled.h"
+#include "Audit/AuditVSRDue.h"
+#include "Audit/AuditVetFeeHelpDoesNotMatchFunding.h"
 #include "Home/Links.h"
 #include "Home/ManagementPage.h"
 #include "definition/schemaHandles.h"
@@ -45,9 +58,31 @@ constexpr ParchmentKind Parchments[] = {
 
 }  // namespace
 
+// In the order of the page's members; they run in the order of addAudits.
+struct HomePage::Audits {
+    explicit Audits(qv::Page* page)
+        : locadexOutOfDate(page), certificateAndNotCompleted(page), certificateNotIssued(page),
+          closedEnrolmentWithActiveModules(page), enrolmentsWithNoModules(page), invoiceNotPaid(page),
+          personNotUsed(page), statementNotIssued(page), statementOfParticipationNotIssued(page),
+          studentNotEnrolled(page), vetFeeHelpDoesNotMatchFunding(page), vsrDue(page)
+    {}
+    AuditLocadexOutOfDate locadexOutOfDate;
+    AuditCertificateAndNotCompleted certificateAndNotCompleted;
+    AuditCertificateNotIssued certificateNotIssued;
+    AuditClosedEnrolmentWithActiveModules closedEnrolmentWithActiveModules;
+    AuditEnrolmentsWithNoModules enrolmentsWithNoModules;
+    AuditInvoiceNotPaid invoiceNotPaid;
+    AuditPersonNotUsed personNotUsed;
+    AuditStatementNotIssued statementNotIssued;
+    AuditStatementOfParticipationNotIssued statementOfParticipationNotIssued;
+    AuditStudentNotEnrolled studentNotEnrolled;
+    AuditVetFeeHelpDoesNotMatchFunding vetFeeHelpDoesNotMatchFunding;
+    AuditVSRDue vsrDue;
+};
+
 HomePage* HomePage::create() { return com::autorelease(new HomePage()); }
 
-HomePage::HomePage() : EntryPage(com::String("Home"))
+HomePage::HomePage() : EntryPage(com::String("Home")), _audits(std::make_unique<Audits>(this))
 {
     // Without the application's schema (a program built without it) there is nothing to pick.
     if (schema::table::Search == nullptr)
@@ -86,6 +121,12 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
         writer.writeCText(".");
     }
     writeStudentSearch(writer);
+    // Without a database (nobody signed in yet) there is nothing to audit.
+    if (application->database() != nullptr) {
+        AuditWriter audits(writer);
+        addAudits(audits);
+        audits.run();
+    }
 
     com::Closure<qv::Link*> action;
     action.bind(this, &HomePage::follow);
@@ -96,6 +137,26 @@ void HomePage::writeBody(fabrication::SectWriter& writer)
     today.setToday();
     writeTrainerMonths(links, writer, today);
     links.writeSection(home::homeAnalysisAfterMonths());
+}
+
+void HomePage::addAudits(AuditWriter& writer)
+{
+    const Policy& policy = Policy::global();
+    writer.add(&_audits->locadexOutOfDate);
+    writer.add(&_audits->personNotUsed);
+    writer.add(&_audits->studentNotEnrolled);
+    writer.add(&_audits->enrolmentsWithNoModules);
+    writer.add(&_audits->closedEnrolmentWithActiveModules);
+    writer.add(&_audits->certificateAndNotCompleted);
+    writer.add(&_audits->certificateNotIssued);
+    writer.add(&_audits->statementNotIssued);
+    if (policy.get(Policy::statementOfParticipation))
+        writer.add(&_audits->statementOfParticipationNotIssued);
+    if (policy.get(Policy::vetFeeHelp))
+        writer.add(&_audits->vetFeeHelpDoesNotMatchFunding);
+    if (policy.get(Policy::invoiceDueSince) != 0)
+        writer.add(&_audits->invoiceNotPaid);
+    writer.add(&_audits->vsrDue);
 }
 
 void HomePage::writeStatus(fabrication::SectWriter& writer)

@@ -4,7 +4,8 @@
 // link opens its page as a new child process of the home page.
 //
 // Every write asks the rights, the Policy, the report-to states and the built-in report catalogue
-// again; the page keeps only the retry flag and the student search between writes. The search
+// again (the audits' counts in one database request); the page keeps only the retry flag and the
+// student search between writes. The search
 // record and the picker belong to the page (the picker exists only while the schema holds the
 // search table). GUI thread only.
 #pragma once
@@ -22,6 +23,7 @@ class ReferEntryWithIdentifierAndNames;
 namespace home {
 class LinkWriter;
 }
+class AuditWriter;
 class SearchAlter;
 
 class HomePage : public fabrication::EntryPage {
@@ -37,6 +39,9 @@ public:
     // A student picked from the suggestions opens at once.
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
 
+    // The data audits in the order they run, each only while the policy asks for it: at most
+    // thirteen of the writer's twenty.
+    void addAudits(AuditWriter& writer);
     // The chosen student's view page, else the student search with the typed text.
     void openStudent(qv::Link* link = nullptr);
     // One line of the Registers section: the kind's register, its not-sent list and its deferred
@@ -59,6 +64,9 @@ private:
     void backup(qv::Link* link);
     void showBuiltinReports(qv::Link* link);
 
+    // The checks, constructed with the page as their owner and kept for the page's life.
+    struct Audits;
+    std::unique_ptr<Audits> _audits;
     bool _retry = true;
     std::unique_ptr<SearchAlter> _search;
     std::unique_ptr<fabrication::ReferEntryWithIdentifierAndNames> _picker;
