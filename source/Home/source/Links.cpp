@@ -6,7 +6,6 @@
 #include "Application/Installation.h"
 #include "entries/SectWriter.h"
 #include "schema/Framework.h"
-#include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPage.h"
@@ -18,15 +17,6 @@
 namespace home {
 
 namespace {
-
-framework::ModelOfChoiceItem* itemOf(const char* choice, const char* name)
-{
-    framework::ModelOfChoice* list = nullptr;
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (!framework::findChoice(list, com::Atom::intern(choice)) || !list->findItemByName(item, com::Atom::intern(name)))
-        return nullptr;
-    return item;
-}
 
 int valueOf(const PermissionEntry& rights, Rights::Value value)
 {
@@ -48,22 +38,12 @@ bool reportsToState(int state)
 
 int entryRight(const char* item, Rights::Value value)
 {
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    framework::ModelOfChoiceItem* choice = itemOf("Entry", item);
-    return valueOf(choice != nullptr && tables.entryPermissionFind(found, choice) ? *found
-                                                                                  : tables.defaultEntryPermission(),
-                   value);
+    return valueOf(Application::singleton()->entryRights(item), value);
 }
 
 int eventRight(const char* item, Rights::Value value)
 {
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    framework::ModelOfChoiceItem* choice = itemOf("EventType", item);
-    return valueOf(choice != nullptr && tables.eventPermissionFind(found, choice) ? *found
-                                                                                  : tables.defaultEventPermission(),
-                   value);
+    return valueOf(Application::singleton()->eventRights(item), value);
 }
 
 int rightsValue(const Rights& rights)
@@ -75,11 +55,7 @@ int rightsValue(const Rights& rights)
             return 1;
         return entryRight(rights.item, rights.value);
     case Rights::Event: return eventRight(rights.item, rights.value);
-    case Rights::Feature: {
-        PermissionTables& tables = Application::singleton()->permissions();
-        framework::ModelOfChoiceItem* choice = itemOf("Feature", rights.item);
-        return choice != nullptr ? tables.featurePermission(choice) : tables.defaultFeaturePermission();
-    }
+    case Rights::Feature: return Application::singleton()->featureRight(rights.item);
     }
     return 1;
 }
