@@ -71,9 +71,7 @@ TEST_F(HomePages, TheDocumentOfTheQuietestAndTheFullestProfile)
         std::ofstream(std::string(VANTO_BINARY_DIR) + "/home-quiet.txt") << quiet;
     EXPECT_EQ(golden("home-quiet.txt"), quiet);
 
-    std::string all = "{";
-    for (int each = 0; each < Policy::SwitchCount; ++each)
-        all += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) + "\":true";
+    std::string all = "{" + everySwitch();
     for (int each = 0; each < Policy::DateCount; ++each)
         all += std::string(",\"") + Policy::name(static_cast<Policy::Date>(each)) + "\":\"2024-01-01\"";
     policy(all + "}");
@@ -361,9 +359,7 @@ TEST_F(HomePages, MonthLinksCarryTheirMonthsAndKinds)
 // it) as a new child process of the home page.
 TEST_F(HomePages, EveryLiveLinkOpensItsTargetAsAChildProcess)
 {
-    std::string all = "{";
-    for (int each = 0; each < Policy::SwitchCount; ++each)
-        all += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) + "\":true";
+    std::string all = "{" + everySwitch();
     policy(all + R"(,"certificateNotSentSince":"2024-01-01"})");
     reportTo({1, 2, 3, 5, 9});
     HomePage* page = show(HomePage::create());

@@ -197,9 +197,7 @@ TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
     AnsweringDialogs dialogs;
     dialogs.answer = home.folder + "/chosen.csv";
     file::Path::Dialogs* previous = file::Path::installDialogs(&dialogs);
-    std::string all = "{";
-    for (int each = 0; each < Policy::SwitchCount; ++each)
-        all += std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) + "\":true";
+    std::string all = "{" + everySwitch();
     policy(all + "}");
     ManagementPage* page = show(ManagementPage::create());
     const std::size_t count = linksOf(page->findWindow()->document()).size();

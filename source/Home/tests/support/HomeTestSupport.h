@@ -161,6 +161,15 @@ protected:
         return documentOf(page);
     }
 
+    // The members of a policy object that switch every switch on, without the braces.
+    static std::string everySwitch()
+    {
+        std::string members;
+        for (int each = 0; each < Policy::SwitchCount; ++each)
+            members +=
+                std::string(each ? "," : "") + "\"" + Policy::name(static_cast<Policy::Switch>(each)) + "\":true";
+        return members;
+    }
     // The policy from its JSON object text.
     void policy(const std::string& json)
     {
