@@ -1,5 +1,6 @@
 #include "Application/Application.h"
 #include "BuildInfo.h"
+#include "application/ProgramPages.h"
 #include "application/ToolkitDemo.h"
 #include "system/comProcess.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         demo = std::make_unique<ToolkitDemo>();
     else
         Application::program();
+    registerProgramPages();
     // The whole life of the program: the process object, the command line and the
     // application's main, whose result is the exit code.
     return com::Process::main(argc, argv);

@@ -19,8 +19,6 @@
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "records/Numbering.h"
-#include "schema/Framework.h"
-#include "schema/ModelOfChoice.h"
 #include "shell/CreateDatabasePage.h"
 #include "system/comProcess.h"
 #include "toolkit/qvElect.h"
@@ -38,32 +36,9 @@ constexpr std::int16_t InfoDbmsVersion = 18;
 constexpr std::int16_t InfoCatalogTerm = 42;
 constexpr std::int16_t InfoUserName = 47;
 
-framework::ModelOfChoiceItem* itemOf(const char* choice, const char* name)
-{
-    framework::ModelOfChoice* list = nullptr;
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (!framework::findChoice(list, com::Atom::intern(choice)) || !list->findItemByName(item, com::Atom::intern(name)))
-        return nullptr;
-    return item;
-}
+PermissionEntry entryRights(const char* name) { return Application::singleton()->entryRights(name); }
 
-// The signed-in user's rights on an entry kind or an event type; the defaults for a kind the
-// schema lacks.
-PermissionEntry entryRights(const char* name)
-{
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    framework::ModelOfChoiceItem* item = itemOf("Entry", name);
-    return item != nullptr && tables.entryPermissionFind(found, item) ? *found : tables.defaultEntryPermission();
-}
-
-PermissionEntry eventRights(const char* name)
-{
-    PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    framework::ModelOfChoiceItem* item = itemOf("EventType", name);
-    return item != nullptr && tables.eventPermissionFind(found, item) ? *found : tables.defaultEventPermission();
-}
+PermissionEntry eventRights(const char* name) { return Application::singleton()->eventRights(name); }
 
 bool deniesAny(const PermissionEntry& rights)
 {

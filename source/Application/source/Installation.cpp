@@ -37,6 +37,12 @@ bool Installation::captionOverride(CaptionOverride override) { return machineSwi
 
 bool Installation::ostrandImport() { return machineSwitch("Import RTO Ostrand"); }
 
+bool Installation::recommencementSearches() { return machineSwitch("Recommencement Searches"); }
+
+bool Installation::eduPointExport() { return machineSwitch("EduPoint Export"); }
+
+bool Installation::customerElearningImport() { return machineSwitch("Customer E-learning Import"); }
+
 bool Installation::isStudentLoanOrganisation(const com::String& identifier)
 {
     if (identifier.isEmpty())

@@ -173,6 +173,28 @@ com::String personName(const odbc::Char<200>& given, const odbc::Char<200>& midd
 
 }  // namespace
 
+PermissionEntry Application::entryRights(const char* name)
+{
+    const PermissionEntry* found = nullptr;
+    framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("Entry"), name);
+    return item != nullptr && _permissions.entryPermissionFind(found, item) ? *found
+                                                                            : _permissions.defaultEntryPermission();
+}
+
+PermissionEntry Application::eventRights(const char* name)
+{
+    const PermissionEntry* found = nullptr;
+    framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("EventType"), name);
+    return item != nullptr && _permissions.eventPermissionFind(found, item) ? *found
+                                                                            : _permissions.defaultEventPermission();
+}
+
+int Application::featureRight(const char* name)
+{
+    framework::ModelOfChoiceItem* item = itemNamed(choiceNamed("Feature"), name);
+    return item != nullptr ? _permissions.featurePermission(item) : _permissions.defaultFeaturePermission();
+}
+
 odbc::Database* Application::openDatabase(odbc::SignOn* signOn)
 {
     _signingOn = signOn;

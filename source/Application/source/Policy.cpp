@@ -39,7 +39,13 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "invoiceReferences",
     "tuitionFeeRateEachYear",
 };
-constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince", "evidenceVerifiedSince"};
+constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
+                                                      "evidenceVerifiedSince",
+                                                      "certificateNotSentSince",
+                                                      "statementOfAttainmentNotSentSince",
+                                                      "statementOfAttendanceNotSentSince",
+                                                      "statementOfParticipationNotSentSince",
+                                                      "academicTranscriptNotSentSince"};
 
 // A date member: a day number, or an ISO date text; 0 otherwise.
 std::int32_t dateOf(const json::JsonObject* object, const char* name)

@@ -225,6 +225,11 @@ public:
 
     // The tables the sign-in fills and the pages read.
     PermissionTables& permissions() { return _permissions; }
+    // The signed-in user's rights on the entry kind, event type or feature of that name; the
+    // defaults of its kind for a name the schema lacks.
+    PermissionEntry entryRights(const char* name);
+    PermissionEntry eventRights(const char* name);
+    int featureRight(const char* name);
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
     const com::String& loginName() const { return _loginName; }

@@ -18,4 +18,10 @@ public:
     // Whether the console offers the spreadsheet import of the Ostrand installation: the 32-bit
     // value "Import RTO Ostrand", on when not 0.
     static bool ostrandImport();
+    // The home page's customer links, each a 32-bit value, on when not 0: "Recommencement
+    // Searches" (the searches of enrolments that recommenced or superseded), "EduPoint Export"
+    // and "Customer E-learning Import" (shown only to the login the home page names).
+    static bool recommencementSearches();
+    static bool eduPointExport();
+    static bool customerElearningImport();
 };

@@ -28,16 +28,25 @@
 
 #include "io/filePath.h"
 
+namespace com {
+class Object;
+}
+
 namespace qv {
 class Lightbox;
 class Page;
 class Process;
 }  // namespace qv
 
-// What a page is made for: a number (a kind, a release, a choice) and the paths the user picked.
+// What a page is made for: a number (a kind, a release, a choice, an identity), the paths the user
+// picked and a text the user typed (a search's).
 struct PageArguments {
     int number = 0;
     std::vector<file::Path> paths;
+    // What the page acts on beside the number (a report's context, a page's context object);
+    // the caller holds it for the call, and a page that keeps it retains it.
+    com::Object* object = nullptr;
+    std::string text = std::string();
 };
 
 class PageFactories {

@@ -47,7 +47,16 @@ public:
         tuitionFeeRateEachYear,
         SwitchCount
     };
-    enum Date { invoiceDueSince, evidenceVerifiedSince, DateCount };
+    enum Date {
+        invoiceDueSince,
+        evidenceVerifiedSince,
+        certificateNotSentSince,
+        statementOfAttainmentNotSentSince,
+        statementOfAttendanceNotSentSince,
+        statementOfParticipationNotSentSince,
+        academicTranscriptNotSentSince,
+        DateCount
+    };
     static constexpr int DefaultInvoiceDueDays = 30;
 
     static Policy& global();

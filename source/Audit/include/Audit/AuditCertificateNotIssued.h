@@ -1,0 +1,73 @@
+// Enrolments completed successfully in a course that leads to a certificate, with neither a
+// certificate nor an award deferred event.
+#pragma once
+
+#include "Audit/Audit.h"
+#include "Audit/AuditLists.h"
+#include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/Query.h"
+#include "records/ReverseValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+
+class AuditCertificateNotIssuedQuery : public fabrication::Query {
+public:
+    AuditCertificateNotIssuedQuery();
+    ~AuditCertificateNotIssuedQuery() override;
+
+    void applyConditions();
+
+    CourseRefer course;
+    fabrication::ClassificationValue levelOfEducation;
+    fabrication::ChoiceValue status;
+};
+
+class AuditCertificateNotIssued : public Audit {
+public:
+    explicit AuditCertificateNotIssued(qv::Page* page);
+
+    void run(AuditWriter& writer) override;
+    void open(qv::Page* page, qv::Link* link) override;
+
+    static constexpr const char* Heading = "{Certificate|s} not issued";
+
+private:
+    AuditCertificateNotIssuedQuery _query;
+};
+
+class AuditCertificateNotIssuedPage : public AuditListPage {
+public:
+    class EnrolmentQuery : public AuditCertificateNotIssuedQuery {
+    public:
+        EnrolmentQuery();
+        ~EnrolmentQuery() override;
+
+        fabrication::DateValue completionDate;
+        fabrication::DateValue enrolmentDate;
+        StudentRefer student;
+        fabrication::ReverseValue usiRow;
+        fabrication::StringValue usi;
+        fabrication::Sort byCompletionDate;
+        fabrication::SortBy byCompletionDateTerm;
+        fabrication::Sort byIdentifier;
+        fabrication::SortBy byIdentifierTerm;
+        fabrication::Sort byName;
+        fabrication::SortByNames byNameTerm;
+    };
+    class EnrolmentGrid : public AuditEnrolmentGrid {
+    public:
+        explicit EnrolmentGrid(fabrication::EntryContainer& page);
+        EnrolmentQuery query;
+    };
+
+    AuditCertificateNotIssuedPage();
+    static AuditCertificateNotIssuedPage* create();
+
+    EnrolmentGrid grid;
+
+protected:
+    void applyConditions() override { grid.query.applyConditions(); }
+    fabrication::GridEntry& listGrid() override { return grid; }
+};

@@ -1,0 +1,102 @@
+// Statements of attainment not issued, in two variants: enrolments completed successfully in a
+// course that leads to a statement, and cancelled or unsuccessful enrolments with at least one
+// module passed. An interim statement does not count as issued; an award deferred event does.
+#pragma once
+
+#include "Audit/Audit.h"
+#include "Audit/AuditLists.h"
+#include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "records/ReverseValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "records/SubQueryValue.h"
+
+class AuditStatementNotIssuedQuery : public fabrication::Query {
+public:
+    AuditStatementNotIssuedQuery();
+    ~AuditStatementNotIssuedQuery() override;
+
+    // Completed: the completed successfully variant; else the cancelled one.
+    void applyConditions(bool completed);
+
+    CourseRefer course;
+    fabrication::ClassificationValue levelOfEducation;
+    fabrication::ChoiceValue status;
+    // The enrolment's events, with the statement row of each.
+    class Events : public fabrication::SubQuery {
+    public:
+        explicit Events(fabrication::ValueContainer& container);
+        ~Events() override;
+        fabrication::ChoiceValue type;
+        fabrication::ReverseValue statement;
+        fabrication::BooleanValue isInterim;
+    } events;
+    // The enrolment's module enrolments, with the mark of each.
+    class Modules : public fabrication::SubQuery {
+    public:
+        explicit Modules(fabrication::ValueContainer& container);
+        ~Modules() override;
+        fabrication::ChoiceValue status;
+        fabrication::ReferValue mark;
+        fabrication::BooleanValue isSuccess;
+    } modules;
+};
+
+class AuditStatementNotIssued : public Audit {
+public:
+    explicit AuditStatementNotIssued(qv::Page* page);
+
+    void run(AuditWriter& writer) override;
+    void open(qv::Page* page, qv::Link* link) override;
+
+    static constexpr const char* Heading = "{StatementOfAttainment|s} not issued";
+
+private:
+    AuditStatementNotIssuedQuery _completed;
+    AuditStatementNotIssuedQuery _cancelled;
+};
+
+class AuditStatementNotIssuedPage : public AuditListPage {
+public:
+    class EnrolmentQuery : public AuditStatementNotIssuedQuery {
+    public:
+        EnrolmentQuery();
+        ~EnrolmentQuery() override;
+
+        fabrication::DateValue completionDate;
+        fabrication::DateValue enrolmentDate;
+        StudentRefer student;
+        fabrication::ReverseValue usiRow;
+        fabrication::StringValue usi;
+        fabrication::Sort byCompletionDate;
+        fabrication::SortBy byCompletionDateTerm;
+        fabrication::Sort byIdentifier;
+        fabrication::SortBy byIdentifierTerm;
+        fabrication::Sort byName;
+        fabrication::SortByNames byNameTerm;
+    };
+    class EnrolmentGrid : public AuditEnrolmentGrid {
+    public:
+        explicit EnrolmentGrid(fabrication::EntryContainer& page);
+        EnrolmentQuery query;
+    };
+
+    explicit AuditStatementNotIssuedPage(bool completed);
+    static AuditStatementNotIssuedPage* create(bool completed);
+
+    bool completed() const { return _completed; }
+
+    EnrolmentGrid grid;
+
+protected:
+    com::String sectionHeading() override;
+    void applyConditions() override { grid.query.applyConditions(_completed); }
+    fabrication::GridEntry& listGrid() override { return grid; }
+
+private:
+    bool _completed;
+};

@@ -1,0 +1,96 @@
+#include "Audit/AuditLists.h"
+
+#include "Application/Application.h"
+#include "Application/PageFactories.h"
+#include "Audit/Audit.h"
+#include "AuditSchema.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "values/comCalendar.h"
+#include "values/comClock.h"
+#include "values/varVariable.h"
+
+namespace audit {
+
+const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry)
+{
+    return Application::singleton()->permissions().entryPermission(entry);
+}
+
+const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
+{
+    return Application::singleton()->permissions().eventPermission(eventType);
+}
+
+fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
+{
+    const PermissionEntry& rights = entryRights(entry);
+    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
+    return fabrication::GridLinkRights::fromPermission(flags);
+}
+
+void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
+                  const char* plural, int disabled)
+{
+    if (count <= 0)
+        return;
+    writer.heading(com::String(heading));
+    writer.label(com::String(label));
+    if (count == 1 && singular != nullptr)
+        writer.line(disabled, com::String(singular));
+    else
+        writer.lineFormat(disabled, plural, count);
+}
+
+com::Clock today()
+{
+    com::Clock clock;
+    clock.setToday();
+    return clock;
+}
+
+}  // namespace audit
+
+AuditEnrolmentGrid::AuditEnrolmentGrid(fabrication::EntryContainer& page, fabrication::Query& query, bool deferredLink)
+    : SimpleGridEntry(page, com::String("{Enrolment}"), query, audit::gridRights(CHOICE(Entry, enrolment)), 1, 0),
+      _deferredLink(deferredLink)
+{}
+
+void AuditEnrolmentGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights,
+                                    bool focused, int selectionState)
+{
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    if (_deferredLink) {
+        writer.link(audit::eventRights(CHOICE(EventType, awardDeferred)).add != 0, com::String("Add Deferred Event"));
+        writer.linkAction().bind(this, &AuditEnrolmentGrid::addDeferredClicked);
+        writer.setLinkEnabled(focused);
+    }
+    writeSortMenu(writer);
+}
+
+void AuditEnrolmentGrid::viewRecord(var::Identity* identity)
+{
+    PageArguments arguments;
+    arguments.number = identity->identity();
+    startPageForIdentity(identity, PageFactories::makePage("ViewEnrolmentPage", arguments));
+}
+
+void AuditEnrolmentGrid::addDeferredClicked(qv::Link*)
+{
+    com::Retained<var::Identity> identity = var::Identity::create(0);
+    if (!selectedIdentity(identity))
+        return;
+    // The add page of the event pages, its type preset to Award Deferred.
+    PageArguments arguments;
+    arguments.number = identity->identity();
+    startPageForIdentity(identity, PageFactories::makePage("EditEventPage.addAwardDeferred", arguments));
+}
+
+void AuditListPage::writeBody(fabrication::SectWriter& writer)
+{
+    com::String heading = sectionHeading();
+    if (!heading.isEmpty())
+        writer.heading(heading);
+    applyConditions();
+    writer.writeGridEntry(listGrid());
+}

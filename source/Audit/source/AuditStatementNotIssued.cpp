@@ -1,0 +1,131 @@
+#include "Audit/AuditStatementNotIssued.h"
+
+#include "AuditSchema.h"
+#include "entries/LinkNumber.h"
+#include "schema/Localize.h"
+#include "toolkit/qvPage.h"
+
+AuditStatementNotIssuedQuery::Events::Events(fabrication::ValueContainer& container)
+    : SubQuery(container, schema::column::Event_enrolment), type(*this, schema::column::Event_type),
+      statement(*this, schema::column::StatementOfAttainment_event),
+      isInterim(statement, schema::column::StatementOfAttainment_isInterim)
+{}
+
+AuditStatementNotIssuedQuery::Events::~Events() = default;
+
+AuditStatementNotIssuedQuery::Modules::Modules(fabrication::ValueContainer& container)
+    : SubQuery(container, schema::column::ModuleEnrolment_enrolment),
+      status(*this, schema::column::ModuleEnrolment_status), mark(*this, schema::column::ModuleEnrolment_mark),
+      isSuccess(mark, schema::column::Mark_isSuccess)
+{}
+
+AuditStatementNotIssuedQuery::Modules::~Modules() = default;
+
+AuditStatementNotIssuedQuery::AuditStatementNotIssuedQuery()
+    : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
+      levelOfEducation(course, schema::column::Course_levelOfEducation),
+      status(*this, schema::column::Enrolment_status), events(*this), modules(*this)
+{}
+
+AuditStatementNotIssuedQuery::~AuditStatementNotIssuedQuery() = default;
+
+void AuditStatementNotIssuedQuery::applyConditions(bool completed)
+{
+    clear();
+    events.clear();
+    modules.clear();
+    if (completed) {
+        addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
+        addClassificationIn2(levelOfEducation, com::String("991"), com::String("992"));
+    } else {
+        addChoiceIn2(status, CHOICE(EnrolmentStatus, completedUnsuccessfully), CHOICE(EnrolmentStatus, cancelled));
+        addClassificationNotIn2(levelOfEducation, com::String("912"), com::String("999"));
+        modules.addBooleanEquals(modules.isSuccess, true);
+        modules.addChoiceEquals(modules.status, CHOICE(ModuleEnrolmentStatus, assessed));
+        addSubQueryExists(modules);
+    }
+    // An interim statement is not the award: only a statement without its row, or with the row
+    // not marked interim, counts as issued.
+    events.addChoiceEquals(events.type, CHOICE(EventType, statementOfAttainment));
+    events.open(false);
+    events.addNull(events.isInterim);
+    events.addBooleanEquals(events.isInterim, false);
+    events.close();
+    addSubQueryNotExists(events);
+    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
+                             CHOICE(EventType, awardDeferred));
+}
+
+AuditStatementNotIssued::AuditStatementNotIssued(qv::Page* page) : Audit(page) {}
+
+void AuditStatementNotIssued::run(AuditWriter& writer)
+{
+    if (writer.isCollecting()) {
+        _completed.applyConditions(true);
+        _completed.writeCount(writer, false);
+        _cancelled.applyConditions(false);
+        _cancelled.writeCount(writer, false);
+        return;
+    }
+    std::int32_t completed = _completed.readCount(writer);
+    std::int32_t cancelled = _cancelled.readCount(writer);
+    if (completed <= 0 && cancelled <= 0)
+        return;
+    int disabled = audit::entryRights(CHOICE(Entry, enrolment)).view;
+    writer.heading(com::String(Heading));
+    if (completed > 0) {
+        writer.label(com::String("{Enrolment|s}"));
+        writer.lineFormat(disabled, "%d {EnrolmentStatus.completedSuccessfully}", completed);
+        writer.setLinkInteger(1);
+    }
+    if (cancelled > 0) {
+        writer.label(com::String("{Enrolment|s}"));
+        writer.lineFormat(disabled, "%d {EnrolmentStatus.cancelled}", cancelled);
+        writer.setLinkInteger(0);
+    }
+}
+
+void AuditStatementNotIssued::open(qv::Page* page, qv::Link* link)
+{
+    page->pushPage(AuditStatementNotIssuedPage::create(fabrication::linkNumber(link) != 0));
+}
+
+AuditStatementNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
+    : completionDate(*this, schema::column::Enrolment_completionDate),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
+      usiRow(student, schema::column::UniqueStudentIdentifier_student),
+      usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
+      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
+      byCompletionDateTerm(byCompletionDate, completionDate),
+      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byIdentifierTerm(byIdentifier, student.identifier),
+      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
+      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+{}
+
+AuditStatementNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;
+
+AuditStatementNotIssuedPage::EnrolmentGrid::EnrolmentGrid(fabrication::EntryContainer& page)
+    : AuditEnrolmentGrid(page, query, true)
+{
+    addColumn(query.student);
+    addColumn(query.usi);
+    addColumn(query.course);
+    addColumn(query.enrolmentDate);
+    addColumn(query.completionDate);
+}
+
+AuditStatementNotIssuedPage::AuditStatementNotIssuedPage(bool completed)
+    : AuditListPage(com::String(AuditStatementNotIssued::Heading)), grid(*this), _completed(completed)
+{}
+
+AuditStatementNotIssuedPage* AuditStatementNotIssuedPage::create(bool completed)
+{
+    return com::autorelease(new AuditStatementNotIssuedPage(completed));
+}
+
+com::String AuditStatementNotIssuedPage::sectionHeading()
+{
+    return com::String(_completed ? "{Enrolment|s} that have {EnrolmentStatus.completedSuccessfully}"
+                                  : "{Enrolment|s} that have {EnrolmentStatus.cancelled}");
+}

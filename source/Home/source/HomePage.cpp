@@ -1,0 +1,302 @@
+#include "Home/HomePage.h"
+
+#include "Application/Application.h"
+#include "Application/BuiltinReports.h"
+#include "Application/PageFactories.h"
+#include "Audit/Audit.h"
+#include "Audit/AuditCertificateAndNotCompleted.h"
+#include "Audit/AuditCertificateNotIssued.h"
+#include "Audit/AuditClosedEnrolmentWithActiveModules.h"
+#include "Audit/AuditEnrolmentsWithNoModules.h"
+#include "Audit/AuditInvoiceNotPaid.h"
+#include "Audit/AuditLocadexOutOfDate.h"
+#include "Audit/AuditPersonNotUsed.h"
+#include "Audit/AuditStatementNotIssued.h"
+#include "Audit/AuditStatementOfParticipationNotIssued.h"
+#include "Audit/AuditStudentNotEnrolled.h"
+#include "Audit/AuditVSRDue.h"
+#include "Audit/AuditVetFeeHelpDoesNotMatchFunding.h"
+#include "Home/Links.h"
+#include "Home/ManagementPage.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/ReferEntries.h"
+#include "entries/SectWriter.h"
+#include "recordclasses/Records.h"
+#include "toolkit/qvLink.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+// The parchment kinds of the Registers section, in page order. A kind reports a not-sent list
+// while its Policy says since when; letters are typed by their letter type.
+struct ParchmentKind {
+    const char* table;
+    const char* eventType;
+    home::Shown shown;
+    home::Shown notSent;
+    bool deferral;
+    bool typed;
+};
+
+constexpr ParchmentKind Parchments[] = {
+    {"Certificate", "certificate", {}, home::whenDate(Policy::certificateNotSentSince), true, false},
+    {"StatementOfAttainment",
+     "statementOfAttainment",
+     {},
+     home::whenDate(Policy::statementOfAttainmentNotSentSince),
+     true,
+     false},
+    {"StatementOfAttendance", "statementOfAttendance", home::when(Policy::statementOfAttendance),
+     home::whenDate(Policy::statementOfAttendanceNotSentSince), false, false},
+    {"StatementOfParticipation", "statementOfParticipation", home::when(Policy::statementOfParticipation),
+     home::whenDate(Policy::statementOfParticipationNotSentSince), true, false},
+    {"AcademicTranscript", "academicTranscript", home::when(Policy::academicTranscript),
+     home::whenDate(Policy::academicTranscriptNotSentSince), false, false},
+    {"Letter", "letter", home::when(Policy::letter), home::when(Policy::letterNotSent), false, true},
+};
+
+}  // namespace
+
+// In the order of the page's members; they run in the order of addAudits.
+struct HomePage::Audits {
+    explicit Audits(qv::Page* page)
+        : locadexOutOfDate(page), certificateAndNotCompleted(page), certificateNotIssued(page),
+          closedEnrolmentWithActiveModules(page), enrolmentsWithNoModules(page), invoiceNotPaid(page),
+          personNotUsed(page), statementNotIssued(page), statementOfParticipationNotIssued(page),
+          studentNotEnrolled(page), vetFeeHelpDoesNotMatchFunding(page), vsrDue(page)
+    {}
+    AuditLocadexOutOfDate locadexOutOfDate;
+    AuditCertificateAndNotCompleted certificateAndNotCompleted;
+    AuditCertificateNotIssued certificateNotIssued;
+    AuditClosedEnrolmentWithActiveModules closedEnrolmentWithActiveModules;
+    AuditEnrolmentsWithNoModules enrolmentsWithNoModules;
+    AuditInvoiceNotPaid invoiceNotPaid;
+    AuditPersonNotUsed personNotUsed;
+    AuditStatementNotIssued statementNotIssued;
+    AuditStatementOfParticipationNotIssued statementOfParticipationNotIssued;
+    AuditStudentNotEnrolled studentNotEnrolled;
+    AuditVetFeeHelpDoesNotMatchFunding vetFeeHelpDoesNotMatchFunding;
+    AuditVSRDue vsrDue;
+};
+
+HomePage* HomePage::create() { return com::autorelease(new HomePage()); }
+
+HomePage::HomePage() : EntryPage(com::String("Home")), _audits(std::make_unique<Audits>(this))
+{
+    // Without the application's schema (a program built without it) there is nothing to pick.
+    if (schema::table::Search == nullptr)
+        return;
+    _search = std::make_unique<SearchAlter>();
+    _picker = std::make_unique<fabrication::ReferEntryWithIdentifierAndNames>(
+        *this, _search->student, _search->student.identifier, _search->student.person.name);
+    // Text that names no student stays as typed: it is what the student search starts with.
+    _picker->setFilter(true);
+}
+
+HomePage::~HomePage() = default;
+
+void HomePage::dealloc() { EntryPage::dealloc(); }
+
+void HomePage::writeBody(fabrication::SectWriter& writer)
+{
+    Application* application = Application::singleton();
+    if (application->sessionEnded()) {
+        application->writeSessionTerminated(writer);
+        return;
+    }
+    const bool reportsPending = BuiltinReports::shared().pendingCount() > 0;
+    if (_retry && reportsPending) {
+        _retry = false;
+        home::open(this, "BuiltinReportsPage");
+        return;
+    }
+    writeStatus(writer);
+    if (reportsPending) {
+        writer.openParagraph();
+        writer.writeCText("An update of the built in reports failed. ");
+        writer.writeLink(false, true, com::String("Try again"), 0);
+        if (qv::Link* link = writer.lastLink())
+            link->action().bind(this, &HomePage::showBuiltinReports);
+        writer.writeCText(".");
+    }
+    writeStudentSearch(writer);
+    // Without a database (nobody signed in yet) there is nothing to audit.
+    if (application->database() != nullptr) {
+        AuditWriter audits(writer);
+        addAudits(audits);
+        audits.run();
+    }
+
+    com::Closure<qv::Link*> action;
+    action.bind(this, &HomePage::follow);
+    home::LinkWriter links(writer, action);
+    writeColumns(writer);
+    links.writeSection(home::homeAnalysis());
+    com::Calendar today;
+    today.setToday();
+    writeTrainerMonths(links, writer, today);
+    links.writeSection(home::homeAnalysisAfterMonths());
+}
+
+void HomePage::addAudits(AuditWriter& writer)
+{
+    const Policy& policy = Policy::global();
+    writer.add(&_audits->locadexOutOfDate);
+    writer.add(&_audits->personNotUsed);
+    writer.add(&_audits->studentNotEnrolled);
+    writer.add(&_audits->enrolmentsWithNoModules);
+    writer.add(&_audits->closedEnrolmentWithActiveModules);
+    writer.add(&_audits->certificateAndNotCompleted);
+    writer.add(&_audits->certificateNotIssued);
+    writer.add(&_audits->statementNotIssued);
+    if (policy.get(Policy::statementOfParticipation))
+        writer.add(&_audits->statementOfParticipationNotIssued);
+    if (policy.get(Policy::vetFeeHelp))
+        writer.add(&_audits->vetFeeHelpDoesNotMatchFunding);
+    if (policy.get(Policy::invoiceDueSince) != 0)
+        writer.add(&_audits->invoiceNotPaid);
+    writer.add(&_audits->vsrDue);
+}
+
+void HomePage::writeStatus(fabrication::SectWriter& writer)
+{
+    Application* application = Application::singleton();
+    fabrication::FormWriter form(writer, false);
+    if (application->isLocalDB()) {
+        form.writeFieldLabel(com::String("LocalDB"), true);
+        form.writeTextLink(home::rightsValue(home::feature("backupLocalDB")) != 0, com::String("Backup database"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
+            link->action().bind(this, &HomePage::backup);
+    }
+    if (application->trainingOrganisationIdentity() != 0) {
+        form.writeFieldLabel(com::String("{TrainingOrganisation}"), true);
+        form.writeInlineText(application->trainingOrganisationIdentifier());
+        form.writeText(application->trainingOrganisationName());
+    }
+    if (application->loginIdentity() != 0) {
+        form.writeFieldLabel(com::String("{User}"), true);
+        form.writeText(application->userDisplayName());
+    } else {
+        form.writeHeading(com::String("Guest Account"));
+        form.writeFieldLabel(com::String("Current {User}"), true);
+        form.writeText(application->loginName());
+    }
+    if (!application->loginEnforced()) {
+        form.writeFieldLabel(com::String("Security"), true);
+        form.writeTextLink(home::entryRight("user", home::Rights::Edit) != 0,
+                           com::String("Enforce logins using Vanto users"));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
+            link->setParameterObject(home::LinkTarget::create("ManageUsersPage", 0));
+            link->action().bind(this, &HomePage::follow);
+        }
+    }
+}
+
+void HomePage::writeStudentSearch(fabrication::SectWriter& writer)
+{
+    writer.heading(com::String("{Student|s}"));
+    fabrication::FormWriter form(writer, false);
+    form.writeFieldLabel(com::String("Search"), true);
+    if (_picker)
+        form.makeDocument(*_picker);
+    form.writeText(com::String(" "));
+    form.writeTextLink(home::entryRight("student", home::Rights::View) != 0, com::String("Go"));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
+        link->action().bind(this, &HomePage::openStudent);
+}
+
+void HomePage::writeColumns(fabrication::SectWriter& writer)
+{
+    fabrication::ColumnWriter columns(writer, 2);
+    com::Closure<qv::Link*> action;
+    action.bind(this, &HomePage::follow);
+    home::LinkWriter links(columns, action);
+    links.writeSections(home::homeFirstColumn());
+    columns.nextColumn();
+    links.writeSections(home::homeSecondColumn());
+    columns.heading(com::String("Registers"));
+    for (int kind = 0; kind < static_cast<int>(std::size(Parchments)); ++kind)
+        writeRegisterLinks(links, columns, kind);
+    links.writeSections(home::homeAfterRegisters());
+}
+
+void HomePage::writeRegisterLinks(home::LinkWriter& links, fabrication::SectWriter& writer, int kind)
+{
+    const ParchmentKind& parchment = Parchments[kind];
+    if (!home::holds(parchment.shown))
+        return;
+    const int rights = home::eventRight(parchment.eventType, home::Rights::View);
+    writer.openParagraph();
+    links.writeTargetLink(com::String::formatted("{%s} Register", parchment.table), rights,
+                          parchment.typed ? "ManageParchmentRegisterPageWithType" : "ManageParchmentRegisterPage",
+                          kind);
+    if (home::holds(parchment.notSent)) {
+        writer.writeCText(" (");
+        links.writeTargetLink(com::String("not Sent"), rights,
+                              parchment.typed ? "ManageParchmentNotSentPageWithType" : "ManageParchmentNotSentPage",
+                              kind);
+        writer.writeCText(")");
+    }
+    if (parchment.deferral) {
+        writer.writeCText(" (");
+        links.writeTargetLink(com::String("Deferred"), rights, "ManageParchmentDeferredPage", kind);
+        writer.writeCText(")");
+    }
+}
+
+void HomePage::writeTrainerMonths(home::LinkWriter& links, fabrication::SectWriter& writer, const com::Calendar& today)
+{
+    const int rights = home::entryRight("trainer", home::Rights::View);
+    com::Calendar month = today;
+    month.setDay(1);
+    writer.openParagraph();
+    writer.writeCText("Monthly {Trainer} Report - ");
+    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+    writer.writeCText(" - ");
+    month.addMonths(1);
+    links.writeTargetLink(com::String(month.monthName()), rights, "AnalyseMonthlyTrainerReportPage", month.dayNumber());
+}
+
+void HomePage::advanceFrom(fabrication::Entry* after)
+{
+    if (_picker && after == _picker.get()) {
+        openStudent();
+        return;
+    }
+    EntryPage::advanceFrom(after);
+}
+
+void HomePage::entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid)
+{
+    if (_picker && entry == _picker.get() && !_search->student.isNull()) {
+        openStudent();
+        return;
+    }
+    EntryPage::entryChangedOwn(entry, empty, valid);
+}
+
+void HomePage::openStudent(qv::Link*)
+{
+    PageArguments arguments;
+    if (_picker && !_search->student.isNull()) {
+        arguments.number = _search->student.identity();
+        home::open(this, "ViewStudentPage", arguments);
+        return;
+    }
+    if (_picker)
+        arguments.text = _picker->text().text();
+    home::open(this, "SearchStudentsPage", arguments);
+}
+
+void HomePage::follow(qv::Link* link) { home::follow(this, link); }
+
+void HomePage::backup(qv::Link*) { Application::singleton()->startBackupLocalDB(this); }
+
+void HomePage::showBuiltinReports(qv::Link*) { home::open(this, "BuiltinReportsPage"); }
+
+void registerHomePages()
+{
+    PageFactories::addPage("HomePage", [](const PageArguments&) { return HomePage::create(); });
+    PageFactories::addPage("ManagementPage", [](const PageArguments&) { return ManagementPage::create(); });
+}

@@ -1,0 +1,208 @@
+#include "Home/Links.h"
+
+#include <algorithm>
+
+#include "Application/Application.h"
+#include "Application/Installation.h"
+#include "entries/SectWriter.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfTable.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvPage.h"
+#include "toolkit/qvPageWindow.h"
+#include "toolkit/qvProcess.h"
+#include "values/AvetmissState.h"
+#include "values/comCalendar.h"
+
+namespace home {
+
+namespace {
+
+int valueOf(const PermissionEntry& rights, Rights::Value value)
+{
+    switch (value) {
+    case Rights::Add: return rights.add;
+    case Rights::Drop: return rights.drop;
+    case Rights::Edit: return rights.edit;
+    case Rights::View: return rights.view;
+    }
+    return 1;
+}
+
+bool reportsToState(int state)
+{
+    return Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(state));
+}
+
+}  // namespace
+
+int entryRight(const char* item, Rights::Value value)
+{
+    return valueOf(Application::singleton()->entryRights(item), value);
+}
+
+int eventRight(const char* item, Rights::Value value)
+{
+    return valueOf(Application::singleton()->eventRights(item), value);
+}
+
+int rightsValue(const Rights& rights)
+{
+    switch (rights.kind) {
+    case Rights::None: return 0;
+    case Rights::Entry:
+        if (rights.also != nullptr && entryRight(rights.also, rights.value) != 0)
+            return 1;
+        return entryRight(rights.item, rights.value);
+    case Rights::Event: return eventRight(rights.item, rights.value);
+    case Rights::Feature: return Application::singleton()->featureRight(rights.item);
+    }
+    return 1;
+}
+
+bool installationSwitch(InstallationSwitch value)
+{
+    switch (value) {
+    case InstallationSwitch::RecommencementSearches: return Installation::recommencementSearches();
+    case InstallationSwitch::EduPointExport: return Installation::eduPointExport();
+    case InstallationSwitch::CustomerElearningImport: return Installation::customerElearningImport();
+    }
+    return false;
+}
+
+bool holds(const Shown& shown)
+{
+    const Policy& policy = Policy::global();
+    switch (shown.kind) {
+    case Shown::Always: return true;
+    case Shown::Switch: return policy.get(static_cast<Policy::Switch>(shown.value));
+    case Shown::DateSet: return policy.get(static_cast<Policy::Date>(shown.value)) != 0;
+    case Shown::ReportsTo: return reportsToState(shown.value);
+    case Shown::NcverAlone: return reportsToState(avetmiss::AvetmissState::NCVER) && !policy.get(Policy::reportToNCVER);
+    case Shown::VictorianRegister:
+        return reportsToState(avetmiss::AvetmissState::Vic) ||
+            (reportsToState(avetmiss::AvetmissState::NCVER) && policy.get(Policy::victorianStudentNumber));
+    case Shown::Installation: return installationSwitch(static_cast<InstallationSwitch>(shown.value));
+    case Shown::CustomerImport:
+        return installationSwitch(InstallationSwitch::CustomerElearningImport) &&
+            Application::singleton()->loginName() == com::String(CustomerImportLogin);
+    case Shown::Intakes: return policy.intakesEnabled();
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void LinkWriter::writeSections(std::span<const Section> sections)
+{
+    for (const Section& section : sections)
+        writeSection(section);
+}
+
+void LinkWriter::writeSection(const Section& section)
+{
+    if (!holds(section.shown))
+        return;
+    if (section.heading != nullptr)
+        _writer.heading(com::String(section.heading));
+    for (const Link& link : section.links)
+        writeLink(link);
+}
+
+void LinkWriter::writeLink(const Link& link)
+{
+    if (!holds(link.shown))
+        return;
+    switch (link.place) {
+    case Place::Line: _writer.openParagraph(); break;
+    case Place::TextLine:
+        _writer.openParagraph();
+        _writer.writeCText(link.lead);
+        break;
+    case Place::Same: break;
+    }
+    if (link.before != nullptr)
+        _writer.writeCText(link.before);
+    int number = link.number;
+    if (link.argument == Argument::ThisYear || link.argument == Argument::LastYear) {
+        com::Calendar today;
+        today.setToday();
+        number = today.year - (link.argument == Argument::LastYear ? 1 : 0);
+    }
+    com::String caption(link.caption);
+    framework::ModelOfTable* table = nullptr;
+    if (link.titleOf != nullptr && framework::findTable(table, com::Atom::intern(link.titleOf)) &&
+        !table->title().isEmpty())
+        caption = table->title();
+    qv::Link* written = writeTargetLink(caption, rightsValue(link.rights), link.target, number, link.fileFilter);
+    if (written != nullptr && link.argument == Argument::PerMonth)
+        written->setParameterObject(LinkTarget::create(link.target, number, nullptr, true));
+    if (written != nullptr && link.enabledBy >= 0)
+        written->setEnabled(Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)));
+    if (link.after != nullptr)
+        _writer.writeCText(link.after);
+}
+
+qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, const char* target, int number,
+                                      const char* fileFilter)
+{
+    // Closed, so that the connecting text follows without a gap.
+    _writer.writeLink(rights != 0, true, caption, 0);
+    qv::Link* link = _writer.lastLink();
+    if (link == nullptr)
+        return nullptr;
+    link->setParameterObject(LinkTarget::create(target, number, fileFilter));
+    link->action() = _action;
+    return link;
+}
+
+void open(qv::Page* page, const char* target, const PageArguments& arguments)
+{
+    page->startProcess(PageFactories::makeProcess(target, arguments));
+}
+
+void follow(qv::Page* page, qv::Link* link)
+{
+    auto* carried = dynamic_cast<LinkTarget*>(link != nullptr ? link->parameterObject() : nullptr);
+    if (carried == nullptr || carried->target == nullptr)
+        return;
+    PageArguments arguments;
+    arguments.number = carried->perMonth ? carried->number >> 8 : carried->number;
+    if (carried->fileFilter != nullptr) {
+        qv::PageWindow* window = page->findWindow();
+        file::Path path;
+        if (!path.requestFileToOpen(window != nullptr ? window->handle() : 0, com::String("Select the file to import"),
+                                    com::String(carried->fileFilter), com::String("")))
+            return;
+        arguments.paths.push_back(path);
+    }
+    open(page, carried->target, arguments);
+}
+
+std::vector<std::string> allTargets()
+{
+    std::vector<std::string> names;
+    auto note = [&](const char* name) {
+        if (name != nullptr && std::find(names.begin(), names.end(), name) == names.end())
+            names.emplace_back(name);
+    };
+    auto noteSections = [&](std::span<const Section> sections) {
+        for (const Section& section : sections)
+            for (const Link& link : section.links)
+                note(link.target);
+    };
+    noteSections(homeFirstColumn());
+    noteSections(homeSecondColumn());
+    noteSections(homeAfterRegisters());
+    noteSections(std::span<const Section>(&homeAnalysis(), 1));
+    noteSections(std::span<const Section>(&homeAnalysisAfterMonths(), 1));
+    for (const char* name : homeOwnTargets())
+        note(name);
+    noteSections(managementFirstColumn());
+    noteSections(managementSecondColumn());
+    for (const char* name : managementOwnTargets())
+        note(name);
+    return names;
+}
+
+}  // namespace home

@@ -1,0 +1,68 @@
+// The home page's data audits on real servers: the checks its policy asks for join one batch, and
+// each write of the page sends that batch once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Application/Policy.h"
+#include "Audit/Audit.h"
+#include "Home/HomePage.h"
+#include "RecordServerSupport.h"
+#include "ViewServerSupport.h"
+#include "entries/SectWriter.h"
+#include "toolkit/qvSect.h"
+
+namespace {
+
+class HomeAudits : public viewtest::ViewServerTest {
+protected:
+    void TearDown() override
+    {
+        Policy::global().load(nullptr);
+        viewtest::ViewServerTest::TearDown();
+    }
+    void policy(const char* json) { application->takeLoginSettings({{com::String("Policy"), com::String(json)}}); }
+};
+
+// The fixed checks always, the participation, student-loan and unpaid-invoice checks only with
+// their switches (unpaid invoices not at all without the date they are due since); each write of
+// the page then counts its findings with one request. One test, as each makes a whole schema.
+TEST_P(HomeAudits, TheChecksJoinOneBatchByTheirSwitchesAndEachWriteSendsItOnce)
+{
+    struct Case {
+        const char* policy;
+        int checks;
+    };
+    const Case cases[] = {
+        {"{}", 9},
+        {R"({"statementOfParticipation":true})", 10},
+        {R"({"vetFeeHelp":true})", 10},
+        {R"({"invoiceDueSince":"2024-07-01"})", 10},
+        {R"({"statementOfParticipation":true,"vetFeeHelp":true,"invoiceDueSince":"2024-07-01"})", 12},
+    };
+    com::Retained<HomePage> page = HomePage::create();
+    for (const Case& each : cases) {
+        policy(each.policy);
+        com::Retained<qv::Document> document = qv::Document::create();
+        fabrication::PageWriter section(document);
+        AuditWriter writer(section);
+        page->addAudits(writer);
+        EXPECT_EQ(each.checks, writer.count()) << each.policy;
+        writer.run();
+    }
+
+    recordclassestest::Statements statements;
+    for (int write = 1; write <= 2; ++write) {
+        com::Retained<qv::Document> document = qv::Document::create();
+        fabrication::PageWriter writer(document);
+        page->writeBody(writer);
+        const std::vector<std::string> batches = statements.holding("count(");
+        ASSERT_EQ(std::size_t(write), batches.size());
+        EXPECT_GE(std::count(batches.back().begin(), batches.back().end(), ';') + 1, 12) << batches.back();
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(HomeAudits);
+
+}  // namespace

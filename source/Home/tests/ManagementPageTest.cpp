@@ -1,0 +1,236 @@
+// The management page's document against its sections, switches and rights, and its imports,
+// which ask for the file first.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Home/Links.h"
+#include "HomeTestSupport.h"
+#include "ToolkitTestSupport.h"
+#include "io/filePath.h"
+#include "schema/Localize.h"
+
+namespace {
+
+using hometest::HomeFixture;
+using hometest::Shown;
+
+std::string localized(const char* caption) { return framework::localize(com::String(caption)).text(); }
+
+// Answers every dialog with the path it holds, or cancels without one; remembers the filter.
+class AnsweringDialogs : public file::Path::Dialogs {
+public:
+    bool run(Kind, file::Path& path, platform::WindowHandle, const com::String&, const com::String& filter,
+             const com::String&) override
+    {
+        ++asked;
+        lastFilter = filter.text();
+        if (answer.empty())
+            return false;
+        path = file::Path(answer.c_str());
+        return true;
+    }
+    std::string answer;
+    std::string lastFilter;
+    int asked = 0;
+};
+
+class ManagementPages : public HomeFixture {
+protected:
+    // The document of a new management page.
+    std::string document()
+    {
+        ManagementPage* page = show(ManagementPage::create());
+        return documentOf(page);
+    }
+};
+
+TEST_F(ManagementPages, TheDocumentWithEverySwitchOff)
+{
+    const std::string quiet = document();
+    std::ifstream file(std::string(VANTO_SOURCE_DIR) + "/source/Home/tests/data/management-quiet.txt");
+    std::stringstream expected;
+    expected << file.rdbuf();
+    if (quiet != expected.str())
+        std::ofstream(std::string(VANTO_BINARY_DIR) + "/management-quiet.txt") << quiet;
+    EXPECT_EQ(expected.str(), quiet);
+}
+
+// Each case: the policy and the denied rights, then what some lines become.
+TEST_F(ManagementPages, SwitchesGreyOrRemoveLinesAndRightsDenyThem)
+{
+    struct Case {
+        const char* what;
+        const char* policy;
+        std::vector<HomeFixture::Denial> denied;
+        std::vector<std::pair<const char*, Shown>> lines;
+    };
+    const Case cases[] = {
+        {"agent off", "{}", {}, {{"Manage {AgentGroup|s}", Shown::Greyed}, {"Manage {Agent|s}", Shown::Greyed}}},
+        {"agent on",
+         R"({"agent":true})",
+         {},
+         {{"Manage {AgentGroup|s}", Shown::Live}, {"Manage {Agent|s}", Shown::Live}}},
+        {"agents not viewable",
+         "{}",
+         {{"Entry", "agent", "v"}},
+         {{"Manage {AgentGroup|s}", Shown::Denied}, {"Manage {Agent|s}", Shown::Denied}}},
+        {"letter off", "{}", {}, {{"Manage {LetterType|s}", Shown::Absent}, {"Manage {LetterRule|s}", Shown::Absent}}},
+        {"letter on, its rules not viewable",
+         R"({"letter":true})",
+         {{"Entry", "letterRule", "v"}},
+         {{"Manage {LetterType|s}", Shown::Denied}, {"Manage {LetterRule|s}", Shown::Denied}}},
+        {"users not viewable",
+         "{}",
+         {{"Entry", "user", "v"}},
+         {{"Manage Policy", Shown::Denied},
+          {"Manage {User|s}", Shown::Denied},
+          {"Manage {User} {Role|s}", Shown::Live}}},
+        {"modules not editable",
+         "{}",
+         {{"Entry", "module", "e"}},
+         {{"Apply classifications from Kadastra", Shown::Denied}, {"Manage {Module|s}", Shown::Live}}},
+        {"courses not editable",
+         "{}",
+         {{"Entry", "course", "e"}},
+         {{"Apply classifications from Kadastra", Shown::Denied}}},
+        {"no survey", "{}", {}, {{"Manage {HearAboutUs|s}", Shown::Greyed}, {"Manage {Program|s}", Shown::Live}}},
+        {"enrolments not addable",
+         "{}",
+         {{"Entry", "enrolment", "a"}},
+         {{"Import EDUonGo assessments", Shown::Denied},
+          {"Import Enrolment Forms", Shown::Denied},
+          {"Import Training Dates", Shown::Denied},
+          {"Import Victorian DELTA CBA Report File", Shown::Denied},
+          {"Import Victorian DELTA RTO Report File", Shown::Denied},
+          {"Import Victorian DELTA RTO Transfer Report File", Shown::Denied},
+          {"Import Certificate Numbers", Shown::Live}}},
+        {"users not editable",
+         "{}",
+         {{"Entry", "user", "e"}},
+         {{"Manage SMS", Shown::Denied},
+          {"Manage Email", Shown::Denied},
+          {"{UniqueStudentIdentifier} Settings", Shown::Denied},
+          {"Xero Integration", Shown::Denied},
+          {"Manage {User|s}", Shown::Live}}},
+        {"certificates not editable",
+         "{}",
+         {{"EventType", "certificate", "e"}},
+         {{"Import Certificate Numbers", Shown::Denied}, {"Import Statement of Attainment Numbers", Shown::Live}}},
+        {"invoices not viewable",
+         "{}",
+         {{"EventType", "invoice", "v"}},
+         {{"Manage {OtherFee|s}", Shown::Denied}, {"Manage {PaymentMethod|s}", Shown::Denied}}},
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        deny({});
+        for (const auto& denial : each.denied)
+            deny({denial});
+        const std::string text = document();
+        for (const auto& [caption, state] : each.lines)
+            EXPECT_STREQ(hometest::name(state), hometest::name(hometest::shownAs(text, localized(caption))))
+                << each.what << ": " << caption;
+    }
+}
+
+// Without student loans the courses and modules section ends with the study modes; with them the
+// units of study follow.
+TEST_F(ManagementPages, TheUnitsOfStudyFollowTheStudyModesOnlyWithStudentLoans)
+{
+    // The line after the study modes' (greyed or live).
+    auto after = [](const std::string& text) {
+        const std::string modes = localized("Manage {StudyMode|s}") + "]\n";
+        const std::size_t at = text.find(modes);
+        if (at == std::string::npos)
+            return std::string("(no study modes)");
+        const std::size_t start = at + modes.size();
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    EXPECT_EQ("General", after(document()));
+    policy(R"({"vetFeeHelp":true})");
+    EXPECT_EQ("[" + localized("Manage {UnitOfStudy|s}") + "]", after(document()));
+}
+
+// An import asks for its file first: cancelling leaves the page as it was; a file chosen opens the
+// import with it.
+TEST_F(ManagementPages, AnImportAsksForItsFileAndOpensWithIt)
+{
+    AnsweringDialogs dialogs;
+    file::Path::Dialogs* previous = file::Path::installDialogs(&dialogs);
+    std::vector<file::Path> given;
+    int kind = -1;
+    PageFactories::addPage("ImportDeltaRtoReportPage", [&](const PageArguments& arguments) {
+        given = arguments.paths;
+        kind = arguments.number;
+        return PageFactories::placeholder("ImportDeltaRtoReportPage");
+    });
+    ManagementPage* page = show(ManagementPage::create());
+    shelltest::findLink(page->findWindow()->document(), "Import Victorian DELTA RTO Report File")->click();
+    pump();
+    EXPECT_EQ(1, dialogs.asked);
+    EXPECT_EQ("CSV Files (*.csv)|*.csv", dialogs.lastFilter);
+    EXPECT_EQ("", childTitle(page));
+
+    dialogs.answer = home.folder + "/report.csv";
+    shelltest::findLink(page->findWindow()->document(), "Import Victorian DELTA RTO Report File")->click();
+    pump();
+    EXPECT_EQ("ImportDeltaRtoReportPage", childTitle(page));
+    ASSERT_EQ(1u, given.size());
+    EXPECT_EQ(dialogs.answer, given[0].cString());
+    EXPECT_EQ(1, kind);
+    closeChild(page);
+
+    shelltest::findLink(page->findWindow()->document(), "Import Certificate Numbers")->click();
+    pump();
+    EXPECT_EQ("Excel Workbook (*.xls)|*.xls", dialogs.lastFilter);
+    EXPECT_EQ("ImportCertificateNumbersPage", childTitle(page));
+    closeChild(page);
+    PageFactories::remove("ImportDeltaRtoReportPage");
+    file::Path::installDialogs(previous);
+}
+
+// Every live link opens its target as a new child process of the management page.
+TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
+{
+    AnsweringDialogs dialogs;
+    dialogs.answer = home.folder + "/chosen.csv";
+    file::Path::Dialogs* previous = file::Path::installDialogs(&dialogs);
+    std::string all = "{" + everySwitch();
+    policy(all + "}");
+    ManagementPage* page = show(ManagementPage::create());
+    const std::size_t count = linksOf(page->findWindow()->document()).size();
+    EXPECT_GT(count, 55u);
+    for (std::size_t index = 0; index < count; ++index) {
+        std::vector<qv::Link*> links = linksOf(page->findWindow()->document());
+        auto* target = dynamic_cast<home::LinkTarget*>(links[index]->parameterObject());
+        ASSERT_NE(nullptr, target) << index;
+        const std::string expected = target->target;
+        links[index]->click();
+        pump();
+        EXPECT_EQ(expected, childTitle(page)) << index;
+        closeChild(page);
+    }
+    file::Path::installDialogs(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// How the two pages look, headless: the management page whole, the home page's top (the month
+// links at its foot follow today's date).
+TEST_F(ManagementPages, BothPagesLookAsTheirPictures)
+{
+    ManagementPage* management = show(ManagementPage::create());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(management->findWindow(), win::Rect(), "management.png",
+                                                   "source/Home/tests/data"));
+    HomePage* homePage = show(HomePage::create());
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(homePage->findWindow(), win::Rect(0, 0, 600, 360), "home-top.png",
+                                                   "source/Home/tests/data"));
+}
+
+}  // namespace

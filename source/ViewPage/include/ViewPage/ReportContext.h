@@ -1,0 +1,34 @@
+// What a user report is run for: the context name (a table name such as "Employer"), the kind
+// (null, or a choice item such as the viewed event's type) and the identity of the record. A print
+// link carries it as its parameter object, and the report run page receives it.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+
+namespace framework {
+class ModelOfChoiceItem;
+}
+
+class ReportContext : public com::Object {
+public:
+    // New, autoreleased; a null identity fails the assertion "identity".
+    static ReportContext* createFor(const com::String& contextName, std::int32_t identity);
+    static ReportContext* createFor(const com::String& contextName, framework::ModelOfChoiceItem* kind,
+                                    std::int32_t identity);
+
+    const com::String& contextName() const { return _contextName; }
+    framework::ModelOfChoiceItem* kind() const { return _kind; }
+    std::int32_t identity() const { return _identity; }
+
+private:
+    ReportContext(const com::String& contextName, framework::ModelOfChoiceItem* kind, std::int32_t identity)
+        : _contextName(contextName), _kind(kind), _identity(identity)
+    {}
+
+    com::String _contextName;
+    framework::ModelOfChoiceItem* _kind;
+    std::int32_t _identity;
+};

@@ -1,0 +1,5 @@
+#include "application/ProgramPages.h"
+
+#include "Home/HomePage.h"
+
+void registerProgramPages() { registerHomePages(); }
