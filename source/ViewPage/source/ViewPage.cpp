@@ -248,12 +248,15 @@ void ViewPage::writeArchivedToggle(fabrication::MenuWriter& writer, framework::M
 
 void ViewPage::archivedTicked(qv::Tick*)
 {
-    if (table == nullptr)
+    // Putting the tick back below tells the page again; that change is not the user's.
+    if (table == nullptr || _restoringTick)
         return;
     // The tick is greyed when the right is denied; a change that reaches here anyway (a right
     // withdrawn since the menu was written, a session ended) writes nothing.
     if (archiveRights() != 0) {
+        _restoringTick = true;
         archivedTick.setTicked(!header.archived.isNull());
+        _restoringTick = false;
         throw e::AccessDenied(com::String::formatted("Archive %s", table->name()->text()));
     }
     com::AutoreleaseScope scope;

@@ -210,4 +210,5 @@ private:
 
     ViewPageTab* _currentTab = nullptr;
     framework::ModelOfChoiceItem* _archiveEntry = nullptr;
+    bool _restoringTick = false;
 };

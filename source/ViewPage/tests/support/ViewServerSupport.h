@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,7 @@
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvPageManager.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvTick.h"
 #include "ui/winDisplay.h"
 
 namespace viewtest {
@@ -221,6 +223,12 @@ protected:
     // only what it looks at. Its identity.
     int insert(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
+        other(insertSql(table, std::move(values)));
+        return std::stoi(single("select max([_identity]) from [" + std::string(table->name()->text()) + "]"));
+    }
+    // The same as text, for several rows sent at once (each giving its "_identity").
+    std::string insertSql(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
+    {
         const std::string name = table->name()->text();
         for (const auto& [column, type] : notNull(name)) {
             bool given = false;
@@ -242,9 +250,22 @@ protected:
             columns += (columns.empty() ? "[" : ", [") + column + "]";
             literals += (literals.empty() ? "" : ", ") + literal;
         }
-        other((isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
-              std::string("insert into [") + name + "] (" + columns + ") values (" + literals + ")");
-        return std::stoi(single("select max([_identity]) from [" + name + "]"));
+        return (isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
+            std::string("insert into [") + name + "] (" + columns + ") values (" + literals + ");\n";
+    }
+    // The first tick box of the side menus, or null.
+    qv::Tick* findTick() const
+    {
+        qv::Tick* found = nullptr;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (found == nullptr && (found = dynamic_cast<qv::Tick*>(each)) == nullptr)
+                if (qv::Glyph::Iterate* children = each->iterate())
+                    while (qv::Glyph* child = children->next())
+                        walk(child);
+        };
+        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+            walk(frame->body());
+        return found;
     }
 
     std::string databaseName;
