@@ -180,6 +180,7 @@ TEST_P(PreEnrolmentsServer, TheLinkStoresNothingForAChangedRowOrWithoutTheRight)
     EXPECT_EQ("", linkedEnrolment(changed));
     EXPECT_EQ(fix, fore());
 
+    EXPECT_NE(nullptr, findLink("Link to Enrolment"));
     viewtest::grantRights(*application, {schema::item::Entry_preEnrolment});
     fix->refresh();
     pump();
