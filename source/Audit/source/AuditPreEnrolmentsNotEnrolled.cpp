@@ -36,6 +36,18 @@ fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
     return fabrication::GridLinkRights::fromPermission(flags);
 }
 
+// "View %s", the grid's own action on the one selected row, then "Sort by".
+template <class Grid>
+void writeRowLinks(Grid& grid, fabrication::MenuWriter& writer, int viewRight, bool focused, int selectionState,
+                   int actionRight, const char* pattern, void (Grid::*action)(qv::Link*))
+{
+    grid.writeViewLink(writer, viewRight != 0, focused, selectionState, false);
+    writer.writeLink(actionRight != 0, true, false, com::String::formatted(pattern, grid.itemName().text()));
+    writer.linkAction().bind(&grid, action);
+    writer.setLinkEnabled(selectionState == 1 && focused);
+    grid.writeSortMenu(writer);
+}
+
 void openByName(fabrication::SimpleGridEntry& grid, const char* name, var::Identity* identity, com::Object* context)
 {
     PageArguments arguments;
@@ -102,11 +114,8 @@ void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::writeLinks(fabrication::M
                                                                   const fabrication::GridLinkRights& rights,
                                                                   bool focused, int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
-    writer.writeLink(rights.edit != 0, true, false, com::String::formatted("Fix %s", itemName().text()));
-    writer.linkAction().bind(this, &EnrolmentGrid::fixClicked);
-    writer.setLinkEnabled(selectionState == 1 && focused);
-    writeSortMenu(writer);
+    writeRowLinks(*this, writer, rights.view, focused, selectionState, rights.edit, "Fix %s",
+                  &EnrolmentGrid::fixClicked);
 }
 
 void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::fixClicked(qv::Link*)
@@ -179,13 +188,9 @@ void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::writeLinks(fabrication::Men
                                                                 const fabrication::GridLinkRights& rights, bool focused,
                                                                 int selectionState)
 {
-    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     // The link writes the pre-enrolment: the right that counts is the pre-enrolment's.
-    writer.writeLink(preEnrolmentEditRight() != 0, true, false,
-                     com::String::formatted("Link to %s", itemName().text()));
-    writer.linkAction().bind(this, &EnrolmentGrid::linkClicked);
-    writer.setLinkEnabled(selectionState == 1 && focused);
-    writeSortMenu(writer);
+    writeRowLinks(*this, writer, rights.view, focused, selectionState, preEnrolmentEditRight(), "Link to %s",
+                  &EnrolmentGrid::linkClicked);
 }
 
 void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::linkClicked(qv::Link*)
