@@ -36,6 +36,14 @@ fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
     return fabrication::GridLinkRights::fromPermission(flags);
 }
 
+// The grid's one selected row, opened; nothing when none or several are selected.
+void openSelected(fabrication::SimpleGridEntry& grid)
+{
+    com::Retained<var::Identity> identity = var::Identity::create(0);
+    if (grid.selectedIdentity(identity))
+        grid.openRecord(identity);
+}
+
 // "View %s", the grid's own action on the one selected row, then "Sort by".
 template <class Grid>
 void writeRowLinks(Grid& grid, fabrication::MenuWriter& writer, int viewRight, bool focused, int selectionState,
@@ -118,12 +126,7 @@ void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::writeLinks(fabrication::M
                   &EnrolmentGrid::fixClicked);
 }
 
-void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::fixClicked(qv::Link*)
-{
-    com::Retained<var::Identity> identity = var::Identity::create(0);
-    if (selectedIdentity(identity))
-        openRecord(identity);
-}
+void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::fixClicked(qv::Link*) { openSelected(*this); }
 
 void AuditPreEnrolmentsNotEnrolledPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
@@ -193,12 +196,7 @@ void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::writeLinks(fabrication::Men
                   &EnrolmentGrid::linkClicked);
 }
 
-void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::linkClicked(qv::Link*)
-{
-    com::Retained<var::Identity> identity = var::Identity::create(0);
-    if (selectedIdentity(identity))
-        openRecord(identity);
-}
+void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::linkClicked(qv::Link*) { openSelected(*this); }
 
 void FixPreEnrolmentsNotEnrolledPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
