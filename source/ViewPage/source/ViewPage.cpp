@@ -10,6 +10,7 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
+#include "entries/LinkNumber.h"
 #include "entries/Marker.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
@@ -200,13 +201,18 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
     if (!headerLoaded)
         return;
     fabrication::FormWriter form(writer, false);
-    auto fact = [&form](const char* heading, const odbc::Time& time, UserRefer& by) {
+    auto fact = [this, &form](const char* heading, const odbc::Time& time, UserRefer& by) {
         form.writeBoldLine(heading);
         form.writeLabelOnSide(0, "at", true);
         form.writeText(timeText(time));
-        if (!by.isNull()) {
-            form.writeLabelOnSide(0, "by", true);
-            form.writeReferValue(by);
+        if (by.isNull())
+            return;
+        form.writeLabelOnSide(0, "by", true);
+        form.writeValueLink(false, by);
+        qv::Link* link = nullptr;
+        if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
+            link->action().bind(this, &ViewPage::userClicked);
+            fabrication::setLinkNumber(link, by.identity());
         }
     };
     fact("Created", header.created.storage(), header.createdBy);
@@ -242,12 +248,15 @@ void ViewPage::writeArchivedToggle(fabrication::MenuWriter& writer, framework::M
 
 void ViewPage::archivedTicked(qv::Tick*)
 {
-    if (table == nullptr)
+    // Putting the tick back below tells the page again; that change is not the user's.
+    if (table == nullptr || _restoringTick)
         return;
     // The tick is greyed when the right is denied; a change that reaches here anyway (a right
     // withdrawn since the menu was written, a session ended) writes nothing.
     if (archiveRights() != 0) {
+        _restoringTick = true;
         archivedTick.setTicked(!header.archived.isNull());
+        _restoringTick = false;
         throw e::AccessDenied(com::String::formatted("Archive %s", table->name()->text()));
     }
     com::AutoreleaseScope scope;
@@ -262,6 +271,14 @@ void ViewPage::archivedTicked(qv::Tick*)
     record.save(transaction);
     transaction.commit();
     refresh();
+}
+
+void ViewPage::userClicked(qv::Link* sender)
+{
+    PageArguments arguments;
+    arguments.number = fabrication::linkNumber(sender);
+    if (arguments.number != 0)
+        startProcess(PageFactories::makeProcess("ViewUserPage", arguments));
 }
 
 // ---- Print menu ---------------------------------------------------------------------------------

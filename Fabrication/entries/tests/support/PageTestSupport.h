@@ -275,23 +275,9 @@ protected:
     std::vector<std::string> document() const { return shelltest::textLines(window()->document()); }
     qv::Body* menu(const std::string& heading) const { return shelltest::sideMenu(window(), heading); }
     // The lines of every side menu shown.
-    std::vector<std::string> menuLines() const
-    {
-        std::vector<std::string> lines;
-        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
-            for (const std::string& line : shelltest::textLines(frame->body()))
-                lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> menuLines() const { return shelltest::sideMenuLines(window()); }
     // The link of that text in the document or a side menu, or null.
-    qv::Link* findLink(const std::string& text) const
-    {
-        qv::Link* link = shelltest::findLink(window()->document(), text);
-        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); link == nullptr && frame != nullptr;
-             frame = frame->next())
-            link = shelltest::findLink(frame->body(), text);
-        return link;
-    }
+    qv::Link* findLink(const std::string& text) const { return shelltest::findWindowLink(window(), text); }
     void click(const std::string& text)
     {
         qv::Link* link = findLink(text);

@@ -153,6 +153,26 @@ inline std::vector<qv::Tick*> ticksIn(qv::Glyph* glyph)
     return found;
 }
 
+// The lines of every side menu a window shows, in order.
+inline std::vector<std::string> sideMenuLines(qv::PageWindow* window)
+{
+    std::vector<std::string> lines;
+    for (qv::MenuFrame* frame = window->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+        for (const std::string& line : textLines(frame->body()))
+            lines.push_back(line);
+    return lines;
+}
+
+// The link of that text in a window's document or one of its side menus, or null.
+inline qv::Link* findWindowLink(qv::PageWindow* window, const std::string& text)
+{
+    qv::Link* link = findLink(window->document(), text);
+    for (qv::MenuFrame* frame = window->pageManager()->firstFrame(); link == nullptr && frame != nullptr;
+         frame = frame->next())
+        link = findLink(frame->body(), text);
+    return link;
+}
+
 // The side menu of a window with that title, or null.
 inline qv::Body* sideMenu(qv::PageWindow* window, const std::string& heading)
 {

@@ -183,6 +183,8 @@ public:
     void pdfReportChosen(int version, com::Object* object);
     void reportItemChosen(int version, com::Object* object);
     void tabChosen(int value, com::Object* object);
+    // A creator or modifier in the Details menu: the user's view page.
+    void userClicked(qv::Link* sender);
 
     // ---- State ------------------------------------------------------------------------------
     bool archiveLoaded = false;
@@ -208,4 +210,5 @@ private:
 
     ViewPageTab* _currentTab = nullptr;
     framework::ModelOfChoiceItem* _archiveEntry = nullptr;
+    bool _restoringTick = false;
 };

@@ -1,13 +1,16 @@
 // Helpers of the view page and audit tests: the program's application object over the whole
-// schema, connected to a database of its own on a real server and drawing headless, with every
-// right allowed until a test denies some; rows written through the server's own client; and the
-// texts of the documents and menus the pages write.
+// schema, drawing headless, with every right allowed until a test denies some; on a server, a
+// database of the test's own with the schema made, rows written through the server's own client;
+// and a page window on a home page whose document and side menus a test reads as text.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,11 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
 #include "system/comProcess.h"
+#include "toolkit/qvMenuFrame.h"
+#include "toolkit/qvPageController.h"
+#include "toolkit/qvPageManager.h"
+#include "toolkit/qvPageWindow.h"
+#include "toolkit/qvTick.h"
 #include "ui/winDisplay.h"
 
 namespace viewtest {
@@ -71,24 +79,97 @@ inline void grantRights(Application& application, const std::vector<framework::M
     application.permissions().resolve({1}, items, rows);
 }
 
-// A database of the test's own on the server, with the whole schema, and the application
-// connected to it; windows are the headless system's.
-class ViewServerTest : public ::testing::TestWithParam<testsupport::Server> {
+// The application started over the shipped catalogue, headless, with a home page in a page
+// window; pages a test shows are pushed on the home page.
+template <class Base>
+class ViewFixture : public Base {
 protected:
     void SetUp() override
     {
-        auto system = std::make_unique<platform::HeadlessWindowSystem>(&com::Process::current()->loop());
+        auto system = std::make_unique<platform::HeadlessWindowSystem>(&process.loop());
         headless = system.get();
         platform::WindowSystem::install(std::move(system));
         win::Display::installServices();
         theme = std::make_unique<testing_support::TestTheme>();
-        databaseName = testsupport::uniqueDatabaseName("vanto_view");
-        testsupport::createDatabase(GetParam(), databaseName);
         application = std::make_unique<ViewApplication>();
-        application->connection = testsupport::connectionString(GetParam(), databaseName);
         try {
             com::AutoreleaseScope scope;
             application->initialize();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        grantRights(*application);
+    }
+    void TearDown() override
+    {
+        if (qv::PageWindow* shown = window(); shown != nullptr && shown->handle() != 0)
+            shown->destroy();
+        pump();
+        home.clear();
+        pump();
+        // What the test left autoreleased (commands among it) goes while the database is there.
+        processScope.pool()->drain();
+        application.reset();
+        platform::WindowSystem::install(nullptr);
+        theme->end();
+    }
+
+    // The loop until the injected input has all been routed.
+    void pump()
+    {
+        for (int round = 0; round < 1000; ++round) {
+            const bool waiting = headless != nullptr && headless->queuedInput() > 0;
+            testing_support::pumpMessages(process.loop());
+            if (!waiting)
+                break;
+        }
+    }
+    // Pushes the page on the home page (made with its window on the first call) and shows it.
+    void show(qv::Page* page)
+    {
+        if (!home) {
+            home.adopt(new shelltest::HomePage());
+            home->startToInteract();
+            pump();
+        }
+        home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
+        pump();
+    }
+    qv::PageController* controller() const { return home ? home->controller() : nullptr; }
+    qv::PageWindow* window() const { return controller() ? controller()->window() : nullptr; }
+    qv::Page* fore() const { return controller() ? controller()->shownPage() : nullptr; }
+    std::vector<std::string> document() const { return shelltest::textLines(window()->document()); }
+    // The lines of every side menu shown, in order.
+    std::vector<std::string> menuLines() const { return shelltest::sideMenuLines(window()); }
+    // The link of that text in the document or a side menu, or null.
+    qv::Link* findLink(const std::string& text) const { return shelltest::findWindowLink(window(), text); }
+
+    com::Process process;
+    com::AutoreleaseScope processScope;
+    apptest::PrivateHome privateHome;
+    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
+    platform::HeadlessWindowSystem* headless = nullptr;
+    std::unique_ptr<testing_support::TestTheme> theme;
+    std::unique_ptr<ViewApplication> application;
+    com::Retained<shelltest::HomePage> home;
+};
+
+using ViewDesk = ViewFixture<::testing::Test>;
+
+// A database of the test's own on the server, with the whole schema, and the application
+// connected to it.
+class ViewServerTest : public ViewFixture<::testing::TestWithParam<testsupport::Server>> {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        databaseName = testsupport::uniqueDatabaseName("vanto_view");
+        testsupport::createDatabase(GetParam(), databaseName);
+        application->connection = testsupport::connectionString(GetParam(), databaseName);
+        try {
+            com::AutoreleaseScope scope;
             com::UUID identity;
             com::Retained<odbc::SignOn> source;
             source.adopt(new odbc::SignOn(identity));
@@ -97,17 +178,12 @@ protected:
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().text();
         }
-        grantRights(*application);
     }
     void TearDown() override
     {
-        pump();
-        // What the test left autoreleased (commands among it) goes while the database is there.
-        processScope.pool()->drain();
-        application.reset();
-        platform::WindowSystem::install(nullptr);
-        theme->end();
-        testsupport::dropDatabase(GetParam(), databaseName);
+        ViewFixture::TearDown();
+        if (!databaseName.empty())
+            testsupport::dropDatabase(GetParam(), databaseName);
     }
 
     bool isMariaDB() const { return GetParam() == testsupport::Server::MariaDB; }
@@ -121,50 +197,87 @@ protected:
     }
     // SQL through the server's own client, as another user would run it; its output.
     std::string other(const std::string& sql) { return testsupport::runSql(GetParam(), databaseName, clientSql(sql)); }
-    // The first field of the first line of a select's output.
+    // The first field of the first line of a select's output, empty for NULL.
     std::string single(const std::string& sql)
     {
         std::string out = other(sql);
         std::string first = out.substr(0, out.find_first_of("\t|\n"));
         return first == "NULL" ? "" : first;
     }
-    // A new row of the table with the columns given (SQL literals), its creation and change
-    // times the server's now where the table keeps them; its identity.
-    int insert(framework::ModelOfTable* table, const std::vector<std::pair<std::string, std::string>>& values)
+    // A new row of the table with the columns given (SQL literals); every other column that may
+    // not be null takes a value of its type, and references are not checked, so that a test sets
+    // only what it looks at. Its identity.
+    int insert(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
+    {
+        other(insertSql(table, std::move(values)));
+        return std::stoi(single("select max([_identity]) from [" + std::string(table->name()->text()) + "]"));
+    }
+    // The same as text, for several rows sent at once (each giving its "_identity").
+    std::string insertSql(framework::ModelOfTable* table, std::vector<std::pair<std::string, std::string>> values)
     {
         const std::string name = table->name()->text();
-        std::string columns = "[_ordinal]", literals = "1";
-        for (framework::ModelOfTableField* stamp : {table->createdField(), table->modifiedField()})
-            if (stamp != nullptr) {
-                columns += ", [" + std::string(stamp->name()->text()) + "]";
-                literals += ", CURRENT_TIMESTAMP";
-            }
+        for (const auto& [column, type] : notNull(name)) {
+            bool given = false;
+            for (const auto& value : values)
+                given = given || value.first == column;
+            if (given)
+                continue;
+            std::string literal = "'v'";
+            if (type.find("int") != std::string::npos || type == "numeric" || type == "decimal")
+                literal = "1";
+            else if (type == "date")
+                literal = "'2020-01-01'";
+            else if (type.find("time") != std::string::npos)
+                literal = "CURRENT_TIMESTAMP";
+            values.emplace_back(column, literal);
+        }
+        std::string columns, literals;
         for (const auto& [column, literal] : values) {
-            columns += ", [" + column + "]";
-            literals += ", " + literal;
+            columns += (columns.empty() ? "[" : ", [") + column + "]";
+            literals += (literals.empty() ? "" : ", ") + literal;
         }
-        other("insert into [" + name + "] (" + columns + ") values (" + literals + ")");
-        return std::stoi(single("select max([_identity]) from [" + name + "]"));
+        return (isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") +
+            std::string("insert into [") + name + "] (" + columns + ") values (" + literals + ");\n";
     }
-    // The window's and the process's loops until the injected input has all been routed.
-    void pump()
+    // The first tick box of the side menus, or null.
+    qv::Tick* findTick() const
     {
-        for (int round = 0; round < 1000; ++round) {
-            const bool waiting = headless != nullptr && headless->queuedInput() > 0;
-            testing_support::pumpMessages(com::Process::current()->loop());
-            if (!waiting)
-                break;
-        }
+        qv::Tick* found = nullptr;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (found == nullptr && (found = dynamic_cast<qv::Tick*>(each)) == nullptr)
+                if (qv::Glyph::Iterate* children = each->iterate())
+                    while (qv::Glyph* child = children->next())
+                        walk(child);
+        };
+        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+            walk(frame->body());
+        return found;
     }
 
-    com::Process process;
-    com::AutoreleaseScope processScope;
-    apptest::PrivateHome home;
-    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
-    platform::HeadlessWindowSystem* headless = nullptr;
-    std::unique_ptr<testing_support::TestTheme> theme;
     std::string databaseName;
-    std::unique_ptr<ViewApplication> application;
+
+private:
+    // The columns of the table that may not be null, with their types, asked once a table.
+    const std::vector<std::pair<std::string, std::string>>& notNull(const std::string& table)
+    {
+        auto [at, isNew] = _notNull.try_emplace(table);
+        if (isNew) {
+            std::stringstream lines(testsupport::runSql(
+                GetParam(), databaseName,
+                "select column_name, data_type from information_schema.columns where " +
+                    (isMariaDB() ? "table_schema = '" + databaseName + "'" : std::string("table_schema = 'public'")) +
+                    " and table_name = '" + table + "' and is_nullable = 'NO' and column_name <> '_identity'"));
+            std::string line;
+            while (std::getline(lines, line)) {
+                const size_t split = line.find_first_of("\t|");
+                if (split != std::string::npos)
+                    at->second.emplace_back(line.substr(0, split), line.substr(split + 1));
+            }
+        }
+        return at->second;
+    }
+
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> _notNull;
 };
 
 }  // namespace viewtest
