@@ -11,6 +11,7 @@
 #include "Audit/AuditInvoiceNotPaid.h"
 #include "Audit/AuditLocadexOutOfDate.h"
 #include "Audit/AuditPersonNotUsed.h"
+#include "Audit/AuditPreEnrolmentsNotEnrolled.h"
 #include "Audit/AuditStatementNotIssued.h"
 #include "Audit/AuditStatementOfParticipationNotIssued.h"
 #include "Audit/AuditStudentNotEnrolled.h"
@@ -64,7 +65,7 @@ struct HomePage::Audits {
         : locadexOutOfDate(page), certificateAndNotCompleted(page), certificateNotIssued(page),
           closedEnrolmentWithActiveModules(page), enrolmentsWithNoModules(page), invoiceNotPaid(page),
           personNotUsed(page), statementNotIssued(page), statementOfParticipationNotIssued(page),
-          studentNotEnrolled(page), vetFeeHelpDoesNotMatchFunding(page), vsrDue(page)
+          studentNotEnrolled(page), preEnrolmentsNotEnrolled(page), vetFeeHelpDoesNotMatchFunding(page), vsrDue(page)
     {}
     AuditLocadexOutOfDate locadexOutOfDate;
     AuditCertificateAndNotCompleted certificateAndNotCompleted;
@@ -76,6 +77,7 @@ struct HomePage::Audits {
     AuditStatementNotIssued statementNotIssued;
     AuditStatementOfParticipationNotIssued statementOfParticipationNotIssued;
     AuditStudentNotEnrolled studentNotEnrolled;
+    AuditPreEnrolmentsNotEnrolled preEnrolmentsNotEnrolled;
     AuditVetFeeHelpDoesNotMatchFunding vetFeeHelpDoesNotMatchFunding;
     AuditVSRDue vsrDue;
 };
@@ -152,6 +154,7 @@ void HomePage::addAudits(AuditWriter& writer)
     writer.add(&_audits->statementNotIssued);
     if (policy.get(Policy::statementOfParticipation))
         writer.add(&_audits->statementOfParticipationNotIssued);
+    writer.add(&_audits->preEnrolmentsNotEnrolled);
     if (policy.get(Policy::vetFeeHelp))
         writer.add(&_audits->vetFeeHelpDoesNotMatchFunding);
     if (policy.get(Policy::invoiceDueSince) != 0)
