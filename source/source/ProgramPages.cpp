@@ -5,6 +5,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "odbc/odbcDatabase.h"
 
 void registerProgramPages()
 {
