@@ -27,66 +27,6 @@ using fabrication::Value;
 
 class RawRecordsServer : public SchemaServerTest {
 protected:
-    // A text of the identity's last digits that fits the column.
-    static std::string uniqueText(framework::ModelOfTableString* column, int identity)
-    {
-        std::string digits = std::to_string(identity);
-        size_t length = column && column->length() > 0 ? size_t(column->length()) : digits.size();
-        return digits.substr(digits.size() - std::min(length, digits.size()));
-    }
-
-    // Every stored column that may not be null and is still null takes a value of its kind; a
-    // reference takes a row of its own of the referred table, made beforehand. The test sets what
-    // it looks at itself.
-    void fillRequired(fabrication::ValueContainer& record)
-    {
-        for (fabrication::ValueContainer::Values::Iterate walk(&record); Value* value = walk.next();) {
-            framework::ModelOfTableField* field = value->model();
-            if (!field || field->nullable() || field->memory() || !value->isNull() ||
-                dynamic_cast<fabrication::ReferValueInChild*>(value))
-                continue;
-            if (auto* refer = dynamic_cast<fabrication::ReferValue*>(value)) {
-                // The row's own texts and references differ from every other row's, for the
-                // unique keys over them.
-                int identity = newIdentity();
-                std::vector<std::pair<std::string, std::string>> texts;
-                framework::ModelOfTable::Fields::Iterate fields(refer->referTable());
-                while (framework::ModelOfTableField* each = fields.next()) {
-                    framework::ModelOfTableString* string = nullptr;
-                    framework::ModelOfTableRefer* column = nullptr;
-                    framework::ModelOfTableChoice* choice = nullptr;
-                    if (derived(each) || each->nullable() || each->memory())
-                        continue;
-                    std::string name = text(each->name()->text());
-                    if (each->asString(string))
-                        texts.emplace_back(name, "'" + uniqueText(string, identity) + "'");
-                    else if (each->asRefer(column) || each->asChoice(choice))
-                        texts.emplace_back(name, std::to_string(identity));
-                }
-                insert(text(refer->referTable()->name()->text()), identity, texts);
-                refer->setIdentity(identity);
-            } else if (auto* flag = dynamic_cast<fabrication::BooleanValue*>(value)) {
-                flag->storage().set(0);
-            } else if (auto* number = dynamic_cast<fabrication::NumberValue*>(value)) {
-                number->storage().set(0);
-            } else if (auto* money = dynamic_cast<fabrication::MoneyValue*>(value)) {
-                money->storage().set(0);
-            } else if (auto* choice = dynamic_cast<fabrication::ChoiceValue*>(value)) {
-                choice->setItemNumber(1);
-            } else if (auto* code = dynamic_cast<fabrication::ClassificationValue*>(value)) {
-                code->set("@");
-            } else if (auto* date = dynamic_cast<fabrication::DateValue*>(value)) {
-                date->setMinimum();
-            } else if (auto* string = dynamic_cast<fabrication::StringValue*>(value)) {
-                framework::ModelOfTableString* model = nullptr;
-                field->asString(model);
-                string->set(uniqueText(model, newIdentity()).c_str());
-            }
-        }
-        if (!pending.empty())
-            flush();
-    }
-
     void save(fabrication::Record& record)
     {
         odbc::Transaction transaction(database->alterCommand());
@@ -173,7 +113,7 @@ TEST_P(RawRecordsServer, AStudentWritesNoPersonRow)
     student.person.set(unsaved);
     EXPECT_TRUE(student.person.isNull());
     student.person.setIdentity(person);
-    fillRequired(student);
+    fillWithRows(student);
     int persons = std::stoi(rows(clientSql("select count(*) from [Person]")).at(0).at(0));
     save(student);
     ASSERT_FALSE(student.isNew());
@@ -200,11 +140,11 @@ TEST_P(RawRecordsServer, AResetRecordInsertsTheNextRowWithItsOwnChildren)
         enrolment.reset();
         EXPECT_TRUE(enrolment.isNew());
         EXPECT_EQ(0, enrolment.funding.count());
-        fillRequired(enrolment);
+        fillWithRows(enrolment);
         enrolment.ecafId.set(("row " + std::to_string(row)).c_str());
         RawEnrolment::Funding* funding = nullptr;
         enrolment.funding.addNew(funding);
-        fillRequired(funding->record());
+        fillWithRows(funding->record());
         funding->type.setIdentity(fundingType);
         funding->bookingId.set(("booking " + std::to_string(row)).c_str());
         enrolment.save(transaction);
@@ -237,14 +177,14 @@ TEST_P(RawRecordsServer, AnEventWritesItsPresentPartsAndRemovesAnAbsentOne)
     RawEvent event;
     event.type.setItem(CHOICE(EventType, invoice));
     event.subject.set("Invoice");
-    fillRequired(event);
+    fillWithRows(event);
     event.invoice.setPresent(true);
-    fillRequired(event.invoice);
+    fillWithRows(event.invoice);
     event.invoice.reference.set("INV-1");
     for (int due = 0; due < 2; ++due) {
         RawEvent::Invoice::Due* added = nullptr;
         event.invoice.due.addNew(added);
-        fillRequired(added->record());
+        fillWithRows(added->record());
         added->amount.storage().set(1000 * (due + 1));
     }
     event.invoice.number.setPresent(true);
@@ -294,7 +234,7 @@ TEST_P(RawRecordsServer, APreloadedListWritesTheMarkedCodesOnly)
 {
     com::AutoreleaseScope scope;
     RawStudentAvetmiss avetmiss;
-    fillRequired(avetmiss);
+    fillWithRows(avetmiss);
     avetmiss.disability.preload();
     avetmiss.priorEducation.preload();
     ASSERT_GT(avetmiss.disability.count(), 2);

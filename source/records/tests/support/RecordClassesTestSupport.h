@@ -22,17 +22,25 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/FixedPointValues.h"
 #include "records/Record.h"
+#include "records/RecordChildren.h"
 #include "records/ReferValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
 #include "records/SummaryWriter.h"
 #include "records/Value.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 #include "toolkit/qvPara.h"
@@ -97,12 +105,14 @@ inline std::vector<framework::ModelOfTableRefer*> columnsReferringTo(framework::
 }
 
 // A reference column to the table: the schema's first, or, for a table nothing refers to yet, one
-// of a table of the tests' own beside the schema (not in its list), kept for the program.
-inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* table)
+// of a table of the tests' own beside the schema (not in its list), kept for the program. Asked
+// for an unrestricted one, it passes by the schema's columns whose restriction ties them to other
+// values of their row, which a bare record does not hold.
+inline framework::ModelOfTableRefer* referenceColumnTo(framework::ModelOfTable* table, bool unrestricted = false)
 {
-    std::vector<framework::ModelOfTableRefer*> columns = columnsReferringTo(table);
-    if (!columns.empty())
-        return columns.front();
+    for (framework::ModelOfTableRefer* column : columnsReferringTo(table))
+        if (!unrestricted || column->restrictField() == nullptr)
+            return column;
     static std::map<framework::ModelOfTable*, com::Retained<framework::ModelOfTable>> holders;
     com::Retained<framework::ModelOfTable>& holder = holders[table];
     if (!holder) {
@@ -332,6 +342,65 @@ protected:
             GetParam(), databaseName,
             (isMariaDB() ? "set foreign_key_checks = 0;\n" : "set session_replication_role = replica;\n") + pending);
         pending.clear();
+    }
+    // A text of the identity's last digits that fits the column.
+    static std::string uniqueText(framework::ModelOfTableString* column, int identity)
+    {
+        std::string digits = std::to_string(identity);
+        size_t length = column && column->length() > 0 ? size_t(column->length()) : digits.size();
+        return digits.substr(digits.size() - std::min(length, digits.size()));
+    }
+
+    // Every stored column that may not be null and is still null takes a value of its kind; a
+    // reference takes a row of its own of the referred table, made beforehand. The test sets what
+    // it looks at itself.
+    void fillWithRows(fabrication::ValueContainer& record)
+    {
+        for (fabrication::ValueContainer::Values::Iterate walk(&record); fabrication::Value* value = walk.next();) {
+            framework::ModelOfTableField* field = value->model();
+            if (!field || field->nullable() || field->memory() || !value->isNull() ||
+                dynamic_cast<fabrication::ReferValueInChild*>(value))
+                continue;
+            if (auto* refer = dynamic_cast<fabrication::ReferValue*>(value)) {
+                // The row's own texts and references differ from every other row's, for the
+                // unique keys over them.
+                int identity = newIdentity();
+                std::vector<std::pair<std::string, std::string>> texts;
+                framework::ModelOfTable::Fields::Iterate fields(refer->referTable());
+                while (framework::ModelOfTableField* each = fields.next()) {
+                    framework::ModelOfTableString* string = nullptr;
+                    framework::ModelOfTableRefer* column = nullptr;
+                    framework::ModelOfTableChoice* choice = nullptr;
+                    if (derived(each) || each->nullable() || each->memory())
+                        continue;
+                    std::string name = text(each->name()->text());
+                    if (each->asString(string))
+                        texts.emplace_back(name, "'" + uniqueText(string, identity) + "'");
+                    else if (each->asRefer(column) || each->asChoice(choice))
+                        texts.emplace_back(name, std::to_string(identity));
+                }
+                insert(text(refer->referTable()->name()->text()), identity, texts);
+                refer->setIdentity(identity);
+            } else if (auto* flag = dynamic_cast<fabrication::BooleanValue*>(value)) {
+                flag->storage().set(0);
+            } else if (auto* number = dynamic_cast<fabrication::NumberValue*>(value)) {
+                number->storage().set(0);
+            } else if (auto* money = dynamic_cast<fabrication::MoneyValue*>(value)) {
+                money->storage().set(0);
+            } else if (auto* choice = dynamic_cast<fabrication::ChoiceValue*>(value)) {
+                choice->setItemNumber(1);
+            } else if (auto* code = dynamic_cast<fabrication::ClassificationValue*>(value)) {
+                code->set("@");
+            } else if (auto* date = dynamic_cast<fabrication::DateValue*>(value)) {
+                date->setMinimum();
+            } else if (auto* string = dynamic_cast<fabrication::StringValue*>(value)) {
+                framework::ModelOfTableString* model = nullptr;
+                field->asString(model);
+                string->set(uniqueText(model, newIdentity()).c_str());
+            }
+        }
+        if (!pending.empty())
+            flush();
     }
 
     com::Process process;
