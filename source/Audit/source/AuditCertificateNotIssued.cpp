@@ -5,23 +5,13 @@
 
 AuditCertificateNotIssuedQuery::AuditCertificateNotIssuedQuery()
     : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
-      levelOfEducation(course, schema::column::Course_levelOfEducation), status(*this, schema::column::Enrolment_status)
+      levelOfEducation(course, schema::column::Course_levelOfEducation),
+      status(*this, schema::column::Enrolment_status), rules(*this, status, levelOfEducation)
 {}
 
 AuditCertificateNotIssuedQuery::~AuditCertificateNotIssuedQuery() = default;
 
-void AuditCertificateNotIssuedQuery::applyConditions()
-{
-    clear();
-    addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
-    // A course without a level matches no list: its column is null.
-    addClassificationNotIn4(levelOfEducation, com::String("912"), com::String("991"), com::String("992"),
-                            com::String("999"));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, certificate));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, awardDeferred));
-}
+void AuditCertificateNotIssuedQuery::applyConditions() { rules.where(MissingCertificate); }
 
 AuditCertificateNotIssued::AuditCertificateNotIssued(qv::Page* page) : Audit(page) {}
 

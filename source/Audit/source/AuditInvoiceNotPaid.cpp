@@ -63,11 +63,12 @@ void AuditInvoiceNotPaidQuery::applyConditions(bool byEmployer)
     addChoiceEquals(type, CHOICE(EventType, invoice));
     addBooleanEquals(employerInvoiced, byEmployer);
     addMoneyCompare(total, 1, 0);
-    // Nothing paid yet, or less than the total.
-    open(false);
+    // Nothing paid yet, or less than the total (the brackets are the Where's: a query's own close
+    // ends its selection).
+    Where::open(false);
     addSubQueryNotExists(installments);
     addMoneySumOfCompare(paid, 3, total);
-    close();
+    Where::close();
 }
 
 std::int32_t AuditInvoiceNotPaidQuery::due() const

@@ -5,21 +5,13 @@
 
 AuditStatementOfParticipationNotIssuedQuery::AuditStatementOfParticipationNotIssuedQuery()
     : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
-      levelOfEducation(course, schema::column::Course_levelOfEducation), status(*this, schema::column::Enrolment_status)
+      levelOfEducation(course, schema::column::Course_levelOfEducation),
+      status(*this, schema::column::Enrolment_status), rules(*this, status, levelOfEducation)
 {}
 
 AuditStatementOfParticipationNotIssuedQuery::~AuditStatementOfParticipationNotIssuedQuery() = default;
 
-void AuditStatementOfParticipationNotIssuedQuery::applyConditions()
-{
-    clear();
-    addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
-    addClassificationEquals(levelOfEducation, com::String("912"));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, statementOfParticipation));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, awardDeferred));
-}
+void AuditStatementOfParticipationNotIssuedQuery::applyConditions() { rules.where(MissingParticipation); }
 
 AuditStatementOfParticipationNotIssued::AuditStatementOfParticipationNotIssued(qv::Page* page) : Audit(page) {}
 

@@ -18,16 +18,17 @@ AuditVetFeeHelpDoesNotMatchFundingQuery::~AuditVetFeeHelpDoesNotMatchFundingQuer
 void AuditVetFeeHelpDoesNotMatchFundingQuery::applyConditions()
 {
     clear();
-    open(false);
-    open(true);
+    // The brackets are the Where's: a query's own close ends its selection.
+    Where::open(false);
+    Where::open(true);
     addBooleanEquals(vetFeeHelp, true);
     addBooleanEquals(fundingTypeVetFeeHelp, false);
-    close();
-    open(true);
+    Where::close();
+    Where::open(true);
     addBooleanEquals(vetFeeHelp, false);
     addBooleanEquals(fundingTypeVetFeeHelp, true);
-    close();
-    close();
+    Where::close();
+    Where::close();
 }
 
 AuditVetFeeHelpDoesNotMatchFunding::AuditVetFeeHelpDoesNotMatchFunding(qv::Page* page) : Audit(page) {}
