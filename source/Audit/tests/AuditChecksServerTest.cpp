@@ -128,6 +128,87 @@ TEST_P(AuditChecksServer, EachCheckCountsItsRowsOfTheFixture)
     EXPECT_EQ(expected, lines);
 }
 
+TEST_P(AuditChecksServer, ALineIsGreyedByTheViewRightOfTheEntryItsPageLists)
+{
+    AUDIT_TRACED(writeFixture());
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, enrolment), 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    world->application.grant(rows);
+    qv::Page* owner = home;
+    AuditPersonNotUsed persons(owner);
+    AuditEnrolmentsWithNoModules noModules(owner);
+    AuditStatementNotIssued statements(owner);
+    std::vector<std::string> cells;
+    AUDIT_TRACED(cells = findings({&persons, &noModules, &statements}));
+    const std::vector<std::string> expected = {"People that are not a Student, Contact, Trainer or User",
+                                               "People:",
+                                               "[1 Person]",
+                                               "Enrolments with no Modules",
+                                               "Enrolments:",
+                                               "1 Enrolment",
+                                               "Statement of Attainments not issued",
+                                               "Enrolments:",
+                                               "2 Completed Successfully",
+                                               "Enrolments:",
+                                               "1 Cancelled"};
+    EXPECT_EQ(expected, cells);
+}
+
+// The rows of a list page that hold the text.
+int rowsHolding(const std::vector<std::string>& lines, const std::string& text)
+{
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+TEST_P(AuditChecksServer, EachListPageShowsTheRowsItsCheckCounted)
+{
+    AUDIT_TRACED(writeFixture());
+    qv::Page* owner = home;
+    AuditStatementNotIssued statements(owner);
+    AUDIT_TRACED(findings({&statements}));
+    // The count line opens the variant it counted.
+    click("1 Cancelled");
+    auto* cancelled = dynamic_cast<AuditStatementNotIssuedPage*>(fore());
+    ASSERT_NE(nullptr, cancelled);
+    EXPECT_FALSE(cancelled->completed());
+    std::vector<std::string> lines = document();
+    EXPECT_EQ(1, rowsHolding(lines, "Enrolments that have Cancelled"));
+    EXPECT_EQ(1, rowsHolding(lines, "S13"));
+    EXPECT_EQ(0, rowsHolding(lines, "S14"));
+
+    show(AuditStatementNotIssuedPage::create(true));
+    lines = document();
+    EXPECT_EQ(1, rowsHolding(lines, "S10"));
+    EXPECT_EQ(1, rowsHolding(lines, "S11"));
+    EXPECT_EQ(0, rowsHolding(lines, "S12"));
+
+    // Three proposed modules, one row.
+    show(AuditClosedEnrolmentWithActiveModulesPage::create());
+    EXPECT_EQ(1, rowsHolding(document(), "S07"));
+
+    show(AuditVetFeeHelpDoesNotMatchFundingPage::create());
+    lines = document();
+    EXPECT_EQ(2, rowsHolding(lines, "S17"));
+    EXPECT_EQ(0, rowsHolding(lines, "S18"));
+
+    show(AuditCertificateNotIssuedPage::create());
+    lines = document();
+    EXPECT_EQ(1, rowsHolding(lines, "S01"));
+    EXPECT_EQ(0, rowsHolding(lines, "S03") + rowsHolding(lines, "S04"));
+
+    // The archived student waits behind the grid's own option.
+    com::Retained<AuditStudentNotEnrolledPage> students = AuditStudentNotEnrolledPage::create();
+    show(students);
+    EXPECT_EQ(1, rowsHolding(document(), "S20"));
+    EXPECT_EQ(0, rowsHolding(document(), "S21"));
+    students->grid.setArchivedTicked(true);
+    students->refresh();
+    pump();
+    EXPECT_EQ(1, rowsHolding(document(), "S21"));
+}
+
 }  // namespace
 
 AUDIT_ON_BOTH_SERVERS(AuditChecksServer);

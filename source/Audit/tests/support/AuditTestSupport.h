@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -465,13 +467,13 @@ protected:
             quoted("person") + " from " + quoted("User") + " union select " + quoted("person") + " from " +
             quoted("Contact") + " union select " + quoted("person") + " from " + quoted("Trainer") + ");\n";
         testsupport::runSql(GetParam(), world->databaseName, sql);
-        world->madeRows.erase(schema::table::Student);
-        world->madeRows.erase(schema::table::Enrolment);
-        world->madeRows.erase(schema::table::Event);
-        world->madeRows.erase(schema::table::Person);
-        world->madeRows.erase(schema::table::Course);
-        world->madeRows.erase(schema::table::Mark);
-        world->madeRows.erase(schema::table::FundingType);
+        // The made rows of the emptied tables are gone too.
+        for (auto made = world->madeRows.begin(); made != world->madeRows.end();) {
+            const std::string name = made->first->name()->text();
+            const bool emptied = name == "Person" ||
+                std::any_of(std::begin(tables), std::end(tables), [&](const char* table) { return name == table; });
+            made = emptied ? world->madeRows.erase(made) : std::next(made);
+        }
     }
     std::string quoted(const std::string& name) const { return isMariaDB() ? "`" + name + "`" : "\"" + name + "\""; }
 
