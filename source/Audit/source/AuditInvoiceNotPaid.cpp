@@ -124,12 +124,7 @@ void AuditInvoiceNotPaid::open(qv::Page* page, qv::Link* link)
 AuditInvoiceNotPaidPage::EnrolmentQuery::EnrolmentQuery()
     : course(*this, schema::column::Enrolment_course), numberRow(invoice, schema::column::InvoiceNumber_invoice),
       number(numberRow, schema::column::InvoiceNumber_number), reference(invoice, schema::column::Invoice_reference),
-      student(*this, schema::column::Enrolment_student),
-      byDate(*this, com::String("{Event.date}"), com::Atom::intern("date")), byDateTerm(byDate, date),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      student(*this, schema::column::Enrolment_student), sorts(*this, date, "{Event.date}", "date", student)
 {}
 
 AuditInvoiceNotPaidPage::EnrolmentQuery::~EnrolmentQuery() = default;

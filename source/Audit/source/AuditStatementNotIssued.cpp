@@ -57,12 +57,7 @@ AuditStatementNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
       usiRow(student, schema::column::UniqueStudentIdentifier_student),
       usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditStatementNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;

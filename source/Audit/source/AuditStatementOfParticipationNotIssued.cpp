@@ -17,14 +17,8 @@ AuditStatementOfParticipationNotIssued::AuditStatementOfParticipationNotIssued(q
 
 void AuditStatementOfParticipationNotIssued::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", nullptr,
-                        "%d {EnrolmentStatus.completedSuccessfully}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", nullptr, "%d {EnrolmentStatus.completedSuccessfully}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditStatementOfParticipationNotIssued::open(qv::Page* page, qv::Link*)
@@ -35,12 +29,7 @@ void AuditStatementOfParticipationNotIssued::open(qv::Page* page, qv::Link*)
 AuditStatementOfParticipationNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
     : completionDate(*this, schema::column::Enrolment_completionDate),
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditStatementOfParticipationNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;

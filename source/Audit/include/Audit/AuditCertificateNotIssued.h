@@ -52,12 +52,7 @@ public:
         StudentRefer student;
         fabrication::ReverseValue usiRow;
         fabrication::StringValue usi;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:

@@ -49,12 +49,7 @@ public:
         fabrication::DateValue completionDate;
         fabrication::DateValue enrolmentDate;
         StudentRefer student;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:
