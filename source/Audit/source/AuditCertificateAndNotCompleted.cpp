@@ -7,12 +7,7 @@ AuditCertificateAndNotCompletedQuery::AuditCertificateAndNotCompletedQuery()
     : Query(schema::table::Enrolment), commencementDate(*this, schema::column::Enrolment_commencementDate),
       course(*this, schema::column::Enrolment_course), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
       status(*this, schema::column::Enrolment_status), student(*this, schema::column::Enrolment_student),
-      byCommencementDate(*this, com::String("{Enrolment.commencementDate}"), com::Atom::intern("commencementDate")),
-      byCommencementDateTerm(byCommencementDate, commencementDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, commencementDate, "{Enrolment.commencementDate}", "commencementDate", student)
 {}
 
 AuditCertificateAndNotCompletedQuery::~AuditCertificateAndNotCompletedQuery() = default;
@@ -28,13 +23,8 @@ AuditCertificateAndNotCompleted::AuditCertificateAndNotCompleted(qv::Page* page)
 
 void AuditCertificateAndNotCompleted::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditCertificateAndNotCompleted::open(qv::Page* page, qv::Link*)

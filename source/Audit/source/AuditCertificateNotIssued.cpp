@@ -5,36 +5,20 @@
 
 AuditCertificateNotIssuedQuery::AuditCertificateNotIssuedQuery()
     : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
-      levelOfEducation(course, schema::column::Course_levelOfEducation), status(*this, schema::column::Enrolment_status)
+      levelOfEducation(course, schema::column::Course_levelOfEducation),
+      status(*this, schema::column::Enrolment_status), rules(*this, status, levelOfEducation)
 {}
 
 AuditCertificateNotIssuedQuery::~AuditCertificateNotIssuedQuery() = default;
 
-void AuditCertificateNotIssuedQuery::applyConditions()
-{
-    clear();
-    addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
-    // A course without a level matches no list: its column is null.
-    addClassificationNotIn4(levelOfEducation, com::String("912"), com::String("991"), com::String("992"),
-                            com::String("999"));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, certificate));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, awardDeferred));
-}
+void AuditCertificateNotIssuedQuery::applyConditions() { rules.where(MissingCertificate); }
 
 AuditCertificateNotIssued::AuditCertificateNotIssued(qv::Page* page) : Audit(page) {}
 
 void AuditCertificateNotIssued::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", nullptr,
-                        "%d {EnrolmentStatus.completedSuccessfully}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", nullptr, "%d {EnrolmentStatus.completedSuccessfully}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditCertificateNotIssued::open(qv::Page* page, qv::Link*)
@@ -47,12 +31,7 @@ AuditCertificateNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
       usiRow(student, schema::column::UniqueStudentIdentifier_student),
       usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditCertificateNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;

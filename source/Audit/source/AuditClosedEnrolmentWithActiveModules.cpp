@@ -40,12 +40,7 @@ AuditClosedEnrolmentWithActiveModulesPage::EnrolmentQuery::EnrolmentQuery()
     : Query(schema::table::Enrolment), completionDate(*this, schema::column::Enrolment_completionDate),
       course(*this, schema::column::Enrolment_course), status(*this, schema::column::Enrolment_status),
       student(*this, schema::column::Enrolment_student),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditClosedEnrolmentWithActiveModulesPage::EnrolmentQuery::~EnrolmentQuery() = default;

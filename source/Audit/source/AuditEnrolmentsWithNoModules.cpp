@@ -20,13 +20,8 @@ AuditEnrolmentsWithNoModules::AuditEnrolmentsWithNoModules(qv::Page* page) : Aud
 
 void AuditEnrolmentsWithNoModules::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditEnrolmentsWithNoModules::open(qv::Page* page, qv::Link*)
@@ -37,12 +32,7 @@ void AuditEnrolmentsWithNoModules::open(qv::Page* page, qv::Link*)
 AuditEnrolmentsWithNoModulesPage::EnrolmentQuery::EnrolmentQuery()
     : course(*this, schema::column::Enrolment_course), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
       student(*this, schema::column::Enrolment_student),
-      byEnrolmentDate(*this, com::String("{Enrolment.enrolmentDate}"), com::Atom::intern("enrolmentDate")),
-      byEnrolmentDateTerm(byEnrolmentDate, enrolmentDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, enrolmentDate, "{Enrolment.enrolmentDate}", "enrolmentDate", student)
 {}
 
 AuditEnrolmentsWithNoModulesPage::EnrolmentQuery::~EnrolmentQuery() = default;

@@ -63,11 +63,12 @@ void AuditInvoiceNotPaidQuery::applyConditions(bool byEmployer)
     addChoiceEquals(type, CHOICE(EventType, invoice));
     addBooleanEquals(employerInvoiced, byEmployer);
     addMoneyCompare(total, 1, 0);
-    // Nothing paid yet, or less than the total.
-    open(false);
+    // Nothing paid yet, or less than the total (the brackets are the Where's: a query's own close
+    // ends its selection).
+    Where::open(false);
     addSubQueryNotExists(installments);
     addMoneySumOfCompare(paid, 3, total);
-    close();
+    Where::close();
 }
 
 std::int32_t AuditInvoiceNotPaidQuery::due() const
@@ -123,12 +124,7 @@ void AuditInvoiceNotPaid::open(qv::Page* page, qv::Link* link)
 AuditInvoiceNotPaidPage::EnrolmentQuery::EnrolmentQuery()
     : course(*this, schema::column::Enrolment_course), numberRow(invoice, schema::column::InvoiceNumber_invoice),
       number(numberRow, schema::column::InvoiceNumber_number), reference(invoice, schema::column::Invoice_reference),
-      student(*this, schema::column::Enrolment_student),
-      byDate(*this, com::String("{Event.date}"), com::Atom::intern("date")), byDateTerm(byDate, date),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      student(*this, schema::column::Enrolment_student), sorts(*this, date, "{Event.date}", "date", student)
 {}
 
 AuditInvoiceNotPaidPage::EnrolmentQuery::~EnrolmentQuery() = default;

@@ -51,6 +51,15 @@ com::Clock today()
 
 }  // namespace audit
 
+AuditEnrolmentSorts::AuditEnrolmentSorts(fabrication::Query& query, fabrication::Value& date, const char* dateTitle,
+                                         const char* dateKey, StudentRefer& student)
+    : byDate(query, com::String(dateTitle), com::Atom::intern(dateKey)), byDateTerm(byDate, date),
+      byIdentifier(query, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byIdentifierTerm(byIdentifier, student.identifier),
+      byName(query, com::String("{Student.name}"), com::Atom::intern("name")),
+      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+{}
+
 AuditEnrolmentGrid::AuditEnrolmentGrid(fabrication::EntryContainer& page, fabrication::Query& query, bool deferredLink)
     : SimpleGridEntry(page, com::String("{Enrolment}"), query, audit::gridRights(CHOICE(Entry, enrolment)), 1, 0),
       _deferredLink(deferredLink)

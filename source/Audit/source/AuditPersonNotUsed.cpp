@@ -28,13 +28,7 @@ AuditPersonNotUsed::AuditPersonNotUsed(qv::Page* page) : Audit(page) {}
 
 void AuditPersonNotUsed::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Person|s}", "1 {Person}", "%d {Person|s}",
-                        audit::entryRights(CHOICE(Entry, user)).view);
+    audit::runCount(writer, _query, Heading, "{Person|s}", "1 {Person}", "%d {Person|s}", CHOICE(Entry, user));
 }
 
 void AuditPersonNotUsed::open(qv::Page* page, qv::Link*) { page->pushPage(AuditPersonNotUsedPage::create()); }

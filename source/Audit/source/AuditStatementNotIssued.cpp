@@ -5,55 +5,17 @@
 #include "schema/Localize.h"
 #include "toolkit/qvPage.h"
 
-AuditStatementNotIssuedQuery::Events::Events(fabrication::ValueContainer& container)
-    : SubQuery(container, schema::column::Event_enrolment), type(*this, schema::column::Event_type),
-      statement(*this, schema::column::StatementOfAttainment_event),
-      isInterim(statement, schema::column::StatementOfAttainment_isInterim)
-{}
-
-AuditStatementNotIssuedQuery::Events::~Events() = default;
-
-AuditStatementNotIssuedQuery::Modules::Modules(fabrication::ValueContainer& container)
-    : SubQuery(container, schema::column::ModuleEnrolment_enrolment),
-      status(*this, schema::column::ModuleEnrolment_status), mark(*this, schema::column::ModuleEnrolment_mark),
-      isSuccess(mark, schema::column::Mark_isSuccess)
-{}
-
-AuditStatementNotIssuedQuery::Modules::~Modules() = default;
-
 AuditStatementNotIssuedQuery::AuditStatementNotIssuedQuery()
     : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
       levelOfEducation(course, schema::column::Course_levelOfEducation),
-      status(*this, schema::column::Enrolment_status), events(*this), modules(*this)
+      status(*this, schema::column::Enrolment_status), rules(*this, status, levelOfEducation)
 {}
 
 AuditStatementNotIssuedQuery::~AuditStatementNotIssuedQuery() = default;
 
 void AuditStatementNotIssuedQuery::applyConditions(bool completed)
 {
-    clear();
-    events.clear();
-    modules.clear();
-    if (completed) {
-        addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
-        addClassificationIn2(levelOfEducation, com::String("991"), com::String("992"));
-    } else {
-        addChoiceIn2(status, CHOICE(EnrolmentStatus, completedUnsuccessfully), CHOICE(EnrolmentStatus, cancelled));
-        addClassificationNotIn2(levelOfEducation, com::String("912"), com::String("999"));
-        modules.addBooleanEquals(modules.isSuccess, true);
-        modules.addChoiceEquals(modules.status, CHOICE(ModuleEnrolmentStatus, assessed));
-        addSubQueryExists(modules);
-    }
-    // An interim statement is not the award: only a statement without its row, or with the row
-    // not marked interim, counts as issued.
-    events.addChoiceEquals(events.type, CHOICE(EventType, statementOfAttainment));
-    events.open(false);
-    events.addNull(events.isInterim);
-    events.addBooleanEquals(events.isInterim, false);
-    events.close();
-    addSubQueryNotExists(events);
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, awardDeferred));
+    rules.where(completed ? MissingStatement : MissingCancelledStatement);
 }
 
 AuditStatementNotIssued::AuditStatementNotIssued(qv::Page* page) : Audit(page) {}
@@ -95,12 +57,7 @@ AuditStatementNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
       usiRow(student, schema::column::UniqueStudentIdentifier_student),
       usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditStatementNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;

@@ -5,34 +5,20 @@
 
 AuditStatementOfParticipationNotIssuedQuery::AuditStatementOfParticipationNotIssuedQuery()
     : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
-      levelOfEducation(course, schema::column::Course_levelOfEducation), status(*this, schema::column::Enrolment_status)
+      levelOfEducation(course, schema::column::Course_levelOfEducation),
+      status(*this, schema::column::Enrolment_status), rules(*this, status, levelOfEducation)
 {}
 
 AuditStatementOfParticipationNotIssuedQuery::~AuditStatementOfParticipationNotIssuedQuery() = default;
 
-void AuditStatementOfParticipationNotIssuedQuery::applyConditions()
-{
-    clear();
-    addChoiceEquals(status, CHOICE(EnrolmentStatus, completedSuccessfully));
-    addClassificationEquals(levelOfEducation, com::String("912"));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, statementOfParticipation));
-    addNotExistsChoiceEquals(schema::column::Event_enrolment, schema::column::Event_type,
-                             CHOICE(EventType, awardDeferred));
-}
+void AuditStatementOfParticipationNotIssuedQuery::applyConditions() { rules.where(MissingParticipation); }
 
 AuditStatementOfParticipationNotIssued::AuditStatementOfParticipationNotIssued(qv::Page* page) : Audit(page) {}
 
 void AuditStatementOfParticipationNotIssued::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", nullptr,
-                        "%d {EnrolmentStatus.completedSuccessfully}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", nullptr, "%d {EnrolmentStatus.completedSuccessfully}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditStatementOfParticipationNotIssued::open(qv::Page* page, qv::Link*)
@@ -43,12 +29,7 @@ void AuditStatementOfParticipationNotIssued::open(qv::Page* page, qv::Link*)
 AuditStatementOfParticipationNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
     : completionDate(*this, schema::column::Enrolment_completionDate),
       enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
-      byCompletionDate(*this, com::String("{Enrolment.completionDate}"), com::Atom::intern("completionDate")),
-      byCompletionDateTerm(byCompletionDate, completionDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
 {}
 
 AuditStatementOfParticipationNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;

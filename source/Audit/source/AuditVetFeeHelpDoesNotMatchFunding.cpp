@@ -18,29 +18,25 @@ AuditVetFeeHelpDoesNotMatchFundingQuery::~AuditVetFeeHelpDoesNotMatchFundingQuer
 void AuditVetFeeHelpDoesNotMatchFundingQuery::applyConditions()
 {
     clear();
-    open(false);
-    open(true);
+    // The brackets are the Where's: a query's own close ends its selection.
+    Where::open(false);
+    Where::open(true);
     addBooleanEquals(vetFeeHelp, true);
     addBooleanEquals(fundingTypeVetFeeHelp, false);
-    close();
-    open(true);
+    Where::close();
+    Where::open(true);
     addBooleanEquals(vetFeeHelp, false);
     addBooleanEquals(fundingTypeVetFeeHelp, true);
-    close();
-    close();
+    Where::close();
+    Where::close();
 }
 
 AuditVetFeeHelpDoesNotMatchFunding::AuditVetFeeHelpDoesNotMatchFunding(qv::Page* page) : Audit(page) {}
 
 void AuditVetFeeHelpDoesNotMatchFunding::run(AuditWriter& writer)
 {
-    if (writer.isCollecting()) {
-        _query.applyConditions();
-        _query.writeCount(writer, false);
-        return;
-    }
-    audit::writeFinding(writer, _query.readCount(writer), Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
-                        audit::entryRights(CHOICE(Entry, enrolment)).view);
+    audit::runCount(writer, _query, Heading, "{Enrolment|s}", "1 {Enrolment}", "%d {Enrolment|s}",
+                    CHOICE(Entry, enrolment));
 }
 
 void AuditVetFeeHelpDoesNotMatchFunding::open(qv::Page* page, qv::Link*)
@@ -51,12 +47,7 @@ void AuditVetFeeHelpDoesNotMatchFunding::open(qv::Page* page, qv::Link*)
 AuditVetFeeHelpDoesNotMatchFundingPage::EnrolmentQuery::EnrolmentQuery()
     : course(*this, schema::column::Enrolment_course), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
       student(*this, schema::column::Enrolment_student),
-      byEnrolmentDate(*this, com::String("{Enrolment.enrolmentDate}"), com::Atom::intern("enrolmentDate")),
-      byEnrolmentDateTerm(byEnrolmentDate, enrolmentDate),
-      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
-      byIdentifierTerm(byIdentifier, student.identifier),
-      byName(*this, com::String("{Student.name}"), com::Atom::intern("name")),
-      byNameTerm(byName, student.person.name.family, student.person.name.given, student.person.name.middle)
+      sorts(*this, enrolmentDate, "{Enrolment.enrolmentDate}", "enrolmentDate", student)
 {}
 
 AuditVetFeeHelpDoesNotMatchFundingPage::EnrolmentQuery::~EnrolmentQuery() = default;

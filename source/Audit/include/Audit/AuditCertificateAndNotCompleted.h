@@ -21,12 +21,7 @@ public:
     fabrication::DateValue enrolmentDate;
     fabrication::ChoiceValue status;
     StudentRefer student;
-    fabrication::Sort byCommencementDate;
-    fabrication::SortBy byCommencementDateTerm;
-    fabrication::Sort byIdentifier;
-    fabrication::SortBy byIdentifierTerm;
-    fabrication::Sort byName;
-    fabrication::SortByNames byNameTerm;
+    AuditEnrolmentSorts sorts;
 };
 
 class AuditCertificateAndNotCompleted : public Audit {

@@ -2,6 +2,7 @@
 // certificate nor an award deferred event.
 #pragma once
 
+#include "Application/MissingAwards.h"
 #include "Audit/Audit.h"
 #include "Audit/AuditLists.h"
 #include "recordclasses/References.h"
@@ -22,6 +23,8 @@ public:
     CourseRefer course;
     fabrication::ClassificationValue levelOfEducation;
     fabrication::ChoiceValue status;
+    // The rules the certificate deferral command keeps too.
+    MissingAwardRules rules;
 };
 
 class AuditCertificateNotIssued : public Audit {
@@ -49,12 +52,7 @@ public:
         StudentRefer student;
         fabrication::ReverseValue usiRow;
         fabrication::StringValue usi;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:

@@ -41,12 +41,7 @@ public:
         CourseRefer course;
         fabrication::ChoiceValue status;
         StudentRefer student;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:

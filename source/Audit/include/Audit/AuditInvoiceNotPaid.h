@@ -78,12 +78,7 @@ public:
         fabrication::IdentifierValue number;
         fabrication::StringValue reference;
         StudentRefer student;
-        fabrication::Sort byDate;
-        fabrication::SortBy byDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public fabrication::SimpleGridEntry {
     public:

@@ -11,10 +11,13 @@
 #include <cstdint>
 
 #include "Application/Permissions.h"
+#include "Audit/Audit.h"
 #include "core/comString.h"
 #include "entries/EntryPage.h"
 #include "entries/GridLinkRights.h"
 #include "entries/SimpleGridEntry.h"
+#include "recordclasses/References.h"
+#include "records/Query.h"
 #include "values/comClock.h"
 
 namespace framework {
@@ -27,8 +30,6 @@ class Query;
 namespace var {
 class Identity;
 }
-
-class AuditWriter;
 
 namespace audit {
 
@@ -43,10 +44,39 @@ fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry);
 void writeFinding(AuditWriter& writer, std::int32_t count, const char* heading, const char* label, const char* singular,
                   const char* plural, int disabled);
 
+// The run of a check with one count over its query, the common form: its conditions and its count
+// in the first pass, its finding in the second, greyed by the view right of the entry.
+template <class CountQuery>
+void runCount(AuditWriter& writer, CountQuery& query, const char* heading, const char* label, const char* singular,
+              const char* plural, framework::ModelOfChoiceItem* entry)
+{
+    if (writer.isCollecting()) {
+        query.applyConditions();
+        query.writeCount(writer, false);
+        return;
+    }
+    writeFinding(writer, query.readCount(writer), heading, label, singular, plural, entryRights(entry).view);
+}
+
 // Today's local date at midnight, as a clock.
 com::Clock today();
 
 }  // namespace audit
+
+// The orders of an audit's enrolment list, in the order of its "Sort by" menu: by a date (the
+// default), by the student's identifier, by the student's names. Members of the list's query,
+// built after the values they sort by.
+struct AuditEnrolmentSorts {
+    AuditEnrolmentSorts(fabrication::Query& query, fabrication::Value& date, const char* dateTitle, const char* dateKey,
+                        StudentRefer& student);
+
+    fabrication::Sort byDate;
+    fabrication::SortBy byDateTerm;
+    fabrication::Sort byIdentifier;
+    fabrication::SortBy byIdentifierTerm;
+    fabrication::Sort byName;
+    fabrication::SortByNames byNameTerm;
+};
 
 // A grid of enrolments on an audit list page: "View {Enrolment}" (the enrolment's view page),
 // optionally "Add Deferred Event" (the event add page with the type preset to Award Deferred,

@@ -3,6 +3,7 @@
 // module passed. An interim statement does not count as issued; an award deferred event does.
 #pragma once
 
+#include "Application/MissingAwards.h"
 #include "Audit/Audit.h"
 #include "Audit/AuditLists.h"
 #include "recordclasses/References.h"
@@ -26,24 +27,9 @@ public:
     CourseRefer course;
     fabrication::ClassificationValue levelOfEducation;
     fabrication::ChoiceValue status;
-    // The enrolment's events, with the statement row of each.
-    class Events : public fabrication::SubQuery {
-    public:
-        explicit Events(fabrication::ValueContainer& container);
-        ~Events() override;
-        fabrication::ChoiceValue type;
-        fabrication::ReverseValue statement;
-        fabrication::BooleanValue isInterim;
-    } events;
-    // The enrolment's module enrolments, with the mark of each.
-    class Modules : public fabrication::SubQuery {
-    public:
-        explicit Modules(fabrication::ValueContainer& container);
-        ~Modules() override;
-        fabrication::ChoiceValue status;
-        fabrication::ReferValue mark;
-        fabrication::BooleanValue isSuccess;
-    } modules;
+    // The rules the two statement deferral commands keep too: the enrolment's events and module
+    // enrolments are its sub-queries.
+    MissingAwardRules rules;
 };
 
 class AuditStatementNotIssued : public Audit {
@@ -72,12 +58,7 @@ public:
         StudentRefer student;
         fabrication::ReverseValue usiRow;
         fabrication::StringValue usi;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:

@@ -3,6 +3,7 @@
 // statements of participation.
 #pragma once
 
+#include "Application/MissingAwards.h"
 #include "Audit/Audit.h"
 #include "Audit/AuditLists.h"
 #include "recordclasses/References.h"
@@ -21,6 +22,8 @@ public:
     CourseRefer course;
     fabrication::ClassificationValue levelOfEducation;
     fabrication::ChoiceValue status;
+    // The rules the participation deferral command keeps too.
+    MissingAwardRules rules;
 };
 
 class AuditStatementOfParticipationNotIssued : public Audit {
@@ -46,12 +49,7 @@ public:
         fabrication::DateValue completionDate;
         fabrication::DateValue enrolmentDate;
         StudentRefer student;
-        fabrication::Sort byCompletionDate;
-        fabrication::SortBy byCompletionDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:

@@ -46,12 +46,7 @@ public:
         CourseRefer course;
         fabrication::DateValue enrolmentDate;
         StudentRefer student;
-        fabrication::Sort byEnrolmentDate;
-        fabrication::SortBy byEnrolmentDateTerm;
-        fabrication::Sort byIdentifier;
-        fabrication::SortBy byIdentifierTerm;
-        fabrication::Sort byName;
-        fabrication::SortByNames byNameTerm;
+        AuditEnrolmentSorts sorts;
     };
     class EnrolmentGrid : public AuditEnrolmentGrid {
     public:
