@@ -464,7 +464,7 @@ com::String ReferEntryWithIdentifierAndNames::suggestionText(odbc::Command& comm
         sql.appendText(" where (");
         appendLikeIgnoringCase(sql, dbmsKind, identifier.cString(), "?");
         sql.appendText(" or ");
-        NamesValue::writeWordSearch(sql, words, names().container()->alias(), dbmsKind);
+        NamesValue::writeWordSearch(sql, words, names().container()->alias(), dbmsKind, true);
         sql.appendText(")");
     } else {
         sql.appendText(" where ");

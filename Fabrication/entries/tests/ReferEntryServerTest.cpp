@@ -282,7 +282,7 @@ TEST_P(ReferEntryServerTest, IdentifierAndNamesKeepThePatternFirst)
         command->reset();
         EXPECT_NE(std::string::npos,
                   sql.find(isMariaDB() ? " where ([Person].[code] like ? or exists ("
-                                       : " where ([Person].[code] ilike ? or exists ("))
+                                       : " where ([Person].[code] ilike ? or [Person].[_identity] in ("))
             << sql;
     }
     // A page rule adds its parameter after the pattern.

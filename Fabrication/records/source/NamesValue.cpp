@@ -1,5 +1,6 @@
 #include "records/NamesValue.h"
 
+#include "odbc/odbcException.h"
 #include "records/LikeIgnoringCase.h"
 #include "records/Names.h"
 #include "records/Numbering.h"
@@ -153,8 +154,13 @@ void NamesValue::writeSearchOrder(com::String& text) const
     text.appendFormat(" order by [%s], [%s], [%s]", nameOf(family), nameOf(given), nameOf(middle));
 }
 
-void NamesValue::writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind)
+void NamesValue::writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind,
+                                 bool orElse)
 {
+    if (dbmsKind == odbc::PostgreSql) {
+        writeWordSearchByPersons(text, names, alias, orElse);
+        return;
+    }
     auto condition = [&](const com::String& word) {
         text.appendFormat("exists (select * from [PersonNames] inner join [Word] on [Word].[_identity] = "
                           "[PersonNames].[word] where [PersonNames].[person] = [%s].[_identity] and ",
@@ -176,6 +182,35 @@ void NamesValue::writeWordSearch(com::String& text, const Names& names, const co
     }
     if (!first)
         text.appendCharacter(')');
+}
+
+// PostgreSQL guesses a prefix under ilike to match almost no word, so with one exists condition per
+// word it reads every person of the word it takes for the rarer and tests the other words on each
+// of them: thousands of person rows for a search that shows ten. The persons of each word come from
+// the PersonNames(word, person) index alone and are intersected first, so that only the persons
+// with every word are read, by their key when the condition stands alone. On the side of an "or"
+// every person row is read anyway, and the intersection is looked up in a hash instead of an
+// array searched from its start for each row.
+void NamesValue::writeWordSearchByPersons(com::String& text, const Names& names, const com::Atom* alias, bool orElse)
+{
+    Names::Iterate walk(names);
+    com::String word;
+    bool first = true;
+    while (walk.next(word)) {
+        if (first)
+            text.appendFormat(orElse ? "[%s].[_identity] in (" : "[%s].[_identity] = any(array(",
+                              com::Atom::text(alias));
+        else
+            text.appendText(" intersect ");
+        first = false;
+        text.appendText("select [PersonNames].[person] from [PersonNames] where [PersonNames].[word] in "
+                        "(select [Word].[_identity] from [Word] where ");
+        appendLikeIgnoringCase(text, odbc::PostgreSql, "[Word].[word]",
+                               com::String::formatted("'%s%%'", word.text()).text());
+        text.appendCharacter(')');
+    }
+    if (!first)
+        text.appendText(orElse ? ")" : "))");
 }
 
 void NamesValue::writeWhereEquals(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)

@@ -106,12 +106,12 @@ TEST(NameWordsTest, HighlightsTheMatchingBeginnings)
     EXPECT_TRUE(plain.stretches().empty());
 }
 
-std::string wordSearch(const char* text, std::int32_t dbms)
+std::string wordSearch(const char* text, std::int32_t dbms, bool orElse = false)
 {
     Names names;
     names.set(com::String(text));
     com::String sql;
-    fabrication::NamesValue::writeWordSearch(sql, names, com::Atom::intern("Person1"), dbms);
+    fabrication::NamesValue::writeWordSearch(sql, names, com::Atom::intern("Person1"), dbms, orElse);
     return sql.cString() ? sql.cString() : "";
 }
 
@@ -124,7 +124,16 @@ TEST(NameWordsTest, WritesOneConditionPerWord)
     EXPECT_EQ("(" + exists + "[Word].[word] like 'smi%') and " + exists + "[Word].[word] like 'jo%'))",
               wordSearch("smi, jo", odbc::MySql));
     EXPECT_EQ(exists + "[Word].[word] like 'smi%')", wordSearch("smi", odbc::SqlServer));
-    EXPECT_EQ(exists + "[Word].[word] ilike 'smi%')", wordSearch("smi", odbc::PostgreSql));
+    // PostgreSQL intersects the persons of each word before it reads a person.
+    const std::string persons = "select [PersonNames].[person] from [PersonNames] where [PersonNames].[word] in "
+                                "(select [Word].[_identity] from [Word] where [Word].[word] ilike ";
+    EXPECT_EQ("[Person1].[_identity] = any(array(" + persons + "'smi%')))", wordSearch("smi", odbc::PostgreSql));
+    EXPECT_EQ("[Person1].[_identity] = any(array(" + persons + "'smi%') intersect " + persons + "'jo%')))",
+              wordSearch("smi jo", odbc::PostgreSql));
+    // Beside an "or" the same intersection as a subquery.
+    EXPECT_EQ("[Person1].[_identity] in (" + persons + "'smi%') intersect " + persons + "'jo%'))",
+              wordSearch("smi jo", odbc::PostgreSql, true));
+    EXPECT_EQ("", wordSearch("", odbc::PostgreSql));
     EXPECT_EQ("(" + exists + "upper([Word].[word]) like upper('smi%')) and " + exists +
                   "upper([Word].[word]) like upper('jo%')))",
               wordSearch("smi jo", odbc::Firebird));

@@ -133,6 +133,8 @@ TEST_P(PeopleServerTest, SearchesByTheBeginningsOfNameWords)
     EXPECT_EQ((Found{"O'Brien, Mary-Anne", "Smithers, Mary"}), search("mary"));
     EXPECT_EQ((Found{"O'Brien, Mary-Anne"}), search("o'brien anne"));
     EXPECT_EQ((Found{}), search("smi jones"));
+    // One word may begin with both.
+    EXPECT_EQ((Found{"Jones, John", "Smith, John Paul"}), search("jo joh"));
     // A quote in the typed text only separates words.
     EXPECT_EQ((Found{}), search("x' or 'a'='a"));
 }

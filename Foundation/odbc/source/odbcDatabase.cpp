@@ -116,6 +116,7 @@ Database* Database::openWith(com::Critical* critical, const com::String& connect
     database->_queryArray[0] = database->makeConnection(false, false);
     database->_queryCount = 1;
     database->_batchesApart = database->_queryArray[0]->dbmsKind() == MySql;
+    database->_rollbackByTransaction = database->_queryArray[0]->dbmsKind() == PostgreSql;
     return com::autorelease(database.take());
 }
 
@@ -123,16 +124,26 @@ void Database::connectionStrings(bool batches, com::String& connection, com::Str
 {
     connection = _connectionString;
     display = _displayString;
-    if (!batches || !_batchesApart)
-        return;
-    auto add = [](com::String& text) {
+    auto add = [](com::String& text, const char* option) {
         int n = text.length();
         if (n > 0 && text.cString()[n - 1] != ';')
             text.appendCharacter(';');
-        text.appendText(MultiStatementOption);
+        text.appendText(option);
     };
-    add(connection);
-    add(display);
+    if (batches && _batchesApart) {
+        add(connection, MultiStatementOption);
+        add(display, MultiStatementOption);
+    }
+    // psqlODBC's default rolls back only the failed statement, for which it sends a savepoint
+    // before and a release after every statement inside a transaction: a round trip each, which
+    // nearly doubles the time of a save. PostgreSQL itself refuses every further statement of a
+    // transaction in which one failed, until it is rolled back; the few places that go on after
+    // a failure take a savepoint of their own. The first connection, which told the product,
+    // answers queries with auto-commit on, where the driver sends no savepoints.
+    if (_rollbackByTransaction) {
+        add(connection, TransactionRollbackOption);
+        add(display, TransactionRollbackOption);
+    }
 }
 
 Connection* Database::makeConnection(bool alter, bool batches)

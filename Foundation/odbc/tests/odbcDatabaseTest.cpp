@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -430,6 +431,40 @@ TEST_P(OdbcPoolServer, WindowsTextSurvivesRollbackAndReconnect)
     command->getChar(1, read);
     EXPECT_STREQ(text, read.text());
     command->reset();
+}
+
+// On PostgreSQL the driver leaves a failed statement's transaction to the program: the server
+// refuses the rest of it, and only a savepoint of the program's own lets it go on.
+TEST_P(OdbcPoolServer, FailedStatementLeavesItsTransactionToTheProgram)
+{
+    run("create table [R] ([Id] int primary key)");
+    com::AutoreleaseScope scope;
+    const bool postgreSql = !isMariaDB();
+    com::String text, display;
+    database->connectionStrings(false, text, display);
+    EXPECT_EQ(postgreSql, std::strstr(text.cString(), ";Protocol=7.4-0;") != nullptr) << text.cString();
+    EXPECT_EQ(postgreSql, std::strstr(display.cString(), ";Protocol=7.4-0;") != nullptr) << display.cString();
+    odbc::Command* command = database->alterCommand();
+    {
+        odbc::Transaction transaction(command);
+        command->execute("insert into [R] values (1)");
+        EXPECT_THROW(command->execute("insert into [R] values (1)"), e::Duplicate);
+        if (postgreSql)
+            EXPECT_THROW(command->execute("insert into [R] values (2)"), e::Odbc);
+        else
+            command->execute("insert into [R] values (2)");
+    }
+    // The rollback of the scope frees the connection for the next transaction.
+    {
+        odbc::Transaction transaction(command);
+        command->execute("insert into [R] values (3)");
+        command->execute("savepoint retry");
+        EXPECT_THROW(command->execute("insert into [R] values (3)"), e::Duplicate);
+        command->execute("rollback to savepoint retry");
+        command->execute("insert into [R] values (4)");
+        transaction.commit();
+    }
+    EXPECT_EQ("3\n4\n", other("select " + quoted("Id") + " from " + quoted("R") + " order by " + quoted("Id")));
 }
 
 TEST_P(OdbcPoolServer, ConnectionOfAClosedDatabaseCannotBeReestablished)

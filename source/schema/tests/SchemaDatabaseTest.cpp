@@ -794,7 +794,7 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
             else
                 EXPECT_EQ(columns, index->second) << name << " key " << key;
         }
-    EXPECT_EQ(158, keys);
+    EXPECT_EQ(159, keys);
 
     // Each choice table holds its list's items, by name.
     for (const auto& record : dataRecords("choice"))

@@ -72,9 +72,12 @@ public:
     void bindSearchColumns(odbc::Command& command, std::uint16_t& column);
     void writeSearchOrder(com::String& text) const;
     // One exists condition per word, joined by " and " in one pair of brackets when there are
-    // several; the word prefix is matched without case on every product (odbc::DbmsKind). The
-    // words are written as literals: Names keeps only ASCII letters, so they hold no quote.
-    static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind);
+    // several; on PostgreSQL one condition over the intersection of each word's persons, written
+    // for the side of an "or" when orElse is set. The word prefix is matched without case on every
+    // product (odbc::DbmsKind). The words are written as literals: Names keeps only ASCII letters,
+    // so they hold no quote.
+    static void writeWordSearch(com::String& text, const Names& names, const com::Atom* alias, std::int32_t dbmsKind,
+                                bool orElse = false);
 
     // The Value face: null with the family name; the three equalities in turn.
     bool isNull() const override { return family.isNull(); }
@@ -91,6 +94,8 @@ public:
     StringValue family;
 
 private:
+    static void writeWordSearchByPersons(com::String& text, const Names& names, const com::Atom* alias, bool orElse);
+
     framework::ModelOfTableNames* _names;
 };
 

@@ -48,6 +48,9 @@ public:
 
     // The attribute a MySQL connection string gets on connections that may send batches.
     static constexpr const char* MultiStatementOption = " OPTION=67108864;";
+    // The attribute every PostgreSQL connection after the first gets: psqlODBC leaves a failed
+    // statement's transaction to the program instead of wrapping each statement in a savepoint.
+    static constexpr const char* TransactionRollbackOption = "Protocol=7.4-0;";
 
     // Commands, autoreleased.
     Command* alterCommand();
@@ -100,6 +103,8 @@ private:
     SignOn* _signOn = nullptr;
     // Whether batches need connections of their own (the product is MySQL).
     bool _batchesApart = false;
+    // Whether connections are told to leave a failed statement's transaction alone (PostgreSQL).
+    bool _rollbackByTransaction = false;
 };
 
 }  // namespace odbc

@@ -2189,6 +2189,7 @@ extern framework::ModelOfTableUnique* OtherFee_name;
 extern framework::ModelOfTableUnique* Package_identifier;
 extern framework::ModelOfTableUnique* PaymentMethod_name;
 extern framework::ModelOfTableUnique* PersonNames_word;
+extern framework::ModelOfTableUnique* PersonNames_person;
 extern framework::ModelOfTableUnique* Placement_commencementDate;
 extern framework::ModelOfTableUnique* PlacementHours_event;
 extern framework::ModelOfTableUnique* PreEnrolment_course;
