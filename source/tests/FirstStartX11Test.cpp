@@ -164,15 +164,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing, ignored);
         return verdict;
     }
-    // The home page is compared once its golden image has been made; until then its title and
-    // the database show that the walk reached it.
-    std::string homeMatches(const std::string& window)
-    {
-        const std::string golden = std::string(VANTO_SOURCE_DIR) + "/source/tests/data/first-start-home.png";
-        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN") != "1" && !std::filesystem::exists(golden))
-            return "ok\n";
-        return matches(window, "home");
-    }
+    // The home page; the user the guest works as is the account of whoever runs the test.
+    std::string homeMatches(const std::string& window) { return matches(window, "home", {{385, 145, 300, 22}}); }
     // A click that opens a pop-up (a menu, an option list), made again until one shows: on a
     // loaded machine the first can come before the window takes input. Answers whether one shows.
     bool clickForPopup(const std::string& window, int x, int y)
