@@ -4,10 +4,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <X11/extensions/XShm.h>
 #include <X11/keysym.h>
 #include <cairo-xlib.h>
 #include <cairo.h>
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +30,15 @@ namespace {
 // Xlib's own handler ends the process on any error; a request about a window that has just
 // gone (a requestor of the clipboard, a tray that quit) must not.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Set by the handler that stands in while the server is asked to attach a shared segment: a
+// server on another machine offers MIT-SHM but cannot reach our memory.
+bool attachRefused = false;
+int noteAttachError(Display*, XErrorEvent*)
+{
+    attachRefused = true;
+    return 0;
+}
 
 // The class half of WM_CLASS: the program's file name with a capital, as X programs name their
 // class ("Vanto" for vanto), so that a desktop entry's StartupWMClass finds its windows. The
@@ -293,6 +305,10 @@ private:
     bool iconic(Window window);
     bool convertClipboard(Atom target, std::string& text, const std::function<void()>& serve);
     Atom atom(const char* name) { return XInternAtom(_display, name, False); }
+    // A segment shared with the server of at least `bytes`, or false: then images go through
+    // the socket.
+    bool sharedSegment(std::size_t bytes);
+    void releaseSegment();
 
     MessageLoop& _loop;
     Display* _display;
@@ -307,6 +323,9 @@ private:
     cairo_device_t* _device = nullptr;
     int _depth = 24;
     bool _directImages = false;
+    bool _shareImages = false;  // the server offers MIT-SHM and has attached what we asked it to
+    XShmSegmentInfo _segment{};
+    std::size_t _segmentSize = 0;
     GC _copyContext = nullptr;
     GC _caretContext = nullptr;
     Window _focus = 0;
@@ -350,6 +369,7 @@ X11WindowSystem::X11WindowSystem(MessageLoop& loop, Display* display)
     _depth = DefaultDepth(display, _screen);
     _directImages = _visual->c_class == TrueColor && (_depth == 24 || _depth == 32) && _visual->red_mask == 0xFF0000 &&
         _visual->green_mask == 0xFF00 && _visual->blue_mask == 0xFF && ImageByteOrder(display) == LSBFirst;
+    _shareImages = _directImages && XShmQueryExtension(display);
     _copyContext = XCreateGC(display, _root, 0, nullptr);
     XGCValues invert{};
     invert.function = GXinvert;
@@ -368,6 +388,7 @@ X11WindowSystem::~X11WindowSystem()
             cairo_surface_destroy(record.surface);
     for (auto& [kind, cursor] : _cursors)
         XFreeCursor(_display, cursor);
+    releaseSegment();
     XFreeGC(_display, _copyContext);
     XFreeGC(_display, _caretContext);
     // Cairo keeps state for the connection until its device is finished.
@@ -550,7 +571,28 @@ void X11WindowSystem::present(NativeWindow id, const ImageView& image, int x, in
     Record* r = record(window);
     if (!r || image.width <= 0 || image.height <= 0)
         return;
-    if (_directImages) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(image.height);
+    // A small piece (a caret, a line of text) costs less through the socket than a round trip.
+    if (_shareImages && bytes >= 64 * 1024 && sharedSegment(bytes)) {
+        // The server reads the pixels from the shared segment, not through the socket; the
+        // round trip after the request keeps the segment ours until the server has read it.
+        for (int row = 0; row < image.height; ++row)
+            std::memcpy(_segment.shmaddr + row * rowBytes, image.data + static_cast<std::size_t>(row) * image.stride,
+                        rowBytes);
+        XImage* picture = XCreateImage(_display, _visual, static_cast<unsigned>(_depth), ZPixmap, 0, _segment.shmaddr,
+                                       static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), 32,
+                                       static_cast<int>(rowBytes));
+        if (picture) {
+            picture->obdata = reinterpret_cast<char*>(&_segment);
+            XShmPutImage(_display, window, _copyContext, picture, 0, 0, x, y, static_cast<unsigned>(image.width),
+                         static_cast<unsigned>(image.height), False);
+            XSync(_display, False);
+            picture->data = nullptr;  // the segment's, and the segment's description is ours
+            picture->obdata = nullptr;
+            XDestroyImage(picture);
+        }
+    } else if (_directImages) {
         // Cairo's ARGB32 is the server's own pixel layout on a 24-bit true-colour visual: the
         // rows go over as they are (Xlib splits what does not fit one request).
         XImage* picture =
@@ -584,6 +626,55 @@ void X11WindowSystem::present(NativeWindow id, const ImageView& image, int x, in
         XFillRectangle(_display, window, _caretContext, caret->x, caret->y, static_cast<unsigned>(caret->width),
                        static_cast<unsigned>(caret->height));
     XFlush(_display);
+}
+
+bool X11WindowSystem::sharedSegment(std::size_t bytes)
+{
+    if (bytes <= _segmentSize)
+        return true;
+    releaseSegment();
+    // Grown by halves over the need, so a window that grows a little at a time seldom remakes it.
+    std::size_t size = std::max<std::size_t>(bytes + bytes / 2, 256 * 1024);
+    int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+    if (id < 0) {
+        _shareImages = false;
+        return false;
+    }
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        _shareImages = false;
+        return false;
+    }
+    _segment.shmid = id;
+    _segment.shmaddr = static_cast<char*>(address);
+    _segment.readOnly = True;
+    attachRefused = false;
+    XSync(_display, False);
+    auto previous = XSetErrorHandler(noteAttachError);
+    const bool attached = XShmAttach(_display, &_segment) && (XSync(_display, False), !attachRefused);
+    XSetErrorHandler(previous);
+    // Marked for removal now: the system frees it once both sides have let go, however we end.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached) {
+        shmdt(address);
+        _segment = XShmSegmentInfo{};
+        _shareImages = false;
+        return false;
+    }
+    _segmentSize = size;
+    return true;
+}
+
+void X11WindowSystem::releaseSegment()
+{
+    if (_segmentSize == 0)
+        return;
+    XShmDetach(_display, &_segment);
+    XSync(_display, False);
+    shmdt(_segment.shmaddr);
+    _segment = XShmSegmentInfo{};
+    _segmentSize = 0;
 }
 
 void X11WindowSystem::setCursor(NativeWindow id, int kind)

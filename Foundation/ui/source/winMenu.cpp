@@ -509,7 +509,6 @@ void Window::setMenuBar(SafeMenu& menu)
     UI_CHECK(menu.handle() != nullptr, "menu.handle()!=0");
     delete _menuBar;
     _menuBar = menu.giveUp();
-    resizeBacking(clientWidth(), clientHeight());
     invalidate();
     paintMenuBar();
 }

@@ -333,7 +333,6 @@ LRESULT Window::windowProcedure(const std::shared_ptr<Window*>& slot, HWND handl
             platform::Bounds bounds = platform::WindowSystem::current().bounds(create->native);
             window->_nativeWidth = bounds.width;
             window->_nativeHeight = bounds.height;
-            window->resizeBacking(window->clientWidth(), window->clientHeight());
             LRESULT result = window->handleMessage(handle, message, wParam, lParam);
             if (result == -1)
                 return -1;
@@ -375,7 +374,6 @@ LRESULT Window::windowProcedure(const std::shared_ptr<Window*>& slot, HWND handl
         } else if (message == platform::WM_SIZE) {
             window->_nativeWidth = platform::paramX(lParam) & 0xFFFF;
             window->_nativeHeight = platform::paramY(lParam) & 0xFFFF;
-            window->resizeBacking(window->clientWidth(), window->clientHeight());
             lParam = platform::pointParam(window->clientWidth(), window->clientHeight());
             window->invalidate();
             window->paintMenuBar();
@@ -862,28 +860,33 @@ void Window::destroyCaret()
 
 // ---- Painting -----------------------------------------------------------------------------
 
-void Window::resizeBacking(int width, int height)
+// Made when a paint or a copy first needs it, not with every size the window passes through: a
+// window is created at one size and loses its menu bar's height at once, and each image made
+// would be a whole window of memory filled for nothing.
+HBITMAP Window::backing() const
 {
-    width = std::max(1, width);
-    height = std::max(1, height);
+    if (!_handle)
+        return _backing;
+    const int width = std::max(1, clientWidth()), height = std::max(1, clientHeight());
     if (_backing) {
         auto* bitmap = static_cast<gdi::BitmapObject*>(_backing);
         if (bitmap->width == width && bitmap->height == height)
-            return;
+            return _backing;
     }
     HDC screen = gdi::createCompatibleDC(nullptr);
     HBITMAP made = gdi::createCompatibleBitmap(screen, width, height);
     gdi::deleteDC(screen);
     if (!made)
-        return;  // the old image stays until a later size can be made
+        return _backing;  // the old image stays until a later size can be made
     if (_backing)
         gdi::deleteObject(_backing);
     _backing = made;
+    return _backing;
 }
 
 platform::ImageView Window::clientImage() const
 {
-    if (!_backing)
+    if (!backing())
         return {};
     auto* bitmap = static_cast<gdi::BitmapObject*>(_backing);
     cairo_surface_flush(bitmap->surface);
@@ -893,7 +896,7 @@ platform::ImageView Window::clientImage() const
 
 void Window::presentClient(const Rect& rect)
 {
-    if (!_native || !_backing)
+    if (!_native || !backing())
         return;
     platform::ImageView image = clientImage();
     Rect area = rect;
@@ -958,7 +961,7 @@ Window::DC::DC(Window& window) : DC(checkedWindow(&window, "&window!=0"), "GetDC
 void Window::DC::open(const char* failure)
 {
     _handle = gdi::createCompatibleDC(nullptr);
-    if (_handle && _window->_backing)
+    if (_handle && _window->backing())
         _previous = gdi::selectObject(_handle, _window->_backing);
     if (!_handle || !_previous) {
         if (_handle)

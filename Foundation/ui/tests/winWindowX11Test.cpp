@@ -18,6 +18,8 @@
 // Xlib's macros (None, Success, Status) last, after every header they would spoil.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace {
 
@@ -288,5 +290,110 @@ TEST_F(X11Windows, AnnouncementsReachTheOtherInstancesOnly)
     EXPECT_TRUE(heardHere.empty());
     other.reset();
 }
+
+// A window whose every pixel differs from its neighbours', in a pattern that changes with its
+// phase.
+class PatternWindow : public win::Window {
+public:
+    static win::COLORREF colour(int x, int y, int phase)
+    {
+        return win::rgb((x * 7 + phase * 90) & 255, (y * 5 + x) & 255, (x * y + phase * 40) & 255);
+    }
+    void paint(win::Canvas::DC& dc) override
+    {
+        win::Canvas canvas(dc);
+        const platform::ImageView image = clientImage();
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                canvas.setPixel(x, y, colour(x, y, phase));
+        ++paints;
+    }
+    int phase = 0;
+    int paints = 0;
+};
+
+// The pixels the server shows in `window` that differ from the window's own image (0 when the
+// server shows the image exactly).
+int differencesOnTheServer(Display* client, const win::Window& window)
+{
+    platform::ImageView image = window.clientImage();
+    XImage* shown =
+        XGetImage(client, static_cast<::Window>(window.native()), 0, window.menuBarHeight(),
+                  static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), AllPlanes, ZPixmap);
+    if (!shown)
+        return -1;
+    int differences = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(image.data + static_cast<std::size_t>(y) * image.stride);
+        for (int x = 0; x < image.width; ++x)
+            differences += (XGetPixel(shown, x, y) & 0xFFFFFF) != (row[x] & 0xFFFFFF);
+    }
+    XDestroyImage(shown);
+    return differences;
+}
+
+// The window's image reaches the server unchanged whether its pixels cross in memory shared with
+// the server (MIT-SHM) or through the socket when the server does not offer that; a whole window
+// and a piece small enough to take the socket anyway.
+class X11Pictures : public ::testing::TestWithParam<bool> {};
+
+TEST_P(X11Pictures, TheServerShowsTheWindowsImagePixelForPixel)
+{
+    const bool shared = GetParam();
+    testing_support::XvfbServer xvfb(shared ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"-extension", "MIT-SHM"});
+    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    platform::MessageLoop loop;
+    com::AutoreleaseScope scope;
+    ASSERT_TRUE(win::Display::open(loop, xvfb.display().c_str()));
+    Display* client = XOpenDisplay(xvfb.display().c_str());
+    ASSERT_TRUE(client);
+    EXPECT_EQ(XShmQueryExtension(client) != 0, shared);
+    {
+        com::Retained<PatternWindow> window;
+        window.adopt(new PatternWindow());
+        window->create(com::String("Pattern"), 300, 200, 100, 100);
+        pumpFor(loop, 3000, [&] { return window->paints > 0 && window->hasFocus(); });
+        ASSERT_GT(window->paints, 0);
+        auto settled = [&] {
+            int differences = -1;
+            for (int i = 0; i < 100 && differences != 0; ++i) {
+                pumpFor(loop, 20);
+                differences = differencesOnTheServer(client, *window);
+            }
+            return differences;
+        };
+        EXPECT_EQ(settled(), 0);
+
+        window->phase = 1;
+        const int paints = window->paints;
+        window->invalidate(win::Rect(10, 20, 40, 35));
+        pumpFor(loop, 3000, [&] { return window->paints > paints; });
+        EXPECT_EQ(settled(), 0);
+        // The piece was repainted and only the piece.
+        auto at = [&](int x, int y) {
+            const std::uint32_t* row =
+                reinterpret_cast<const std::uint32_t*>(window->clientImage().data + y * window->clientImage().stride);
+            return row[x] & 0xFFFFFF;
+        };
+        auto expected = [](int x, int y, int phase) {
+            win::COLORREF c = PatternWindow::colour(x, y, phase);
+            return std::uint32_t(win::redOf(c)) << 16 | std::uint32_t(win::greenOf(c)) << 8 |
+                std::uint32_t(win::blueOf(c));
+        };
+        EXPECT_EQ(at(15, 25), expected(15, 25, 1));
+        EXPECT_EQ(at(100, 100), expected(100, 100, 0));
+        window->destroy();
+    }
+    XCloseDisplay(client);
+    testing_support::pumpMessages(loop);
+    win::Display::close();
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedOrSocket, X11Pictures, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("SharedMemory") : std::string("Socket");
+                         });
 
 }  // namespace

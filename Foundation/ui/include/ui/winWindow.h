@@ -404,7 +404,7 @@ private:
     void showWindow(int command);
     void presentClient(const Rect& area);
     void presentCaret();
-    void resizeBacking(int width, int height);
+    HBITMAP backing() const;
     int clientWidth() const;
     int clientHeight() const;
 
@@ -430,7 +430,7 @@ private:
     int _menuBarHot = -1;
     int _nativeWidth = 0;
     int _nativeHeight = 0;
-    HBITMAP _backing = nullptr;
+    mutable HBITMAP _backing = nullptr;  // the client area's image, of the client's size once used
     Rect _update;
     bool _paintPosted = false;
 };

@@ -91,16 +91,18 @@ protected:
 // ended (by its process id) with the object.
 class XvfbServer {
 public:
-    XvfbServer()
+    // `options` go to Xvfb after the screen's (such as "-extension", "MIT-SHM" to leave one out).
+    explicit XvfbServer(const std::vector<std::string>& options = {})
     {
         for (int n = 100 + static_cast<int>(platform::system::processId() % 400); n < 1000; ++n) {
             std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (platform::system::access(lock, 0) || platform::system::access(socket, 0))
                 continue;
-            _pid = platform::startProcess(
-                "/usr/bin/Xvfb",
-                {":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"}, "");
+            std::vector<std::string> arguments{
+                ":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            _pid = platform::startProcess("/usr/bin/Xvfb", arguments, "");
             // Another test may have taken the number at the same moment: then this server ends at
             // once with a failure (a running one leaves the status 0), and the next number is tried.
             for (int wait = 0; wait < 500; ++wait) {
