@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,7 +112,9 @@ public:
                     _pid = 0;
                     break;
                 }
-                if (platform::system::access(socket, 0)) {
+                // The socket alone may be another test's server that took the number first while
+                // ours is still failing: the lock file names the process that holds the display.
+                if (platform::system::access(socket, 0) && lockHolder(lock) == _pid) {
                     _display = ":" + std::to_string(n);
                     return;
                 }
@@ -134,6 +137,13 @@ public:
     }
 
 private:
+    // The process id an X server writes into its lock file, or 0 while there is none.
+    static pid_t lockHolder(const std::string& lock)
+    {
+        std::ifstream file(lock);
+        long pid = 0;
+        return file >> pid ? static_cast<pid_t>(pid) : 0;
+    }
     void stop()
     {
         if (_pid > 0) {
