@@ -8,7 +8,8 @@
 // tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
 //
 // With VANTO_AUDIT_BENCH_SQL naming a file, the batch's text is written there and the databases
-// are kept, so that their plans can be read by hand.
+// are kept, so that their plans can be read by hand; with VANTO_AUDIT_BENCH_TRY naming one, its
+// statements (an index to try, say) run over the filled database before the batch does.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -171,6 +172,30 @@ void fill(odbc::Command* command, bool postgres)
     }
 }
 
+// Statements of a file (brackets for quotes, one a line, "--" lines left out) run over the filled
+// database and then its statistics made again: an index to try before the schema has it.
+void tryStatements(odbc::Command* command, bool postgres, const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw e::Failure(com::String::formatted("cannot read %s", path.c_str()));
+    std::vector<std::string> tables;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.rfind("--", 0) == 0)
+            continue;
+        command->execute(line.c_str());
+        command->reset();
+        if (size_t on = line.find(" on ["); on != std::string::npos)
+            tables.push_back(line.substr(on + 4, line.find(']', on) - on - 3));
+    }
+    for (const std::string& table : tables) {
+        command->execute(((postgres ? "analyze " : "analyze table ") + table).c_str());
+        while (command->fetch()) {
+        }
+        command->reset();
+    }
+}
+
 std::vector<std::string> statements;
 void keepStatement(const char* sql) { statements.emplace_back(sql); }
 
@@ -189,7 +214,8 @@ std::string runBatch(HomePage* page)
     return text;
 }
 
-void runServer(testsupport::Server server, const char* name, const std::optional<std::string>& sqlFile)
+void runServer(testsupport::Server server, const char* name, const std::optional<std::string>& sqlFile,
+               const std::optional<std::string>& tryFile)
 {
     const std::string database = testsupport::uniqueDatabaseName("vanto_audit_bench");
     testsupport::createDatabase(server, database);
@@ -206,6 +232,8 @@ void runServer(testsupport::Server server, const char* name, const std::optional
         application->connect(source, "bench", "");
         const bool postgres = server == testsupport::Server::PostgreSQL;
         fill(application->database()->queryCommand(), postgres);
+        if (tryFile)
+            tryStatements(application->database()->queryCommand(), postgres, *tryFile);
         application->takeLoginSettings(
             {{com::String("Policy"),
               com::String(R"({"statementOfParticipation":true,"vetFeeHelp":true,"invoiceDueSince":"2024-07-01"})")}});
@@ -254,12 +282,13 @@ int main()
     win::Display::installServices();
     auto theme = std::make_unique<testing_support::TestTheme>();
     const std::optional<std::string> sqlFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_SQL");
+    const std::optional<std::string> tryFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_TRY");
     int status = 0;
     const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
                                                                    {testsupport::Server::PostgreSQL, "PostgreSQL"}};
     for (const auto& [server, name] : servers) {
         try {
-            runServer(server, name, sqlFile);
+            runServer(server, name, sqlFile, tryFile);
         } catch (com::Exception& failure) {
             std::fprintf(stderr, "%s: %s\n", name, failure.traceText().cString());
             status = 1;
