@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,7 +136,7 @@ void typeLogin(const Desk& desk, Window window)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
-    const char* socket = std::getenv("VANTO_TEST_MARIADB_SOCKET");
+    const std::optional<std::string> socket = platform::system::environmentValue("VANTO_TEST_MARIADB_SOCKET");
     if (!socket)
         fail("VANTO_TEST_MARIADB_SOCKET is not set (tools/test-servers start)");
     Desk desk;
@@ -144,8 +145,8 @@ int main(int argc, char** argv)
         fail(made.error().message());
     desk.home = *made;
     const std::string database = "first_paint_bench";
-    bench::createDatabase(bench::bothServers[0], socket, database);
-    std::ofstream(desk.home + "/.odbc.ini") << "[VantoBench]\nDriver=MariaDB Unicode\nSocket=" << socket
+    bench::createDatabase(bench::bothServers[0], *socket, database);
+    std::ofstream(desk.home + "/.odbc.ini") << "[VantoBench]\nDriver=MariaDB Unicode\nSocket=" << *socket
                                             << "\nDatabase=" << database << "\nCHARSET=latin1\n";
 
     for (int n = 200 + static_cast<int>(platform::system::processId() % 300); n < 1000 && desk.display.empty(); ++n) {
@@ -202,7 +203,7 @@ int main(int argc, char** argv)
 
     XCloseDisplay(desk.connection);
     platform::endProcess(desk.xvfb);
-    bench::dropDatabase(bench::bothServers[0], socket, database);
+    bench::dropDatabase(bench::bothServers[0], *socket, database);
     std::error_code ignored;
     std::filesystem::remove_all(desk.home, ignored);
     return 0;

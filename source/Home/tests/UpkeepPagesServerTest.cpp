@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/System.h"
 
 #include <chrono>
 #include <string>
@@ -307,9 +308,7 @@ TEST_P(UpkeepPages, TheBuiltinReportsPageClosesWhenDoneAndCancelKeepsWhatIsStore
     ASSERT_TRUE(page->thread() && page->thread()->stopRequested());
     {
         // Lets the server answer: an empty body, which the stopped download never checks.
-        int writer = ::open(gate.c_str(), O_WRONLY);
-        ASSERT_GE(writer, 0);
-        ::close(writer);
+        ASSERT_TRUE(platform::system::open(gate, O_WRONLY));
     }
     waitForThread(process);
     EXPECT_TRUE(page->thread()->endedByStop());
