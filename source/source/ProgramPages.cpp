@@ -1,6 +1,7 @@
 #include "application/ProgramPages.h"
 
 #include "Application/BuiltinReportsPage.h"
+#include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
@@ -10,6 +11,7 @@
 void registerProgramPages()
 {
     registerHomePages();
+    MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
     // The home page pushes it while built-in reports are pending; it downloads as it opens.

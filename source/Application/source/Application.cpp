@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "Application/ConsolePage.h"
-#include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Application/UpdateFeeEvents.h"
 #include "Application/UpdatePage.h"
@@ -141,7 +140,6 @@ int Application::main()
         com::AutoreleaseScope scope;
         theme::Theme theme;
         prepareTheme();
-        MissingLightbox::registerFactory();
         ConsolePage::create()->startToInteract();
         exitCode = com::Process::current()->run();
         if (qv::PageWindow* console = consoleWindow())

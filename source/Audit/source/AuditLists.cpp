@@ -22,9 +22,10 @@ const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType)
     return Application::singleton()->permissions().eventPermission(eventType);
 }
 
-fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
+fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry) { return gridRights(entryRights(entry)); }
+
+fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
 {
-    const PermissionEntry& rights = entryRights(entry);
     const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
     return fabrication::GridLinkRights::fromPermission(flags);
 }

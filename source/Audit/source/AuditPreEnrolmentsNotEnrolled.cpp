@@ -2,6 +2,7 @@
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Audit/AuditLists.h"
 #include "containers/comAtom.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -31,9 +32,7 @@ const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry)
 
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry)
 {
-    const PermissionEntry& rights = entryRights(entry);
-    const std::int32_t flags[4] = {rights.add, rights.drop, rights.edit, rights.view};
-    return fabrication::GridLinkRights::fromPermission(flags);
+    return audit::gridRights(entryRights(entry));
 }
 
 // The grid's one selected row, opened; nothing when none or several are selected.

@@ -38,6 +38,7 @@ const PermissionEntry& entryRights(framework::ModelOfChoiceItem* entry);
 const PermissionEntry& eventRights(framework::ModelOfChoiceItem* eventType);
 // The rights of a list grid over that entry kind.
 fabrication::GridLinkRights gridRights(framework::ModelOfChoiceItem* entry);
+fabrication::GridLinkRights gridRights(const PermissionEntry& rights);
 
 // The common second pass: nothing for a count of 0 or less; else the heading, the label and the
 // line, the singular text for a count of 1 when there is one, else the plural format with the count.
