@@ -133,9 +133,15 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
         std::printf("%-10s %.2f statements a person\n", server.name, double(statements) / Persons);
         std::printf("%s-save-seconds %.6f\n", server.name, saved);  // tools/bench
         {
+            // The search is timed over tables as the server's own upkeep leaves them after a load.
+            // On PostgreSQL that takes autovacuum's pass, which so many new rows set off: until it
+            // marks the pages all-visible, the planner prices each index read of PersonNames as a
+            // read of the table too and scans the whole table instead (about 40 ms a search
+            // against 4). Whether the pass came before the search was chance; it is run here, the
+            // same way every time.
             com::AutoreleaseScope analyse;
             database->queryCommand()->execute(
-                bench::isPostgreSQL(server) ? "analyze" : "analyze table [Person], [Word], [PersonNames]");
+                bench::isPostgreSQL(server) ? "vacuum analyze" : "analyze table [Person], [Word], [PersonNames]");
         }
         PersonAlter holder;
         double slowest = 0;

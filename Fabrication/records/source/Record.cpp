@@ -402,13 +402,15 @@ void Record::insert(odbc::Command& command, odbc::Integer* containerIdentity,
     com::String sql;
     writeInsert(sql, command, parameter, issuedBefore, containerIdentity, containerField);
     // The identity comes back with the insert where the server can say it: one round trip less
-    // for every row a save adds.
+    // for every row a save adds. The text is prepared once a connection: a table's new rows differ
+    // only in their values, and planning the insert again for every row was half of what a save
+    // of a person cost PostgreSQL.
     if (!issuedBefore && command.insertReturnsRow()) {
         sql.appendText(" returning [_identity]");
-        command.execute(sql);
+        command.executeRepeated(sql);
         readReturnedIdentity(command);
     } else {
-        command.execute(sql);
+        command.executeRepeated(sql);
         command.resetParameters();
         if (!issuedBefore)
             command.lastIdentity(tableText, _identity);
@@ -457,7 +459,7 @@ void Record::insertTogether(odbc::Transaction& transaction, const std::vector<Re
         }
         // The server gives the identities back in the order of the rows, as it numbers them.
         sql.appendText(" returning [_identity]");
-        command.execute(sql);
+        command.executeRepeated(sql);
         std::size_t i = first;
         while (i < end && command.fetch()) {
             command.getInteger(1, rows[i]->_identity);

@@ -2,7 +2,9 @@
 // version between two connections, and rollback.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "OdbcServerFixture.h"
 #include "RecordTestSupport.h"
@@ -220,6 +222,34 @@ TEST_P(RecordServerTest, AFailedSaveLeavesTheRecordNew)
     }
     EXPECT_EQ("1", single("select count(*) from [Person] where [name] = 'Cy'"));
     EXPECT_EQ(std::to_string(fresh.identity()), single("select [_identity] from [Person] where [name] = 'Cy'"));
+}
+
+// The rows a connection adds to one table run one prepared insert: the server plans the text once,
+// not once a row.
+TEST_P(RecordServerTest, NewRowsOfATableShareOnePreparedInsert)
+{
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->alterCommand();
+    auto preparations = [&] { return OdbcServerTest::preparations(command, "insert into%"); };
+    Person first(schema);
+    std::vector<std::unique_ptr<Person>> more;
+    odbc::Transaction transaction(command);
+    first.name.storage.set("Ann");
+    first.save(transaction);
+    std::string before = preparations();
+    std::string alone = preparations();
+    for (const char* name : {"Bob", "Cy", "Dee"}) {
+        more.push_back(std::make_unique<Person>(schema));
+        more.back()->name.storage.set(name);
+        more.back()->save(transaction);
+    }
+    if (isMariaDB())
+        EXPECT_EQ(std::stoi(alone) - std::stoi(before), std::stoi(preparations()) - std::stoi(alone));
+    else
+        EXPECT_EQ("insert into \"Person\" (\"_ordinal\", \"name\", \"age\") values (1, $1, $2) returning "
+                  "\"_identity\": 4\n",
+                  preparations());
+    transaction.commit();
 }
 
 // The super row is saved first, and the row that extends it holds its identity; both load in one

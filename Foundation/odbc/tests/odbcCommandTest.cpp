@@ -436,30 +436,9 @@ protected:
         command->reset();
         return id.isNull() ? 0 : id.value();
     }
-    // The statements the server prepared for the command's connection: MariaDB's count of
-    // preparations, or on PostgreSQL the executions each prepared statement of the texts has had.
     std::string preparations(odbc::Command* command)
     {
-        com::AutoreleaseScope scope;
-        odbc::Command* other = command->newCommand();
-        std::string found;
-        odbc::Char<200> text;
-        if (isMariaDB()) {
-            other->execute("show session status like 'Com_stmt_prepare'");
-            while (other->fetch()) {
-                other->getChar(2, text);
-                found += text.text();
-            }
-        } else {
-            other->execute("select statement || ': ' || (generic_plans + custom_plans) from pg_prepared_statements "
-                           "where statement like '%from \"R\" where%' order by statement");
-            while (other->fetch()) {
-                other->getChar(1, text);
-                found += std::string(text.text()) + "\n";
-            }
-        }
-        other->reset();
-        return found;
+        return OdbcServerTest::preparations(command, "%from \"R\" where%");
     }
 };
 

@@ -96,7 +96,7 @@ void lookUpWords(odbc::Command& command, std::vector<std::unique_ptr<WordAlter>>
         wanted[i]->word.bindParameter(command, parameter);
     }
     sql.appendText(")");
-    command.execute(sql);
+    command.executeRepeated(sql);
     std::vector<StoredWord> stored;
     WordAlter reading;
     while (command.fetch()) {

@@ -56,8 +56,10 @@ public:
 
     // A statement handle kept for the text (Command::executeRepeated), taken by one command until
     // it gives it back; prepared tells whether the text is prepared on it already. At most
-    // KeptStatements are kept, the least recently taken going first.
-    static constexpr std::size_t KeptStatements = 16;
+    // KeptStatements are kept, the least recently taken going first. The inserts of records share
+    // them with the loads: enough for a save that adds rows to many tables and reads others
+    // without preparing its texts again on every round.
+    static constexpr std::size_t KeptStatements = 64;
     void* takeKeptStatement(const std::string& text, bool& prepared);
     void giveBackKeptStatement(void* handle, bool stillPrepared);
 

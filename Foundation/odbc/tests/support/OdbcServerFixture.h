@@ -47,6 +47,33 @@ protected:
         std::string session = std::to_string(id.value());
         other(isMariaDB() ? "KILL " + session : "select pg_terminate_backend(" + session + ")");
     }
+    // The statements the server prepared for the command's connection, read on a further command
+    // of it: MariaDB's count of preparations, or on PostgreSQL each prepared statement whose text
+    // is like the pattern with the executions it has had, one a line in the order of the texts.
+    std::string preparations(odbc::Command* command, const char* pattern)
+    {
+        com::AutoreleaseScope scope;
+        odbc::Command* reader = command->newCommand();
+        std::string found;
+        odbc::Char<200> text;
+        if (isMariaDB()) {
+            reader->execute("show session status like 'Com_stmt_prepare'");
+            while (reader->fetch()) {
+                reader->getChar(2, text);
+                found += text.text();
+            }
+        } else {
+            std::string sql = "select statement || ': ' || (generic_plans + custom_plans) from pg_prepared_statements "
+                              "where statement like '";
+            reader->execute((sql + pattern + "' order by statement").c_str());
+            while (reader->fetch()) {
+                reader->getChar(1, text);
+                found += std::string(text.text()) + "\n";
+            }
+        }
+        reader->reset();
+        return found;
+    }
     // A table name quoted for the other session's own client.
     std::string quoted(const char* table) const
     {
