@@ -23,6 +23,7 @@
 #include "entries/FormWriter.h"
 #include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
+#include "pickers/Pickers.h"
 #include "recordclasses/Records.h"
 #include "toolkit/qvLink.h"
 #include "values/comCalendar.h"
@@ -90,8 +91,7 @@ HomePage::HomePage() : EntryPage(com::String("Home")), _audits(std::make_unique<
     if (schema::table::Search == nullptr)
         return;
     _search = std::make_unique<SearchAlter>();
-    _picker = std::make_unique<fabrication::ReferEntryWithIdentifierAndNames>(
-        *this, _search->student, _search->student.identifier, _search->student.person.name);
+    _picker = std::make_unique<StudentEntry>(*this, _search->student);
     // Text that names no student stays as typed: it is what the student search starts with.
     _picker->setFilter(true);
 }

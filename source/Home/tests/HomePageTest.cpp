@@ -14,6 +14,7 @@
 #include "entries/SectWriter.h"
 #include "formats/xmlItem.h"
 #include "io/comMemoryStream.h"
+#include "pickers/Pickers.h"
 #include "recordclasses/Records.h"
 #include "schema/Localize.h"
 #include "toolkit/qvSect.h"

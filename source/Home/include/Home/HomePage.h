@@ -17,14 +17,12 @@
 namespace com {
 class Calendar;
 }
-namespace fabrication {
-class ReferEntryWithIdentifierAndNames;
-}
 namespace home {
 class LinkWriter;
 }
 class AuditWriter;
 class SearchAlter;
+class StudentEntry;
 
 class HomePage : public fabrication::EntryPage {
 public:
@@ -52,7 +50,7 @@ public:
                                    const com::Calendar& today);
 
     bool retryPending() const { return _retry; }
-    fabrication::ReferEntryWithIdentifierAndNames* studentPicker() const { return _picker.get(); }
+    StudentEntry* studentPicker() const { return _picker.get(); }
     SearchAlter* search() const { return _search.get(); }
 
 private:
@@ -69,7 +67,7 @@ private:
     std::unique_ptr<Audits> _audits;
     bool _retry = true;
     std::unique_ptr<SearchAlter> _search;
-    std::unique_ptr<fabrication::ReferEntryWithIdentifierAndNames> _picker;
+    std::unique_ptr<StudentEntry> _picker;
 };
 
 // The pages of this module under their class names in PageFactories.
