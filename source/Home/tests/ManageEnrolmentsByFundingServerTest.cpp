@@ -16,6 +16,7 @@
 #include "ApplicationTestSupport.h"
 #include "EnrolmentWorld.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "HomeTestSupport.h"
 #include "RawCatalogue.h"
 #include "RecordServerSupport.h"
 #include "ShellPageSupport.h"
@@ -503,9 +504,11 @@ TEST_P(EnrolmentsByFundingTest, TicksAreStoredAtOnceAndColumnsFollow)
 }
 
 // The grid's links open their pages through the page factories: the enrolment of the row, and the
-// student of the row (the row's object).
+// student of the row (the row's object). Each link follows its own right: a user who may edit
+// enrolments but not add them has the add link greyed.
 TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
 {
+    hometest::deny(*application, {{"Entry", "enrolment", "a"}});
     const int enrolment = enrol("S001", "Ames", "training", {"Apprenticeship"}, {});
     const int student = std::stoi(other("select " + quoted("student") + " from " + quoted("Enrolment")));
     std::vector<std::string> asked;
@@ -520,6 +523,9 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
     page->grid.select(enrolment, 1);
     pump();
     gridMenu = page->makeGridMenu(page->grid.grid(), true);
+    // A denied add is no working link: the application greys or leaves out a disabled one.
+    qv::Link* add = shelltest::findLink(gridMenu, "Add an Enrolment");
+    EXPECT_TRUE(add == nullptr || !add->isEnabled());
     for (const char* text : {"View Enrolment", "View Student"}) {
         qv::Link* link = shelltest::findLink(gridMenu, text);
         ASSERT_NE(nullptr, link) << text;

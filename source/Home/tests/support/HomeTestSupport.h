@@ -93,6 +93,44 @@ inline const char* name(Shown shown)
     return names[static_cast<int>(shown)];
 }
 
+// Rights of the signed-in user: each entry or event type named denies the rights given (by the
+// letters a, d, e, v); everything else is left as granted.
+struct Denial {
+    const char* choice;  // "Entry" or "EventType"
+    const char* item;
+    const char* rights;
+};
+inline void deny(Application& application, std::initializer_list<Denial> denials)
+{
+    PermissionTables::Items items;
+    auto listOf = [](const char* name) {
+        std::vector<framework::ModelOfChoiceItem*> list;
+        framework::ModelOfChoice* choice = nullptr;
+        if (framework::findChoice(choice, com::Atom::intern(name)))
+            for (framework::ModelOfChoiceItem* item = choice->Items::first(); item; item = item->next())
+                list.push_back(item);
+        return list;
+    };
+    items.entries = listOf("Entry");
+    items.events = listOf("EventType");
+    items.features = listOf("Feature");
+    PermissionTables::Rows rows;
+    for (const Denial& denial : denials) {
+        framework::ModelOfChoice* choice = nullptr;
+        framework::ModelOfChoiceItem* item = nullptr;
+        ASSERT_TRUE(framework::findChoice(choice, com::Atom::intern(denial.choice)) &&
+                    choice->findItemByName(item, com::Atom::intern(denial.item)))
+            << denial.item;
+        std::string letters = denial.rights;
+        auto right = [&](char letter) {
+            return letters.find(letter) != std::string::npos ? Permission::Deny : Permission::Skip;
+        };
+        PermissionTables::EntryRow row{item, 1, right('a'), right('d'), right('e'), right('v')};
+        (std::string(denial.choice) == "Entry" ? rows.entry : rows.event).push_back(row);
+    }
+    application.permissions().resolve({1}, items, rows);
+}
+
 // The program's application over its schema and the shipped catalogue, signed in as nobody in
 // particular: every right allowed, the policy's defaults, no report-to body. Pages show in
 // headless windows.
@@ -184,41 +222,8 @@ protected:
     }
 
     // Rights: each entry or event type named denies the rights given (by the letters a, d, e, v).
-    struct Denial {
-        const char* choice;  // "Entry" or "EventType"
-        const char* item;
-        const char* rights;
-    };
-    void deny(std::initializer_list<Denial> denials)
-    {
-        PermissionTables::Items items;
-        auto listOf = [](const char* name) {
-            std::vector<framework::ModelOfChoiceItem*> list;
-            framework::ModelOfChoice* choice = nullptr;
-            if (framework::findChoice(choice, com::Atom::intern(name)))
-                for (framework::ModelOfChoiceItem* item = choice->Items::first(); item; item = item->next())
-                    list.push_back(item);
-            return list;
-        };
-        items.entries = listOf("Entry");
-        items.events = listOf("EventType");
-        items.features = listOf("Feature");
-        PermissionTables::Rows rows;
-        for (const Denial& denial : denials) {
-            framework::ModelOfChoice* choice = nullptr;
-            framework::ModelOfChoiceItem* item = nullptr;
-            ASSERT_TRUE(framework::findChoice(choice, com::Atom::intern(denial.choice)) &&
-                        choice->findItemByName(item, com::Atom::intern(denial.item)))
-                << denial.item;
-            std::string letters = denial.rights;
-            auto right = [&](char letter) {
-                return letters.find(letter) != std::string::npos ? Permission::Deny : Permission::Skip;
-            };
-            PermissionTables::EntryRow row{item, 1, right('a'), right('d'), right('e'), right('v')};
-            (std::string(denial.choice) == "Entry" ? rows.entry : rows.event).push_back(row);
-        }
-        application->permissions().resolve({1}, items, rows);
-    }
+    using Denial = hometest::Denial;
+    void deny(std::initializer_list<Denial> denials) { hometest::deny(*application, denials); }
 
     // Every link of a glyph tree, live or greyed.
     static std::vector<qv::Link*> linksOf(qv::Glyph* glyph)
