@@ -293,12 +293,15 @@ Response* Connection::send(const com::String& path, int verb, Request* request, 
         if (!client->agent().isEmpty())
             curl_easy_setopt(curl, CURLOPT_USERAGENT, text(client->agent()));
 
-    if (_timeout != 0) {
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(_timeout));
-        // No byte for t seconds while sending or receiving ends the transfer as a time-out.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(_timeout));
-    }
+    // Without a time-out of its own a request keeps the waits WinHTTP has by default: 60 seconds to
+    // connect, 30 for each wait while sending or receiving. libcurl's own default waits for data
+    // for ever, and a page thread stuck on a silent server holds its window open with it.
+    const long connectWait = _timeout != 0 ? long(_timeout) : 60L;
+    const long dataWait = _timeout != 0 ? long(_timeout) : 30L;
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectWait);
+    // No byte for that long while sending or receiving ends the transfer as a time-out.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, dataWait);
 
     CurlHeaders headers;
     if (request && request->hasHeaders())

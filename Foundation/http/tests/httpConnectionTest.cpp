@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "EnvironmentScope.h"
@@ -163,6 +164,24 @@ TEST_F(HttpConnectionTest, ConnectionFailuresMapToTheirKinds)
                   std::string::npos)
             << text;
     }
+}
+
+// Without a time-out of its own a request waits as WinHTTP's defaults do, 30 seconds for an answer,
+// and then fails as a time-out instead of waiting for a silent server for ever.
+TEST_F(HttpConnectionTest, WithoutATimeOutASilentServerStillEndsTheWait)
+{
+    testing_support::HttpTestServer silent(false);
+    http::Connection* connection = http::Connection::open("127.0.0.1", silent.port, false);
+    auto start = std::chrono::steady_clock::now();
+    try {
+        connection->requestNoBody("/silent");
+        FAIL() << "no failure";
+    } catch (const e::WinHttp& failure) {
+        EXPECT_EQ(failure.code(), 12002u);
+    }
+    auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    // The server answers after 40 seconds: a request that waited that long would have succeeded.
+    EXPECT_GE(waited.count(), 29);
 }
 
 TEST_F(HttpConnectionTest, PathsCannotCarryHeaderLines)

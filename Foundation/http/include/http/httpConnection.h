@@ -21,7 +21,8 @@ public:
     void setCredentials(const com::String& userName, const com::String& password);
     void useBasicAuthentication() { _scheme = Basic; }
     void clearCredentials();
-    // Seconds for connecting and for each wait for data; 0 keeps the library's defaults.
+    // Seconds for connecting and for each wait for data; 0 keeps WinHTTP's defaults (60 seconds to
+    // connect, 30 for each wait).
     void setTimeout(int seconds) { _timeout = seconds; }
     // The most bytes an answer's body may bring (below zero: no limit). A longer body ends the
     // transfer at the limit with e::Failure "The answer is longer than expected", so a download

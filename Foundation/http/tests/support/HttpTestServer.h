@@ -3,7 +3,7 @@
 // A small HTTP(S) server on loopback, run by Debian's python3, that records each request it gets
 // (request line, header lines as received, blank line, body) in a file of its folder and answers
 // by path: /ok, /nolength, /missing (404), /auth (Basic user:secret), /slow (answers after 5 s),
-// /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
+// /silent (after 40 s), /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
 // Basic proxy:pass). Over TLS it also records the protocol version of each request.
 //
 // It also stands in for the hosted sign-in service: a POST to /api/<name> answers the JSON body of
@@ -203,6 +203,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if p == '/slow':
             time.sleep(5)
             return self.answer(200, b'late')
+        if p == '/silent':
+            time.sleep(40)
+            return self.answer(200, b'too late')
         return self.answer(200, b'hello')
     do_GET = do_HEAD = do_POST = do_PUT = handle_any
 class Server(http.server.ThreadingHTTPServer):
