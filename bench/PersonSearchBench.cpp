@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchServers.h"
+#include "PersonSearch.h"
 #include "builder/FrameworkBuilder.h"
 #include "formula/FieldCompiler.h"
 #include "odbc/odbcCommand.h"
@@ -129,31 +130,6 @@ void fill(odbc::Command* command, bool postgres)
         command->execute("analyze table [Person], [Word], [PersonNames]");
 }
 
-// The search text of the reference entries, its first rows asked for.
-double search(odbc::Database* database, Person& holder, const char* typed, int& rows, std::string& first)
-{
-    com::AutoreleaseScope scope;
-    fabrication::Names names;
-    names.set(typed);
-    odbc::Command* command = database->queryCommand();
-    com::String sql("select [Person].[_identity]");
-    holder.names.writeSearchColumns(sql);
-    sql.appendText(" from [Person] where ");
-    fabrication::NamesValue::writeWordSearch(sql, names, holder.alias(), command->dbmsKind());
-    holder.names.writeSearchOrder(sql);
-    auto start = bench::Clock::now();
-    std::uint16_t column = 1;
-    holder.names.bindSearchColumns(*command, column);
-    command->executeLimited(sql, 10, 0);
-    rows = 0;
-    while (command->fetch()) {
-        if (rows++ == 0)
-            first = holder.names.surnameFirst().cString();
-    }
-    command->reset();
-    return bench::seconds(start);
-}
-
 void runServer(Person& holder, const Server& server, const std::string& address)
 {
     com::Critical critical;
@@ -170,7 +146,7 @@ void runServer(Person& holder, const Server& server, const std::string& address)
             int rows = 0;
             std::string first;
             for (int round = 0; round < Rounds; ++round) {
-                double took = search(database, holder, typed, rows, first);
+                double took = bench::personSearch(database, holder, holder.names, typed, rows, first);
                 best = took < best ? took : best;
             }
             if (rows != 10)

@@ -12,6 +12,7 @@
 
 #include "BenchSchema.h"
 #include "BenchServers.h"
+#include "PersonSearch.h"
 #include "core/comCritical.h"
 #include "creation/CreateDatabaseJob.h"
 #include "odbc/odbcCommand.h"
@@ -91,31 +92,6 @@ double saveAll(odbc::Database* database)
     return took;
 }
 
-// The search text of the reference entries, its first rows asked for.
-double search(odbc::Database* database, PersonAlter& holder, const char* typed, int& rows, std::string& first)
-{
-    com::AutoreleaseScope scope;
-    fabrication::Names names;
-    names.set(typed);
-    odbc::Command* command = database->queryCommand();
-    com::String sql("select [Person].[_identity]");
-    holder.name.writeSearchColumns(sql);
-    sql.appendText(" from [Person] where ");
-    fabrication::NamesValue::writeWordSearch(sql, names, holder.alias(), command->dbmsKind());
-    holder.name.writeSearchOrder(sql);
-    auto start = bench::Clock::now();
-    std::uint16_t column = 1;
-    holder.name.bindSearchColumns(*command, column);
-    command->executeLimited(sql, 10, 0);
-    rows = 0;
-    while (command->fetch()) {
-        if (rows++ == 0)
-            first = holder.name.surnameFirst().cString();
-    }
-    command->reset();
-    return bench::seconds(start);
-}
-
 void runServer(framework::Framework* schema, const Server& server, const std::string& address)
 {
     com::Critical critical;
@@ -150,7 +126,7 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
             int rows = 0;
             std::string first;
             for (int round = 0; round < Rounds; ++round) {
-                double took = search(database, holder, typed, rows, first);
+                double took = bench::personSearch(database, holder, holder.name, typed, rows, first);
                 best = took < best ? took : best;
             }
             if (rows != 10)
