@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
@@ -16,6 +17,7 @@
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "system/comClosure.h"
@@ -77,81 +79,6 @@ void deleteSession(std::int32_t identity, std::int32_t notOf)
     command.executeDirect(com::String("delete from [Session] where [_identity] = ?"), nothingChanged);
     command.resetParameters();
     transaction.commit();
-}
-
-// A row of the sessions grid, its ages taken from its times and the server's now of one query.
-struct SessionRow {
-    std::int32_t identity = 0;
-    std::int32_t user = 0;
-    bool started = false;
-    com::String start;
-    std::int64_t running = 0;  // seconds since the start
-    std::int64_t silent = 0;  // seconds since the last beat
-    com::String type;
-    com::String name;
-};
-
-com::String userTypeTitle(const odbc::Integer& type)
-{
-    framework::ModelOfChoice* choice = nullptr;
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (type.isNull() || !framework::findChoice(choice, com::Atom::intern("UserType")) ||
-        !choice->findItemByIdentity(item, type.value()))
-        return com::String("");
-    return item->title();
-}
-
-// Surname, then given name and middle names.
-com::String personName(const com::String& surname, const com::String& given, const com::String& middle)
-{
-    com::String rest = given;
-    if (!middle.isEmpty())
-        rest = rest.isEmpty() ? middle : com::String::formatted("%s %s", rest.text(), middle.text());
-    if (surname.isEmpty())
-        return rest;
-    if (rest.isEmpty())
-        return surname;
-    return com::String::formatted("%s, %s", surname.text(), rest.text());
-}
-
-std::vector<SessionRow> readSessions()
-{
-    com::AutoreleaseScope scope;
-    odbc::Command* command = Application::singleton()->queryCommand();
-    command->execute(com::String(
-        "select s.[_identity], s.[user], s.[start], s.[heartbeat], CURRENT_TIMESTAMP, u.[type], p.[surname], "
-        "p.[givenName], p.[middleNames] from [Session] s left join [User] u on u.[_identity] = s.[user] "
-        "left join [Person] p on p.[_identity] = u.[person] "
-        "order by u.[type], p.[surname], p.[givenName], p.[middleNames], s.[_identity]"));
-    std::vector<SessionRow> rows;
-    while (command->fetch()) {
-        SessionRow& row = rows.emplace_back();
-        odbc::Integer identity, user, type;
-        odbc::Time start, heartbeat, now;
-        odbc::Char<51> surname, given, middle;
-        command->getInteger(1, identity);
-        command->getInteger(2, user);
-        command->getTime(3, start);
-        command->getTime(4, heartbeat);
-        command->getTime(5, now);
-        row.started = !start.isNull();
-        if (row.started) {
-            row.start = start.toText();
-            row.running = wholeSecondsBetween(start, now);
-        }
-        if (!heartbeat.isNull())
-            row.silent = wholeSecondsBetween(heartbeat, now);
-        command->getInteger(6, type);
-        command->getChar(7, surname);
-        command->getChar(8, given);
-        command->getChar(9, middle);
-        row.identity = identity.value();
-        row.user = user.isNull() ? 0 : user.value();
-        row.type = userTypeTitle(type);
-        row.name = personName(surname.toString(), given.toString(), middle.toString());
-    }
-    command->reset();
-    return rows;
 }
 
 }  // namespace
@@ -311,45 +238,62 @@ SessionsPage::SessionsPage() : EntryPage(com::String("{Session|s}")), _grid(*thi
 
 void SessionsPage::writeBody(fabrication::SectWriter& writer) { writer.writeGridEntry(_grid); }
 
-SessionsPage::SessionGrid::SessionGrid(SessionsPage& page) : GridEntry(page, 1), _page(page) {}
-
-void SessionsPage::SessionGrid::writeGrid(fabrication::GridWriter& writer)
+SessionsPage::SessionQuery::SessionQuery()
+    : Query(schema::table::Session), heartbeat(*this, schema::column::Session_heartbeat),
+      start(*this, schema::column::Session_start), now(*this, schema::column::Session_start),
+      user(*this, schema::column::Session_user), type(user, schema::column::User_type),
+      byName(*this, com::String("{User.name}"), com::Atom::intern("name")), byTypeTerm(byName, type),
+      byNameTerm(byName, user.person.name.family, user.person.name.given, user.person.name.middle)
 {
-    writer.addHeaderRow();
-    writer.writeTextCell(com::String("Type"));
-    writer.writeTextCell(com::String("Name"));
-    writer.writeTextCell(com::String("Logged in"));
-    const std::int32_t own = Application::singleton()->loginIdentity();
-    for (const SessionRow& row : readSessions()) {
-        const bool started = row.started;
-        const std::int64_t age = row.silent;
-        const bool stalled = started && age > StalledAfterSeconds;
-        writer.addRowForIdentityAndObject(row.identity, var::Boolean::create(row.user != own && stalled), 0);
-        writer.writeTextCell(row.type);
-        writer.writeTextCell(row.name);
-        writer.writeTextCell(sessionLoggedInText(started, age, row.running, row.start));
-    }
+    now.serverTime = true;
 }
 
-qv::Menu* SessionsPage::SessionGrid::makeGridMenu(bool)
+SessionsPage::SessionQuery::~SessionQuery() = default;
+
+// The page has no link that adds, views or edits a session: the rights play no part.
+SessionsPage::SessionGrid::SessionGrid(SessionsPage& page)
+    : SimpleGridEntry(page, com::String("{Session}"), query, fabrication::GridLinkRights::allLinks, 1, 0), _page(page)
 {
-    fabrication::MenuWriter writer;
-    writeLinks(writer);
-    return writer.finish();
+    addColumn(query.type);
+    addColumn(query.user.person.name);
+    addCustomColumn(loggedIn);
 }
 
-void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer)
+bool SessionsPage::SessionGrid::rowObject(com::Object*& out)
+{
+    const bool stalled = !query.start.isNull() && !query.heartbeat.isNull() &&
+        wholeSecondsBetween(query.heartbeat.storage(), query.now.storage()) > StalledAfterSeconds;
+    out = var::Boolean::create(query.user.identity() != Application::singleton()->loginIdentity() && stalled);
+    return true;
+}
+
+void SessionsPage::SessionGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
+{
+    writer.writeText(com::String("Logged in"));
+}
+
+void SessionsPage::SessionGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn&)
+{
+    if (query.start.isNull())
+        return;
+    const odbc::Time& now = query.now.storage();
+    const std::int64_t silent = query.heartbeat.isNull() ? 0 : wholeSecondsBetween(query.heartbeat.storage(), now);
+    writer.writeText(sessionLoggedInText(true, silent, wholeSecondsBetween(query.start.storage(), now),
+                                         query.start.storage().toText()));
+}
+
+void SessionsPage::SessionGrid::writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights&,
+                                           bool focused, int selectionState)
 {
     com::Object* object = nullptr;
-    var::Boolean* loggable = nullptr;
     int identity = 0;
     const bool one = grid() != nullptr && grid()->findSelectedIdentity(identity) &&
         grid()->findSelectedParameterObject(object) && object != nullptr;
-    if (one)
-        loggable = dynamic_cast<var::Boolean*>(object);
+    auto* loggable = one ? dynamic_cast<var::Boolean*>(object) : nullptr;
     writer.link(false, com::String("Log out other user by force"));
     writer.linkAction().bind(this, &SessionGrid::logOutByForce);
     writer.setLinkEnabled(loggable != nullptr && loggable->value());
+    writeSortMenu(writer);
 }
 
 void SessionsPage::SessionGrid::logOutByForce(qv::Link*)

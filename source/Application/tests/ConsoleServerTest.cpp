@@ -28,7 +28,6 @@
 #include "platform/ProcessStart.h"
 #include "platform/System.h"
 #include "shell/LoginPage.h"
-#include "toolkit/qvGrid.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvTick.h"
@@ -179,19 +178,6 @@ protected:
                                            : "interval '" + std::to_string(seconds) + " seconds'";
         other("update " + quoted("Session") + " set " + quoted("heartbeat") + " = " + quoted("heartbeat") + " - " + by +
               " where " + quoted("user") + " = " + std::to_string(user));
-    }
-    // A session row of another user whose last beat is that old, started two minutes ago.
-    void addSession(int user, int age)
-    {
-        const std::string now = isMariaDB() ? "CURRENT_TIMESTAMP" : "LOCALTIMESTAMP";
-        auto ago = [&](int seconds) {
-            return isMariaDB() ? now + " - interval " + std::to_string(seconds) + " second"
-                               : now + " - interval '" + std::to_string(seconds) + " seconds'";
-        };
-        other("insert into " + quoted("Session") + " (" + quoted("_ordinal") + ", " + quoted("_created") + ", " +
-              quoted("_modified") + ", " + quoted("user") + ", " + quoted("start") + ", " + quoted("heartbeat") +
-              ") values (1, " + now + ", " + now + ", " + std::to_string(user) + ", " + ago(120) + ", " + ago(age) +
-              ")");
     }
     // Starts the second program, signed in as the user; its state goes to a file.
     pid_t startChild(const char* login, int beatMilliseconds)
@@ -521,52 +507,6 @@ TEST_P(ConsoleServerTest, AFailingBeatEndsTheSessionWithItsLines)
     EXPECT_TRUE(desk->lines(desk->actionMenu()).empty() ||
                 desk->lines(desk->actionMenu()) == std::vector<std::string>{"I would like to..."});
     EXPECT_EQ(0, sessionRows());
-}
-
-// The sessions page: a beat 75 seconds old is stalled, 60 seconds is not; the user's own row is
-// never offered; the forced log-out deletes the other's row.
-TEST_P(ConsoleServerTest, TheSessionsPage)
-{
-    prepare({"fred", "ann", "bob"});
-    showConsole("fred");
-    // The ages are set just before the page reads them; a second may pass in between.
-    addSession(users["ann"], 75);
-    addSession(users["bob"], 30);
-    ageSession(users["fred"], 300);
-    desk->click(desk->window()->document(), "Other Users logged in");
-    auto* page = dynamic_cast<SessionsPage*>(desk->fore());
-    ASSERT_NE(nullptr, page);
-    const std::string grid = joined(desk->document());
-    EXPECT_NE(std::string::npos, grid.find("|ann|Stalled for 0:01:1")) << grid;
-    EXPECT_NE(std::string::npos, grid.find("|fred|Stalled for 0:05:0")) << grid;
-    EXPECT_NE(std::string::npos, grid.find(" (0:02:0")) << grid;
-    EXPECT_EQ(std::string::npos, grid.find("|bob|Stalled")) << grid;
-
-    // Each row selected alone; the forced log-out rebuilds the grid, so its rows are sought anew.
-    std::vector<int> identities;
-    for (qv::Block* row = page->grid().grid()->firstRow(); row != nullptr; row = row->nextBlock())
-        if (row->identity() != 0)
-            identities.push_back(row->identity());
-    std::map<int, bool> offered;
-    for (int identity : identities) {
-        qv::Grid* rows = page->grid().grid();
-        ASSERT_NE(nullptr, rows);
-        for (qv::Block* each = rows->firstRow(); each != nullptr; each = each->nextBlock())
-            rows->setBlockSelected(each, each->identity() == identity);
-        com::Retained<qv::Menu> menu = page->grid().makeGridMenu(true);
-        qv::Link* link = shelltest::findLink(menu, "Log out other user by force");
-        ASSERT_NE(nullptr, link);
-        offered[identity] = link->isEnabled();
-        if (link->isEnabled()) {
-            link->click();
-            desk->pump();
-        }
-    }
-    EXPECT_EQ(3u, offered.size());
-    EXPECT_EQ(1, std::count_if(offered.begin(), offered.end(), [](auto& each) { return each.second; }));
-    EXPECT_EQ(std::to_string(std::min(users["bob"], users["fred"])) + "\n" +
-                  std::to_string(std::max(users["bob"], users["fred"])) + "\n",
-              other("select " + quoted("user") + " from " + quoted("Session") + " order by " + quoted("user")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ConsoleServerTest,

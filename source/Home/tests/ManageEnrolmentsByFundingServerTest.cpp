@@ -19,6 +19,7 @@
 #include "HomeTestSupport.h"
 #include "RawCatalogue.h"
 #include "RecordServerSupport.h"
+#include "SchemaPageFixture.h"
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
 #include "SpreadsheetTestSupport.h"
@@ -60,17 +61,16 @@ struct Module {
     int endYear = 0, endMonth = 0, endDay = 0;
 };
 
-class EnrolmentsByFundingTest : public OdbcServerTest {
+class EnrolmentsByFundingTest : public apptest::SchemaPageServerTest {
 protected:
     void SetUp() override
     {
-        OdbcServerTest::SetUp();
+        SchemaPageServerTest::SetUp();
         const std::string opener = home.folder + "/xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << home.folder << "/opened'\n";
         platform::system::chmod(opener, 0700).check();
         home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
-        // The first sign-in makes the database; the user is added afterwards and signs in.
-        ASSERT_EQ("", signIn(nullptr));
+        // The first sign-in made the database; the user is added and signs in.
         {
             RawRole role;
             role.name.set("R");
@@ -90,83 +90,17 @@ protected:
         shared.clear();
         ASSERT_EQ("", signIn("tester"));
         ASSERT_NE(0, application->loginIdentity());
-        application->openDisplay();
-        theme = std::make_unique<theme::Theme>();
-        start.adopt(new shelltest::HomePage());
-        start->startToInteract();
-        pump();
+        showStart();
         world();
     }
     void TearDown() override
     {
-        {
-            com::AutoreleaseScope scope;
-            if (start && start->controller() && start->controller()->window())
-                start->controller()->window()->destroy();
-            pump();
-            page.clear();
-            start.clear();
-            pump();
-        }
+        SchemaPageServerTest::TearDown();
         PageFactories::remove(Page::FactoryName);
-        theme.reset();
-        if (application)
-            application->closeDisplay();
-        application.reset();
-        OdbcServerTest::TearDown();
     }
-
-    std::string signIn(const char* typed)
-    {
-        com::AutoreleaseScope scope;
-        application.reset();
-        application = std::make_unique<apptest::TestApplication>();
-        application->define = [](framework::FrameworkBuilder& builder) { schema::define(builder); };
-        application->connection = testsupport::connectionString(server(), databaseName);
-        try {
-            application->initialize();
-        } catch (com::Exception& failure) {
-            return failure.traceText().text();
-        }
-        // The first sign-in makes every table of the schema: minutes on a busy machine.
-        std::string trace = apptest::signInOn(*application, process, typed, typed ? "" : nullptr, "", nullptr, 600000);
-        if (trace.empty() && application->database() == nullptr)
-            return "not signed in";
-        return trace;
-    }
-    void pump()
-    {
-        processtest::pumpUntil(
-            process, [] { return false; }, 100);
-    }
+    void dropPages() override { page.clear(); }
 
     // ---- Rows ------------------------------------------------------------------------------
-    void save(fabrication::Record& record)
-    {
-        com::AutoreleaseScope scope;
-        recordclassestest::fillRequired(record, [this](framework::ModelOfTable* table) { return rowOf(table); });
-        // The suburb of an address is a kind of its own.
-        for (fabrication::ValueContainer::Values::Iterate walk(&record); fabrication::Value* value = walk.next();)
-            if (auto* suburb = dynamic_cast<fabrication::SuburbValue*>(value); suburb && suburb->isNull())
-                suburb->set(com::String("x"));
-        recordclassestest::saveReported(application->database(), record);
-    }
-    // One row a table, made once, for the references the tests do not look at.
-    int rowOf(framework::ModelOfTable* table)
-    {
-        int& made = shared[table];
-        if (made != 0)
-            return made;
-        for (const recordclassestest::RawClass& each : recordclassestest::rawClasses)
-            if (*each.table == table) {
-                std::unique_ptr<fabrication::Record> record = each.make();
-                save(*record);
-                made = record->identity();
-                return made;
-            }
-        ADD_FAILURE() << "no plain record class for " << table->name()->text();
-        return 0;
-    }
     void world()
     {
         RawReportTo body;
@@ -324,17 +258,8 @@ protected:
         return lines;
     }
 
-    apptest::PrivateHome home;
-    com::Process process;
-    // What the test makes autoreleased goes when it ends.
-    com::AutoreleaseScope testScope;
-    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
-    std::unique_ptr<apptest::TestApplication> application;
-    std::unique_ptr<theme::Theme> theme;
-    com::Retained<shelltest::HomePage> start;
     com::Retained<Page> page;
     com::Retained<qv::Menu> gridMenu;
-    std::map<framework::ModelOfTable*, int> shared;
     std::map<std::string, int> types;
     int marks[2] = {};
     int reportTo = 0;

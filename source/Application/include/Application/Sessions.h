@@ -18,7 +18,10 @@
 
 #include "core/comString.h"
 #include "entries/EntryPage.h"
-#include "entries/GridEntry.h"
+#include "entries/SimpleGridEntry.h"
+#include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/Query.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
 #include "records/TimeValue.h"
@@ -86,16 +89,39 @@ public:
     // A new page, autoreleased.
     static SessionsPage* create();
 
-    class SessionGrid : public fabrication::GridEntry {
+    // Every session row with the server's now read beside it, and its user with the user's type.
+    class SessionQuery : public fabrication::Query {
+    public:
+        SessionQuery();
+        ~SessionQuery() override;
+
+        fabrication::TimeValue heartbeat;
+        fabrication::TimeValue start;
+        // The start's column once more, reading the server's current time.
+        fabrication::TimeValue now;
+        UserRefer user;
+        fabrication::ChoiceValue type;
+        fabrication::Sort byName;
+        fabrication::SortBy byTypeTerm;
+        fabrication::SortByNames byNameTerm;
+    };
+
+    class SessionGrid : public fabrication::SimpleGridEntry {
     public:
         explicit SessionGrid(SessionsPage& page);
-        // One row a session, ordered by the user's type and name; a row's object says whether
-        // it may be logged out by force.
-        void writeGrid(fabrication::GridWriter& writer) override;
-        qv::Menu* makeGridMenu(bool focused) override;
-        // "Log out other user by force", live for one selected row that may be logged out.
-        void writeLinks(fabrication::MenuWriter& writer);
+
+        // True for a row that may be logged out by force: another user's stalled session.
+        bool rowObject(com::Object*& out) override;
+        // "Log out other user by force", live for one selected row that may be logged out; then the
+        // sort menu.
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
         void logOutByForce(qv::Link* link);
+
+        SessionQuery query;
+        CustomColumn loggedIn;
 
     private:
         SessionsPage& _page;
