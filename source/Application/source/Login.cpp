@@ -72,15 +72,6 @@ framework::ModelOfChoiceItem* itemNamed(framework::ModelOfChoice* choice, const 
     return item;
 }
 
-std::vector<framework::ModelOfChoiceItem*> itemsOf(framework::ModelOfChoice* choice)
-{
-    std::vector<framework::ModelOfChoiceItem*> items;
-    framework::ModelOfChoice::Items::Iterate walk(choice);
-    while (framework::ModelOfChoiceItem* item = walk.next())
-        items.push_back(item);
-    return items;
-}
-
 bool named(framework::ModelOfChoiceItem* item, const char* name)
 {
     return item && item->name() && std::strcmp(item->name()->text(), name) == 0;
@@ -407,8 +398,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     progress->nextStep();
     reader.rightRows(login, features, false, permissionRows.feature);
     rows.reset();
-    PermissionTables::Items items{itemsOf(entries), itemsOf(events), itemsOf(features), itemNamed(entries, "report")};
-    _permissions.resolve(roles, items, permissionRows);
+    _permissions.resolve(roles, PermissionTables::schemaItems(), permissionRows);
 
     // 16. Simplify Permission
     progress->nextStep();

@@ -4,6 +4,9 @@
 #include <deque>
 
 #include "core/comException.h"
+#include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
 
 const PermissionEntry PermissionEntry::AllAllowed = {0, 0, 0, 0};
 const PermissionEntry PermissionEntry::AllDenied = {1, 1, 1, 1};
@@ -144,6 +147,36 @@ void PermissionTables::denyWithoutUser(framework::ModelOfChoiceItem* user, frame
 }
 
 void PermissionTables::denyEverything() { denyWithoutUser(nullptr, nullptr); }
+
+namespace {
+
+framework::ModelOfChoice* schemaChoice(const char* name)
+{
+    framework::ModelOfChoice* choice = nullptr;
+    return framework::findChoice(choice, com::Atom::intern(name)) ? choice : nullptr;
+}
+
+std::vector<framework::ModelOfChoiceItem*> itemsOf(framework::ModelOfChoice* choice)
+{
+    std::vector<framework::ModelOfChoiceItem*> items;
+    if (!choice)
+        return items;
+    framework::ModelOfChoice::Items::Iterate walk(choice);
+    while (framework::ModelOfChoiceItem* item = walk.next())
+        items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+PermissionTables::Items PermissionTables::schemaItems()
+{
+    framework::ModelOfChoice* entries = schemaChoice("Entry");
+    Items items{itemsOf(entries), itemsOf(schemaChoice("EventType")), itemsOf(schemaChoice("Feature"))};
+    if (entries)
+        entries->findItemByName(items.report, com::Atom::intern("report"));
+    return items;
+}
 
 namespace {
 

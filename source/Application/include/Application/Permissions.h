@@ -71,6 +71,10 @@ public:
         framework::ModelOfChoiceItem* report = nullptr;
     };
 
+    // The items of the running schema's "Entry", "EventType" and "Feature" choices; empty where the
+    // schema has no such choice (the report item null with it).
+    static Items schemaItems();
+
     // Fills every table from the rows that apply to the roles.
     void resolve(const std::set<std::uint32_t>& roles, const Items& items, const Rows& rows);
     // A browse user: add, drop and edit denied in the entry and event permissions and defaults.

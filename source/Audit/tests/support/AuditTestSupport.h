@@ -60,19 +60,7 @@ public:
     // Every entry kind and event type allowed, but the rows given.
     void grant(const PermissionTables::Rows& rows = {})
     {
-        PermissionTables::Items items;
-        items.entries = itemsOf(schema::Entry_);
-        items.events = itemsOf(schema::EventType_);
-        items.features = itemsOf(schema::Feature_);
-        permissions().resolve({1}, items, rows);
-    }
-    static std::vector<framework::ModelOfChoiceItem*> itemsOf(framework::ModelOfChoice* list)
-    {
-        std::vector<framework::ModelOfChoiceItem*> items;
-        framework::ModelOfChoice::Items::Iterate walk(list);
-        while (framework::ModelOfChoiceItem* item = walk.next())
-            items.push_back(item);
-        return items;
+        permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     }
 };
 

@@ -102,18 +102,6 @@ struct Denial {
 };
 inline void deny(Application& application, std::initializer_list<Denial> denials)
 {
-    PermissionTables::Items items;
-    auto listOf = [](const char* name) {
-        std::vector<framework::ModelOfChoiceItem*> list;
-        framework::ModelOfChoice* choice = nullptr;
-        if (framework::findChoice(choice, com::Atom::intern(name)))
-            for (framework::ModelOfChoiceItem* item = choice->Items::first(); item; item = item->next())
-                list.push_back(item);
-        return list;
-    };
-    items.entries = listOf("Entry");
-    items.events = listOf("EventType");
-    items.features = listOf("Feature");
     PermissionTables::Rows rows;
     for (const Denial& denial : denials) {
         framework::ModelOfChoice* choice = nullptr;
@@ -128,7 +116,7 @@ inline void deny(Application& application, std::initializer_list<Denial> denials
         PermissionTables::EntryRow row{item, 1, right('a'), right('d'), right('e'), right('v')};
         (std::string(denial.choice) == "Entry" ? rows.entry : rows.event).push_back(row);
     }
-    application.permissions().resolve({1}, items, rows);
+    application.permissions().resolve({1}, PermissionTables::schemaItems(), rows);
 }
 
 // The program's application over its schema and the shipped catalogue, signed in as nobody in

@@ -55,28 +55,17 @@ public:
     }
 };
 
-inline std::vector<framework::ModelOfChoiceItem*> itemsOf(framework::ModelOfChoice* choice)
-{
-    std::vector<framework::ModelOfChoiceItem*> items;
-    for (com::Contains<framework::ModelOfChoice, framework::ModelOfChoiceItem>::Iterate walk(choice);
-         framework::ModelOfChoiceItem* item = walk.next();)
-        items.push_back(item);
-    return items;
-}
-
 // Every right of role 1 allowed, then the denials given: entries whose edit right is denied, and
 // reports the user may not run.
 inline void grantRights(Application& application, const std::vector<framework::ModelOfChoiceItem*>& editDenied = {},
                         const std::vector<std::uint32_t>& reportsDenied = {})
 {
-    PermissionTables::Items items{itemsOf(schema::Entry_), itemsOf(schema::EventType_), itemsOf(schema::Feature_),
-                                  schema::item::Entry_report};
     PermissionTables::Rows rows;
     for (framework::ModelOfChoiceItem* item : editDenied)
         rows.entry.push_back({item, 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip});
     for (std::uint32_t report : reportsDenied)
         rows.report.push_back({nullptr, report, 1, Permission::Deny});
-    application.permissions().resolve({1}, items, rows);
+    application.permissions().resolve({1}, PermissionTables::schemaItems(), rows);
 }
 
 // The application started over the shipped catalogue, headless, with a home page in a page
