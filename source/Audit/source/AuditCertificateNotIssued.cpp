@@ -26,26 +26,6 @@ void AuditCertificateNotIssued::open(qv::Page* page, qv::Link*)
     page->pushPage(AuditCertificateNotIssuedPage::create());
 }
 
-AuditCertificateNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
-    : completionDate(*this, schema::column::Enrolment_completionDate),
-      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
-      usiRow(student, schema::column::UniqueStudentIdentifier_student),
-      usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
-      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
-{}
-
-AuditCertificateNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;
-
-AuditCertificateNotIssuedPage::EnrolmentGrid::EnrolmentGrid(fabrication::EntryContainer& page)
-    : AuditEnrolmentGrid(page, query, true)
-{
-    addColumn(query.student);
-    addColumn(query.usi);
-    addColumn(query.course);
-    addColumn(query.enrolmentDate);
-    addColumn(query.completionDate);
-}
-
 AuditCertificateNotIssuedPage::AuditCertificateNotIssuedPage()
     : AuditListPage(com::String(AuditCertificateNotIssued::Heading)), grid(*this)
 {}

@@ -52,26 +52,6 @@ void AuditStatementNotIssued::open(qv::Page* page, qv::Link* link)
     page->pushPage(AuditStatementNotIssuedPage::create(fabrication::linkNumber(link) != 0));
 }
 
-AuditStatementNotIssuedPage::EnrolmentQuery::EnrolmentQuery()
-    : completionDate(*this, schema::column::Enrolment_completionDate),
-      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate), student(*this, schema::column::Enrolment_student),
-      usiRow(student, schema::column::UniqueStudentIdentifier_student),
-      usi(usiRow, schema::column::UniqueStudentIdentifier_usi),
-      sorts(*this, completionDate, "{Enrolment.completionDate}", "completionDate", student)
-{}
-
-AuditStatementNotIssuedPage::EnrolmentQuery::~EnrolmentQuery() = default;
-
-AuditStatementNotIssuedPage::EnrolmentGrid::EnrolmentGrid(fabrication::EntryContainer& page)
-    : AuditEnrolmentGrid(page, query, true)
-{
-    addColumn(query.student);
-    addColumn(query.usi);
-    addColumn(query.course);
-    addColumn(query.enrolmentDate);
-    addColumn(query.completionDate);
-}
-
 AuditStatementNotIssuedPage::AuditStatementNotIssuedPage(bool completed)
     : AuditListPage(com::String(AuditStatementNotIssued::Heading)), grid(*this), _completed(completed)
 {}

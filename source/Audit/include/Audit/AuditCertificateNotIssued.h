@@ -4,14 +4,12 @@
 
 #include "Application/MissingAwards.h"
 #include "Audit/Audit.h"
+#include "Audit/AuditAwardLists.h"
 #include "Audit/AuditLists.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/Query.h"
-#include "records/ReverseValue.h"
-#include "records/ScalarValues.h"
-#include "records/StringValue.h"
 
 class AuditCertificateNotIssuedQuery : public fabrication::Query {
 public:
@@ -42,23 +40,8 @@ private:
 
 class AuditCertificateNotIssuedPage : public AuditListPage {
 public:
-    class EnrolmentQuery : public AuditCertificateNotIssuedQuery {
-    public:
-        EnrolmentQuery();
-        ~EnrolmentQuery() override;
-
-        fabrication::DateValue completionDate;
-        fabrication::DateValue enrolmentDate;
-        StudentRefer student;
-        fabrication::ReverseValue usiRow;
-        fabrication::StringValue usi;
-        AuditEnrolmentSorts sorts;
-    };
-    class EnrolmentGrid : public AuditEnrolmentGrid {
-    public:
-        explicit EnrolmentGrid(fabrication::EntryContainer& page);
-        EnrolmentQuery query;
-    };
+    using EnrolmentQuery = AuditAwardEnrolmentQuery<AuditCertificateNotIssuedQuery>;
+    using EnrolmentGrid = AuditAwardEnrolmentGrid<AuditCertificateNotIssuedQuery>;
 
     AuditCertificateNotIssuedPage();
     static AuditCertificateNotIssuedPage* create();

@@ -5,15 +5,13 @@
 
 #include "Application/MissingAwards.h"
 #include "Audit/Audit.h"
+#include "Audit/AuditAwardLists.h"
 #include "Audit/AuditLists.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
-#include "records/ReverseValue.h"
-#include "records/ScalarValues.h"
-#include "records/StringValue.h"
 #include "records/SubQueryValue.h"
 
 class AuditStatementNotIssuedQuery : public fabrication::Query {
@@ -48,23 +46,8 @@ private:
 
 class AuditStatementNotIssuedPage : public AuditListPage {
 public:
-    class EnrolmentQuery : public AuditStatementNotIssuedQuery {
-    public:
-        EnrolmentQuery();
-        ~EnrolmentQuery() override;
-
-        fabrication::DateValue completionDate;
-        fabrication::DateValue enrolmentDate;
-        StudentRefer student;
-        fabrication::ReverseValue usiRow;
-        fabrication::StringValue usi;
-        AuditEnrolmentSorts sorts;
-    };
-    class EnrolmentGrid : public AuditEnrolmentGrid {
-    public:
-        explicit EnrolmentGrid(fabrication::EntryContainer& page);
-        EnrolmentQuery query;
-    };
+    using EnrolmentQuery = AuditAwardEnrolmentQuery<AuditStatementNotIssuedQuery>;
+    using EnrolmentGrid = AuditAwardEnrolmentGrid<AuditStatementNotIssuedQuery>;
 
     explicit AuditStatementNotIssuedPage(bool completed);
     static AuditStatementNotIssuedPage* create(bool completed);
