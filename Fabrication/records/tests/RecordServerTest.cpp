@@ -236,6 +236,8 @@ TEST_P(RecordServerTest, NewRowsOfATableShareOnePreparedInsert)
     odbc::Transaction transaction(command);
     first.name.storage.set("Ann");
     first.save(transaction);
+    // On MariaDB reading the count prepares statements of its own: two readings in a row tell what
+    // one reading adds, and across the saves the count must grow by that alone.
     std::string before = preparations();
     std::string alone = preparations();
     for (const char* name : {"Bob", "Cy", "Dee"}) {

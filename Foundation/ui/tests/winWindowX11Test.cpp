@@ -42,6 +42,9 @@ Display* ownerOf(const std::string& display, const char* selection)
 
 class X11Windows : public ::testing::Test {
 protected:
+    X11Windows() = default;
+    // `options` go to the private Xvfb (such as "-extension", "MIT-SHM" to leave one out).
+    explicit X11Windows(const std::vector<std::string>& options) : xvfb(options) {}
     void SetUp() override
     {
         ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
@@ -336,17 +339,16 @@ int differencesOnTheServer(Display* client, const win::Window& window)
 // The window's image reaches the server unchanged whether its pixels cross in memory shared with
 // the server (MIT-SHM) or through the socket when the server does not offer that; a whole window
 // and a piece small enough to take the socket anyway.
-class X11Pictures : public ::testing::TestWithParam<bool> {};
+class X11Pictures : public X11Windows, public ::testing::WithParamInterface<bool> {
+protected:
+    X11Pictures()
+        : X11Windows(GetParam() ? std::vector<std::string>{} : std::vector<std::string>{"-extension", "MIT-SHM"})
+    {}
+};
 
 TEST_P(X11Pictures, TheServerShowsTheWindowsImagePixelForPixel)
 {
     const bool shared = GetParam();
-    testing_support::XvfbServer xvfb(shared ? std::vector<std::string>{}
-                                            : std::vector<std::string>{"-extension", "MIT-SHM"});
-    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
-    platform::MessageLoop loop;
-    com::AutoreleaseScope scope;
-    ASSERT_TRUE(win::Display::open(loop, xvfb.display().c_str()));
     Display* client = XOpenDisplay(xvfb.display().c_str());
     ASSERT_TRUE(client);
     EXPECT_EQ(XShmQueryExtension(client) != 0, shared);
@@ -387,8 +389,6 @@ TEST_P(X11Pictures, TheServerShowsTheWindowsImagePixelForPixel)
         window->destroy();
     }
     XCloseDisplay(client);
-    testing_support::pumpMessages(loop);
-    win::Display::close();
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedOrSocket, X11Pictures, ::testing::Values(true, false),

@@ -1,8 +1,8 @@
 // The sessions page on real MariaDB and PostgreSQL servers over the whole schema, signed in as a
 // user of the database: its rows by the user's type and name with how long each session has run
-// or stalled, and the forced log-out of another user's stalled session. The users
-// are written with the plain record classes and the session rows with the servers' own clients,
-// their beats aged by the servers' clocks.
+// or stalled, and the forced log-out of another user's stalled session. The users are written
+// with the plain record classes and the session rows with the servers' own clients, their beats
+// aged by the servers' clocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,8 +70,8 @@ protected:
         com::AutoreleaseScope scope;
         std::vector<std::string> found;
         for (const std::string& line : shelltest::textLines(start->controller()->window()->document()))
-            if (line.find("Stalled for") != std::string::npos || line.find(":00 (") != std::string::npos ||
-                line.find("s)") != std::string::npos)
+            // A running session shows "<start> (0:02:00s)", a stalled one "Stalled for 0:01:15s".
+            if (line.find("Stalled for") != std::string::npos || line.find("s)") != std::string::npos)
                 found.push_back(line);
         return found;
     }

@@ -250,6 +250,11 @@ SessionsPage::SessionQuery::SessionQuery()
 
 SessionsPage::SessionQuery::~SessionQuery() = default;
 
+std::int64_t SessionsPage::SessionQuery::silentSeconds() const
+{
+    return heartbeat.isNull() ? 0 : wholeSecondsBetween(heartbeat.storage(), now.storage());
+}
+
 // The page has no link that adds, views or edits a session: the rights play no part.
 SessionsPage::SessionGrid::SessionGrid(SessionsPage& page)
     : SimpleGridEntry(page, com::String("{Session}"), query, fabrication::GridLinkRights::allLinks, 1, 0), _page(page)
@@ -261,8 +266,7 @@ SessionsPage::SessionGrid::SessionGrid(SessionsPage& page)
 
 bool SessionsPage::SessionGrid::rowObject(com::Object*& out)
 {
-    const bool stalled = !query.start.isNull() && !query.heartbeat.isNull() &&
-        wholeSecondsBetween(query.heartbeat.storage(), query.now.storage()) > StalledAfterSeconds;
+    const bool stalled = !query.start.isNull() && query.silentSeconds() > StalledAfterSeconds;
     out = var::Boolean::create(query.user.identity() != Application::singleton()->loginIdentity() && stalled);
     return true;
 }
@@ -276,9 +280,8 @@ void SessionsPage::SessionGrid::writeCustomCell(fabrication::GridWriter& writer,
 {
     if (query.start.isNull())
         return;
-    const odbc::Time& now = query.now.storage();
-    const std::int64_t silent = query.heartbeat.isNull() ? 0 : wholeSecondsBetween(query.heartbeat.storage(), now);
-    writer.writeText(sessionLoggedInText(true, silent, wholeSecondsBetween(query.start.storage(), now),
+    writer.writeText(sessionLoggedInText(true, query.silentSeconds(),
+                                         wholeSecondsBetween(query.start.storage(), query.now.storage()),
                                          query.start.storage().toText()));
 }
 

@@ -6,8 +6,6 @@
 
 #include <fcntl.h>
 
-#include "platform/System.h"
-
 #include <chrono>
 #include <string>
 #include <thread>
@@ -29,6 +27,7 @@
 #include "http/httpClient.h"
 #include "http/httpConnection.h"
 #include "io/comMemoryStream.h"
+#include "platform/System.h"
 #include "system/comRegistry.h"
 #include "toolkit/qvLightbox.h"
 

@@ -3,8 +3,9 @@
 // A small HTTP(S) server on loopback, run by Debian's python3, that records each request it gets
 // (request line, header lines as received, blank line, body) in a file of its folder and answers
 // by path: /ok, /nolength, /missing (404), /auth (Basic user:secret), /slow (answers after 5 s),
-// /silent (after 40 s), /multipart (a multipart/mixed answer of two parts), and requests for absolute URLs (as a proxy,
-// Basic proxy:pass). Over TLS it also records the protocol version of each request.
+// /silent (after 40 s), /multipart (a multipart/mixed answer of two parts), and requests for
+// absolute URLs (as a proxy, Basic proxy:pass). Over TLS it also records the protocol version of
+// each request.
 //
 // It also stands in for the hosted sign-in service: a POST to /api/<name> answers the JSON body of
 // the file "reply-api-<name>" of its folder (404 without one), and /api/certificate, when the

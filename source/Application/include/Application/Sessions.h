@@ -95,6 +95,9 @@ public:
         SessionQuery();
         ~SessionQuery() override;
 
+        // Seconds since the row's last beat by the server's clock: 0 without a beat.
+        std::int64_t silentSeconds() const;
+
         fabrication::TimeValue heartbeat;
         fabrication::TimeValue start;
         // The start's column once more, reading the server's current time.
