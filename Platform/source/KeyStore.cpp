@@ -131,7 +131,7 @@ bool knownKind(std::uint32_t kind)
     return kind == REG_SZ || kind == REG_BINARY || kind == REG_DWORD || kind == REG_MULTI_SZ;
 }
 
-std::string folderOf(const std::string& path)
+std::string folderOfKeyFile(const std::string& path)
 {
     std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
@@ -336,7 +336,7 @@ std::uint32_t KeyFile::change(const std::function<std::uint32_t(Node&, bool&)>& 
     if (!_writable)
         return AccessDenied;
     std::lock_guard<std::mutex> guard(_lock);
-    const std::string folder = folderOf(_path);
+    const std::string folder = folderOfKeyFile(_path);
     if (!makeFolders(folder))
         return IoFailed;
     // The lock is held while this descriptor is open.

@@ -1,4 +1,5 @@
 #include "platform/KnownFolders.h"
+#include "platform/System.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,11 +13,6 @@
 
 namespace platform {
 namespace {
-
-[[noreturn]] void fail(int code, const std::string& what)
-{
-    throw std::system_error(code, std::generic_category(), what);
-}
 
 std::string environment(const char* name)
 {
@@ -109,9 +105,9 @@ std::string homeFolder()
     std::vector<char> buffer(16384);
     int code = ::getpwuid_r(::geteuid(), &record, buffer.data(), buffer.size(), &found);
     if (code != 0)
-        fail(code, "getpwuid_r");
+        throwSystemError(code, "getpwuid_r");
     if (!found || !found->pw_dir || found->pw_dir[0] != '/')
-        fail(ENOENT, "getpwuid_r");
+        throwSystemError(ENOENT, "getpwuid_r");
     return withoutTrailingSlash(found->pw_dir);
 }
 
@@ -150,7 +146,7 @@ std::string privateTemporaryFolder()
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data()))
-        fail(errno, "mkdtemp");  // mkdtemp makes it 0700
+        throwSystemError(errno, "mkdtemp");  // mkdtemp makes it 0700
     bool first = temporaryFolderMade.empty();
     temporaryFolderMade = name.data();
     if (first)
@@ -161,12 +157,12 @@ std::string privateTemporaryFolder()
 void ensurePrivateFolder(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        fail(errno, "mkdir " + path);
+        throwSystemError(errno, "mkdir " + path);
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0)
-        fail(errno, "lstat " + path);
+        throwSystemError(errno, "lstat " + path);
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
-        fail(EACCES, "not a private folder: " + path);
+        throwSystemError(EACCES, "not a private folder: " + path);
 }
 
 std::string privateRuntimeFolder()
@@ -187,7 +183,7 @@ std::string executableFile()
     for (;;) {
         ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (n < 0)
-            fail(errno, "readlink /proc/self/exe");
+            throwSystemError(errno, "readlink /proc/self/exe");
         if (static_cast<size_t>(n) < buffer.size())
             return std::string(buffer.data(), static_cast<size_t>(n));
         buffer.resize(buffer.size() * 2);
@@ -199,7 +195,7 @@ std::string currentFolder()
     std::vector<char> buffer(4096);
     while (!::getcwd(buffer.data(), buffer.size())) {
         if (errno != ERANGE)
-            fail(errno, "getcwd");
+            throwSystemError(errno, "getcwd");
         buffer.resize(buffer.size() * 2);
     }
     return std::string(buffer.data());

@@ -39,11 +39,6 @@ constexpr int StartSeconds = 60;
 constexpr int StopSeconds = 60;
 constexpr int InstallMilliseconds = 300000;
 
-[[noreturn]] void fail(int code, const std::string& what)
-{
-    throw std::system_error(code, std::generic_category(), what);
-}
-
 bool exists(const std::string& path)
 {
     struct stat info;
@@ -53,13 +48,13 @@ bool exists(const std::string& path)
 void removeFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        fail(errno, "unlink " + path);
+        throwSystemError(errno, "unlink " + path);
 }
 
 void makeFolder(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        fail(errno, "mkdir " + path);
+        throwSystemError(errno, "mkdir " + path);
 }
 
 std::string hexHash(const std::string& text)
@@ -102,7 +97,7 @@ bool answers(const std::string& socketPath)
         return false;
     Result<FileDescriptor> fd = system::socket(AF_UNIX, SOCK_STREAM, 0);
     if (!fd)
-        fail(fd.error().code(), "socket");
+        throwSystemError(fd.error().code(), "socket");
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
     Result<void> connected;
@@ -169,9 +164,9 @@ FileDescriptor openLocked(const std::string& path, int operation)
 {
     Result<FileDescriptor> fd = system::open(path, O_RDWR | O_CREAT, 0600);
     if (!fd)
-        fail(fd.error().code(), "open " + path);
+        throwSystemError(fd.error().code(), "open " + path);
     if (Result<void> held = system::flock(fd->get(), operation); !held)
-        fail(held.error().code(), "flock " + path);
+        throwSystemError(held.error().code(), "flock " + path);
     return std::move(*fd);
 }
 
@@ -232,7 +227,7 @@ void initialise(const LocalDbPlaces& places)
                                  logTail(log));
     }
     if (::rename(side.c_str(), places.dataFolder.c_str()) != 0)
-        fail(errno, "rename " + side);
+        throwSystemError(errno, "rename " + side);
 }
 
 // Clears what a server that is gone left behind. Answers true when the instance's server
@@ -305,7 +300,7 @@ void startServer(const LocalDbPlaces& places)
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (code != 0)
-        fail(code, "posix_spawn " + server);
+        throwSystemError(code, "posix_spawn " + server);
     {
         std::ofstream marker(places.runtimeFolder + "/started", std::ios::trunc);
         marker << pid << "\n";
@@ -372,9 +367,9 @@ std::string LocalDbServer::userName()
     std::vector<char> buffer(16384);
     int code = ::getpwuid_r(::geteuid(), &record, buffer.data(), buffer.size(), &found);
     if (code != 0)
-        fail(code, "getpwuid_r");
+        throwSystemError(code, "getpwuid_r");
     if (!found || !found->pw_name)
-        fail(ENOENT, "getpwuid_r");
+        throwSystemError(ENOENT, "getpwuid_r");
     return found->pw_name;
 }
 
@@ -490,7 +485,7 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
         throw std::runtime_error(program + " was not found (install the package mariadb-client)");
     Result<PipeEnds> ends = system::pipe();
     if (!ends)
-        fail(ends.error().code(), "pipe2");
+        throwSystemError(ends.error().code(), "pipe2");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY, 0);
@@ -511,7 +506,7 @@ ToolRun LocalDbServer::runTool(const std::string& program, const std::vector<std
     posix_spawn_file_actions_destroy(&actions);
     ends->write.reset();
     if (code != 0)
-        fail(code, "posix_spawn " + path);
+        throwSystemError(code, "posix_spawn " + path);
     ToolRun run;
     if (Result<std::string> errors = system::readAll(ends->read.get()))
         run.errorOutput = *errors;

@@ -1,4 +1,5 @@
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 
 #include <cerrno>
 #include <chrono>
@@ -18,11 +19,6 @@ extern char** environ;
 
 namespace platform {
 namespace {
-
-[[noreturn]] void fail(int code, const std::string& what)
-{
-    throw std::system_error(code, std::generic_category(), what);
-}
 
 std::vector<char*> argumentPointers(std::vector<std::string>& all)
 {
@@ -44,11 +40,11 @@ pid_t spawn(const std::string& program, std::vector<std::string> all, const std:
     posix_spawn_file_actions_t actions;
     int code = ::posix_spawn_file_actions_init(&actions);
     if (code != 0)
-        fail(code, "posix_spawn_file_actions_init");
+        throwSystemError(code, "posix_spawn_file_actions_init");
     auto check = [&actions](int result, const char* what) {
         if (result != 0) {
             ::posix_spawn_file_actions_destroy(&actions);
-            fail(result, what);
+            throwSystemError(result, what);
         }
     };
     if (!folder.empty())
@@ -63,7 +59,7 @@ pid_t spawn(const std::string& program, std::vector<std::string> all, const std:
                       : ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     if (code != 0)
-        fail(code, "posix_spawn " + program);
+        throwSystemError(code, "posix_spawn " + program);
     return pid;
 }
 
@@ -73,7 +69,7 @@ public:
     explicit MemoryFile(const char* name) : _fd(::memfd_create(name, MFD_CLOEXEC))
     {
         if (_fd < 0)
-            fail(errno, "memfd_create");
+            throwSystemError(errno, "memfd_create");
     }
     ~MemoryFile() { ::close(_fd); }
     MemoryFile(const MemoryFile&) = delete;
@@ -90,11 +86,11 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                fail(errno, "write");
+                throwSystemError(errno, "write");
             done += size_t(n);
         }
         if (::lseek(_fd, 0, SEEK_SET) < 0)
-            fail(errno, "lseek");
+            throwSystemError(errno, "lseek");
     }
 
     std::string contents() const
@@ -106,7 +102,7 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                fail(errno, "pread");
+                throwSystemError(errno, "pread");
             if (n == 0)
                 return bytes;
             bytes.append(buffer, size_t(n));
@@ -180,7 +176,7 @@ int waitForProcess(pid_t pid)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)
-            fail(errno, "waitpid");
+            throwSystemError(errno, "waitpid");
     }
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
@@ -192,7 +188,7 @@ int waitForProcess(pid_t pid)
 int endProcess(pid_t pid)
 {
     if (::kill(pid, SIGTERM) != 0)
-        fail(errno, "kill");
+        throwSystemError(errno, "kill");
     return waitForProcess(pid);
 }
 

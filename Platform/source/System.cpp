@@ -25,6 +25,11 @@ void throwSystemError(const Error& error)
     throw std::system_error(error.code(), std::generic_category(), error.call());
 }
 
+void throwSystemError(int code, const std::string& what)
+{
+    throw std::system_error(code, std::generic_category(), what);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Owned descriptors and folders
 

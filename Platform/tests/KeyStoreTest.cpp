@@ -56,8 +56,6 @@ protected:
     std::string path;
 };
 
-}  // namespace
-
 TEST_F(KeyStoreTest, ValuesOfEveryKindRoundTripThroughAnotherProcess)
 {
     const std::string binary("\x00\x01\xff\"\\x\n", 7);
@@ -241,8 +239,6 @@ TEST_F(KeyStoreTest, AWriteKilledHalfWayLeavesThePreviousFileReadable)
         EXPECT_EQ(entry.path().filename().string().find("tmp"), std::string::npos) << entry.path();
 }
 
-namespace {
-
 // A key line nested `depth` levels deep, below the header, with a value in the deepest key.
 std::string nestedFile(std::size_t depth)
 {
@@ -260,8 +256,6 @@ std::string nestedPath(std::size_t depth, const char* name)
         keyPath += std::string(keyPath.empty() ? "" : "\\") + name;
     return keyPath;
 }
-
-}  // namespace
 
 // A file the store did not write is corrupt: a key name holding a backslash (no key path reaches
 // it), and keys nested deeper than the registry's 512 levels (a hundred thousand levels overflowed
@@ -310,3 +304,5 @@ TEST_F(KeyStoreTest, RootsFollowTheEnvironment)
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_CONFIG_DIRS");
 }
+
+}  // namespace

@@ -144,8 +144,6 @@ protected:
 std::string LocalDbServerTest::root;
 std::map<std::string, std::string> LocalDbServerTest::saved;
 
-}  // namespace
-
 // The second program: joins the instance, says which server it found, releases it when told.
 TEST(LocalDbServerChild, UsesTheServer)
 {
@@ -262,3 +260,5 @@ TEST(LocalDbServerNames, InstanceNamesAreChecked)
         EXPECT_THROW(LocalDbServer::places(bad), std::runtime_error) << bad;
     }
 }
+
+}  // namespace

@@ -12,7 +12,7 @@ using namespace zip;
 
 namespace {
 
-void require(bool condition, const char* expression, int line)
+void writerRequire(bool condition, const char* expression, int line)
 {
     if (!condition)
         throw e::Assertion(expression, __FILE__, line);
@@ -73,8 +73,8 @@ public:
 
         // Sizes that do not fit the 32-bit fields are written only into a Zip64 extra field.
         if (!_zip64)
-            require(_entry->_uncompressedSize < Zip64Size && _entry->_compressedSize < Zip64Size, "size<0xFFFFFFFF",
-                    __LINE__);
+            writerRequire(_entry->_uncompressedSize < Zip64Size && _entry->_compressedSize < Zip64Size,
+                          "size<0xFFFFFFFF", __LINE__);
         put32(_header + 14, _crc);
         put32(_header + 18, _zip64 ? Zip64Size : uint32_t(_entry->_compressedSize));
         put32(_header + 22, _zip64 ? Zip64Size : uint32_t(_entry->_uncompressedSize));
@@ -160,9 +160,9 @@ private:
 ZipWriter* ZipWriter::create(com::Stream* stream)
 {
     com::Object::assertValid(stream, "stream", __FILE__, __LINE__);
-    require(stream->streamHasPosition(), "stream->streamHasPosition()", __LINE__);
-    require(stream->streamCanSeek(), "stream->streamCanSeek()", __LINE__);
-    require(stream->streamCanResize(), "stream->streamCanResize()", __LINE__);
+    writerRequire(stream->streamHasPosition(), "stream->streamHasPosition()", __LINE__);
+    writerRequire(stream->streamCanSeek(), "stream->streamCanSeek()", __LINE__);
+    writerRequire(stream->streamCanResize(), "stream->streamCanResize()", __LINE__);
     stream->setSize(0);
     stream->seekFromBeginning(0);
     com::Retained<ZipWriter> writer;
@@ -187,7 +187,7 @@ ZipWriter* ZipWriter::createFile(const file::Path& path)
 
 ZipWriter* ZipWriter::createSplit(const file::Path& path, int32_t partSize)
 {
-    require(path.hasSuffixIgnoringCase(".zip"), "file.hasPostfixi(\".zip\")", __LINE__);
+    writerRequire(path.hasSuffixIgnoringCase(".zip"), "file.hasPostfixi(\".zip\")", __LINE__);
     com::Retained<ZipWriter> writer;
     writer.adopt(new ZipWriter());
     writer->_basePath.setLeft(path, path.length() - 4);
@@ -211,7 +211,7 @@ void ZipWriter::dealloc()
 template <class Copy>
 void ZipWriter::addEntry(const com::String& name, const com::Clock& time, int attributes, bool zip64, Copy copy)
 {
-    require(_stream.get() != nullptr, "_stream!=0", __LINE__);
+    writerRequire(_stream.get() != nullptr, "_stream!=0", __LINE__);
     com::Retained<ZipWriterFile> entry;
     entry.adopt(new ZipWriterFile());
     entry->set(name, time, attributes);
@@ -252,7 +252,7 @@ bool ZipWriter::findFile(ZipWriterFile*& file, const com::String& name)
 
 int64_t ZipWriter::position()
 {
-    require(_stream.get() != nullptr, "_stream!=0", __LINE__);
+    writerRequire(_stream.get() != nullptr, "_stream!=0", __LINE__);
     return _stream->position();
 }
 
@@ -392,7 +392,7 @@ void ZipWriter::rewrite(int64_t at, const void* data, int32_t count)
 void ZipWriter::beginPart()
 {
     // Disk numbers are 16-bit in the directory, and 0xFFFF would claim Zip64 records.
-    require(_partNumber < Zip64Count - 1, "_partNumber<0xFFFE", __LINE__);
+    writerRequire(_partNumber < Zip64Count - 1, "_partNumber<0xFFFE", __LINE__);
     closeFile(_stream);
     _stream.clear();
     ++_partNumber;
@@ -424,7 +424,7 @@ void ZipWriterFile::set(const com::String& name, const com::Clock& time, int att
     // A ".." part would let the archive write outside the folder it is extracted into; a name
     // that still begins with "/" (it had two) is refused for the same reason.
     archive::checkName(_name);
-    require(_name.length() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
+    writerRequire(_name.length() <= 0xFFFF, "name.length()<=0xFFFF", __LINE__);
     _time = time;
     if (_time.isNull())
         _time.setNow();

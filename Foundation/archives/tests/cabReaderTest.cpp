@@ -7,12 +7,12 @@
 #include "CabinetTestSupport.h"
 #include "CalendarTestSupport.h"
 
+namespace cab_reader_test {
+
 using archivetest::exitCode;
 using archivetest::FolderReader;
 using archivetest::python;
 using streamtest::failureText;
-
-namespace {
 
 // The files the cabinets hold: a small text with a fixed time, data that does not compress, and a
 // text in a folder.
@@ -32,8 +32,6 @@ const std::vector<std::string> names{"a.txt", "r.bin", "sub/t.txt"};
 // The offset of a.txt's attributes: the header (36 bytes) and one folder entry (8) come before the
 // first file entry, whose attributes follow its size, offset, folder, date and time.
 constexpr size_t firstAttributes = 36 + 8 + 14;
-
-}  // namespace
 
 TEST(CabReader, ExtractsTheCabinetsOfGcabAsCabextractDoes)
 {
@@ -240,3 +238,5 @@ TEST(CabReader, ExtractsOnSeveralThreadsAtOnce)
     EXPECT_EQ(counts, std::vector<int>(4, 24));
     EXPECT_EQ(cab::Reader::registeredFiles(), 0);
 }
+
+}  // namespace cab_reader_test

@@ -19,47 +19,47 @@ namespace com {
 
 namespace {
 
-constexpr size_t Step = 8;
-constexpr size_t Classes = Arena::Largest / Step;
+constexpr size_t SizeStep = 8;
+constexpr size_t SizeClasses = Arena::Largest / SizeStep;
 constexpr size_t ChunkSize = platform::system::LargePageSize;
 
 struct FreePiece {
     FreePiece* next;
 };
 
-struct State {
+struct ArenaState {
     std::atomic_flag busy = ATOMIC_FLAG_INIT;
-    FreePiece* free[Classes] = {};
+    FreePiece* free[SizeClasses] = {};
     char* next = nullptr;
     char* end = nullptr;
 };
 
-State& state()
+ArenaState& arenaState()
 {
-    static State made;
+    static ArenaState made;
     return made;
 }
 
-class Lock {
+class ArenaLock {
 public:
-    explicit Lock(State& state) : _state(state)
+    explicit ArenaLock(ArenaState& state) : _state(state)
     {
         while (_state.busy.test_and_set(std::memory_order_acquire))
             _state.busy.wait(true, std::memory_order_relaxed);
     }
-    ~Lock()
+    ~ArenaLock()
     {
         _state.busy.clear(std::memory_order_release);
         _state.busy.notify_one();
     }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+    ArenaLock(const ArenaLock&) = delete;
+    ArenaLock& operator=(const ArenaLock&) = delete;
 
 private:
-    State& _state;
+    ArenaState& _state;
 };
 
-size_t classOf(size_t size) { return (size + Step - 1) / Step - 1; }
+size_t classOf(size_t size) { return (size + SizeStep - 1) / SizeStep - 1; }
 
 char* newChunk()
 {
@@ -81,9 +81,9 @@ void* Arena::allocate(size_t size)
 {
     if (size == 0 || size > Largest)
         return ::operator new(size);
-    size_t const kind = classOf(size), rounded = (kind + 1) * Step;
-    State& arena = state();
-    Lock lock(arena);
+    size_t const kind = classOf(size), rounded = (kind + 1) * SizeStep;
+    ArenaState& arena = arenaState();
+    ArenaLock lock(arena);
     if (FreePiece* piece = arena.free[kind]) {
         ARENA_UNPOISON(piece, rounded);
         arena.free[kind] = piece->next;
@@ -91,14 +91,14 @@ void* Arena::allocate(size_t size)
     }
     if (size_t(arena.end - arena.next) < rounded) {
         // What is left of the chunk goes to the free lists rather than to waste.
-        while (size_t(arena.end - arena.next) >= Step) {
+        while (size_t(arena.end - arena.next) >= SizeStep) {
             size_t const left = std::min(size_t(arena.end - arena.next), Largest);
-            size_t const piece = left / Step * Step;
+            size_t const piece = left / SizeStep * SizeStep;
             auto* rest = reinterpret_cast<FreePiece*>(arena.next);
             ARENA_UNPOISON(rest, sizeof(FreePiece));
-            rest->next = arena.free[piece / Step - 1];
+            rest->next = arena.free[piece / SizeStep - 1];
             ARENA_POISON(rest, piece);
-            arena.free[piece / Step - 1] = rest;
+            arena.free[piece / SizeStep - 1] = rest;
             arena.next += piece;
         }
         arena.next = newChunk();
@@ -119,11 +119,11 @@ void Arena::release(void* piece, size_t size)
         return;
     }
     size_t const kind = classOf(size);
-    State& arena = state();
-    Lock lock(arena);
+    ArenaState& arena = arenaState();
+    ArenaLock lock(arena);
     auto* freed = static_cast<FreePiece*>(piece);
     freed->next = arena.free[kind];
-    ARENA_POISON(freed, (kind + 1) * Step);
+    ARENA_POISON(freed, (kind + 1) * SizeStep);
     arena.free[kind] = freed;
 }
 

@@ -79,7 +79,7 @@ TEST(IntegerParse, SixtyFourBits)
     EXPECT_TRUE(empty);
 }
 
-std::string failureText(const char* text)
+std::string integerFailureText(const char* text)
 {
     try {
         com::integerOf(text);
@@ -92,9 +92,9 @@ std::string failureText(const char* text)
 TEST(IntegerParse, StrictOptionalAndLenientForms)
 {
     EXPECT_EQ(com::integerOf(" 42 "), 42);
-    EXPECT_EQ(failureText(""), "Invalid format\n - String: ");
-    EXPECT_EQ(failureText("12abc"), "Invalid format\n - String: 12abc");
-    EXPECT_EQ(failureText("4294967297"), "Invalid format\n - String: 4294967297");
+    EXPECT_EQ(integerFailureText(""), "Invalid format\n - String: ");
+    EXPECT_EQ(integerFailureText("12abc"), "Invalid format\n - String: 12abc");
+    EXPECT_EQ(integerFailureText("4294967297"), "Invalid format\n - String: 4294967297");
     EXPECT_THROW(com::integerOf(nullptr), e::InvalidFormat);
 
     bool empty = false;

@@ -102,8 +102,6 @@ public:
     int64_t total = 0;
 };
 
-}  // namespace
-
 TEST_F(ProgressTest, NothingHappensBeforeStart)
 {
     com::Progress* progress = com::ProgressBlackHole::create();
@@ -405,3 +403,5 @@ TEST_F(ProgressTest, LineReadersReportTheirPosition)
     EXPECT_EQ(sink.total, 150000);
     EXPECT_EQ(writeDisplay->percents, (std::vector<int32_t>{0, 4369, 8738, 10000}));
 }
+
+}  // namespace

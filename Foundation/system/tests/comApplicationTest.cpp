@@ -117,8 +117,6 @@ protected:
     std::string folder;
 };
 
-}  // namespace
-
 TEST_F(ApplicationTest, OneSingletonWithItsNamesAndKeys)
 {
     EXPECT_STREQ(com::Application::name(), "Application");
@@ -351,3 +349,7 @@ TEST(ApplicationVersionChild, TitleOfThisProgram)
     }
     EXPECT_THROW(application.title(), e::Win32);
 }
+
+}  // namespace
+
+#undef CHECK

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace com_argument_test {
 
 struct Parsed {
     std::string text, plain, name, value;
@@ -37,8 +37,6 @@ class ArgumentTest : public ::testing::Test {
 protected:
     void TearDown() override { com::Argument::clearAll(); }
 };
-
-}  // namespace
 
 TEST_F(ArgumentTest, CommandLinesSplitIntoOptionsAndPlainArguments)
 {
@@ -139,3 +137,5 @@ TEST_F(ArgumentTest, ProcessArgumentsAreTakenAsTheShellSplitThem)
     EXPECT_STREQ(com::Argument::at(1)->plain().cString(), "caf\xe9");  // Windows-1252 inside
     EXPECT_TRUE(com::Argument::at(2)->isSwitch("user"));
 }
+
+}  // namespace com_argument_test

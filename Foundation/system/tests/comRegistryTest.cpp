@@ -11,7 +11,7 @@
 #include "FolderTestSupport.h"
 #include "platform/System.h"
 
-namespace {
+namespace com_registry_test {
 
 using Root = com::Registry::Root;
 
@@ -65,8 +65,6 @@ protected:
     std::string folder;
     com::AutoreleaseScope scope;
 };
-
-}  // namespace
 
 TEST_F(RegistryTest, ValuesOfEveryKindRoundTripAcrossProcesses)
 {
@@ -270,3 +268,5 @@ TEST_F(RegistryTest, TheLocalMachineIsReadOnly)
     EXPECT_TRUE(registry->getString(text, ""));
     EXPECT_STREQ(text.cString(), "Vanto.Document");
 }
+
+}  // namespace com_registry_test

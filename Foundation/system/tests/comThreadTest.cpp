@@ -101,8 +101,6 @@ protected:
 
 std::string ThreadTest::boxes;
 
-}  // namespace
-
 TEST_F(ThreadTest, TheProcessIsTheGuiThread)
 {
     EXPECT_EQ(com::Process::current(), &process);
@@ -327,3 +325,5 @@ TEST_F(ThreadTest, MessageTextsUseTheThreadsBuffer)
     e::Failure failure(longLine);
     EXPECT_EQ(std::strlen(com::Thread::messageText(failure)), 1023u);
 }
+
+}  // namespace

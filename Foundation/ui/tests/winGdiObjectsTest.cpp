@@ -11,12 +11,12 @@
 #include "ui/winGdi.h"
 #include "ui/winPen.h"
 
+namespace win_gdi_objects_test {
+
 using testing_support::assertionText;
 using testing_support::BitmapSurface;
 using testing_support::failureText;
 using win::rgb;
-
-namespace {
 
 constexpr win::COLORREF red = rgb(255, 0, 0);
 constexpr win::COLORREF green = rgb(0, 255, 0);
@@ -161,4 +161,4 @@ TEST_F(GdiObjects, BitmapWritesAPng)
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\0\3\0\0\0\2", 8));
 }
 
-}  // namespace
+}  // namespace win_gdi_objects_test

@@ -150,3 +150,5 @@ AvetmissState::IterateByTitle::IterateByTitle() : _next(FirstByTitle) {}
 bool AvetmissState::IterateByTitle::next(AvetmissState& out) { return step(_next, _finished, &Row::nextByTitle, out); }
 
 }  // namespace avetmiss
+
+#undef IS_VALID

@@ -144,3 +144,5 @@ bool AvetmissRelease::Iterate::next(AvetmissRelease& out)
 }
 
 }  // namespace avetmiss
+
+#undef IS_VALID

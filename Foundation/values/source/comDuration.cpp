@@ -22,9 +22,12 @@ constexpr int Bases[5] = {0, 24, 60, 60, 1000};
 const char* const FormatError =
     "Invalid duration format, '%s'.\nValid formats include:\n    0d00:00:00.000\n    0d00:00'00.000\"";
 
-[[noreturn]] void fail(const char* format, const char* text) { throw e::Failure(String::formatted(format, text)); }
+[[noreturn]] void failDuration(const char* format, const char* text)
+{
+    throw e::Failure(String::formatted(format, text));
+}
 
-bool endsHere(char c) { return c == 0 || c == ' '; }
+bool endOfPart(char c) { return c == 0 || c == ' '; }
 
 // One number; false when there are no digits or it does not fit in 32 bits.
 bool readNumber(const char*& p, int32_t& value, int& digits)
@@ -181,7 +184,7 @@ void Duration::setText(const char* text)
     int32_t number;
     int digits;
     if (!readNumber(p, number, digits))
-        fail(FormatError, text);
+        failDuration(FormatError, text);
     int64_t total = number;
     int unit;
     char first = *p;
@@ -191,11 +194,11 @@ void Duration::setText(const char* text)
     case ' ':
         unit = largestUnit(_range);
         if (!isValidUnit(unit))
-            fail(FormatError, text);
+            failDuration(FormatError, text);
         break;
     case '"':
-        if (!endsHere(p[1]))
-            fail(FormatError, text);
+        if (!endOfPart(p[1]))
+            failDuration(FormatError, text);
         unit = Seconds;
         break;
     case '\'': unit = Minutes; break;
@@ -205,45 +208,45 @@ void Duration::setText(const char* text)
         break;
     case ':': unit = Hours; break;
     case 'd': unit = Days; break;
-    default: fail(FormatError, text);
+    default: failDuration(FormatError, text);
     }
     if (first != 0 && first != ' ' && first != '"') {
         ++p;
-        if (decimalHours && !endsHere(*p)) {
+        if (decimalHours && !endOfPart(*p)) {
             // Hours with a decimal fraction, kept in minutes.
             int64_t scale = 1;
-            if (!readNumber(p, number, digits) || !endsHere(*p))
-                fail(FormatError, text);
+            if (!readNumber(p, number, digits) || !endOfPart(*p))
+                failDuration(FormatError, text);
             for (int i = 0; i < digits; ++i)
                 scale *= 10;
             total = total * 60 + int64_t(number) * 60 / scale;
             unit = Minutes;
-        } else if (!endsHere(*p)) {
+        } else if (!endOfPart(*p)) {
             for (;;) {
                 int next = unit + 1;
                 if (!readNumber(p, number, digits))
-                    fail(FormatError, text);
+                    failDuration(FormatError, text);
                 if (next == Hours) {
                     if (number > 23)
-                        fail("Invalid duration format, '%s'.\nHour must be from 0 to 23.", text);
+                        failDuration("Invalid duration format, '%s'.\nHour must be from 0 to 23.", text);
                     total = total * 24 + number;
                 } else if (next == Minutes || next == Seconds) {
                     if (number >= 60)
-                        fail("Invalid duration format, '%s'.\nMinute and Second must be from 0 to 59.", text);
+                        failDuration("Invalid duration format, '%s'.\nMinute and Second must be from 0 to 59.", text);
                     total = total * 60 + number;
                 } else {
                     if (number > 999)
-                        fail("Invalid duration format, '%s'.\nMilli-seconds must be from 0 to 999.", text);
+                        failDuration("Invalid duration format, '%s'.\nMilli-seconds must be from 0 to 999.", text);
                     total = total * 1000 + number;
                 }
                 unit = next;
                 char c = *p;
                 if (c == '"') {
-                    if ((unit != Seconds && unit != Milliseconds) || !endsHere(p[1]))
-                        fail(FormatError, text);
+                    if ((unit != Seconds && unit != Milliseconds) || !endOfPart(p[1]))
+                        failDuration(FormatError, text);
                     break;
                 }
-                if (endsHere(c))
+                if (endOfPart(c))
                     break;
                 bool fits = (unit == Hours && c == ':') || (unit == Minutes && (c == '\'' || c == ':')) ||
                     (unit == Seconds && c == '.');
@@ -253,14 +256,14 @@ void Duration::setText(const char* text)
                     fits = true;
                 }
                 if (!fits)
-                    fail(FormatError, text);
+                    failDuration(FormatError, text);
                 ++p;
             }
         }
     }
     int64_t value;
     if (__builtin_mul_overflow(total, UnitLengths[unit], &value))
-        fail(FormatError, text);
+        failDuration(FormatError, text);
     _value = value;
 }
 

@@ -48,8 +48,6 @@ std::string parse(const std::function<void(Calendar&)>& call)
     return failure == "<none>" ? stamp(c) : failure;
 }
 
-}  // namespace
-
 TEST(CalendarNames, TablesAndTheirOutOfRangeTexts)
 {
     EXPECT_STREQ(com::monthName(1), "January");
@@ -528,3 +526,5 @@ for text in ['Tue, 15 Nov 1994 08:12:31 -0930', 'Mon, 01 Jul 2024 00:00:00 +0000
     EXPECT_EQ(makeCalendar(2024, 7, 1, 12).utcOffsetMinutes(), 570);
     EXPECT_EQ(makeCalendar(2024, 1, 1, 12).utcOffsetMinutes(), 630);
 }
+
+}  // namespace

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+namespace com_duration_test {
+
 using namespace testing_support;
 using com::Clock;
 using com::Duration;
-
-namespace {
 
 const std::string FormatError =
     "Invalid duration format, '%s'.\nValid formats include:\n    0d00:00:00.000\n    0d00:00'00.000\"";
@@ -21,8 +21,6 @@ std::string fill(std::string format, const std::string& text)
 
 constexpr int64_t ms(int64_t n) { return n * Clock::Millisecond; }
 constexpr int64_t seconds(int64_t n) { return n * Clock::Second; }
-
-}  // namespace
 
 TEST(DurationTest, Texts)
 {
@@ -177,3 +175,5 @@ TEST(DurationTest, ParsingText)
     Duration decimal(0, 7);
     EXPECT_EQ(failureOf([&] { decimal.setText("1.5x"); }), fill(FormatError, "1.5x"));
 }
+
+}  // namespace com_duration_test

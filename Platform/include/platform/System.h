@@ -92,6 +92,8 @@ private:
 };
 
 [[noreturn]] void throwSystemError(const Error& error);
+// Throws std::system_error with the errno value `code` and `what` (the call and what it was on).
+[[noreturn]] void throwSystemError(int code, const std::string& what);
 
 template <class T>
 void Result<T>::check() const
