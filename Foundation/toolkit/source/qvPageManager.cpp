@@ -5,6 +5,7 @@
 
 #include "containers/adtSet.h"
 #include "core/comException.h"
+#include "platform/WindowMessages.h"
 #include "platform/WindowSystem.h"
 #include "system/comApplication.h"
 #include "toolkit/qvCanvas.h"
@@ -23,7 +24,6 @@ namespace qv {
 namespace {
 
 constexpr int T = ScrollBar::Thickness;
-constexpr int EscapeKey = 27;
 
 // The program's file version, or nothing without an application or a version block.
 com::String programVersion()
@@ -662,7 +662,7 @@ void PageManager::willMouseDown()
 
 bool PageManager::keyDown(int key)
 {
-    if (_lightbox && key == EscapeKey)
+    if (_lightbox && key == platform::VK_ESCAPE)
         dismissLightbox();
     return Manager::keyDown(key);
 }

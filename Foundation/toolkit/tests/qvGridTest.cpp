@@ -21,7 +21,7 @@ struct Notices {
 };
 
 // A row whose one cell holds an item of the size given.
-qv::Block* rowOf(qv::Grid* grid, int identity, int height = 16, qv::Block* after = nullptr)
+qv::Block* appendRow(qv::Grid* grid, int identity, int height = 16, qv::Block* after = nullptr)
 {
     qv::Block* block = qv::Block::create(qv::Block::Row, identity, 0);
     grid->insertBlock(block, after != nullptr ? after : grid->lastBlock());
@@ -50,7 +50,7 @@ protected:
         grid->selectionChanged().bind(&notices, &Notices::changed);
         grid->activation().bind(&notices, &Notices::activated);
         for (int i = 1; i <= count; ++i)
-            rowOf(grid, i);
+            appendRow(grid, i);
         qv::Document* document = qv::Document::create();
         qv::Para* para = qv::Para::create();
         para->appendPart(grid);

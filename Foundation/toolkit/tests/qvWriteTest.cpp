@@ -19,7 +19,7 @@ using namespace testing_support;
 
 // The parts of a paragraph as short words: "text a", "link", "end", "end+arrow", "cap Ctrl+",
 // "cap _S" (a leading space shown as "_"), "break", "label", "end label", "marker", "end marker".
-std::vector<std::string> partsOf(qv::Para* para)
+std::vector<std::string> partWordsOf(qv::Para* para)
 {
     std::vector<std::string> words;
     for (qv::PartOfPara* part = para->firstPart(); part != nullptr; part = part->nextPart()) {
@@ -62,14 +62,14 @@ TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
     write->text("b");
     write->endLink();
     write->text("c");
-    EXPECT_EQ(partsOf(para), (Words{"text a", "link", "text b", "end", "text c"}));
+    EXPECT_EQ(partWordsOf(para), (Words{"text a", "link", "text b", "end", "text c"}));
 
     // An item closes an open link; a Ctrl+S link ends in the caps Ctrl+ (after a space) and S.
     write->nextPara();
     write->link(0x4000 + 0x53)->setEnabled(true);
     write->text("Save");
     write->lineBreak();
-    EXPECT_EQ(partsOf(write->currentPara()), (Words{"link", "text Save", "end", "cap _Ctrl+", "cap S", "break"}));
+    EXPECT_EQ(partWordsOf(write->currentPara()), (Words{"link", "text Save", "end", "cap _Ctrl+", "cap S", "break"}));
 
     // A link closes an open label; a list link ends with its arrow, but a label stays open
     // through endLinkWithArrow until endLink.
@@ -83,7 +83,7 @@ TEST_F(Writer, ALinkTakesTheTextUpToItsEndAndItsShortcutFollowsAsCaps)
     write->endLinkWithArrow();
     EXPECT_NE(write->openLabel(), nullptr);
     write->endLink();
-    EXPECT_EQ(partsOf(write->currentPara()),
+    EXPECT_EQ(partWordsOf(write->currentPara()),
               (Words{"label", "end label", "link", "text Choose", "end+arrow", "label", "text Name", "end label"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(Writer, KeyCapsFollowTheNameTables)
     for (const Case& c : cases) {
         write->nextPara();
         write->shortCutKey(c.key, true);
-        EXPECT_EQ(partsOf(write->currentPara()), c.caps) << std::hex << c.key;
+        EXPECT_EQ(partWordsOf(write->currentPara()), c.caps) << std::hex << c.key;
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(Writer, LinesAndParaStartParagraphsInTheSameFormat)
     write->linesCString("x\ny");
     qv::Para* second = first->nextPara();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(partsOf(first), Words{"text x"});
-    EXPECT_EQ(partsOf(second), Words{"text y"});
+    EXPECT_EQ(partWordsOf(first), Words{"text x"});
+    EXPECT_EQ(partWordsOf(second), Words{"text y"});
     EXPECT_EQ(write->currentPara(), second);
     EXPECT_EQ(second->alignment(), qv::Para::Right);
     EXPECT_EQ(second->firstIndent(), 12);
@@ -137,12 +137,12 @@ TEST_F(Writer, LinesAndParaStartParagraphsInTheSameFormat)
     write->para("p");
     EXPECT_EQ(write->currentPara(), empty);
     write->para("q");
-    EXPECT_EQ(partsOf(empty), Words{"text p"});
-    EXPECT_EQ(partsOf(empty->nextPara()), Words{"text q"});
+    EXPECT_EQ(partWordsOf(empty), Words{"text p"});
+    EXPECT_EQ(partWordsOf(empty->nextPara()), Words{"text q"});
 
     // A newline inside text is a line break in the same paragraph.
     write->text("r\ns");
-    EXPECT_EQ(partsOf(write->currentPara()), (Words{"text qr", "break", "text s"}));
+    EXPECT_EQ(partWordsOf(write->currentPara()), (Words{"text qr", "break", "text s"}));
 }
 
 TEST_F(Writer, ANewParagraphCopiesTheFormatOfItsSectionsLastWhenTheWriterIsElsewhere)
@@ -168,7 +168,7 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
     write->link(0);
     write->close();
     write->close();
-    EXPECT_EQ(partsOf(para), (Words{"text kept", "link", "end"}));
+    EXPECT_EQ(partWordsOf(para), (Words{"text kept", "link", "end"}));
     EXPECT_EQ(write->currentPara(), nullptr);
     com::EditText editText(20);
     qv::TickValue tickValue;
@@ -212,7 +212,7 @@ TEST_F(Writer, WritingWithoutAParagraphFailsAndWritesNothing)
             EXPECT_STREQ(failure.expression(), "_para!=0") << i;
         }
     }
-    EXPECT_EQ(partsOf(para), (Words{"text kept", "link", "end"}));
+    EXPECT_EQ(partWordsOf(para), (Words{"text kept", "link", "end"}));
     // The closing operations and the format setters do nothing.
     write->endLink();
     write->endMarker();
@@ -247,7 +247,7 @@ TEST_F(Writer, FieldsGoIntoTheParagraphAndEndAnOpenLinkFirst)
     write->text("Name");
     qv::Edit* edit = write->edit(30, com::String("Sample name"), 12);
     write->text("after");
-    EXPECT_EQ(partsOf(para), (Words{"link", "text Name", "end", "other", "text after"}));
+    EXPECT_EQ(partWordsOf(para), (Words{"link", "text Name", "end", "other", "text after"}));
     EXPECT_EQ(write->openLink(), nullptr);
     EXPECT_EQ(edit->para(), para);
 
@@ -329,7 +329,7 @@ TEST_F(Writer, RewritingAMarkerWritesBeforeItsEnd)
     write->boldFont(1000);
     write->text("new");
     write->close();
-    EXPECT_EQ(partsOf(para), (Words{"text name: ", "marker", "text new", "end marker", "text  end"}));
+    EXPECT_EQ(partWordsOf(para), (Words{"text name: ", "marker", "text new", "end marker", "text  end"}));
 
     // A marker without an end: writing goes to the paragraph's end and closing adds the end.
     write->newPara(document, false);
@@ -340,7 +340,7 @@ TEST_F(Writer, RewritingAMarkerWritesBeforeItsEnd)
     write->rewriteMarker(open);
     write->text("tail");
     write->close();
-    EXPECT_EQ(partsOf(last), (Words{"marker", "text tail", "end marker"}));
+    EXPECT_EQ(partWordsOf(last), (Words{"marker", "text tail", "end marker"}));
 }
 
 TEST_F(Writer, AStreamWriterWritesParagraphs)
@@ -350,8 +350,8 @@ TEST_F(Writer, AStreamWriterWritesParagraphs)
     stream->writeText("report");
     stream->newLine();
     stream->writeFormat("%d rows", 3);
-    EXPECT_EQ(partsOf(first), Words{"text report"});
-    EXPECT_EQ(partsOf(first->nextPara()), Words{"text 3 rows"});
+    EXPECT_EQ(partWordsOf(first), Words{"text report"});
+    EXPECT_EQ(partWordsOf(first->nextPara()), Words{"text 3 rows"});
 }
 
 }  // namespace

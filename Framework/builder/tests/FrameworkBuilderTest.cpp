@@ -25,11 +25,11 @@
 #include "schema/ModelOfClassification.h"
 #include "values/comCalendar.h"
 
+namespace framework_builder_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::text;
-
-namespace {
 
 // The classifications of the tests' catalogue: Country and a mark's Outcome.
 std::vector<schematest::CatalogueClassification> classifications()
@@ -157,8 +157,6 @@ private:
     }
     FrameworkContext* _context;
 };
-
-}  // namespace
 
 TEST_F(Builder, ListsTitlesAndOptions)
 {
@@ -668,3 +666,5 @@ TEST_F(Builder, AddressesMakeTheirPartsAndShowThem)
         }
     }
 }
+
+}  // namespace framework_builder_test

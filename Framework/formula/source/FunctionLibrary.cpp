@@ -16,7 +16,7 @@ namespace framework {
 
 namespace {
 
-constexpr char const* source = "Framework/source/ModelOfFunction";
+constexpr char const* librarySource = "Framework/source/ModelOfFunction";
 
 FrameworkValue* boolean(bool value) { return FrameworkConstantBoolean::create(value); }
 FrameworkValue* nullBoolean() { return FrameworkConstantBoolean::createNull(); }
@@ -196,14 +196,14 @@ void addMemberships(Framework* framework, FrameworkType const& type)
 
 void Function::checkCount(int count, int expected, char const* text)
 {
-    FRAMEWORK_CHECK(count == expected, text, source);
+    FRAMEWORK_CHECK(count == expected, text, librarySource);
 }
 
 template <class Kind>
 Kind* Function::argument(FrameworkValue* value, char const* text)
 {
     Kind* kind = dynamic_cast<Kind*>(value);
-    FRAMEWORK_CHECK(kind != nullptr, text, source);
+    FRAMEWORK_CHECK(kind != nullptr, text, librarySource);
     return kind;
 }
 
@@ -326,7 +326,7 @@ template <bool isNull>
 FrameworkValue* NullTest<isNull>::evaluate(FrameworkValue* const* values, int count)
 {
     checkCount(count, 1, "parameterCount==1");
-    FRAMEWORK_CHECK(values[0] != nullptr, "value!=0", source);
+    FRAMEWORK_CHECK(values[0] != nullptr, "value!=0", librarySource);
     return boolean(values[0]->isNull() == isNull);
 }
 
@@ -352,14 +352,14 @@ namespace {
 
 com::String textArgument(FrameworkValue* value, char const* text)
 {
-    FRAMEWORK_CHECK(dynamic_cast<FrameworkValueString*>(value) != nullptr, text, source);
+    FRAMEWORK_CHECK(dynamic_cast<FrameworkValueString*>(value) != nullptr, text, librarySource);
     return textOf(static_cast<FrameworkValueString*>(value));
 }
 
 int countArgument(FrameworkValue* value)
 {
     auto* number = dynamic_cast<FrameworkValueNumber*>(value);
-    FRAMEWORK_CHECK(number != nullptr, "count!=0", source);
+    FRAMEWORK_CHECK(number != nullptr, "count!=0", librarySource);
     return number->isNull() ? 0 : number->number();
 }
 
@@ -406,14 +406,14 @@ bool like(char const* text, int textLength, char const* pattern, int patternLeng
 ModelOfChoiceItem* itemOf(FrameworkValue* value)
 {
     auto* choice = dynamic_cast<FrameworkValueChoice*>(value);
-    FRAMEWORK_CHECK(choice != nullptr, "choice!=0", source);
+    FRAMEWORK_CHECK(choice != nullptr, "choice!=0", librarySource);
     return choice->isNull() ? nullptr : choice->item();
 }
 
 FrameworkValueClassification* classificationArgument(FrameworkValue* value)
 {
     auto* classification = dynamic_cast<FrameworkValueClassification*>(value);
-    FRAMEWORK_CHECK(classification != nullptr, "classification!=0", source);
+    FRAMEWORK_CHECK(classification != nullptr, "classification!=0", librarySource);
     return classification;
 }
 
@@ -425,7 +425,7 @@ com::String descriptionOf(FrameworkValueClassification* value)
 FrameworkValueDate* dateArgument(FrameworkValue* value, char const* text)
 {
     auto* date = dynamic_cast<FrameworkValueDate*>(value);
-    FRAMEWORK_CHECK(date != nullptr, text, source);
+    FRAMEWORK_CHECK(date != nullptr, text, librarySource);
     return date;
 }
 
@@ -697,9 +697,9 @@ FrameworkValue* loanFee(FrameworkValue* const* values, int count, int64_t (*comp
 {
     Function::checkCount(count, 2, "parameterCount==2");
     auto* amount = dynamic_cast<FrameworkValueMoney*>(values[0]);
-    FRAMEWORK_CHECK(amount != nullptr, "amount!=0", source);
+    FRAMEWORK_CHECK(amount != nullptr, "amount!=0", librarySource);
     auto* fee = dynamic_cast<FrameworkValueBoolean*>(values[1]);
-    FRAMEWORK_CHECK(fee != nullptr, "fee!=0", source);
+    FRAMEWORK_CHECK(fee != nullptr, "fee!=0", librarySource);
     if (amount->isNull() || fee->isNull())
         return FrameworkConstantMoney::createNull();
     if (!fee->boolean())

@@ -12,7 +12,7 @@ namespace framework {
 
 namespace {
 
-constexpr char const* source = "Framework/source/ModelOfContentBuilder";
+constexpr char const* contentBuilderSource = "Framework/source/ModelOfContentBuilder";
 
 bool named(xml::Item* element, char const* name) { return element->name() == com::Atom::intern(name); }
 
@@ -200,14 +200,14 @@ void ModelOfContentBuilder::popScope(ModelOfScope* scope)
     auto found = std::find(_scopes.begin(), _scopes.end(), scope);
     if (found == _scopes.end()) {
         _scopes.clear();
-        FRAMEWORK_CHECK(false, "Scope was not in stack!", source);
+        FRAMEWORK_CHECK(false, "Scope was not in stack!", contentBuilderSource);
     }
     _scopes.erase(found, _scopes.end());
 }
 
 void ModelOfContentBuilder::pushScope(ModelOfScope* scope)
 {
-    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", source);
+    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", contentBuilderSource);
     _scopes.push_back(scope);
 }
 

@@ -13,10 +13,10 @@
 #include "XmlTestSupport.h"
 #include "formula/ModelOfContent.h"
 
+namespace field_compiler_test {
+
 using namespace framework;
 using formulatest::Library;
-
-namespace {
 
 ModelOfTableField* field(const char* table, const char* name)
 {
@@ -24,8 +24,6 @@ ModelOfTableField* field(const char* table, const char* name)
     EXPECT_TRUE(schematest::table(table)->findFieldByName(found, schematest::atom(name))) << name;
     return found;
 }
-
-}  // namespace
 
 TEST(FieldCompiler, FormulaAndContentFieldsCompileInTheirTable)
 {
@@ -88,8 +86,6 @@ TEST(FieldCompiler, AFailedAliasBlocksEveryCompilation)
     EXPECT_EQ(&frameworkType::any, &formula->type());
 }
 
-namespace {
-
 // A framework file with every element a table may hold, each field kind at least once.
 constexpr const char* everyElement = R"(<application>
 <choice name="Gender"><item name="female"/><item name="male"/></choice>
@@ -122,8 +118,6 @@ constexpr const char* everyElement = R"(<application>
 <unique name="byOrganisation"><field name="organisation"/></unique></table>
 </application>)";
 
-}  // namespace
-
 // Every element of a table declaration in one file: it loads without a fault, and the structure's
 // fingerprint covers the columns the composites make.
 TEST(FieldCompiler, AFileWithEveryFieldElementLoadsCleanly)
@@ -155,3 +149,5 @@ TEST(FieldCompiler, AFileWithEveryFieldElementLoadsCleanly)
     EXPECT_NE(hash, load(changed, other));
     Framework::setBuiltIns(nullptr);
 }
+
+}  // namespace field_compiler_test

@@ -12,11 +12,11 @@
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
 
+namespace framework_constant_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 // Read while static objects are initialised, in an order the linker picks: the shared booleans
 // must already hold their values.
@@ -28,8 +28,6 @@ std::string words(com::Atomi::Chain const* chain)
     text.setAtomiChain(chain);
     return text.cString();
 }
-
-}  // namespace
 
 TEST(FrameworkConstant, EveryKind)
 {
@@ -186,3 +184,5 @@ TEST(FrameworkConstantIdentity, NullAndTableChecks)
     EXPECT_EQ("_type.typeIs(table->type())", assertionOf([&] { bulk->setIdentity(4, course); }));
     EXPECT_EQ(3, bulk->identity());
 }
+
+}  // namespace framework_constant_test

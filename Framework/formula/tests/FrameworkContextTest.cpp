@@ -7,10 +7,10 @@
 #include "FormulaTestSupport.h"
 #include "formula/FrameworkConstant.h"
 
+namespace framework_context_test {
+
 using namespace framework;
 using namespace formulatest;
-
-namespace {
 
 // Answers one value for every model it is asked about.
 class Scope : public com::Object, public FrameworkScope {
@@ -68,8 +68,6 @@ protected:
         return global != nullptr;
     }
 };
-
-}  // namespace
 
 TEST(FrameworkContext, ScopesFromTheInnermostOutwards)
 {
@@ -140,3 +138,5 @@ TEST(FrameworkContext, ContentScopes)
     context.popScope(scope);
     EXPECT_FALSE(context.hasScopes());
 }
+
+}  // namespace framework_context_test

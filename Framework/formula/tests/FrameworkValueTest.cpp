@@ -11,19 +11,17 @@
 #include "formula/FrameworkVariable.h"
 #include "schema/ModelOfTable.h"
 
+namespace framework_value_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 template <class Kind>
 Kind* variableOf(FrameworkType const& type)
 {
     return dynamic_cast<Kind*>(FrameworkVariable::create(TestModel::create(type, "v"))->value());
 }
-
-}  // namespace
 
 TEST(FrameworkValue, CopiesBetweenKinds)
 {
@@ -179,3 +177,5 @@ TEST(FrameworkValue, ReadOnlyKindsAndVisitors)
     EXPECT_EQ("host!=0", assertionOf([&] { kinds.visit(nullptr); }));
     EXPECT_EQ("visitor!=0", assertionOf([&] { plain->accept(nullptr); }));
 }
+
+}  // namespace framework_value_test

@@ -9,6 +9,8 @@
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
 
+namespace framework_variable_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
@@ -137,3 +139,5 @@ TEST(FrameworkVariable, TypedCreators)
     EXPECT_EQ("model->valueType().typeIs(frameworkType::time)",
               assertionOf([&] { FrameworkVariableTime::create(TestModel::create(type::date), com::Clock()); }));
 }
+
+}  // namespace framework_variable_test

@@ -17,11 +17,11 @@
 #include "odbc/odbcConnection.h"
 #include "schema/ModelOfTable.h"
 
+namespace function_library_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 com::Atomi::Chain* words(const char* text) { return com::Atomi::Chain::fromWords(text, int(strlen(text))); }
 
@@ -30,11 +30,8 @@ using Fixture = Models;
 FrameworkValue* T() { return FrameworkConstantBoolean::create(true); }
 FrameworkValue* F() { return FrameworkConstantBoolean::create(false); }
 FrameworkValue* B() { return FrameworkConstantBoolean::createNull(); }
-FrameworkValue* N(int n) { return FrameworkConstantNumber::create(n); }
 FrameworkValue* Nn() { return FrameworkConstantNumber::createNull(); }
-FrameworkValue* S(const char* text) { return FrameworkConstantString::create(text); }
 FrameworkValue* Sn() { return FrameworkConstantString::createNull(); }
-FrameworkValue* D(const char* iso) { return FrameworkConstantDate::create(isoDate(iso)); }
 FrameworkValue* Dn() { return FrameworkConstantDate::createNull(); }
 FrameworkValue* Tm(const char* iso, int hour)
 {
@@ -144,8 +141,6 @@ std::vector<Call> calls(Fixture& f)
         {"in", {S("a")}, "false", true},
     };
 }
-
-}  // namespace
 
 TEST(FunctionLibrary, CatalogueInRegistrationOrder)
 {
@@ -426,3 +421,5 @@ TEST(FunctionSqlText, FirebirdRunsTheCalls)
     }
     EXPECT_EQ(expected, runOnFirebird(texts));
 }
+
+}  // namespace function_library_test

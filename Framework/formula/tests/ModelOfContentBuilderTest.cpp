@@ -8,11 +8,11 @@
 #include "FunctionTestSupport.h"
 #include "SchemaTestSupport.h"
 
+namespace model_of_content_builder_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 // A scope that offers the values of a table of names.
 class Names : public ModelOfScope {
@@ -76,8 +76,6 @@ std::string shape(ModelOfContent* root)
     walk.visitChildren(root);
     return walk.text;
 }
-
-}  // namespace
 
 TEST(ContentBuilder, TemplatesGiveTreesAndMessages)
 {
@@ -154,3 +152,5 @@ TEST(ContentBuilder, TemplatesGiveTreesAndMessages)
     EXPECT_EQ("Scope was not in stack!", assertionOf([&] { builder.popScope(&others); }));
     library.current().clearErrors();
 }
+
+}  // namespace model_of_content_builder_test

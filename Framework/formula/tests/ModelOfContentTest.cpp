@@ -9,11 +9,11 @@
 #include "formula/FrameworkVariable.h"
 #include "formula/ModelOfFormula.h"
 
+namespace model_of_content_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 // A node of a kind over an element with the given attributes.
 template <class Node>
@@ -30,8 +30,6 @@ com::Retained<Node> node(xml::Item* parent, const char* element,
         made->setElse(isElse);
     return made;
 }
-
-}  // namespace
 
 TEST(ConditionalContent, ReadingTests)
 {
@@ -178,3 +176,5 @@ TEST(ConditionalContent, VisitorWalksEveryKind)
     EXPECT_EQ(17, walk.nodes);
     EXPECT_EQ("visitor!=0", assertionOf([&] { root->accept(nullptr); }));
 }
+
+}  // namespace model_of_content_test

@@ -9,11 +9,11 @@
 #include "formula/FrameworkVariable.h"
 #include "formula/ModelOfFormula.h"
 
+namespace model_of_formula_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
-
-namespace {
 
 // A model value that counts how often its value is asked for.
 class Counting : public TestModel {
@@ -70,8 +70,6 @@ struct Formulas {
     Models models;
     NameContext context;
 };
-
-}  // namespace
 
 TEST(FormulaParser, TextsGiveTreesOrErrors)
 {
@@ -270,3 +268,5 @@ TEST(FormulaNodes, EvaluateInAContext)
     EXPECT_EQ("isNull(x)", treeText(ModelOfFormulaFunction::createIsNull(nullptr, email)));
     EXPECT_EQ("isOverseas(g)", treeText(ModelOfFormulaFunction::createIsOverseas(nullptr, f.context.names["g"])));
 }
+
+}  // namespace model_of_formula_test

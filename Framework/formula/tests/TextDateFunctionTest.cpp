@@ -15,15 +15,12 @@
 #include "formula/ModelOfContent.h"
 #include "odbc/odbcConnection.h"
 
+namespace text_date_function_test {
+
 using namespace framework;
 using namespace formulatest;
 namespace type = framework::frameworkType;
 
-namespace {
-
-FrameworkValue* S(const char* text) { return FrameworkConstantString::create(text); }
-FrameworkValue* N(int n) { return FrameworkConstantNumber::create(n); }
-FrameworkValue* D(const char* iso) { return FrameworkConstantDate::create(isoDate(iso)); }
 FrameworkValue* M(int cents) { return FrameworkConstantMoney::create(cents); }
 FrameworkValue* B(bool value) { return FrameworkConstantBoolean::create(value); }
 FrameworkValue* code(const char* text) { return ClassificationValue::create(text); }
@@ -100,8 +97,6 @@ std::vector<Call> sqlCalls(Lists& l)
         {"year", {FrameworkConstantDate::createNull()}, "null"},
     };
 }
-
-}  // namespace
 
 TEST(TextFunctions, InMemory)
 {
@@ -361,3 +356,5 @@ TEST(TextDateSqlText, SqlServerAndFirebird)
     }
     EXPECT_EQ(expected, runOnFirebird(texts));
 }
+
+}  // namespace text_date_function_test

@@ -28,7 +28,6 @@ using namespace querycommon;
 namespace {
 
 constexpr char const* frameworkQuerySource = "Framework/source/FrameworkQuery";
-constexpr std::int16_t input = 1;
 
 // The marks a condition writes for its parameters until the statement is complete: a dialect's
 // template may move or repeat an argument, so the binds are put in the order of the "?" marks only
@@ -677,7 +676,7 @@ int FrameworkQuery::bindParameters(odbc::Command* command)
     int number = 0;
     Withins::Iterate withins(this);
     while (FrameworkQueryWithin* within = withins.next())
-        command->bindIntegerParameter(std::uint16_t(++number), input, within->parameter());
+        command->bindIntegerParameter(std::uint16_t(++number), inputParameter, within->parameter());
     for (FrameworkQueryBind* bind : _bindOrder)
         bind->bind(command, ++number);
     return number;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr char const* bindSource = "Framework/source/FrameworkQueryBind";
 constexpr char const* referSource = "Framework/source/FrameworkQueryRefer";
-constexpr std::int16_t input = 1;
 
 }  // namespace
 
@@ -188,7 +187,7 @@ void FrameworkQueryBind::bind(odbc::Command* command, int number)
             _date.setNull();
         else
             _date.setClock(dynamic_cast<FrameworkValueDate&>(*_value).date());
-        command->bindDateParameter(at, input, _date);
+        command->bindDateParameter(at, inputParameter, _date);
         return;
     case Time:
     case TimeOfDay:
@@ -198,7 +197,7 @@ void FrameworkQueryBind::bind(odbc::Command* command, int number)
             _time.setClock(dynamic_cast<FrameworkValueTime&>(*_value).time());
         else
             _time.setClock(dynamic_cast<FrameworkValueTimeOfDay&>(*_value).timeOfDay());
-        command->bindTimeParameter(at, input, _time);
+        command->bindTimeParameter(at, inputParameter, _time);
         return;
     case Text:
     case Classification: {
@@ -213,7 +212,7 @@ void FrameworkQueryBind::bind(odbc::Command* command, int number)
             _text->setNull();
         else
             _text->setString(text);
-        command->bindCharParameter(at, input, *_text);
+        command->bindCharParameter(at, inputParameter, *_text);
         return;
     }
     default: break;
@@ -238,7 +237,7 @@ void FrameworkQueryBind::bind(odbc::Command* command, int number)
         default: break;
         }
     }
-    command->bindIntegerParameter(at, input, _integer);
+    command->bindIntegerParameter(at, inputParameter, _integer);
 }
 
 void FrameworkQueryBind::dealloc()

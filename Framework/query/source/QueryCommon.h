@@ -1,7 +1,8 @@
-// What the sources of the query model share: the two outcomes, interned names, and the source
-// names that the internal checks report.
+// What the sources of the query model share: the two outcomes, interned names, the direction of
+// bound parameters, and the source names that the internal checks report.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "containers/comAtom.h"
@@ -24,6 +25,9 @@ inline com::Atom* lowerInitial(com::Atom* name)
         text[0] = char(text[0] - 'A' + 'a');
     return com::Atom::intern(text.c_str());
 }
+
+// The ODBC direction of every parameter a query binds: input only.
+inline constexpr std::int16_t inputParameter = 1;
 
 inline constexpr char const* querySource = "Framework/source/ModelOfQuery";
 inline constexpr char const* fieldSource = "Framework/source/ModelOfQueryField";

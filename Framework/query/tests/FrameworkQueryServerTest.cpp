@@ -22,14 +22,13 @@
 #include "query/ModelOfVariable.h"
 #include "schema/ModelOfChoiceItem.h"
 
+namespace framework_query_server_test {
+
 using namespace framework;
 using querytest::Values;
+using querytest::yes;
 using schematest::atom;
 using schematest::text;
-
-namespace {
-
-com::Success* const yes = &com::Success::succeeded;
 
 class QueryServer : public querytest::RuntimeSchema, public ::testing::WithParamInterface<testsupport::Server> {
 protected:
@@ -125,8 +124,6 @@ std::string serverName(const ::testing::TestParamInfo<testsupport::Server>& info
 {
     return testsupport::serverName(info.param);
 }
-
-}  // namespace
 
 TEST_P(QueryServer, RowsAndOrderAsTheServersOwnClientAnswers)
 {
@@ -380,3 +377,5 @@ TEST_P(QueryServer, OpenQueriesBeyondThePoolFailNamingTheLimit)
 
 INSTANTIATE_TEST_SUITE_P(Server, QueryServer,
                          ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL), serverName);
+
+}  // namespace framework_query_server_test

@@ -17,20 +17,17 @@
 #include "schema/ModelOfTableChoice.h"
 #include "values/comCalendar.h"
 
+namespace framework_query_test {
+
 using namespace framework;
 using querytest::day;
 using querytest::RuntimeSchema;
 using querytest::Values;
+using querytest::yes;
 using schematest::atom;
 using schematest::text;
 
-namespace {
-
-com::Success* const yes = &com::Success::succeeded;
-
 std::string sqlOf(FrameworkQuery* query) { return text(query->statement()); }
-
-}  // namespace
 
 using QuerySql = RuntimeSchema;
 
@@ -387,3 +384,5 @@ TEST_F(ModelVariables, FoundByCaptionNotByDottedName)
               }),
               errors());
 }
+
+}  // namespace framework_query_test

@@ -17,7 +17,7 @@
 #include "odbc/odbcException.h"
 #include "system/comProcess.h"
 
-namespace {
+namespace measure_database_test {
 
 using framework::MeasureColumn;
 using framework::MeasureDatabase;
@@ -509,4 +509,4 @@ TEST_F(MeasureTest, StopRequestEndsTheMeasurementRolledBack)
     EXPECT_EQ(catalogue.log.end(), std::find(catalogue.log.begin(), catalogue.log.end(), "statistics Person"));
 }
 
-}  // namespace
+}  // namespace measure_database_test

@@ -16,7 +16,7 @@
 #include "query/MeasureDatabase.h"
 #include "system/comProcess.h"
 
-namespace {
+namespace measure_server_test {
 
 class MeasureServer : public OdbcServerTest {
 protected:
@@ -374,4 +374,4 @@ TEST_P(MeasureMariaDB, UnknownMySqlTypeNamesItsColumn)
 ODBC_ON_BOTH_SERVERS(MeasureServer);
 INSTANTIATE_TEST_SUITE_P(Server, MeasureMariaDB, ::testing::Values(testsupport::Server::MariaDB), serverParamName);
 
-}  // namespace
+}  // namespace measure_server_test

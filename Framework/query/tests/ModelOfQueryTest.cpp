@@ -16,16 +16,15 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableChoice.h"
 
+namespace model_of_query_test {
+
 using namespace framework;
 using querytest::caption;
+using querytest::no;
 using querytest::QuerySchema;
+using querytest::yes;
 using schematest::atom;
 using schematest::text;
-
-namespace {
-
-com::Success* const yes = &com::Success::succeeded;
-com::Success* const no = &com::Success::failed;
 
 std::string words(com::Atomi::Chain const* chain)
 {
@@ -67,8 +66,6 @@ std::string sortText(ModelOfQuerySort* sort)
         out += std::string(" ") + com::Atom::text(field->field()->name()) + (field->descending() ? " desc" : "");
     return out;
 }
-
-}  // namespace
 
 using QueryNames = QuerySchema;
 
@@ -459,8 +456,6 @@ TEST_F(QueryResolution, EntriesAreMadeOnceAndCousinsAnswerTheirParentRow)
     EXPECT_EQ(std::vector<std::string>{}, errors());
 }
 
-namespace {
-
 // The row of a running query: a value for each entry the test sets.
 class Row : public com::Object, public ModelOfQueryRow {
 public:
@@ -509,8 +504,6 @@ private:
     ModelOfQuery* _query;
     Row* _row;
 };
-
-}  // namespace
 
 TEST_F(QueryResolution, AFormulaFieldIsComputedFromItsRowInAFormulaScope)
 {
@@ -726,3 +719,5 @@ TEST_F(QueryRestrictions, TypeAndConditions)
     // A condition must say where it was written.
     EXPECT_THROW(query->addCondition(FrameworkConstantBoolean::create(true)), e::Assertion);
 }
+
+}  // namespace model_of_query_test

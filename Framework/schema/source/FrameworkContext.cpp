@@ -6,13 +6,13 @@ namespace framework {
 
 namespace {
 
-constexpr char const* source = "Framework/source/FrameworkValue";
+constexpr char const* contextSource = "Framework/source/FrameworkValue";
 
 // The stacks keep the counted objects behind the faces; a face of something that is not counted
 // could not be kept alive while it is on a stack.
 com::Object* objectOf(void const* face, com::Object* object)
 {
-    FRAMEWORK_CHECK(face == nullptr || object != nullptr, "object", source);
+    FRAMEWORK_CHECK(face == nullptr || object != nullptr, "object", contextSource);
     return object;
 }
 
@@ -51,16 +51,16 @@ bool FrameworkContext::findValueOfVariable(FrameworkValue*& out, ModelOfTableVar
 
 void FrameworkContext::pushScope(FrameworkScope* scope)
 {
-    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", source);
-    FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", source);
+    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", contextSource);
+    FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     _scope->push(objectOf(scope, dynamic_cast<com::Object*>(scope)));
     _faces.push_back(scope);
 }
 
 void FrameworkContext::popScope(FrameworkScope* scope)
 {
-    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", source);
-    FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", source);
+    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", contextSource);
+    FRAMEWORK_CHECK(_scopeOfContent && _scopeOfContent->isEmpty(), "_scopeOfContent->isEmpty()", contextSource);
     com::Object* popped;
     while (_scope->pop(popped)) {
         FrameworkScope* face = _faces.back();
@@ -68,26 +68,26 @@ void FrameworkContext::popScope(FrameworkScope* scope)
         if (face == scope)
             return;
     }
-    FRAMEWORK_CHECK(false, "Scope was not in stack!", source);
+    FRAMEWORK_CHECK(false, "Scope was not in stack!", contextSource);
 }
 
 void FrameworkContext::pushScopeOfContent(FrameworkScopeOfContent* scopeOfContent)
 {
-    FRAMEWORK_CHECK(scopeOfContent != nullptr, "scopeOfContent!=0", source);
-    FRAMEWORK_CHECK(_scopeOfContent, "_scopeOfContent!=0", source);
+    FRAMEWORK_CHECK(scopeOfContent != nullptr, "scopeOfContent!=0", contextSource);
+    FRAMEWORK_CHECK(_scopeOfContent, "_scopeOfContent!=0", contextSource);
     _scopeOfContent->push(objectOf(scopeOfContent, dynamic_cast<com::Object*>(scopeOfContent)));
 }
 
 void FrameworkContext::popScopeOfContent(FrameworkScopeOfContent* scopeOfContent)
 {
-    FRAMEWORK_CHECK(scopeOfContent != nullptr, "scopeOfContent!=0", source);
-    FRAMEWORK_CHECK(_scopeOfContent, "_scopeOfContent!=0", source);
+    FRAMEWORK_CHECK(scopeOfContent != nullptr, "scopeOfContent!=0", contextSource);
+    FRAMEWORK_CHECK(_scopeOfContent, "_scopeOfContent!=0", contextSource);
     com::Object* popped;
     while (_scopeOfContent->pop(popped)) {
         if (dynamic_cast<FrameworkScopeOfContent*>(popped) == scopeOfContent)
             return;
     }
-    FRAMEWORK_CHECK(false, "Scope was not in stack!", source);
+    FRAMEWORK_CHECK(false, "Scope was not in stack!", contextSource);
 }
 
 bool FrameworkContext::findGlobalValueOfModel(FrameworkValue*&, ModelOfObject const*) { return false; }

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "crypto/comMD5.h"
@@ -21,11 +22,9 @@
 
 namespace framework {
 
+using namespace schemacommon;
+
 namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
 
 // The text up to and including the last "/", or empty.
 com::String folderOf(com::String const& path)

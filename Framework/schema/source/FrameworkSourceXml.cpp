@@ -1,10 +1,13 @@
 #include "schema/FrameworkSourceXml.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "schema/Framework.h"
 
 namespace framework {
+
+using namespace schemacommon;
 
 namespace {
 
@@ -24,9 +27,6 @@ com::String trimmed(com::String const& value)
         --end;
     return com::String(first < end ? text + first : "", end - first);
 }
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
 
 }  // namespace
 

@@ -10,28 +10,28 @@ namespace framework {
 
 namespace {
 
-constexpr char const* source = "Framework/source/FrameworkValue";
+constexpr char const* valueSource = "Framework/source/FrameworkValue";
 
 // The source cast to the copying value's kind: a value of another kind is a broken rule.
 template <class Kind>
 Kind const& sourceOfKind(FrameworkValue const* value)
 {
     auto const* kind = dynamic_cast<Kind const*>(value);
-    FRAMEWORK_CHECK(kind != nullptr, "source!=0", source);
+    FRAMEWORK_CHECK(kind != nullptr, "source!=0", valueSource);
     return *kind;
 }
 
 // Step 1 of every copy: a null source of any kind makes the value null.
 bool copiedNull(FrameworkValue* value, FrameworkValue const* from)
 {
-    FRAMEWORK_CHECK(from != nullptr, "source!=0", source);
+    FRAMEWORK_CHECK(from != nullptr, "source!=0", valueSource);
     if (!from->isNull())
         return false;
     value->setNull();
     return true;
 }
 
-void checkVisitor(FrameworkValueVisitor* visitor) { FRAMEWORK_CHECK(visitor != nullptr, "visitor!=0", source); }
+void checkVisitor(FrameworkValueVisitor* visitor) { FRAMEWORK_CHECK(visitor != nullptr, "visitor!=0", valueSource); }
 
 // Null first: two nulls are the same, a null and a text are not.
 bool sameText(bool thisIsNull, com::String const& text, FrameworkValue const& other, com::String const& otherText)
@@ -82,7 +82,7 @@ void FrameworkValueChoice::copyValue(FrameworkValue const* from)
 bool FrameworkValueChoice::valueSameAs(FrameworkValue const* other) const
 {
     auto const* asChoice = dynamic_cast<FrameworkValueChoice const*>(other);
-    FRAMEWORK_CHECK(asChoice != nullptr, "asChoice!=0", source);
+    FRAMEWORK_CHECK(asChoice != nullptr, "asChoice!=0", valueSource);
     // A null value has no item to read: two nulls are the same item (none).
     ModelOfChoiceItem* mine = isNull() ? nullptr : item();
     ModelOfChoiceItem* theirs = asChoice->isNull() ? nullptr : asChoice->item();
@@ -111,7 +111,7 @@ bool FrameworkValueClassification::valueSameAs(FrameworkValue const* other) cons
         if (!other->isNull())
             otherText = asString->string();
     } else {
-        FRAMEWORK_CHECK(false, "Incompatiable type in FrameworkValueClassification::valueSameAs()", source);
+        FRAMEWORK_CHECK(false, "Incompatiable type in FrameworkValueClassification::valueSameAs()", valueSource);
     }
     return sameText(isNull(), isNull() ? com::String() : code(), *other, otherText);
 }
@@ -134,10 +134,10 @@ void FrameworkValueContent::accept(FrameworkValueVisitor* visitor)
 
 void FrameworkValueContent::copyValue(FrameworkValue const*)
 {
-    FRAMEWORK_CHECK(false, "Cannot set value of Content variable", source);
+    FRAMEWORK_CHECK(false, "Cannot set value of Content variable", valueSource);
 }
 
-void FrameworkValueContent::setNull() { FRAMEWORK_CHECK(false, "Cannot set Content variable to null", source); }
+void FrameworkValueContent::setNull() { FRAMEWORK_CHECK(false, "Cannot set Content variable to null", valueSource); }
 
 void FrameworkValueDate::accept(FrameworkValueVisitor* visitor)
 {
@@ -175,7 +175,8 @@ void FrameworkValueIdentity::copyValue(FrameworkValue const* from)
         return;
     auto const& identity = sourceOfKind<FrameworkValueIdentity>(from);
     ModelOfTable* table = nullptr;
-    FRAMEWORK_CHECK(identity.valueType().typeOfIdentity(table), "source->valueType().typeOfIdentity(table)", source);
+    FRAMEWORK_CHECK(identity.valueType().typeOfIdentity(table), "source->valueType().typeOfIdentity(table)",
+                    valueSource);
     setIdentity(identity.identity(), table);
 }
 
@@ -256,10 +257,10 @@ void FrameworkValueQuery::accept(FrameworkValueVisitor* visitor)
 
 void FrameworkValueQuery::copyValue(FrameworkValue const*)
 {
-    FRAMEWORK_CHECK(false, "Cannot set value of Query variable", source);
+    FRAMEWORK_CHECK(false, "Cannot set value of Query variable", valueSource);
 }
 
-void FrameworkValueQuery::setNull() { FRAMEWORK_CHECK(false, "Cannot set Query variable to null", source); }
+void FrameworkValueQuery::setNull() { FRAMEWORK_CHECK(false, "Cannot set Query variable to null", valueSource); }
 
 void FrameworkValueString::accept(FrameworkValueVisitor* visitor)
 {
@@ -276,7 +277,7 @@ void FrameworkValueString::copyValue(FrameworkValue const* from)
 bool FrameworkValueString::valueSameAs(FrameworkValue const* other) const
 {
     auto const* asString = dynamic_cast<FrameworkValueString const*>(other);
-    FRAMEWORK_CHECK(asString != nullptr, "asString!=0", source);
+    FRAMEWORK_CHECK(asString != nullptr, "asString!=0", valueSource);
     com::String otherText = asString->isNull() ? com::String() : asString->string();
     return sameText(isNull(), isNull() ? com::String() : string(), *other, otherText);
 }
@@ -323,7 +324,7 @@ void FrameworkValueTimeOfDay::copyValue(FrameworkValue const* from)
 
 void FrameworkValueVisitor::visit(FrameworkValue* host)
 {
-    FRAMEWORK_CHECK(host != nullptr, "host!=0", source);
+    FRAMEWORK_CHECK(host != nullptr, "host!=0", valueSource);
     host->accept(this);
 }
 

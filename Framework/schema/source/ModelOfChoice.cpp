@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
@@ -13,11 +14,9 @@
 
 namespace framework {
 
+using namespace schemacommon;
+
 namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-bool is(com::Atom const* name, char const* text) { return name->equalsText(text, int(std::strlen(text))); }
 
 // The text of a child element that may be given once: stored when it is not empty, "… already set"
 // when the member holds one.
@@ -44,7 +43,7 @@ com::Success* ModelOfChoiceItem::read(ModelOfChoice* choice)
     xml::Item* item;
     while (attributes.next(item)) {
         FrameworkSourceXml::At at(item);
-        if (!is(item->name(), "name")) {
+        if (!named(item->name(), "name")) {
             at->error("Unexpected attribute");
             continue;
         }
@@ -70,11 +69,11 @@ com::Success* ModelOfChoiceItem::read(ModelOfChoice* choice)
         FrameworkSourceXml::At at(item);
         if (kind != xml::Element) {
             at->error("Unexpected item");
-        } else if (is(item->name(), "abbreviation")) {
+        } else if (named(item->name(), "abbreviation")) {
             readOnce(at.source(), _abbreviation, "Abbreviation already set");
-        } else if (is(item->name(), "title")) {
+        } else if (named(item->name(), "title")) {
             readOnce(at.source(), _title, "Title already set");
-        } else if (is(item->name(), "identifier")) {
+        } else if (named(item->name(), "identifier")) {
             const bool wasEmpty = _identifier.isEmpty();
             readOnce(at.source(), _identifier, "Identifier already set");
             ModelOfChoiceItem* existing = nullptr;
@@ -139,7 +138,7 @@ com::Success* ModelOfChoice::read(Framework* framework)
     xml::Item* item;
     while (attributes.next(item)) {
         FrameworkSourceXml::At at(item);
-        if (is(item->name(), "name")) {
+        if (named(item->name(), "name")) {
             if (_name) {
                 at->error("Name already set");
                 continue;
@@ -154,9 +153,9 @@ com::Success* ModelOfChoice::read(Framework* framework)
             if (framework->findTableByName(table, name))
                 return error("Duplicate choice name (match with table)");
             _name = name;
-        } else if (is(item->name(), "memory")) {
+        } else if (named(item->name(), "memory")) {
             at->readBoolean(nullptr, _memory);
-        } else if (is(item->name(), "sort-by")) {
+        } else if (named(item->name(), "sort-by")) {
             com::String text;
             if (at->readText(text) != succeeded())
                 continue;
@@ -180,7 +179,7 @@ com::Success* ModelOfChoice::read(Framework* framework)
         FrameworkSourceXml::At at(item);
         if (kind != xml::Element) {
             at->error("Unexpected item");
-        } else if (is(item->name(), "identifier")) {
+        } else if (named(item->name(), "identifier")) {
             if (_identifierLength != 0) {
                 at->error("Identifier length already set");
                 continue;
@@ -191,12 +190,12 @@ com::Success* ModelOfChoice::read(Framework* framework)
             if (length < 1 || length > 20)
                 return at->error("Length must be between 1 and 20");
             _identifierLength = length;
-        } else if (is(item->name(), "item")) {
+        } else if (named(item->name(), "item")) {
             com::Retained<ModelOfChoiceItem> choiceItem;
             choiceItem.adopt(new ModelOfChoiceItem(at.source()));
             if (choiceItem->read(this) == succeeded())
                 addItem(choiceItem);
-        } else if (is(item->name(), "title")) {
+        } else if (named(item->name(), "title")) {
             com::String text;
             if (at->readText(text) == succeeded() && !text.isEmpty())
                 _title = text;

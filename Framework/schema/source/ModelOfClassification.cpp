@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "SchemaCommon.h"
 #include "reference/catCycle.h"
 #include "reference/catField.h"
 #include "reference/catSchema.h"
@@ -22,12 +23,9 @@ void ClassificationNotInCatalogue::describe(com::Retained<Trace>&) const {}
 
 namespace framework {
 
+using namespace schemacommon;
+
 namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
-
-bool is(com::Atom const* name, char const* text) { return name->equalsText(text, int(std::strlen(text))); }
 
 cat::Schema* theCatalogue = nullptr;
 
@@ -150,7 +148,7 @@ com::Success* ModelOfClassification::readElement(Framework* framework)
     xml::Item* item;
     while (attributes.next(item)) {
         FrameworkSourceXml::At at(item);
-        if (is(item->name(), "name")) {
+        if (named(item->name(), "name")) {
             if (_name) {
                 at->error("Name already set");
                 continue;
@@ -162,7 +160,7 @@ com::Success* ModelOfClassification::readElement(Framework* framework)
             if (framework->findClassificationByName(existing, name))
                 return error("Duplicate classification");
             _name = name;
-        } else if (is(item->name(), "length")) {
+        } else if (named(item->name(), "length")) {
             if (_codeLength != 0) {
                 at->error("Code length already set");
                 continue;
@@ -190,7 +188,7 @@ com::Success* ModelOfClassification::readElement(Framework* framework)
         com::String text;
         if (kind != xml::Element)
             at->error("Unexpected item");
-        else if (!is(item->name(), "title"))
+        else if (!named(item->name(), "title"))
             at->error("Unexpected element");
         else if (at->readText(text) == succeeded() && !text.isEmpty())
             _title = text;

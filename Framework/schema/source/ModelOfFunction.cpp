@@ -10,7 +10,7 @@ namespace framework {
 
 namespace {
 
-constexpr char const* source = "Framework/source/ModelOfFunction";
+constexpr char const* functionSource = "Framework/source/ModelOfFunction";
 
 bool partOfName(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
@@ -21,7 +21,7 @@ ModelOfFunction::ModelOfFunction(FrameworkType const& resultType, com::Atom* nam
     : _name(name), _caption(caption), _parameterType{}, _parameterCount(parameterCount), _resultType(&resultType)
 {
     FRAMEWORK_CHECK(parameterCount >= 0 && parameterCount <= MaximumParameters,
-                    "parameterCount>=0 && parameterCount<=sizeOfArray(_parameterType)", source);
+                    "parameterCount>=0 && parameterCount<=sizeOfArray(_parameterType)", functionSource);
     for (int i = 0; i < parameterCount; ++i)
         _parameterType[i] = parameterTypes[i];
 }
@@ -30,7 +30,7 @@ ModelOfFunction::~ModelOfFunction() = default;
 
 FrameworkType const& ModelOfFunction::parameterType(int at) const
 {
-    FRAMEWORK_CHECK(at >= 0 && at < _parameterCount, "at>=0 && at<_parameterCount", source);
+    FRAMEWORK_CHECK(at >= 0 && at < _parameterCount, "at>=0 && at<_parameterCount", functionSource);
     return *_parameterType[at];
 }
 
@@ -45,9 +45,9 @@ bool ModelOfFunction::matchesTypes(FrameworkType const* const* types, int count)
         return false;
     if (count == 0)
         return true;
-    FRAMEWORK_CHECK(types != nullptr, "parameterType!=0", source);
+    FRAMEWORK_CHECK(types != nullptr, "parameterType!=0", functionSource);
     for (int i = 0; i < count; ++i) {
-        FRAMEWORK_CHECK(_parameterType[i] != nullptr, "_parameterType[i]!=0", source);
+        FRAMEWORK_CHECK(_parameterType[i] != nullptr, "_parameterType[i]!=0", functionSource);
         if (!types[i] || !types[i]->typeIs(*_parameterType[i]))
             return false;
     }
@@ -77,7 +77,7 @@ void ModelOfFunction::setSql(char const* sqlTemplate)
 void ModelOfFunction::setSql(odbc::DbmsKind kind, char const* sqlTemplate)
 {
     int const at = templateOf(kind);
-    FRAMEWORK_CHECK(at != 0, "kind has a dialect", source);
+    FRAMEWORK_CHECK(at != 0, "kind has a dialect", functionSource);
     _templates[at].enabled = false;
     if (sqlTemplate)
         parse(_templates[at], sqlTemplate);
@@ -97,7 +97,7 @@ void ModelOfFunction::parse(Template& into, char const* sqlTemplate)
         if (at == pieceStart) {
             parsed.piece[index] = -1;
         } else {
-            FRAMEWORK_CHECK(at + 1 < SqlBufferSize, "sqlBufferAt+1<sizeOfArray(_sqlBuffer)", source);
+            FRAMEWORK_CHECK(at + 1 < SqlBufferSize, "sqlBufferAt+1<sizeOfArray(_sqlBuffer)", functionSource);
             _sqlBuffer[at++] = '\0';
             parsed.piece[index] = int16_t(pieceStart);
         }
@@ -106,7 +106,7 @@ void ModelOfFunction::parse(Template& into, char const* sqlTemplate)
     for (char const* c = sqlTemplate; *c; ++c) {
         bool const placeholder = *c == '_' && (c == sqlTemplate || !partOfName(c[-1]));
         if (!placeholder) {
-            FRAMEWORK_CHECK(at + 1 < SqlBufferSize, "sqlBufferAt+1<sizeOfArray(_sqlBuffer)", source);
+            FRAMEWORK_CHECK(at + 1 < SqlBufferSize, "sqlBufferAt+1<sizeOfArray(_sqlBuffer)", functionSource);
             _sqlBuffer[at++] = *c;
             continue;
         }
@@ -116,9 +116,9 @@ void ModelOfFunction::parse(Template& into, char const* sqlTemplate)
             parameter = c[1] - '1';
             ++c;
         }
-        FRAMEWORK_CHECK(parameter < _parameterCount, "sqlAt<_parameterCount", source);
+        FRAMEWORK_CHECK(parameter < _parameterCount, "sqlAt<_parameterCount", functionSource);
         FRAMEWORK_CHECK(sqlAt < MaximumPieces - 1 || (numbered && sqlAt < MaximumPieces), "sqlAt<_parameterCount",
-                        source);
+                        functionSource);
         endPiece(sqlAt);
         parsed.parameter[sqlAt] = int8_t(parameter);
         named[parameter] = true;
@@ -126,9 +126,9 @@ void ModelOfFunction::parse(Template& into, char const* sqlTemplate)
     }
     if (numbered) {
         for (int i = 0; i < _parameterCount; ++i)
-            FRAMEWORK_CHECK(named[i], "sqlAt==_parameterCount", source);
+            FRAMEWORK_CHECK(named[i], "sqlAt==_parameterCount", functionSource);
     } else {
-        FRAMEWORK_CHECK(sqlAt == _parameterCount, "sqlAt==_parameterCount", source);
+        FRAMEWORK_CHECK(sqlAt == _parameterCount, "sqlAt==_parameterCount", functionSource);
     }
     endPiece(sqlAt);
     parsed.placeholders = int8_t(sqlAt);
@@ -139,7 +139,7 @@ void ModelOfFunction::parse(Template& into, char const* sqlTemplate)
 
 char const* ModelOfFunction::sqlPiece(int at) const
 {
-    FRAMEWORK_CHECK(at >= 0 && at <= _parameterCount, "at>=0 && at<=_parameterCount", source);
+    FRAMEWORK_CHECK(at >= 0 && at <= _parameterCount, "at>=0 && at<=_parameterCount", functionSource);
     Template const& used = _templates[0];
     if (!used.enabled || used.piece[at] < 0)
         return nullptr;
@@ -148,8 +148,8 @@ char const* ModelOfFunction::sqlPiece(int at) const
 
 com::String ModelOfFunction::sqlText(odbc::DbmsKind kind, com::String const* arguments, int count) const
 {
-    FRAMEWORK_CHECK(sqlEnabled(), "function->sqlEnabled()", source);
-    FRAMEWORK_CHECK(count == _parameterCount, "count==_parameterCount", source);
+    FRAMEWORK_CHECK(sqlEnabled(), "function->sqlEnabled()", functionSource);
+    FRAMEWORK_CHECK(count == _parameterCount, "count==_parameterCount", functionSource);
     Template const* used = &_templates[templateOf(kind)];
     if (!used->enabled)
         used = &_templates[0];

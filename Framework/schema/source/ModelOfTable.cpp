@@ -1,5 +1,6 @@
 #include "schema/ModelOfTable.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAtoms.h"
@@ -8,10 +9,9 @@
 
 namespace framework {
 
-namespace {
+using namespace schemacommon;
 
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
+namespace {
 
 // The first field of each unique key in turn; a key without fields is a broken invariant.
 class UniqueFields {

@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableAddress.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAtoms.h"
@@ -8,10 +9,9 @@
 
 namespace framework {
 
-namespace {
+using namespace schemacommon;
 
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
+namespace {
 
 // The address and its parts in the order of their names, titles and duplicate messages: the
 // name without a prefix, the name after one, the title and the duplicate message.

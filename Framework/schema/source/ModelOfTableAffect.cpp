@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
@@ -9,11 +10,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableAffectField::ModelOfTableAffectField(FrameworkSource* source) : ModelOfObject(source) {}
 

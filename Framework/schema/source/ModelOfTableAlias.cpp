@@ -1,17 +1,13 @@
 #include "schema/ModelOfTableAlias.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableAlias::ModelOfTableAlias(FrameworkSource* source)
     : ModelOfTableField(source, ModelOfTableField::alias, &frameworkType::any)

@@ -1,16 +1,13 @@
 #include "schema/ModelOfTableAliased.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/Localize.h"
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableAliased::ModelOfTableAliased(FrameworkSource* source) : ModelOfObject(source) {}
 

@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableChoice.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAtoms.h"
@@ -7,12 +8,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableChoice::ModelOfTableChoice(FrameworkSource* source) : ModelOfTableStorage(source, &frameworkType::any) {}
 

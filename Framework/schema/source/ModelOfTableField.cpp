@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableField.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
@@ -14,12 +15,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableField::ModelOfTableField(FrameworkSource* source, Group group, FrameworkType const* type)
     : ModelOfObject(source), _group(group), _type(type)

@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableFormula.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
@@ -7,11 +8,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableFormula::ModelOfTableFormula(FrameworkSource* source)
     : ModelOfTableField(source, ModelOfTableField::formula, &frameworkType::any)

@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableIdentifier.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkIdentifier.h"
@@ -8,12 +9,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
-
-}  // namespace
+using namespace schemacommon;
 
 FrameworkIdentifier::FrameworkIdentifier(com::String const& name, ModelOfTableVariable* baseField, com::Atom* column)
     : _baseField(baseField), _column(column), _name(name)

@@ -2,16 +2,13 @@
 
 #include <cstring>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/ModelOfTable.h"
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableNumber::ModelOfTableNumber(FrameworkSource* source)
     : ModelOfTableStorage(source, &frameworkType::number), _sample("100000")

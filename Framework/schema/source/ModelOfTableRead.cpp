@@ -2,6 +2,7 @@
 // elements in the second (every table exists by then, so fields may name tables declared later).
 #include <cstring>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
@@ -17,11 +18,9 @@
 
 namespace framework {
 
+using namespace schemacommon;
+
 namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
 
 // The field kinds by element. A string field takes its shape, a reference its strength, a choice
 // field may be preset to a built-in list; the rest are made from the source alone.

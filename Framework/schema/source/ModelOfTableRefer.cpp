@@ -1,15 +1,15 @@
 #include "schema/ModelOfTableRefer.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
 
 namespace framework {
 
-namespace {
+using namespace schemacommon;
 
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
+namespace {
 
 com::Atom* atom(char const* text) { return com::Atom::intern(text); }
 

@@ -1,3 +1,4 @@
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfTable.h"
@@ -5,11 +6,7 @@
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableStorage::ModelOfTableStorage(FrameworkSource* source, FrameworkType const* type)
     : ModelOfTableField(source, storage, type)

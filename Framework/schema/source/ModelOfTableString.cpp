@@ -1,5 +1,6 @@
 #include "schema/ModelOfTableString.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAtoms.h"
@@ -9,10 +10,9 @@
 
 namespace framework {
 
-namespace {
+using namespace schemacommon;
 
-com::Success* succeeded() { return &com::Success::succeeded; }
-com::Success* failed() { return &com::Success::failed; }
+namespace {
 
 struct ShapeDefaults {
     FrameworkType const* shape;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
@@ -11,11 +12,9 @@
 
 namespace framework {
 
+using namespace schemacommon;
+
 namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-bool named(com::Atom const* atom, char const* text) { return atom->equalsText(text, int(std::strlen(text))); }
 
 bool isChoice(ModelOfTableField* field)
 {

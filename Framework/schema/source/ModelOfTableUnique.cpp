@@ -1,15 +1,12 @@
 #include "schema/ModelOfTableUnique.h"
 
+#include "SchemaCommon.h"
 #include "core/comException.h"
 #include "schema/ModelOfTable.h"
 
 namespace framework {
 
-namespace {
-
-com::Success* succeeded() { return &com::Success::succeeded; }
-
-}  // namespace
+using namespace schemacommon;
 
 ModelOfTableUniqueField::ModelOfTableUniqueField(FrameworkSource* source) : ModelOfObject(source) {}
 

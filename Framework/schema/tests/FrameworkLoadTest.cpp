@@ -17,11 +17,11 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfClassification.h"
 
+namespace framework_load_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::text;
-
-namespace {
 
 // A folder of framework files and a catalogue of one classification, open while the test runs.
 class FrameworkFiles : public ::testing::Test {
@@ -72,8 +72,6 @@ std::string namesOf(Owner* owner)
         out += (out.empty() ? "" : " ") + std::string(com::Atom::text(each->name()));
     return out;
 }
-
-}  // namespace
 
 TEST_F(FrameworkFiles, AFileWithTwoIncludesLoadsWhole)
 {
@@ -290,8 +288,6 @@ TEST(Framework, BraceMarkersExpandToCaptions)
     EXPECT_EQ(200u * std::string("Enrolments ").size(), text(localize(com::String(many.c_str()))).size());
 }
 
-namespace {
-
 // The fingerprint of a schema read from its text into a framework of its own.
 std::string hashOf(const std::string& tables)
 {
@@ -304,8 +300,6 @@ std::string hashOf(const std::string& tables)
     framework->ddlHash(hash);
     return text(hash);
 }
-
-}  // namespace
 
 TEST(Framework, StructureFingerprint)
 {
@@ -338,3 +332,5 @@ TEST(Framework, StructureFingerprint)
     platform::CapturedRun lint = testing_support::runTool({"xmllint", "--noout", "-"}, document);
     EXPECT_EQ(0, lint.exitCode) << lint.output;
 }
+
+}  // namespace framework_load_test

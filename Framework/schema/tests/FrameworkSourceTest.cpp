@@ -13,11 +13,11 @@
 #include "schema/FrameworkError.h"
 #include "schema/FrameworkSourceXml.h"
 
+namespace framework_source_test {
+
 using namespace framework;
 using schematest::CurrentFramework;
 using schematest::failure;
-
-namespace {
 
 // A source of a template statement that keeps what reaches report.
 class RecordingSource : public FrameworkSource {
@@ -48,8 +48,6 @@ public:
 
     std::vector<Report> reports;
 };
-
-}  // namespace
 
 TEST(FrameworkSource, ARangeOfItsOwnIsTheSourceItself)
 {
@@ -217,3 +215,5 @@ TEST(FrameworkError, LocationText)
     at->error("m");
     EXPECT_EQ(std::vector<std::string>{"Main.xml @ 3:2: m"}, framework.errors());
 }
+
+}  // namespace framework_source_test

@@ -11,16 +11,15 @@
 #include "SchemaTestSupport.h"
 #include "core/comException.h"
 
+namespace framework_source_xml_test {
+
 using namespace framework;
 using schematest::CurrentFramework;
-
-namespace {
+using schematest::text;
 
 using Read = std::function<com::Success*(FrameworkSourceXml&, std::string&)>;
 
 com::Atom* atom(const char* text) { return text ? com::Atom::intern(text) : nullptr; }
-
-std::string text(com::String const& string) { return string.isNull() ? std::string() : string.cString(); }
 
 // Each reader writes what it gave into the value; the outs start from marks that show whether a
 // failed read left them alone.
@@ -176,8 +175,6 @@ struct Case {
     // Changes the parsed tree where the reader would refuse the XML (a repeated attribute).
     std::function<void(xml::Item*)> edit = nullptr;
 };
-
-}  // namespace
 
 TEST(FrameworkSourceXml, ReadingOperations)
 {
@@ -412,3 +409,5 @@ TEST(FrameworkSourceXml, TheDocumentElementNamesItsFile)
     EXPECT_STREQ("Main.xml", child->documentName().cString()) << "taken from the item's document";
     EXPECT_STREQ("Main.xml", static_cast<FrameworkSourceXml*>(root->range(1, 2))->fileName().cString());
 }
+
+}  // namespace framework_source_xml_test

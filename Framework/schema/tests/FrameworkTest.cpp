@@ -8,13 +8,12 @@
 
 #include "SchemaTestSupport.h"
 
+namespace framework_test {
+
 using namespace framework;
+using schematest::atom;
 using schematest::CurrentFramework;
 using schematest::failure;
-
-namespace {
-
-com::Atom* atom(const char* text) { return com::Atom::intern(text); }
 
 com::Atomi::Chain* words(const char* text) { return com::String(text).toAtomiChain(); }
 
@@ -49,8 +48,6 @@ public:
     {}
     FrameworkValue* evaluate(FrameworkValue* const*, int) override { return nullptr; }
 };
-
-}  // namespace
 
 TEST(Framework, ListsKeepByteOrderAndArrivalAmongEqualNames)
 {
@@ -260,3 +257,5 @@ TEST(Framework, ReleasingTheFrameworkReleasesItsChildrenAndErrors)
     EXPECT_EQ(1, error->retainCount());
     EXPECT_EQ(2, table->retainCount()) << "ours and the alias's";
 }
+
+}  // namespace framework_test

@@ -11,10 +11,10 @@
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 
+namespace framework_type_test {
+
 using namespace framework;
 namespace type = framework::frameworkType;
-
-namespace {
 
 // Evaluated while static objects are initialised, before main and in an order the linker picks:
 // the built-in types must already be whole.
@@ -36,8 +36,6 @@ struct Models {
     com::Retained<ModelOfChoice> gender;
     com::Retained<ModelOfClassification> country;
 };
-
-}  // namespace
 
 TEST(FrameworkType, BuiltInTypesExistBeforeStartUpCode) { EXPECT_TRUE(emailIsStringAtStartUp); }
 
@@ -175,3 +173,5 @@ TEST(FrameworkType, NamesAndTitles)
         EXPECT_STREQ(c.title, c.type.title().cString());
     }
 }
+
+}  // namespace framework_type_test

@@ -6,7 +6,7 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
 
-namespace {
+namespace localize_test {
 
 using schematest::text;
 
@@ -62,4 +62,4 @@ TEST(Localize, ExpandsBraceMarkers)
     EXPECT_EQ(std::string(1100, 'x') + " Agents", text(framework::localize(longText.c_str())));
 }
 
-}  // namespace
+}  // namespace localize_test

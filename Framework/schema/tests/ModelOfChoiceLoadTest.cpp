@@ -13,10 +13,10 @@
 #include "system/comProgressManager.h"
 #include "system/comProgressNode.h"
 
+namespace model_of_choice_load_test {
+
 using namespace framework;
 using schematest::CurrentFramework;
-
-namespace {
 
 using ChoiceLoad = OdbcServerTest;
 
@@ -29,8 +29,6 @@ std::string identities(ModelOfChoice* choice)
             std::to_string(item->identity());
     return out;
 }
-
-}  // namespace
 
 TEST_P(ChoiceLoad, ListsInOneBatchReadTheirResultsInTurn)
 {
@@ -75,8 +73,6 @@ TEST_P(ChoiceLoad, ListsInOneBatchReadTheirResultsInTurn)
     EXPECT_EQ("a=1 b=2 c=3", identities(lists[1]));
 }
 
-namespace {
-
 // Each step's caption with its item total and count, as the display is told of them.
 class StepDisplay : public com::ProgressDisplay {
 public:
@@ -90,8 +86,6 @@ public:
     }
     std::vector<std::string> steps;
 };
-
-}  // namespace
 
 TEST_P(ChoiceLoad, TheFrameworkLoadsEveryListInOneStep)
 {
@@ -127,3 +121,5 @@ TEST_P(ChoiceLoad, TheFrameworkLoadsEveryListInOneStep)
 }
 
 ODBC_ON_BOTH_SERVERS(ChoiceLoad);
+
+}  // namespace model_of_choice_load_test

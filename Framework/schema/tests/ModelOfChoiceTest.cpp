@@ -11,13 +11,13 @@
 #include "XmlTestSupport.h"
 #include "odbc/odbcException.h"
 
+namespace model_of_choice_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::CurrentFramework;
 using schematest::failure;
 using schematest::text;
-
-namespace {
 
 // Reads every "choice" element of the text into the current framework.
 void readChoices(const std::string& elements)
@@ -66,8 +66,6 @@ std::string describe()
     }
     return out;
 }
-
-}  // namespace
 
 TEST(ModelOfChoice, ReadFromFrameworkText)
 {
@@ -237,3 +235,5 @@ TEST(ModelOfChoice, LoadStatementsPerProduct)
               joined(ModelOfChoice::loadStatements(odbc::Firebird, lists)));
     EXPECT_EQ("", joined(ModelOfChoice::loadStatements(odbc::PostgreSql, {lists[1]})));
 }
+
+}  // namespace model_of_choice_test

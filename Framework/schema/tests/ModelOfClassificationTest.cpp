@@ -14,14 +14,14 @@
 #include "reference/catSchema.h"
 #include "reference/catWriter.h"
 
+namespace model_of_classification_test {
+
 using namespace framework;
 using schematest::CatalogueClassification;
 using schematest::CatalogueEntry;
 using schematest::CurrentFramework;
 using schematest::failure;
 using schematest::text;
-
-namespace {
 
 constexpr int allStates = 0x3FE;  // bits 1 to 9
 
@@ -135,8 +135,6 @@ protected:
     com::Retained<cat::Schema> schema;
     CurrentFramework framework;
 };
-
-}  // namespace
 
 TEST_F(Classifications, PropertiesComeFromTheCatalogue)
 {
@@ -467,3 +465,5 @@ TEST(SuggestionList, KeepsTenAndPassesOverEmptyAndRepeatedTexts)
     EXPECT_TRUE(repeated.add(one));
     EXPECT_FALSE(repeated.add(one));
 }
+
+}  // namespace model_of_classification_test

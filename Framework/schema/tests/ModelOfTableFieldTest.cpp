@@ -21,13 +21,13 @@
 #include "schema/ModelOfTableSuggest.h"
 #include "schema/ModelOfTableVariable.h"
 
+namespace model_of_table_field_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::CurrentFramework;
 using schematest::readTables;
 using schematest::text;
-
-namespace {
 
 void addGender(Framework* framework)
 {
@@ -167,8 +167,6 @@ void check(Case const& each, std::string (*describe)(ModelOfTable*), Classificat
     EXPECT_EQ(each.messages, framework.messages()) << each.name;
     EXPECT_EQ(each.outcome, describe(schematest::table("T"))) << each.name;
 }
-
-}  // namespace
 
 TEST(ModelOfTableField, FieldsReadFromSnippets)
 {
@@ -352,8 +350,6 @@ TEST(ModelOfTableField, ReferencesReadFromSnippets)
         check(each, describeFields);
 }
 
-namespace {
-
 // Records the visit each kind reaches and passes it on, so the chain of defaults shows.
 class Recorder : public ModelOfTableVisitor {
 public:
@@ -372,8 +368,6 @@ public:
     void visitField(ModelOfTableField&) override { visits.push_back("field"); }
     void visitSpecial(ModelOfTableSpecial&) override { visits.push_back("special"); }
 };
-
-}  // namespace
 
 TEST(ModelOfTableField, VisitorDefaultsChainToTheMoreGeneralVisit)
 {
@@ -515,8 +509,6 @@ TEST(ModelOfTableField, PresetListsMustExistAndColumnsNameTheirLists)
     EXPECT_EQ(" choice field", kinds.seen);
 }
 
-namespace {
-
 // Reads the case's table T through the framework's own reader and passes, with the built-in lists
 // and the classifications of the catalogue; checks the messages and T's fields.
 void checkLoaded(Case const& each, Classifications const& classifications)
@@ -530,8 +522,6 @@ void checkLoaded(Case const& each, Classifications const& classifications)
     EXPECT_EQ(each.messages, framework.messages()) << each.name;
     EXPECT_EQ(each.outcome, describeFields(schematest::table("T"))) << each.name;
 }
-
-}  // namespace
 
 // An address's fields as describeFields shows them: named from the prefix ("" for none), titled
 // from the title prefix, street 1 with its flags.
@@ -728,3 +718,5 @@ TEST(ModelOfTableField, SuggestsTakeTheirTypeFromTheFieldsTheyName)
     EXPECT_EQ((std::vector<std::string>{"2:77: Unexpected item", "2:84: Unexpected item"}), framework.placed());
     EXPECT_EQ(ModelOfTableSuggest::Name, schematest::table("T")->suggest()->type());
 }
+
+}  // namespace model_of_table_field_test

@@ -12,12 +12,12 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableString.h"
 
+namespace model_of_table_kinds_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::CurrentFramework;
 using schematest::text;
-
-namespace {
 
 struct Case {
     const char* name;
@@ -77,8 +77,6 @@ void check(Case const& each)
     EXPECT_EQ(each.messages, framework.messages()) << each.name;
     EXPECT_EQ(each.outcome, describe(schematest::table("T"))) << each.name;
 }
-
-}  // namespace
 
 TEST(ModelOfTableKinds, Strings)
 {
@@ -238,3 +236,5 @@ TEST(ModelOfTableKinds, ColumnListOfEveryKind)
     percent->accept(chain);
     EXPECT_EQ(" string field field", chain.seen);
 }
+
+}  // namespace model_of_table_kinds_test

@@ -11,13 +11,13 @@
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableIdentifier.h"
 
+namespace model_of_table_read_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::CurrentFramework;
 using schematest::fieldNames;
 using schematest::text;
-
-namespace {
 
 std::string names(std::vector<ModelOfTableField*> const& fields)
 {
@@ -61,8 +61,6 @@ struct Case {
     std::vector<std::string> messages;
     const char* outcome;
 };
-
-}  // namespace
 
 TEST(ModelOfTableRead, TableElements)
 {
@@ -119,16 +117,12 @@ TEST(ModelOfTableRead, TableElements)
     }
 }
 
-namespace {
-
 // An identifier element with the string parts it needs.
 std::string identifier(const char* name, const char* attributes, const char* inner)
 {
     return std::string("<identifier-field name=\"") + name + "\" length=\"10\" " + attributes +
         "><sample>x</sample><shortest length=\"1\"/>" + inner + "</identifier-field>";
 }
-
-}  // namespace
 
 TEST(ModelOfTableRead, IdentifiersAndTheirAutomation)
 {
@@ -327,3 +321,5 @@ TEST(ModelOfTableRead, AffectsFindTheirReferBackAndKeepFieldsInNameOrder)
     }
     EXPECT_EQ("Module by course: alpha zeta; Enrolment by course: a; Person by -: x", affects);
 }
+
+}  // namespace model_of_table_read_test

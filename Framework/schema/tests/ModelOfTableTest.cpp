@@ -13,6 +13,8 @@
 #include "schema/FrameworkContext.h"
 #include "schema/ModelOfTableRefer.h"
 
+namespace model_of_table_test {
+
 using namespace framework;
 using schematest::atom;
 using schematest::CurrentFramework;
@@ -21,8 +23,6 @@ using schematest::fieldNames;
 using schematest::makeTable;
 using schematest::readTables;
 using schematest::text;
-
-namespace {
 
 // The writer ends its lines with CR LF.
 std::string crlf(std::string text)
@@ -50,8 +50,6 @@ std::vector<std::string> systemColumns(ModelOfTable* table)
     }
     return columns;
 }
-
-}  // namespace
 
 TEST(ModelOfTable, SystemColumnsForEachCombinationOfFlags)
 {
@@ -263,7 +261,9 @@ TEST(ModelOfTable, CousinsByNameNeedAOneFieldKeyByNaturalNameTheFirstField)
 </application>)");
     ModelOfTable* student = schematest::table("Student");
     ModelOfTable* note = schematest::table("Note");
-    note->setNaturalName(com::String("student note").toAtomiChain());
+    // Words keep the spelling they were first interned with, for the whole run: "Student" stays
+    // capitalised for the tests that show it; "note" still differs from the "Note" looked up.
+    note->setNaturalName(com::String("Student note").toAtomiChain());
     auto* source = com::autorelease(new FrameworkSourceXml(note->xml()));
     ModelOfTableRefer* refer = nullptr;
     EXPECT_EQ(&com::Success::succeeded, student->findCousinRefer(refer, source, atom("Note")));
@@ -476,3 +476,5 @@ TEST(ModelOfTable, CompleteNamesTakesTheWordsOfLocalisedTitles)
     EXPECT_TRUE(schematest::table("Agent")->hasFieldNaturallyNamed(com::String("Known As").toAtomiChain()));
     EXPECT_FALSE(folder->hasFieldNaturallyNamed(com::String("Known As").toAtomiChain()));
 }
+
+}  // namespace model_of_table_test

@@ -15,11 +15,11 @@
 #include "schema/FrameworkValue.h"
 #include "schema/ModelOfObject.h"
 
+namespace model_of_value_test {
+
 using namespace framework;
 using schematest::CurrentFramework;
 using schematest::failure;
-
-namespace {
 
 // A value of the number kind that no one reads here.
 struct Number : FrameworkValueNumber {
@@ -86,8 +86,6 @@ struct Fixture {
     xml::Item* element;
     com::Retained<Value> value;
 };
-
-}  // namespace
 
 TEST(ModelOfValue, ValueOrTheFailureThatSaysWhichValue)
 {
@@ -234,3 +232,5 @@ TEST(ModelOfObject, ReportsAtItsSource)
     EXPECT_NE(std::string::npos, failure([&] { inCode->error("m"); }).find("_source!=0"));
     EXPECT_NE(std::string::npos, failure([&] { inCode->errorFormat("%d", 1); }).find("_source!=0"));
 }
+
+}  // namespace model_of_value_test

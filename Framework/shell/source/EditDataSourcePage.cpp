@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ShellCommon.h"
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
@@ -20,9 +21,9 @@
 
 namespace framework {
 
-namespace {
+using namespace shellcommon;
 
-odbc::SignOnSet* dataSources() { return FrameworkApplication::singleton()->dataSourceSet(); }
+namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ShellCommon.h"
 #include "containers/comAtom.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
@@ -21,9 +22,9 @@
 
 namespace framework {
 
-namespace {
+using namespace shellcommon;
 
-FrameworkApplication* application() { return FrameworkApplication::singleton(); }
+namespace {
 
 // What a format may hold: every visible character, no blank.
 com::CharacterSet visibleCharacters()

@@ -1,5 +1,6 @@
 #include "shell/LoginPage.h"
 
+#include "ShellCommon.h"
 #include "core/comException.h"
 #include "crypto/RSACertificate.h"
 #include "odbc/odbcSignOn.h"
@@ -20,6 +21,8 @@
 
 namespace framework {
 
+using namespace shellcommon;
+
 namespace {
 
 qv::Link* menuLink(qv::Write* write, const char* text, int shortCut = 0)
@@ -29,8 +32,6 @@ qv::Link* menuLink(qv::Write* write, const char* text, int shortCut = 0)
     write->endLink();
     return link;
 }
-
-FrameworkApplication* application() { return FrameworkApplication::singleton(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/ManageDataSourcesPage.h"
 
+#include "ShellCommon.h"
 #include "core/comException.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnEditor.h"
@@ -20,11 +21,7 @@
 
 namespace framework {
 
-namespace {
-
-odbc::SignOnSet* dataSources() { return FrameworkApplication::singleton()->dataSourceSet(); }
-
-}  // namespace
+using namespace shellcommon;
 
 ManageDataSourcesPage::ManageDataSourcesPage() : qv::Page("Manage Data Sources") {}
 

@@ -18,6 +18,7 @@
 #include "FormulaTestSupport.h"
 #include "OutsideTool.h"
 #include "SchemaTestSupport.h"
+#include "formula/FrameworkConstant.h"
 #include "formula/FunctionLibrary.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -56,6 +57,11 @@ public:
 private:
     schematest::CurrentFramework _framework;
 };
+
+// Constant arguments: a text, a number, a date given as "yyyy-mm-dd".
+inline framework::FrameworkValue* S(const char* text) { return framework::FrameworkConstantString::create(text); }
+inline framework::FrameworkValue* N(int n) { return framework::FrameworkConstantNumber::create(n); }
+inline framework::FrameworkValue* D(const char* iso) { return framework::FrameworkConstantDate::create(isoDate(iso)); }
 
 inline std::string dateText(com::Clock const& clock)
 {

@@ -39,6 +39,10 @@ protected:
     }
 };
 
+// The outcomes of the model's operations, compared by identity.
+inline com::Success* const yes = &com::Success::succeeded;
+inline com::Success* const no = &com::Success::failed;
+
 // A date from its ISO text (YYYY-MM-DD).
 inline com::Clock day(char const* iso)
 {
