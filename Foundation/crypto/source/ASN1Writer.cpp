@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaximumContent = 0x1000000;
 
-void check(bool condition, const char* expression, int line)
+void checkWriting(bool condition, const char* expression, int line)
 {
     if (!condition)
         throw e::Assertion(expression, __FILE__, line);
@@ -22,7 +22,7 @@ void check(bool condition, const char* expression, int line)
 
 int lengthOctets(int contentLength)
 {
-    check(contentLength >= 0 && contentLength < kMaximumContent, "contentLength<0x1000000", __LINE__);
+    checkWriting(contentLength >= 0 && contentLength < kMaximumContent, "contentLength<0x1000000", __LINE__);
     return contentLength < 0x80 ? 1 : contentLength < 0x100 ? 2 : contentLength < 0x10000 ? 3 : 4;
 }
 
@@ -141,8 +141,8 @@ private:
 
 std::vector<uint8_t> integerContent(const uint8_t* data, int length, bool reversed)
 {
-    check(length >= 0, "length>=0", __LINE__);
-    check(length == 0 || data != nullptr, "data", __LINE__);
+    checkWriting(length >= 0, "length>=0", __LINE__);
+    checkWriting(length == 0 || data != nullptr, "data", __LINE__);
     std::vector<uint8_t> content;
     if (length == 0) {
         content.push_back(0);
@@ -159,8 +159,8 @@ std::vector<uint8_t> integerContent(const uint8_t* data, int length, bool revers
 
 std::vector<uint8_t> bitContent(const uint8_t* data, int length, bool reversed)
 {
-    check(length >= 0, "length>=0", __LINE__);
-    check(length == 0 || data != nullptr, "data", __LINE__);
+    checkWriting(length >= 0, "length>=0", __LINE__);
+    checkWriting(length == 0 || data != nullptr, "data", __LINE__);
     std::vector<uint8_t> content;
     content.reserve(size_t(length) + 1);
     content.push_back(0);
@@ -211,7 +211,7 @@ void ASN1Writer::Container::dealloc()
 
 void ASN1Writer::Container::add(Item* item)
 {
-    check(item != nullptr, "item", __LINE__);
+    checkWriting(item != nullptr, "item", __LINE__);
     _items.push_back(item);
 }
 
@@ -220,7 +220,7 @@ int ASN1Writer::Container::itemsSize()
     int64_t total = 0;
     for (Item* item : _items)
         total += item->encodedSize();
-    check(total < kMaximumContent, "contentLength<0x1000000", __LINE__);
+    checkWriting(total < kMaximumContent, "contentLength<0x1000000", __LINE__);
     return int(total);
 }
 
@@ -267,8 +267,8 @@ void ASN1Writer::begin(Container* container)
 
 void ASN1Writer::end(bool (Item::*isKind)() const, const char* expression, int line)
 {
-    check(_current != nullptr, "_current", __LINE__);
-    check((_current->*isKind)(), expression, line);
+    checkWriting(_current != nullptr, "_current", __LINE__);
+    checkWriting((_current->*isKind)(), expression, line);
     if (_stack.empty())
         return;
     Container* popped = _stack.back();
@@ -330,7 +330,7 @@ void ASN1Writer::addNull() { add(new ASN1Writer_Bytes(0x05, {})); }
 
 void ASN1Writer::addObject(ASN1Object* object)
 {
-    check(object != nullptr, "object", __LINE__);
+    checkWriting(object != nullptr, "object", __LINE__);
     add(new ASN1Writer_Bytes(0x06,
                              std::vector<uint8_t>(object->content(), object->content() + object->contentLength())));
 }
@@ -375,7 +375,7 @@ void ASN1Writer::addEncoded(com::MemoryBlock* block)
 
 void ASN1Writer::write(com::Sink& sink)
 {
-    check(_current != nullptr, "_current", __LINE__);
+    checkWriting(_current != nullptr, "_current", __LINE__);
     while (!_stack.empty()) {
         _current = _stack.back();
         _stack.pop_back();

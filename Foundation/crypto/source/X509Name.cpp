@@ -18,7 +18,7 @@ constexpr CryptoPP::byte kIA5String = 0x16;
 
 // What a name read from a certificate gets wrong is the input's fault: an e::Failure with the
 // text of the check, never an assertion.
-void refuse(bool malformed, const char* text)
+void refuseName(bool malformed, const char* text)
 {
     if (malformed)
         throw e::Failure(text);
@@ -29,10 +29,10 @@ void refuse(bool malformed, const char* text)
 void readContent(CryptoPP::BufferedTransformation& pair, CryptoPP::SecByteBlock& bytes, const char* expression)
 {
     size_t len = 0;
-    refuse(!CryptoPP::BERLengthDecode(pair, len), "CryptoPP::BERLengthDecode(pair, len)");
-    refuse(len > pair.MaxRetrievable(), expression);
+    refuseName(!CryptoPP::BERLengthDecode(pair, len), "CryptoPP::BERLengthDecode(pair, len)");
+    refuseName(len > pair.MaxRetrievable(), expression);
     bytes.New(len);
-    refuse(len != pair.Get(bytes, len), expression);
+    refuseName(len != pair.Get(bytes, len), expression);
 }
 
 }  // namespace
@@ -82,12 +82,13 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
         {
             CryptoPP::BERSequenceDecoder pair(set);
             CryptoPP::byte b = 0;
-            refuse(!(pair.Get(b) && b == CryptoPP::OBJECT_IDENTIFIER), "pair.Get(b) && b==CryptoPP::OBJECT_IDENTIFIER");
+            refuseName(!(pair.Get(b) && b == CryptoPP::OBJECT_IDENTIFIER),
+                       "pair.Get(b) && b==CryptoPP::OBJECT_IDENTIFIER");
             CryptoPP::SecByteBlock object;
             readContent(pair, object, "len==pair.Get(object, len)");
             ASN1Object* type = ASN1Object::fromContent(object.data(), int(object.size()));
 
-            refuse(!pair.Get(b), "pair.Get(b)");
+            refuseName(!pair.Get(b), "pair.Get(b)");
             if (b != kUtf8String && b != kPrintableString && b != kTeletexString && b != kIA5String) {
                 e::Failure failure("Expecting string type for AttributeValue");
                 failure.add(" - ASN.1 Tag: %02x", b);
@@ -107,13 +108,13 @@ void X509Name::readFrom(CryptoPP::BufferedTransformation& source)
             } else {
                 value.setCharacters(reinterpret_cast<const char*>(string.data()), int(length));
             }
-            refuse(_count >= MaximumCount, "_count<sizeOfArray(_item)");
+            refuseName(_count >= MaximumCount, "_count<sizeOfArray(_item)");
             add(type, value);
             pair.MessageEnd();
         }
         // A relative name of several attributes cannot be held as one entry: keeping only its
         // first would show a name other than the one the certificate carries.
-        refuse(!set.EndReached(), "Expecting one AttributeTypeAndValue in RelativeDistinguishedName");
+        refuseName(!set.EndReached(), "Expecting one AttributeTypeAndValue in RelativeDistinguishedName");
         set.MessageEnd();
     }
     name.MessageEnd();

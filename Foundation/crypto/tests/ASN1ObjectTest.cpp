@@ -10,9 +10,9 @@
 #include "FailureText.h"
 #include "core/comException.h"
 
-using crypto::ASN1Object;
+namespace asn1_object_test {
 
-namespace {
+using crypto::ASN1Object;
 
 using cryptotest::ByteSink;
 using testing_support::assertionText;
@@ -22,8 +22,6 @@ std::string contentHex(ASN1Object* object)
 {
     return cryptotest::hex(object->content(), size_t(object->contentLength()));
 }
-
-}  // namespace
 
 TEST(ASN1Object, PredefinedIdentifiersAndInterning)
 {
@@ -123,3 +121,5 @@ TEST(ASN1Object, InterningIsSafeAcrossThreads)
         for (int t = 1; t < 8; ++t)
             ASSERT_EQ(found[size_t(t * 200 + i)], found[size_t(i)]) << i;
 }
+
+}  // namespace asn1_object_test

@@ -13,10 +13,10 @@
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
+namespace asn1_writer_test {
+
 using crypto::ASN1Object;
 using crypto::ASN1Writer;
-
-namespace {
 
 using cryptotest::ByteSink;
 using testing_support::assertionText;
@@ -37,8 +37,6 @@ std::string asn1parse(const std::string& der)
     EXPECT_EQ(tool.exitCode, 0) << tool.output;
     return tool.output;
 }
-
-}  // namespace
 
 TEST(ASN1Writer, Integers)
 {
@@ -257,3 +255,5 @@ TEST(ASN1Writer, OpensslParsesNestedOutput)
     EXPECT_NE(parsed.find("BIT STRING"), std::string::npos) << parsed;
     EXPECT_NE(parsed.find("cont [ 0 ]"), std::string::npos) << parsed;
 }
+
+}  // namespace asn1_writer_test

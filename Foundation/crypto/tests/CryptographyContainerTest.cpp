@@ -21,6 +21,8 @@
 #include "platform/KnownFolders.h"
 #include "platform/System.h"
 
+namespace cryptography_container_test {
+
 using crypto::ASN1Object;
 using crypto::ASN1Writer;
 using crypto::CryptographyBlob;
@@ -30,9 +32,7 @@ using crypto::CryptographyKey;
 using crypto::CryptographyRequest;
 using crypto::CryptographySignature;
 
-namespace {
-
-std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
+using cryptotest::text;
 
 std::string win32Function(const std::function<void()>& action, uint32_t* code = nullptr)
 {
@@ -64,8 +64,6 @@ int count(const std::string& s, const std::string& part)
         ++n;
     return n;
 }
-
-}  // namespace
 
 TEST(CryptographyContainerTest, KeyPairsPersistInPrivateFilesAndKeepTheirLength)
 {
@@ -343,8 +341,6 @@ TEST(CryptographyContainerTest, RequestIsSignedByTheContainerAndVerifies)
               "_subjectCount<sizeOfArray(_subject)");
 }
 
-namespace {
-
 std::string hexOf(const std::string& bytes)
 {
     std::string out;
@@ -354,8 +350,6 @@ std::string hexOf(const std::string& bytes)
     }
     return out;
 }
-
-}  // namespace
 
 TEST(CryptographyContainerTest, AnotherProcessFindsTheSameKeyPair)
 {
@@ -380,3 +374,5 @@ TEST(CryptographyContainerChild, PrintsTheStoredExchangeKey)
     std::printf("KEY:%s:%d\n", hexOf(key->publicBlob()).c_str(), key->isExportable() ? 1 : 0);
     std::fflush(stdout);
 }
+
+}  // namespace cryptography_container_test

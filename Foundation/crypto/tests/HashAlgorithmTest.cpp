@@ -8,12 +8,12 @@
 #include "FailureText.h"
 #include "core/comException.h"
 
+namespace hash_algorithm_test {
+
 using crypto::HashAlgorithm;
 using crypto::HashAlgorithmSink;
 using crypto::HashDigest;
 using crypto::HMACAlgorithm;
-
-namespace {
 
 std::string digestHex(HashAlgorithm* algorithm)
 {
@@ -62,8 +62,6 @@ std::string counting(int from, int to)
 const std::string kTwoBlocks = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
 const std::string kTwoLongBlocks =
     "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu";
-
-}  // namespace
 
 // RFC 1321 and FIPS 180-4 examples.
 TEST(HashAlgorithm, PublishedDigests)
@@ -272,3 +270,5 @@ TEST(HashAlgorithmSink, FeedsItsAlgorithm)
     EXPECT_EQ(digestHex(sha1), "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
     EXPECT_THROW(HashAlgorithmSink(nullptr), e::Assertion);
 }
+
+}  // namespace hash_algorithm_test

@@ -16,6 +16,8 @@
 #include "io/comMemoryStream.h"
 #include "values/comCalendar.h"
 
+namespace rsa_certificate_test {
+
 using crypto::ASN1Object;
 using crypto::bytesWrittenBy;
 using crypto::RSACertificate;
@@ -23,8 +25,6 @@ using crypto::RSAPrivateKey;
 using crypto::RSARequest;
 using crypto::RSASignCertificate;
 using crypto::X509Name;
-
-namespace {
 
 com::Clock clockOf(int year, int month, int day, int hour, int minute, int second)
 {
@@ -74,8 +74,6 @@ std::string pythonReadsCertificate(const std::string& bytes)
         "      c.not_valid_before.isoformat(), c.not_valid_after.isoformat())\n",
         bytes);
 }
-
-}  // namespace
 
 TEST(RSACertificateTest, SelfSignedCertificateFollowsTheExample)
 {
@@ -269,3 +267,5 @@ TEST(RSACertificateTest, RequestVerifiesInOpenssl)
     EXPECT_NE(output.find("verify OK"), std::string::npos) << output;
     EXPECT_NE(output.find("emailAddress = admin@example.com"), std::string::npos) << output;
 }
+
+}  // namespace rsa_certificate_test

@@ -11,14 +11,15 @@
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
 
+namespace rsa_private_key_test {
+
 using crypto::bytesWrittenBy;
 using crypto::RSAPrivateKey;
 using crypto::RSAPublicKey;
 using crypto::StreamToCryptoPP;
 using crypto::writeRSAPem;
 using crypto::writeRSASource;
-
-namespace {
+using cryptotest::text;
 
 std::string pkcs1(RSAPrivateKey* key)
 {
@@ -34,10 +35,6 @@ std::string x509(RSAPublicKey* key)
 {
     return bytesWrittenBy([&](com::Sink& s) { key->writeX509(s); });
 }
-
-std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
-
-}  // namespace
 
 TEST(RSAPrivateKeyTest, GeneratedKeyHasExponent17AndPassesOpensslCheck)
 {
@@ -212,3 +209,5 @@ TEST(RSAPrivateKeyTest, StreamAdapterPeeksOnlyOnSeekableStreams)
     EXPECT_EQ(testing_support::assertionText([&] { source.Peek(b); }), "_stream->streamCanSeek()");
     stream->release();
 }
+
+}  // namespace rsa_private_key_test

@@ -10,6 +10,8 @@
 #include "crypto/RSAPrivateKey.h"
 #include "formats/Base64.h"
 
+namespace rsa_signer_test {
+
 using crypto::ASN1Writer;
 using crypto::RSAPrivateKey;
 using crypto::RSASignature;
@@ -17,8 +19,6 @@ using crypto::RSASigner;
 using crypto::RSASignerSink;
 using crypto::RSAVerifier;
 using crypto::RSAVerifierSink;
-
-namespace {
 
 std::string bytesOf(const RSASignature& signature)
 {
@@ -30,8 +30,6 @@ std::string fromHexFailure(const std::string& text)
     RSASignature signature;
     return testing_support::failureText([&] { signature.fromHex(com::String(text.c_str())); });
 }
-
-}  // namespace
 
 TEST(RSASignerTest, SignaturesAreDeterministicAndVerify)
 {
@@ -141,3 +139,5 @@ TEST(RSASignerTest, WritesBitStringAndChecksArguments)
     EXPECT_EQ(testing_support::assertionText([] { RSASignerSink signing(nullptr); }), "_signer");
     EXPECT_EQ(testing_support::assertionText([] { RSAVerifierSink verifying(nullptr); }), "_verifier");
 }
+
+}  // namespace rsa_signer_test

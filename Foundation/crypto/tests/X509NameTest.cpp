@@ -11,11 +11,11 @@
 #include "core/comException.h"
 #include "crypto/ASN1Writer.h"
 
+namespace x509_name_test {
+
 using crypto::ASN1Object;
 using crypto::ASN1Writer;
 using crypto::X509Name;
-
-namespace {
 
 using cryptotest::ByteSink;
 
@@ -56,8 +56,6 @@ std::string nameOf(const std::string& attributes)
                                                  : std::string("\x81", 1) + char(attributes.size());
     return std::string("\x30", 1) + length + attributes;
 }
-
-}  // namespace
 
 TEST(X509Name, WritesTheDerOfItsAttributes)
 {
@@ -194,3 +192,5 @@ TEST(X509Name, CountLimitAndBounds)
     EXPECT_TRUE(name.isEmpty());
     EXPECT_THROW(name.at(0), e::OutOfBounds);
 }
+
+}  // namespace x509_name_test

@@ -10,7 +10,7 @@
 #include "CryptoTestTools.h"
 #include "core/comException.h"
 
-namespace {
+namespace com_md5_test {
 
 std::string hexOf(const std::string& bytes)
 {
@@ -20,8 +20,6 @@ std::string hexOf(const std::string& bytes)
 }
 
 std::string failureText(const com::Exception& failure) { return failure.traceText().cString(); }
-
-}  // namespace
 
 TEST(ComMD5, Rfc1321Vectors)
 {
@@ -157,3 +155,5 @@ TEST(ComMD5, SinkTakesWholeBlocks)
     int taken = -1;
     EXPECT_THROW(nullInput.write(nullptr, 0, taken), e::Failure);
 }
+
+}  // namespace com_md5_test

@@ -8,7 +8,7 @@
 #include "CryptoTestTools.h"
 #include "core/comException.h"
 
-namespace {
+namespace com_pass_test {
 
 const char kAlphabet[] = "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
@@ -29,8 +29,6 @@ std::string cryptFailure(const std::string& salt)
     }
     return "no failure";
 }
-
-}  // namespace
 
 // Salts of 0 to 8 characters against passwords around the 16-byte block of step 6,
 // one with Windows-1252 bytes, each judged by OpenSSL's md5crypt.
@@ -104,3 +102,5 @@ TEST(ComPass, NewHashesHaveFreshSalts)
     EXPECT_TRUE(com::Pass::check(first, com::String("secret")));
     EXPECT_TRUE(com::Pass::check(second, com::String("secret")));
 }
+
+}  // namespace com_pass_test

@@ -16,7 +16,7 @@
 #include "core/comException.h"
 #include "platform/System.h"
 
-namespace {
+namespace com_protect_test {
 
 std::string failureOf(const std::string& blob)
 {
@@ -140,4 +140,4 @@ TEST_F(ComProtectTest, PythonCryptographyOpensTheBlob)
     EXPECT_EQ(out, "Geheimnis;}");
 }
 
-}  // namespace
+}  // namespace com_protect_test

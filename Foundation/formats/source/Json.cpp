@@ -792,6 +792,10 @@ bool JsonObject::remove(com::Atom* key)
 }
 JSON_KEY_FORMS_ONLY(bool, remove, )
 
+#undef JSON_KEY_FORMS
+#undef JSON_KEY_FORMS_ONLY
+#undef JSON_KEY_FORMS_FIRST
+
 void JsonObject::removeAll() { releaseMembers(); }
 int32_t JsonObject::count() const { return _count; }
 bool JsonObject::isEmpty() const { return _count == 0; }

@@ -10,12 +10,12 @@
 #include "formats/Base64.h"
 #include "io/comMemoryStream.h"
 
+namespace base64_test {
+
 using base64::Base64;
 using base64::Base64Decoder;
 using base64::Base64Encode;
 using base64::Base64Encoder;
-
-namespace {
 
 using formatstest::BytesSink;
 
@@ -66,8 +66,6 @@ std::string hex(const std::string& bytes)
     }
     return text;
 }
-
-}  // namespace
 
 TEST(Base64Test, EncodesGroupsWithTheirPadCharacters)
 {
@@ -240,3 +238,5 @@ TEST(Base64Test, WholeBufferFunctionsAndTheEncodingStream)
 
     EXPECT_THROW(Base64::decodeToString(bytes, "QUJDQ", 5), e::Failure);
 }
+
+}  // namespace base64_test

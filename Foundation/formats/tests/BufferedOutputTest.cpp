@@ -14,7 +14,7 @@
 #include "formats/xmlItem.h"
 #include "io/comFileStream.h"
 
-namespace {
+namespace buffered_output_test {
 
 // Bytes enough to fill the file stream's buffer several times over.
 constexpr int Records = 6000;
@@ -92,8 +92,6 @@ struct Writer {
     // Writes it into a file through the writer's own file entry point, where it has one.
     std::function<void(const file::Path&)> save;
 };
-
-}  // namespace
 
 TEST(BufferedOutput, WritersGiveAFileTheBytesTheyGiveMemory)
 {
@@ -184,3 +182,5 @@ TEST(BufferedOutput, WritersGiveAFileTheBytesTheyGiveMemory)
         (void)platform::system::unlink(path);
     }
 }
+
+}  // namespace buffered_output_test

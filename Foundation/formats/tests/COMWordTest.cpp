@@ -12,10 +12,10 @@
 #include "formats/COMWord.h"
 #include "platform/System.h"
 
+namespace com_word_test {
+
 using ole::COMException;
 using ole::COMWordApplication;
-
-namespace {
 
 std::string traceText(com::Exception& ex)
 {
@@ -48,8 +48,6 @@ struct FakeConverter {
     }
     std::string target() const { return (folder / "out.pdf").string(); }
 };
-
-}  // namespace
 
 TEST(COMException, SpellsTheResultOut)
 {
@@ -115,3 +113,5 @@ TEST(COMWordApplication, FailingConverterReportsItsOutput)
             << text;
     }
 }
+
+}  // namespace com_word_test

@@ -9,9 +9,9 @@
 #include "formats/CSV.h"
 #include "io/comMemoryStream.h"
 
-using csv::CSVReader;
+namespace csv_test {
 
-namespace {
+using csv::CSVReader;
 
 class CSVTest : public ::testing::Test {
 protected:
@@ -57,8 +57,6 @@ protected:
 };
 
 using Fields = std::vector<std::string>;
-
-}  // namespace
 
 TEST_F(CSVTest, SelfCheckPasses) { EXPECT_NO_THROW(CSVReader::test()); }
 
@@ -304,3 +302,5 @@ sys.stdout.write(text + '\x00' + '\n'.join(','.join(f.encode().hex() for f in ro
         ours.push_back(record());
     EXPECT_EQ(ours, expected);
 }
+
+}  // namespace csv_test

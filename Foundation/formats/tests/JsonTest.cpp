@@ -15,14 +15,14 @@
 #include "io/filePath.h"
 #include "platform/System.h"
 
+namespace json_test {
+
 using json::Json;
 using json::JsonArray;
 using json::JsonNumber;
 using json::JsonObject;
 using json::JsonReader;
 using json::JsonString;
-
-namespace {
 
 std::string compact(const Json* value)
 {
@@ -63,8 +63,6 @@ class JsonTest : public ::testing::Test {
 protected:
     com::AutoreleaseScope scope;
 };
-
-}  // namespace
 
 // Strings read through the table of recent short texts come back exactly, however many differ.
 TEST_F(JsonTest, RepeatedAndManyDifferentStringsReadExactly)
@@ -523,3 +521,5 @@ TEST_F(JsonTest, ParsesStreamsAndWritesFiles)
     EXPECT_EQ(text, "{\r\n  \"a\": [\r\n    1\r\n  ]\r\n}\r\n");
     (void)platform::system::unlink(path);
 }
+
+}  // namespace json_test

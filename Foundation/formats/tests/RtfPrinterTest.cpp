@@ -15,11 +15,11 @@
 #include "io/filePath.h"
 #include "platform/System.h"
 
+namespace rtf_printer_test {
+
 using ole::COMWordApplication;
 using rtf::RtfPrinter;
 using rtf::RtfStyle;
-
-namespace {
 
 // Collects what the printer hands to its stream, one write at a time.
 class RecordingStream : public com::Stream {
@@ -55,8 +55,6 @@ struct Printed {
         return stream->all();
     }
 };
-
-}  // namespace
 
 TEST(RtfPrinter, EscapesTextAndBoldMarkup)
 {
@@ -339,3 +337,5 @@ TEST(RtfPrinter, WholeDocumentConvertsToPdf)
     EXPECT_NE(text.find("Footer Omega"), std::string::npos);
     fs::remove_all(folder);
 }
+
+}  // namespace rtf_printer_test

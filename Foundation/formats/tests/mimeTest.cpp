@@ -18,13 +18,13 @@
 #include "io/filePath.h"
 #include "platform/System.h"
 
-namespace {
+namespace mime_test {
 
 using formatstest::streamOf;
 
 std::string textOf(com::Stream* stream) { return stream ? formatstest::bytesOf(stream) : "<no body>"; }
 
-std::string str(const com::String& text) { return std::string(text.text(), text.length()); }
+using formatstest::str;
 
 std::string headerValue(mime::Entity* entity, const char* name)
 {
@@ -75,8 +75,6 @@ class MimeTest : public ::testing::Test {
 protected:
     com::AutoreleaseScope scope;
 };
-
-}  // namespace
 
 TEST_F(MimeTest, StatusLineAndHeaderLines)
 {
@@ -598,3 +596,5 @@ for name, value in m['Content-Type'].params.items():
     ASSERT_TRUE(decode("Content-Type: a/b; n*=koi8-r''%C1\r\n\r\n")->findContentType(read));
     EXPECT_EQ(str(read->attributeValue(com::Atomi::intern("n*"))), "koi8-r''%C1");
 }
+
+}  // namespace mime_test

@@ -9,10 +9,10 @@
 
 #include "XmlTestSupport.h"
 
+namespace xml_include_test {
+
 using xmltest::parse;
 using xmltest::written;
-
-namespace {
 
 class MapInclude : public xml::Include {
 public:
@@ -130,4 +130,4 @@ TEST(XmlInclude, ErrorsNameTheirSource)
                                  }).find("Includes nested too deeply"));
 }
 
-}  // namespace
+}  // namespace xml_include_test

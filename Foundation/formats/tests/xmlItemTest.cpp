@@ -12,10 +12,10 @@
 #include "FailureText.h"
 #include "XmlTestSupport.h"
 
+namespace xml_item_test {
+
 using testing_support::assertionText;
 using xmltest::failure;
-
-namespace {
 
 std::string text(const com::String& s) { return s.text(); }
 
@@ -321,4 +321,4 @@ TEST(XmlItem, MarksReachEveryDescendant)
     EXPECT_EQ(1, t->mark());
 }
 
-}  // namespace
+}  // namespace xml_item_test

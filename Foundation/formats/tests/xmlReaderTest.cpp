@@ -10,11 +10,11 @@
 #include "StreamTestSupport.h"
 #include "XmlTestSupport.h"
 
+namespace xml_reader_test {
+
 using xmltest::parse;
 using xmltest::parseFailure;
 using xmltest::written;
-
-namespace {
 
 std::string value(const com::String& s) { return s.text(); }
 
@@ -386,4 +386,4 @@ TEST(XmlReader, ReadsWhatOutsideToolsWrite)
     EXPECT_EQ("wide.xml", std::string(com::Atom::text(e->file())));
 }
 
-}  // namespace
+}  // namespace xml_reader_test

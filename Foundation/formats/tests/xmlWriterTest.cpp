@@ -12,9 +12,9 @@
 #include "XmlTestSupport.h"
 #include "io/comFileStream.h"
 
-using xmltest::written;
+namespace xml_writer_test {
 
-namespace {
+using xmltest::written;
 
 TEST(XmlWriter, IndentedLayout)
 {
@@ -203,4 +203,4 @@ TEST(XmlWriter, SaveToNewFileRefusesAnExistingFile)
     EXPECT_EQ("<a/>", streamtest::readFile(path.native()));
 }
 
-}  // namespace
+}  // namespace xml_writer_test

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "http/httpClient.h"
+#include "httpText.h"
 #include "io/comStream.h"
 #include "system/comProgress.h"
 
@@ -30,8 +31,6 @@ void initialiseLibrary()
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-const char* text(const com::String& s) { return s.text(); }
 
 // The header lines of one request, in the transfer library's list.
 class CurlHeaders : public Headers {

@@ -11,13 +11,12 @@
 #include "formats/mimeMessage.h"
 #include "formats/xmlItem.h"
 #include "http/httpClient.h"
+#include "httpText.h"
 #include "values/comCalendar.h"
 
 namespace http {
 
 namespace {
-
-const char* text(const com::String& s) { return s.text(); }
 
 // A field or file name inside a quoted Content-Disposition parameter. A quote or a line break
 // would end the parameter or the header line and let the name write part headers of its own,

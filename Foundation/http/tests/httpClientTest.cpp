@@ -6,7 +6,7 @@
 #include "OutsideTool.h"
 #include "http/httpClient.h"
 
-namespace {
+namespace http_client_test {
 
 std::string escaped(const std::string& text, bool strict)
 {
@@ -21,8 +21,6 @@ std::string unescaped(const std::string& text)
     http::unescape(s);
     return std::string(s.text(), size_t(s.length()));
 }
-
-}  // namespace
 
 TEST(HttpEscape, FormAndStrictStyles)
 {
@@ -80,3 +78,5 @@ TEST(HttpUnescape, DecodesAndRefusesMalformedEscapes)
                     }).empty());
     }
 }
+
+}  // namespace http_client_test

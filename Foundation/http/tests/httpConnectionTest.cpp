@@ -5,6 +5,7 @@
 
 #include "EnvironmentScope.h"
 #include "FailureText.h"
+#include "FormatsTestSupport.h"
 #include "HttpTestServer.h"
 #include "ProtectTestSupport.h"
 #include "RSATestSupport.h"
@@ -16,9 +17,9 @@
 #include "platform/KeyStore.h"
 #include "system/comRegistry.h"
 
-namespace {
+namespace http_connection_test {
 
-std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
+using formatstest::str;
 
 std::string body(http::Response* response)
 {
@@ -39,8 +40,6 @@ protected:
     http::Client& client = setting.client;
     com::AutoreleaseScope scope;
 };
-
-}  // namespace
 
 TEST_F(HttpConnectionTest, PlainRequestsAndStatuses)
 {
@@ -357,3 +356,5 @@ TEST_F(HttpConnectionTest, SignedOAuthRequestCarriesItsHeaderAndQuery)
     EXPECT_EQ(sent.rfind("GET /auth?page=2 HTTP/1.1\r\n", 0), 0u) << sent;
     EXPECT_NE(sent.find("Authorization: " + str(request->authorization()) + "\r\n"), std::string::npos) << sent;
 }
+
+}  // namespace http_connection_test

@@ -3,17 +3,16 @@
 #include <string>
 
 #include "FailureText.h"
+#include "FormatsTestSupport.h"
 #include "OutsideTool.h"
 #include "RSATestSupport.h"
 #include "core/comObject.h"
 #include "http/httpOAuth.h"
 #include "platform/System.h"
 
-namespace {
+namespace http_oauth_test {
 
-std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
-
-}  // namespace
+using formatstest::str;
 
 TEST(HttpOAuth, BaseStringAndHeaderLayout)
 {
@@ -96,3 +95,5 @@ TEST(HttpOAuth, ContractFaults)
     EXPECT_EQ(testing_support::assertionText([&] { request->setPath("api/x"); }), "as.characterAtIndex(0)=='/'");
     EXPECT_EQ(testing_support::assertionText([&] { request->setKey(nullptr); }), "as");
 }
+
+}  // namespace http_oauth_test

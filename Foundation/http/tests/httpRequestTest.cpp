@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FailureText.h"
+#include "FormatsTestSupport.h"
 #include "HttpTestServer.h"
 #include "OutsideTool.h"
 #include "XmlTestSupport.h"
@@ -21,11 +22,11 @@
 #include "system/comProgress.h"
 #include "system/comProgressManager.h"
 
-namespace {
+namespace http_request_test {
 
 using xmltest::BytesSink;
 
-std::string str(const com::String& s) { return std::string(s.text(), size_t(s.length())); }
+using formatstest::str;
 
 std::string documentText(const xml::Item* document)
 {
@@ -82,8 +83,6 @@ protected:
     testing_support::HttpTestServer server{false};
     http::Connection* connection = nullptr;
 };
-
-}  // namespace
 
 TEST_F(HttpRequestTest, PostJsonSendsCompactJsonWithItsAuthorization)
 {
@@ -389,3 +388,5 @@ TEST_F(HttpRequestTest, MultipartAnswersReadAsMessages)
     ASSERT_NE(plain->stream(), nullptr);
     EXPECT_EQ(plain->message(nullptr), nullptr);
 }
+
+}  // namespace http_request_test

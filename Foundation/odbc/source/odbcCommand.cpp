@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/comReserve.h"
 #include "crypto/comMD5.h"
@@ -30,6 +31,44 @@ com::String affix(Connection* connection, bool prefix, const char* otherwise)
         return prefix ? database->identityPrefix() : database->identitySuffix();
     return otherwise;
 }
+
+// Gathers a value's pieces into pieces of 1 MiB on their way to SQLPutData. Some drivers
+// (psqlODBC) grow their copy of the value by a reallocation for every piece they receive, which
+// copies all that came before wherever the allocator cannot grow the block in place: the 16 KiB
+// pieces of a stream made sending a value of many MiB quadratic in its size.
+class GatheringSink : public com::Sink {
+public:
+    static constexpr std::int32_t PieceSize = 1 << 20;
+
+    explicit GatheringSink(com::Sink& target) : _target(target), _piece(PieceSize) {}
+    void write(const void* data, std::int32_t count, std::int32_t& taken) override
+    {
+        taken = 0;
+        if (count <= 0)
+            return;
+        if (count >= PieceSize) {
+            flush();
+            _target.writeAll(data, count);
+        } else {
+            if (_used + count > PieceSize)
+                flush();
+            std::memcpy(_piece.data() + _used, data, size_t(count));
+            _used += count;
+        }
+        taken = count;
+    }
+    void flush()
+    {
+        if (_used > 0)
+            _target.writeAll(_piece.data(), _used);
+        _used = 0;
+    }
+
+private:
+    com::Sink& _target;
+    std::vector<char> _piece;
+    std::int32_t _used = 0;
+};
 
 }  // namespace
 
@@ -828,7 +867,9 @@ std::int16_t Command::sendDataAtExecution()
             continue;
         }
         CommandSink sink(this);
-        blob->writeTo(sink);
+        GatheringSink pieces(sink);
+        blob->writeTo(pieces);
+        pieces.flush();
         sink.finish();
     }
 }

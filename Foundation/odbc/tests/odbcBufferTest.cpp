@@ -7,7 +7,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
-namespace {
+namespace odbc_buffer_test {
 
 TEST(OdbcBufferTest, IntegerNullRules)
 {
@@ -422,4 +422,4 @@ TEST(OdbcBufferTest, FlagFloatAndByteBuffers)
     }
 }
 
-}  // namespace
+}  // namespace odbc_buffer_test

@@ -16,7 +16,7 @@
 #include "odbc/odbcException.h"
 #include "odbc/odbcLongData.h"
 
-namespace {
+namespace odbc_command_test {
 
 TEST(OdbcCommandText, BracketsBecomeTheDialectsQuotesOutsideLiterals)
 {
@@ -576,8 +576,6 @@ TEST_P(OdbcRefusedReadServer, RefusedLongReadsRaise)
 INSTANTIATE_TEST_SUITE_P(Servers, OdbcRefusedReadServer, ::testing::Values(testsupport::Server::PostgreSQL),
                          serverParamName);
 
-namespace {
-
 // The columns given of every remaining row, as text ("NULL" for NULL), read in the order given
 // (which must be increasing); the command is reset afterwards.
 std::vector<std::vector<std::string>> rowsOf(odbc::Command* command, std::initializer_list<int> columns)
@@ -597,8 +595,6 @@ std::vector<std::vector<std::string>> rowsOf(odbc::Command* command, std::initia
 }
 
 using Rows = std::vector<std::vector<std::string>>;
-
-}  // namespace
 
 using OdbcCatalogServer = OdbcServerTest;
 
@@ -908,10 +904,6 @@ TEST_P(OdbcCatalogServer, NamedParametersStillBindByNumber)
 
 ODBC_ON_BOTH_SERVERS(OdbcCatalogServer);
 
-}  // namespace
-
-namespace {
-
 using OdbcCharsetServer = OdbcServerTest;
 
 TEST_P(OdbcCharsetServer, WindowsTextIsStoredExactly)
@@ -1001,10 +993,6 @@ TEST_P(OdbcCharsetServer, EveryByteIsStoredOrRefusedNamingItsColumn)
 
 ODBC_ON_BOTH_SERVERS(OdbcCharsetServer);
 
-}  // namespace
-
-namespace {
-
 using OdbcIdentityNameServer = OdbcServerTest;
 
 // A table name holding quotes reaches the sequence it names and no further.
@@ -1025,10 +1013,6 @@ TEST_P(OdbcIdentityNameServer, AwkwardTableNamesFindTheirSequence)
 
 INSTANTIATE_TEST_SUITE_P(Servers, OdbcIdentityNameServer, ::testing::Values(testsupport::Server::PostgreSQL),
                          serverParamName);
-
-}  // namespace
-
-namespace {
 
 using OdbcStatementDiagnosticsServer = OdbcServerTest;
 
@@ -1067,4 +1051,4 @@ TEST_P(OdbcStatementDiagnosticsServer, ReadStatementGivesTheCommandsRecords)
 
 ODBC_ON_BOTH_SERVERS(OdbcStatementDiagnosticsServer);
 
-}  // namespace
+}  // namespace odbc_command_test

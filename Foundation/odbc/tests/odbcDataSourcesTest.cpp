@@ -15,7 +15,7 @@
 #include "platform/KnownFolders.h"
 #include "platform/System.h"
 
-namespace {
+namespace odbc_data_sources_test {
 
 using streamtest::writeFile;
 
@@ -114,4 +114,4 @@ TEST(OdbcIniChild, DataSourcesInNameOrder)
         }
 }
 
-}  // namespace
+}  // namespace odbc_data_sources_test

@@ -24,7 +24,7 @@
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcTransaction.h"
 
-namespace {
+namespace odbc_database_test {
 
 using testing_support::assertionText;
 
@@ -617,4 +617,4 @@ TEST(OdbcIniChild, OpenersMakeTemporarySignOns)
     }
 }
 
-}  // namespace
+}  // namespace odbc_database_test

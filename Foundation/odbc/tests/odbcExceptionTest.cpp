@@ -9,9 +9,9 @@
 
 #include "TestDatabase.h"
 
-using testsupport::Server;
+namespace odbc_exception_test {
 
-namespace {
+using testsupport::Server;
 
 com::String traceOf(const com::Exception& ex) { return ex.traceText(); }
 
@@ -365,4 +365,4 @@ TEST_P(OdbcDriverDiagnostics, TranslateToTypedExceptions)
 INSTANTIATE_TEST_SUITE_P(Both, OdbcDriverDiagnostics, ::testing::Values(Server::MariaDB, Server::PostgreSQL),
                          [](const auto& instance) { return std::string(testsupport::serverName(instance.param)); });
 
-}  // namespace
+}  // namespace odbc_exception_test

@@ -33,7 +33,7 @@
 #include "system/comProgress.h"
 #include "system/comProgressManager.h"
 
-namespace {
+namespace odbc_local_db_test {
 
 using odbc::SignOn;
 
@@ -464,4 +464,6 @@ TEST_F(LocalDBTest, ServerMessagesBecomeKeptLinesWithoutPrefixes)
     })
 }
 
-}  // namespace
+}  // namespace odbc_local_db_test
+
+#undef SHOWING_FAILURES

@@ -11,7 +11,7 @@
 #include "io/comMemoryStream.h"
 #include "odbc/odbcLongData.h"
 
-namespace {
+namespace odbc_long_data_test {
 
 std::string memoText(const odbc::Memo& memo)
 {
@@ -633,4 +633,4 @@ TEST_P(OdbcLongDataServer, JsonTravelsInMemos)
 
 ODBC_ON_BOTH_SERVERS(OdbcLongDataServer);
 
-}  // namespace
+}  // namespace odbc_long_data_test

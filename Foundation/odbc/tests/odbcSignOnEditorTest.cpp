@@ -12,7 +12,7 @@
 #include "core/comException.h"
 #include "platform/KeyStore.h"
 
-namespace {
+namespace odbc_sign_on_editor_test {
 
 using odbc::SignOn;
 using odbc::SignOnEditor;
@@ -184,4 +184,4 @@ TEST_F(OdbcSignOnEditorTest, OpensslKeysRoundTripThroughConnectionFiles)
     EXPECT_NE(check.find("RSA key ok"), std::string::npos) << check;
 }
 
-}  // namespace
+}  // namespace odbc_sign_on_editor_test

@@ -15,7 +15,7 @@
 #include "odbc/odbcSignOnStore.h"
 #include "platform/KeyStore.h"
 
-namespace {
+namespace odbc_sign_on_file_test {
 
 using odbc::SignOn;
 using odbc::SignOnEditor;
@@ -348,4 +348,4 @@ TEST_F(OdbcSignOnFileTest, ExportFailuresNameTheFile)
     EXPECT_EQ(std::string(trace.cString()).find("Could not save Sign-on to file\n - File: " + file + "\n"), 0u);
 }
 
-}  // namespace
+}  // namespace odbc_sign_on_file_test

@@ -16,7 +16,7 @@
 #include "platform/KnownFolders.h"
 #include "system/comRegistry.h"
 
-namespace {
+namespace odbc_sign_on_store_test {
 
 using odbc::SignOn;
 using odbc::SignOnSet;
@@ -399,4 +399,4 @@ TEST_F(OdbcSignOnStoreTest, RecentList)
     EXPECT_TRUE(set->hasMoreThanEight());
 }
 
-}  // namespace
+}  // namespace odbc_sign_on_store_test

@@ -18,7 +18,7 @@
 #include "platform/LocalDbServer.h"
 #include "platform/System.h"
 
-namespace {
+namespace odbc_sign_on_test {
 
 using odbc::SignOn;
 
@@ -343,4 +343,4 @@ TEST(OdbcIniChild, PasswordWithSeparatorsSignsIn)
     SQLFreeHandle(SQL_HANDLE_ENV, env);
 }
 
-}  // namespace
+}  // namespace odbc_sign_on_test

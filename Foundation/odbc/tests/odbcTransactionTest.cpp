@@ -8,7 +8,7 @@
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 
-namespace {
+namespace odbc_transaction_test {
 
 // A participant that records the order of its call backs.
 struct Record : odbc::InTransaction {
@@ -150,4 +150,4 @@ TEST_P(OdbcTransactionServer, RestartOpensACommittedTransactionAgain)
 
 ODBC_ON_BOTH_SERVERS(OdbcTransactionServer);
 
-}  // namespace
+}  // namespace odbc_transaction_test

@@ -7,6 +7,18 @@
 
 namespace avetmiss {
 
+// Not in the anonymous namespace: AvetmissAddress::Parser, a class with external linkage, holds
+// a pointer to one.
+namespace avetmiss_address {
+
+struct Keyword {
+    const char* name;  // as messages show it
+    int kind;  // 1 nothing follows, nothing precedes; 2 a number follows, nothing precedes; 3 a number
+        // follows and a street address may precede (not postal)
+};
+
+}  // namespace avetmiss_address
+
 namespace {
 
 using std::string;
@@ -16,12 +28,7 @@ constexpr const char* NotSpecified = "Not specified";
 
 // The word lists. Every match ignores letter case and stands on whole words.
 
-struct Keyword {
-    const char* name;  // as messages show it
-    int kind;  // 1 nothing follows, nothing precedes; 2 a number follows, nothing precedes; 3 a number
-        // follows and a street address may precede (not postal)
-};
-constexpr Keyword Keywords[] = {
+constexpr avetmiss_address::Keyword Keywords[] = {
     {"CARE PO", 1},
     {"CARE OF POST OFFICE", 1},
     {"CMA", 1},
@@ -242,7 +249,7 @@ public:
 
 private:
     struct Found {
-        const Keyword* keyword = nullptr;
+        const avetmiss_address::Keyword* keyword = nullptr;
         size_t at = 0;
         string before;  // the text before the keyword, without the separating space
     };
@@ -300,7 +307,7 @@ std::optional<AvetmissAddress::Parser::Found> AvetmissAddress::Parser::findKeywo
     for (size_t at = 0; at < line.size(); ++at) {
         if (!wordStartsAt(line, at))
             continue;
-        for (const Keyword& keyword : Keywords) {
+        for (const avetmiss_address::Keyword& keyword : Keywords) {
             const size_t n = std::strlen(keyword.name);
             if (at + n > line.size() || !sameIgnoringCase(line.substr(at, n), keyword.name) ||
                 !wordEndsAt(line, at + n))

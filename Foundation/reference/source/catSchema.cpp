@@ -16,8 +16,6 @@ const char* const InvalidMagic = "Invalid magic value in header";
 
 namespace {
 
-const char Magic[16] = {'C', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e', ' ', 'v', ' ', '1', '.', '0', 0x1A};
-
 int32_t readSlot(const Slot* slot)
 {
     return static_cast<int32_t>(uint32_t(slot->bytes[0]) | uint32_t(slot->bytes[1]) << 8 |
@@ -62,7 +60,7 @@ void Schema::open(const com::String& path)
         }
         _header = _file.data();
         _sizeOfFile = static_cast<uint32_t>(_file.size());
-        if (_sizeOfFile < SizeOfHeader || std::memcmp(_header, Magic, sizeof Magic) != 0)
+        if (_sizeOfFile < SizeOfHeader || std::memcmp(_header, FileMagic, sizeof FileMagic) != 0)
             throw e::Failure(InvalidMagic);
         readAtoms();
         const Slot* header = reinterpret_cast<const Slot*>(_header);

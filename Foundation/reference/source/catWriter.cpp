@@ -7,12 +7,11 @@
 
 #include "core/comException.h"
 #include "io/comFileStream.h"
+#include "reference/catSchema.h"
 
 namespace cat {
 
 namespace {
-
-const char Magic[16] = {'C', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e', ' ', 'v', ' ', '1', '.', '0', 0x1A};
 
 uint32_t roundUp(uint32_t offset) { return (offset + 3) & ~3u; }
 
@@ -256,7 +255,7 @@ std::string Writer::bytes() const
         textAt[t] = place(_texts.texts[t].size() + 1);
 
     std::string out(offset, '\0');
-    std::memcpy(&out[0], Magic, sizeof Magic);
+    std::memcpy(&out[0], FileMagic, sizeof FileMagic);
     put(out, 16, static_cast<uint32_t>(_numberOfAtoms >= 0 ? _numberOfAtoms : int32_t(_atoms.texts.size())));
     put(out, 20, _system >= 0 ? recordAt[_system] : 0);
     uint32_t at = 24;

@@ -5,7 +5,7 @@
 
 #include "reference/AvetmissAddress.h"
 
-namespace {
+namespace avetmiss_address_test {
 
 using avetmiss::AvetmissAddress;
 
@@ -231,4 +231,4 @@ TEST(AvetmissAddress, Tidy)
     }
 }
 
-}  // namespace
+}  // namespace avetmiss_address_test

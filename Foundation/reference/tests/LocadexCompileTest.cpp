@@ -11,7 +11,7 @@
 #include "reference/comLocadex.h"
 #include "values/comCalendar.h"
 
-namespace {
+namespace locadex_compile_test {
 
 using locadex::LocadexCompile;
 using locadex::LocadexData;
@@ -207,4 +207,4 @@ TEST(LocadexCompile, TheEmptyListing)
     }
 }
 
-}  // namespace
+}  // namespace locadex_compile_test

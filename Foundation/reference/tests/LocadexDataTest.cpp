@@ -13,7 +13,7 @@
 #include "io/comMemoryStream.h"
 #include "reference/LocadexData.h"
 
-namespace {
+namespace locadex_data_test {
 
 using locadex::LocadexCode;
 using locadex::LocadexData;
@@ -228,4 +228,4 @@ TEST(LocadexImage, EveryTruncationAndByteFlipOfACacheFile)
     EXPECT_GT(refused, 0);
 }
 
-}  // namespace
+}  // namespace locadex_data_test

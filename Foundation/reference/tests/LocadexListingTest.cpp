@@ -14,7 +14,7 @@
 #include "reference/comLocadex.h"
 #include "values/comCalendar.h"
 
-namespace {
+namespace locadex_listing_test {
 
 using com::Locadex;
 
@@ -187,4 +187,4 @@ for n in range(names):
               "18450 15966 3182/2/1 4671/3/1 5110/4/1\n");
 }
 
-}  // namespace
+}  // namespace locadex_listing_test

@@ -13,7 +13,7 @@
 #include "platform/Win32Error.h"
 #include "reference/catTable.h"
 
-namespace {
+namespace cat_damage_test {
 
 using testing_support::failureText;
 
@@ -172,4 +172,4 @@ TEST_F(DamagedCatalogue, EveryTruncationAndByte)
     EXPECT_GT(opened, 0);
 }
 
-}  // namespace
+}  // namespace cat_damage_test

@@ -11,7 +11,7 @@
 #include "StreamTestSupport.h"
 #include "reference/catTable.h"
 
-namespace {
+namespace cat_schema_test {
 
 using testing_support::assertionText;
 using testing_support::failureText;
@@ -322,4 +322,4 @@ TEST_F(CatalogueReading, ForceClose)
     EXPECT_TRUE(table("Thing")->findField(code, "code"));  // the definitions stay in memory
 }
 
-}  // namespace
+}  // namespace cat_schema_test

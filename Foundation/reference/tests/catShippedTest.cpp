@@ -17,7 +17,7 @@
 #include "reference/catTable.h"
 #include "values/AvetmissState.h"
 
-namespace {
+namespace cat_shipped_test {
 
 const std::string Data = std::string(VANTO_SOURCE_DIR) + "/Foundation/reference/data";
 
@@ -341,4 +341,4 @@ TEST_F(ShippedCatalogue, MadeAgainByteForByte)
     EXPECT_EQ(streamtest::readFile(made[1]), shipped);
 }
 
-}  // namespace
+}  // namespace cat_shipped_test

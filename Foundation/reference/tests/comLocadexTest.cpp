@@ -12,7 +12,7 @@
 #include "StreamTestSupport.h"
 #include "reference/comLocadex.h"
 
-namespace {
+namespace com_locadex_test {
 
 using com::Locadex;
 using testing_support::failureText;
@@ -222,4 +222,4 @@ TEST(LocadexLibrary, BindingFailuresAndAMissingLibrary)
         << partial;
 }
 
-}  // namespace
+}  // namespace com_locadex_test

@@ -3,7 +3,7 @@
 
 #include "reference/varReference.h"
 
-namespace {
+namespace var_reference_test {
 
 TEST(ReferenceVariable, KindsViewsAndAssignment)
 {
@@ -59,4 +59,4 @@ TEST(ReferenceVariable, KindsViewsAndAssignment)
     EXPECT_EQ(state->state().value(), 99);
 }
 
-}  // namespace
+}  // namespace var_reference_test

@@ -12,7 +12,7 @@
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvPartOfPara.h"
 
-namespace {
+namespace qv_sign_on_page_test {
 
 using namespace testing_support;
 using odbc::SignOn;
@@ -140,4 +140,4 @@ TEST_F(SignOnPages, ThePageShowsTheFieldsOfItsTypeAndNoSecret)
     EXPECT_NE(textOf(stored).find("Type MySQL"), std::string::npos) << textOf(stored);
 }
 
-}  // namespace
+}  // namespace qv_sign_on_page_test

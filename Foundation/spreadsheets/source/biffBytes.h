@@ -40,6 +40,12 @@ inline void put32(void* at, uint32_t value)
         p[i] = uint8_t(value >> (8 * i));
 }
 
+// The option bits of a BIFF string's header: UTF-16 rather than compressed characters, an
+// extension block, formatting runs.
+constexpr uint8_t OptionWide = 0x01;
+constexpr uint8_t OptionExtension = 0x04;
+constexpr uint8_t OptionRuns = 0x08;
+
 // The Windows-1252 character of a UTF-16 unit, "?" where there is none.
 inline char characterOfUnit(char16_t unit)
 {

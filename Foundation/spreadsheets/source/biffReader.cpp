@@ -11,14 +11,6 @@ namespace biff {
 
 Types::~Types() = default;
 
-namespace {
-
-constexpr uint8_t OptionWide = 0x01;
-constexpr uint8_t OptionExtension = 0x04;
-constexpr uint8_t OptionRuns = 0x08;
-
-}  // namespace
-
 Reader::Reader(com::Stream* stream, const Types* types)
     : _continueType(types->continueType()), _stream(stream), _types(types)
 {}

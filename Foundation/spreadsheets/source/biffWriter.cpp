@@ -8,13 +8,6 @@
 
 namespace biff {
 
-namespace {
-
-constexpr uint8_t OptionWide = 0x01;
-constexpr uint8_t OptionRuns = 0x08;
-
-}  // namespace
-
 Writer::Writer(com::Stream* stream, uint16_t continueType) : _continueType(continueType), _stream(stream) {}
 
 Writer* Writer::create(com::Stream* stream, uint16_t continueType)

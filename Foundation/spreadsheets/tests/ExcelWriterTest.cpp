@@ -14,11 +14,11 @@
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
+namespace excel_writer_test {
+
 using excel::ExcelWriter;
 using spreadsheettest::hasLines;
 using streamtest::failureText;
-
-namespace {
 
 com::Calendar calendar(int year, int month, int day, int hour = 0)
 {
@@ -313,4 +313,4 @@ TEST(ExcelWriter, BeginBookMakesItsFontsFormatsAndStyles)
               excel::style::attribute::Font | excel::style::attribute::Alignment);
 }
 
-}  // namespace
+}  // namespace excel_writer_test

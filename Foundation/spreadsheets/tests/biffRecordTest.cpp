@@ -11,11 +11,11 @@
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
 
+namespace biff_record_test {
+
 using spreadsheettest::memoryStream;
 using spreadsheettest::testTypes;
 using streamtest::failureText;
-
-namespace {
 
 constexpr uint16_t BOF = 0x0809;
 constexpr uint16_t CONTINUE = 0x003C;
@@ -420,4 +420,4 @@ TEST(BiffReader, DumpShowsTheRecordFromTheReadPosition)
     EXPECT_EQ(std::string(reader->dumpText().cString()), "RECORD 0809 BOF\n" + first + last);
 }
 
-}  // namespace
+}  // namespace biff_record_test

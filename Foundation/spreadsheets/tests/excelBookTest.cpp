@@ -14,6 +14,8 @@
 #include "spreadsheets/ExcelWriter.h"
 #include "spreadsheets/excelBook.h"
 
+namespace excel_book_test {
+
 using excel::Book;
 using excel::Cell;
 using spreadsheettest::hasLines;
@@ -22,8 +24,6 @@ using spreadsheettest::recordsOf;
 using spreadsheettest::workbookStream;
 using streamtest::failureText;
 namespace record = excel::record;
-
-namespace {
 
 std::string hex(const std::string& bytes)
 {
@@ -445,4 +445,4 @@ TEST(ExcelBook, BadInputIsRefusedWithItsMessage)
     }
 }
 
-}  // namespace
+}  // namespace excel_book_test

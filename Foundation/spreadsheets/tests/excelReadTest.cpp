@@ -14,14 +14,14 @@
 #include "spreadsheets/poifsStream.h"
 #include "values/comCalendar.h"
 
+namespace excel_read_test {
+
 using excel::Book;
 using excel::ExcelWriter;
 using spreadsheettest::dumpWithOurReader;
 using spreadsheettest::dumpWithXlrd;
 using spreadsheettest::hasLines;
 using streamtest::failureText;
-
-namespace {
 
 void writeSmallBook(ExcelWriter& writer)
 {
@@ -329,4 +329,4 @@ TEST_F(ExcelRead, FailuresNameTheFileAndTheRecord)
     EXPECT_TRUE(hasLines(failure, {"Record data mismatch", " - Record: 0022 DATEMODE"})) << failure;
 }
 
-}  // namespace
+}  // namespace excel_read_test

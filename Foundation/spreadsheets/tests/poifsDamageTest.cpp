@@ -12,10 +12,10 @@
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
 
+namespace poifs_damage_test {
+
 using spreadsheettest::hasLines;
 using spreadsheettest::patternBytes;
-
-namespace {
 
 // A file's bytes with the places of our own writer's layout: the first directory block holds
 // entries 0 to 3, the first BAT block covers blocks 0 to 127.
@@ -277,4 +277,4 @@ TEST(PoifsDamage, EveryTruncationAndChangedByteIsRefusedOrRead)
             }
 }
 
-}  // namespace
+}  // namespace poifs_damage_test

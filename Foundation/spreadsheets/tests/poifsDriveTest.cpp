@@ -14,13 +14,13 @@
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
 
+namespace poifs_drive_test {
+
 using spreadsheettest::contentOf;
 using spreadsheettest::hasLines;
 using spreadsheettest::ListedEntry;
 using spreadsheettest::patternBytes;
 using streamtest::failureText;
-
-namespace {
 
 uint32_t headerField(poifs::Drive* drive, int offset)
 {
@@ -308,4 +308,4 @@ TEST(PoifsDrive, AFailedSaveIsReportedAndLeavesNoFile)
     EXPECT_EQ(folderContent(folder), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace poifs_drive_test

@@ -10,11 +10,11 @@
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
 
+namespace poifs_entry_test {
+
 using spreadsheettest::contentOf;
 using spreadsheettest::hasLines;
 using streamtest::failureText;
-
-namespace {
 
 int nameSize(poifs::Entry* entry)
 {
@@ -154,4 +154,4 @@ TEST_F(PoifsEntry, BiffReadersAndWritersWorkOnFiles)
     EXPECT_FALSE(reader->next());
 }
 
-}  // namespace
+}  // namespace poifs_entry_test

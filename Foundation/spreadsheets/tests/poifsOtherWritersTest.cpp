@@ -15,7 +15,7 @@
 #include "spreadsheets/poifsEntry.h"
 #include "spreadsheets/poifsStream.h"
 
-namespace {
+namespace poifs_other_writers_test {
 
 // A CSV file of `rows` rows of text and numbers in eight columns (UTF-8, as LibreOffice reads it);
 // 65,000 rows make a workbook of about 10 MB, whose BAT needs a DIFAT block.
@@ -99,4 +99,4 @@ sys.exit(subprocess.run(['gsf', 'createole', archive, tree], capture_output=True
     EXPECT_GT(drive->propertyCount(), 128u);
 }
 
-}  // namespace
+}  // namespace poifs_other_writers_test

@@ -1,7 +1,6 @@
 // Files and byte texts for the outside tools (OutsideTool.h) that judge the cryptography's output.
 #pragma once
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "OutsideTool.h"
+#include "core/comString.h"
 #include "io/comStream.h"
 #include "platform/System.h"
 
@@ -41,6 +41,9 @@ private:
     std::string _folder;
     std::string _path;
 };
+
+// The characters of a string, to compare with literals and to show in failure messages.
+inline std::string text(const com::String& s) { return std::string(s.cString(), size_t(s.length())); }
 
 inline std::string hex(const void* data, size_t length)
 {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OutsideTool.h"
+#include "core/comString.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
 #include "platform/System.h"
@@ -23,6 +24,9 @@ inline std::string python(const std::string& script, const std::string& input = 
         ADD_FAILURE() << "python3 failed: " << errors;
     return output;
 }
+
+// The characters of a string, to compare with literals and to show in failure messages.
+inline std::string str(const com::String& text) { return std::string(text.text(), size_t(text.length())); }
 
 // A new empty file (the caller removes it).
 inline std::string temporaryFile(const char* stem)

@@ -53,6 +53,9 @@ extern const char* const ChainDoesNotEnd;  // "Catalogue chain does not end"
 extern const char* const TextDoesNotEnd;  // "Catalogue text does not end"
 extern const char* const InvalidMagic;  // "Invalid magic value in header"
 
+// The 16 bytes that open the file; the schema refuses a file without them.
+inline constexpr char FileMagic[16] = {'C', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e', ' ', 'v', ' ', '1', '.', '0', 0x1A};
+
 class Schema : public com::Object, public com::Contains<Schema, Table> {
 public:
     using Tables = com::Contains<Schema, Table>;
