@@ -96,7 +96,7 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
     // The structure is created, upgraded or copied by the database creation job in this step.
     com::Progress* structure = progress->nextStep();
     if (_framework)
-        CreateDatabaseJob(_framework, this).run(database->alterCommand(), structure, _transferViaOdbc);
+        prepareStructure(database, structure);
     progress->nextStep();
     odbc::Command* command = database->queryCommand();
     if (_framework) {
@@ -111,6 +111,11 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
     progress->nextStep();
     if (_framework)
         IdentifierCounter::createDefaults(_framework, command);
+}
+
+void FrameworkApplication::prepareStructure(odbc::Database* database, com::Progress* structure)
+{
+    CreateDatabaseJob(_framework, this).run(database->alterCommand(), structure, _transferViaOdbc);
 }
 
 odbc::Database* FrameworkApplication::openDatabase(odbc::SignOn* signOn)

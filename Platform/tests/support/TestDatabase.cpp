@@ -7,9 +7,12 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "OutsideTool.h"
+#include "platform/System.h"
 
 // MariaDB Connector/ODBC 3.1 keeps 1 KiB of every connection made with its multi-statement
 // option. The suppression names only the driver's own module: nothing of ours is allocated
@@ -179,6 +182,72 @@ void dropDatabase(Server server, const std::string& database)
 {
     // A session a failed test left open must not keep the database.
     runSql(server, "", "DROP DATABASE IF EXISTS " + database + (server == Server::PostgreSQL ? " WITH (FORCE)" : ""));
+}
+
+namespace {
+
+// The run's templates of a server are kept beside its socket, so they end with the server.
+std::string templateBase(Server server, const std::string& key)
+{
+    std::filesystem::path address = serverAddress(server);
+    std::filesystem::path folder = server == Server::MariaDB ? address.parent_path() : address;
+    return (folder / ("template-" + key)).string();
+}
+
+void runClient(const std::vector<std::string>& argv, const std::string& input, const std::string& what)
+{
+    platform::CapturedRun run = testing_support::runTool(argv, input);
+    if (run.exitCode != 0)
+        throw std::runtime_error(what + " failed: " + run.output);
+}
+
+}  // namespace
+
+void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
+                         const std::function<void()>& prepare)
+{
+    namespace sys = platform::system;
+    // A database that has its tables already (a second sign-in on it) is the job's alone.
+    const std::string tables = runSql(
+        server, database,
+        server == Server::MariaDB ? "select count(*) from information_schema.tables where table_schema = database()"
+                                  : "select count(*) from information_schema.tables where table_schema = 'public'");
+    if (std::stoi(tables) != 0) {
+        prepare();
+        return;
+    }
+    const std::string base = templateBase(server, key);
+    const std::string dump = base + ".sql";
+    const std::string address = serverAddress(server);
+    // Test processes of one run ask at once: the first makes the dump while the others wait.
+    platform::FileDescriptor lock = sys::open(base + ".lock", O_RDWR | O_CREAT, 0600).value();
+    sys::flock(lock.get(), LOCK_EX).check();
+    if (std::filesystem::exists(dump)) {
+        if (server == Server::MariaDB) {
+            platform::FileDescriptor file = sys::open(dump, O_RDONLY).value();
+            runClient({"mariadb", "--no-defaults", "-S", address, "-uroot", "-D" + database},
+                      sys::readAll(file.get()).value(), "Copying the template " + key);
+        } else {
+            runClient({"psql", "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database,
+                       "-f", dump},
+                      {}, "Copying the template " + key);
+        }
+        lock = platform::FileDescriptor();
+        prepare();
+        return;
+    }
+    prepare();
+    // Written under another name and renamed, so that a dump that failed half-way is never taken.
+    const std::string written = base + ".part";
+    if (server == Server::MariaDB)
+        runClient({"mariadb-dump", "--no-defaults", "-S", address, "-uroot", "--skip-dump-date",
+                   "--result-file=" + written, database},
+                  {}, "Dumping the template " + key);
+    else
+        runClient(
+            {"pg_dump", "-h", address, "-U", "postgres", "--no-owner", "--no-privileges", "-f", written, database}, {},
+            "Dumping the template " + key);
+    std::filesystem::rename(written, dump);
 }
 
 }  // namespace testsupport

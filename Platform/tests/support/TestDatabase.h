@@ -5,6 +5,7 @@
 // Every test works in a database of its own (uniqueDatabaseName), so tests may run in
 // parallel against the shared servers.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,15 @@ void dropDatabase(Server server, const std::string& database);
 std::string runSql(Server server, const std::string& database, const std::string& sql);
 
 const char* serverName(Server server);
+
+// Fills an empty database of the server through `prepare`, or with a copy of what `prepare` made
+// once in the run. The first test process of the run to ask for `key` on the server runs `prepare`
+// on its own database and keeps a dump of the result beside the server; every later one replays
+// the dump into its database and runs `prepare` over the copy, which then finds its work done. A
+// whole schema is so made by its creation job once a run and server, not once a test, and each
+// test still gets a database of its own that no other test has changed. The key names what
+// `prepare` makes: one key, one result.
+void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
+                         const std::function<void()>& prepare);
 
 }  // namespace testsupport

@@ -79,6 +79,9 @@ public:
     // Begins the three login steps: the structure (the creation job over the schema, when there is
     // one), the choice items, the default identifiers.
     virtual void prepareDatabase(odbc::Database* database, com::Progress* progress);
+    // The first of them: the creation job brings the database's structure to the schema's. Test
+    // applications that make one schema in many databases copy what the job made once instead.
+    virtual void prepareStructure(odbc::Database* database, com::Progress* structure);
     // Opens the database of a data source that carries the login, autoreleased.
     virtual odbc::Database* openDatabase(odbc::SignOn* signOn);
 

@@ -12,6 +12,7 @@
 
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
+#include "TestDatabase.h"
 #include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
 #include "odbc/odbcDatabase.h"
@@ -23,6 +24,23 @@
 #include "system/comProgress.h"
 
 namespace shelltest {
+
+// Where a test application's database gets its structure: the creation job on the database itself
+// (no key), or a copy of what the job made once in the run for the key (testsupport's
+// prepareFromTemplate), for the fixtures that make the whole schema in database after database.
+struct StructureSource {
+    testsupport::Server server = testsupport::Server::MariaDB;
+    std::string database;
+    std::string key;
+
+    void prepare(const std::function<void()>& job) const
+    {
+        if (key.empty())
+            job();
+        else
+            testsupport::prepareFromTemplate(server, database, key, job);
+    }
+};
 
 // The current user's keys and the application data below a folder of the test's own.
 class PrivateFolders {
@@ -85,6 +103,10 @@ public:
         if (prepare)
             FrameworkApplication::prepareDatabase(database, progress);
     }
+    void prepareStructure(odbc::Database* database, com::Progress* structure) override
+    {
+        structureSource.prepare([&] { FrameworkApplication::prepareStructure(database, structure); });
+    }
     odbc::Database* openDatabase(odbc::SignOn* signOn) override
     {
         ++opened;
@@ -102,6 +124,7 @@ public:
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
     bool prepare = true;
+    StructureSource structureSource;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
     // private sockets that no data source definition names); the data source itself when empty.
     std::string connection;

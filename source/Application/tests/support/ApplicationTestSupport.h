@@ -13,6 +13,7 @@
 #include "Application/PageFactories.h"
 #include "EnvironmentScope.h"
 #include "FolderTestSupport.h"
+#include "ShellTestSupport.h"
 #include "builder/FrameworkBuilder.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcSignOn.h"
@@ -40,6 +41,10 @@ public:
         if (connection.empty())
             return Application::openSignOnDatabase(signOn);
         return odbc::Database::open(&critical(), connection.c_str(), signOn->name());
+    }
+    void prepareStructure(odbc::Database* database, com::Progress* structure) override
+    {
+        structureSource.prepare([&] { Application::prepareStructure(database, structure); });
     }
     void programFolder(file::Path& folder) const override
     {
@@ -73,6 +78,7 @@ public:
     std::function<void(framework::FrameworkBuilder&)> define;
     int updatePages = 0;
     std::string connection;
+    shelltest::StructureSource structureSource;
     std::string programFolderText;
     platform::HeadlessWindowSystem* headless = nullptr;
 };

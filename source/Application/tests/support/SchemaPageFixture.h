@@ -76,6 +76,7 @@ protected:
         application = std::make_unique<apptest::TestApplication>();
         application->define = [](framework::FrameworkBuilder& builder) { schema::define(builder); };
         application->connection = testsupport::connectionString(server(), databaseName);
+        application->structureSource = {server(), databaseName, "signin"};
         try {
             application->initialize();
         } catch (com::Exception& failure) {

@@ -74,6 +74,7 @@ public:
         com::AutoreleaseScope scope;
         application.initialize();
         application.connection = testsupport::connectionString(server, databaseName);
+        application.structureSource = {server, databaseName, "audit"};
         com::UUID identity;
         com::Retained<odbc::SignOn> source;
         source.adopt(new odbc::SignOn(identity));

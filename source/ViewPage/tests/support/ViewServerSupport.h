@@ -157,6 +157,7 @@ protected:
         databaseName = testsupport::uniqueDatabaseName("vanto_view");
         testsupport::createDatabase(GetParam(), databaseName);
         application->connection = testsupport::connectionString(GetParam(), databaseName);
+        application->structureSource = {GetParam(), databaseName, "view"};
         try {
             com::AutoreleaseScope scope;
             com::UUID identity;

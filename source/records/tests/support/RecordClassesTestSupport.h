@@ -227,7 +227,10 @@ public:
             com::Retained<querytest::StepDisplay> display;
             display.adopt(new querytest::StepDisplay());
             display->rootProgress()->start();
-            schemadefinitiontest::builtApplication().prepareDatabase(shared.database, display->rootProgress());
+            schemadefinitiontest::SchemaApplication& application = schemadefinitiontest::builtApplication();
+            application.structureSource = {server, shared.name, "schema"};
+            application.prepareDatabase(shared.database, display->rootProgress());
+            application.structureSource = {};
         }
         name = shared.name;
         return shared.database;
