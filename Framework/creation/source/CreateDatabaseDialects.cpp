@@ -288,6 +288,33 @@ void CreateDatabaseMySql::alterToMemo(const com::String& column, bool allowsNull
     run(com::String::formatted("alter table [%s] modify [%s] longtext%s", table, column.text(), notNull(allowsNull)));
 }
 
+bool CreateDatabaseMySql::makesTablesWhole() const { return true; }
+
+bool CreateDatabaseMySql::keysInCreate(bool& toLaterTables) const
+{
+    toLaterTables = true;
+    return true;
+}
+
+bool CreateDatabaseMySql::uniquesInCreate() const { return true; }
+
+// The tables made whole are new and empty: no row can break a key while the checks are off.
+void CreateDatabaseMySql::switchOffKeyChecks()
+{
+    if (_keyChecksOff)
+        return;
+    run("set foreign_key_checks = 0");
+    _keyChecksOff = true;
+}
+
+void CreateDatabaseMySql::endNewTables()
+{
+    if (!_keyChecksOff)
+        return;
+    _keyChecksOff = false;
+    run("set foreign_key_checks = 1");
+}
+
 // GET_LOCK names are the server's: the database's name makes them its own.
 void CreateDatabaseMySql::lockDatabase()
 {
@@ -494,6 +521,15 @@ void CreateDatabasePostgreSql::executeRenameColumn(const com::String& oldName, M
 void CreateDatabasePostgreSql::alterToMemo(const com::String& column, bool allowsNull)
 {
     changeType(column, "text", "convert_from([%s], 'WIN1252')", allowsNull);
+}
+
+bool CreateDatabasePostgreSql::makesTablesWhole() const { return true; }
+
+// A key to a table not made yet is refused in a create statement, whatever the settings.
+bool CreateDatabasePostgreSql::keysInCreate(bool& toLaterTables) const
+{
+    toLaterTables = false;
+    return true;
 }
 
 // Advisory locks belong to the database; the key is the program's own number for preparation.

@@ -64,6 +64,25 @@ private:
     CreateDatabaseWorker& _worker;
 };
 
+// Ends the making of new tables on every way out of it, so that a failure leaves the session's
+// foreign key checks on.
+class NewTables : public com::DisableCopying {
+public:
+    explicit NewTables(CreateDatabaseWorker& worker) : _worker(worker) {}
+    ~NewTables() override
+    {
+        try {
+            _worker.endNewTables();
+        } catch (com::Exception&) {
+            // The session's end sets them back too.
+        }
+    }
+    void end() { _worker.endNewTables(); }
+
+private:
+    CreateDatabaseWorker& _worker;
+};
+
 template <class List, class Parent, class Each>
 void forEach(Parent* parent, Each each)
 {
@@ -164,7 +183,7 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
     step = progress->nextStepOfItems("Choice", choices);
     forEach<Framework::Choices>(schema, [&](ModelOfChoice* choice) {
         step->nextItemNamedFormat("Create %s table", com::Atom::text(choice->name()));
-        worker.createChoiceTable(choice);
+        worker.createChoiceTable(choice, true);
     });
     step = progress->nextStepOfItems("Choice", choices);
     forEach<Framework::Choices>(schema, [&](ModelOfChoice* choice) {
@@ -180,14 +199,17 @@ void CreateDatabaseJob::execute(CreateDatabaseWorker& worker, com::Progress* pro
 
     int tables = schema->Framework::Tables::count();
     step = progress->nextStepOfItems("Table", tables);
+    // The rows of a transfer go in before the keys, as ever: its tables are made bare.
     CreateTable creating(worker);
+    NewTables newTables(worker);
     forEach<Framework::Tables>(schema, [&](ModelOfTable* table) {
         step->nextItemNamedFormat("Create %s table", com::Atom::text(table->name()));
         if (table->isMemory())
             return;
         worker.setProgress(progress->currentChild());
-        creating.createTable(table);
+        creating.createTable(table, !transferring);
     });
+    newTables.end();
     worker.setProgress(nullptr);
 
     if (transferring) {

@@ -81,10 +81,13 @@ CreateDatabaseWorker::CreateDatabaseWorker(odbc::Command* command, const char* p
 
 CreateDatabaseWorker::~CreateDatabaseWorker() = default;
 
+// A new snapshot shows every table there, and everything made with them.
 void CreateDatabaseWorker::setSnapshot(MeasureDatabase* snapshot)
 {
     _snapshot = snapshot;
     _currentTable = nullptr;
+    _madeTables.clear();
+    _madeWithTables.clear();
 }
 
 void CreateDatabaseWorker::readExistingTables(com::Progress* step)
@@ -394,9 +397,18 @@ void CreateDatabaseWorker::finishCreateTable(const com::String& name)
 {
     com::String keyName = primaryKeyName();
     if (!findTable(name)) {
-        _statement.appendFormat(", constraint [%s] primary key ([_identity]))", keyName.text());
+        _statement.appendFormat(", constraint [%s] primary key ([_identity])", keyName.text());
+        bool whole = inWholeTable();
+        if (whole)
+            _statement.append(_wholeClauses);
+        _statement.appendCharacter(')');
         appendTableOptions(_statement);
         run(_statement);
+        if (whole)
+            for (const com::String& statement : _wholeStatements)
+                run(statement);
+        _madeTables.insert(name.text());
+        _wholeTable = com::String();
         return;
     }
     if (!hasColumn("_identity")) {
@@ -418,23 +430,84 @@ void CreateDatabaseWorker::finishCreateTable(const com::String& name)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Tables made whole
+
+bool CreateDatabaseWorker::makesTablesWhole() const { return false; }
+
+bool CreateDatabaseWorker::keysInCreate(bool& toLaterTables) const
+{
+    toLaterTables = false;
+    return false;
+}
+
+bool CreateDatabaseWorker::uniquesInCreate() const { return false; }
+void CreateDatabaseWorker::switchOffKeyChecks() {}
+void CreateDatabaseWorker::endNewTables() {}
+
+bool CreateDatabaseWorker::beginWholeTable(const com::String& name)
+{
+    endWholeTable(false);
+    if (!makesTablesWhole() || tableIsThere(name))
+        return false;
+    _wholeTable = name;
+    if (connected())
+        _wholeTransaction = std::make_unique<odbc::Transaction>(_command);
+    return true;
+}
+
+void CreateDatabaseWorker::endWholeTable(bool commit)
+{
+    _wholeTable = com::String();
+    _wholeClauses = com::String();
+    _wholeStatements.clear();
+    std::unique_ptr<odbc::Transaction> transaction = std::move(_wholeTransaction);
+    if (transaction && commit)
+        transaction->commit();
+}
+
+bool CreateDatabaseWorker::inWholeTable() const
+{
+    return !_wholeTable.isEmpty() && !_currentTable && _wholeTable.equalsText(_currentTableName.text());
+}
+
+bool CreateDatabaseWorker::madeWithTable(const com::String& name) const
+{
+    return !_currentTable && _madeWithTables.count(name.text()) != 0;
+}
+
+bool CreateDatabaseWorker::tableIsThere(const com::String& name) const
+{
+    if (_madeTables.count(name.text()))
+        return true;
+    MeasureTable* table = nullptr;
+    return _snapshot && (_snapshot->findTable(name, table) || _snapshot->findTable(lowerCase(name), table));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Keys and indexes
 
 void CreateDatabaseWorker::beginUniqueIndex(const com::String& name, bool)
 {
     _indexName = makeName(_currentTableName, "_", name);
     _existingIndex = nullptr;
+    _skipIndex = true;
     if (_currentTable && _currentTable->findIndex(_indexName, _existingIndex))
         return;
+    if (madeWithTable(_indexName))
+        return;
+    _skipIndex = false;
     _firstColumn = true;
     _indexStatement.reserve(100);
-    _indexStatement = com::String::formatted("create unique index [%s] on %s[%s] (", _indexName.text(), _prefix.text(),
-                                             _currentTableName.text());
+    if (inWholeTable() && uniquesInCreate())
+        _indexStatement = com::String::formatted(", unique key [%s] (", _indexName.text());
+    else
+        _indexStatement = com::String::formatted("create unique index [%s] on %s[%s] (", _indexName.text(),
+                                                 _prefix.text(), _currentTableName.text());
 }
 
 void CreateDatabaseWorker::addIndexColumn(const com::String& column, bool)
 {
-    if (_existingIndex)
+    if (_skipIndex)
         return;
     if (!_firstColumn)
         _indexStatement.appendText(", ");
@@ -444,21 +517,40 @@ void CreateDatabaseWorker::addIndexColumn(const com::String& column, bool)
 
 void CreateDatabaseWorker::endUniqueIndex()
 {
-    if (_existingIndex)
+    if (_skipIndex)
         return;
     _indexStatement.appendCharacter(')');
     appendIndexFilter(_indexStatement);
-    run(_indexStatement);
+    if (!inWholeTable()) {
+        run(_indexStatement);
+        return;
+    }
+    if (uniquesInCreate())
+        _wholeClauses.append(_indexStatement);
+    else
+        _wholeStatements.push_back(_indexStatement);
+    _madeWithTables.insert(_indexName.text());
 }
 
 void CreateDatabaseWorker::addSingletonIndex()
 {
     com::String name = makeName(_currentTableName, "___singleton", "");
     MeasureIndex* index = nullptr;
-    if (_currentTable && _currentTable->findIndex(name, index))
+    if ((_currentTable && _currentTable->findIndex(name, index)) || madeWithTable(name))
         return;
-    run(com::String::formatted("create unique index [%s] on %s[%s] ([_singleton])", name.text(), _prefix.text(),
-                               _currentTableName.text()));
+    if (inWholeTable() && uniquesInCreate()) {
+        _wholeClauses.appendFormat(", unique key [%s] ([_singleton])", name.text());
+        _madeWithTables.insert(name.text());
+        return;
+    }
+    com::String statement = com::String::formatted("create unique index [%s] on %s[%s] ([_singleton])", name.text(),
+                                                   _prefix.text(), _currentTableName.text());
+    if (!inWholeTable()) {
+        run(statement);
+        return;
+    }
+    _wholeStatements.push_back(statement);
+    _madeWithTables.insert(name.text());
 }
 
 void CreateDatabaseWorker::addForeignKey(const com::String& column, const com::String& referencedTable)
@@ -471,8 +563,20 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
 {
     com::String key = makeName(_currentTableName, "__", column);
     MeasureIndex* existing = nullptr;
-    if (_currentTable && findForeignKeyTo(_currentTable, column, referencedTable, existing))
+    if ((_currentTable && findForeignKeyTo(_currentTable, column, referencedTable, existing)) || madeWithTable(key))
         return;
+    bool toLaterTables = false;
+    if (inWholeTable() && keysInCreate(toLaterTables)) {
+        bool there = referencedTable.equalsText(_currentTableName.text()) || tableIsThere(referencedTable);
+        if (!there && !toLaterTables)
+            return;  // made by the keys step, once the table it refers to is there
+        if (!there)
+            switchOffKeyChecks();
+        _wholeClauses.appendFormat(", constraint [%s] foreign key ([%s]) references [%s] ([%s])", key.text(),
+                                   column.text(), referencedTable.text(), referencedColumn.text());
+        _madeWithTables.insert(key.text());
+        return;
+    }
     run(com::String::formatted("alter table [%s] add constraint [%s] foreign key ([%s]) references [%s] ([%s])",
                                _currentTableName.text(), key.text(), column.text(), referencedTable.text(),
                                referencedColumn.text()));
@@ -481,11 +585,25 @@ void CreateDatabaseWorker::addForeignKeyToColumn(const com::String& column, cons
 // ---------------------------------------------------------------------------------------------
 // Choice tables
 
-void CreateDatabaseWorker::createChoiceTable(ModelOfChoice* choice)
+void CreateDatabaseWorker::createChoiceTable(ModelOfChoice* choice, bool whole)
 {
     if (choice->isMemory())
         return;
     com::String name = atomText(choice->name());
+    whole = whole && beginWholeTable(name);
+    try {
+        createChoiceTableWhole(choice, name);
+    } catch (...) {
+        if (whole)
+            endWholeTable(false);
+        throw;
+    }
+    if (whole)
+        endWholeTable(true);
+}
+
+void CreateDatabaseWorker::createChoiceTableWhole(ModelOfChoice* choice, const com::String& name)
+{
     if (choice->hasFixedIdentities()) {
         beginCreateTable(name, false);
     } else {
@@ -499,21 +617,34 @@ void CreateDatabaseWorker::createChoiceTable(ModelOfChoice* choice)
     addStringColumn(nullptr, "name", 100, false);
     addStringColumn(nullptr, "title", 100, false);
     addIntegerColumn(nullptr, "titleIsCustom", false);
-    finishCreateTable(name);
-    for (const char* column : {"name", "title"}) {
-        beginUniqueIndex(column, false);
-        addIndexColumn(column, false);
-        endUniqueIndex();
+    // Written with a table made whole; otherwise made after it, or what an existing table misses.
+    for (bool whole : {true, false}) {
+        findTable(name);
+        if (whole == inWholeTable())
+            for (const char* column : {"name", "title"}) {
+                beginUniqueIndex(column, false);
+                addIndexColumn(column, false);
+                endUniqueIndex();
+            }
+        if (whole)
+            finishCreateTable(name);
     }
 }
 
+// The items of a list are committed together: a server that flushes every commit (LocalDB)
+// would otherwise flush once an item. A failure leaves the list as it was, for the next run.
 void CreateDatabaseWorker::addChoiceItems(ModelOfChoice* choice)
 {
     if (choice->isMemory())
         return;
+    std::optional<odbc::Transaction> transaction;
+    if (connected())
+        transaction.emplace(_command);
     ModelOfChoice::Items::Iterate items(choice);
     while (ModelOfChoiceItem* item = items.next())
         addChoiceItem(item, !choice->hasFixedIdentities());
+    if (transaction)
+        transaction->commit();
 }
 
 void CreateDatabaseWorker::addChoiceItem(ModelOfChoiceItem* item, bool generateIdentity)
@@ -880,16 +1011,27 @@ void CreateDatabaseWorker::visitField(ModelOfTableField&) {}
 // ---------------------------------------------------------------------------------------------
 // The visitors over a schema table
 
-void CreateTable::createTable(ModelOfTable* table)
+void CreateTable::createTable(ModelOfTable* table, bool whole)
 {
     com::String name = atomText(table->name());
-    _worker.createSequence(name);
-    _worker.beginCreateTable(name, true);
-    ModelOfTable::Fields::Iterate fields(table);
-    while (ModelOfTableField* field = fields.next())
-        if (field->isUserField())
-            field->accept(*this);
-    _worker.finishCreateTable(name);
+    whole = whole && _worker.beginWholeTable(name);
+    try {
+        _worker.createSequence(name);
+        _worker.beginCreateTable(name, true);
+        ModelOfTable::Fields::Iterate fields(table);
+        while (ModelOfTableField* field = fields.next())
+            if (field->isUserField())
+                field->accept(*this);
+        if (whole)
+            ForeignKeys(_worker).createKeys(table);
+        _worker.finishCreateTable(name);
+    } catch (...) {
+        if (whole)
+            _worker.endWholeTable(false);
+        throw;
+    }
+    if (whole)
+        _worker.endWholeTable(true);
 }
 
 void CreateTable::visitField(ModelOfTableField& field)

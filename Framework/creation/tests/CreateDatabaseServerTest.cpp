@@ -1,5 +1,5 @@
-// The schema writer on real MariaDB and PostgreSQL servers: creation from nothing, a second run,
-// completing and widening columns, the upgrade operations, the conversions and the choice tables.
+// The schema writer on real MariaDB and PostgreSQL servers: creation from nothing, new tables
+// made whole, a second run, completing and widening columns, the upgrade operations, the conversions and the choice tables.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,13 @@
 #include "MeasureTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "core/comException.h"
+#include "creation/CreateDatabaseJob.h"
 #include "odbc/odbcLongData.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "schema/ModelOfTableUnique.h"
 
 using namespace framework;
 using creationtest::atom;
@@ -205,6 +207,128 @@ TEST_P(CreateServer, CreatesFromNothingAndASecondRunWritesNothing)
     runCreation();
     EXPECT_EQ("", structureStatements());
     EXPECT_EQ(brokerIdentity, broker->identity());
+}
+
+// New tables made whole, as the job makes them, measure as tables made bare and keyed after: the
+// same indexes and keys under the same names, over the same columns. The schema has unique keys
+// (one led by a key's column), a key to a table made later in the run, a self-reference, a key to
+// a choice list and a singleton. On MariaDB each table is one statement; PostgreSQL adds only the
+// key to the later table afterwards. The keys hold, and a second run writes nothing.
+TEST_P(CreateServer, NewTablesMadeWholeMeasureAsTablesKeyedAfter)
+{
+    ModelOfChoice* kind = build.addChoice(atom("Kind"), false, 0);
+    build.addChoiceItem(kind, atom("broker"));
+    ModelOfTable* agent = build.addTable(atom("Agent"), true, false, false, false);
+    ModelOfTable* later = build.addTable(atom("Later"), false, false, false, false);
+    ModelOfTableField* name = build.addStringField(agent, atom("name"), frameworkType::string, 60, "", 1);
+    ModelOfTableField* code = build.addStringField(agent, atom("code"), frameworkType::string, 10, "", 1);
+    ModelOfTableField* kindField = build.addChoiceField(agent, atom("kind"), kind);
+    build.allowNull(build.addReferField(agent, atom("later"), later, 0));
+    build.allowNull(build.addReferField(agent, atom("parent"), agent, 0));
+    build.addUniqueField(build.addUnique(agent, atom("name"), false), name);
+    ModelOfTableUnique* kindCode = build.addUnique(agent, atom("kindCode"), false);
+    build.addUniqueField(kindCode, kindField);
+    build.addUniqueField(kindCode, code);
+    build.addStringField(later, atom("label"), frameworkType::string, 20, "", 1);
+    build.addTable(atom("Settings"), false, false, false, true);
+
+    // Every index of every table as measured, with its columns, a sorted line each.
+    auto structure = [&] {
+        measure();
+        std::vector<std::string> found;
+        MeasureDatabase::Tables::Iterate tables(worker->snapshot());
+        while (MeasureTable* table = tables.next()) {
+            MeasureTable::Indexes::Iterate indexes(table);
+            while (MeasureIndex* index = indexes.next()) {
+                std::string line = std::string(table->name().text()) + " " + index->name().text() +
+                    (index->primary() ? " primary" : "") + (index->unique() ? " unique" : "") +
+                    (index->isForeignKey() ? std::string(" -> ") + index->referencedTable().text() : "") + " (";
+                MeasureIndex::Columns::Iterate columns(index);
+                while (MeasureIndexColumn* column = columns.next())
+                    line += std::string(column->name().text()) + " ";
+                found.push_back(line + ")");
+            }
+        }
+        std::sort(found.begin(), found.end());
+        std::string text;
+        for (const std::string& line : found)
+            text += line + "\n";
+        return text;
+    };
+    runCreation(false);
+    std::string keyedAfter = structure();
+    for (const char* table : {"Agent", "Later", "Settings", "Kind"})
+        run(("drop table [" + std::string(table) + "]").c_str());
+
+    measure();
+    log.clear();
+    creationtest::createSchema(*worker, framework, true, true);
+    std::string statements = structureStatements();
+    EXPECT_EQ(keyedAfter, structure()) << statements;
+    for (const char* index : {"Agent Agent__later -> Later (later )", "Agent Agent__parent -> Agent (parent )",
+                              "Agent Agent_kindCode unique (kind code )", "Kind Kind_title unique (title )",
+                              "Settings Settings___singleton unique (_singleton )"})
+        EXPECT_NE(std::string::npos, keyedAfter.find(index)) << index << "\n" << keyedAfter;
+    if (isMariaDB()) {
+        EXPECT_EQ(std::string::npos, statements.find("create unique index")) << statements;
+        EXPECT_EQ(std::string::npos, statements.find("alter table")) << statements;
+    } else {
+        EXPECT_EQ(1,
+                  std::count(log.begin(), log.end(),
+                             "alter table [Agent] add constraint [Agent__later] foreign key ([later]) references "
+                             "[Later] ([_identity])"))
+            << statements;
+        EXPECT_EQ(std::string::npos, statements.find("alter table [Agent] add constraint [Agent__kind]")) << statements;
+    }
+    EXPECT_EQ(4,
+              std::count_if(log.begin(), log.end(),
+                            [](const std::string& statement) { return statement.rfind("create table", 0) == 0; }))
+        << statements;
+
+    // The keys hold once the run is over, the one to the later table too.
+    run("insert into [Later] ([_ordinal], [label]) values (1, 'x')");
+    const std::string insert = "insert into [Agent] ([_ordinal], [_created], [_modified], [name], [code], [kind], ";
+    const std::string values = "select 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, ";
+    run((insert + "[later]) " + values + "'a', 'c', min([_identity]), 1 from [Kind]").c_str());
+    EXPECT_THROW(run((insert + "[later]) " + values + "'b', 'd', min([_identity]), 99 from [Kind]").c_str()),
+                 com::Exception);
+    EXPECT_THROW(run((insert + "[parent]) " + values + "'e', 'f', min([_identity]), 99 from [Kind]").c_str()),
+                 com::Exception);
+    EXPECT_THROW(run((insert + "[later]) " + values + "'a', 'g', min([_identity]), 1 from [Kind]").c_str()),
+                 com::Exception);
+    runCreation();
+    EXPECT_EQ("", structureStatements());
+}
+
+// A failure part-way through the new tables (an existing table of the wrong type) leaves MySQL's
+// foreign key checks back on for the job's connection, which they were off for: a table made
+// whole before it refers to one not made yet.
+class CreateMariaDBServer : public CreateServer {};
+
+TEST_P(CreateMariaDBServer, FailureAmongNewTablesLeavesForeignKeyChecksOn)
+{
+    ModelOfTable* agent = build.addTable(atom("Agent"), false, false, false, false);
+    ModelOfTable* later = build.addTable(atom("Later"), false, false, false, false);
+    build.addReferField(agent, atom("later"), later, 0);
+    build.addNumberField(build.addTable(atom("Zone"), false, false, false, false), atom("count"));
+    run("create table [Zone] ([_ordinal] integer not null, [_identity] integer not null, [count] varchar(5))");
+    std::vector<std::string> jobLog;
+    try {
+        CreateDatabaseJob job(framework, nullptr);
+        job.setStatementLog(&jobLog);
+        job.run(command, display->rootProgress(), "");
+        FAIL() << "created";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, trace(failure).find("Field mismatch")) << trace(failure);
+    }
+    EXPECT_NE(jobLog.end(), std::find(jobLog.begin(), jobLog.end(), "set foreign_key_checks = 0")) << lines(jobLog);
+    com::AutoreleaseScope scope;
+    command->execute("select @@foreign_key_checks");
+    ASSERT_TRUE(command->fetch());
+    odbc::Integer checks;
+    command->getInteger(1, checks);
+    command->reset();
+    EXPECT_EQ(1, checks.value());
 }
 
 // An existing table is completed and its columns changed as the schema asks; a type it cannot
@@ -482,5 +606,8 @@ TEST_P(CreateServer, ChoiceItemsKeepCustomisedTitles)
 }
 
 ODBC_ON_BOTH_SERVERS(CreateServer);
+// The checks are MySQL's own.
+INSTANTIATE_TEST_SUITE_P(Servers, CreateMariaDBServer, ::testing::Values(testsupport::Server::MariaDB),
+                         serverParamName);
 
 }  // namespace

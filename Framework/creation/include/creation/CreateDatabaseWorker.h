@@ -1,14 +1,25 @@
 // The schema writer: it compares the schema with a snapshot of the live database and writes the
 // DDL that makes the database match, each statement in a transaction of its own, committed at
-// once. Creation only adds what is missing; drops, renames and conversions are separate
-// operations for the application's upgrade hooks, which keep the snapshot in step where they say
-// so, so that the creation steps after them see the changed structure.
+// once, apart from a new table made whole and the items of a choice list, committed together.
+// Creation only adds what is missing; drops, renames and conversions are separate operations for
+// the application's upgrade hooks, which keep the snapshot in step where they say so, so that the
+// creation steps after them see the changed structure.
 //
 // What differs between the products (column types, the head of a create statement, identities,
 // renames, key drops, conversions) is left to one subclass each: CreateDatabaseSqlServer,
 // CreateDatabaseMySql, CreateDatabaseFirebird and CreateDatabasePostgreSql. Names of keys and
 // indexes are the table's name, a separator and a name, shortened at the product's limit
 // (odbc::shortenedName), so that the name a later run looks for is the name the product kept.
+//
+// A new table can be made whole (CreateTable::createTable with `whole`): its unique indexes and
+// foreign keys go into its create statement where the product takes them there, and the rest
+// into the transaction of its creation, so that the keys step finds them made. A new table is
+// empty, so nothing is lost by making its keys before its rows: the transfer of rows keeps the
+// old order. On MySQL every statement of structure is committed and flushed by itself, which is
+// what the one statement saves; a key to a table not made yet is taken there with the session's
+// foreign key checks off, from the first such key until endNewTables. PostgreSQL refuses such a
+// key in a create statement: it waits for the keys step, and the indexes go into the same
+// transaction as the table. SQL Server and Firebird make their tables as before.
 //
 // Statements are written with [bracketed] names; the command turns them into the product's
 // quoting. A worker over a command without a connection runs nothing: it only writes its
@@ -22,6 +33,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +47,7 @@ namespace odbc {
 class CharT;
 class Command;
 class Database;
+class Transaction;
 }  // namespace odbc
 
 namespace com {
@@ -133,6 +146,17 @@ public:
     void addMemoColumn(ModelOfTableField* field, const com::String& name, bool allowsNull);
     void finishCreateTable(const com::String& name);
 
+    // Whether the product makes new tables whole.
+    virtual bool makesTablesWhole() const;
+    // The table about to be made, when new and the product makes tables whole, becomes the one
+    // whose keys and indexes are written with it, until finishCreateTable; answers whether it
+    // does. Its statements run in one transaction from here to endWholeTable, which rolls back
+    // what is not committed.
+    bool beginWholeTable(const com::String& name);
+    void endWholeTable(bool commit);
+    // Ends the making of new tables: MySQL's foreign key checks come back on for the session.
+    virtual void endNewTables();
+
     // Keys and indexes of the current table.
     virtual void beginUniqueIndex(const com::String& name, bool allowNulls);
     virtual void addIndexColumn(const com::String& column, bool allowsNull);
@@ -143,7 +167,8 @@ public:
                                const com::String& referencedColumn);
 
     // Choice tables and their items.
-    void createChoiceTable(ModelOfChoice* choice);
+    // With `whole`, a new choice table is made with its unique indexes where the product allows.
+    void createChoiceTable(ModelOfChoice* choice, bool whole = false);
     void addChoiceItems(ModelOfChoice* choice);
     void addChoiceItem(ModelOfChoiceItem* item, bool generateIdentity);
     void renameChoiceItem(const com::String& oldName, ModelOfChoiceItem* item);
@@ -221,8 +246,14 @@ protected:
 
     // Whether statements really run (the command has a connection).
     bool connected() const;
-    // The unique index being written exists already under its name.
-    bool indexExists() const { return _existingIndex != nullptr; }
+    // The unique index being written exists already under its name, or was made with its table.
+    bool indexExists() const { return _skipIndex; }
+    // A table made whole takes its foreign keys (answers whether also those to a table not made
+    // yet, with the checks off) and its unique indexes into its create statement.
+    virtual bool keysInCreate(bool& toLaterTables) const;
+    virtual bool uniquesInCreate() const;
+    // MySQL: the session's foreign key checks go off before the first key to a later table.
+    virtual void switchOffKeyChecks();
     // The application fills a column that is about to become not null.
     void fillHook(ModelOfTableField* field);
     com::String& statement() { return _statement; }
@@ -237,6 +268,13 @@ protected:
 private:
     void renameField(const com::String& oldName, ModelOfTableField* field, bool dropKeyFirst, const char* type,
                      std::int32_t sqlType, std::int32_t length);
+    void createChoiceTableWhole(ModelOfChoice* choice, const com::String& name);
+    // Whether the current table is the one being made whole.
+    bool inWholeTable() const;
+    // Whether the key or index of that name was made with a table made whole in this run.
+    bool madeWithTable(const com::String& name) const;
+    // Whether a table of that name is there: in the snapshot, or made in this run.
+    bool tableIsThere(const com::String& name) const;
 
     odbc::Command* _command;
     com::Retained<MeasureDatabase> _snapshot;
@@ -249,6 +287,16 @@ private:
     bool _transferring = false;
     com::String _indexName;
     MeasureIndex* _existingIndex = nullptr;
+    bool _skipIndex = false;
+    // The table being made whole (empty for none), the clauses that go into its create statement
+    // and the statements that follow it in its transaction.
+    com::String _wholeTable;
+    com::String _wholeClauses;
+    std::vector<com::String> _wholeStatements;
+    std::unique_ptr<odbc::Transaction> _wholeTransaction;
+    // The tables made in this run, and the keys and indexes made with tables made whole.
+    std::set<std::string> _madeTables;
+    std::set<std::string> _madeWithTables;
     bool _firstColumn = false;
     com::String _indexStatement;
     CreateDatabaseHooks* _hooks = nullptr;
@@ -309,12 +357,20 @@ public:
 
     void lockDatabase() override;
     void unlockDatabase() override;
+    bool makesTablesWhole() const override;
+    void endNewTables() override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
     const ColumnType* columnTypes() const override;
     void appendCreateHead(const com::String& table, bool generatedIdentity) override;
     void appendTableOptions(com::String& statement) override;
+    bool keysInCreate(bool& toLaterTables) const override;
+    bool uniquesInCreate() const override;
+    void switchOffKeyChecks() override;
+
+private:
+    bool _keyChecksOff = false;
 };
 
 class CreateDatabaseFirebird : public CreateDatabaseWorker {
@@ -356,11 +412,13 @@ public:
 
     void lockDatabase() override;
     void unlockDatabase() override;
+    bool makesTablesWhole() const override;
 
 protected:
     void alterToMemo(const com::String& column, bool allowsNull) override;
     const ColumnType* columnTypes() const override;
     void appendCreateHead(const com::String& table, bool generatedIdentity) override;
+    bool keysInCreate(bool& toLaterTables) const override;
     void alterColumn(const com::String& column, const char* type, bool allowsNull) override;
     void alterToInteger(const com::String& column, bool allowsNull) override;
     com::String dropIndexStatement(const com::String& table, const com::String& index) const override;
@@ -376,7 +434,8 @@ private:
 class CreateTable : public com::DisableCopying, public ModelOfTableVisitor {
 public:
     explicit CreateTable(CreateDatabaseWorker& worker) : _worker(worker) {}
-    void createTable(ModelOfTable* table);
+    // With `whole`, a new table is made with its keys and indexes where the product allows.
+    void createTable(ModelOfTable* table, bool whole = false);
 
     void visitField(ModelOfTableField& field) override;
     void visitAlias(ModelOfTableAlias& field) override;

@@ -47,17 +47,20 @@ public:
     framework::FrameworkBuilder build;
 };
 
-// The creation steps over every choice list and table of the schema, in the job's order.
-inline void createSchema(framework::CreateDatabaseWorker& worker, framework::Framework* schema, bool items = true)
+// The creation steps over every choice list and table of the schema, in the job's order; with
+// `whole`, new tables are made whole as the job makes them.
+inline void createSchema(framework::CreateDatabaseWorker& worker, framework::Framework* schema, bool items = true,
+                         bool whole = false)
 {
     framework::Framework::Choices::Iterate choices(schema);
     while (framework::ModelOfChoice* choice = choices.next())
-        worker.createChoiceTable(choice);
+        worker.createChoiceTable(choice, whole);
     framework::CreateTable tables(worker);
     framework::Framework::Tables::Iterate each(schema);
     while (framework::ModelOfTable* table = each.next())
         if (!table->isMemory())
-            tables.createTable(table);
+            tables.createTable(table, whole);
+    worker.endNewTables();
     framework::ForeignKeys keys(worker);
     framework::Framework::Tables::Iterate again(schema);
     while (framework::ModelOfTable* table = again.next())
