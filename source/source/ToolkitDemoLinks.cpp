@@ -1,5 +1,6 @@
 // The demonstration page's links: two with shortcut keys and one that opens an elect list. What
 // they do shows in the window's title, so that a person (or a script) can see each click once.
+#include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
 #include "toolkit/qvElect.h"
@@ -8,9 +9,9 @@
 
 namespace {
 
-constexpr int CtrlN = 0x4000 + 'N';
-constexpr int F3 = 0x72;
-constexpr int CtrlE = 0x4000 + 'E';
+using demokeys::CtrlE;
+using demokeys::CtrlN;
+using demokeys::F3;
 
 // The links' target: the links retain it as their parameter object, so it lives as long as the
 // document. It does not retain the page window, which holds the document.

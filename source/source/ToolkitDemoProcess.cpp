@@ -2,6 +2,7 @@
 // lightbox on the second step, and a page thread on the third that counts while the page shows
 // how far it got. Keys run the links: F2 starts the task, Enter goes on, Backspace goes back, F4
 // asks the question (Enter answers it, Escape dismisses it).
+#include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
 #include "platform/Event.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-constexpr int EnterKey = 0x0D;
-constexpr int BackKey = 0x08;
-constexpr int F2 = 0x71;
-constexpr int F4 = 0x73;
+using demokeys::BackKey;
+using demokeys::EnterKey;
+using demokeys::F2;
+using demokeys::F4;
+
 constexpr int Units = 5;
 
 // A document of a title and a sentence, left open for more: the writer stays on its last

@@ -2,6 +2,7 @@
 // sign-ons in a grid (Enter or a double click edits one on the sign-on page, F2 makes a new one),
 // with a memo, two tick boxes and a worker that checks the sign-ons while a progress grid shows
 // how far it got (F5). The file dialogs of the sign-on page are the toolkit's drawn ones.
+#include "ToolkitDemoKeys.h"
 #include "application/ToolkitDemo.h"
 #include "core/comObject.h"
 #include "io/filePath.h"
@@ -27,8 +28,9 @@
 
 namespace {
 
-constexpr int F2 = 0x71;
-constexpr int F5 = 0x74;
+using demokeys::F2;
+using demokeys::F5;
+
 constexpr const char* KeyPath = "Software\\Tessaveron\\Vanto Demonstration\\Sign-on";
 
 struct Sample {

@@ -1,5 +1,7 @@
 #include "entries/DeletePage.h"
 
+#include "KeyCodes.h"
+
 #include <cctype>
 
 #include "core/comException.h"
@@ -19,9 +21,9 @@ namespace fabrication {
 
 namespace {
 
-constexpr int CtrlD = 16452;
-constexpr int Escape = 27;
-constexpr int CtrlBase = 16384;
+using keycodes::CtrlBase;
+using keycodes::CtrlD;
+using keycodes::Escape;
 
 FabricationApplication& application()
 {

@@ -1,5 +1,7 @@
 #include "entries/EditPage.h"
 
+#include "KeyCodes.h"
+
 #include "core/comException.h"
 #include "entries/DeletePage.h"
 #include "entries/FabricationApplication.h"
@@ -20,8 +22,8 @@ namespace fabrication {
 
 namespace {
 
-constexpr int CtrlS = 16467;
-constexpr int CtrlD = 16452;
+using keycodes::CtrlD;
+using keycodes::CtrlS;
 
 }  // namespace
 

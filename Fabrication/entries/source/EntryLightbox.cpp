@@ -1,5 +1,7 @@
 #include "entries/EntryLightbox.h"
 
+#include "KeyCodes.h"
+
 #include "core/comException.h"
 #include "entries/EditPage.h"
 #include "entries/FabricationApplication.h"
@@ -16,9 +18,9 @@ namespace fabrication {
 
 namespace {
 
-constexpr int CtrlS = 16467;
-constexpr int CtrlD = 16452;
-constexpr int Escape = 27;
+using keycodes::CtrlD;
+using keycodes::CtrlS;
+using keycodes::Escape;
 
 odbc::Command* newAlterCommand()
 {

@@ -1,3 +1,5 @@
+#include "AtomText.h"
+
 #include <cctype>
 
 #include "core/comException.h"
@@ -20,8 +22,6 @@ namespace fabrication {
 namespace {
 
 constexpr int SuggestionRows = 10;
-
-const char* atomText(const com::Atom* atom) { return com::Atom::text(atom); }
 
 int lengthOf(const StringValue& value) { return value.typedModel() ? value.typedModel()->length() : 0; }
 

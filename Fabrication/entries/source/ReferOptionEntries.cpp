@@ -1,5 +1,7 @@
 #include "entries/ReferOptionEntries.h"
 
+#include "AtomText.h"
+
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
 #include "odbc/odbcCommand.h"
@@ -22,8 +24,6 @@ namespace fabrication {
 namespace {
 
 using framework::ModelOfTableRefer;
-
-const char* atomText(const com::Atom* atom) { return com::Atom::text(atom); }
 
 odbc::Command* queryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
 

@@ -21,7 +21,7 @@ com::String withSiteName(const char* lead)
 }
 
 // The text of a value, the empty text for null.
-com::String textOf(const StringValue& value) { return value.isNull() ? com::String() : value.displayText(); }
+com::String shownText(const StringValue& value) { return value.isNull() ? com::String() : value.displayText(); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ TgaNameEntry::TgaNameEntry(EntryContainer& container, StringValue& value, TgaObj
 void TgaNameEntry::updateMatch()
 {
     TgaObject* held = record();
-    _editable = !(held && !_value.isNull() && textOf(_value).equals(held->name));
+    _editable = !(held && !_value.isNull() && shownText(_value).equals(held->name));
 }
 
 void TgaNameEntry::updateMatchConverted()
@@ -170,7 +170,7 @@ void TgaNamesEntry::adopt()
     _editable = false;
 }
 
-void TgaNamesEntry::updateMatch() { _editable = !isAlias(textOf(_value)); }
+void TgaNamesEntry::updateMatch() { _editable = !isAlias(shownText(_value)); }
 
 void TgaNamesEntry::updateMatchConverted()
 {

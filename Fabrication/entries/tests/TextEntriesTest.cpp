@@ -16,7 +16,7 @@
 #include "toolkit/qvOptionValue.h"
 #include "toolkit/qvSect.h"
 
-namespace {
+namespace text_entries_test {
 
 using entriestest::text;
 using Words = std::vector<std::string>;
@@ -485,4 +485,4 @@ TEST_F(TextEntries, StringEntryAsOptionFollowsTheSelection)
     show();
 }
 
-}  // namespace
+}  // namespace text_entries_test

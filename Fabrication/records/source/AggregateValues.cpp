@@ -1,5 +1,7 @@
 #include "records/AggregateValues.h"
 
+#include "AtomText.h"
+
 #include "core/comException.h"
 #include "records/BufferBinding.h"
 #include "records/ConditionValues.h"
@@ -14,7 +16,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 const char* tableOf(const framework::ModelOfTableField* field) { return text(field->table()->name()); }
 
 void check(bool holds, const char* expression)

@@ -1,5 +1,7 @@
 #include "records/InjectValue.h"
 
+#include "AtomText.h"
+
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
@@ -13,7 +15,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 framework::ModelOfTable* required(framework::ModelOfTable* model)
 {

@@ -1,5 +1,7 @@
 #include "records/Query.h"
 
+#include "AtomText.h"
+
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
@@ -13,7 +15,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 }  // namespace
 

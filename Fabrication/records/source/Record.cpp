@@ -1,5 +1,8 @@
 #include "records/Record.h"
 
+#include "ApplicationQuery.h"
+#include "AtomText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -33,7 +36,7 @@ com::Atom* identityAtom()
     return atom;
 }
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 // A model's title, or its name where it has none.
 const char* titleOf(const com::String& title, const com::Atom* name)
@@ -723,8 +726,6 @@ void Record::bindColumns(odbc::Command& command, std::uint16_t& column)
     while (RecordExtend_* extension = extensions.next())
         extension->bindColumns(command, column);
 }
-
-static odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
 
 void Record::writeRowSelect(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter)
 {

@@ -1,5 +1,7 @@
 #include "records/RecordExtend.h"
 
+#include "AtomText.h"
+
 #include <map>
 
 #include "odbc/odbcCommand.h"
@@ -14,7 +16,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 template <class Parent>
 Parent* checkedParent(Parent* parent)

@@ -1,5 +1,8 @@
 #include "records/ReferValue.h"
 
+#include "ApplicationQuery.h"
+#include "AtomText.h"
+
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
@@ -15,7 +18,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 }  // namespace
 
@@ -152,8 +155,6 @@ bool ReferValue::selectReferred(odbc::Command* command, std::int32_t identity)
     command->reset();
     return true;
 }
-
-static odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
 
 bool ReferValue::loadReferred(std::int32_t identity)
 {

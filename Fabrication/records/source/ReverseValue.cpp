@@ -1,5 +1,7 @@
 #include "records/ReverseValue.h"
 
+#include "AtomText.h"
+
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
@@ -14,7 +16,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 framework::ModelOfTableRefer* required(framework::ModelOfTableRefer* model)
 {

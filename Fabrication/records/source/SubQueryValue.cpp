@@ -1,5 +1,7 @@
 #include "records/SubQueryValue.h"
 
+#include "AtomText.h"
+
 #include "core/comInteger.h"
 #include "odbc/odbcCommand.h"
 #include "records/BufferBinding.h"
@@ -13,7 +15,7 @@ namespace fabrication {
 
 namespace {
 
-const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 framework::ModelOfTableRefer* checkedParent(framework::ModelOfTableRefer* parent, ValueContainer& container)
 {

@@ -1,13 +1,13 @@
 // What the condition kinds share while they write: the text of a name and a value's column.
 #pragma once
 
-#include "containers/comAtom.h"
+#include "AtomText.h"
 #include "core/comString.h"
 #include "records/Value.h"
 
 namespace fabrication::wherewriting {
 
-inline const char* text(const com::Atom* atom) { return com::Atom::text(atom); }
+using atomtext::text;
 
 // "[alias].[column]" of a value.
 inline void appendColumn(com::String& out, const Value& value)

@@ -8,7 +8,7 @@
 #include "OdbcServerFixture.h"
 #include "odbc/odbcTransaction.h"
 
-namespace {
+namespace classification_server_test {
 
 using namespace kindstest;
 
@@ -61,4 +61,4 @@ TEST_P(ClassificationServerTest, CodesRoundTripWithTheirTitles)
 
 ODBC_ON_BOTH_SERVERS(ClassificationServerTest);
 
-}  // namespace
+}  // namespace classification_server_test

@@ -6,7 +6,7 @@
 
 #include "ClassificationTestSupport.h"
 
-namespace {
+namespace classification_value_test {
 
 using namespace kindstest;
 
@@ -80,4 +80,4 @@ TEST_F(ClassificationValueTest, WithoutAStateValue)
     EXPECT_EQ("03", text(face->code()));
 }
 
-}  // namespace
+}  // namespace classification_value_test

@@ -13,7 +13,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace companion_test {
 
 using namespace recordtest;
 
@@ -482,4 +482,4 @@ TEST_P(CompanionServerTest, ACompositeLoadedTwiceKeepsOnePartPerRowAndGoesAfterI
 
 ODBC_ON_BOTH_SERVERS(CompanionServerTest);
 
-}  // namespace
+}  // namespace companion_test

@@ -19,7 +19,7 @@
 #include "records/TimeValue.h"
 #include "schema/ModelOfTableNumber.h"
 
-namespace {
+namespace derived_value_test {
 
 using namespace kindstest;
 
@@ -357,4 +357,4 @@ TEST_P(DerivedValueServerTest, RestrictedFiguresAndSubQueryKinds)
 
 ODBC_ON_BOTH_SERVERS(DerivedValueServerTest);
 
-}  // namespace
+}  // namespace derived_value_test

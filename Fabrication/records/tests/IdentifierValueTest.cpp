@@ -16,7 +16,7 @@
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableVariable.h"
 
-namespace {
+namespace identifier_value_test {
 
 using kindstest::referField;
 using kindstest::stringField;
@@ -296,4 +296,4 @@ TEST_P(IdentifierValueTest, GlobalFormatOfAFieldWithABase)
 
 ODBC_ON_BOTH_SERVERS(IdentifierValueTest);
 
-}  // namespace
+}  // namespace identifier_value_test

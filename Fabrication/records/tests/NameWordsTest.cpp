@@ -11,7 +11,7 @@
 #include "records/Names.h"
 #include "records/NamesValue.h"
 
-namespace {
+namespace name_words_test {
 
 using fabrication::Names;
 
@@ -186,4 +186,4 @@ TEST(NameWordsTest, LikeIgnoringCaseOnEachProduct)
     }
 }
 
-}  // namespace
+}  // namespace name_words_test

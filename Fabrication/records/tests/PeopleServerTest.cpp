@@ -11,7 +11,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/Names.h"
 
-namespace {
+namespace people_server_test {
 
 using peopletest::People;
 using peopletest::Person;
@@ -168,4 +168,4 @@ TEST_P(PeopleServerTest, TheSearchJoinsThePersonOfAReference)
 
 ODBC_ON_BOTH_SERVERS(PeopleServerTest);
 
-}  // namespace
+}  // namespace people_server_test

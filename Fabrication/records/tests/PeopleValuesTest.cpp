@@ -22,7 +22,7 @@
 #include "toolkit/qvSect.h"
 #include "toolkit/qvWrite.h"
 
-namespace {
+namespace people_values_test {
 
 using kindstest::text;
 using peopletest::People;
@@ -548,4 +548,4 @@ TEST_F(ContentRenderingTest, LineBreaksBoldAndUnsupportedItems)
     EXPECT_THROW(visitor.visitChoose(nullptr), e::Assertion);
 }
 
-}  // namespace
+}  // namespace people_values_test

@@ -11,7 +11,7 @@
 #include "records/MultipleCommand.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace query_test {
 
 using namespace recordtest;
 using fabrication::Query;
@@ -220,4 +220,4 @@ TEST_P(QueryServerTest, ASelectSurvivesALostQueryConnection)
 
 ODBC_ON_BOTH_SERVERS(QueryServerTest);
 
-}  // namespace
+}  // namespace query_test

@@ -15,7 +15,7 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableUnique.h"
 
-namespace {
+namespace record_load_test {
 
 using namespace recordtest;
 
@@ -445,4 +445,4 @@ TEST(RecordSequenceText, LocksPerProduct)
 
 ODBC_ON_BOTH_SERVERS(RecordLoadTest);
 
-}  // namespace
+}  // namespace record_load_test

@@ -6,7 +6,7 @@
 #include "RecordTestSupport.h"
 #include "records/SubQueryValue.h"
 
-namespace {
+namespace record_model_test {
 
 using fabrication::TableAlias;
 
@@ -195,4 +195,4 @@ TEST(SuperValue, ChecksItsFieldAndContainer)
               recordtest::assertionOf([&] { student.person.assign(student.school); }));
 }
 
-}  // namespace
+}  // namespace record_model_test

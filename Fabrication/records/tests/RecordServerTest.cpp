@@ -11,7 +11,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace record_server_test {
 
 using namespace recordtest;
 
@@ -293,4 +293,4 @@ TEST_P(RecordServerTest, SavesTheSuperRowFirst)
 
 ODBC_ON_BOTH_SERVERS(RecordServerTest);
 
-}  // namespace
+}  // namespace record_server_test

@@ -10,7 +10,7 @@
 #include "RecordTestSupport.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace record_statement_test {
 
 using namespace recordtest;
 
@@ -306,4 +306,4 @@ TEST_P(RecordStatementTest, SuperRecord)
 
 ODBC_ON_BOTH_SERVERS(RecordStatementTest);
 
-}  // namespace
+}  // namespace record_statement_test

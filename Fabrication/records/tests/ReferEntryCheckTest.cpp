@@ -12,7 +12,7 @@
 #include "records/StringValue.h"
 #include "schema/ModelOfTableVariable.h"
 
-namespace {
+namespace refer_entry_check_test {
 
 using namespace fabrication;
 using kindstest::referField;
@@ -165,4 +165,4 @@ TEST(ReferEntryChecks, RestrictionsFindTheirValuesOrNameWhatIsMissing)
     }
 }
 
-}  // namespace
+}  // namespace refer_entry_check_test

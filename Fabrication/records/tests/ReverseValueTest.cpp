@@ -17,7 +17,7 @@
 #include "records/WhereRules.h"
 #include "schema/ModelOfTableUnique.h"
 
-namespace {
+namespace reverse_value_test {
 
 using namespace kindstest;
 
@@ -240,4 +240,4 @@ TEST_P(ReverseValueServerTest, InjectedRowsBesideEveryRow)
 
 ODBC_ON_BOTH_SERVERS(ReverseValueServerTest);
 
-}  // namespace
+}  // namespace reverse_value_test

@@ -3,7 +3,7 @@
 #include "RecordTestSupport.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace sql_select_test {
 
 using fabrication::SqlSelect;
 using recordtest::text;
@@ -58,4 +58,4 @@ TEST(SqlSelect, CountersRefuseToWrap)
     EXPECT_THROW(select.addColumn(", y"), e::Assertion);
 }
 
-}  // namespace
+}  // namespace sql_select_test

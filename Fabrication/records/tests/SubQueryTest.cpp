@@ -14,7 +14,7 @@
 #include "records/SqlSelect.h"
 #include "records/SubQueryValue.h"
 
-namespace {
+namespace sub_query_test {
 
 using namespace recordtest;
 using fabrication::SubQuery;
@@ -219,4 +219,4 @@ TEST(SubQuery, RefusesWhatItCannotAnswer)
 
 ODBC_ON_BOTH_SERVERS(SubQueryServerTest);
 
-}  // namespace
+}  // namespace sub_query_test

@@ -16,7 +16,7 @@
 #include "toolkit/qvWrite.h"
 #include "values/varVariable.h"
 
-namespace {
+namespace value_kinds_test {
 
 using namespace kindstest;
 
@@ -466,4 +466,4 @@ TEST_F(ValueKindsWriteTest, WritesTheDisplayText)
     EXPECT_EQ("ClStatus#7", std::string(first->text().cString()));
 }
 
-}  // namespace
+}  // namespace value_kinds_test

@@ -26,7 +26,7 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableNumber.h"
 
-namespace {
+namespace where_list_rule_test {
 
 using namespace recordtest;
 using namespace fabrication;
@@ -843,4 +843,4 @@ TEST_P(WhereListRuleTest, ExistenceChecksRunInOrderAndLeaveTheWhereAsItWas)
 
 ODBC_ON_BOTH_SERVERS(WhereListRuleTest);
 
-}  // namespace
+}  // namespace where_list_rule_test

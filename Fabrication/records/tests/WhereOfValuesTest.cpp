@@ -18,7 +18,7 @@
 #include "records/StringValue.h"
 #include "schema/ModelOfChoiceItem.h"
 
-namespace {
+namespace where_of_values_test {
 
 using namespace recordtest;
 using namespace fabrication;
@@ -236,4 +236,4 @@ TEST_P(WhereOfValuesTest, RefusalsComeBeforeAnythingIsAdded)
 
 ODBC_ON_BOTH_SERVERS(WhereOfValuesTest);
 
-}  // namespace
+}  // namespace where_of_values_test

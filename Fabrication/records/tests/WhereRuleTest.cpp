@@ -32,7 +32,7 @@
 #include "values/comClock.h"
 #include "values/comState.h"
 
-namespace {
+namespace where_rule_test {
 
 using namespace recordtest;
 using namespace fabrication;
@@ -557,4 +557,4 @@ TEST_P(WhereRuleServerTest, ValuesOfAnotherQueryAreRefusedAndLeaveTheWhereUnchan
 
 ODBC_ON_BOTH_SERVERS(WhereRuleServerTest);
 
-}  // namespace
+}  // namespace where_rule_test

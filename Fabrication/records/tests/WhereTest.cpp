@@ -11,7 +11,7 @@
 #include "records/Where.h"
 #include "records/WhereRules.h"
 
-namespace {
+namespace where_test {
 
 using namespace recordtest;
 using fabrication::Where;
@@ -181,4 +181,4 @@ TEST_P(WhereServerTest, NumbersParametersInTextOrderOnEveryWrite)
 
 ODBC_ON_BOTH_SERVERS(WhereServerTest);
 
-}  // namespace
+}  // namespace where_test

@@ -1,5 +1,7 @@
 #include "Application/UpdateFeeEvents.h"
 
+#include "TableRows.h"
+
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "odbc/odbcBuffer.h"
@@ -9,7 +11,7 @@
 
 namespace {
 
-constexpr std::int16_t Input = 1;  // SQL_PARAM_INPUT
+using applicationrows::Input;
 
 }  // namespace
 

@@ -12,10 +12,12 @@
 #include "Application/DueType.h"
 #include "Application/Installation.h"
 #include "Application/PageFactories.h"
+#include "ApplicationTestHelpers.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
 #include "OutsideTool.h"
 #include "ShellTestSupport.h"
+#include "UpdateTestSupport.h"
 #include "core/comException.h"
 #include "entries/EntryWindow.h"
 #include "schema/Framework.h"
@@ -31,9 +33,9 @@ namespace {
 using apptest::PrivateHome;
 using apptest::TestApplication;
 
-std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+using apptesthelpers::traceOf;
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using updatetest::writeFile;
 
 TEST(ApplicationSwitches, SetTheirValuesOrAreRefused)
 {

@@ -23,6 +23,7 @@
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
+#include "UpdateTestSupport.h"
 #include "entries/EntryWindow.h"
 #include "platform/KnownFolders.h"
 #include "platform/ProcessStart.h"
@@ -37,13 +38,7 @@ namespace {
 
 using apptest::TestApplication;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using updatetest::readFile;
 
 std::string joined(const std::vector<std::string>& lines)
 {

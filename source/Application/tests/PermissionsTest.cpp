@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Application/Permissions.h"
+#include "ApplicationTestHelpers.h"
 #include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
 #include "schema/Framework.h"
@@ -17,7 +18,7 @@ using P = Permission;
 using Row = PermissionTables::EntryRow;
 using Right = PermissionTables::RightRow;
 
-std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+using apptesthelpers::traceOf;
 
 class PermissionsTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 
 #include "Application/Policy.h"
 #include "Application/UpdateFeeEvents.h"
+#include "ApplicationTestHelpers.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
 #include "OdbcServerFixture.h"
@@ -28,7 +29,7 @@ namespace {
 
 using apptest::TestApplication;
 
-std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+using apptesthelpers::traceOf;
 
 // A row of the servers' own clients, its columns separated by one blank.
 std::string row(std::string text)
@@ -38,12 +39,7 @@ std::string row(std::string text)
     return text;
 }
 
-json::JsonObject* object(const char* text)
-{
-    json::JsonObject* parsed = nullptr;
-    EXPECT_TRUE(json::Json::parse(com::String(text))->isObject(parsed)) << text;
-    return parsed;
-}
+using apptesthelpers::object;
 
 std::string textOf(const json::Json* value)
 {

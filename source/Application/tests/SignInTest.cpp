@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Application/Policy.h"
+#include "ApplicationTestHelpers.h"
 #include "ApplicationTestSupport.h"
 #include "OutsideTool.h"
 #include "builder/FrameworkBuilder.h"
@@ -18,14 +19,9 @@ namespace {
 
 using apptest::TestApplication;
 
-std::string traceOf(const com::Exception& failure) { return failure.traceText().text(); }
+using apptesthelpers::traceOf;
 
-json::JsonObject* object(const char* text)
-{
-    json::JsonObject* parsed = nullptr;
-    EXPECT_TRUE(json::Json::parse(com::String(text))->isObject(parsed)) << text;
-    return parsed;
-}
+using apptesthelpers::object;
 
 TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
 {

@@ -207,22 +207,22 @@ constexpr Link General[] = {
     {.caption = "Xero Integration", .rights = edit("user"), .target = "XeroIntegrationPage"},
 };
 
-constexpr Section FirstColumn[] = {
+constexpr Section ManagementFirstColumn[] = {
     {"{TrainingOrganisation}", {}, Organisation},
     {"{Employer|s} and {School|s}", {}, EmployersAndSchools},
     {"{Report|s}", {}, Reports},
     {"Import", {}, Imports},
 };
 
-constexpr Section SecondColumn[] = {
+constexpr Section ManagementSecondColumn[] = {
     {"{Course|s} and {Module|s}", {}, CoursesAndModules},
     {"General", {}, General},
 };
 
 }  // namespace
 
-std::span<const Section> managementFirstColumn() { return FirstColumn; }
-std::span<const Section> managementSecondColumn() { return SecondColumn; }
+std::span<const Section> managementFirstColumn() { return ManagementFirstColumn; }
+std::span<const Section> managementSecondColumn() { return ManagementSecondColumn; }
 std::span<const char* const> managementOwnTargets() { return {}; }
 
 }  // namespace home

@@ -10,6 +10,7 @@
 
 #include "Home/Links.h"
 #include "HomeTestSupport.h"
+#include "LocalizedCaption.h"
 #include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
 #include "formats/xmlItem.h"
@@ -85,7 +86,7 @@ TEST_F(HomePages, TheDocumentOfTheQuietestAndTheFullestProfile)
 }
 
 // The caption as the page writes it.
-std::string localized(const char* caption) { return framework::localize(com::String(caption)).text(); }
+using localizedcaption::localized;
 
 std::vector<std::string> sorted(const std::set<std::string>& set) { return {set.begin(), set.end()}; }
 

@@ -23,6 +23,7 @@
 #include "ShellPageSupport.h"
 #include "SignInFixture.h"
 #include "SpreadsheetTestSupport.h"
+#include "UpdateTestSupport.h"
 #include "definition/schemaDefinition.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
@@ -37,13 +38,7 @@ namespace {
 
 using Page = ManageEnrolmentsByFundingPage;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using updatetest::readFile;
 
 void setDay(fabrication::DateValue& value, int year, int month, int day)
 {

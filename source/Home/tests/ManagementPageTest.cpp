@@ -7,6 +7,7 @@
 
 #include "Home/Links.h"
 #include "HomeTestSupport.h"
+#include "LocalizedCaption.h"
 #include "ToolkitTestSupport.h"
 #include "io/filePath.h"
 #include "schema/Localize.h"
@@ -16,7 +17,7 @@ namespace {
 using hometest::HomeFixture;
 using hometest::Shown;
 
-std::string localized(const char* caption) { return framework::localize(com::String(caption)).text(); }
+using localizedcaption::localized;
 
 // Answers every dialog with the path it holds, or cancels without one; remembers the filter.
 class AnsweringDialogs : public file::Path::Dialogs {

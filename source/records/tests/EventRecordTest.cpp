@@ -12,6 +12,7 @@
 #include "EnrolmentWorld.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
+#include "RecordTableName.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/Records.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace recordclassestest;
 
-std::string tableOf(const fabrication::Record& record) { return text(record.model()->name()->text()); }
+using recordtablename::tableOf;
 
 std::vector<std::string> partTables(fabrication::Record& record)
 {

@@ -19,7 +19,7 @@
 #include "recordclasses/Records.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace module_enrolment_rule_test {
 
 using namespace recordclassestest;
 
@@ -656,4 +656,4 @@ TEST_P(EnrolmentDefaults, AnEnrolmentSavedAgainAfterItsModuleEnrolmentsChangedFo
 ODBC_ON_BOTH_SERVERS(ModuleEnrolmentRule);
 ODBC_ON_BOTH_SERVERS(EnrolmentDefaults);
 
-}  // namespace
+}  // namespace module_enrolment_rule_test

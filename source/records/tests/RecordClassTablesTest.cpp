@@ -12,6 +12,7 @@
 
 #include "ClassTables.h"
 #include "RecordClassesTestSupport.h"
+#include "RecordTableName.h"
 #include "records/RecordChildren.h"
 #include "records/RecordExtend.h"
 #include "schema/ModelOfTableRefer.h"
@@ -40,7 +41,7 @@ std::vector<std::string> expectedOf(const std::vector<TableMember>& members)
     return expected;
 }
 
-std::string tableOf(const fabrication::Record& record) { return text(record.model()->name()->text()); }
+using recordtablename::tableOf;
 
 class RecordClassTables : public ::testing::Test {
 protected:

@@ -1,0 +1,11 @@
+// The command a record selects with when it is given none: the application's database.
+#pragma once
+
+#include "odbc/odbcCommand.h"
+#include "shell/FrameworkApplication.h"
+
+namespace fabrication {
+
+inline odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+
+}  // namespace fabrication
