@@ -125,22 +125,26 @@ protected:
         } while (std::chrono::steady_clock::now() < end);
         return title;
     }
+    // Input goes without a pause after it: the X server keeps the order of the events, and every
+    // step that changes the page is waited on by what it shows (a title, a window, a picture, a
+    // pop-up).
     void click(const std::string& window, int x, int y)
     {
         tool({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
-        pause(300);
     }
     void type(const std::string& text) { tool({"xdotool", "type", "--delay", "20", text}); }
     void key(std::vector<std::string> keys)
     {
         keys.insert(keys.begin(), {"xdotool", "key", "--delay", "50"});
         tool(keys);
-        pause(200);
     }
     // A field of the window emptied and given the text.
     void fill(const std::string& window, int x, int y, const std::string& text)
     {
         click(window, x, y);
+        // The field takes the focus only as the program handles the click, which a loaded machine
+        // may put after the keys that follow; nothing outside shows the focus to wait on.
+        pause(300);
         key({"ctrl+a", "BackSpace"});
         type(text);
     }

@@ -18,7 +18,7 @@
 #include "odbc/odbcTransaction.h"
 #include "records/SqlSelect.h"
 
-namespace {
+namespace value_kinds_server_test {
 
 using namespace kindstest;
 
@@ -482,4 +482,4 @@ TEST_P(ValueKindsServerTest, ChoicesMemosAndBinariesRoundTrip)
 
 ODBC_ON_BOTH_SERVERS(ValueKindsServerTest);
 
-}  // namespace
+}  // namespace value_kinds_server_test

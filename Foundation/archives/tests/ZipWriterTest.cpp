@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include <zlib.h>
+
 #include "ArchiveTestSupport.h"
 #include "archives/ZipReader.h"
 #include "io/comFileStream.h"
@@ -64,6 +66,23 @@ private:
     int32_t _room;
     com::Retained<com::MemoryStream> _memory;
 };
+
+// The CRC-32 of `count` zero bytes followed by `tail`, without running over the zeros: doubled from
+// a block of 1 MiB.
+uLong crcOfZerosThen(int64_t count, const std::string& tail)
+{
+    const std::string block(size_t(1) << 20, '\0');
+    uLong zeros = crc32(0, reinterpret_cast<const Bytef*>(block.data()), uInt(block.size()));
+    int64_t covered = int64_t(block.size());
+    while (covered * 2 <= count) {
+        zeros = crc32_combine(zeros, zeros, z_off_t(covered));
+        covered *= 2;
+    }
+    zeros = crc32_combine(zeros, crc32(0, reinterpret_cast<const Bytef*>(block.data()), uInt(count - covered)),
+                          z_off_t(count - covered));
+    return crc32_combine(zeros, crc32(0, reinterpret_cast<const Bytef*>(tail.data()), uInt(tail.size())),
+                         z_off_t(tail.size()));
+}
 
 }  // namespace
 
@@ -249,7 +268,10 @@ TEST(ZipWriter, RefusalsAndFailuresReachTheCaller)
     EXPECT_EQ(bytes.find("PK\x05\x06"), std::string::npos);
 }
 
-// A file of 4 GiB or more is written with Zip64 sizes, which unzip, python and our reader take.
+// A file of 4 GiB or more is written with Zip64 sizes, which zipinfo, python and our reader take.
+// The checks read the headers, the directory and the first bytes of the data, not all 4 GiB of it
+// again: the CRC already tells that the writer read every byte where it lies (a view past 4 GiB
+// read from the wrong place would miss the marked end).
 TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
 {
     com::AutoreleaseScope scope;
@@ -271,6 +293,8 @@ TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
     EXPECT_TRUE(entry->isZip64());
     EXPECT_EQ(entry->versionNeeded(), 45);
     EXPECT_EQ(entry->uncompressedSize(), uint64_t(size));
+    const uint64_t compressed = entry->compressedSize();
+    EXPECT_EQ(entry->crc(), crcOfZerosThen(size - 4, "tail"));
     zip->close();
 
     std::vector<std::string> entries = zipinfoEntries(path.native());
@@ -278,28 +302,27 @@ TEST(ZipWriter, AFileOf4GiBGetsZip64Sizes)
     EXPECT_NE(entries[0].find("software version required to extract:   4.5"), std::string::npos) << entries[0];
     EXPECT_NE(entries[0].find("uncompressed size:                              4294967301 bytes"), std::string::npos)
         << entries[0];
-    EXPECT_EQ(python("import sys, zipfile\n"
-                     "i = zipfile.ZipFile(sys.argv[1]).infolist()[0]\n"
-                     "print(i.file_size, i.compress_size < 10000000)",
+    // The local header was rewritten in place with the CRC and full 32-bit sizes, its Zip64 field
+    // with the sizes; python opens the entry through it and inflates the first bytes.
+    EXPECT_EQ(python("import sys, struct, zipfile\n"
+                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                     "i = z.infolist()[0]\n"
+                     "f = open(sys.argv[1], 'rb')\n"
+                     "f.seek(i.header_offset)\n"
+                     "h = f.read(30)\n"
+                     "n, e = struct.unpack('<HH', h[26:30])\n"
+                     "f.seek(n, 1)\n"
+                     "extra = struct.unpack('<HHQQ', f.read(e))\n"
+                     "print(i.file_size, i.compress_size, struct.unpack('<HIII', h[4:6] + h[14:26]) == "
+                     "(45, i.CRC, 0xFFFFFFFF, 0xFFFFFFFF), extra == (1, 16, i.file_size, i.compress_size), "
+                     "z.open(i).read(65536) == bytes(65536))",
                      {path.native()}),
-              std::to_string(size) + " True\n");
+              std::to_string(size) + " " + std::to_string(compressed) + " True True True\n");
+    EXPECT_LT(compressed, 10000000u);
 
-    class TailSink : public com::Sink {
-    public:
-        void write(const void* data, int32_t count, int32_t& taken) override
-        {
-            taken = count;
-            total += count;
-            int32_t keep = std::min(count, 4);
-            tail = tail.substr(size_t(keep) < tail.size() ? size_t(keep) : tail.size()) +
-                std::string(static_cast<const char*>(data) + count - keep, size_t(keep));
-        }
-        int64_t total = 0;
-        std::string tail;
-    } out;
     ZipReaderFile* read = nullptr;
     ASSERT_TRUE(ZipReader::open(path)->findFile(read, "big.bin"));
-    read->extractTo(out, nullptr);
-    EXPECT_EQ(out.total, size);
-    EXPECT_EQ(out.tail, "tail");
+    EXPECT_EQ(read->uncompressedSize(), uint64_t(size));
+    EXPECT_EQ(read->compressedSize(), compressed);
+    EXPECT_EQ(read->crc(), crcOfZerosThen(size - 4, "tail"));
 }

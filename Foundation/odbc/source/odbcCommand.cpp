@@ -43,19 +43,16 @@ public:
     explicit GatheringSink(com::Sink& target) : _target(target), _piece(PieceSize) {}
     void write(const void* data, std::int32_t count, std::int32_t& taken) override
     {
+        const char* bytes = static_cast<const char*>(data);
         taken = 0;
-        if (count <= 0)
-            return;
-        if (count >= PieceSize) {
-            flush();
-            _target.writeAll(data, count);
-        } else {
-            if (_used + count > PieceSize)
+        while (taken < count) {
+            const std::int32_t n = std::min(count - taken, PieceSize - _used);
+            std::memcpy(_piece.data() + _used, bytes + taken, size_t(n));
+            _used += n;
+            taken += n;
+            if (_used == PieceSize)
                 flush();
-            std::memcpy(_piece.data() + _used, data, size_t(count));
-            _used += count;
         }
-        taken = count;
     }
     void flush()
     {
