@@ -180,10 +180,14 @@ b = load(')" + second +
 if a.size != b.size:
     print('size', a.size, b.size)
 else:
-    pixels = list(ImageChops.difference(a, b).getdata())
-    far = sum(1 for p in pixels if max(p) > 32)
-    mean = sum(sum(p) for p in pixels) / (3.0 * len(pixels))
-    print('ok' if far <= len(pixels) // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
+    # Counted through histograms, not pixel by pixel in Python: a window's picture has a million.
+    difference = ImageChops.difference(a, b)
+    red, green, blue = difference.split()
+    largest = ImageChops.lighter(ImageChops.lighter(red, green), blue)
+    far = largest.point(lambda v: 255 if v > 32 else 0).histogram()[255]
+    count = a.size[0] * a.size[1]
+    mean = sum((i % 256) * n for i, n in enumerate(difference.histogram())) / (3.0 * count)
+    print('ok' if far <= count // 1000 and mean < 0.5 else 'differs: %d pixels, mean %.3f' % (far, mean))
 )");
 }
 
