@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderTestSupport.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,14 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeScript(const std::string& path, const std::string& body)
 {
@@ -59,7 +53,7 @@ TEST(PlatformStartProcess, PassesArgumentsAndFolderWithoutShell)
                     "\"; done\nexit 3\n");
     pid_t pid = platform::startProcess(script, {"a b", "$(touch x)", "; echo hi"}, "/");
     EXPECT_EQ(platform::waitForProcess(pid), 3);
-    EXPECT_EQ(readAll(out), "/\n[a b]\n[$(touch x)]\n[; echo hi]\n");
+    EXPECT_EQ(testing_support::readFile(out), "/\n[a b]\n[$(touch x)]\n[; echo hi]\n");
     ::unlink(out.c_str());
     ::unlink(script.c_str());
 }
@@ -85,7 +79,7 @@ TEST(PlatformOpenWithDesktop, CallsXdgOpenWithOneArgument)
     EXPECT_EQ(platform::openWithDesktop("/tmp/a b;c.rtf", 5000), 0);
     EXPECT_EQ(platform::openWithDesktop("-h", 5000), 0);
     ::setenv("PATH", oldPath.c_str(), 1);
-    EXPECT_EQ(readAll(out), "[/tmp/a b;c.rtf]\n[./-h]\n");
+    EXPECT_EQ(testing_support::readFile(out), "[/tmp/a b;c.rtf]\n[./-h]\n");
     ::unlink(out.c_str());
     ::unlink((folder + "/xdg-open").c_str());
     ::rmdir(folder.c_str());

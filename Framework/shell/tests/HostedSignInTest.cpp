@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "HttpTestServer.h"
 #include "OutsideTool.h"
 #include "ShellPageSupport.h"
@@ -27,11 +26,7 @@ namespace {
 using namespace framework;
 using Lines = std::vector<std::string>;
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing_support::readFile;
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

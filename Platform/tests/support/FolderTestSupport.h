@@ -1,7 +1,9 @@
 #pragma once
-// Folders the tests make for themselves.
+// Folders and files the tests make for themselves.
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -33,6 +35,23 @@ inline bool removeTree(const std::string& folder)
         detail::grantOwnerRights(folder);
     fs::remove_all(folder, failure);
     return !failure && !fs::exists(fs::symlink_status(folder, failure));
+}
+
+// The bytes of a file, "" when it cannot be read. Copied by the stream buffer in blocks: a test
+// that reads a program of a hundred megabytes a character at a time through an iterator spends
+// a minute on it.
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (in)
+        bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace testing_support

@@ -2,12 +2,11 @@
 // database's: small listings compiled from CSV text, dated by their file names.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "Application/PostcodeCache.h"
 #include "ApplicationTestSupport.h"
+#include "FolderTestSupport.h"
 #include "LocadexFixture.h"
 #include "io/comMemoryStream.h"
 #include "platform/KeyStore.h"
@@ -17,11 +16,7 @@ namespace {
 using apptest::PrivateHome;
 using apptest::TestApplication;
 
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+using testing_support::readFile;
 
 class PostcodeCacheTest : public ::testing::Test {
 protected:
@@ -89,7 +84,7 @@ TEST_F(PostcodeCacheTest, TheCacheHoldsTheImageAndADamagedOneIsNone)
     EXPECT_FALSE(readLocadexCache(cached));
     com::Locadex::Memory* written = listing("06022020");
     writeLocadexCache(written);
-    EXPECT_EQ(locadextest::bytesOf(written->data()), fileBytes(cachePath()));
+    EXPECT_EQ(locadextest::bytesOf(written->data()), readFile(cachePath()));
     ASSERT_TRUE(readLocadexCache(cached));
     EXPECT_EQ(written->date(), cached->date());
     std::ofstream(cachePath(), std::ios::binary) << "not a listing";
@@ -116,7 +111,7 @@ TEST_F(PostcodeCacheTest, TheCacheIsUsedAndTheDatabasesListingOnlyWhenNewer)
     EXPECT_EQ(older->date(), com::Locadex::Store::shared()->date());
     // Fetched: cached with the database's bytes and in use.
     EXPECT_TRUE(PostcodeListing::takeFromDatabase(imageOf(newer)));
-    EXPECT_EQ(locadextest::bytesOf(newer->data()), fileBytes(cachePath()));
+    EXPECT_EQ(locadextest::bytesOf(newer->data()), readFile(cachePath()));
     EXPECT_EQ(newer->date(), com::Locadex::Store::shared()->date());
     // A cache as new as the database's listing: nothing to fetch.
     EXPECT_FALSE(PostcodeListing::takeCached(newer->date()));
@@ -136,7 +131,7 @@ TEST_F(PostcodeCacheTest, ADamagedListingInTheDatabaseLeavesTheOneInUse)
     damaged->seekFromBeginning(0);
     EXPECT_FALSE(PostcodeListing::takeFromDatabase(damaged));
     EXPECT_EQ(older->date(), com::Locadex::Store::shared()->date());
-    EXPECT_EQ(locadextest::bytesOf(older->data()), fileBytes(cachePath()));
+    EXPECT_EQ(locadextest::bytesOf(older->data()), readFile(cachePath()));
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "Application/PostcodeCache.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
+#include "FolderTestSupport.h"
 #include "LocadexFixture.h"
 #include "OdbcServerFixture.h"
 #include "OutsideTool.h"
@@ -174,8 +173,7 @@ std::string cacheBytes()
 {
     file::Path path;
     EXPECT_TRUE(locadexCachePath(path));
-    std::ifstream file(path.text(), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return testing_support::readFile(path.native());
 }
 
 // The database's listing is fetched and cached when it is newer than the cache, and left unread

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -79,9 +80,15 @@ inline std::string randomBytes(size_t count, uint32_t seed = 1)
 inline std::string textBytes(size_t count)
 {
     static const char* const words[] = {"student", "enrolment", "course", "unit", "intake", "result", "fee"};
+    // Appended in place: tests ask for tens of megabytes, which a temporary string a piece made
+    // take seconds (the test code is not optimised).
     std::string text;
-    for (size_t line = 0; text.size() < count; ++line)
-        text += std::to_string(line) + " " + words[line % 7] + " " + words[(line * 3) % 7] + "\r\n";
+    text.reserve(count + 40);
+    char number[24];
+    for (size_t line = 0; text.size() < count; ++line) {
+        text.append(number, std::to_chars(number, number + sizeof number, line).ptr);
+        text.append(1, ' ').append(words[line % 7]).append(1, ' ').append(words[(line * 3) % 7]).append("\r\n");
+    }
     text.resize(count);
     return text;
 }

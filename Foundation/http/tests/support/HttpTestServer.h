@@ -112,17 +112,9 @@ public:
     std::string certificate() const { return folder + "/cert.pem"; }
 
     // The n-th request the server received (from 1), "" when there is none.
-    std::string request(int n) const
-    {
-        std::ifstream in(folder + "/request-" + std::to_string(n), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string request(int n) const { return testing_support::readFile(folder + "/request-" + std::to_string(n)); }
     // The TLS protocol version ("TLSv1.3") of the n-th request.
-    std::string tlsVersion(int n) const
-    {
-        std::ifstream in(folder + "/tls-" + std::to_string(n), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string tlsVersion(int n) const { return testing_support::readFile(folder + "/tls-" + std::to_string(n)); }
     int requestCount() const
     {
         int n = 0;
@@ -238,11 +230,7 @@ public:
     }
 
     // The n-th CONNECT request (from 1), "" when there is none.
-    std::string request(int n) const
-    {
-        std::ifstream in(folder + "/connect-" + std::to_string(n), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string request(int n) const { return testing_support::readFile(folder + "/connect-" + std::to_string(n)); }
     // How many tunnels the proxy opened.
     int tunnels() const
     {

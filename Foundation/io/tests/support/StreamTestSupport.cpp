@@ -1,10 +1,7 @@
 #include "StreamTestSupport.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
-#include "FolderTestSupport.h"
 #include "platform/KnownFolders.h"
 #include "platform/System.h"
 
@@ -33,20 +30,6 @@ file::Path TemporaryFolder::file(const char* name) const
     file::Path result;
     result.setFolderAndName(_path, name);
     return result;
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace streamtest

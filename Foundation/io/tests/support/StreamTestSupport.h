@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "FolderTestSupport.h"
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "io/filePath.h"
@@ -43,7 +44,7 @@ private:
 };
 
 // Writes and reads whole files (native names).
-void writeFile(const std::string& path, const std::string& content);
-std::string readFile(const std::string& path);
+using testing_support::readFile;
+using testing_support::writeFile;
 
 }  // namespace streamtest

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderTestSupport.h"
 #include "HttpTestServer.h"
 #include "OutsideTool.h"
 #include "http/httpConnection.h"
@@ -17,16 +18,8 @@
 
 namespace updatetest {
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 inline std::string hashOf(const std::string& bytes)
 {
