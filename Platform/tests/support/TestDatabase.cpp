@@ -201,7 +201,38 @@ void runClient(const std::vector<std::string>& argv, const std::string& input, c
         throw std::runtime_error(what + " failed: " + run.output);
 }
 
+// The PostgreSQL database that holds the run's template for the key, from which the server copies
+// new databases. It takes its name only once it is whole.
+std::string templateDatabase(const std::string& key) { return "vanto_template_" + key; }
+
+void runDump(Server server, const std::string& database, const std::string& dump, const std::string& what)
+{
+    const std::string address = serverAddress(server);
+    if (server == Server::MariaDB) {
+        namespace sys = platform::system;
+        platform::FileDescriptor file = sys::open(dump, O_RDONLY).value();
+        runClient({"mariadb", "--no-defaults", "-S", address, "-uroot", "-D" + database},
+                  sys::readAll(file.get()).value(), what);
+    } else {
+        runClient(
+            {"psql", "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database, "-f", dump},
+            {}, what);
+    }
+}
+
 }  // namespace
+
+void createDatabaseLike(Server server, const std::string& database, const std::string& key)
+{
+    if (server == Server::PostgreSQL) {
+        const std::string copy = templateDatabase(key);
+        if (runSql(server, "", "select count(*) from pg_database where datname = '" + copy + "'") == "1\n") {
+            runSql(server, "", "CREATE DATABASE " + database + " TEMPLATE " + copy);
+            return;
+        }
+    }
+    createDatabase(server, database);
+}
 
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
                          const std::function<void()>& prepare)
@@ -219,20 +250,13 @@ void prepareFromTemplate(Server server, const std::string& database, const std::
     const std::string base = templateBase(server, key);
     const std::string dump = base + ".sql";
     const std::string address = serverAddress(server);
-    // Test processes of one run ask at once: the first makes the dump while the others wait.
+    // Test processes of one run ask at once: the first makes the dump while the others wait. A
+    // dump that has its name is whole, so the copies need not take turns.
     platform::FileDescriptor lock = sys::open(base + ".lock", O_RDWR | O_CREAT, 0600).value();
     sys::flock(lock.get(), LOCK_EX).check();
     if (std::filesystem::exists(dump)) {
-        if (server == Server::MariaDB) {
-            platform::FileDescriptor file = sys::open(dump, O_RDONLY).value();
-            runClient({"mariadb", "--no-defaults", "-S", address, "-uroot", "-D" + database},
-                      sys::readAll(file.get()).value(), "Copying the template " + key);
-        } else {
-            runClient({"psql", "-h", address, "-U", "postgres", "-X", "-q", "-v", "ON_ERROR_STOP=1", "-d", database,
-                       "-f", dump},
-                      {}, "Copying the template " + key);
-        }
         lock = platform::FileDescriptor();
+        runDump(server, database, dump, "Copying the template " + key);
         prepare();
         return;
     }
@@ -243,10 +267,16 @@ void prepareFromTemplate(Server server, const std::string& database, const std::
         runClient({"mariadb-dump", "--no-defaults", "-S", address, "-uroot", "--skip-dump-date",
                    "--result-file=" + written, database},
                   {}, "Dumping the template " + key);
-    else
+    else {
         runClient(
             {"pg_dump", "-h", address, "-U", "postgres", "--no-owner", "--no-privileges", "-f", written, database}, {},
             "Dumping the template " + key);
+        const std::string copy = templateDatabase(key);
+        dropDatabase(server, copy + "_part");
+        createDatabase(server, copy + "_part");
+        runDump(server, copy + "_part", written, "Making the template database " + key);
+        runSql(server, "", "ALTER DATABASE " + copy + "_part RENAME TO " + copy);
+    }
     std::filesystem::rename(written, dump);
 }
 

@@ -42,4 +42,10 @@ const char* serverName(Server server);
 void prepareFromTemplate(Server server, const std::string& database, const std::string& key,
                          const std::function<void()>& prepare);
 
+// Creates the database of a test whose structure comes from prepareFromTemplate with `key`. On
+// PostgreSQL, once the run's template for the key is made, the server copies it (a copy of its
+// files, a tenth of what replaying the dump costs) and prepareFromTemplate finds the tables there;
+// otherwise the database is empty and prepareFromTemplate fills it.
+void createDatabaseLike(Server server, const std::string& database, const std::string& key);
+
 }  // namespace testsupport

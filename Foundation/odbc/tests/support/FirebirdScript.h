@@ -13,11 +13,16 @@ namespace testsupport {
 
 // Runs `script` through isql-fb on a new database (made by the script's first line, which this
 // adds) and removes the database's folder afterwards; answers what the client printed, its
-// errors included. A folder that cannot be made answers exit code -1 and the reason.
+// errors included. A folder that cannot be made answers exit code -1 and the reason. The folder is
+// in memory where the machine offers it: the engine writes every page through to the disk, and a
+// schema of two hundred tables then waits some seconds on it, many more on a busy machine.
 inline platform::CapturedRun runFirebirdScript(const std::string& script)
 {
-    platform::Result<std::string> folder =
-        platform::system::mkdtemp(std::filesystem::temp_directory_path().string() + "/vanto-firebird-XXXXXX");
+    std::error_code missing;
+    const std::string base = std::filesystem::is_directory("/dev/shm", missing)
+        ? "/dev/shm"
+        : std::filesystem::temp_directory_path().string();
+    platform::Result<std::string> folder = platform::system::mkdtemp(base + "/vanto-firebird-XXXXXX");
     if (!folder)
         return {-1, "No folder for the Firebird database: " + folder.error().message(), {}};
     {

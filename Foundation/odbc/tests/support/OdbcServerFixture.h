@@ -16,7 +16,10 @@ protected:
     void SetUp() override
     {
         databaseName = testsupport::uniqueDatabaseName("vanto_odbc2");
-        testsupport::createDatabase(server(), databaseName);
+        if (structureKey)
+            testsupport::createDatabaseLike(server(), databaseName, structureKey);
+        else
+            testsupport::createDatabase(server(), databaseName);
         std::string text = testsupport::connectionString(server(), databaseName);
         // Opened in a scope of its own, so that only the fixture holds it.
         com::AutoreleaseScope opening;
@@ -28,6 +31,8 @@ protected:
         testsupport::dropDatabase(server(), databaseName);
     }
     testsupport::Server server() const { return GetParam(); }
+    // Set by a fixture whose database gets its tables from testsupport::prepareFromTemplate.
+    const char* structureKey = nullptr;
     bool isMariaDB() const { return server() == testsupport::Server::MariaDB; }
     // Runs SQL (brackets allowed) on a query command of its own.
     void run(const char* sql)

@@ -44,6 +44,7 @@ class SchemaPageServerTest : public OdbcServerTest {
 protected:
     void SetUp() override
     {
+        structureKey = "signin";
         OdbcServerTest::SetUp();
         ASSERT_EQ("", signIn(nullptr));
     }
@@ -76,7 +77,7 @@ protected:
         application = std::make_unique<apptest::TestApplication>();
         application->define = [](framework::FrameworkBuilder& builder) { schema::define(builder); };
         application->connection = testsupport::connectionString(server(), databaseName);
-        application->structureSource = {server(), databaseName, "signin"};
+        application->structureSource = {server(), databaseName, structureKey};
         try {
             application->initialize();
         } catch (com::Exception& failure) {

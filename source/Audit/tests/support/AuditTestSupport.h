@@ -70,7 +70,7 @@ public:
     explicit World(testsupport::Server on) : server(on)
     {
         databaseName = testsupport::uniqueDatabaseName("vanto_audit");
-        testsupport::createDatabase(server, databaseName);
+        testsupport::createDatabaseLike(server, databaseName, "audit");
         com::AutoreleaseScope scope;
         application.initialize();
         application.connection = testsupport::connectionString(server, databaseName);

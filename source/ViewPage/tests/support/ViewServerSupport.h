@@ -155,7 +155,7 @@ protected:
         if (HasFatalFailure())
             return;
         databaseName = testsupport::uniqueDatabaseName("vanto_view");
-        testsupport::createDatabase(GetParam(), databaseName);
+        testsupport::createDatabaseLike(GetParam(), databaseName, "view");
         application->connection = testsupport::connectionString(GetParam(), databaseName);
         application->structureSource = {GetParam(), databaseName, "view"};
         try {

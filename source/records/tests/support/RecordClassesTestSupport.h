@@ -220,7 +220,7 @@ public:
         Shared& shared = instance()._shared[server];
         if (!shared.database) {
             shared.name = testsupport::uniqueDatabaseName("vanto_classes");
-            testsupport::createDatabase(server, shared.name);
+            testsupport::createDatabaseLike(server, shared.name, "schema");
             com::AutoreleaseScope scope;
             std::string connection = testsupport::connectionString(server, shared.name);
             shared.database = odbc::Database::open(&instance()._critical, connection.c_str(), "shown");
