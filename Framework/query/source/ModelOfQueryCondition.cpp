@@ -32,7 +32,8 @@ bool ModelOfQueryConditionItem::isCondition(ModelOfQueryCondition*&) { return fa
 ModelOfQuery* ModelOfQueryConditionItem::query() const { return parent() ? parent()->query() : nullptr; }
 
 ModelOfQueryCondition::ModelOfQueryCondition(FrameworkSource* source, ModelOfValue* condition)
-    : ModelOfQueryConditionItem(source), _condition(condition), _conditionObject(condition ? condition->object() : nullptr)
+    : ModelOfQueryConditionItem(source), _condition(condition),
+      _conditionObject(condition ? condition->object() : nullptr)
 {
     FRAMEWORK_CHECK(_conditionObject, "condition", conditionSource);
 }
