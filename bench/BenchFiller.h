@@ -115,20 +115,20 @@ inline odbc::Database* preparedDatabase(com::Critical& critical, const Server& s
     com::Retained<querytest::StepDisplay> display;
     display.adopt(new querytest::StepDisplay());
     display->rootProgress()->start();
-    schemadefinitiontest::builtApplication().prepareDatabase(database, display->rootProgress());
+    schemadefinitiontest::prepareDatabase(schemadefinitiontest::builtSchema(), database, display->rootProgress());
     return database;
 }
 
 // The main of a program that runs on both servers over the application's schema: the process,
-// the application started once, the run on each server.
+// the schema built once, the run on each server.
 template <class Run>
-int onBothServersWithApplication(Run run)
+int onBothServersWithSchema(Run run)
 {
     com::Process process;
     com::AutoreleaseRoot root;
-    schemadefinitiontest::builtApplication();
+    schemadefinitiontest::builtSchema();
     int status = bench::onEachServer(bench::bothServers, run);
-    schemadefinitiontest::started.reset();
+    schemadefinitiontest::built.reset();
     return status;
 }
 

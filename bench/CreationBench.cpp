@@ -77,7 +77,8 @@ void runServer(const bench::Server& server, const std::string& address)
             display.adopt(new querytest::StepDisplay());
             display->rootProgress()->start();
             bench::Clock::time_point start = bench::Clock::now();
-            schemadefinitiontest::builtApplication().prepareDatabase(database.get(), display->rootProgress());
+            schemadefinitiontest::prepareDatabase(schemadefinitiontest::builtSchema(), database.get(),
+                                                  display->rootProgress());
             double took = bench::seconds(start);
             best = took < best ? took : best;
             std::printf("%-10s round %d: %.3f s\n", server.name, round + 1, took);
@@ -109,9 +110,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "LocalDB: %s\n", failure.what());
         status = 1;
     }
-    schemadefinitiontest::builtApplication();
+    schemadefinitiontest::builtSchema();
     status |= bench::onEachServer(servers, runServer);
-    schemadefinitiontest::started.reset();
+    schemadefinitiontest::built.reset();
     platform::LocalDbServer::releaseAll();
     return status;
 }

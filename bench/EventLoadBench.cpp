@@ -115,5 +115,5 @@ int main(int argc, char** argv)
         else if (std::atoi(argv[i]) > 0)
             Events = std::atoi(argv[i]);
     }
-    return bench::onBothServersWithApplication(runServer);
+    return bench::onBothServersWithSchema(runServer);
 }

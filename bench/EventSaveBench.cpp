@@ -101,4 +101,4 @@ void runServer(const Server& server, const std::string& address)
 
 }  // namespace
 
-int main() { return bench::onBothServersWithApplication(runServer); }
+int main() { return bench::onBothServersWithSchema(runServer); }

@@ -115,7 +115,7 @@ void runServer(const Server& server, const std::string& address)
         com::Retained<querytest::StepDisplay> display;
         display.adopt(new querytest::StepDisplay());
         display->rootProgress()->start();
-        schemadefinitiontest::builtApplication().prepareDatabase(database, display->rootProgress());
+        schemadefinitiontest::prepareDatabase(schemadefinitiontest::builtSchema(), database, display->rootProgress());
 
         odbc::Command* command = database->queryCommand();
         command->execute(postgres ? "set session_replication_role = replica" : "set foreign_key_checks = 0");
@@ -170,8 +170,8 @@ int main()
 {
     com::Process process;
     com::AutoreleaseRoot root;
-    schemadefinitiontest::builtApplication();
+    schemadefinitiontest::builtSchema();
     int status = bench::onEachServer(bench::bothServers, runServer);
-    schemadefinitiontest::started.reset();
+    schemadefinitiontest::built.reset();
     return status;
 }
