@@ -1,4 +1,5 @@
-# vanto_module(NAME name [DIR dir] [DEPENDS module...] [PACKAGES target...] [PRIVATE_PACKAGES target...])
+# vanto_module(NAME name [DIR dir] [DEPENDS module...] [SUPPORT_DEPENDS module...] [TEST_DEPENDS module...]
+#              [PACKAGES target...] [PRIVATE_PACKAGES target...])
 #
 # One module: a static library from DIR/source, public headers in DIR/include/<name>/ (so every
 # include names its module, "core/comString.h"), and one GoogleTest executable from DIR/tests.
@@ -6,10 +7,14 @@
 # them: an include of a higher module from a lower one does not compile.
 #
 # Test helpers in DIR/tests/support form vanto_<name>_testsupport, which carries the helpers of
-# the modules below it, so a module's tests can use every helper of its dependencies. When
-# VANTO_TEST_MODULES names modules, only those get a test executable (the thread build).
+# the modules below it, so a module's tests can use every helper of its dependencies.
+# SUPPORT_DEPENDS names modules that the helpers use beyond the module's own (the schema's helpers
+# make databases with the creation job); the helpers of the modules above get them too.
+# TEST_DEPENDS names modules that only the module's own test executable links, with their helpers
+# (the schema's tests that start it through the shell); the modules above do not get them. When VANTO_TEST_MODULES names modules, only those get a test executable (the thread
+# build).
 function(vanto_module)
-  cmake_parse_arguments(M "" "NAME;DIR" "DEPENDS;PACKAGES;PRIVATE_PACKAGES" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;DIR" "DEPENDS;SUPPORT_DEPENDS;TEST_DEPENDS;PACKAGES;PRIVATE_PACKAGES" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${M_NAME})
   endif()
@@ -57,7 +62,7 @@ function(vanto_module)
     target_include_directories(${support} ${sscope} ${M_DIR}/tests/support)
   endif()
   target_link_libraries(${support} ${sscope} ${lib} GTest::gtest GTest::gmock)
-  foreach(dep IN LISTS M_DEPENDS)
+  foreach(dep IN LISTS M_DEPENDS M_SUPPORT_DEPENDS)
     target_link_libraries(${support} ${sscope} vanto_${dep}_testsupport)
   endforeach()
 
@@ -72,6 +77,9 @@ function(vanto_module)
     target_include_directories(${exe} PRIVATE ${M_DIR}/tests)
     target_compile_options(${exe} PRIVATE ${VANTO_TEST_CODE_OPTIONS})
     target_link_libraries(${exe} PRIVATE ${support} GTest::gtest_main)
+    foreach(dep IN LISTS M_TEST_DEPENDS)
+      target_link_libraries(${exe} PRIVATE vanto_${dep}_testsupport)
+    endforeach()
     target_compile_definitions(${exe} PRIVATE
       VANTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VANTO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     # Suites named "…Child" run only inside a child process that a parent test starts

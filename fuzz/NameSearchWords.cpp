@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (std::int32_t dbms : {odbc::SqlServer, odbc::PostgreSql, odbc::Firebird, odbc::MySql})
             checkStatement(names, dbms);
 
-        qv::Edit::Suggestion::Highlighted highlighted;
+        com::HighlightedText highlighted;
         names.highlight(highlighted, com::String(suggestion.data(), int(suggestion.size())));
         const std::string shown = highlighted.text().isNull() ? std::string() : fuzz::bytes(highlighted.text());
         if (shown != suggestion)

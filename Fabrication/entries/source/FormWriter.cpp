@@ -9,6 +9,7 @@
 #include "entries/LinkNumber.h"
 #include "entries/Marker.h"
 #include "entries/SectWriter.h"
+#include "entries/WriteDisplay.h"
 #include "records/ReferValue.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
@@ -203,13 +204,13 @@ void FormWriter::writeShortLabelOfOnSide(int side, const Value& value, bool opti
 void FormWriter::writeValueWithLabelOnSide(int side, Value& value)
 {
     writeLabelOfOnSide(side, value, true);
-    value.write(_write);
+    displayValue(value, _write);
 }
 
 void FormWriter::writeShortValueWithLabelOnSide(int side, Value& value)
 {
     writeShortLabelOfOnSide(side, value, true);
-    value.writeShort(_write);
+    displayShortValue(value, _write);
 }
 
 void FormWriter::writeReferValueWithLabel(ReferValue& value)
@@ -221,7 +222,7 @@ void FormWriter::writeReferValueWithLabel(ReferValue& value)
 void FormWriter::writeTextWithValueOnSide(int side, const com::String& text, Value& value)
 {
     writeLabelOnSide(side, text, true);
-    value.write(_write);
+    displayValue(value, _write);
 }
 
 void FormWriter::writeLinkLabelOnSide(int side, const com::String& text)
@@ -317,7 +318,7 @@ void FormWriter::makeDocument(ValueEntry& entry)
     const framework::ModelOfTableField* model = entry.value().model();
     // An immutable field is set only when its record is added.
     if (!_adding && model != nullptr && model->immutable()) {
-        entry.value().write(_write);
+        displayValue(entry.value(), _write);
         return;
     }
     entry.makeField(_write);
@@ -350,7 +351,7 @@ void FormWriter::writeFormat(const char* format, ...)
     va_end(arguments);
 }
 
-void FormWriter::writeValue(Value& value) { value.write(_write); }
+void FormWriter::writeValue(Value& value) { displayValue(value, _write); }
 
 void FormWriter::writeReferValue(ReferValue& value)
 {
@@ -383,7 +384,7 @@ void FormWriter::linkOrGreyed(bool disabled, const com::String& text, Value* val
         return;
     qv::Field* opened = disabled ? static_cast<qv::Field*>(_write->label()) : _write->link(0);
     if (value != nullptr)
-        value->write(_write);
+        displayValue(*value, _write);
     else
         _write->textString(localized(text));
     _write->endLink();
@@ -411,14 +412,14 @@ void FormWriter::writeInlineLabel(const com::String& text, bool optional)
 void FormWriter::writeInlineValueWithLabel(Value& value)
 {
     writeInlineLabel(titleOf(value), true);
-    value.write(_write);
+    displayValue(value, _write);
 }
 
 void FormWriter::writeBoldValue(Value& value)
 {
     qv::RememberFont font(_write);
     font.set(win::Font::asBold(_write->font()));
-    value.write(_write);
+    displayValue(value, _write);
 }
 
 void FormWriter::writeInlineValue(Value& value)

@@ -7,6 +7,7 @@
 #include "entries/Entry.h"
 #include "entries/FormWriter.h"
 #include "entries/GridEntry.h"
+#include "entries/WriteDisplay.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
@@ -270,9 +271,9 @@ void GridWriter::writeFormat(const char* format, ...)
     _write->textString(text);
 }
 
-void GridWriter::writeValue(Value& value) { value.write(_write); }
+void GridWriter::writeValue(Value& value) { displayValue(value, _write); }
 
-void GridWriter::writeShortValue(Value& value) { value.writeShort(_write); }
+void GridWriter::writeShortValue(Value& value) { displayShortValue(value, _write); }
 
 void GridWriter::writeField(EntryWithFocus& entry) { entry.makeField(_write); }
 
@@ -283,7 +284,7 @@ void GridWriter::writeValueAbbreviation(const Value& value) { _write->textString
 void GridWriter::writeValueLink(Value& value)
 {
     qv::Link* link = _write->link(0);
-    value.write(_write);
+    displayValue(value, _write);
     _write->endLink();
     _lastLink = link;
 }

@@ -5,6 +5,7 @@
 #include "WriterSupport.h"
 #include "core/comException.h"
 #include "entries/Entry.h"
+#include "entries/WriteDisplay.h"
 #include "records/Value.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTableField.h"
@@ -144,12 +145,12 @@ void MarkerWriter::link(const com::String& text)
 void MarkerWriter::valueLink(Value& value)
 {
     qv::Link* link = _write->link(0);
-    value.write(_write);
+    displayValue(value, _write);
     _write->endLink();
     _link = link;
 }
 
-void MarkerWriter::writeValue(Value& value) { value.write(_write); }
+void MarkerWriter::writeValue(Value& value) { displayValue(value, _write); }
 
 void MarkerWriter::tick(qv::TickValue& value) { _tick = _write->tickForValue(value); }
 

@@ -6,6 +6,7 @@
 #include "entries/EntryPage.h"
 #include "entries/ReferEntries.h"
 #include "odbc/odbcCommand.h"
+#include "query/ApplicationDatabase.h"
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "records/ReferEntryChecks.h"
@@ -14,7 +15,6 @@
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
-#include "shell/FrameworkApplication.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
 #include "values/varVariable.h"
@@ -52,7 +52,7 @@ com::String ReferEntry::caption() const
     return model == nullptr ? com::String("") : framework::localize(model->title());
 }
 
-odbc::Command* ReferEntry::queryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+odbc::Command* ReferEntry::queryCommand() { return framework::ApplicationDatabase::queryCommand(); }
 
 std::int32_t ReferEntry::dbmsKind() const { return queryCommand()->dbmsKind(); }
 

@@ -5,6 +5,7 @@
 #include "core/comException.h"
 #include "entries/FabricationApplication.h"
 #include "odbc/odbcCommand.h"
+#include "query/ApplicationDatabase.h"
 #include "records/ChoiceValues.h"
 #include "records/Numbering.h"
 #include "records/ReferEntryChecks.h"
@@ -16,7 +17,6 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
-#include "shell/FrameworkApplication.h"
 #include "toolkit/qvWrite.h"
 
 namespace fabrication {
@@ -25,7 +25,7 @@ namespace {
 
 using framework::ModelOfTableRefer;
 
-odbc::Command* queryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+odbc::Command* queryCommand() { return framework::ApplicationDatabase::queryCommand(); }
 
 bool applicationFills(framework::ModelOfTable* table, qv::OptionValue& options)
 {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationTestSupport.h"
 #include "EntriesTestSupport.h"
 #include "RecordTestSupport.h"
+#include "SignedInSupport.h"
 #include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "entries/TextEntries.h"

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "odbc/odbcCommand.h"
-#include "shell/FrameworkApplication.h"
+#include "query/ApplicationDatabase.h"
 
 namespace fabrication {
 
-inline odbc::Command* applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+inline odbc::Command* applicationQueryCommand() { return framework::ApplicationDatabase::queryCommand(); }
 
 }  // namespace fabrication

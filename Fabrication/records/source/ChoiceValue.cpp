@@ -1,8 +1,8 @@
 #include "records/ChoiceValues.h"
+#include "records/Display.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableChoice.h"
-#include "toolkit/qvWrite.h"
 
 namespace fabrication {
 
@@ -76,14 +76,14 @@ com::String ChoiceValue::displayText() const
     return com::String::formatted("%s#%d", com::Atom::text(choice()->name()), _identity.value());
 }
 
-void ChoiceValue::writeShort(qv::Write* write)
+void ChoiceValue::writeShort(Display& display)
 {
     if (_identity.isNull())
         return;
     Item* found = item();
     com::String text = found ? found->abbreviation() : displayText();
     if (!text.isEmpty())
-        write->textString(text);
+        display.text(text);
 }
 
 void ChoiceValue::assign(const Value& value)

@@ -1,10 +1,9 @@
 #include "records/ClassificationValue.h"
 
 #include "records/ChoiceValues.h"
+#include "records/Display.h"
 #include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTableChoice.h"
-#include "toolkit/qvWrite.h"
-#include "ui/winFont.h"
 
 namespace fabrication {
 
@@ -96,15 +95,11 @@ com::String ClassificationValue::displayText() const
     return com::String::formatted("%s %s", code().cString(), lookupTitle().cString());
 }
 
-void ClassificationValue::write(qv::Write* write)
+void ClassificationValue::write(Display& display)
 {
-    {
-        qv::RememberFont bold(write);
-        bold.set(win::Font::asBold(write->font()));
-        write->textString(code());
-    }
-    write->text(" ");
-    write->textString(lookupTitle());
+    display.boldText(code());
+    display.text(" ");
+    display.text(lookupTitle());
 }
 
 void ClassificationValue::assign(const Value& value)

@@ -9,6 +9,7 @@
 #include "core/comObject.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "query/ApplicationDatabase.h"
 #include "records/ClassificationValue.h"
 #include "records/Numbering.h"
 #include "records/Record.h"
@@ -17,7 +18,6 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableRefer.h"
-#include "shell/FrameworkApplication.h"
 
 namespace fabrication::companions {
 
@@ -205,7 +205,7 @@ void onCommand(odbc::Command* command, Run run)
         return;
     }
     com::AutoreleaseScope scope;
-    run(*framework::FrameworkApplication::singleton()->queryCommand());
+    run(*framework::ApplicationDatabase::queryCommand());
 }
 
 template <class List, class Item>

@@ -1,13 +1,11 @@
 #include "records/ContentValue.h"
 
 #include "core/comInteger.h"
+#include "schema/EFTSL.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableVariable.h"
-#include "shell/EFTSL.h"
-#include "toolkit/qvWrite.h"
-#include "ui/winFont.h"
 #include "values/comMoney.h"
 
 namespace fabrication {
@@ -32,21 +30,22 @@ ContentValue::ContentValue(ValueContainer* container, framework::ModelOfTableCon
 
 ContentValue::~ContentValue() = default;
 
-void ContentValue::write(qv::Write* write)
+void ContentValue::write(Display& display)
 {
-    ContentValueVisitor visitor(*container(), write);
+    ContentValueVisitor visitor(*container(), display);
     visitor.render(_model->content());
 }
 
 com::String ContentValue::text() const
 {
-    ContentValueVisitor visitor(*container(), nullptr);
+    TextDisplay text;
+    ContentValueVisitor visitor(*container(), text);
     visitor.render(_model->content());
-    return visitor.text();
+    return text.result();
 }
 
-ContentValueVisitor::ContentValueVisitor(ValueContainer& container, qv::Write* document)
-    : _container(container), _document(document)
+ContentValueVisitor::ContentValueVisitor(ValueContainer& container, Display& display)
+    : _container(container), _display(display)
 {
     reset();
 }
@@ -61,14 +60,6 @@ void ContentValueVisitor::render(framework::ModelOfObject* content)
     root->accept(this);
 }
 
-void ContentValueVisitor::append(const com::String& text)
-{
-    if (_document)
-        _document->textString(text);
-    else
-        _text.append(text);
-}
-
 void ContentValueVisitor::appendTypeName(framework::FrameworkValue* value)
 {
     append(com::String::formatted("[%s]", com::Atom::text(value->valueType().name())));
@@ -78,12 +69,7 @@ void ContentValueVisitor::visitContent(framework::ModelOfContent* node) { visitC
 
 void ContentValueVisitor::visitBold(framework::ModelOfContentBold* node)
 {
-    if (!_document) {
-        visitChildren(node);
-        return;
-    }
-    qv::RememberFont bold(_document);
-    bold.set(win::Font::asBold(_document->font()));
+    Display::Bold bold(_display);
     visitChildren(node);
 }
 
@@ -97,24 +83,11 @@ void ContentValueVisitor::visitChoose(framework::ModelOfContentChoose* node)
 
 void ContentValueVisitor::visitGrey(framework::ModelOfContentGrey* node)
 {
-    if (!_document) {
-        visitChildren(node);
-        return;
-    }
-    // Greyed as the layout writers grey a value: a label opened, written into, closed, disabled.
-    qv::Label* label = _document->label();
+    Display::Grey grey(_display);
     visitChildren(node);
-    _document->endLink();
-    label->setEnabled(false);
 }
 
-void ContentValueVisitor::visitEol(framework::ModelOfContentEol*)
-{
-    if (_document)
-        _document->lineBreak();
-    else
-        _text.appendCharacter(' ');
-}
+void ContentValueVisitor::visitEol(framework::ModelOfContentEol*) { _display.lineBreak(); }
 
 void ContentValueVisitor::visitIf(framework::ModelOfContentIf* node)
 {
@@ -159,13 +132,7 @@ void ContentValueVisitor::visitClassification(framework::FrameworkValueClassific
 {
     const com::String code = value->code();
     if (_style != TitleOnlyStyle && !code.isEmpty()) {
-        if (_document) {
-            qv::RememberFont bold(_document);
-            bold.set(win::Font::asBold(_document->font()));
-            _document->textString(code);
-        } else {
-            _text.append(code);
-        }
+        _display.boldText(code);
         append(" ");
     }
     const com::String title = value->description();

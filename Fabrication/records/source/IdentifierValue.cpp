@@ -4,6 +4,7 @@
 
 #include "core/comException.h"
 #include "creation/IdentifierCounter.h"
+#include "query/ApplicationDatabase.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
 #include "schema/FrameworkIdentifier.h"
@@ -11,7 +12,6 @@
 #include "schema/ModelOfTableIdentifier.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableVariable.h"
-#include "shell/FrameworkApplication.h"
 
 namespace fabrication {
 
@@ -159,7 +159,7 @@ void IdentifierValue::failWithoutScope() const
 void IdentifierValue::propose(bool wanted)
 {
     com::AutoreleaseScope scope;
-    proposeUsing(framework::FrameworkApplication::singleton()->queryCommand(), wanted);
+    proposeUsing(framework::ApplicationDatabase::queryCommand(), wanted);
 }
 
 void IdentifierValue::proposeUsing(odbc::Command* command, bool wanted)

@@ -69,7 +69,7 @@ bool Names::contains(const com::String& word, bool& partial) const
     return false;
 }
 
-void Names::highlight(qv::Edit::Suggestion::Highlighted& highlighted, const com::String& text) const
+void Names::highlight(com::HighlightedText& highlighted, const com::String& text) const
 {
     const char* characters = text.text();
     int cut = 0;
@@ -89,7 +89,7 @@ void Names::highlight(qv::Edit::Suggestion::Highlighted& highlighted, const com:
         highlighted.append(com::String(characters + cut, text.length() - cut));
 }
 
-void Names::highlightFormat(qv::Edit::Suggestion::Highlighted& highlighted, const char* format, ...) const
+void Names::highlightFormat(com::HighlightedText& highlighted, const char* format, ...) const
 {
     va_list arguments;
     va_start(arguments, format);

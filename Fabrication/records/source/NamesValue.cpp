@@ -6,7 +6,6 @@
 #include "records/Numbering.h"
 #include "records/ReferValue.h"
 #include "schema/ModelOfTableFormula.h"
-#include "spreadsheets/ExcelWriter.h"
 
 namespace fabrication {
 
@@ -220,7 +219,7 @@ void NamesValue::writeWhereEquals(SqlSelect& select, odbc::Command& command, std
     family.writeWhereEquals(select, command, parameter);
 }
 
-void NamesValue::write(excel::ExcelWriter& writer)
+void NamesValue::write(com::RunWriter& writer)
 {
     writer.clearRuns();
     writer.addRunAlternate(com::String(textOf(family)));

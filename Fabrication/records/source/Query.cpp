@@ -5,11 +5,11 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcTransaction.h"
+#include "query/ApplicationDatabase.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTableField.h"
-#include "shell/FrameworkApplication.h"
 
 namespace fabrication {
 
@@ -50,7 +50,7 @@ bool Query::containsSort(const Sort* sort) const
     return false;
 }
 
-odbc::Command* Query::applicationQueryCommand() { return framework::FrameworkApplication::singleton()->queryCommand(); }
+odbc::Command* Query::applicationQueryCommand() { return framework::ApplicationDatabase::queryCommand(); }
 
 void Query::select(int limit, int skip)
 {

@@ -11,6 +11,7 @@
 #include "odbc/odbcConnection.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
+#include "query/ApplicationDatabase.h"
 #include "records/MultipleCommand.h"
 #include "records/Numbering.h"
 #include "records/RecordChildren.h"
@@ -24,7 +25,6 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableUnique.h"
-#include "shell/FrameworkApplication.h"
 
 namespace fabrication {
 
@@ -352,7 +352,7 @@ void Record::loadDependents(odbc::Command* command)
 {
     if (!command) {
         com::AutoreleaseScope scope;
-        loadDependents(framework::FrameworkApplication::singleton()->queryCommand());
+        loadDependents(framework::ApplicationDatabase::queryCommand());
         return;
     }
     Supers::Iterate supers(this);
@@ -1196,7 +1196,7 @@ void Record::moveInOwnTransaction(SequenceValue& value, std::int32_t identity, b
 {
     try {
         com::AutoreleaseScope scope;
-        odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
+        odbc::Transaction transaction(framework::ApplicationDatabase::alterCommand());
         moveInSequence(transaction, value, identity, down);
         transaction.commit();
     } catch (com::Exception& failure) {

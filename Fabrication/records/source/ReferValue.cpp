@@ -2,6 +2,7 @@
 
 #include "ApplicationQuery.h"
 #include "AtomText.h"
+#include "records/Display.h"
 
 #include "odbc/odbcCommand.h"
 #include "records/Numbering.h"
@@ -9,9 +10,6 @@
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
-#include "shell/FrameworkApplication.h"
-#include "toolkit/qvWrite.h"
-#include "ui/winFont.h"
 #include "values/varVariable.h"
 
 namespace fabrication {
@@ -232,17 +230,13 @@ bool ReferValue::setWithText(std::int32_t identity, Value& display, const com::S
     return true;
 }
 
-void ReferValue::writeIdentifierPrefix(qv::Write* write, const Value& text)
+void ReferValue::writeIdentifierPrefix(Display& display, const Value& text)
 {
     com::String shown = text.displayText();
     if (shown.isEmpty())
         return;
-    {
-        qv::RememberFont bold(write);
-        bold.set(win::Font::asBold(write->font()));
-        write->textString(shown);
-    }
-    write->text(" ");
+    display.boldText(shown);
+    display.text(" ");
 }
 
 void ReferValue::writeSummary(SummaryWriter& writer) { writer.writeValue(*this); }

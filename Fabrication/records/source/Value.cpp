@@ -1,11 +1,11 @@
 #include "records/Value.h"
 
 #include "odbc/odbcCommand.h"
+#include "records/Display.h"
 #include "records/ReferValue.h"
 #include "records/SqlSelect.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableVariable.h"
-#include "toolkit/qvWrite.h"
 
 namespace fabrication {
 
@@ -115,14 +115,14 @@ bool Value::findValue(Value*& value, const framework::ModelOfTableField* model)
 
 com::Atom* Value::valuesAlias() const { return container()->alias(); }
 
-void Value::write(qv::Write* write)
+void Value::write(Display& display)
 {
     com::String text = displayText();
     if (!text.isEmpty())
-        write->textString(text);
+        display.text(text);
 }
 
-void Value::writeShort(qv::Write* write) { this->write(write); }
+void Value::writeShort(Display& display) { write(display); }
 
 com::String Value::displayText() const { COM_NOT_WRITTEN_YET(); }
 

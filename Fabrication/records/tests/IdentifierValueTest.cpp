@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "ApplicationTestSupport.h"
 #include "KindsTestSupport.h"
 #include "RecordTestSupport.h"
+#include "SignedInSupport.h"
 #include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "odbc/odbcTransaction.h"

@@ -77,7 +77,7 @@ TEST(NameWordsTest, ContainsABeginningIgnoringCase)
 
 TEST(NameWordsTest, HighlightsTheMatchingBeginnings)
 {
-    using Highlighted = qv::Edit::Suggestion::Highlighted;
+    using Highlighted = com::HighlightedText;
     auto stretches = [](const Highlighted& highlighted) {
         std::vector<std::pair<int, int>> found;
         for (const auto& stretch : highlighted.stretches())

@@ -1,26 +1,19 @@
-// Suburbs, names and addresses, and the rendering of content over a row's values: in a page
-// document and as one line of text. Postcodes are looked up in the real national listing.
+// Suburbs, names and addresses, and the rendering of content over a row's values: into a display
+// and as one line of text. Postcodes are looked up in the real national listing.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "DisplayTestSupport.h"
 #include "PeopleTestSupport.h"
-#include "SpreadsheetTestSupport.h"
-#include "ToolkitTestSupport.h"
 #include "io/filePath.h"
 #include "records/ContentValue.h"
 #include "records/ScalarValues.h"
 #include "records/TimeValue.h"
 #include "reference/comLocadex.h"
 #include "schema/ModelOfTableVariable.h"
-#include "spreadsheets/ExcelWriter.h"
-#include "toolkit/qvField.h"
-#include "toolkit/qvPara.h"
-#include "toolkit/qvPartOfPara.h"
-#include "toolkit/qvSect.h"
-#include "toolkit/qvWrite.h"
 
 namespace people_values_test {
 
@@ -28,23 +21,7 @@ using kindstest::text;
 using peopletest::People;
 using peopletest::Person;
 
-// The parts of a document's first paragraph: texts (bold ones in stars) and "|" for a line break.
-std::string partsOf(qv::Document* document)
-{
-    std::string parts;
-    for (qv::PartOfPara* part = document->firstPara()->firstPart(); part; part = part->nextPart()) {
-        qv::Text* piece = nullptr;
-        if (!part->asText(piece))
-            parts += "|";
-        else if (piece->font()->isBold())
-            parts += std::string("*") + piece->text().cString() + "*";
-        else
-            parts += piece->text().cString();
-    }
-    return parts;
-}
-
-class PeopleValuesTest : public testing_support::ToolkitDesk {
+class PeopleValuesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -53,16 +30,8 @@ protected:
     }
     static void TearDownTestSuite() { com::release(listing); }
 
-    // What rendering a value writes into a new document.
-    static std::string rendered(fabrication::Value& value)
-    {
-        com::Retained<qv::Document> document = qv::Document::create();
-        com::Retained<qv::Write> write = qv::Write::create();
-        write->newPara(document, false);
-        value.write(write);
-        write->close();
-        return partsOf(document);
-    }
+    // What rendering a value writes: bold in stars, "|" for a line break, grey in brackets.
+    static std::string rendered(fabrication::Value& value) { return recordtest::displayed(value); }
 
     // The address's state, postcode, country and suburb, "-" for null.
     static std::string parts(const fabrication::AddressValue& address)
@@ -219,35 +188,27 @@ TEST_F(PeopleValuesTest, NamesInTheirFormats)
     EXPECT_EQ("McDonald von Trapp", text(names.givenNames()));
 }
 
+// The cell's runs as a workbook writer receives them: the family name strong, the rest plain
+// (the workbook itself is checked where the writer is: application_tests' NamesWriteOneRichCell).
 TEST_F(PeopleValuesTest, NamesWriteOneRichCell)
 {
+    struct Runs : com::RunWriter {
+        void clearRuns() override { cell.clear(); }
+        void addRun(const com::String& text) override { cell += text.text(); }
+        void addRunAlternate(const com::String& text) override { cell += std::string("*") + text.text() + "*"; }
+        void writeRuns() override { cells.push_back(cell); }
+        std::string cell;
+        std::vector<std::string> cells;
+    } runs;
     Person person(people);
     person.names.family.set("Smith");
     person.names.given.set("John");
     person.names.middle.set("Paul");
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet("People");
-    writer.nextRow();
-    person.names.write(writer);
+    runs.cell = "left over";
+    person.names.write(runs);
     person.names.middle.set("");
-    writer.nextRow();
-    person.names.write(writer);
-    const file::Path path = people.folder.file("names.xls");
-    writer.saveAs(path);
-    // Each cell's text, its font (the family name's, where the text starts), then its runs as
-    // start:bold or start:plain.
-    static const char* const script = R"(
-book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
-weight = lambda index: 'bold' if book.font_list[index].bold else 'plain'
-sheet = book.sheet_by_index(0)
-for r in range(sheet.nrows):
-    cell = sheet.cell(r, 0)
-    runs = sheet.rich_text_runlist_map.get((r, 0), [])
-    print(cell.value + '|' + weight(book.xf_list[cell.xf_index].font_index) + '|' + ' '.join('%d:%s' % (start, weight(font)) for start, font in runs))
-)";
-    EXPECT_EQ("Smith, John Paul|bold|5:plain\nSmith, John|bold|5:plain\n",
-              spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + script, path.native()));
+    person.names.write(runs);
+    EXPECT_EQ((std::vector<std::string>{"*Smith*, John Paul", "*Smith*, John"}), runs.cells);
 }
 
 TEST_F(PeopleValuesTest, NamesCompareAndCopyAllThreeParts)
@@ -494,7 +455,8 @@ struct Moment : Stub<framework::FrameworkValueTime, framework::frameworkType::ti
 TEST_F(ContentRenderingTest, FlagsDatesAndTimes)
 {
     Card row(*this);
-    fabrication::ContentValueVisitor visitor(row, nullptr);
+    fabrication::TextDisplay text;
+    fabrication::ContentValueVisitor visitor(row, text);
     Flag flag;
     visitor.visitBoolean(&flag);
     flag.flag = false;
@@ -506,7 +468,7 @@ TEST_F(ContentRenderingTest, FlagsDatesAndTimes)
     moment.moment.setIsoDateTime("2024-03-07T10:11:12");
     visitor.visitTime(&moment);
     EXPECT_EQ("YesNo07/03/2024[" + std::string(com::Atom::text(framework::frameworkType::time.name())) + "]",
-              kindstest::text(visitor.text()));
+              kindstest::text(text.result()));
 }
 
 TEST_F(ContentRenderingTest, LineBreaksBoldAndUnsupportedItems)
@@ -522,28 +484,21 @@ TEST_F(ContentRenderingTest, LineBreaksBoldAndUnsupportedItems)
     EXPECT_EQ("Smith John", kindstest::text(row.shown.text()));
     EXPECT_EQ("*Smith*|John", rendered(row.shown));
 
-    // Grey items go into a disabled label, which the toolkit draws grey; text shows them plainly.
+    // Grey items go into a grey stretch of the display; text shows them plainly.
     content([&](Node* root) {
         value(add<framework::ModelOfContentGrey>(root), family);
         value(root, given);
     });
     EXPECT_EQ("SmithJohn", kindstest::text(row.shown.text()));
-    com::Retained<qv::Document> document = qv::Document::create();
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    row.shown.write(write);
-    write->close();
-    EXPECT_EQ("|Smith|John", partsOf(document));
-    auto* label = dynamic_cast<qv::Label*>(document->firstPara()->firstPart());
-    ASSERT_NE(nullptr, label);
-    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ("[Smith]John", rendered(row.shown));
 
     content([&](Node* root) { add<framework::ModelOfContentLabel>(root); });
     EXPECT_THROW(row.shown.text(), e::NotWrittenYet);
     content([&](Node* root) { add<framework::ModelOfContentTitle>(root); });
     EXPECT_THROW(row.shown.text(), e::NotWrittenYet);
 
-    fabrication::ContentValueVisitor visitor(row, nullptr);
+    fabrication::TextDisplay text;
+    fabrication::ContentValueVisitor visitor(row, text);
     EXPECT_THROW(visitor.visitIf(nullptr), e::Assertion);
     EXPECT_THROW(visitor.visitChoose(nullptr), e::Assertion);
 }

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "ApplicationTestSupport.h"
 #include "ProcessTestSupport.h"
 #include "RecordTestSupport.h"
+#include "SignedInSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "records/SequenceValue.h"

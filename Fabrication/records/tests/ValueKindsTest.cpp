@@ -6,14 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "DisplayTestSupport.h"
 #include "KindsTestSupport.h"
-#include "ToolkitTestSupport.h"
 #include "io/comMemoryStream.h"
 #include "reference/varReference.h"
-#include "toolkit/qvPara.h"
-#include "toolkit/qvPartOfPara.h"
-#include "toolkit/qvSect.h"
-#include "toolkit/qvWrite.h"
 #include "values/varVariable.h"
 
 namespace value_kinds_test {
@@ -418,9 +414,9 @@ TEST_F(ValueKindsTest, MemoAndBinaryInMemory)
     EXPECT_TRUE(row.document.isChanged());
 }
 
-// Into a page: the display text as plain text (nothing for an empty one), and an identifier
+// Into a display: the display text as plain text (nothing for an empty one), and an identifier
 // before a name in bold.
-class ValueKindsWriteTest : public testing_support::ToolkitDesk {
+class ValueKindsWriteTest : public ::testing::Test {
 protected:
     com::AutoreleaseScope scope;
     Schema schema;
@@ -430,40 +426,24 @@ TEST_F(ValueKindsWriteTest, WritesTheDisplayText)
 {
     Agent agent(schema);
     Person person(schema);
-    com::Retained<qv::Document> document = qv::Document::create();
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
+    recordtest::RecordingDisplay display;
     agent.person.storeIdentity(42);
-    agent.person.write(write);
-    agent.contact.name.writeShort(write);  // null: nothing
+    agent.person.write(display);
+    agent.contact.name.writeShort(display);  // null: nothing
     person.code.set("P7");
-    fabrication::ReferValue::writeIdentifierPrefix(write, person.code);
+    fabrication::ReferValue::writeIdentifierPrefix(display, person.code);
     person.name.set("Ann");
-    person.name.write(write);
+    person.name.write(display);
     person.code.set("");
-    fabrication::ReferValue::writeIdentifierPrefix(write, person.code);
-    write->close();
-    std::vector<std::string> parts;
-    for (qv::PartOfPara* part = document->firstPara()->firstPart(); part; part = part->nextPart()) {
-        qv::Text* text = nullptr;
-        if (part->asText(text))
-            parts.push_back(std::string(text->font()->isBold() ? "bold " : "") + text->text().cString());
-    }
-    EXPECT_EQ((std::vector<std::string>{"#42", "bold P7", " Ann"}), parts);
+    fabrication::ReferValue::writeIdentifierPrefix(display, person.code);
+    EXPECT_EQ("#42*P7* Ann", display.shown);
 
     // A choice's short form is its item's abbreviation; an unknown item shows as in full.
     Export row(schema);
-    com::Retained<qv::Document> choices = qv::Document::create();
-    com::Retained<qv::Write> shortly = qv::Write::create();
-    shortly->newPara(choices, false);
     row.status.setItemNumber(2);
-    row.status.writeShort(shortly);
+    EXPECT_EQ("Cl", recordtest::displayedShort(row.status));
     row.status.setItemNumber(7);
-    row.status.writeShort(shortly);
-    shortly->close();
-    qv::Text* first = nullptr;
-    ASSERT_TRUE(choices->firstPara()->firstPart()->asText(first));
-    EXPECT_EQ("ClStatus#7", std::string(first->text().cString()));
+    EXPECT_EQ("Status#7", recordtest::displayedShort(row.status));
 }
 
 }  // namespace value_kinds_test

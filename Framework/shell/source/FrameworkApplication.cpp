@@ -13,6 +13,7 @@
 #include "odbc/odbcSignOnStore.h"
 #include "platform/System.h"
 #include "platform/Win32Error.h"
+#include "query/ApplicationDatabase.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
@@ -42,7 +43,7 @@ FrameworkApplication::FrameworkApplication(const char* name, const char* registr
     : com::Application(name, registryName, dataKeyName)
 {}
 
-FrameworkApplication::~FrameworkApplication() = default;
+FrameworkApplication::~FrameworkApplication() { ApplicationDatabase::release(_database.get()); }
 
 FrameworkApplication* FrameworkApplication::singleton()
 {
@@ -275,6 +276,8 @@ void FrameworkApplication::connect(odbc::SignOn* dataSource, const com::String& 
     _database = database;
     _dataSource = copy;
     _loggedIn = true;
+    // Records, queries and values below the shell reach the database through it.
+    ApplicationDatabase::set(database);
 }
 
 odbc::Command* FrameworkApplication::alterCommand()

@@ -24,8 +24,6 @@
 #include "ShellPageSupport.h"
 #include "UpdateTestSupport.h"
 #include "formats/xmlItem.h"
-#include "http/httpClient.h"
-#include "http/httpConnection.h"
 #include "io/comMemoryStream.h"
 #include "platform/System.h"
 #include "system/comRegistry.h"
@@ -113,6 +111,9 @@ protected:
     }
 
     apptest::PrivateHome user;
+    // The process's application object: the installation's identity for the postcode cache, the
+    // HTTP client for the downloads.
+    apptest::TestApplication application;
     std::string databaseName;
     odbc::Database* database = nullptr;
     com::Retained<LocadexCacheManagePage> postcodePage;
@@ -261,7 +262,7 @@ TEST_P(UpkeepPages, FailedImportsKeepTheListingInUse)
 // and keeps the first report stored; a new page fetches the rest and closes when done.
 TEST_P(UpkeepPages, TheBuiltinReportsPageClosesWhenDoneAndCancelKeepsWhatIsStored)
 {
-    http::Client httpClient;
+    // The fixture's application holds the process's one HTTP client.
     updatetest::UpdateServer server;
     updatetest::useServer(server);
     static int round = 0;

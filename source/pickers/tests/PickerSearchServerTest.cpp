@@ -11,6 +11,7 @@
 #include "OdbcServerFixture.h"
 #include "PickersTestSupport.h"
 #include "RecordClassesTestSupport.h"
+#include "SignedInSupport.h"
 #include "ValueEntriesTestSupport.h"
 #include "odbc/odbcSignOn.h"
 #include "pickers/Pickers.h"
@@ -81,14 +82,11 @@ TEST(PickerSearchChild, SearchesAndLists)
     const std::string refresher = variable("VANTO_PICKER_REFRESHER");
     com::Process process;
     com::AutoreleaseScope scope;
-    schemadefinitiontest::SchemaApplication& application = schemadefinitiontest::builtApplication();
-    application.connection = *connection;
-    // The parent's database already has its structure and choice tables.
-    application.prepare = false;
-    com::UUID identity;
-    com::Retained<odbc::SignOn> source;
-    source.adopt(new odbc::SignOn(identity));
-    ASSERT_NO_THROW(application.connect(source, "tester", ""));
+    ASSERT_TRUE(schemadefinitiontest::builtSchema());
+    // The parent's database already has its structure and choice tables: signed in to, as the
+    // shell hands it over.
+    recordtest::SignedIn application;
+    ASSERT_NO_THROW(application.open(*connection));
 
     {
         // A module refresher is found by its module's identifier or name; a module without a

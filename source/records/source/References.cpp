@@ -37,9 +37,9 @@ AgentGroupRefer::AgentGroupRefer(fabrication::ValueContainer* container, framewo
 
 AgentGroupRefer::~AgentGroupRefer() = default;
 
-void AgentGroupRefer::write(qv::Write* write)
+void AgentGroupRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void AgentGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -60,9 +60,9 @@ AgentRefer::AgentRefer(fabrication::ValueContainer* container, framework::ModelO
 
 AgentRefer::~AgentRefer() = default;
 
-void AgentRefer::write(qv::Write* write)
+void AgentRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void AgentRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -83,9 +83,9 @@ ApprenticeshipCentreRefer::ApprenticeshipCentreRefer(fabrication::ValueContainer
 
 ApprenticeshipCentreRefer::~ApprenticeshipCentreRefer() = default;
 
-void ApprenticeshipCentreRefer::write(qv::Write* write)
+void ApprenticeshipCentreRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void ApprenticeshipCentreRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -107,10 +107,10 @@ ArchiveBoxRefer::ArchiveBoxRefer(fabrication::ValueContainer* container, framewo
 
 ArchiveBoxRefer::~ArchiveBoxRefer() = default;
 
-void ArchiveBoxRefer::write(qv::Write* write)
+void ArchiveBoxRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, number);
-    name.write(write);
+    writeIdentifierPrefix(display, number);
+    name.write(display);
 }
 
 void ArchiveBoxRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -132,9 +132,9 @@ AssessmentMethodRefer::AssessmentMethodRefer(fabrication::ValueContainer* contai
 
 AssessmentMethodRefer::~AssessmentMethodRefer() = default;
 
-void AssessmentMethodRefer::write(qv::Write* write)
+void AssessmentMethodRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void AssessmentMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -155,9 +155,9 @@ BrandRefer::BrandRefer(fabrication::ValueContainer* container, framework::ModelO
 
 BrandRefer::~BrandRefer() = default;
 
-void BrandRefer::write(qv::Write* write)
+void BrandRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void BrandRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -178,9 +178,9 @@ CancellationReasonRefer::CancellationReasonRefer(fabrication::ValueContainer* co
 
 CancellationReasonRefer::~CancellationReasonRefer() = default;
 
-void CancellationReasonRefer::write(qv::Write* write)
+void CancellationReasonRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void CancellationReasonRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -201,9 +201,9 @@ PersonRefer::PersonRefer(fabrication::ValueContainer* container, framework::Mode
 
 PersonRefer::~PersonRefer() = default;
 
-void PersonRefer::write(qv::Write* write)
+void PersonRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void PersonRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -225,9 +225,9 @@ ContactRefer::ContactRefer(fabrication::ValueContainer* container, framework::Mo
 
 ContactRefer::~ContactRefer() = default;
 
-void ContactRefer::write(qv::Write* write)
+void ContactRefer::write(fabrication::Display& display)
 {
-    person.write(write);
+    person.write(display);
 }
 
 void ContactRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -249,9 +249,9 @@ CourseFolderRefer::CourseFolderRefer(fabrication::ValueContainer* container, fra
 
 CourseFolderRefer::~CourseFolderRefer() = default;
 
-void CourseFolderRefer::write(qv::Write* write)
+void CourseFolderRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void CourseFolderRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -273,9 +273,9 @@ CoursePricingRefer::CoursePricingRefer(fabrication::ValueContainer* container, f
 
 CoursePricingRefer::~CoursePricingRefer() = default;
 
-void CoursePricingRefer::write(qv::Write* write)
+void CoursePricingRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void CoursePricingRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -298,10 +298,10 @@ CourseRefer::CourseRefer(fabrication::ValueContainer* container, framework::Mode
 
 CourseRefer::~CourseRefer() = default;
 
-void CourseRefer::write(qv::Write* write)
+void CourseRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void CourseRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -323,9 +323,9 @@ StudyModeRefer::StudyModeRefer(fabrication::ValueContainer* container, framework
 
 StudyModeRefer::~StudyModeRefer() = default;
 
-void StudyModeRefer::write(qv::Write* write)
+void StudyModeRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void StudyModeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -348,9 +348,9 @@ CourseStudyModeRefer::CourseStudyModeRefer(fabrication::ValueContainer* containe
 
 CourseStudyModeRefer::~CourseStudyModeRefer() = default;
 
-void CourseStudyModeRefer::write(qv::Write* write)
+void CourseStudyModeRefer::write(fabrication::Display& display)
 {
-    studyMode.write(write);
+    studyMode.write(display);
 }
 
 void CourseStudyModeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -372,9 +372,9 @@ CourseTemplateRefer::CourseTemplateRefer(fabrication::ValueContainer* container,
 
 CourseTemplateRefer::~CourseTemplateRefer() = default;
 
-void CourseTemplateRefer::write(qv::Write* write)
+void CourseTemplateRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void CourseTemplateRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -396,10 +396,10 @@ DeliveryLocationRefer::DeliveryLocationRefer(fabrication::ValueContainer* contai
 
 DeliveryLocationRefer::~DeliveryLocationRefer() = default;
 
-void DeliveryLocationRefer::write(qv::Write* write)
+void DeliveryLocationRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void DeliveryLocationRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -421,9 +421,9 @@ DeliveryMethodRefer::DeliveryMethodRefer(fabrication::ValueContainer* container,
 
 DeliveryMethodRefer::~DeliveryMethodRefer() = default;
 
-void DeliveryMethodRefer::write(qv::Write* write)
+void DeliveryMethodRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void DeliveryMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -444,9 +444,9 @@ EmployerGroupRefer::EmployerGroupRefer(fabrication::ValueContainer* container, f
 
 EmployerGroupRefer::~EmployerGroupRefer() = default;
 
-void EmployerGroupRefer::write(qv::Write* write)
+void EmployerGroupRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void EmployerGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -467,9 +467,9 @@ EmployerRefer::EmployerRefer(fabrication::ValueContainer* container, framework::
 
 EmployerRefer::~EmployerRefer() = default;
 
-void EmployerRefer::write(qv::Write* write)
+void EmployerRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void EmployerRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -490,9 +490,9 @@ ReportToRefer::ReportToRefer(fabrication::ValueContainer* container, framework::
 
 ReportToRefer::~ReportToRefer() = default;
 
-void ReportToRefer::write(qv::Write* write)
+void ReportToRefer::write(fabrication::Display& display)
 {
-    state.write(write);
+    state.write(display);
 }
 
 void ReportToRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -514,10 +514,10 @@ StudentRefer::StudentRefer(fabrication::ValueContainer* container, framework::Mo
 
 StudentRefer::~StudentRefer() = default;
 
-void StudentRefer::write(qv::Write* write)
+void StudentRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    person.write(write);
+    writeIdentifierPrefix(display, identifier);
+    person.write(display);
 }
 
 void StudentRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -539,9 +539,9 @@ TrainerRefer::TrainerRefer(fabrication::ValueContainer* container, framework::Mo
 
 TrainerRefer::~TrainerRefer() = default;
 
-void TrainerRefer::write(qv::Write* write)
+void TrainerRefer::write(fabrication::Display& display)
 {
-    person.write(write);
+    person.write(display);
 }
 
 void TrainerRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -610,9 +610,9 @@ EventReferenceTypeRefer::EventReferenceTypeRefer(fabrication::ValueContainer* co
 
 EventReferenceTypeRefer::~EventReferenceTypeRefer() = default;
 
-void EventReferenceTypeRefer::write(qv::Write* write)
+void EventReferenceTypeRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void EventReferenceTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -641,9 +641,9 @@ FundingTypeRefer::FundingTypeRefer(fabrication::ValueContainer* container, frame
 
 FundingTypeRefer::~FundingTypeRefer() = default;
 
-void FundingTypeRefer::write(qv::Write* write)
+void FundingTypeRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void FundingTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -676,9 +676,9 @@ FundingRefer::FundingRefer(fabrication::ValueContainer* container, framework::Mo
 
 FundingRefer::~FundingRefer() = default;
 
-void FundingRefer::write(qv::Write* write)
+void FundingRefer::write(fabrication::Display& display)
 {
-    type.write(write);
+    type.write(display);
 }
 
 void FundingRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -703,9 +703,9 @@ HearAboutUsRefer::HearAboutUsRefer(fabrication::ValueContainer* container, frame
 
 HearAboutUsRefer::~HearAboutUsRefer() = default;
 
-void HearAboutUsRefer::write(qv::Write* write)
+void HearAboutUsRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void HearAboutUsRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -726,9 +726,9 @@ IndustryRefer::IndustryRefer(fabrication::ValueContainer* container, framework::
 
 IndustryRefer::~IndustryRefer() = default;
 
-void IndustryRefer::write(qv::Write* write)
+void IndustryRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void IndustryRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -750,10 +750,10 @@ IntakeGroupRefer::IntakeGroupRefer(fabrication::ValueContainer* container, frame
 
 IntakeGroupRefer::~IntakeGroupRefer() = default;
 
-void IntakeGroupRefer::write(qv::Write* write)
+void IntakeGroupRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void IntakeGroupRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -778,10 +778,10 @@ IntakeRefer::IntakeRefer(fabrication::ValueContainer* container, framework::Mode
 
 IntakeRefer::~IntakeRefer() = default;
 
-void IntakeRefer::write(qv::Write* write)
+void IntakeRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void IntakeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -816,9 +816,9 @@ LetterTypeRefer::LetterTypeRefer(fabrication::ValueContainer* container, framewo
 
 LetterTypeRefer::~LetterTypeRefer() = default;
 
-void LetterTypeRefer::write(qv::Write* write)
+void LetterTypeRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void LetterTypeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -841,9 +841,9 @@ MarkRefer::MarkRefer(fabrication::ValueContainer* container, framework::ModelOfT
 
 MarkRefer::~MarkRefer() = default;
 
-void MarkRefer::write(qv::Write* write)
+void MarkRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void MarkRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -865,10 +865,10 @@ ModuleRefer::ModuleRefer(fabrication::ValueContainer* container, framework::Mode
 
 ModuleRefer::~ModuleRefer() = default;
 
-void ModuleRefer::write(qv::Write* write)
+void ModuleRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void ModuleRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -914,9 +914,9 @@ ModuleRefresherRefer::ModuleRefresherRefer(fabrication::ValueContainer* containe
 
 ModuleRefresherRefer::~ModuleRefresherRefer() = default;
 
-void ModuleRefresherRefer::write(qv::Write* write)
+void ModuleRefresherRefer::write(fabrication::Display& display)
 {
-    module.write(write);
+    module.write(display);
 }
 
 void ModuleRefresherRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -938,9 +938,9 @@ OtherFeeRefer::OtherFeeRefer(fabrication::ValueContainer* container, framework::
 
 OtherFeeRefer::~OtherFeeRefer() = default;
 
-void OtherFeeRefer::write(qv::Write* write)
+void OtherFeeRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void OtherFeeRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -962,10 +962,10 @@ PackageRefer::PackageRefer(fabrication::ValueContainer* container, framework::Mo
 
 PackageRefer::~PackageRefer() = default;
 
-void PackageRefer::write(qv::Write* write)
+void PackageRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void PackageRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -987,9 +987,9 @@ PaymentMethodRefer::PaymentMethodRefer(fabrication::ValueContainer* container, f
 
 PaymentMethodRefer::~PaymentMethodRefer() = default;
 
-void PaymentMethodRefer::write(qv::Write* write)
+void PaymentMethodRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void PaymentMethodRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1077,9 +1077,9 @@ PreFundingRefer::PreFundingRefer(fabrication::ValueContainer* container, framewo
 
 PreFundingRefer::~PreFundingRefer() = default;
 
-void PreFundingRefer::write(qv::Write* write)
+void PreFundingRefer::write(fabrication::Display& display)
 {
-    type.write(write);
+    type.write(display);
 }
 
 void PreFundingRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1104,9 +1104,9 @@ PreTaskRefer::PreTaskRefer(fabrication::ValueContainer* container, framework::Mo
 
 PreTaskRefer::~PreTaskRefer() = default;
 
-void PreTaskRefer::write(qv::Write* write)
+void PreTaskRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void PreTaskRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1127,9 +1127,9 @@ ProgramRefer::ProgramRefer(fabrication::ValueContainer* container, framework::Mo
 
 ProgramRefer::~ProgramRefer() = default;
 
-void ProgramRefer::write(qv::Write* write)
+void ProgramRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void ProgramRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1150,9 +1150,9 @@ ReportRefer::ReportRefer(fabrication::ValueContainer* container, framework::Mode
 
 ReportRefer::~ReportRefer() = default;
 
-void ReportRefer::write(qv::Write* write)
+void ReportRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void ReportRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1173,9 +1173,9 @@ RoleRefer::RoleRefer(fabrication::ValueContainer* container, framework::ModelOfT
 
 RoleRefer::~RoleRefer() = default;
 
-void RoleRefer::write(qv::Write* write)
+void RoleRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void RoleRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1196,9 +1196,9 @@ SchoolRefer::SchoolRefer(fabrication::ValueContainer* container, framework::Mode
 
 SchoolRefer::~SchoolRefer() = default;
 
-void SchoolRefer::write(qv::Write* write)
+void SchoolRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void SchoolRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1232,9 +1232,9 @@ SubcontractorRefer::SubcontractorRefer(fabrication::ValueContainer* container, f
 
 SubcontractorRefer::~SubcontractorRefer() = default;
 
-void SubcontractorRefer::write(qv::Write* write)
+void SubcontractorRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void SubcontractorRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1257,9 +1257,9 @@ TaskRefer::TaskRefer(fabrication::ValueContainer* container, framework::ModelOfT
 
 TaskRefer::~TaskRefer() = default;
 
-void TaskRefer::write(qv::Write* write)
+void TaskRefer::write(fabrication::Display& display)
 {
-    name.write(write);
+    name.write(display);
 }
 
 void TaskRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1281,10 +1281,10 @@ TrainingOrganisationRefer::TrainingOrganisationRefer(fabrication::ValueContainer
 
 TrainingOrganisationRefer::~TrainingOrganisationRefer() = default;
 
-void TrainingOrganisationRefer::write(qv::Write* write)
+void TrainingOrganisationRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void TrainingOrganisationRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1307,10 +1307,10 @@ UnitOfStudyRefer::UnitOfStudyRefer(fabrication::ValueContainer* container, frame
 
 UnitOfStudyRefer::~UnitOfStudyRefer() = default;
 
-void UnitOfStudyRefer::write(qv::Write* write)
+void UnitOfStudyRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, identifier);
-    name.write(write);
+    writeIdentifierPrefix(display, identifier);
+    name.write(display);
 }
 
 void UnitOfStudyRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1353,10 +1353,10 @@ UserRefer::UserRefer(fabrication::ValueContainer* container, framework::ModelOfT
 
 UserRefer::~UserRefer() = default;
 
-void UserRefer::write(qv::Write* write)
+void UserRefer::write(fabrication::Display& display)
 {
-    writeIdentifierPrefix(write, login);
-    person.write(write);
+    writeIdentifierPrefix(display, login);
+    person.write(display);
 }
 
 void UserRefer::writeSummary(fabrication::SummaryWriter& writer)
@@ -1378,9 +1378,9 @@ WordRefer::WordRefer(fabrication::ValueContainer* container, framework::ModelOfT
 
 WordRefer::~WordRefer() = default;
 
-void WordRefer::write(qv::Write* write)
+void WordRefer::write(fabrication::Display& display)
 {
-    word.write(write);
+    word.write(display);
 }
 
 void WordRefer::writeSummary(fabrication::SummaryWriter& writer)

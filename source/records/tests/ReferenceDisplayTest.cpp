@@ -1,5 +1,5 @@
-// What the typed references show in a page: their one-line display text (headless, read back from
-// the document's runs) and their summary's steps, as one table of cases.
+// What the typed references show: their one-line display text (the runs written into a display)
+// and their summary's steps, as one table of cases.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "ClassCatalogue.h"
 #include "RecordClassesTestSupport.h"
-#include "ToolkitTestSupport.h"
 #include "recordclasses/References.h"
 
 namespace {
@@ -29,13 +28,11 @@ struct Case {
     std::vector<std::string> summary;
 };
 
-class ReferenceDisplay : public testing_support::ToolkitDesk {
+class ReferenceDisplay : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ToolkitDesk::SetUp();
-        ASSERT_TRUE(schemadefinitiontest::builtSchema());
-    }
+    void SetUp() override { ASSERT_TRUE(schemadefinitiontest::builtSchema()); }
+
+    com::AutoreleaseScope scope;
 };
 
 template <class Refer>

@@ -14,6 +14,7 @@
 #include "ToolkitTestSupport.h"
 #include "builder/FrameworkBuilder.h"
 #include "definition/schemaHandles.h"
+#include "entries/WriteDisplay.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "formula/ModelOfContent.h"
@@ -145,15 +146,19 @@ protected:
         fabrication::Record container(column->table());
         com::Retained<Shown> shown;
         shown.adopt(new Shown(column, row));
-        fabrication::ContentValueVisitor asText(container, nullptr);
+        fabrication::TextDisplay text;
+        fabrication::ContentValueVisitor asText(container, text);
         asText.visitContent(static_cast<FrameworkValueContent*>(shown.get()));
         com::Retained<qv::Document> document = qv::Document::create();
         com::Retained<qv::Write> write = qv::Write::create();
         write->newPara(document, false);
-        fabrication::ContentValueVisitor intoDocument(container, write);
-        intoDocument.visitContent(static_cast<FrameworkValueContent*>(shown.get()));
+        {
+            fabrication::WriteDisplay page(write);
+            fabrication::ContentValueVisitor intoDocument(container, page);
+            intoDocument.visitContent(static_cast<FrameworkValueContent*>(shown.get()));
+        }
         write->close();
-        return {asText.text().cString(), recorded(document)};
+        return {text.result().text(), recorded(document)};
     }
 
     com::AutoreleaseScope scope;

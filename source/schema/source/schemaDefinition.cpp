@@ -13,7 +13,6 @@
 #include "schema/ModelOfTableVariable.h"
 #include "schemaContents.h"
 #include "schemaRows.h"
-#include "shell/FrameworkApplication.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -377,10 +376,9 @@ void define(FrameworkBuilder& builder, const com::Clock& now)
     declareFormulas(builder, valueStack);
 }
 
-void initializeFramework(FrameworkApplication& application)
+void requireFramework(const Framework* built)
 {
-    application.initializeBuiltInFramework();
-    if (application.framework())
+    if (built)
         return;
     e::Failure failure("Classification not found in catalogue!");
     if (missingClassification)

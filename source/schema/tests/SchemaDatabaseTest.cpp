@@ -39,7 +39,6 @@
 namespace {
 
 using namespace framework;
-using schemadefinitiontest::builtApplication;
 using schemadefinitiontest::builtSchema;
 using schemadefinitiontest::dataRecords;
 
@@ -74,7 +73,7 @@ protected:
     {
         com::AutoreleaseScope scope;
         try {
-            builtApplication().prepareDatabase(on, display->rootProgress());
+            schemadefinitiontest::prepareDatabase(builtSchema(), on, display->rootProgress());
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().text();
         }

@@ -11,6 +11,7 @@
 
 #include "ChildTests.h"
 #include "ClassificationCatalogue.h"
+#include "SchemaApplication.h"
 #include "SchemaDefinitionSupport.h"
 #include "core/comException.h"
 #include "schema/Framework.h"

@@ -67,7 +67,7 @@ public:
     // Nothing for null, the item's title, or "%s#%d" with the list's name for an unknown item.
     com::String displayText() const override;
     // The same with the item's abbreviation.
-    void writeShort(qv::Write* write) override;
+    void writeShort(Display& display) override;
     // From any choice value.
     void assign(const Value& value) override;
 

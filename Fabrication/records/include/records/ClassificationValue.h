@@ -66,7 +66,7 @@ public:
     // The code, a blank and the title.
     com::String displayText() const override;
     // The code in the bold form of the current font, a blank, then the title.
-    void write(qv::Write* write) override;
+    void write(Display& display) override;
     void assign(const Value& value) override;
 
     // The formula face.

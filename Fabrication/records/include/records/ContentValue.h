@@ -1,7 +1,7 @@
 // A content field: no column of its own, only a layout (a content model) over other fields of the
 // same row, whose values stand beside it in the same container. The value renders that layout
-// into a page document or into plain text; the compounds (names, addresses) derive from it and
-// add their own members.
+// into a display or into plain text; the compounds (names, addresses) derive from it and add their
+// own members.
 //
 // The rendering walks the content model with a ContentValueVisitor, which resolves each field of
 // the model to the value of that field in the container and formats each kind of value.
@@ -9,6 +9,7 @@
 
 #include "core/comString.h"
 #include "formula/ModelOfContent.h"
+#include "records/Display.h"
 #include "records/Value.h"
 #include "schema/FrameworkContext.h"
 #include "schema/FrameworkValue.h"
@@ -34,7 +35,7 @@ public:
     void setNull() override {}
     void assign(const Value&) override {}
     // The content rendered into the document.
-    void write(qv::Write* write) override;
+    void write(Display& display) override;
     // No column: nothing to bind, read or write.
     void bindColumn(odbc::Command&, std::uint16_t&) override {}
     void bindColumnIfSelected(odbc::Command&, const SelectedValues&, std::uint16_t&) override {}
@@ -55,8 +56,8 @@ private:
     framework::ModelOfTableContent* _model;
 };
 
-// Renders a content model over the values of one container, into a document or (without one)
-// into a text. Values shown through a value item take the item's format: 10 shows a choice's
+// Renders a content model over the values of one container into a display (a TextDisplay for the
+// plain text). Values shown through a value item take the item's format: 10 shows a choice's
 // abbreviation, 11 a classification's title without its code.
 class ContentValueVisitor : public com::DisableCopying,
                             public framework::FrameworkContext,
@@ -67,21 +68,18 @@ public:
     static constexpr int AbbreviationStyle = 10;
     static constexpr int TitleOnlyStyle = 11;
 
-    // Without a document the text is built.
-    ContentValueVisitor(ValueContainer& container, qv::Write* document);
+    ContentValueVisitor(ValueContainer& container, Display& display);
     ~ContentValueVisitor() override;
 
     // Walks the content (a content model node; "content!=0").
     void render(framework::ModelOfObject* content);
-    const com::String& text() const { return _text; }
 
     // The items of the content model.
     void visitContent(framework::ModelOfContent* node) override;
     void visitBold(framework::ModelOfContentBold* node) override;
     void visitChoose(framework::ModelOfContentChoose* node) override;
     void visitEol(framework::ModelOfContentEol* node) override;
-    // In a document its items inside a disabled label, which the toolkit draws grey; in text,
-    // plainly.
+    // Its items in a grey stretch of the display.
     void visitGrey(framework::ModelOfContentGrey* node) override;
     void visitIf(framework::ModelOfContentIf* node) override;
     void visitLabel(framework::ModelOfContentLabel* node) override;
@@ -115,13 +113,12 @@ protected:
                                    framework::ModelOfTableVariable const* variable) override;
 
 private:
-    void append(const com::String& text);
+    void append(const com::String& text) { _display.text(text); }
     // "[%s]" with the name of the value's type: kinds that have no text of their own.
     void appendTypeName(framework::FrameworkValue* value);
 
-    com::String _text;
     ValueContainer& _container;
-    qv::Write* _document;
+    Display& _display;
     int _style = 1;
 };
 

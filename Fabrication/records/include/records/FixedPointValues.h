@@ -4,7 +4,7 @@
 #pragma once
 
 #include "records/StoredValue.h"
-#include "shell/EFTSL.h"
+#include "schema/EFTSL.h"
 
 namespace framework {
 class ModelOfTableEFTSL;

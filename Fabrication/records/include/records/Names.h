@@ -7,9 +7,9 @@
 // highlighted.
 #pragma once
 
+#include "core/comHighlightedText.h"
 #include "core/comObject.h"
 #include "core/comString.h"
-#include "toolkit/qvEdit.h"
 
 namespace fabrication {
 
@@ -38,8 +38,8 @@ public:
     // whether that word is longer than the given one.
     bool contains(const com::String& word, bool& partial) const;
     // Appends the text with the beginnings of its words that a search word matches highlighted.
-    void highlight(qv::Edit::Suggestion::Highlighted& highlighted, const com::String& text) const;
-    void highlightFormat(qv::Edit::Suggestion::Highlighted& highlighted, const char* format, ...) const
+    void highlight(com::HighlightedText& highlighted, const com::String& text) const;
+    void highlightFormat(com::HighlightedText& highlighted, const char* format, ...) const
         __attribute__((format(printf, 3, 4)));
 
     const com::String& text() const { return _text; }

@@ -11,13 +11,10 @@
 
 #include <cstdint>
 
+#include "core/comRunWriter.h"
 #include "records/ContentValue.h"
 #include "records/StringValue.h"
 #include "records/SuburbValue.h"
-
-namespace excel {
-class ExcelWriter;
-}
 
 namespace framework {
 class ModelOfTableAddress;
@@ -28,10 +25,11 @@ namespace fabrication {
 
 class Names;
 
-// A value that writes itself into one cell of a workbook.
+// A value that writes itself into one cell of a workbook, as runs of text (an excel::ExcelWriter
+// is such a writer).
 class WriteToExcel {
 public:
-    virtual void write(excel::ExcelWriter& writer) = 0;
+    virtual void write(com::RunWriter& writer) = 0;
 
 protected:
     ~WriteToExcel() = default;
@@ -86,7 +84,7 @@ public:
     com::String text() const override { return surnameFirst(); }
 
     // One rich cell: the family name in the writer's strong style, the rest plain.
-    void write(excel::ExcelWriter& writer) override;
+    void write(com::RunWriter& writer) override;
     using ContentValue::write;
 
     StringValue given;

@@ -80,7 +80,7 @@ public:
     // The display text of a text value of the referred row in the bold form of the current font,
     // then a blank; nothing when it has no text. The <Table>Refer kinds write an identifier so
     // before a name.
-    static void writeIdentifierPrefix(qv::Write* write, const Value& text);
+    static void writeIdentifierPrefix(Display& display, const Value& text);
     // The reference's summary in a form: its own display text here; the <Table>Refer kinds
     // write their display values.
     virtual void writeSummary(SummaryWriter& writer);

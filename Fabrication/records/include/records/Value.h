@@ -27,10 +27,6 @@ namespace odbc {
 class Command;
 }
 
-namespace qv {
-class Write;
-}
-
 namespace framework {
 class FrameworkValue;
 class ModelOfTable;
@@ -40,6 +36,7 @@ class ModelOfTableVariable;
 
 namespace fabrication {
 
+class Display;
 class Query;
 class Record;
 class ReferValue;
@@ -126,8 +123,8 @@ public:
     virtual com::Atom* valuesAlias() const;
     // The content as a page shows it: the display text as plain text (nothing when it is empty);
     // writeShort the short form, the same here.
-    virtual void write(qv::Write* write);
-    virtual void writeShort(qv::Write* write);
+    virtual void write(Display& display);
+    virtual void writeShort(Display& display);
     // The text write shows; e::NotWrittenYet for a kind that has none.
     virtual com::String displayText() const;
     // The storage as the next result column, or read from it after a fetch.

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/comObject.h"
+#include "core/comRunWriter.h"
 #include "core/comString.h"
 #include "io/filePath.h"
 #include "spreadsheets/excelBook.h"
@@ -34,7 +35,7 @@ public:
     virtual void writeExcel(ExcelWriter& writer) = 0;
 };
 
-class ExcelWriter : public com::DisableCopying {
+class ExcelWriter : public com::DisableCopying, public com::RunWriter {
 public:
     enum FontKind { BoldFont, BoldRedFont, GreyFont, TitleFont, RedFont, SubtitleFont, FontKinds };
     enum FormatKind {
@@ -144,13 +145,13 @@ public:
     // "first second" in the heading style, the second string in the book's default font.
     void writeTwoStrings(const com::String& first, const com::String& second);
     // The text built by addRun and addRunAlternate.
-    void writeRuns();
+    void writeRuns() override;
     void write(ExcelItem& item) { item.writeExcel(*this); }
 
     // Text in the current pair's plain or strong style and font. A cell takes at most 7 runs.
-    void addRun(const com::String& string) { addRunOfKind(string, false); }
-    void addRunAlternate(const com::String& string) { addRunOfKind(string, true); }
-    void clearRuns() { clearRunsWith(BlackPair); }
+    void addRun(const com::String& string) override { addRunOfKind(string, false); }
+    void addRunAlternate(const com::String& string) override { addRunOfKind(string, true); }
+    void clearRuns() override { clearRunsWith(BlackPair); }
     void clearRunsWith(PairKind pair);
 
     Book* book() const { return _book.get(); }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/comHighlightedText.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "system/comClosure.h"
@@ -47,42 +48,9 @@ public:
 
     class Suggestion : public com::DisableCopying {
     public:
-        // One highlighted stretch: `gap` plain characters after the previous stretch (or the
-        // start), then `length` highlighted ones.
-        struct Highlight {
-            int gap;
-            int length;
-        };
-
-        // A text with highlighted stretches that never overlap and lie inside the text.
-        class Highlighted : public com::DisableCopying {
-        public:
-            Highlighted() = default;
-            explicit Highlighted(const com::String& text) : _text(text) {}
-
-            void append(const com::String& s);
-            // Appends s with s[start .. start + length) highlighted; a stretch reaching past s
-            // is cut at its end, one that touches the last stretch joins it.
-            void appendHighlighted(int start, int length, const com::String& s);
-            void set(const com::String& s);
-            void clear();
-            void appendFrom(const Highlighted& other);
-            void assign(const Highlighted& other);
-            bool isFullyHighlighted() const;
-            // The texts only (case-sensitive); stretches are not compared.
-            bool equals(const Highlighted& other) const { return _text == other._text; }
-
-            const com::String& text() const { return _text; }
-            const std::vector<Highlight>& stretches() const { return _stretches; }
-
-        private:
-            // The plain characters after the last stretch.
-            int plainAfterLast() const;
-            void addStretch(int gap, int length);
-
-            std::vector<Highlight> _stretches;
-            com::String _text;
-        };
+        // The typed letters marked in a suggestion's texts (core/comHighlightedText.h).
+        using Highlight = com::HighlightedText::Highlight;
+        using Highlighted = com::HighlightedText;
 
         Suggestion() = default;
         explicit Suggestion(const com::String& main) : text(main) {}

@@ -14,17 +14,13 @@
 #include "records/StringValue.h"
 #include "definition/schemaHandles.h"
 
-namespace qv {
-class Write;
-}
-
 // The row of AgentGroup an owner refers to.
 class AgentGroupRefer : public fabrication::ReferValue {
 public:
     AgentGroupRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     AgentGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AgentGroupRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -36,7 +32,7 @@ public:
     AgentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     AgentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AgentRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -48,7 +44,7 @@ public:
     ApprenticeshipCentreRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ApprenticeshipCentreRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ApprenticeshipCentreRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -60,7 +56,7 @@ public:
     ArchiveBoxRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ArchiveBoxRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ArchiveBoxRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -73,7 +69,7 @@ public:
     AssessmentMethodRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     AssessmentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~AssessmentMethodRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -85,7 +81,7 @@ public:
     BrandRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     BrandRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~BrandRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -97,7 +93,7 @@ public:
     CancellationReasonRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CancellationReasonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CancellationReasonRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -109,7 +105,7 @@ public:
     PersonRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PersonRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PersonRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::NamesValue name;
@@ -121,7 +117,7 @@ public:
     ContactRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ContactRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ContactRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue employer;
@@ -134,7 +130,7 @@ public:
     CourseFolderRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CourseFolderRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseFolderRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
@@ -147,7 +143,7 @@ public:
     CoursePricingRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CoursePricingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CoursePricingRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
@@ -160,7 +156,7 @@ public:
     CourseRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CourseRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -174,7 +170,7 @@ public:
     StudyModeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     StudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~StudyModeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -186,7 +182,7 @@ public:
     CourseStudyModeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CourseStudyModeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseStudyModeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
@@ -201,7 +197,7 @@ public:
     CourseTemplateRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     CourseTemplateRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~CourseTemplateRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
@@ -214,7 +210,7 @@ public:
     DeliveryLocationRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     DeliveryLocationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~DeliveryLocationRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -227,7 +223,7 @@ public:
     DeliveryMethodRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     DeliveryMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~DeliveryMethodRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -239,7 +235,7 @@ public:
     EmployerGroupRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     EmployerGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EmployerGroupRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -251,7 +247,7 @@ public:
     EmployerRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     EmployerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EmployerRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -263,7 +259,7 @@ public:
     ReportToRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ReportToRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ReportToRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::AvetmissStateValue state;
@@ -275,7 +271,7 @@ public:
     StudentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     StudentRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~StudentRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -288,7 +284,7 @@ public:
     TrainerRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     TrainerRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TrainerRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     PersonRefer person;
@@ -328,7 +324,7 @@ public:
     EventReferenceTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     EventReferenceTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~EventReferenceTypeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -340,7 +336,7 @@ public:
     FundingTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     FundingTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~FundingTypeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue bookingId;
@@ -360,7 +356,7 @@ public:
     FundingRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     FundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~FundingRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ApprenticeshipCentreRefer apprenticeshipCentre;
@@ -376,7 +372,7 @@ public:
     HearAboutUsRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     HearAboutUsRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~HearAboutUsRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -389,7 +385,7 @@ public:
     IndustryRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     IndustryRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IndustryRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -401,7 +397,7 @@ public:
     IntakeGroupRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     IntakeGroupRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IntakeGroupRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -414,7 +410,7 @@ public:
     IntakeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     IntakeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~IntakeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::ReferValue course;
@@ -439,7 +435,7 @@ public:
     LetterTypeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     LetterTypeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~LetterTypeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -451,7 +447,7 @@ public:
     MarkRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     MarkRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~MarkRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::BooleanValue isSuccess;
@@ -465,7 +461,7 @@ public:
     ModuleRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ModuleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ModuleRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -492,7 +488,7 @@ public:
     ModuleRefresherRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ModuleRefresherRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ModuleRefresherRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ModuleRefer module;
@@ -504,7 +500,7 @@ public:
     OtherFeeRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     OtherFeeRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~OtherFeeRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -516,7 +512,7 @@ public:
     PackageRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PackageRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PackageRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -529,7 +525,7 @@ public:
     PaymentMethodRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PaymentMethodRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PaymentMethodRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -579,7 +575,7 @@ public:
     PreFundingRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PreFundingRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreFundingRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     ApprenticeshipCentreRefer apprenticeshipCentre;
@@ -594,7 +590,7 @@ public:
     PreTaskRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     PreTaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~PreTaskRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue introductionDate;
@@ -607,7 +603,7 @@ public:
     ProgramRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ProgramRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ProgramRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -619,7 +615,7 @@ public:
     ReportRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     ReportRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~ReportRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -631,7 +627,7 @@ public:
     RoleRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     RoleRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~RoleRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -643,7 +639,7 @@ public:
     SchoolRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     SchoolRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~SchoolRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -665,7 +661,7 @@ public:
     SubcontractorRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     SubcontractorRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~SubcontractorRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue name;
@@ -677,7 +673,7 @@ public:
     TaskRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     TaskRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TaskRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::DateValue introductionDate;
@@ -691,7 +687,7 @@ public:
     TrainingOrganisationRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     TrainingOrganisationRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~TrainingOrganisationRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -704,7 +700,7 @@ public:
     UnitOfStudyRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     UnitOfStudyRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~UnitOfStudyRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::IdentifierValue identifier;
@@ -729,7 +725,7 @@ public:
     UserRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     UserRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~UserRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue login;
@@ -742,7 +738,7 @@ public:
     WordRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
     WordRefer(fabrication::ValueContainer* container, framework::ModelOfTableRefer* column);
     ~WordRefer() override;
-    void write(qv::Write* write) override;
+    void write(fabrication::Display& display) override;
     void writeSummary(fabrication::SummaryWriter& writer) override;
 
     fabrication::StringValue word;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "DisplayTestSupport.h"
 #include "MeasureTestSupport.h"
 #include "SchemaDefinitionSupport.h"
 #include "TestDatabase.h"
@@ -43,10 +44,6 @@
 #include "schema/ModelOfTableString.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
-#include "toolkit/qvPara.h"
-#include "toolkit/qvPartOfPara.h"
-#include "toolkit/qvSect.h"
-#include "toolkit/qvWrite.h"
 
 namespace recordclassestest {
 
@@ -168,18 +165,9 @@ inline void enrolment(EnrolmentRefer& refer, bool withTrainer)
 inline std::vector<std::string> shown(fabrication::Value& value)
 {
     com::AutoreleaseScope scope;
-    com::Retained<qv::Document> document = qv::Document::create();
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    value.write(write);
-    write->close();
-    std::vector<std::string> runs;
-    for (qv::PartOfPara* part = document->firstPara()->firstPart(); part; part = part->nextPart()) {
-        qv::Text* run = nullptr;
-        if (part->asText(run))
-            runs.push_back(std::string(run->font()->isBold() ? "bold " : "") + run->text().cString());
-    }
-    return runs;
+    recordtest::RunsDisplay display;
+    value.write(display);
+    return display.runs;
 }
 
 // The text of shown, joined.
@@ -227,10 +215,8 @@ public:
             com::Retained<querytest::StepDisplay> display;
             display.adopt(new querytest::StepDisplay());
             display->rootProgress()->start();
-            schemadefinitiontest::SchemaApplication& application = schemadefinitiontest::builtApplication();
-            application.structureSource = {server, shared.name, "schema"};
-            application.prepareDatabase(shared.database, display->rootProgress());
-            application.structureSource = {};
+            schemadefinitiontest::prepareDatabase(schemadefinitiontest::builtSchema(), shared.database,
+                                                  display->rootProgress(), server, shared.name, "schema");
         }
         name = shared.name;
         return shared.database;

@@ -9,7 +9,7 @@ class Clock;
 }
 
 namespace framework {
-class FrameworkApplication;
+class Framework;
 class FrameworkBuilder;
 }  // namespace framework
 
@@ -21,10 +21,20 @@ void define(framework::FrameworkBuilder& builder);
 // The same at the moment given: reporting years run to the year after it.
 void define(framework::FrameworkBuilder& builder, const com::Clock& now);
 
-// The last start-up step of an application whose schema this is: the shell builds the schema
-// through defineFramework, and a catalogue that lacks one of its classifications stops start-up
-// with "Classification not found in catalogue!" and the line " - Classification: %s", where the
-// shell alone would go on to the login with no schema.
-void initializeFramework(framework::FrameworkApplication& application);
+// A schema the shell could not build (its framework null) because the catalogue lacks one of its
+// classifications stops start-up: "Classification not found in catalogue!" with the line
+// " - Classification: %s".
+void requireFramework(const framework::Framework* built);
+
+// The last start-up step of an application whose schema this is (a framework::FrameworkApplication,
+// which the definition does not depend on): the shell builds the schema through defineFramework,
+// and a catalogue that lacks one of its classifications stops start-up, where the shell alone
+// would go on to the login with no schema.
+template <class Application>
+void initializeFramework(Application& application)
+{
+    application.initializeBuiltInFramework();
+    requireFramework(application.framework());
+}
 
 }  // namespace schema

@@ -1,7 +1,9 @@
-// Helpers of the schema definition's tests: an application whose schema is the application's own,
-// the records of the schema's data file, and the schema built once for the test program over the
-// shipped catalogue.
+// Helpers of the schema definition's tests: the records of the schema's data file, the schema built
+// once for the test program over the shipped catalogue as the shell builds it (no shell needed),
+// and a database made for it as a sign-in makes one.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,20 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "ShellTestSupport.h"
+#include "TestDatabase.h"
+#include "builder/FrameworkBuilder.h"
 #include "containers/comAtom.h"
+#include "creation/CreateDatabaseJob.h"
+#include "creation/IdentifierCounter.h"
 #include "definition/schemaDefinition.h"
+#include "formula/FieldCompiler.h"
+#include "odbc/odbcDatabase.h"
+#include "reference/catSchema.h"
 #include "schema/Framework.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfClassification.h"
+#include "system/comProgress.h"
 #include "values/comCalendar.h"
 
 namespace schemadefinitiontest {
-
-// The shell's test application with the schema's own definition and start-up check.
-class SchemaApplication : public shelltest::TestApplication {
-public:
-    void initializeFramework() override { schema::initializeFramework(*this); }
-    void defineFramework(framework::FrameworkBuilder& builder) override { schema::define(builder); }
-};
 
 // The words of a natural name, blank-separated; empty for none.
 inline std::string words(com::Atomi::Chain const* chain)
@@ -67,36 +71,76 @@ inline std::vector<std::vector<std::string>> dataRecords(const std::string& kind
     return records;
 }
 
-#if defined(VANTO_CATALOGUE)
-// What the application started over the shipped catalogue needs for as long as it lives. It keeps
-// what it builds retained, so the test that starts it may drain its own pools.
-struct Started {
-    Started() : line("--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\"") { application.initialize(); }
-
-    shelltest::PrivateFolders folders;
-    shelltest::CommandLine line;
-    SchemaApplication application;
-};
-
-inline std::unique_ptr<Started> started;
-
-// Releases the started application before the program's own statics go.
-class ReleaseStarted : public ::testing::Environment {
-public:
-    void TearDown() override { started.reset(); }
-};
-
-inline ::testing::Environment* const releaseStarted = ::testing::AddGlobalTestEnvironment(new ReleaseStarted);
-
-// The application, started once for the test program over the shipped catalogue, whose schema
-// the tests read.
-inline SchemaApplication& builtApplication()
+// Makes the structure of a new database as a sign-in does (the creation job, the choice items,
+// the default identifiers: FrameworkApplication::prepareDatabase), under three steps of the
+// progress. With a key, the structure is a copy of what the job made once in the run for that key
+// (testsupport::prepareFromTemplate).
+inline void prepareDatabase(framework::Framework* schema, odbc::Database* database, com::Progress* progress,
+                            testsupport::Server server = testsupport::Server::MariaDB, const std::string& name = {},
+                            const std::string& key = {})
 {
-    if (!started)
-        started = std::make_unique<Started>();
-    return started->application;
+    com::AutoreleaseScope scope;
+    com::Progress* structure = progress->nextStep();
+    auto job = [&] { framework::CreateDatabaseJob(schema, nullptr).run(database->alterCommand(), structure, {}); };
+    if (key.empty())
+        job();
+    else
+        testsupport::prepareFromTemplate(server, name, key, job);
+    progress->nextStep();
+    std::vector<framework::ModelOfChoice*> choices;
+    framework::Framework::Choices::Iterate walk(schema);
+    while (framework::ModelOfChoice* choice = walk.next())
+        choices.push_back(choice);
+    framework::ModelOfChoice::loadItems(database->batchCommand(), choices);
+    progress->nextStep();
+    framework::IdentifierCounter::createDefaults(schema, database->queryCommand());
 }
-inline framework::Framework* builtSchema() { return builtApplication().framework(); }
+
+#if defined(VANTO_CATALOGUE)
+// The schema over the shipped catalogue, built as the shell builds it at start-up: the catalogue
+// open for the classifications, the function library and the field compiler installed, the schema
+// declared through the builder. It keeps what it builds retained, so the test that builds it may
+// drain its own pools.
+struct BuiltSchema {
+    BuiltSchema()
+    {
+        com::AutoreleaseScope scope;
+        catalogue = cat::Schema::create(VANTO_CATALOGUE);
+        framework::ModelOfClassification::setCatalogue(catalogue);
+        framework::installBuiltIns();
+        framework::FrameworkBuilder builder;
+        made = builder.framework();
+        schema::define(builder);
+        made->completeNames();
+    }
+    ~BuiltSchema()
+    {
+        made.clear();
+        if (framework::ModelOfClassification::catalogue() == catalogue)
+            framework::ModelOfClassification::setCatalogue(nullptr);
+    }
+
+    com::Retained<cat::Schema> catalogue;
+    com::Retained<framework::Framework> made;
+};
+
+inline std::unique_ptr<BuiltSchema> built;
+
+// Releases the schema before the program's own statics go.
+class ReleaseBuilt : public ::testing::Environment {
+public:
+    void TearDown() override { built.reset(); }
+};
+
+inline ::testing::Environment* const releaseBuilt = ::testing::AddGlobalTestEnvironment(new ReleaseBuilt);
+
+// The schema, built once for the test program.
+inline framework::Framework* builtSchema()
+{
+    if (!built)
+        built = std::make_unique<BuiltSchema>();
+    return built->made;
+}
 #endif
 
 }  // namespace schemadefinitiontest

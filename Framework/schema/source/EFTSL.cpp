@@ -1,15 +1,15 @@
-#include "shell/EFTSL.h"
+#include "schema/EFTSL.h"
 
 #include "core/comException.h"
 #include "core/comReserve.h"
 
 namespace framework {
 
-namespace {
+namespace eftsl_text {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+}  // namespace eftsl_text
 
 bool EFTSLFromText(const char* text, EFTSL& value, bool& isNull)
 {
@@ -25,12 +25,12 @@ bool EFTSLFromText(const char* text, EFTSL& value, bool& isNull)
     // Summed in 64 bits: a whole part of 5 or more, and 4.3 as well, does not fit 32 bits and
     // must fail rather than wrap into a small load that looks valid.
     EFTSL64 sum = 0;
-    if (isDigit(*text))
+    if (eftsl_text::isDigit(*text))
         sum = EFTSL64(*text++ - '0');
     if (*text == '.') {
         ++text;
         int places = 0;
-        for (; isDigit(*text); ++text) {
+        for (; eftsl_text::isDigit(*text); ++text) {
             if (places < 9) {
                 sum = sum * 10 + EFTSL64(*text - '0');
                 ++places;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/comException.h"
-#include "shell/EFTSL.h"
+#include "schema/EFTSL.h"
 
 namespace {
 
