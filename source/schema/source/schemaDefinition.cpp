@@ -28,10 +28,10 @@ using namespace framework;
 struct InternNames {
     InternNames()
     {
-        for (int index = 0; index < rows::nameCount; ++index)
-            com::Atom::intern(rows::names[index]);
-        for (int index = 0; index < rows::nameIgnoringCaseCount; ++index)
-            com::Atomi::intern(rows::namesIgnoringCase[index]);
+        for (const char* const* name = rows::names; *name; ++name)
+            com::Atom::intern(*name);
+        for (const char* const* name = rows::namesIgnoringCase; *name; ++name)
+            com::Atomi::intern(*name);
     }
 };
 const InternNames interned;
@@ -54,8 +54,8 @@ ModelOfChoice* builtInChoice(FrameworkBuilder& builder, const char* name)
 // would crash far from the cause.
 void bindBuiltInItems(ModelOfChoice* choice, const rows::ChoiceRow& row)
 {
-    for (int index = row.firstItem; index < row.firstItem + row.itemCount; ++index) {
-        const rows::ItemRow& item = rows::items[index];
+    for (const rows::ItemRow* each = row.items; each->name; ++each) {
+        const rows::ItemRow& item = *each;
         ModelOfChoiceItem* found = nullptr;
         if (!choice->findItemByIdentity(found, item.identity)) {
             e::Assertion failure("choice->findItemByIdentity(item, identity)", __FILE__, __LINE__);
@@ -69,8 +69,8 @@ void bindBuiltInItems(ModelOfChoice* choice, const rows::ChoiceRow& row)
 
 void declareItems(FrameworkBuilder& builder, ModelOfChoice* choice, const rows::ChoiceRow& row)
 {
-    for (int index = row.firstItem; index < row.firstItem + row.itemCount; ++index) {
-        const rows::ItemRow& item = rows::items[index];
+    for (const rows::ItemRow* each = row.items; each->name; ++each) {
+        const rows::ItemRow& item = *each;
         ModelOfChoiceItem* made = builder.addChoiceItem(choice, com::Atom::intern(item.name));
         if (item.caption)
             builder.setItemTitle(made, item.caption);
@@ -84,8 +84,8 @@ void declareItems(FrameworkBuilder& builder, ModelOfChoice* choice, const rows::
 
 void declareChoices(FrameworkBuilder& builder)
 {
-    for (int index = 0; index < rows::choiceCount; ++index) {
-        const rows::ChoiceRow& row = rows::choices[index];
+    for (const rows::ChoiceRow* each = rows::choices; each->name; ++each) {
+        const rows::ChoiceRow& row = *each;
         if (row.builtIn) {
             ModelOfChoice* choice = builtInChoice(builder, row.name);
             *row.handle = choice;
@@ -104,8 +104,8 @@ void declareChoices(FrameworkBuilder& builder)
 
 void declareClassifications(FrameworkBuilder& builder)
 {
-    for (int index = 0; index < rows::classificationCount; ++index) {
-        const rows::ClassificationRow& row = rows::classifications[index];
+    for (const rows::ClassificationRow* each = rows::classifications; each->name; ++each) {
+        const rows::ClassificationRow& row = *each;
         try {
             *row.handle = builder.addClassification(com::Atom::intern(row.name), row.codeLength);
         } catch (e::ClassificationNotInCatalogue&) {
@@ -215,9 +215,7 @@ ModelOfTableField* fieldNamed(ModelOfTable* table, const char* name)
 // sequences bound to theirs once the keys exist.
 void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::TableRow& tableRow)
 {
-    const rows::ColumnRow* first = rows::columns + tableRow.firstColumn;
-    const rows::ColumnRow* end = first + tableRow.columnCount;
-    for (const rows::ColumnRow* row = first; row != end; ++row) {
+    for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row) {
         ModelOfTableField* column = makeColumn(builder, table, *row);
         if (row->title)
             builder.setTitle(column, row->title);
@@ -233,18 +231,18 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
             builder.setMemory(column);
     }
     // A column may be bound to one declared after it.
-    for (const rows::ColumnRow* row = first; row != end; ++row)
+    for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row)
         if (row->nullIf)
             builder.setNullIf(fieldNamed(table, row->name),
                               static_cast<ModelOfTableStorage*>(fieldNamed(table, row->nullIf)));
-    for (int index = tableRow.firstKey; index < tableRow.firstKey + tableRow.keyCount; ++index) {
-        const rows::KeyRow& key = rows::keys[index];
+    for (const rows::KeyRow* each = tableRow.keys; each->name; ++each) {
+        const rows::KeyRow& key = *each;
         ModelOfTableUnique* unique = builder.addUnique(table, com::Atom::intern(key.name), key.allowNulls);
         builder.setUniqueTitle(unique, "");
-        for (int column = key.firstColumn; column < key.firstColumn + key.columnCount; ++column)
-            builder.addUniqueField(unique, fieldNamed(table, rows::keyColumns[column]));
+        for (const char* const* column = key.columns; *column; ++column)
+            builder.addUniqueField(unique, fieldNamed(table, *column));
         *key.handle = unique;
-        for (const rows::ColumnRow* row = first; row != end; ++row)
+        for (const rows::ColumnRow* row = tableRow.columns; row->name; ++row)
             if (row->unique && std::strcmp(row->unique, key.name) == 0)
                 builder.setSequenceUnique(*static_cast<ModelOfTableSequence**>(row->handle), unique);
     }
@@ -252,8 +250,8 @@ void declareColumns(FrameworkBuilder& builder, ModelOfTable* table, const rows::
 
 void declareTables(FrameworkBuilder& builder)
 {
-    for (int index = 0; index < rows::tableCount; ++index) {
-        const rows::TableRow& row = rows::tables[index];
+    for (const rows::TableRow* each = rows::tables; each->name; ++each) {
+        const rows::TableRow& row = *each;
         ModelOfTable* table = builder.addTable(com::Atom::intern(row.name), row.flags & rows::TableModified,
                                                row.flags & rows::TableArchived, row.flags & rows::TableMemory,
                                                row.flags & rows::TableSingleton);
@@ -268,17 +266,17 @@ void declareTables(FrameworkBuilder& builder)
             *row.archived = table->archivedField();
     }
     // Every table exists before the first column, so that references find theirs.
-    for (int index = 0; index < rows::tableCount; ++index)
-        declareColumns(builder, *rows::tables[index].handle, rows::tables[index]);
+    for (const rows::TableRow* each = rows::tables; each->name; ++each)
+        declareColumns(builder, *each->handle, *each);
 }
 
 // The variable at the end of a path of the rows, joined from an empty working path: a backward
 // first step starts at the table its reference refers to.
-ModelOfTableVariable* joinPath(FrameworkBuilder& builder, int first, int count)
+ModelOfTableVariable* joinPath(FrameworkBuilder& builder, const rows::StepRow* steps)
 {
     ModelOfTableVariable* variable = nullptr;
-    for (int index = first; index < first + count; ++index) {
-        const rows::StepRow& step = rows::steps[index];
+    for (const rows::StepRow* each = steps; each && each->table; ++each) {
+        const rows::StepRow& step = *each;
         ModelOfTableField* field = fieldNamed(*step.table, step.column);
         if (step.backward) {
             ModelOfTableRefer* refer = nullptr;
@@ -303,31 +301,31 @@ Field* columnAs(const rows::LinkRow& link)
 // classification restrictions, numbering bases and shares, reference restrictions.
 void declareLinks(FrameworkBuilder& builder)
 {
-    for (int index = 0; index < rows::aliasedTableCount; ++index) {
-        const rows::AliasedTableRow& row = rows::aliasedTables[index];
+    for (const rows::AliasedTableRow* each = rows::aliasedTables; each->name; ++each) {
+        const rows::AliasedTableRow& row = *each;
         builder.addAliasedTable(*row.table, com::Atom::intern(row.name), row.naturalName);
     }
-    for (int index = 0; index < rows::linkCount; ++index) {
-        const rows::LinkRow& link = rows::links[index];
+    for (const rows::LinkRow* each = rows::links; each->table; ++each) {
+        const rows::LinkRow& link = *each;
         switch (link.kind) {
         case rows::LinkAlias:
             builder.setAliasVariable(columnAs<ModelOfTableAlias>(link),
-                                     joinPath(builder, link.firstStep, link.stepCount));
+                                     joinPath(builder, link.steps));
             break;
         case rows::LinkState:
             builder.setStateRestriction(columnAs<ModelOfTableClassification>(link),
-                                        joinPath(builder, link.firstStep, link.stepCount));
+                                        joinPath(builder, link.steps));
             break;
         case rows::LinkNational:
             builder.setNationalRestriction(columnAs<ModelOfTableClassification>(link),
-                                           joinPath(builder, link.firstStep, link.stepCount));
+                                           joinPath(builder, link.steps));
             break;
         case rows::LinkBase:
             builder.setNumberingBase(columnAs<ModelOfTableIdentifier>(link),
-                                     joinPath(builder, link.firstStep, link.stepCount));
+                                     joinPath(builder, link.steps));
             break;
         case rows::LinkShare: {
-            const rows::StepRow& other = rows::steps[link.firstStep];
+            const rows::StepRow& other = link.steps[0];
             auto* shared = dynamic_cast<ModelOfTableIdentifier*>(fieldNamed(*other.table, other.column));
             COM_ASSERT(shared!=0);
             builder.setNumberingShare(columnAs<ModelOfTableIdentifier>(link), shared);
@@ -335,12 +333,12 @@ void declareLinks(FrameworkBuilder& builder)
         }
         case rows::LinkRestrict: {
             auto* refer = columnAs<ModelOfTableRefer>(link);
-            builder.setRestrictField(refer, joinPath(builder, link.firstStep, link.stepCount));
-            if (link.valueStepCount == 0)
+            builder.setRestrictField(refer, joinPath(builder, link.steps));
+            if (!link.valueSteps)
                 builder.setRestrictValue(refer, ModelOfTableRefer::RestrictSelf, nullptr);
             else
                 builder.setRestrictValue(refer, ModelOfTableRefer::RestrictField,
-                                         joinPath(builder, link.firstValueStep, link.valueStepCount));
+                                         joinPath(builder, link.valueSteps));
             break;
         }
         }

@@ -2233,10 +2233,13 @@ const char* const stamp = "2019-06-25T18:57:22";
 const int version = 212;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
-const ItemRow items[] = {
+const ItemRow items_AttendedType[] = {
     {"attended", nullptr, nullptr, nullptr, 0, &item::AttendedType_attended},
     {"didNotStart", "Did not start", nullptr, nullptr, 0, &item::AttendedType_didNotStart},
     {"zeroHours", "Zero Hours", nullptr, nullptr, 0, &item::AttendedType_zeroHours},
+    {},
+};
+const ItemRow items_AvetmissErrorType[] = {
     {"course", nullptr, nullptr, nullptr, 0, &item::AvetmissErrorType_course},
     {"deliveryLocation", "Delivery Location", nullptr, nullptr, 0, &item::AvetmissErrorType_deliveryLocation},
     {"enrolment", nullptr, nullptr, nullptr, 0, &item::AvetmissErrorType_enrolment},
@@ -2244,17 +2247,64 @@ const ItemRow items[] = {
     {"moduleEnrolment", "Module Enrolment", nullptr, nullptr, 0, &item::AvetmissErrorType_moduleEnrolment},
     {"student", nullptr, nullptr, nullptr, 0, &item::AvetmissErrorType_student},
     {"trainingOrganisation", nullptr, nullptr, nullptr, 0, &item::AvetmissErrorType_trainingOrganisation},
+    {},
+};
+const ItemRow items_AvetmissRelease[] = {
+    {"release61", nullptr, nullptr, nullptr, 1, &item::AvetmissRelease_release61},
+    {"release70", nullptr, nullptr, nullptr, 2, &item::AvetmissRelease_release70},
+    {"release80", nullptr, nullptr, nullptr, 3, &item::AvetmissRelease_release80},
+    {},
+};
+const ItemRow items_AvetmissSetupAsOf[] = {
     {"quarter2", "30th of June", nullptr, nullptr, 0, &item::AvetmissSetupAsOf_quarter2},
     {"quarter3", "30th of September", nullptr, nullptr, 0, &item::AvetmissSetupAsOf_quarter3},
     {"quarter1", "31st of March", nullptr, nullptr, 0, &item::AvetmissSetupAsOf_quarter1},
     {"endOfYear", "End of Year (Draft)", nullptr, nullptr, 0, &item::AvetmissSetupAsOf_endOfYear},
     {"today", nullptr, nullptr, nullptr, 0, &item::AvetmissSetupAsOf_today},
+    {},
+};
+const ItemRow items_AvetmissSetupInclude[] = {
     {"everything", nullptr, nullptr, nullptr, 0, &item::AvetmissSetupInclude_everything},
     {"nonClaims", "Everything except claims", nullptr, nullptr, 0, &item::AvetmissSetupInclude_nonClaims},
     {"nothing", nullptr, nullptr, nullptr, 0, &item::AvetmissSetupInclude_nothing},
+    {},
+};
+const ItemRow items_AvetmissState[] = {
+    {"newSouthWales", nullptr, nullptr, nullptr, 1, &item::AvetmissState_newSouthWales},
+    {"victoria", nullptr, nullptr, nullptr, 2, &item::AvetmissState_victoria},
+    {"queensland", nullptr, nullptr, nullptr, 3, &item::AvetmissState_queensland},
+    {"southAustralia", nullptr, nullptr, nullptr, 4, &item::AvetmissState_southAustralia},
+    {"westernAustralia", nullptr, nullptr, nullptr, 5, &item::AvetmissState_westernAustralia},
+    {"tasmania", nullptr, nullptr, nullptr, 6, &item::AvetmissState_tasmania},
+    {"northernTerritory", nullptr, nullptr, nullptr, 7, &item::AvetmissState_northernTerritory},
+    {"australianCapitalTerritory", nullptr, nullptr, nullptr, 8, &item::AvetmissState_australianCapitalTerritory},
+    {"ncver", nullptr, nullptr, nullptr, 9, &item::AvetmissState_ncver},
+    {},
+};
+const ItemRow items_AvetmissSystem[] = {
+    {"newSouthWales", nullptr, nullptr, nullptr, 1, &item::AvetmissSystem_newSouthWales},
+    {"victoria", nullptr, nullptr, nullptr, 2, &item::AvetmissSystem_victoria},
+    {"queensland", nullptr, nullptr, nullptr, 3, &item::AvetmissSystem_queensland},
+    {"southAustralia", nullptr, nullptr, nullptr, 4, &item::AvetmissSystem_southAustralia},
+    {"westernAustralia", nullptr, nullptr, nullptr, 5, &item::AvetmissSystem_westernAustralia},
+    {"tasmania", nullptr, nullptr, nullptr, 6, &item::AvetmissSystem_tasmania},
+    {"northernTerritory", nullptr, nullptr, nullptr, 7, &item::AvetmissSystem_northernTerritory},
+    {"australianCapitalTerritory", nullptr, nullptr, nullptr, 8, &item::AvetmissSystem_australianCapitalTerritory},
+    {"NCVER", nullptr, nullptr, nullptr, 9, &item::AvetmissSystem_NCVER},
+    {"APL", nullptr, nullptr, nullptr, 10, &item::AvetmissSystem_APL},
+    {"CSQ", nullptr, nullptr, nullptr, 11, &item::AvetmissSystem_CSQ},
+    {"RAPT", nullptr, nullptr, nullptr, 12, &item::AvetmissSystem_RAPT},
+    {"BERT", nullptr, nullptr, nullptr, 13, &item::AvetmissSystem_BERT},
+    {"eReporting", nullptr, nullptr, nullptr, 14, &item::AvetmissSystem_eReporting},
+    {},
+};
+const ItemRow items_CompetencyCompletionState[] = {
     {"deliveryLocationAddress", "Delivery Location's address", nullptr, nullptr, 0, &item::CompetencyCompletionState_deliveryLocationAddress},
     {"enrolmentReportTo", "Report AVETMISS to", nullptr, nullptr, 0, &item::CompetencyCompletionState_enrolmentReportTo},
     {"studentResidentialAddress", "Student's residential address", nullptr, nullptr, 0, &item::CompetencyCompletionState_studentResidentialAddress},
+    {},
+};
+const ItemRow items_CompletionType[] = {
     {"completedAdditionalStream", "Completed additional stream", nullptr, nullptr, 0, &item::CompletionType_completedAdditionalStream},
     {"completedNested", "Completed as part of a nested enrolment", nullptr, nullptr, 0, &item::CompletionType_completedNested},
     {"withdrawnLowerLevel", "Completion of lower level of program", nullptr, nullptr, 0, &item::CompletionType_withdrawnLowerLevel},
@@ -2264,26 +2314,44 @@ const ItemRow items[] = {
     {"withdrawnDeferred", "Withdrawn Deferred", nullptr, nullptr, 0, &item::CompletionType_withdrawnDeferred},
     {"withdrawnOfficial", "Withdrawn Official", nullptr, nullptr, 0, &item::CompletionType_withdrawnOfficial},
     {"withdrawnSuperseded", "Withdrawn Superseded", nullptr, nullptr, 0, &item::CompletionType_withdrawnSuperseded},
+    {},
+};
+const ItemRow items_CourseCountAs[] = {
     {"self", "This course", nullptr, nullptr, 0, &item::CourseCountAs_self},
     {"basedOn", "The course this is based on", nullptr, nullptr, 0, &item::CourseCountAs_basedOn},
     {"nothing", "Not counted", nullptr, nullptr, 0, &item::CourseCountAs_nothing},
+    {},
+};
+const ItemRow items_CourseReportAs[] = {
     {"self", "This course", nullptr, nullptr, 0, &item::CourseReportAs_self},
     {"basedOn", "The course this is based on", nullptr, nullptr, 0, &item::CourseReportAs_basedOn},
     {"basedOnNoCompletion", "The course this is based on (without Completions)", nullptr, nullptr, 0, &item::CourseReportAs_basedOnNoCompletion},
     {"blank", "Blank code", nullptr, nullptr, 0, &item::CourseReportAs_blank},
+    {},
+};
+const ItemRow items_CourseTemplateBehaviour[] = {
     {"trainingPlan", "Add Training Plan event", nullptr, nullptr, 0, &item::CourseTemplateBehaviour_trainingPlan},
     {"commencement", "Add Commencement event", nullptr, nullptr, 0, &item::CourseTemplateBehaviour_commencement},
     {"completion", "Add Assessment and Completion events", nullptr, nullptr, 0, &item::CourseTemplateBehaviour_completion},
     {"noDates", "Add Training Plan event (No dates)", nullptr, nullptr, 0, &item::CourseTemplateBehaviour_noDates},
+    {},
+};
+const ItemRow items_DatesType[] = {
     {"custom", nullptr, nullptr, nullptr, 0, &item::DatesType_custom},
     {"lastMonth", "Last Month", nullptr, nullptr, 0, &item::DatesType_lastMonth},
     {"thisMonth", "This Month", nullptr, nullptr, 0, &item::DatesType_thisMonth},
     {"lastYear", "Last Year", nullptr, nullptr, 0, &item::DatesType_lastYear},
     {"thisYear", "This Year", nullptr, nullptr, 0, &item::DatesType_thisYear},
+    {},
+};
+const ItemRow items_DueType[] = {
     {"days", nullptr, nullptr, nullptr, 0, &item::DueType_days},
     {"weeks", nullptr, nullptr, nullptr, 0, &item::DueType_weeks},
     {"months", nullptr, nullptr, nullptr, 0, &item::DueType_months},
     {"years", nullptr, nullptr, nullptr, 0, &item::DueType_years},
+    {},
+};
+const ItemRow items_EnrolmentIs[] = {
     {"active", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_active},
     {"all", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_all},
     {"cancelled", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_cancelled},
@@ -2300,6 +2368,9 @@ const ItemRow items[] = {
     {"enrolled", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_enrolled},
     {"suspended", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_suspended},
     {"training", nullptr, nullptr, nullptr, 0, &item::EnrolmentIs_training},
+    {},
+};
+const ItemRow items_EnrolmentStatus[] = {
     {"cancelled", nullptr, nullptr, nullptr, 0, &item::EnrolmentStatus_cancelled},
     {"completedSuccessfully", nullptr, "Successful", nullptr, 0, &item::EnrolmentStatus_completedSuccessfully},
     {"completedUnsuccessfully", nullptr, "Unsuccessful", nullptr, 0, &item::EnrolmentStatus_completedUnsuccessfully},
@@ -2308,6 +2379,9 @@ const ItemRow items[] = {
     {"entering", nullptr, nullptr, nullptr, 0, &item::EnrolmentStatus_entering},
     {"suspended", nullptr, nullptr, nullptr, 0, &item::EnrolmentStatus_suspended},
     {"training", nullptr, nullptr, nullptr, 0, &item::EnrolmentStatus_training},
+    {},
+};
+const ItemRow items_Entry[] = {
     {"avetmiss", "AVETMISS", nullptr, nullptr, 0, &item::Entry_avetmiss},
     {"academicTranscriptRule", nullptr, nullptr, nullptr, 0, &item::Entry_academicTranscriptRule},
     {"agent", nullptr, nullptr, nullptr, 0, &item::Entry_agent},
@@ -2347,10 +2421,16 @@ const ItemRow items[] = {
     {"vsrSubmission", "VSR Submission", nullptr, nullptr, 0, &item::Entry_vsrSubmission},
     {"statementOfParticipationRule", "{StatementOfParticipation} Rule", nullptr, nullptr, 0, &item::Entry_statementOfParticipationRule},
     {"vetFeeHelp", "{Title.vetFeeHelp}", nullptr, nullptr, 0, &item::Entry_vetFeeHelp},
+    {},
+};
+const ItemRow items_EventTemplateModules[] = {
     {"all", nullptr, nullptr, nullptr, 0, &item::EventTemplateModules_all},
     {"default", nullptr, nullptr, nullptr, 0, &item::EventTemplateModules_default},
     {"none", nullptr, nullptr, nullptr, 0, &item::EventTemplateModules_none},
     {"selected", nullptr, nullptr, nullptr, 0, &item::EventTemplateModules_selected},
+    {},
+};
+const ItemRow items_EventType[] = {
     {"academicTranscript", nullptr, nullptr, nullptr, 0, &item::EventType_academicTranscript},
     {"archiveBox", "Archive Box", nullptr, nullptr, 0, &item::EventType_archiveBox},
     {"attendance", nullptr, nullptr, nullptr, 0, &item::EventType_attendance},
@@ -2392,27 +2472,51 @@ const ItemRow items[] = {
     {"trainingPlan", "Training Plan", nullptr, nullptr, 0, &item::EventType_trainingPlan},
     {"trainingPlanRevised", "Training Plan Revised", nullptr, nullptr, 0, &item::EventType_trainingPlanRevised},
     {"vetFeeHelpMark", "{UnitOfStudy} Assessment", nullptr, nullptr, 0, &item::EventType_vetFeeHelpMark},
+    {},
+};
+const ItemRow items_Feature[] = {
     {"backupLocalDB", nullptr, nullptr, nullptr, 0, &item::Feature_backupLocalDB},
+    {},
+};
+const ItemRow items_FeeMethod[] = {
     {"manual", nullptr, nullptr, nullptr, 0, &item::FeeMethod_manual},
     {"ratePerHour", nullptr, nullptr, nullptr, 0, &item::FeeMethod_ratePerHour},
     {"ratePerModule", nullptr, nullptr, nullptr, 0, &item::FeeMethod_ratePerModule},
     {"totalPerHour", "Total Per Hour", nullptr, nullptr, 0, &item::FeeMethod_totalPerHour},
     {"totalPerModule", nullptr, nullptr, nullptr, 0, &item::FeeMethod_totalPerModule},
+    {},
+};
+const ItemRow items_FeeModuleType[] = {
     {"creditTransfer", "Credit Transfer", "CT", nullptr, 0, &item::FeeModuleType_creditTransfer},
     {"normal", nullptr, nullptr, nullptr, 0, &item::FeeModuleType_normal},
     {"rpl", "RPL", nullptr, nullptr, 0, &item::FeeModuleType_rpl},
+    {},
+};
+const ItemRow items_FundingTypeRuleType[] = {
     {"assessment", nullptr, nullptr, nullptr, 0, &item::FundingTypeRuleType_assessment},
     {"rplAssessment", "RPL Assessment", nullptr, nullptr, 0, &item::FundingTypeRuleType_rplAssessment},
+    {},
+};
+const ItemRow items_Gender[] = {
     {"female", nullptr, nullptr, "F", 0, &item::Gender_female},
     {"male", nullptr, nullptr, "M", 0, &item::Gender_male},
     {"notSpecified", nullptr, nullptr, "@", 0, &item::Gender_notSpecified},
     {"other", nullptr, nullptr, "X", 0, &item::Gender_other},
+    {},
+};
+const ItemRow items_MarkType[] = {
     {"finalAssessment", nullptr, nullptr, nullptr, 0, &item::MarkType_finalAssessment},
     {"interimAssessment", nullptr, nullptr, nullptr, 0, &item::MarkType_interimAssessment},
     {"rplAssessmentUnderway", "RPL Assessment Underway", nullptr, nullptr, 0, &item::MarkType_rplAssessmentUnderway},
+    {},
+};
+const ItemRow items_ModuleCountAs[] = {
     {"self", "This module", nullptr, nullptr, 0, &item::ModuleCountAs_self},
     {"basedOn", "The module this is based on", nullptr, nullptr, 0, &item::ModuleCountAs_basedOn},
     {"nothing", "Not counted", nullptr, nullptr, 0, &item::ModuleCountAs_nothing},
+    {},
+};
+const ItemRow items_ModuleEnrolmentIs[] = {
     {"active", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentIs_active},
     {"assessed", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentIs_assessed},
     {"didNotStart", "Did Not Start", nullptr, nullptr, 0, &item::ModuleEnrolmentIs_didNotStart},
@@ -2426,137 +2530,124 @@ const ItemRow items[] = {
     {"trained", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentIs_trained},
     {"training", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentIs_training},
     {"withdrawn", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentIs_withdrawn},
+    {},
+};
+const ItemRow items_ModuleEnrolmentStatus[] = {
     {"assessed", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_assessed},
     {"didNotStart", "Did Not Start", nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_didNotStart},
     {"internalTransfer", "Internal Transfer", nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_internalTransfer},
     {"proposed", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_proposed},
     {"training", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_training},
     {"withdrawn", nullptr, nullptr, nullptr, 0, &item::ModuleEnrolmentStatus_withdrawn},
+    {},
+};
+const ItemRow items_ModuleEventType[] = {
     {"assessed", nullptr, nullptr, nullptr, 0, &item::ModuleEventType_assessed},
     {"referenced", nullptr, nullptr, nullptr, 0, &item::ModuleEventType_referenced},
     {"scheduled", nullptr, nullptr, nullptr, 0, &item::ModuleEventType_scheduled},
     {"trained", nullptr, nullptr, nullptr, 0, &item::ModuleEventType_trained},
     {"withdrawn", nullptr, nullptr, nullptr, 0, &item::ModuleEventType_withdrawn},
+    {},
+};
+const ItemRow items_ModuleReportAs[] = {
     {"self", "This module", nullptr, nullptr, 0, &item::ModuleReportAs_self},
     {"basedOn", "The module this is based on", nullptr, nullptr, 0, &item::ModuleReportAs_basedOn},
     {"nothing", "Not reported", nullptr, nullptr, 0, &item::ModuleReportAs_nothing},
+    {},
+};
+const ItemRow items_Permission[] = {
     {"allow", nullptr, nullptr, nullptr, 0, &item::Permission_allow},
     {"deny", nullptr, nullptr, nullptr, 0, &item::Permission_deny},
     {"skip", nullptr, nullptr, nullptr, 0, &item::Permission_skip},
+    {},
+};
+const ItemRow items_PlacementIs[] = {
     {"active", nullptr, nullptr, nullptr, 0, &item::PlacementIs_active},
     {"commenced", nullptr, nullptr, nullptr, 0, &item::PlacementIs_commenced},
     {"completed", nullptr, nullptr, nullptr, 0, &item::PlacementIs_completed},
+    {},
+};
+const ItemRow items_PreEnrolmentStatus[] = {
     {"cancelled", nullptr, nullptr, nullptr, 0, &item::PreEnrolmentStatus_cancelled},
     {"finished", nullptr, nullptr, nullptr, 0, &item::PreEnrolmentStatus_finished},
     {"started", nullptr, nullptr, nullptr, 0, &item::PreEnrolmentStatus_started},
+    {},
+};
+const ItemRow items_PreEventType[] = {
     {"cancelled", nullptr, nullptr, nullptr, 0, &item::PreEventType_cancelled},
     {"comment", nullptr, nullptr, nullptr, 0, &item::PreEventType_comment},
     {"contact", nullptr, nullptr, nullptr, 0, &item::PreEventType_contact},
     {"finished", nullptr, nullptr, nullptr, 0, &item::PreEventType_finished},
     {"taskComplete", "Task Complete", nullptr, nullptr, 0, &item::PreEventType_taskComplete},
+    {},
+};
+const ItemRow items_Process[] = {
     {"cancellation", nullptr, nullptr, nullptr, 0, &item::Process_cancellation},
     {"commencement", nullptr, nullptr, nullptr, 0, &item::Process_commencement},
     {"enrolment", nullptr, nullptr, nullptr, 0, &item::Process_enrolment},
     {"successfulCompletion", nullptr, nullptr, nullptr, 0, &item::Process_successfulCompletion},
     {"unsuccessfulCompletion", nullptr, nullptr, nullptr, 0, &item::Process_unsuccessfulCompletion},
+    {},
+};
+const ItemRow items_ProposedType[] = {
     {"date", nullptr, nullptr, nullptr, 0, &item::ProposedType_date},
     {"days", nullptr, nullptr, nullptr, 0, &item::ProposedType_days},
     {"months", nullptr, nullptr, nullptr, 0, &item::ProposedType_months},
     {"weeks", nullptr, nullptr, nullptr, 0, &item::ProposedType_weeks},
+    {},
+};
+const ItemRow items_QueenslandEmploymentSurveyQuestion1[] = {
     {"answer1", "To help me find a job", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion1_answer1},
     {"answer2", "To support my current career and improve my chances for promotion", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion1_answer2},
     {"answer3", "To help me change careers", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion1_answer3},
     {"answer4", "General interest", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion1_answer4},
+    {},
+};
+const ItemRow items_QueenslandEmploymentSurveyQuestion2[] = {
     {"answer1", "Very satisfied with the overall quality of the training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion2_answer1},
     {"answer2", "Somewhat satisfied with the overall quality of the training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion2_answer2},
     {"answer3", "Somewhat dissatisfied with the overall quality of the training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion2_answer3},
     {"answer4", "Very dissatisfied with the overall quality of the training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion2_answer4},
+    {},
+};
+const ItemRow items_QueenslandEmploymentSurveyQuestion3[] = {
     {"answer1", "Yes", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion3_answer1},
     {"answer2", "No - Change in interests / personal circumstances", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion3_answer2},
     {"answer3", "No - Unable to meet requirements of qualification / course", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion3_answer3},
     {"answer4", "No - Found the training experience to be unsuitable", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion3_answer4},
     {"answer5", "No - Other", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion3_answer5},
+    {},
+};
+const ItemRow items_QueenslandEmploymentSurveyQuestion4[] = {
     {"answer1", "Not employed before training, employed after training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer1},
     {"answer2", "Not employed before training, not employed after training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer2},
     {"answer3", "Underemployed / employed before training, improved job outcome after training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer3},
     {"answer4", "Underemployed / employed before training, no improvement in job outcome after training", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer4},
     {"answer5", "Planning to or currently undertaking study with a university", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer5},
     {"answer6", "Employed in an apprenticeship / traineeship", nullptr, nullptr, 0, &item::QueenslandEmploymentSurveyQuestion4_answer6},
+    {},
+};
+const ItemRow items_RepeatType[] = {
     {"once", nullptr, nullptr, nullptr, 0, &item::RepeatType_once},
     {"rateAcross", "Rate across", nullptr, nullptr, 0, &item::RepeatType_rateAcross},
     {"totalAcross", "Total across", nullptr, nullptr, 0, &item::RepeatType_totalAcross},
     {"totalAtRate", "Total at Rate", nullptr, nullptr, 0, &item::RepeatType_totalAtRate},
+    {},
+};
+const ItemRow items_ReportType[] = {
     {"email", nullptr, nullptr, nullptr, 0, &item::ReportType_email},
     {"rtf", "RTF", nullptr, nullptr, 0, &item::ReportType_rtf},
     {"sms", "SMS", nullptr, nullptr, 0, &item::ReportType_sms},
+    {},
+};
+const ItemRow items_ScheduleType[] = {
     {"once", nullptr, nullptr, nullptr, 0, &item::ScheduleType_once},
     {"weekly", nullptr, nullptr, nullptr, 0, &item::ScheduleType_weekly},
     {"fortnightly", nullptr, nullptr, nullptr, 0, &item::ScheduleType_fortnightly},
     {"monthly", nullptr, nullptr, nullptr, 0, &item::ScheduleType_monthly},
-    {"manual", nullptr, nullptr, nullptr, 0, &item::StudentContributionFeeMethod_manual},
-    {"ratePerHour", "Rate Per Hour", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_ratePerHour},
-    {"ratePerModule", "Rate Per Module", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_ratePerModule},
-    {"totalPerHour", "Total Per Hour", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_totalPerHour},
-    {"totalPerModule", "Total Per Module", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_totalPerModule},
-    {"birthCertificate", "Birth Certificate", nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_birthCertificate},
-    {"driversLicence", "Drivers Licence", nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_driversLicence},
-    {"medicare", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_medicare},
-    {"passport", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_passport},
-    {"visa", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_visa},
-    {"blue", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_blue},
-    {"green", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_green},
-    {"yellow", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_yellow},
-    {"verified", "Must be verified", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_verified},
-    {"exist", "Must exist", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_exist},
-    {"no", "Not required", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_no},
-    {"active", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_active},
-    {"assessed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_assessed},
-    {"charged", "Commonwealth Assistance Notice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_charged},
-    {"dueToEnd", "Due To End", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToEnd},
-    {"dueToInvoice", "Due To Invoice", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToInvoice},
-    {"dueToCharge", "Due to send Commonwealth Assistance Notice", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToCharge},
-    {"enrolled", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_enrolled},
-    {"invoiced", "Invoice Notice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_invoiced},
-    {"assessed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_assessed},
-    {"charged", "CAN sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_charged},
-    {"didNotStart", "Did Not Start", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_didNotStart},
-    {"enrolled", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_enrolled},
-    {"invoiced", "Invoice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_invoiced},
-    {"creditTransfer", "Credit Transfer", nullptr, nullptr, 0, &item::UnitOfStudyMark_creditTransfer},
-    {"failed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_failed},
-    {"successful", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_successful},
-    {"withdrawn", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_withdrawn},
-    {"browse", nullptr, nullptr, nullptr, 0, &item::UserType_browse},
-    {"normal", nullptr, nullptr, nullptr, 0, &item::UserType_normal},
-    {"new", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_new},
-    {"supplied", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_supplied},
-    {"unknown", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_unknown},
-    {"release61", nullptr, nullptr, nullptr, 1, &item::AvetmissRelease_release61},
-    {"release70", nullptr, nullptr, nullptr, 2, &item::AvetmissRelease_release70},
-    {"release80", nullptr, nullptr, nullptr, 3, &item::AvetmissRelease_release80},
-    {"newSouthWales", nullptr, nullptr, nullptr, 1, &item::AvetmissState_newSouthWales},
-    {"victoria", nullptr, nullptr, nullptr, 2, &item::AvetmissState_victoria},
-    {"queensland", nullptr, nullptr, nullptr, 3, &item::AvetmissState_queensland},
-    {"southAustralia", nullptr, nullptr, nullptr, 4, &item::AvetmissState_southAustralia},
-    {"westernAustralia", nullptr, nullptr, nullptr, 5, &item::AvetmissState_westernAustralia},
-    {"tasmania", nullptr, nullptr, nullptr, 6, &item::AvetmissState_tasmania},
-    {"northernTerritory", nullptr, nullptr, nullptr, 7, &item::AvetmissState_northernTerritory},
-    {"australianCapitalTerritory", nullptr, nullptr, nullptr, 8, &item::AvetmissState_australianCapitalTerritory},
-    {"ncver", nullptr, nullptr, nullptr, 9, &item::AvetmissState_ncver},
-    {"newSouthWales", nullptr, nullptr, nullptr, 1, &item::AvetmissSystem_newSouthWales},
-    {"victoria", nullptr, nullptr, nullptr, 2, &item::AvetmissSystem_victoria},
-    {"queensland", nullptr, nullptr, nullptr, 3, &item::AvetmissSystem_queensland},
-    {"southAustralia", nullptr, nullptr, nullptr, 4, &item::AvetmissSystem_southAustralia},
-    {"westernAustralia", nullptr, nullptr, nullptr, 5, &item::AvetmissSystem_westernAustralia},
-    {"tasmania", nullptr, nullptr, nullptr, 6, &item::AvetmissSystem_tasmania},
-    {"northernTerritory", nullptr, nullptr, nullptr, 7, &item::AvetmissSystem_northernTerritory},
-    {"australianCapitalTerritory", nullptr, nullptr, nullptr, 8, &item::AvetmissSystem_australianCapitalTerritory},
-    {"NCVER", nullptr, nullptr, nullptr, 9, &item::AvetmissSystem_NCVER},
-    {"APL", nullptr, nullptr, nullptr, 10, &item::AvetmissSystem_APL},
-    {"CSQ", nullptr, nullptr, nullptr, 11, &item::AvetmissSystem_CSQ},
-    {"RAPT", nullptr, nullptr, nullptr, 12, &item::AvetmissSystem_RAPT},
-    {"BERT", nullptr, nullptr, nullptr, 13, &item::AvetmissSystem_BERT},
-    {"eReporting", nullptr, nullptr, nullptr, 14, &item::AvetmissSystem_eReporting},
+    {},
+};
+const ItemRow items_State[] = {
     {"newSouthWales", nullptr, nullptr, nullptr, 1, &item::State_newSouthWales},
     {"victoria", nullptr, nullptr, nullptr, 2, &item::State_victoria},
     {"queensland", nullptr, nullptr, nullptr, 3, &item::State_queensland},
@@ -2567,65 +2658,130 @@ const ItemRow items[] = {
     {"australianCapitalTerritory", nullptr, nullptr, nullptr, 8, &item::State_australianCapitalTerritory},
     {"other", nullptr, nullptr, nullptr, 9, &item::State_other},
     {"overseas", nullptr, nullptr, nullptr, 99, &item::State_overseas},
+    {},
 };
-const int itemCount = 333;
+const ItemRow items_StudentContributionFeeMethod[] = {
+    {"manual", nullptr, nullptr, nullptr, 0, &item::StudentContributionFeeMethod_manual},
+    {"ratePerHour", "Rate Per Hour", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_ratePerHour},
+    {"ratePerModule", "Rate Per Module", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_ratePerModule},
+    {"totalPerHour", "Total Per Hour", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_totalPerHour},
+    {"totalPerModule", "Total Per Module", nullptr, nullptr, 0, &item::StudentContributionFeeMethod_totalPerModule},
+    {},
+};
+const ItemRow items_UniqueStudentIdentifierDocument[] = {
+    {"birthCertificate", "Birth Certificate", nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_birthCertificate},
+    {"driversLicence", "Drivers Licence", nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_driversLicence},
+    {"medicare", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_medicare},
+    {"passport", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_passport},
+    {"visa", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierDocument_visa},
+    {},
+};
+const ItemRow items_UniqueStudentIdentifierMedicareColour[] = {
+    {"blue", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_blue},
+    {"green", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_green},
+    {"yellow", nullptr, nullptr, nullptr, 0, &item::UniqueStudentIdentifierMedicareColour_yellow},
+    {},
+};
+const ItemRow items_UniqueStudentIdentifierRequired[] = {
+    {"verified", "Must be verified", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_verified},
+    {"exist", "Must exist", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_exist},
+    {"no", "Not required", nullptr, nullptr, 0, &item::UniqueStudentIdentifierRequired_no},
+    {},
+};
+const ItemRow items_UnitOfStudyEnrolmentIs[] = {
+    {"active", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_active},
+    {"assessed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_assessed},
+    {"charged", "Commonwealth Assistance Notice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_charged},
+    {"dueToEnd", "Due To End", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToEnd},
+    {"dueToInvoice", "Due To Invoice", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToInvoice},
+    {"dueToCharge", "Due to send Commonwealth Assistance Notice", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_dueToCharge},
+    {"enrolled", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_enrolled},
+    {"invoiced", "Invoice Notice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentIs_invoiced},
+    {},
+};
+const ItemRow items_UnitOfStudyEnrolmentStatus[] = {
+    {"assessed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_assessed},
+    {"charged", "CAN sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_charged},
+    {"didNotStart", "Did Not Start", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_didNotStart},
+    {"enrolled", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_enrolled},
+    {"invoiced", "Invoice sent", nullptr, nullptr, 0, &item::UnitOfStudyEnrolmentStatus_invoiced},
+    {},
+};
+const ItemRow items_UnitOfStudyMark[] = {
+    {"creditTransfer", "Credit Transfer", nullptr, nullptr, 0, &item::UnitOfStudyMark_creditTransfer},
+    {"failed", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_failed},
+    {"successful", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_successful},
+    {"withdrawn", nullptr, nullptr, nullptr, 0, &item::UnitOfStudyMark_withdrawn},
+    {},
+};
+const ItemRow items_UserType[] = {
+    {"browse", nullptr, nullptr, nullptr, 0, &item::UserType_browse},
+    {"normal", nullptr, nullptr, nullptr, 0, &item::UserType_normal},
+    {},
+};
+const ItemRow items_VictorianStudentNumberIs[] = {
+    {"new", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_new},
+    {"supplied", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_supplied},
+    {"unknown", nullptr, nullptr, nullptr, 0, &item::VictorianStudentNumberIs_unknown},
+    {},
+};
 
 const ChoiceRow choices[] = {
-    {"AttendedType", false, true, 0, nullptr, false, 0, 3, &AttendedType_},
-    {"AvetmissErrorType", false, false, 0, "AVETMISS Export Error Type", false, 3, 7, &AvetmissErrorType_},
-    {"AvetmissRelease", false, false, 0, nullptr, true, 297, 3, &AvetmissRelease_},
-    {"AvetmissSetupAsOf", false, true, 0, "{AvetmissSetup} Include", false, 10, 5, &AvetmissSetupAsOf_},
-    {"AvetmissSetupInclude", false, true, 0, "{AvetmissSetup} Include", false, 15, 3, &AvetmissSetupInclude_},
-    {"AvetmissState", false, false, 0, nullptr, true, 300, 9, &AvetmissState_},
-    {"AvetmissSystem", false, false, 0, nullptr, true, 309, 14, &AvetmissSystem_},
-    {"CompetencyCompletionState", false, true, 0, nullptr, false, 18, 3, &CompetencyCompletionState_},
-    {"CompletionType", false, false, 0, nullptr, false, 21, 9, &CompletionType_},
-    {"CourseCountAs", true, false, 0, nullptr, false, 30, 3, &CourseCountAs_},
-    {"CourseReportAs", true, false, 0, nullptr, false, 33, 4, &CourseReportAs_},
-    {"CourseTemplateBehaviour", true, false, 0, nullptr, false, 37, 4, &CourseTemplateBehaviour_},
-    {"DatesType", true, true, 0, nullptr, false, 41, 5, &DatesType_},
-    {"DueType", true, false, 0, nullptr, false, 46, 4, &DueType_},
-    {"EnrolmentIs", false, true, 0, nullptr, false, 50, 16, &EnrolmentIs_},
-    {"EnrolmentStatus", false, false, 0, nullptr, false, 66, 8, &EnrolmentStatus_},
-    {"Entry", false, false, 0, nullptr, false, 74, 39, &Entry_},
-    {"EventTemplateModules", false, false, 0, nullptr, false, 113, 4, &EventTemplateModules_},
-    {"EventType", false, false, 0, nullptr, false, 117, 41, &EventType_},
-    {"Feature", false, false, 0, nullptr, false, 158, 1, &Feature_},
-    {"FeeMethod", false, false, 0, nullptr, false, 159, 5, &FeeMethod_},
-    {"FeeModuleType", false, false, 0, nullptr, false, 164, 3, &FeeModuleType_},
-    {"FundingTypeRuleType", false, false, 0, nullptr, false, 167, 2, &FundingTypeRuleType_},
-    {"Gender", false, false, 1, nullptr, false, 169, 4, &Gender_},
-    {"MarkType", false, false, 0, nullptr, false, 173, 3, &MarkType_},
-    {"ModuleCountAs", true, false, 0, nullptr, false, 176, 3, &ModuleCountAs_},
-    {"ModuleEnrolmentIs", false, true, 0, nullptr, false, 179, 13, &ModuleEnrolmentIs_},
-    {"ModuleEnrolmentStatus", false, false, 0, nullptr, false, 192, 6, &ModuleEnrolmentStatus_},
-    {"ModuleEventType", false, false, 0, nullptr, false, 198, 5, &ModuleEventType_},
-    {"ModuleReportAs", true, false, 0, nullptr, false, 203, 3, &ModuleReportAs_},
-    {"Permission", false, false, 0, nullptr, false, 206, 3, &Permission_},
-    {"PlacementIs", false, true, 0, nullptr, false, 209, 3, &PlacementIs_},
-    {"PreEnrolmentStatus", false, false, 0, nullptr, false, 212, 3, &PreEnrolmentStatus_},
-    {"PreEventType", false, false, 0, nullptr, false, 215, 5, &PreEventType_},
-    {"Process", false, false, 0, nullptr, false, 220, 5, &Process_},
-    {"ProposedType", false, false, 0, nullptr, false, 225, 4, &ProposedType_},
-    {"QueenslandEmploymentSurveyQuestion1", true, false, 0, "Which best describes your motivation for undertaking your training", false, 229, 4, &QueenslandEmploymentSurveyQuestion1_},
-    {"QueenslandEmploymentSurveyQuestion2", true, false, 0, "Which best describes your assessment of the quality of your training", false, 233, 4, &QueenslandEmploymentSurveyQuestion2_},
-    {"QueenslandEmploymentSurveyQuestion3", true, false, 0, "Did you complete your training", false, 237, 5, &QueenslandEmploymentSurveyQuestion3_},
-    {"QueenslandEmploymentSurveyQuestion4", true, false, 0, "Which best describes the impact of your training on your current employment or further study status", false, 242, 6, &QueenslandEmploymentSurveyQuestion4_},
-    {"RepeatType", true, false, 0, nullptr, false, 248, 4, &RepeatType_},
-    {"ReportType", false, false, 0, nullptr, false, 252, 3, &ReportType_},
-    {"ScheduleType", true, false, 0, nullptr, false, 255, 4, &ScheduleType_},
-    {"State", false, false, 0, nullptr, true, 323, 10, &State_},
-    {"StudentContributionFeeMethod", false, true, 0, nullptr, false, 259, 5, &StudentContributionFeeMethod_},
-    {"UniqueStudentIdentifierDocument", false, true, 0, nullptr, false, 264, 5, &UniqueStudentIdentifierDocument_},
-    {"UniqueStudentIdentifierMedicareColour", false, true, 0, nullptr, false, 269, 3, &UniqueStudentIdentifierMedicareColour_},
-    {"UniqueStudentIdentifierRequired", false, true, 0, nullptr, false, 272, 3, &UniqueStudentIdentifierRequired_},
-    {"UnitOfStudyEnrolmentIs", false, true, 0, nullptr, false, 275, 8, &UnitOfStudyEnrolmentIs_},
-    {"UnitOfStudyEnrolmentStatus", false, false, 0, nullptr, false, 283, 5, &UnitOfStudyEnrolmentStatus_},
-    {"UnitOfStudyMark", false, false, 0, nullptr, false, 288, 4, &UnitOfStudyMark_},
-    {"UserType", false, false, 0, nullptr, false, 292, 2, &UserType_},
-    {"VictorianStudentNumberIs", false, false, 0, nullptr, false, 294, 3, &VictorianStudentNumberIs_},
+    {"AttendedType", false, true, 0, nullptr, false, items_AttendedType, &AttendedType_},
+    {"AvetmissErrorType", false, false, 0, "AVETMISS Export Error Type", false, items_AvetmissErrorType, &AvetmissErrorType_},
+    {"AvetmissRelease", false, false, 0, nullptr, true, items_AvetmissRelease, &AvetmissRelease_},
+    {"AvetmissSetupAsOf", false, true, 0, "{AvetmissSetup} Include", false, items_AvetmissSetupAsOf, &AvetmissSetupAsOf_},
+    {"AvetmissSetupInclude", false, true, 0, "{AvetmissSetup} Include", false, items_AvetmissSetupInclude, &AvetmissSetupInclude_},
+    {"AvetmissState", false, false, 0, nullptr, true, items_AvetmissState, &AvetmissState_},
+    {"AvetmissSystem", false, false, 0, nullptr, true, items_AvetmissSystem, &AvetmissSystem_},
+    {"CompetencyCompletionState", false, true, 0, nullptr, false, items_CompetencyCompletionState, &CompetencyCompletionState_},
+    {"CompletionType", false, false, 0, nullptr, false, items_CompletionType, &CompletionType_},
+    {"CourseCountAs", true, false, 0, nullptr, false, items_CourseCountAs, &CourseCountAs_},
+    {"CourseReportAs", true, false, 0, nullptr, false, items_CourseReportAs, &CourseReportAs_},
+    {"CourseTemplateBehaviour", true, false, 0, nullptr, false, items_CourseTemplateBehaviour, &CourseTemplateBehaviour_},
+    {"DatesType", true, true, 0, nullptr, false, items_DatesType, &DatesType_},
+    {"DueType", true, false, 0, nullptr, false, items_DueType, &DueType_},
+    {"EnrolmentIs", false, true, 0, nullptr, false, items_EnrolmentIs, &EnrolmentIs_},
+    {"EnrolmentStatus", false, false, 0, nullptr, false, items_EnrolmentStatus, &EnrolmentStatus_},
+    {"Entry", false, false, 0, nullptr, false, items_Entry, &Entry_},
+    {"EventTemplateModules", false, false, 0, nullptr, false, items_EventTemplateModules, &EventTemplateModules_},
+    {"EventType", false, false, 0, nullptr, false, items_EventType, &EventType_},
+    {"Feature", false, false, 0, nullptr, false, items_Feature, &Feature_},
+    {"FeeMethod", false, false, 0, nullptr, false, items_FeeMethod, &FeeMethod_},
+    {"FeeModuleType", false, false, 0, nullptr, false, items_FeeModuleType, &FeeModuleType_},
+    {"FundingTypeRuleType", false, false, 0, nullptr, false, items_FundingTypeRuleType, &FundingTypeRuleType_},
+    {"Gender", false, false, 1, nullptr, false, items_Gender, &Gender_},
+    {"MarkType", false, false, 0, nullptr, false, items_MarkType, &MarkType_},
+    {"ModuleCountAs", true, false, 0, nullptr, false, items_ModuleCountAs, &ModuleCountAs_},
+    {"ModuleEnrolmentIs", false, true, 0, nullptr, false, items_ModuleEnrolmentIs, &ModuleEnrolmentIs_},
+    {"ModuleEnrolmentStatus", false, false, 0, nullptr, false, items_ModuleEnrolmentStatus, &ModuleEnrolmentStatus_},
+    {"ModuleEventType", false, false, 0, nullptr, false, items_ModuleEventType, &ModuleEventType_},
+    {"ModuleReportAs", true, false, 0, nullptr, false, items_ModuleReportAs, &ModuleReportAs_},
+    {"Permission", false, false, 0, nullptr, false, items_Permission, &Permission_},
+    {"PlacementIs", false, true, 0, nullptr, false, items_PlacementIs, &PlacementIs_},
+    {"PreEnrolmentStatus", false, false, 0, nullptr, false, items_PreEnrolmentStatus, &PreEnrolmentStatus_},
+    {"PreEventType", false, false, 0, nullptr, false, items_PreEventType, &PreEventType_},
+    {"Process", false, false, 0, nullptr, false, items_Process, &Process_},
+    {"ProposedType", false, false, 0, nullptr, false, items_ProposedType, &ProposedType_},
+    {"QueenslandEmploymentSurveyQuestion1", true, false, 0, "Which best describes your motivation for undertaking your training", false, items_QueenslandEmploymentSurveyQuestion1, &QueenslandEmploymentSurveyQuestion1_},
+    {"QueenslandEmploymentSurveyQuestion2", true, false, 0, "Which best describes your assessment of the quality of your training", false, items_QueenslandEmploymentSurveyQuestion2, &QueenslandEmploymentSurveyQuestion2_},
+    {"QueenslandEmploymentSurveyQuestion3", true, false, 0, "Did you complete your training", false, items_QueenslandEmploymentSurveyQuestion3, &QueenslandEmploymentSurveyQuestion3_},
+    {"QueenslandEmploymentSurveyQuestion4", true, false, 0, "Which best describes the impact of your training on your current employment or further study status", false, items_QueenslandEmploymentSurveyQuestion4, &QueenslandEmploymentSurveyQuestion4_},
+    {"RepeatType", true, false, 0, nullptr, false, items_RepeatType, &RepeatType_},
+    {"ReportType", false, false, 0, nullptr, false, items_ReportType, &ReportType_},
+    {"ScheduleType", true, false, 0, nullptr, false, items_ScheduleType, &ScheduleType_},
+    {"State", false, false, 0, nullptr, true, items_State, &State_},
+    {"StudentContributionFeeMethod", false, true, 0, nullptr, false, items_StudentContributionFeeMethod, &StudentContributionFeeMethod_},
+    {"UniqueStudentIdentifierDocument", false, true, 0, nullptr, false, items_UniqueStudentIdentifierDocument, &UniqueStudentIdentifierDocument_},
+    {"UniqueStudentIdentifierMedicareColour", false, true, 0, nullptr, false, items_UniqueStudentIdentifierMedicareColour, &UniqueStudentIdentifierMedicareColour_},
+    {"UniqueStudentIdentifierRequired", false, true, 0, nullptr, false, items_UniqueStudentIdentifierRequired, &UniqueStudentIdentifierRequired_},
+    {"UnitOfStudyEnrolmentIs", false, true, 0, nullptr, false, items_UnitOfStudyEnrolmentIs, &UnitOfStudyEnrolmentIs_},
+    {"UnitOfStudyEnrolmentStatus", false, false, 0, nullptr, false, items_UnitOfStudyEnrolmentStatus, &UnitOfStudyEnrolmentStatus_},
+    {"UnitOfStudyMark", false, false, 0, nullptr, false, items_UnitOfStudyMark, &UnitOfStudyMark_},
+    {"UserType", false, false, 0, nullptr, false, items_UserType, &UserType_},
+    {"VictorianStudentNumberIs", false, false, 0, nullptr, false, items_VictorianStudentNumberIs, &VictorianStudentNumberIs_},
+    {},
 };
-const int choiceCount = 53;
 
 const ClassificationRow classifications[] = {
     {"Anzsco", 6, &Anzsco_},
@@ -2676,12 +2832,22 @@ const ClassificationRow classifications[] = {
     {"VicOccupation", 1, &VicOccupation_},
     {"WaOutcome", 3, &WaOutcome_},
     {"YesNoNotSpecified", 1, &YesNoNotSpecified_},
+    {},
 };
-const int classificationCount = 48;
 
-const ColumnRow columns[] = {
+const ColumnRow columns_AcademicTranscript[] = {
     {"event", KindRefer, FlagImmutable, &column::AcademicTranscript_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"number", KindIdentifier, 0, &column::AcademicTranscript_number, nullptr, nullptr, 20, "0000", 4, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Transcript #", "Transcript #", "Number"},
+    {},
+};
+const char* const keyColumns_AcademicTranscript_event[] = {"event", nullptr};
+const char* const keyColumns_AcademicTranscript_number[] = {"number", nullptr};
+const KeyRow keys_AcademicTranscript[] = {
+    {"event", false, keyColumns_AcademicTranscript_event, &unique::AcademicTranscript_event},
+    {"number", false, keyColumns_AcademicTranscript_number, &unique::AcademicTranscript_number},
+    {},
+};
+const ColumnRow columns_AcademicTranscriptRule[] = {
     {"brand", KindRefer, FlagNull, &column::AcademicTranscriptRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::AcademicTranscriptRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::AcademicTranscriptRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -2690,7 +2856,21 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::AcademicTranscriptRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::AcademicTranscriptRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::AcademicTranscriptRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_AcademicTranscriptRule[] = {
+    {},
+};
+const ColumnRow columns_AdministrationPayment[] = {
     {"event", KindRefer, FlagImmutable, &column::AdministrationPayment_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
+    {},
+};
+const char* const keyColumns_AdministrationPayment_event[] = {"event", nullptr};
+const KeyRow keys_AdministrationPayment[] = {
+    {"event", false, keyColumns_AdministrationPayment_event, &unique::AdministrationPayment_event},
+    {},
+};
+const ColumnRow columns_Agent[] = {
     {"address", KindAddress, 0, &column::Agent_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, 0, &column::Agent_address1},
     {"address2", KindPart, 0, &column::Agent_address2},
@@ -2719,8 +2899,24 @@ const ColumnRow columns[] = {
     {"overseasCountry", KindPart, 0, &column::Agent_overseasCountry},
     {"phone", KindPhone, FlagNull, &column::Agent_phone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Agent_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Agent_name[] = {"name", nullptr};
+const KeyRow keys_Agent[] = {
+    {"name", false, keyColumns_Agent_name, &unique::Agent_name},
+    {},
+};
+const ColumnRow columns_AgentGroup[] = {
     {"name", KindString, 0, &column::AgentGroup_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Agent Group", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::AgentGroup_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_AgentGroup_name[] = {"name", nullptr};
+const KeyRow keys_AgentGroup[] = {
+    {"name", false, keyColumns_AgentGroup_name, &unique::AgentGroup_name},
+    {},
+};
+const ColumnRow columns_ApprenticeshipCentre[] = {
     {"address", KindAddress, 0, &column::ApprenticeshipCentre_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, FlagNull, &column::ApprenticeshipCentre_address1},
     {"address2", KindPart, 0, &column::ApprenticeshipCentre_address2},
@@ -2741,14 +2937,44 @@ const ColumnRow columns[] = {
     {"name", KindString, 0, &column::ApprenticeshipCentre_name, nullptr, &framework::frameworkType::string, 100, "Jobs Plus Apprenticeships Services", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"phone", KindPhone, FlagNull, &column::ApprenticeshipCentre_phone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::ApprenticeshipCentre_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ApprenticeshipCentre_name[] = {"name", nullptr};
+const KeyRow keys_ApprenticeshipCentre[] = {
+    {"name", false, keyColumns_ApprenticeshipCentre_name, &unique::ApprenticeshipCentre_name},
+    {},
+};
+const ColumnRow columns_ArchiveBox[] = {
     {"name", KindString, 0, &column::ArchiveBox_name, nullptr, &framework::frameworkType::string, 100, "Dangerous Goods in Storage", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"number", KindIdentifier, 0, &column::ArchiveBox_number, nullptr, nullptr, 12, "Box 025", 8, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::ArchiveBox_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ArchiveBox_number[] = {"number", nullptr};
+const KeyRow keys_ArchiveBox[] = {
+    {"number", false, keyColumns_ArchiveBox_number, &unique::ArchiveBox_number},
+    {},
+};
+const ColumnRow columns_AssessmentMethod[] = {
     {"key", KindString, 0, &column::AssessmentMethod_key, nullptr, &framework::frameworkType::string, 20, "A,B,C", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::AssessmentMethod_name, nullptr, &framework::frameworkType::string, 100, "Electives", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::AssessmentMethod_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_AssessmentMethod_name[] = {"name", nullptr};
+const KeyRow keys_AssessmentMethod[] = {
+    {"name", false, keyColumns_AssessmentMethod_name, &unique::AssessmentMethod_name},
+    {},
+};
+const ColumnRow columns_Locadex[] = {
     {"data", KindBinary, 0, &column::Locadex_data, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"updated", KindTime, 0, &column::Locadex_updated, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Locadex[] = {
+    {},
+};
+const ColumnRow columns_Avetmiss[] = {
     {"exported", KindTime, 0, &column::Avetmiss_exported, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"isDraft", KindBoolean, 0, &column::Avetmiss_isDraft, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"release", KindChoice, 0, &column::Avetmiss_release, &AvetmissRelease_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2757,8 +2983,22 @@ const ColumnRow columns[] = {
     {"year", KindNumber, 0, &column::Avetmiss_year, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"zip", KindBinary, FlagNull, &column::Avetmiss_zip, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"zipSize", KindNumber, 0, &column::Avetmiss_zipSize, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Avetmiss[] = {
+    {},
+};
+const ColumnRow columns_AvetmissEnrolment[] = {
     {"avetmiss", KindRefer, 0, &column::AvetmissEnrolment_avetmiss, &table::Avetmiss, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Avetmiss}", "{Avetmiss}", "Avetmiss Export"},
     {"enrolment", KindRefer, 0, &column::AvetmissEnrolment_enrolment, &table::Enrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment}", "{Enrolment}", "Enrolment"},
+    {},
+};
+const char* const keyColumns_AvetmissEnrolment_enrolment[] = {"avetmiss", "enrolment", nullptr};
+const KeyRow keys_AvetmissEnrolment[] = {
+    {"enrolment", false, keyColumns_AvetmissEnrolment_enrolment, &unique::AvetmissEnrolment_enrolment},
+    {},
+};
+const ColumnRow columns_AvetmissError[] = {
     {"avetmiss", KindRefer, 0, &column::AvetmissError_avetmiss, &table::Avetmiss, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Avetmiss}", "{Avetmiss}", "Avetmiss Export"},
     {"course", KindRefer, FlagNull, &column::AvetmissError_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"deliveryLocation", KindRefer, FlagNull, &column::AvetmissError_deliveryLocation, &table::DeliveryLocation, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{DeliveryLocation}", "{DeliveryLocation}", "Delivery Location"},
@@ -2768,8 +3008,22 @@ const ColumnRow columns[] = {
     {"moduleEnrolment", KindRefer, FlagNull, &column::AvetmissError_moduleEnrolment, &table::ModuleEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ModuleEnrolment}", "{ModuleEnrolment}", "Module Enrolment"},
     {"student", KindRefer, FlagNull, &column::AvetmissError_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"type", KindChoice, 0, &column::AvetmissError_type, &AvetmissErrorType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_AvetmissError[] = {
+    {},
+};
+const ColumnRow columns_AvetmissFunding[] = {
     {"avetmiss", KindRefer, 0, &column::AvetmissFunding_avetmiss, &table::Avetmiss, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Avetmiss}", "{Avetmiss}", "Avetmiss Export"},
     {"type", KindRefer, 0, &column::AvetmissFunding_type, &table::FundingType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_AvetmissFunding_enrolment[] = {"avetmiss", "type", nullptr};
+const KeyRow keys_AvetmissFunding[] = {
+    {"enrolment", false, keyColumns_AvetmissFunding_enrolment, &unique::AvetmissFunding_enrolment},
+    {},
+};
+const ColumnRow columns_AvetmissSetup[] = {
     {"asOf", KindChoice, 0, &column::AvetmissSetup_asOf, &AvetmissSetupAsOf_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"eReportingRelease7", KindBoolean, 0, &column::AvetmissSetup_eReportingRelease7, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "2017 completions in AVETMISS release 7.0", "Continuing enrolments in AVETMISS release 8.0", "", nullptr, nullptr, nullptr, nullptr, "Release", "Release", nullptr},
     {"enrolmentDateOrPayment", KindBoolean, 0, &column::AvetmissSetup_enrolmentDateOrPayment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Vanto's Enrolment Date", "Receive Payment events", "", nullptr, nullptr, nullptr, nullptr, "Source", "Source", nullptr},
@@ -2794,8 +3048,22 @@ const ColumnRow columns[] = {
     {"unmarkedDays", KindNumber, 0, &column::AvetmissSetup_unmarkedDays, nullptr, nullptr, 2, "90", 0, true, 0, 90, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Unmarked", "Unmarked", nullptr},
     {"usiDays", KindNumber, 0, &column::AvetmissSetup_usiDays, nullptr, nullptr, 2, "90", 0, true, 0, 90, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UniqueStudentIdentifier}", "{UniqueStudentIdentifier}", "USI"},
     {"year", KindNumber, 0, &column::AvetmissSetup_year, nullptr, nullptr, 4, "2020", 0, true, 2000, 2020, false, true, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_AvetmissSetup[] = {
+    {},
+};
+const ColumnRow columns_Brand[] = {
     {"name", KindString, 0, &column::Brand_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Training Pty Ltd", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Brand_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Brand_name[] = {"name", nullptr};
+const KeyRow keys_Brand[] = {
+    {"name", false, keyColumns_Brand_name, &unique::Brand_name},
+    {},
+};
+const ColumnRow columns_BulkEvent[] = {
     {"comment", KindMemo, FlagNull, &column::BulkEvent_comment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"createdBy", KindRefer, FlagNull, &column::BulkEvent_createdBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::BulkEvent_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2809,15 +3077,55 @@ const ColumnRow columns[] = {
     {"subject", KindString, 0, &column::BulkEvent_subject, nullptr, &framework::frameworkType::string, 100, "Shirley", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"trainer", KindRefer, FlagNull, &column::BulkEvent_trainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Trainer}", "{Trainer}", "Trainer"},
     {"type", KindChoice, FlagImmutable, &column::BulkEvent_type, &EventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_BulkEvent[] = {
+    {},
+};
+const ColumnRow columns_BulkEventBulk[] = {
     {"mark", KindRefer, FlagNull, &column::BulkEventBulk_mark, &table::Mark, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "No Assessment", nullptr, nullptr, nullptr, nullptr, "{Mark}", "{Mark}", "Mark"},
+    {},
+};
+const KeyRow keys_BulkEventBulk[] = {
+    {},
+};
+const ColumnRow columns_CHESSN[] = {
     {"chessn", KindString, 0, &column::CHESSN_chessn, nullptr, &framework::frameworkType::CHESSN, 10, "0000000000", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "CHESSN", "CHESSN", nullptr},
     {"student", KindRefer, FlagImmutable, &column::CHESSN_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"summary", KindAlias, 0, &column::CHESSN_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CHESSN_chessn[] = {"chessn", nullptr};
+const char* const keyColumns_CHESSN_student[] = {"student", nullptr};
+const KeyRow keys_CHESSN[] = {
+    {"chessn", false, keyColumns_CHESSN_chessn, &unique::CHESSN_chessn},
+    {"student", false, keyColumns_CHESSN_student, &unique::CHESSN_student},
+    {},
+};
+const ColumnRow columns_CancellationReason[] = {
     {"formal", KindBoolean, 0, &column::CancellationReason_formal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Cancelled formally", "Discontinued - no formal cancellation", "", nullptr, nullptr, nullptr, nullptr, "Formal?", "Formal?", nullptr},
     {"name", KindString, 0, &column::CancellationReason_name, nullptr, &framework::frameworkType::string, 100, "VicRoads", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::CancellationReason_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CancellationReason_name[] = {"name", nullptr};
+const KeyRow keys_CancellationReason[] = {
+    {"name", false, keyColumns_CancellationReason_name, &unique::CancellationReason_name},
+    {},
+};
+const ColumnRow columns_Certificate[] = {
     {"event", KindRefer, FlagImmutable, &column::Certificate_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"number", KindIdentifier, 0, &column::Certificate_number, nullptr, nullptr, 20, "0000", 4, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Certificate #", "Certificate #", "Number"},
+    {},
+};
+const char* const keyColumns_Certificate_event[] = {"event", nullptr};
+const char* const keyColumns_Certificate_number[] = {"number", nullptr};
+const KeyRow keys_Certificate[] = {
+    {"event", false, keyColumns_Certificate_event, &unique::Certificate_event},
+    {"number", false, keyColumns_Certificate_number, &unique::Certificate_number},
+    {},
+};
+const ColumnRow columns_CertificateRule[] = {
     {"brand", KindRefer, FlagNull, &column::CertificateRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::CertificateRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::CertificateRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -2826,6 +3134,12 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::CertificateRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::CertificateRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::CertificateRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_CertificateRule[] = {
+    {},
+};
+const ColumnRow columns_Contact[] = {
     {"createdBy", KindRefer, FlagNull, &column::Contact_createdBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"email", KindEmail, FlagNull, &column::Contact_email, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"employer", KindRefer, 0, &column::Contact_employer, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Employer}", "{Employer}", "Employer"},
@@ -2836,6 +3150,14 @@ const ColumnRow columns[] = {
     {"phone", KindPhone, FlagNull, &column::Contact_phone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"position", KindString, FlagNull, &column::Contact_position, nullptr, &framework::frameworkType::string, 100, "Supervisor", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Contact_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Contact_contact[] = {"employer", "person", nullptr};
+const KeyRow keys_Contact[] = {
+    {"contact", false, keyColumns_Contact_contact, &unique::Contact_contact},
+    {},
+};
+const ColumnRow columns_Course[] = {
     {"anzsco", KindClassification, 0, &column::Course_anzsco, &Anzsco_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"basedOn", KindRefer, FlagNull, &column::Course_basedOn, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"countAs", KindChoice, 0, &column::Course_countAs, &CourseCountAs_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2853,15 +3175,49 @@ const ColumnRow columns[] = {
     {"suggestedWords", KindMemo, FlagNull, &column::Course_suggestedWords, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::Course_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"vetFeeHelp", KindBoolean, 0, &column::Course_vetFeeHelp, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp}?", "{Title.vetFeeHelp}?", "VET Student Loan?"},
+    {},
+};
+const char* const keyColumns_Course_identifier[] = {"identifier", nullptr};
+const KeyRow keys_Course[] = {
+    {"identifier", false, keyColumns_Course_identifier, &unique::Course_identifier},
+    {},
+};
+const ColumnRow columns_CourseFolder[] = {
     {"course", KindRefer, 0, &column::CourseFolder_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"name", KindString, 0, &column::CourseFolder_name, nullptr, &framework::frameworkType::string, 100, "Electives", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"sequence", KindSequence, 0, &column::CourseFolder_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::CourseFolder_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CourseFolder_name[] = {"course", "name", nullptr};
+const char* const keyColumns_CourseFolder_sequence[] = {"course", "sequence", nullptr};
+const KeyRow keys_CourseFolder[] = {
+    {"name", false, keyColumns_CourseFolder_name, &unique::CourseFolder_name},
+    {"sequence", false, keyColumns_CourseFolder_sequence, &unique::CourseFolder_sequence},
+    {},
+};
+const ColumnRow columns_CourseFolderHasModule[] = {
     {"course", KindRefer, FlagImmutable, &column::CourseFolderHasModule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"courseFolder", KindRefer, 0, &column::CourseFolderHasModule_courseFolder, &table::CourseFolder, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{CourseFolder}", "{CourseFolder}", "Course Folder"},
     {"module", KindRefer, 0, &column::CourseFolderHasModule_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
+    {},
+};
+const char* const keyColumns_CourseFolderHasModule_module[] = {"courseFolder", "module", nullptr};
+const KeyRow keys_CourseFolderHasModule[] = {
+    {"module", false, keyColumns_CourseFolderHasModule_module, &unique::CourseFolderHasModule_module},
+    {},
+};
+const ColumnRow columns_CourseHasUnitOfStudy[] = {
     {"course", KindRefer, FlagImmutable, &column::CourseHasUnitOfStudy_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"unitOfStudy", KindRefer, 0, &column::CourseHasUnitOfStudy_unitOfStudy, &table::UnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study"},
+    {},
+};
+const char* const keyColumns_CourseHasUnitOfStudy_unitOfStudy[] = {"unitOfStudy", nullptr};
+const KeyRow keys_CourseHasUnitOfStudy[] = {
+    {"unitOfStudy", false, keyColumns_CourseHasUnitOfStudy_unitOfStudy, &unique::CourseHasUnitOfStudy_unitOfStudy},
+    {},
+};
+const ColumnRow columns_CoursePricing[] = {
     {"course", KindRefer, FlagImmutable, &column::CoursePricing_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"creditTransferFeeMethod", KindChoice, FlagMemory, &column::CoursePricing_creditTransferFeeMethod, &FeeMethod_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"creditTransferFeeRate", KindMoney, FlagNull, &column::CoursePricing_creditTransferFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2877,17 +3233,49 @@ const ColumnRow columns[] = {
     {"tuitionFeeMethod", KindChoice, 0, &column::CoursePricing_tuitionFeeMethod, &FeeMethod_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeRate", KindMoney, FlagNull, &column::CoursePricing_tuitionFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeTotal", KindMoney, FlagNull, &column::CoursePricing_tuitionFeeTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CoursePricing_name[] = {"course", "name", nullptr};
+const KeyRow keys_CoursePricing[] = {
+    {"name", false, keyColumns_CoursePricing_name, &unique::CoursePricing_name},
+    {},
+};
+const ColumnRow columns_CoursePricingOtherFee[] = {
     {"amount", KindMoney, 0, &column::CoursePricingOtherFee_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"pricing", KindRefer, FlagImmutable, &column::CoursePricingOtherFee_pricing, &table::CoursePricing, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindRefer, FlagImmutable, &column::CoursePricingOtherFee_type, &table::OtherFee, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CoursePricingOtherFee_type[] = {"pricing", "type", nullptr};
+const KeyRow keys_CoursePricingOtherFee[] = {
+    {"type", false, keyColumns_CoursePricingOtherFee_type, &unique::CoursePricingOtherFee_type},
+    {},
+};
+const ColumnRow columns_CourseStudyMode[] = {
     {"course", KindRefer, 0, &column::CourseStudyMode_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"duration", KindString, FlagNull, &column::CourseStudyMode_duration, nullptr, &framework::frameworkType::string, 20, "40 weeks", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"load", KindString, FlagNull, &column::CourseStudyMode_load, nullptr, &framework::frameworkType::string, 30, "23.75 hours per week", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindAlias, 0, &column::CourseStudyMode_name, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"studyMode", KindRefer, 0, &column::CourseStudyMode_studyMode, &table::StudyMode, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StudyMode}", "{StudyMode}", "Study Mode"},
     {"summary", KindAlias, 0, &column::CourseStudyMode_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CourseStudyMode_studyMode[] = {"course", "studyMode", nullptr};
+const KeyRow keys_CourseStudyMode[] = {
+    {"studyMode", false, keyColumns_CourseStudyMode_studyMode, &unique::CourseStudyMode_studyMode},
+    {},
+};
+const ColumnRow columns_CourseSupersede[] = {
     {"course", KindRefer, FlagImmutable, &column::CourseSupersede_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"supersedes", KindRefer, 0, &column::CourseSupersede_supersedes, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CourseSupersede_supersedes[] = {"course", "supersedes", nullptr};
+const KeyRow keys_CourseSupersede[] = {
+    {"supersedes", false, keyColumns_CourseSupersede_supersedes, &unique::CourseSupersede_supersedes},
+    {},
+};
+const ColumnRow columns_CourseTemplate[] = {
     {"assignTrainer", KindRefer, FlagNull, &column::CourseTemplate_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"attendance", KindClassification, FlagNull, &column::CourseTemplate_attendance, &Attendance_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"behaviour", KindChoice, 0, &column::CourseTemplate_behaviour, &CourseTemplateBehaviour_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2905,6 +3293,14 @@ const ColumnRow columns[] = {
     {"reportTo", KindRefer, FlagNull, &column::CourseTemplate_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
     {"summary", KindAlias, 0, &column::CourseTemplate_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"uniqueSupervisedHours", KindNumber, FlagNull, &column::CourseTemplate_uniqueSupervisedHours, nullptr, nullptr, 5, "99999", 0, true, 0, 99999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_CourseTemplate_name[] = {"course", "name", nullptr};
+const KeyRow keys_CourseTemplate[] = {
+    {"name", false, keyColumns_CourseTemplate_name, &unique::CourseTemplate_name},
+    {},
+};
+const ColumnRow columns_CourseTemplateBulk[] = {
     {"assignTrainer", KindRefer, FlagNull, &column::CourseTemplateBulk_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"assignTrainerChange", KindBoolean, 0, &column::CourseTemplateBulk_assignTrainerChange, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Change to", "Leave as is", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"proposedEndChange", KindBoolean, 0, &column::CourseTemplateBulk_proposedEndChange, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Change to", "Leave as is", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -2915,6 +3311,12 @@ const ColumnRow columns[] = {
     {"proposedStartCount", KindNumber, FlagNull, &column::CourseTemplateBulk_proposedStartCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"proposedStartDate", KindDate, FlagNull, &column::CourseTemplateBulk_proposedStartDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"proposedStartType", KindChoice, FlagNull, &column::CourseTemplateBulk_proposedStartType, &ProposedType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_CourseTemplateBulk[] = {
+    {},
+};
+const ColumnRow columns_CourseTemplateHasModule[] = {
     {"assignTrainer", KindRefer, FlagNull, &column::CourseTemplateHasModule_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"courseFolder", KindRefer, 0, &column::CourseTemplateHasModule_courseFolder, &table::CourseFolder, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{CourseFolder}", "{CourseFolder}", "Course Folder"},
     {"courseTemplate", KindRefer, FlagImmutable, &column::CourseTemplateHasModule_courseTemplate, &table::CourseTemplate, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{CourseTemplate}", "{CourseTemplate}", "Course Template"},
@@ -2927,29 +3329,77 @@ const ColumnRow columns[] = {
     {"proposedStartType", KindChoice, FlagNull, &column::CourseTemplateHasModule_proposedStartType, &ProposedType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"scheduledHours", KindNumber, FlagNull, &column::CourseTemplateHasModule_scheduledHours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "SCH", nullptr},
     {"unitOfStudy", KindRefer, FlagNull, &column::CourseTemplateHasModule_unitOfStudy, &table::UnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study"},
+    {},
+};
+const char* const keyColumns_CourseTemplateHasModule_module[] = {"courseTemplate", "module", nullptr};
+const KeyRow keys_CourseTemplateHasModule[] = {
+    {"module", false, keyColumns_CourseTemplateHasModule_module, &unique::CourseTemplateHasModule_module},
+    {},
+};
+const ColumnRow columns_CourseTemplateHasUnitOfStudy[] = {
     {"censusDate", KindDate, FlagNull, &column::CourseTemplateHasUnitOfStudy_censusDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Census", nullptr},
     {"courseTemplate", KindRefer, FlagImmutable, &column::CourseTemplateHasUnitOfStudy_courseTemplate, &table::CourseTemplate, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{CourseTemplate}", "{CourseTemplate}", "Course Template"},
     {"proposedEndDate", KindDate, FlagNull, &column::CourseTemplateHasUnitOfStudy_proposedEndDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "End Date", nullptr},
     {"proposedStartDate", KindDate, FlagNull, &column::CourseTemplateHasUnitOfStudy_proposedStartDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Start Date", nullptr},
     {"unitOfStudy", KindRefer, 0, &column::CourseTemplateHasUnitOfStudy_unitOfStudy, &table::UnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study"},
+    {},
+};
+const char* const keyColumns_CourseTemplateHasUnitOfStudy_unitOfStudy[] = {"courseTemplate", "unitOfStudy", nullptr};
+const KeyRow keys_CourseTemplateHasUnitOfStudy[] = {
+    {"unitOfStudy", false, keyColumns_CourseTemplateHasUnitOfStudy_unitOfStudy, &unique::CourseTemplateHasUnitOfStudy_unitOfStudy},
+    {},
+};
+const ColumnRow columns_DefaultEntryPermission[] = {
     {"add", KindChoice, 0, &column::DefaultEntryPermission_add, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"drop", KindChoice, 0, &column::DefaultEntryPermission_drop, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delete", "Delete", nullptr},
     {"edit", KindChoice, 0, &column::DefaultEntryPermission_edit, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::DefaultEntryPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::DefaultEntryPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"view", KindChoice, 0, &column::DefaultEntryPermission_view, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_DefaultEntryPermission_sequence[] = {"sequence", nullptr};
+const KeyRow keys_DefaultEntryPermission[] = {
+    {"sequence", false, keyColumns_DefaultEntryPermission_sequence, &unique::DefaultEntryPermission_sequence},
+    {},
+};
+const ColumnRow columns_DefaultEventPermission[] = {
     {"add", KindChoice, 0, &column::DefaultEventPermission_add, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"drop", KindChoice, 0, &column::DefaultEventPermission_drop, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delete", "Delete", nullptr},
     {"edit", KindChoice, 0, &column::DefaultEventPermission_edit, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::DefaultEventPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::DefaultEventPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"view", KindChoice, 0, &column::DefaultEventPermission_view, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_DefaultEventPermission_sequence[] = {"sequence", nullptr};
+const KeyRow keys_DefaultEventPermission[] = {
+    {"sequence", false, keyColumns_DefaultEventPermission_sequence, &unique::DefaultEventPermission_sequence},
+    {},
+};
+const ColumnRow columns_DefaultFeaturePermission[] = {
     {"execute", KindChoice, 0, &column::DefaultFeaturePermission_execute, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::DefaultFeaturePermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::DefaultFeaturePermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_DefaultFeaturePermission_sequence[] = {"sequence", nullptr};
+const KeyRow keys_DefaultFeaturePermission[] = {
+    {"sequence", false, keyColumns_DefaultFeaturePermission_sequence, &unique::DefaultFeaturePermission_sequence},
+    {},
+};
+const ColumnRow columns_DefaultReportPermission[] = {
     {"execute", KindChoice, 0, &column::DefaultReportPermission_execute, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::DefaultReportPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::DefaultReportPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_DefaultReportPermission_sequence[] = {"sequence", nullptr};
+const KeyRow keys_DefaultReportPermission[] = {
+    {"sequence", false, keyColumns_DefaultReportPermission_sequence, &unique::DefaultReportPermission_sequence},
+    {},
+};
+const ColumnRow columns_DeliveryLocation[] = {
     {"address", KindAddress, 0, &column::DeliveryLocation_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, 0, &column::DeliveryLocation_address1},
     {"address2", KindPart, 0, &column::DeliveryLocation_address2},
@@ -2960,8 +3410,26 @@ const ColumnRow columns[] = {
     {"identifier", KindIdentifier, 0, &column::DeliveryLocation_identifier, nullptr, nullptr, 10, "123456", 3, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::DeliveryLocation_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Training Pty Ltd", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::DeliveryLocation_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_DeliveryLocation_identifier[] = {"identifier", nullptr};
+const KeyRow keys_DeliveryLocation[] = {
+    {"identifier", false, keyColumns_DeliveryLocation_identifier, &unique::DeliveryLocation_identifier},
+    {},
+};
+const ColumnRow columns_DeliveryLocationIsEmployer[] = {
     {"deliveryLocation", KindRefer, 0, &column::DeliveryLocationIsEmployer_deliveryLocation, &table::DeliveryLocation, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{DeliveryLocation}", "{DeliveryLocation}", "Delivery Location"},
     {"employer", KindRefer, 0, &column::DeliveryLocationIsEmployer_employer, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Employer}", "{Employer}", "Employer"},
+    {},
+};
+const char* const keyColumns_DeliveryLocationIsEmployer_deliveryLocation[] = {"deliveryLocation", nullptr};
+const char* const keyColumns_DeliveryLocationIsEmployer_employer[] = {"employer", nullptr};
+const KeyRow keys_DeliveryLocationIsEmployer[] = {
+    {"deliveryLocation", false, keyColumns_DeliveryLocationIsEmployer_deliveryLocation, &unique::DeliveryLocationIsEmployer_deliveryLocation},
+    {"employer", false, keyColumns_DeliveryLocationIsEmployer_employer, &unique::DeliveryLocationIsEmployer_employer},
+    {},
+};
+const ColumnRow columns_DeliveryMethod[] = {
     {"avetmiss7", KindClassification, 0, &column::DeliveryMethod_avetmiss7, &DeliveryMode7_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delivery Mode", "Delivery Mode", nullptr},
     {"external", KindBoolean, 0, &column::DeliveryMethod_external, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"help", KindClassification, 0, &column::DeliveryMethod_help, &HELPModeOfAttendance_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp} Mode of Attendance", "Mode of Attendance", "VET Student Loan Mode Of Attendance"},
@@ -2975,12 +3443,36 @@ const ColumnRow columns[] = {
     {"raptSupplementary2", KindClassification, 0, &column::DeliveryMethod_raptSupplementary2, &RAPTDeliveryMode_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "RAPT Supplementary 2", "Supplementary 2", nullptr},
     {"summary", KindAlias, 0, &column::DeliveryMethod_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"workplace", KindBoolean, 0, &column::DeliveryMethod_workplace, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Workplace-based", "Workplace-based", nullptr},
+    {},
+};
+const char* const keyColumns_DeliveryMethod_name[] = {"name", nullptr};
+const KeyRow keys_DeliveryMethod[] = {
+    {"name", false, keyColumns_DeliveryMethod_name, &unique::DeliveryMethod_name},
+    {},
+};
+const ColumnRow columns_EmailSettings[] = {
     {"domain", KindString, 0, &column::EmailSettings_domain, nullptr, &framework::frameworkType::string, 60, "mg.tessaveron.com", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"enabled", KindBoolean, 0, &column::EmailSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
     {"key", KindString, 0, &column::EmailSettings_key, nullptr, &framework::frameworkType::string, 40, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "API Key", "API Key", nullptr},
+    {},
+};
+const KeyRow keys_EmailSettings[] = {
+    {},
+};
+const ColumnRow columns_Employee[] = {
     {"number", KindString, 0, &column::Employee_number, nullptr, &framework::frameworkType::string, 10, "0000000000", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"startDate", KindDate, FlagNull, &column::Employee_startDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"student", KindRefer, FlagImmutable, &column::Employee_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
+    {},
+};
+const char* const keyColumns_Employee_number[] = {"number", nullptr};
+const char* const keyColumns_Employee_student[] = {"student", nullptr};
+const KeyRow keys_Employee[] = {
+    {"number", false, keyColumns_Employee_number, &unique::Employee_number},
+    {"student", false, keyColumns_Employee_student, &unique::Employee_student},
+    {},
+};
+const ColumnRow columns_Employer[] = {
     {"address", KindAddress, 0, &column::Employer_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, 0, &column::Employer_address1},
     {"address2", KindPart, 0, &column::Employer_address2},
@@ -3004,13 +3496,35 @@ const ColumnRow columns[] = {
     {"primaryContact", KindRefer, FlagNull, &column::Employer_primaryContact, &table::Contact, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Employer_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"useAsDeliveryLocation", KindBoolean, FlagMemory, &column::Employer_useAsDeliveryLocation, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Add Employer as a Delivery Location", "Employer is not a Delivery Location", "", nullptr, nullptr, nullptr, nullptr, "{DeliveryLocation}", "{DeliveryLocation}", "Delivery Location"},
+    {},
+};
+const char* const keyColumns_Employer_name[] = {"name", nullptr};
+const KeyRow keys_Employer[] = {
+    {"name", false, keyColumns_Employer_name, &unique::Employer_name},
+    {},
+};
+const ColumnRow columns_EmployerEvent[] = {
     {"comment", KindMemo, FlagNull, &column::EmployerEvent_comment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::EmployerEvent_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"employer", KindRefer, FlagImmutable, &column::EmployerEvent_employer, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Employer}", "{Employer}", "Employer"},
     {"event", KindRefer, FlagImmutable | FlagNull, &column::EmployerEvent_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"subject", KindString, 0, &column::EmployerEvent_subject, nullptr, &framework::frameworkType::string, 100, "Shirley", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_EmployerEvent[] = {
+    {},
+};
+const ColumnRow columns_EmployerGroup[] = {
     {"name", KindString, 0, &column::EmployerGroup_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Australia Pty Ltd", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::EmployerGroup_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EmployerGroup_name[] = {"name", nullptr};
+const KeyRow keys_EmployerGroup[] = {
+    {"name", false, keyColumns_EmployerGroup_name, &unique::EmployerGroup_name},
+    {},
+};
+const ColumnRow columns_Enrolment[] = {
     {"agent", KindRefer, FlagNull, &column::Enrolment_agent, &table::Agent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Agent}", "{Agent}", "Agent"},
     {"archiveBox", KindRefer, FlagNull, &column::Enrolment_archiveBox, &table::ArchiveBox, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ArchiveBox}", "{ArchiveBox}", "Archive Box"},
     {"attendance", KindClassification, 0, &column::Enrolment_attendance, &Attendance_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3061,9 +3575,25 @@ const ColumnRow columns[] = {
     {"uuid", KindString, 0, &column::Enrolment_uuid, nullptr, &framework::frameworkType::string, 50, "ed04f11f-2014-4a23-9faa-a7563d982a60", 36, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "UUID", "UUID", nullptr},
     {"vetFeeHelp", KindBoolean, 0, &column::Enrolment_vetFeeHelp, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp}?", "{Title.vetFeeHelp}?", nullptr},
     {"vetInSchools", KindBoolean, 0, &column::Enrolment_vetInSchools, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "VET in Schools?", "VET in Schools?", nullptr},
+    {},
+};
+const char* const keyColumns_Enrolment_course[] = {"student", "course", "enrolmentDate", nullptr};
+const KeyRow keys_Enrolment[] = {
+    {"course", false, keyColumns_Enrolment_course, &unique::Enrolment_course},
+    {},
+};
+const ColumnRow columns_EnrolmentSurvey[] = {
     {"enrolment", KindRefer, FlagImmutable, &column::EnrolmentSurvey_enrolment, &table::Enrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment}", "{Enrolment}", "Enrolment"},
     {"hearAboutUs", KindRefer, FlagNull, &column::EnrolmentSurvey_hearAboutUs, &table::HearAboutUs, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{HearAboutUs}", "{HearAboutUs}", "How Did you hear about us?"},
     {"hearAboutUsSpecify", KindString, FlagNull, &column::EnrolmentSurvey_hearAboutUsSpecify, nullptr, &framework::frameworkType::string, 100, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Please specify", "Please specify", nullptr},
+    {},
+};
+const char* const keyColumns_EnrolmentSurvey_enrolment[] = {"enrolment", nullptr};
+const KeyRow keys_EnrolmentSurvey[] = {
+    {"enrolment", false, keyColumns_EnrolmentSurvey_enrolment, &unique::EnrolmentSurvey_enrolment},
+    {},
+};
+const ColumnRow columns_EntryPermission[] = {
     {"add", KindChoice, 0, &column::EntryPermission_add, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"drop", KindChoice, 0, &column::EntryPermission_drop, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delete", "Delete", nullptr},
     {"edit", KindChoice, 0, &column::EntryPermission_edit, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3071,6 +3601,14 @@ const ColumnRow columns[] = {
     {"role", KindRefer, 0, &column::EntryPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::EntryPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"view", KindChoice, 0, &column::EntryPermission_view, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EntryPermission_sequence[] = {"entry", "sequence", nullptr};
+const KeyRow keys_EntryPermission[] = {
+    {"sequence", false, keyColumns_EntryPermission_sequence, &unique::EntryPermission_sequence},
+    {},
+};
+const ColumnRow columns_Event[] = {
     {"archiveBox", KindRefer, FlagNull, &column::Event_archiveBox, &table::ArchiveBox, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ArchiveBox}", "{ArchiveBox}", "Archive Box"},
     {"assignTrainer", KindRefer, FlagNull, &column::Event_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"attendanceNumber", KindAlias, 0, &column::Event_attendanceNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3103,6 +3641,12 @@ const ColumnRow columns[] = {
     {"trainer", KindRefer, FlagNull, &column::Event_trainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Trainer}", "{Trainer}", "Trainer"},
     {"transcriptNumber", KindAlias, 0, &column::Event_transcriptNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, FlagImmutable, &column::Event_type, &EventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Event[] = {
+    {},
+};
+const ColumnRow columns_EventPermission[] = {
     {"add", KindChoice, 0, &column::EventPermission_add, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"drop", KindChoice, 0, &column::EventPermission_drop, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Delete", "Delete", nullptr},
     {"edit", KindChoice, 0, &column::EventPermission_edit, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3110,16 +3654,56 @@ const ColumnRow columns[] = {
     {"role", KindRefer, 0, &column::EventPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::EventPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"view", KindChoice, 0, &column::EventPermission_view, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EventPermission_sequence[] = {"event", "sequence", nullptr};
+const KeyRow keys_EventPermission[] = {
+    {"sequence", false, keyColumns_EventPermission_sequence, &unique::EventPermission_sequence},
+    {},
+};
+const ColumnRow columns_EventReference[] = {
     {"event", KindRefer, FlagImmutable, &column::EventReference_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"number", KindString, 0, &column::EventReference_number, nullptr, &framework::frameworkType::string, 30, "0000", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindRefer, FlagImmutable, &column::EventReference_type, &table::EventReferenceType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EventReference_event[] = {"event", "type", nullptr};
+const char* const keyColumns_EventReference_number[] = {"type", "number", nullptr};
+const KeyRow keys_EventReference[] = {
+    {"event", false, keyColumns_EventReference_event, &unique::EventReference_event},
+    {"number", false, keyColumns_EventReference_number, &unique::EventReference_number},
+    {},
+};
+const ColumnRow columns_EventReferenceBook[] = {
     {"size", KindNumber, 0, &column::EventReferenceBook_size, nullptr, nullptr, 3, "100", 0, true, 10, 100, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"startsWith", KindString, 0, &column::EventReferenceBook_startsWith, nullptr, &framework::frameworkType::string, 30, "0000", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindRefer, 0, &column::EventReferenceBook_type, &table::EventReferenceType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_EventReferenceBook[] = {
+    {},
+};
+const ColumnRow columns_EventReferenceType[] = {
     {"name", KindString, 0, &column::EventReferenceType_name, nullptr, &framework::frameworkType::string, 40, "VicRoads", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::EventReferenceType_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EventReferenceType_name[] = {"name", nullptr};
+const KeyRow keys_EventReferenceType[] = {
+    {"name", false, keyColumns_EventReferenceType_name, &unique::EventReferenceType_name},
+    {},
+};
+const ColumnRow columns_EventTask[] = {
     {"event", KindRefer, FlagImmutable, &column::EventTask_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"task", KindRefer, FlagImmutable, &column::EventTask_task, &table::Task, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Task}", "{Task}", "Task"},
+    {},
+};
+const char* const keyColumns_EventTask_event[] = {"event", nullptr};
+const KeyRow keys_EventTask[] = {
+    {"event", false, keyColumns_EventTask_event, &unique::EventTask_event},
+    {},
+};
+const ColumnRow columns_EventTemplate[] = {
     {"mark", KindRefer, FlagNull, &column::EventTemplate_mark, &table::Mark, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "No Assessment", nullptr, nullptr, nullptr, nullptr, "{Mark}", "{Mark}", "Mark"},
     {"moduleType", KindChoice, FlagNull, &column::EventTemplate_moduleType, &ModuleEventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"modules", KindChoice, FlagNull, &column::EventTemplate_modules, &EventTemplateModules_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3133,13 +3717,41 @@ const ColumnRow columns[] = {
     {"sequence", KindSequence, 0, &column::EventTemplate_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"subject", KindString, FlagNull, &column::EventTemplate_subject, nullptr, &framework::frameworkType::string, 100, "Theory Assessment", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, FlagImmutable, &column::EventTemplate_type, &EventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EventTemplate_name[] = {"name", nullptr};
+const char* const keyColumns_EventTemplate_sequence[] = {"sequence", nullptr};
+const KeyRow keys_EventTemplate[] = {
+    {"name", false, keyColumns_EventTemplate_name, &unique::EventTemplate_name},
+    {"sequence", false, keyColumns_EventTemplate_sequence, &unique::EventTemplate_sequence},
+    {},
+};
+const ColumnRow columns_EventTemplateBuiltin[] = {
     {"eventTemplate", KindRefer, FlagImmutable, &column::EventTemplateBuiltin_eventTemplate, &table::EventTemplate, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{EventTemplate}", "{EventTemplate}", "Event Template"},
     {"isEnabled", KindBoolean, 0, &column::EventTemplateBuiltin_isEnabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::EventTemplateBuiltin_name, nullptr, &framework::frameworkType::string, 100, "Theory Assessment", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_EventTemplateBuiltin_eventTemplate[] = {"eventTemplate", nullptr};
+const char* const keyColumns_EventTemplateBuiltin_name[] = {"name", nullptr};
+const KeyRow keys_EventTemplateBuiltin[] = {
+    {"eventTemplate", false, keyColumns_EventTemplateBuiltin_eventTemplate, &unique::EventTemplateBuiltin_eventTemplate},
+    {"name", false, keyColumns_EventTemplateBuiltin_name, &unique::EventTemplateBuiltin_name},
+    {},
+};
+const ColumnRow columns_FeaturePermission[] = {
     {"execute", KindChoice, 0, &column::FeaturePermission_execute, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"feature", KindChoice, FlagImmutable, &column::FeaturePermission_feature, &Feature_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::FeaturePermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::FeaturePermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_FeaturePermission_sequence[] = {"feature", "sequence", nullptr};
+const KeyRow keys_FeaturePermission[] = {
+    {"sequence", false, keyColumns_FeaturePermission_sequence, &unique::FeaturePermission_sequence},
+    {},
+};
+const ColumnRow columns_Funding[] = {
     {"apprenticeshipCentre", KindRefer, FlagNull, &column::Funding_apprenticeshipCentre, &table::ApprenticeshipCentre, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ApprenticeshipCentre}", "{ApprenticeshipCentre}", "AAC"},
     {"apprenticeshipCommencementDate", KindDate, FlagNull, &column::Funding_apprenticeshipCommencementDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"apprenticeshipCompletionDate", KindDate, FlagNull, &column::Funding_apprenticeshipCompletionDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3155,6 +3767,14 @@ const ColumnRow columns[] = {
     {"tuitionFeeRate", KindMoney, FlagNull, &column::Funding_tuitionFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindRefer, 0, &column::Funding_type, &table::FundingType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"uniqueSupervisedHours", KindNumber, FlagNull, &column::Funding_uniqueSupervisedHours, nullptr, nullptr, 5, "99999", 0, true, 0, 99999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Funding_typeAndContract[] = {"enrolment", "type", "apprenticeshipContract", nullptr};
+const KeyRow keys_Funding[] = {
+    {"typeAndContract", false, keyColumns_Funding_typeAndContract, &unique::Funding_typeAndContract},
+    {},
+};
+const ColumnRow columns_FundingType[] = {
     {"bookingId", KindString, FlagNull, &column::FundingType_bookingId, nullptr, &framework::frameworkType::string, 10, "25072", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Booking ID", "Booking ID", nullptr},
     {"code", KindClassification, 0, &column::FundingType_code, &FundingSource_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "State Funding Code", "State Funding Code", nullptr},
     {"codeNational", KindClassification, 0, &column::FundingType_codeNational, &FundingSourceNational_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "National Funding Code", "National Funding Code", nullptr},
@@ -3173,6 +3793,14 @@ const ColumnRow columns[] = {
     {"specificFundingCode", KindString, FlagNull, &column::FundingType_specificFundingCode, nullptr, &framework::frameworkType::string, 10, "12", 2, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::FundingType_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"vetFeeHelp", KindBoolean, FlagNull, &column::FundingType_vetFeeHelp, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Always", "Never", "Sometimes", nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp}?", "{Title.vetFeeHelp}?", nullptr},
+    {},
+};
+const char* const keyColumns_FundingType_name[] = {"reportTo", "name", nullptr};
+const KeyRow keys_FundingType[] = {
+    {"name", false, keyColumns_FundingType_name, &unique::FundingType_name},
+    {},
+};
+const ColumnRow columns_FundingTypeRule[] = {
     {"code", KindClassification, 0, &column::FundingTypeRule_code, &FundingSource_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "State Funding Code", "State Funding Code", nullptr},
     {"codeNational", KindClassification, 0, &column::FundingTypeRule_codeNational, &FundingSourceNational_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "National Funding Code", "National Funding Code", nullptr},
     {"fromDate", KindDate, 0, &column::FundingTypeRule_fromDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3181,9 +3809,25 @@ const ColumnRow columns[] = {
     {"purchasingSchedule", KindString, FlagNull, &column::FundingTypeRule_purchasingSchedule, nullptr, &framework::frameworkType::string, 3, "WWW", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"thruDate", KindDate, 0, &column::FundingTypeRule_thruDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, FlagNull, &column::FundingTypeRule_type, &FundingTypeRuleType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_FundingTypeRule_name[] = {"fundingType", "fromDate", nullptr};
+const KeyRow keys_FundingTypeRule[] = {
+    {"name", false, keyColumns_FundingTypeRule_name, &unique::FundingTypeRule_name},
+    {},
+};
+const ColumnRow columns_HearAboutUs[] = {
     {"name", KindString, 0, &column::HearAboutUs_name, nullptr, &framework::frameworkType::string, 40, "VicRoads", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"specify", KindBoolean, 0, &column::HearAboutUs_specify, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Please specify?", "Please specify?", nullptr},
     {"summary", KindAlias, 0, &column::HearAboutUs_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_HearAboutUs_name[] = {"name", nullptr};
+const KeyRow keys_HearAboutUs[] = {
+    {"name", false, keyColumns_HearAboutUs_name, &unique::HearAboutUs_name},
+    {},
+};
+const ColumnRow columns_ImportOptions[] = {
     {"avetmissSystem", KindChoice, 0, &column::ImportOptions_avetmissSystem, &AvetmissSystem_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"cancelIfNoActivityForXMonths", KindNumber, 0, &column::ImportOptions_cancelIfNoActivityForXMonths, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"cancelIfNoLongerTraining", KindBoolean, 0, &column::ImportOptions_cancelIfNoLongerTraining, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3197,8 +3841,22 @@ const ColumnRow columns[] = {
     {"mergeEnrolments", KindBoolean, 0, &column::ImportOptions_mergeEnrolments, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"singleModuleEnrolments", KindBoolean, 0, &column::ImportOptions_singleModuleEnrolments, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unsuccessfulIfNoWithdrawn", KindBoolean, 0, &column::ImportOptions_unsuccessfulIfNoWithdrawn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_ImportOptions[] = {
+    {},
+};
+const ColumnRow columns_Industry[] = {
     {"name", KindString, 0, &column::Industry_name, nullptr, &framework::frameworkType::string, 100, "Hospitality", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Industry_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Industry_name[] = {"name", nullptr};
+const KeyRow keys_Industry[] = {
+    {"name", false, keyColumns_Industry_name, &unique::Industry_name},
+    {},
+};
+const ColumnRow columns_Intake[] = {
     {"course", KindRefer, FlagImmutable, &column::Intake_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"courseTemplate", KindRefer, FlagNull, &column::Intake_courseTemplate, &table::CourseTemplate, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{CourseTemplate}", "{CourseTemplate}", "Course Template"},
     {"deliveryLocation", KindRefer, FlagNull, &column::Intake_deliveryLocation, &table::DeliveryLocation, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{DeliveryLocation}", "{DeliveryLocation}", "Delivery Location"},
@@ -3210,11 +3868,29 @@ const ColumnRow columns[] = {
     {"startDate", KindDate, FlagNull, &column::Intake_startDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"studyMode", KindRefer, FlagNull, &column::Intake_studyMode, &table::CourseStudyMode, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::Intake_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Intake_group[] = {"group", "course", nullptr};
+const char* const keyColumns_Intake_intake[] = {"course", "identifier", nullptr};
+const KeyRow keys_Intake[] = {
+    {"group", true, keyColumns_Intake_group, &unique::Intake_group},
+    {"intake", false, keyColumns_Intake_intake, &unique::Intake_intake},
+    {},
+};
+const ColumnRow columns_IntakeGroup[] = {
     {"finishDate", KindDate, FlagNull, &column::IntakeGroup_finishDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"identifier", KindIdentifier, 0, &column::IntakeGroup_identifier, nullptr, nullptr, 10, "801", 3, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
     {"name", KindString, 0, &column::IntakeGroup_name, nullptr, &framework::frameworkType::string, 100, "Default Intake Name", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"startDate", KindDate, FlagNull, &column::IntakeGroup_startDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::IntakeGroup_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_IntakeGroup_identifier[] = {"identifier", nullptr};
+const KeyRow keys_IntakeGroup[] = {
+    {"identifier", false, keyColumns_IntakeGroup_identifier, &unique::IntakeGroup_identifier},
+    {},
+};
+const ColumnRow columns_Invoice[] = {
     {"creditTransferFeeHours", KindNumber, FlagMemory, &column::Invoice_creditTransferFeeHours, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"creditTransferFeeMethod", KindChoice, FlagMemory, &column::Invoice_creditTransferFeeMethod, &FeeMethod_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"creditTransferFeeModules", KindNumber, 0, &column::Invoice_creditTransferFeeModules, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3256,6 +3932,14 @@ const ColumnRow columns[] = {
     {"tuitionFeeRate", KindMoney, FlagNull, &column::Invoice_tuitionFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeRounding", KindMoney, 0, &column::Invoice_tuitionFeeRounding, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeTotal", KindMoney, 0, &column::Invoice_tuitionFeeTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Invoice_event[] = {"event", nullptr};
+const KeyRow keys_Invoice[] = {
+    {"event", false, keyColumns_Invoice_event, &unique::Invoice_event},
+    {},
+};
+const ColumnRow columns_InvoiceDue[] = {
     {"amount", KindMoney, 0, &column::InvoiceDue_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::InvoiceDue_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"dateCount", KindNumber, FlagNull, &column::InvoiceDue_dateCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3269,12 +3953,36 @@ const ColumnRow columns[] = {
     {"repeatUntil", KindBoolean, FlagNull, &column::InvoiceDue_repeatUntil, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"repeatUntilDate", KindDate, FlagNull, &column::InvoiceDue_repeatUntilDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"sequence", KindSequence, 0, &column::InvoiceDue_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_InvoiceDue_sequence[] = {"invoice", "sequence", nullptr};
+const KeyRow keys_InvoiceDue[] = {
+    {"sequence", false, keyColumns_InvoiceDue_sequence, &unique::InvoiceDue_sequence},
+    {},
+};
+const ColumnRow columns_InvoiceDueAt[] = {
     {"amount", KindMoney, 0, &column::InvoiceDueAt_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::InvoiceDueAt_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"invoice", KindRefer, FlagImmutable, &column::InvoiceDueAt_invoice, &table::Invoice, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Invoice}", "{Invoice}", "Invoice"},
+    {},
+};
+const char* const keyColumns_InvoiceDueAt_date[] = {"invoice", "date", nullptr};
+const KeyRow keys_InvoiceDueAt[] = {
+    {"date", false, keyColumns_InvoiceDueAt_date, &unique::InvoiceDueAt_date},
+    {},
+};
+const ColumnRow columns_InvoiceInstallment[] = {
     {"amount", KindMoney, 0, &column::InvoiceInstallment_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"invoice", KindRefer, FlagImmutable, &column::InvoiceInstallment_invoice, &table::Invoice, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Invoice}", "{Invoice}", "Invoice"},
     {"statementOfFees", KindRefer, FlagImmutable, &column::InvoiceInstallment_statementOfFees, &table::StatementOfFees, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StatementOfFees}", "{StatementOfFees}", "Statement Of Fees"},
+    {},
+};
+const char* const keyColumns_InvoiceInstallment_statementOfFees[] = {"invoice", "statementOfFees", nullptr};
+const KeyRow keys_InvoiceInstallment[] = {
+    {"statementOfFees", false, keyColumns_InvoiceInstallment_statementOfFees, &unique::InvoiceInstallment_statementOfFees},
+    {},
+};
+const ColumnRow columns_InvoiceModule[] = {
     {"creditTransferFee", KindMoney, FlagNull, &column::InvoiceModule_creditTransferFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"hours", KindNumber, 0, &column::InvoiceModule_hours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"module", KindRefer, FlagImmutable, &column::InvoiceModule_module, &table::ModuleEvent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3284,13 +3992,47 @@ const ColumnRow columns[] = {
     {"svtsComplianceFee", KindMoney, FlagNull | FlagMemory, &column::InvoiceModule_svtsComplianceFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "SVTS Compliance Fee", "SVTS Compliance Fee", nullptr},
     {"tuitionFee", KindMoney, FlagNull, &column::InvoiceModule_tuitionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::InvoiceModule_type, &FeeModuleType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_InvoiceModule_module[] = {"module", nullptr};
+const KeyRow keys_InvoiceModule[] = {
+    {"module", false, keyColumns_InvoiceModule_module, &unique::InvoiceModule_module},
+    {},
+};
+const ColumnRow columns_InvoiceNumber[] = {
     {"invoice", KindRefer, FlagImmutable, &column::InvoiceNumber_invoice, &table::Invoice, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Invoice}", "{Invoice}", "Invoice"},
     {"number", KindIdentifier, 0, &column::InvoiceNumber_number, nullptr, nullptr, 20, "000000", 6, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Invoice #", "Invoice #", "Number"},
+    {},
+};
+const char* const keyColumns_InvoiceNumber_invoice[] = {"invoice", nullptr};
+const char* const keyColumns_InvoiceNumber_number[] = {"number", nullptr};
+const KeyRow keys_InvoiceNumber[] = {
+    {"invoice", false, keyColumns_InvoiceNumber_invoice, &unique::InvoiceNumber_invoice},
+    {"number", false, keyColumns_InvoiceNumber_number, &unique::InvoiceNumber_number},
+    {},
+};
+const ColumnRow columns_InvoiceOtherFee[] = {
     {"amount", KindMoney, 0, &column::InvoiceOtherFee_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"invoice", KindRefer, FlagImmutable, &column::InvoiceOtherFee_invoice, &table::Invoice, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Invoice}", "{Invoice}", "Invoice"},
     {"type", KindRefer, FlagImmutable, &column::InvoiceOtherFee_type, &table::OtherFee, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_InvoiceOtherFee_type[] = {"invoice", "type", nullptr};
+const KeyRow keys_InvoiceOtherFee[] = {
+    {"type", false, keyColumns_InvoiceOtherFee_type, &unique::InvoiceOtherFee_type},
+    {},
+};
+const ColumnRow columns_Letter[] = {
     {"event", KindRefer, FlagImmutable, &column::Letter_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"type", KindRefer, 0, &column::Letter_type, &table::LetterType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Letter_event[] = {"event", nullptr};
+const KeyRow keys_Letter[] = {
+    {"event", false, keyColumns_Letter_event, &unique::Letter_event},
+    {},
+};
+const ColumnRow columns_LetterRule[] = {
     {"brand", KindRefer, FlagNull, &column::LetterRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::LetterRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::LetterRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -3300,9 +4042,23 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::LetterRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::LetterRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::LetterRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_LetterRule[] = {
+    {},
+};
+const ColumnRow columns_LetterType[] = {
     {"name", KindString, 0, &column::LetterType_name, nullptr, &framework::frameworkType::string, 100, "Dangerous Goods in Storage", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"notSentSince", KindDate, FlagNull, &column::LetterType_notSentSince, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Not sent since", "Not sent since", nullptr},
     {"summary", KindAlias, 0, &column::LetterType_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_LetterType_name[] = {"name", nullptr};
+const KeyRow keys_LetterType[] = {
+    {"name", false, keyColumns_LetterType_name, &unique::LetterType_name},
+    {},
+};
+const ColumnRow columns_Mark[] = {
     {"code", KindString, 0, &column::Mark_code, nullptr, &framework::frameworkType::string, 3, "NYC", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"isCredit", KindFormula, 0, &column::Mark_isCredit, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Is Credit?", "Is Credit?", nullptr},
     {"isFinalAssessment", KindFormula, 0, &column::Mark_isFinalAssessment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Final Assessment?", "Final Assessment?", nullptr},
@@ -3312,8 +4068,22 @@ const ColumnRow columns[] = {
     {"outcome", KindClassification, 0, &column::Mark_outcome, &Outcome_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Mark_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::Mark_type, &MarkType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Mark_name[] = {"name", nullptr};
+const KeyRow keys_Mark[] = {
+    {"name", false, keyColumns_Mark_name, &unique::Mark_name},
+    {},
+};
+const ColumnRow columns_Modified[] = {
     {"createdBy", KindRefer, FlagNull, &column::Modified_createdBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"modifiedBy", KindRefer, FlagNull, &column::Modified_modifiedBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Modified[] = {
+    {},
+};
+const ColumnRow columns_Module[] = {
     {"basedOn", KindRefer, FlagNull, &column::Module_basedOn, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"countAs", KindChoice, 0, &column::Module_countAs, &ModuleCountAs_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"defaultAssessmentMethod", KindRefer, FlagNull, &column::Module_defaultAssessmentMethod, &table::AssessmentMethod, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Assessment", nullptr},
@@ -3330,6 +4100,14 @@ const ColumnRow columns[] = {
     {"scheduledHours", KindNumber, FlagNull, &column::Module_scheduledHours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "SCH", nullptr},
     {"summary", KindContent, 0, &column::Module_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindClassification, 0, &column::Module_type, &ModuleType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Module_identifier[] = {"identifier", nullptr};
+const KeyRow keys_Module[] = {
+    {"identifier", false, keyColumns_Module_identifier, &unique::Module_identifier},
+    {},
+};
+const ColumnRow columns_ModuleEnrolment[] = {
     {"actualEndDate", KindDate, FlagNull, &column::ModuleEnrolment_actualEndDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "End Date", nullptr},
     {"actualHours", KindFormula, 0, &column::ModuleEnrolment_actualHours, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"actualStartDate", KindDate, FlagNull, &column::ModuleEnrolment_actualStartDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Start Date", nullptr},
@@ -3365,6 +4143,16 @@ const ColumnRow columns[] = {
     {"trainerOrAssessor", KindContent, 0, &column::ModuleEnrolment_trainerOrAssessor, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudyEnrolment", KindRefer, FlagNull, &column::ModuleEnrolment_unitOfStudyEnrolment, &table::UnitOfStudyEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudyEnrolment}", "{UnitOfStudyEnrolment}", "Unit Of Study Enrolment"},
     {"uuid", KindString, 0, &column::ModuleEnrolment_uuid, nullptr, &framework::frameworkType::string, 50, "ed04f11f-2014-4a23-9faa-a7563d982a60", 36, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "UUID", "UUID", nullptr},
+    {},
+};
+const char* const keyColumns_ModuleEnrolment_moduleDate[] = {"enrolment", "module", "moduleDate", nullptr};
+const char* const keyColumns_ModuleEnrolment_uuid[] = {"uuid", nullptr};
+const KeyRow keys_ModuleEnrolment[] = {
+    {"moduleDate", false, keyColumns_ModuleEnrolment_moduleDate, &unique::ModuleEnrolment_moduleDate},
+    {"uuid", false, keyColumns_ModuleEnrolment_uuid, &unique::ModuleEnrolment_uuid},
+    {},
+};
+const ColumnRow columns_ModuleEvent[] = {
     {"assignTrainer", KindRefer, FlagNull, &column::ModuleEvent_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"attended", KindChoice, FlagMemory, &column::ModuleEvent_attended, &AttendedType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Attended?", "Attended?", nullptr},
     {"attendedHours", KindNumber, FlagNull, &column::ModuleEvent_attendedHours, nullptr, nullptr, 4, "9999", 0, true, 1, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3385,6 +4173,14 @@ const ColumnRow columns[] = {
     {"studentContributionFee", KindMoney, FlagNull, &column::ModuleEvent_studentContributionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::ModuleEvent_type, &ModuleEventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudyEnrolment", KindRefer, FlagNull, &column::ModuleEvent_unitOfStudyEnrolment, &table::UnitOfStudyEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudyEnrolment}", "{UnitOfStudyEnrolment}", "Unit Of Study Enrolment"},
+    {},
+};
+const char* const keyColumns_ModuleEvent_moduleEnrolment[] = {"event", "moduleEnrolment", nullptr};
+const KeyRow keys_ModuleEvent[] = {
+    {"moduleEnrolment", false, keyColumns_ModuleEvent_moduleEnrolment, &unique::ModuleEvent_moduleEnrolment},
+    {},
+};
+const ColumnRow columns_ModuleEventBulk[] = {
     {"assignTrainer", KindRefer, FlagNull, &column::ModuleEventBulk_assignTrainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"assignTrainerChange", KindBoolean, 0, &column::ModuleEventBulk_assignTrainerChange, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Change to", "Leave as is", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"attended", KindChoice, FlagNull, &column::ModuleEventBulk_attended, &AttendedType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Attended?", "Attended?", nullptr},
@@ -3406,6 +4202,12 @@ const ColumnRow columns[] = {
     {"resourceFeeChange", KindBoolean, 0, &column::ModuleEventBulk_resourceFeeChange, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Change to", "Leave as is", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFee", KindMoney, FlagNull, &column::ModuleEventBulk_tuitionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeChange", KindBoolean, 0, &column::ModuleEventBulk_tuitionFeeChange, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Change to", "Leave as is", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_ModuleEventBulk[] = {
+    {},
+};
+const ColumnRow columns_ModuleRefresher[] = {
     {"identifier", KindAlias, 0, &column::ModuleRefresher_identifier, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
     {"module", KindRefer, FlagImmutable, &column::ModuleRefresher_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
     {"name", KindAlias, 0, &column::ModuleRefresher_name, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3414,27 +4216,89 @@ const ColumnRow columns[] = {
     {"shortName", KindString, 0, &column::ModuleRefresher_shortName, nullptr, &framework::frameworkType::string, 20, "Apply First Aid", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::ModuleRefresher_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"supersededBy", KindRefer, FlagNull, &column::ModuleRefresher_supersededBy, &table::ModuleRefresher, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ModuleRefresher_module[] = {"module", nullptr};
+const KeyRow keys_ModuleRefresher[] = {
+    {"module", false, keyColumns_ModuleRefresher_module, &unique::ModuleRefresher_module},
+    {},
+};
+const ColumnRow columns_ModuleRefresherInclude[] = {
     {"include", KindRefer, FlagImmutable, &column::ModuleRefresherInclude_include, &table::ModuleRefresher, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"isOptional", KindBoolean, 0, &column::ModuleRefresherInclude_isOptional, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Is Optional?", "Is Optional?", nullptr},
     {"refresher", KindRefer, FlagImmutable, &column::ModuleRefresherInclude_refresher, &table::ModuleRefresher, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ModuleRefresherInclude_include[] = {"refresher", "include", nullptr};
+const KeyRow keys_ModuleRefresherInclude[] = {
+    {"include", false, keyColumns_ModuleRefresherInclude_include, &unique::ModuleRefresherInclude_include},
+    {},
+};
+const ColumnRow columns_ModuleSupersede[] = {
     {"equivalent", KindBoolean, 0, &column::ModuleSupersede_equivalent, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Equivalent?", "Equivalent?", nullptr},
     {"module", KindRefer, FlagImmutable, &column::ModuleSupersede_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
     {"supersedes", KindRefer, 0, &column::ModuleSupersede_supersedes, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ModuleSupersede_supersedes[] = {"module", "supersedes", nullptr};
+const KeyRow keys_ModuleSupersede[] = {
+    {"supersedes", false, keyColumns_ModuleSupersede_supersedes, &unique::ModuleSupersede_supersedes},
+    {},
+};
+const ColumnRow columns_ModuleVariation[] = {
     {"module", KindRefer, FlagImmutable, &column::ModuleVariation_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
     {"nominalHours", KindNumber, 0, &column::ModuleVariation_nominalHours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagImmutable, &column::ModuleVariation_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
     {"scheduledHours", KindNumber, FlagNull, &column::ModuleVariation_scheduledHours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "SCH", nullptr},
+    {},
+};
+const char* const keyColumns_ModuleVariation_reportTo[] = {"module", "reportTo", nullptr};
+const KeyRow keys_ModuleVariation[] = {
+    {"reportTo", false, keyColumns_ModuleVariation_reportTo, &unique::ModuleVariation_reportTo},
+    {},
+};
+const ColumnRow columns_OtherFee[] = {
     {"name", KindString, 0, &column::OtherFee_name, nullptr, &framework::frameworkType::string, 100, "Administration fee", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::OtherFee_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_OtherFee_name[] = {"name", nullptr};
+const KeyRow keys_OtherFee[] = {
+    {"name", false, keyColumns_OtherFee_name, &unique::OtherFee_name},
+    {},
+};
+const ColumnRow columns_Package[] = {
     {"identifier", KindIdentifier, 0, &column::Package_identifier, nullptr, nullptr, 10, "SIR07", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
     {"name", KindString, 0, &column::Package_name, nullptr, &framework::frameworkType::string, 100, "Retail Services Training Package", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::Package_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Package_identifier[] = {"identifier", nullptr};
+const KeyRow keys_Package[] = {
+    {"identifier", false, keyColumns_Package_identifier, &unique::Package_identifier},
+    {},
+};
+const ColumnRow columns_Password[] = {
     {"change", KindString, 0, &column::Password_change, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "New Password", "New Password", nullptr},
     {"confirm", KindString, 0, &column::Password_confirm, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Old Password", "Old Password", nullptr},
     {"isRequired", KindBoolean, 0, &column::Password_isRequired, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Check password when logging on", "Ignore password when logging on", "", nullptr, nullptr, nullptr, nullptr, "Required?", "Required?", nullptr},
     {"verify", KindString, 0, &column::Password_verify, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Verify Password", "Verify Password", nullptr},
+    {},
+};
+const KeyRow keys_Password[] = {
+    {},
+};
+const ColumnRow columns_PaymentMethod[] = {
     {"name", KindString, 0, &column::PaymentMethod_name, nullptr, &framework::frameworkType::string, 100, "Direct Deposit", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::PaymentMethod_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_PaymentMethod_name[] = {"name", nullptr};
+const KeyRow keys_PaymentMethod[] = {
+    {"name", false, keyColumns_PaymentMethod_name, &unique::PaymentMethod_name},
+    {},
+};
+const ColumnRow columns_Person[] = {
     {"dateOfBirth", KindAlias, 0, &column::Person_dateOfBirth, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"dob", KindDate, FlagNull, &column::Person_dob, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "D.O.B.", "D.O.B.", nullptr},
     {"email", KindEmail, FlagNull, &column::Person_email, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3467,15 +4331,47 @@ const ColumnRow columns[] = {
     {"summary", KindAlias, 0, &column::Person_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"title", KindString, FlagNull, &column::Person_title, nullptr, &framework::frameworkType::string, 4, "Mr", 2, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"workPhone", KindPhone, FlagNull, &column::Person_workPhone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Person[] = {
+    {},
+};
+const ColumnRow columns_PersonNames[] = {
     {"person", KindRefer, 0, &column::PersonNames_person, &table::Person, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Person}", "{Person}", "Person"},
     {"word", KindRefer, 0, &column::PersonNames_word, &table::Word, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Word}", "{Word}", "Word"},
+    {},
+};
+const char* const keyColumns_PersonNames_word[] = {"person", "word", nullptr};
+const char* const keyColumns_PersonNames_person[] = {"word", "person", nullptr};
+const KeyRow keys_PersonNames[] = {
+    {"word", false, keyColumns_PersonNames_word, &unique::PersonNames_word},
+    {"person", false, keyColumns_PersonNames_person, &unique::PersonNames_person},
+    {},
+};
+const ColumnRow columns_Placement[] = {
     {"at", KindRefer, 0, &column::Placement_at, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"commencementDate", KindDate, 0, &column::Placement_commencementDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Commence", nullptr},
     {"completionDate", KindDate, FlagNull, &column::Placement_completionDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Completion", nullptr},
     {"enrolment", KindRefer, FlagImmutable, &column::Placement_enrolment, &table::Enrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment}", "{Enrolment}", "Enrolment"},
+    {},
+};
+const char* const keyColumns_Placement_commencementDate[] = {"enrolment", "commencementDate", "at", nullptr};
+const KeyRow keys_Placement[] = {
+    {"commencementDate", false, keyColumns_Placement_commencementDate, &unique::Placement_commencementDate},
+    {},
+};
+const ColumnRow columns_PlacementHours[] = {
     {"event", KindRefer, FlagImmutable, &column::PlacementHours_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"hours", KindNumber, 0, &column::PlacementHours_hours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"placement", KindRefer, FlagImmutable, &column::PlacementHours_placement, &table::Placement, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Placement}", "{Placement}", "Placement"},
+    {},
+};
+const char* const keyColumns_PlacementHours_event[] = {"event", nullptr};
+const KeyRow keys_PlacementHours[] = {
+    {"event", false, keyColumns_PlacementHours_event, &unique::PlacementHours_event},
+    {},
+};
+const ColumnRow columns_Policy[] = {
     {"academicTranscript", KindBoolean, 0, &column::Policy_academicTranscript, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{AcademicTranscript|s} are enabled?", "Enabled?", "Academic Transcripts are Enabled?"},
     {"academicTranscriptNotSentSince", KindDate, FlagNull, &column::Policy_academicTranscriptNotSentSince, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{AcademicTranscript|s} not sent since", "Not sent since", "Academic Transcripts Not Sent since"},
     {"academicTranscriptNumbers", KindBoolean, 0, &column::Policy_academicTranscriptNumbers, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{AcademicTranscript|s} are numbered?", "Numbered?", "Academic Transcripts are numbered?"},
@@ -3560,6 +4456,12 @@ const ColumnRow columns[] = {
     {"vetFeeHelpSeparate", KindBoolean, 0, &column::Policy_vetFeeHelpSeparate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.vetFeeHelp} Units of Study are separate?", "Units of Study are separate?", "VET Student Loan Units Of Study are separate?"},
     {"vetInSchools", KindBoolean, 0, &column::Policy_vetInSchools, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment.vetInSchools}", "{Enrolment.vetInSchools}", "VET In Schools?"},
     {"victorianStudentNumber", KindBoolean, 0, &column::Policy_victorianStudentNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{VictorianStudentNumber} is enabled?", "Enabled?", "VSN Is Enabled?"},
+    {},
+};
+const KeyRow keys_Policy[] = {
+    {},
+};
+const ColumnRow columns_PreEnrolment[] = {
     {"brand", KindRefer, 0, &column::PreEnrolment_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, 0, &column::PreEnrolment_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"employer", KindRefer, FlagNull, &column::PreEnrolment_employer, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Employer}", "{Employer}", "Employer"},
@@ -3575,6 +4477,14 @@ const ColumnRow columns[] = {
     {"student", KindRefer, FlagImmutable, &column::PreEnrolment_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"trainer", KindRefer, FlagNull, &column::PreEnrolment_trainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Trainer}", "{Trainer}", "Trainer"},
     {"vetInSchools", KindBoolean, 0, &column::PreEnrolment_vetInSchools, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "VET in Schools?", "VET in Schools?", nullptr},
+    {},
+};
+const char* const keyColumns_PreEnrolment_course[] = {"student", "course", "startDate", nullptr};
+const KeyRow keys_PreEnrolment[] = {
+    {"course", false, keyColumns_PreEnrolment_course, &unique::PreEnrolment_course},
+    {},
+};
+const ColumnRow columns_PreEvent[] = {
     {"comment", KindMemo, FlagNull, &column::PreEvent_comment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"course", KindAlias, 0, &column::PreEvent_course, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"createdBy", KindRefer, FlagNull, &column::PreEvent_createdBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3584,8 +4494,22 @@ const ColumnRow columns[] = {
     {"student", KindAlias, 0, &column::PreEvent_student, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"subject", KindString, 0, &column::PreEvent_subject, nullptr, &framework::frameworkType::string, 100, "Shirley", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, FlagImmutable, &column::PreEvent_type, &PreEventType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_PreEvent[] = {
+    {},
+};
+const ColumnRow columns_PreEventTask[] = {
     {"event", KindRefer, FlagImmutable, &column::PreEventTask_event, &table::PreEvent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"task", KindRefer, FlagImmutable, &column::PreEventTask_task, &table::PreTask, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_PreEventTask_event[] = {"event", nullptr};
+const KeyRow keys_PreEventTask[] = {
+    {"event", false, keyColumns_PreEventTask_event, &unique::PreEventTask_event},
+    {},
+};
+const ColumnRow columns_PreFunding[] = {
     {"apprenticeshipCentre", KindRefer, FlagNull, &column::PreFunding_apprenticeshipCentre, &table::ApprenticeshipCentre, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ApprenticeshipCentre}", "{ApprenticeshipCentre}", "AAC"},
     {"apprenticeshipCommencementDate", KindDate, FlagNull, &column::PreFunding_apprenticeshipCommencementDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"apprenticeshipCompletionDate", KindDate, FlagNull, &column::PreFunding_apprenticeshipCompletionDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3598,12 +4522,42 @@ const ColumnRow columns[] = {
     {"summary", KindAlias, 0, &column::PreFunding_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeRate", KindMoney, FlagNull, &column::PreFunding_tuitionFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindRefer, 0, &column::PreFunding_type, &table::FundingType, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_PreFunding_type[] = {"enrolment", "type", nullptr};
+const KeyRow keys_PreFunding[] = {
+    {"type", false, keyColumns_PreFunding_type, &unique::PreFunding_type},
+    {},
+};
+const ColumnRow columns_PreTask[] = {
     {"introductionDate", KindDate, 0, &column::PreTask_introductionDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::PreTask_name, nullptr, &framework::frameworkType::string, 100, "Training Plan Signed by all parties", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::PreTask_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_PreTask_name[] = {"name", nullptr};
+const KeyRow keys_PreTask[] = {
+    {"name", false, keyColumns_PreTask_name, &unique::PreTask_name},
+    {},
+};
+const ColumnRow columns_Preference[] = {
     {"json", KindMemo, 0, &column::Preference_json, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::Preference_name, nullptr, &framework::frameworkType::string, 200, "Sample", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"user", KindRefer, 0, &column::Preference_user, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{User}", "{User}", "User"},
+    {},
+};
+const char* const keyColumns_Preference_name[] = {"user", "name", nullptr};
+const KeyRow keys_Preference[] = {
+    {"name", false, keyColumns_Preference_name, &unique::Preference_name},
+    {},
+};
+const ColumnRow columns_PrepareReport[] = {
+    {},
+};
+const KeyRow keys_PrepareReport[] = {
+    {},
+};
+const ColumnRow columns_PrepareReportAsk[] = {
     {"course", KindRefer, 0, &column::PrepareReportAsk_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"date", KindDate, 0, &column::PrepareReportAsk_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"employer", KindRefer, 0, &column::PrepareReportAsk_employer, &table::Employer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Employer}", "{Employer}", "Employer"},
@@ -3615,24 +4569,80 @@ const ColumnRow columns[] = {
     {"student", KindRefer, 0, &column::PrepareReportAsk_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"time", KindTime, FlagMemory, &column::PrepareReportAsk_time, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"trainer", KindRefer, 0, &column::PrepareReportAsk_trainer, &table::Trainer, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Trainer}", "{Trainer}", "Trainer"},
+    {},
+};
+const KeyRow keys_PrepareReportAsk[] = {
+    {},
+};
+const ColumnRow columns_Program[] = {
     {"name", KindString, 0, &column::Program_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Training 041/2008", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Program_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Program_name[] = {"name", nullptr};
+const KeyRow keys_Program[] = {
+    {"name", false, keyColumns_Program_name, &unique::Program_name},
+    {},
+};
+const ColumnRow columns_QueenslandEmploymentSurvey[] = {
     {"event", KindRefer, FlagImmutable, &column::QueenslandEmploymentSurvey_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"question1", KindChoice, 0, &column::QueenslandEmploymentSurvey_question1, &QueenslandEmploymentSurveyQuestion1_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Question 1. Motivation", "Question 1. Motivation", nullptr},
     {"question2", KindChoice, 0, &column::QueenslandEmploymentSurvey_question2, &QueenslandEmploymentSurveyQuestion2_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Question 2. Quality", "Question 2. Quality", nullptr},
     {"question3", KindChoice, 0, &column::QueenslandEmploymentSurvey_question3, &QueenslandEmploymentSurveyQuestion3_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Question 3. Completion", "Question 3. Completion", nullptr},
     {"question4", KindChoice, 0, &column::QueenslandEmploymentSurvey_question4, &QueenslandEmploymentSurveyQuestion4_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Question 4. Impact", "Question 4. Impact", nullptr},
+    {},
+};
+const char* const keyColumns_QueenslandEmploymentSurvey_event[] = {"event", nullptr};
+const KeyRow keys_QueenslandEmploymentSurvey[] = {
+    {"event", false, keyColumns_QueenslandEmploymentSurvey_event, &unique::QueenslandEmploymentSurvey_event},
+    {},
+};
+const ColumnRow columns_ReceiptNumber[] = {
     {"number", KindIdentifier, 0, &column::ReceiptNumber_number, nullptr, nullptr, 20, "000000", 6, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Receipt #", "Receipt #", "Number"},
     {"receivePayment", KindRefer, FlagImmutable, &column::ReceiptNumber_receivePayment, &table::ReceivePayment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReceivePayment}", "{ReceivePayment}", "Receive Payment"},
+    {},
+};
+const char* const keyColumns_ReceiptNumber_number[] = {"number", nullptr};
+const char* const keyColumns_ReceiptNumber_receivePayment[] = {"receivePayment", nullptr};
+const KeyRow keys_ReceiptNumber[] = {
+    {"number", false, keyColumns_ReceiptNumber_number, &unique::ReceiptNumber_number},
+    {"receivePayment", false, keyColumns_ReceiptNumber_receivePayment, &unique::ReceiptNumber_receivePayment},
+    {},
+};
+const ColumnRow columns_ReceivePayment[] = {
     {"event", KindRefer, FlagImmutable, &column::ReceivePayment_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"method", KindRefer, 0, &column::ReceivePayment_method, &table::PaymentMethod, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"receiptNumber", KindAlias, 0, &column::ReceivePayment_receiptNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"total", KindMoney, 0, &column::ReceivePayment_total, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ReceivePayment_event[] = {"event", nullptr};
+const KeyRow keys_ReceivePayment[] = {
+    {"event", false, keyColumns_ReceivePayment_event, &unique::ReceivePayment_event},
+    {},
+};
+const ColumnRow columns_ReceivePaymentInstallment[] = {
     {"amount", KindMoney, 0, &column::ReceivePaymentInstallment_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"invoice", KindRefer, FlagImmutable, &column::ReceivePaymentInstallment_invoice, &table::Invoice, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Invoice}", "{Invoice}", "Invoice"},
     {"receivePayment", KindRefer, FlagImmutable, &column::ReceivePaymentInstallment_receivePayment, &table::ReceivePayment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReceivePayment}", "{ReceivePayment}", "Receive Payment"},
+    {},
+};
+const char* const keyColumns_ReceivePaymentInstallment_invoice[] = {"receivePayment", "invoice", nullptr};
+const KeyRow keys_ReceivePaymentInstallment[] = {
+    {"invoice", false, keyColumns_ReceivePaymentInstallment_invoice, &unique::ReceivePaymentInstallment_invoice},
+    {},
+};
+const ColumnRow columns_RefresherLetter[] = {
     {"event", KindRefer, FlagImmutable, &column::RefresherLetter_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"primary", KindRefer, FlagNull, &column::RefresherLetter_primary, &table::RefresherLetter, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_RefresherLetter_event[] = {"event", nullptr};
+const KeyRow keys_RefresherLetter[] = {
+    {"event", false, keyColumns_RefresherLetter_event, &unique::RefresherLetter_event},
+    {},
+};
+const ColumnRow columns_RefresherLetterSettings[] = {
     {"aheadCount", KindNumber, 0, &column::RefresherLetterSettings_aheadCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"aheadType", KindChoice, 0, &column::RefresherLetterSettings_aheadType, &DueType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"contextCount", KindNumber, 0, &column::RefresherLetterSettings_contextCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3641,45 +4651,141 @@ const ColumnRow columns[] = {
     {"earlyType", KindChoice, 0, &column::RefresherLetterSettings_earlyType, &DueType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"missedCount", KindNumber, 0, &column::RefresherLetterSettings_missedCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"missedType", KindChoice, 0, &column::RefresherLetterSettings_missedType, &DueType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_RefresherLetterSettings[] = {
+    {},
+};
+const ColumnRow columns_RefresherLetterSuggestion[] = {
     {"isPrimary", KindBoolean, 0, &column::RefresherLetterSuggestion_isPrimary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Primary?", "Primary?", nullptr},
     {"letter", KindRefer, FlagImmutable, &column::RefresherLetterSuggestion_letter, &table::RefresherLetter, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"module", KindRefer, 0, &column::RefresherLetterSuggestion_module, &table::ModuleRefresher, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"moduleExpiry", KindDate, 0, &column::RefresherLetterSuggestion_moduleExpiry, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"suggestedExpiry", KindDate, 0, &column::RefresherLetterSuggestion_suggestedExpiry, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_RefresherLetterSuggestion_module[] = {"letter", "module", nullptr};
+const KeyRow keys_RefresherLetterSuggestion[] = {
+    {"module", false, keyColumns_RefresherLetterSuggestion_module, &unique::RefresherLetterSuggestion_module},
+    {},
+};
+const ColumnRow columns_Report[] = {
     {"bulkOnly", KindBoolean, 0, &column::Report_bulkOnly, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes, show only in bulk print menus", "No, show in all print menus", "", nullptr, nullptr, nullptr, nullptr, "Bulk only?", "Bulk only?", nullptr},
     {"current", KindRefer, FlagNull, &column::Report_current, &table::ReportVersion, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::Report_name, nullptr, &framework::frameworkType::string, 100, "Enrolment Summary", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::Report_type, &ReportType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Report_name[] = {"name", nullptr};
+const KeyRow keys_Report[] = {
+    {"name", false, keyColumns_Report_name, &unique::Report_name},
+    {},
+};
+const ColumnRow columns_ReportAsk[] = {
     {"name", KindString, 0, &column::ReportAsk_name, nullptr, &framework::frameworkType::string, 100, "Enrolment", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report", KindRefer, FlagImmutable, &column::ReportAsk_report, &table::ReportVersion, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindString, 0, &column::ReportAsk_type, nullptr, &framework::frameworkType::string, 100, "Enrolment", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"typed", KindString, 0, &column::ReportAsk_typed, nullptr, &framework::frameworkType::string, 100, "statementOfAttainment", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ReportAsk_name[] = {"report", "name", nullptr};
+const KeyRow keys_ReportAsk[] = {
+    {"name", false, keyColumns_ReportAsk_name, &unique::ReportAsk_name},
+    {},
+};
+const ColumnRow columns_ReportBuiltin[] = {
     {"name", KindString, 0, &column::ReportBuiltin_name, nullptr, &framework::frameworkType::string, 100, "Confirmation Report", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report", KindRefer, FlagImmutable, &column::ReportBuiltin_report, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Report}", "{Report}", "Report"},
+    {},
+};
+const char* const keyColumns_ReportBuiltin_name[] = {"name", nullptr};
+const char* const keyColumns_ReportBuiltin_report[] = {"report", nullptr};
+const KeyRow keys_ReportBuiltin[] = {
+    {"name", false, keyColumns_ReportBuiltin_name, &unique::ReportBuiltin_name},
+    {"report", false, keyColumns_ReportBuiltin_report, &unique::ReportBuiltin_report},
+    {},
+};
+const ColumnRow columns_ReportPermission[] = {
     {"execute", KindChoice, 0, &column::ReportPermission_execute, &Permission_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report", KindRefer, FlagImmutable, &column::ReportPermission_report, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Report}", "{Report}", "Report"},
     {"role", KindRefer, 0, &column::ReportPermission_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"sequence", KindSequence, 0, &column::ReportPermission_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ReportPermission_sequence[] = {"report", "sequence", nullptr};
+const KeyRow keys_ReportPermission[] = {
+    {"sequence", false, keyColumns_ReportPermission_sequence, &unique::ReportPermission_sequence},
+    {},
+};
+const ColumnRow columns_ReportTo[] = {
     {"identifier", KindIdentifier, 0, &column::ReportTo_identifier, nullptr, nullptr, 10, "10000", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "State RTO #", "State RTO #", "State RTO Number"},
     {"state", KindChoice, FlagImmutable, &column::ReportTo_state, &AvetmissState_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"trainingOrganisation", KindRefer, FlagImmutable, &column::ReportTo_trainingOrganisation, &table::TrainingOrganisation, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{TrainingOrganisation}", "{TrainingOrganisation}", "RTO"},
+    {},
+};
+const char* const keyColumns_ReportTo_state[] = {"trainingOrganisation", "state", nullptr};
+const KeyRow keys_ReportTo[] = {
+    {"state", false, keyColumns_ReportTo_state, &unique::ReportTo_state},
+    {},
+};
+const ColumnRow columns_ReportVersion[] = {
     {"comment", KindMemo, 0, &column::ReportVersion_comment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report", KindRefer, FlagImmutable, &column::ReportVersion_report, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Report}", "{Report}", "Report"},
     {"rtfGz", KindBinary, 0, &column::ReportVersion_rtfGz, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"rtfSize", KindNumber, 0, &column::ReportVersion_rtfSize, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"version", KindTime, 0, &column::ReportVersion_version, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_ReportVersion_version[] = {"report", "version", nullptr};
+const KeyRow keys_ReportVersion[] = {
+    {"version", false, keyColumns_ReportVersion_version, &unique::ReportVersion_version},
+    {},
+};
+const ColumnRow columns_Role[] = {
     {"name", KindString, 0, &column::Role_name, nullptr, &framework::frameworkType::string, 200, "Sample", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Role_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Role_name[] = {"name", nullptr};
+const KeyRow keys_Role[] = {
+    {"name", false, keyColumns_Role_name, &unique::Role_name},
+    {},
+};
+const ColumnRow columns_RoleBuiltin[] = {
     {"name", KindString, 0, &column::RoleBuiltin_name, nullptr, &framework::frameworkType::string, 100, "Student Administrator", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, FlagImmutable, &column::RoleBuiltin_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
+    {},
+};
+const char* const keyColumns_RoleBuiltin_name[] = {"name", nullptr};
+const char* const keyColumns_RoleBuiltin_role[] = {"role", nullptr};
+const KeyRow keys_RoleBuiltin[] = {
+    {"name", false, keyColumns_RoleBuiltin_name, &unique::RoleBuiltin_name},
+    {"role", false, keyColumns_RoleBuiltin_role, &unique::RoleBuiltin_role},
+    {},
+};
+const ColumnRow columns_RoleInherit[] = {
     {"inherit", KindRefer, 0, &column::RoleInherit_inherit, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"role", KindRefer, 0, &column::RoleInherit_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
+    {},
+};
+const char* const keyColumns_RoleInherit_once[] = {"role", "inherit", nullptr};
+const KeyRow keys_RoleInherit[] = {
+    {"once", false, keyColumns_RoleInherit_once, &unique::RoleInherit_once},
+    {},
+};
+const ColumnRow columns_SMSSettings[] = {
     {"enabled", KindBoolean, 0, &column::SMSSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
     {"key", KindString, 0, &column::SMSSettings_key, nullptr, &framework::frameworkType::string, 100, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Secure API Key", "Secure API Key", nullptr},
     {"senderName", KindString, FlagNull, &column::SMSSettings_senderName, nullptr, &framework::frameworkType::string, 11, "tessaveron", 11, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"senderNumber", KindPhone, FlagNull, &column::SMSSettings_senderNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"senderNumberOrName", KindBoolean, FlagNull, &column::SMSSettings_senderNumberOrName, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Number", "Name", "None", nullptr, nullptr, nullptr, nullptr, "Sender ID", "Sender ID", nullptr},
     {"user", KindString, 0, &column::SMSSettings_user, nullptr, &framework::frameworkType::string, 100, "tessaveron", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Username", "Username", nullptr},
+    {},
+};
+const KeyRow keys_SMSSettings[] = {
+    {},
+};
+const ColumnRow columns_School[] = {
     {"address", KindAddress, 0, &column::School_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, 0, &column::School_address1},
     {"address2", KindPart, 0, &column::School_address2},
@@ -3702,6 +4808,14 @@ const ColumnRow columns[] = {
     {"summary", KindAlias, 0, &column::School_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindClassification, 0, &column::School_type, &SchoolType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"waSchoolNumber", KindString, FlagNull, &column::School_waSchoolNumber, nullptr, &framework::frameworkType::string, 10, "0000", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "WA School Number", "WA School Number", nullptr},
+    {},
+};
+const char* const keyColumns_School_name[] = {"name", nullptr};
+const KeyRow keys_School[] = {
+    {"name", false, keyColumns_School_name, &unique::School_name},
+    {},
+};
+const ColumnRow columns_Search[] = {
     {"active", KindBoolean, 0, &column::Search_active, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes, Only show active enrolments", "No, Show all enrolments", "", nullptr, nullptr, nullptr, nullptr, "Active?", "Active?", nullptr},
     {"agent", KindRefer, FlagNull, &column::Search_agent, &table::Agent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Agent}", "{Agent}", "Agent"},
     {"agentGroup", KindRefer, FlagNull, &column::Search_agentGroup, &table::AgentGroup, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{AgentGroup}", "{AgentGroup}", "Agent Group"},
@@ -3782,16 +4896,56 @@ const ColumnRow columns[] = {
     {"usiVerified", KindBoolean, 0, &column::Search_usiVerified, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Either", "Not yet verified", "", nullptr, nullptr, nullptr, nullptr, "USI Verified?", "USI Verified?", nullptr},
     {"vetInSchools", KindBoolean, FlagNull, &column::Search_vetInSchools, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "VET in Schools?", "VET in Schools?", nullptr},
     {"year", KindNumber, 0, &column::Search_year, nullptr, nullptr, 4, "2020", 0, true, 2000, 2020, false, true, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_Search[] = {
+    {},
+};
+const ColumnRow columns_Sent[] = {
     {"event", KindRefer, FlagImmutable, &column::Sent_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"sent", KindRefer, FlagImmutable, &column::Sent_sent, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Sent_event[] = {"event", nullptr};
+const KeyRow keys_Sent[] = {
+    {"event", false, keyColumns_Sent_event, &unique::Sent_event},
+    {},
+};
+const ColumnRow columns_Session[] = {
     {"heartbeat", KindTime, 0, &column::Session_heartbeat, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"start", KindTime, 0, &column::Session_start, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"user", KindRefer, FlagImmutable, &column::Session_user, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{User}", "{User}", "User"},
+    {},
+};
+const char* const keyColumns_Session_user[] = {"user", nullptr};
+const KeyRow keys_Session[] = {
+    {"user", false, keyColumns_Session_user, &unique::Session_user},
+    {},
+};
+const ColumnRow columns_Setting[] = {
     {"json", KindMemo, 0, &column::Setting_json, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::Setting_name, nullptr, &framework::frameworkType::string, 200, "Sample", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Setting_name[] = {"name", nullptr};
+const KeyRow keys_Setting[] = {
+    {"name", false, keyColumns_Setting_name, &unique::Setting_name},
+    {},
+};
+const ColumnRow columns_StatementOfAttainment[] = {
     {"event", KindRefer, FlagImmutable, &column::StatementOfAttainment_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"isInterim", KindBoolean, 0, &column::StatementOfAttainment_isInterim, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Interim", "Final", "", nullptr, nullptr, nullptr, nullptr, "Interim?", "Interim?", nullptr},
     {"number", KindIdentifier, 0, &column::StatementOfAttainment_number, nullptr, nullptr, 20, "0000", 4, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Statement #", "Statement #", "Number"},
+    {},
+};
+const char* const keyColumns_StatementOfAttainment_event[] = {"event", nullptr};
+const char* const keyColumns_StatementOfAttainment_number[] = {"number", nullptr};
+const KeyRow keys_StatementOfAttainment[] = {
+    {"event", false, keyColumns_StatementOfAttainment_event, &unique::StatementOfAttainment_event},
+    {"number", false, keyColumns_StatementOfAttainment_number, &unique::StatementOfAttainment_number},
+    {},
+};
+const ColumnRow columns_StatementOfAttainmentRule[] = {
     {"brand", KindRefer, FlagNull, &column::StatementOfAttainmentRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::StatementOfAttainmentRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::StatementOfAttainmentRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -3800,8 +4954,24 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::StatementOfAttainmentRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::StatementOfAttainmentRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::StatementOfAttainmentRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_StatementOfAttainmentRule[] = {
+    {},
+};
+const ColumnRow columns_StatementOfAttendance[] = {
     {"event", KindRefer, FlagImmutable, &column::StatementOfAttendance_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"number", KindIdentifier, 0, &column::StatementOfAttendance_number, nullptr, nullptr, 20, "0000", 4, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Attendance #", "Attendance #", "Number"},
+    {},
+};
+const char* const keyColumns_StatementOfAttendance_event[] = {"event", nullptr};
+const char* const keyColumns_StatementOfAttendance_number[] = {"number", nullptr};
+const KeyRow keys_StatementOfAttendance[] = {
+    {"event", false, keyColumns_StatementOfAttendance_event, &unique::StatementOfAttendance_event},
+    {"number", false, keyColumns_StatementOfAttendance_number, &unique::StatementOfAttendance_number},
+    {},
+};
+const ColumnRow columns_StatementOfAttendanceRule[] = {
     {"brand", KindRefer, FlagNull, &column::StatementOfAttendanceRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::StatementOfAttendanceRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::StatementOfAttendanceRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -3810,6 +4980,12 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::StatementOfAttendanceRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::StatementOfAttendanceRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::StatementOfAttendanceRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_StatementOfAttendanceRule[] = {
+    {},
+};
+const ColumnRow columns_StatementOfFees[] = {
     {"creditTransferFeeHours", KindNumber, FlagMemory, &column::StatementOfFees_creditTransferFeeHours, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"creditTransferFeeMethod", KindChoice, FlagMemory, &column::StatementOfFees_creditTransferFeeMethod, &FeeMethod_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"creditTransferFeeModules", KindNumber, 0, &column::StatementOfFees_creditTransferFeeModules, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3847,6 +5023,14 @@ const ColumnRow columns[] = {
     {"tuitionFeeRate", KindMoney, FlagNull, &column::StatementOfFees_tuitionFeeRate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeRounding", KindMoney, 0, &column::StatementOfFees_tuitionFeeRounding, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeTotal", KindMoney, 0, &column::StatementOfFees_tuitionFeeTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StatementOfFees_event[] = {"event", nullptr};
+const KeyRow keys_StatementOfFees[] = {
+    {"event", false, keyColumns_StatementOfFees_event, &unique::StatementOfFees_event},
+    {},
+};
+const ColumnRow columns_StatementOfFeesDue[] = {
     {"amount", KindMoney, 0, &column::StatementOfFeesDue_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::StatementOfFeesDue_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"dateCount", KindNumber, FlagNull, &column::StatementOfFeesDue_dateCount, nullptr, nullptr, 2, "99", 0, true, 0, 99, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3860,9 +5044,25 @@ const ColumnRow columns[] = {
     {"repeatUntilDate", KindDate, FlagNull, &column::StatementOfFeesDue_repeatUntilDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"sequence", KindSequence, 0, &column::StatementOfFeesDue_sequence, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, "sequence", nullptr, nullptr, nullptr, nullptr},
     {"statementOfFees", KindRefer, FlagImmutable, &column::StatementOfFeesDue_statementOfFees, &table::StatementOfFees, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StatementOfFees}", "{StatementOfFees}", "Statement Of Fees"},
+    {},
+};
+const char* const keyColumns_StatementOfFeesDue_sequence[] = {"statementOfFees", "sequence", nullptr};
+const KeyRow keys_StatementOfFeesDue[] = {
+    {"sequence", false, keyColumns_StatementOfFeesDue_sequence, &unique::StatementOfFeesDue_sequence},
+    {},
+};
+const ColumnRow columns_StatementOfFeesDueAt[] = {
     {"amount", KindMoney, 0, &column::StatementOfFeesDueAt_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"date", KindDate, 0, &column::StatementOfFeesDueAt_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"statementOfFees", KindRefer, FlagImmutable, &column::StatementOfFeesDueAt_statementOfFees, &table::StatementOfFees, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StatementOfFees}", "{StatementOfFees}", "Statement Of Fees"},
+    {},
+};
+const char* const keyColumns_StatementOfFeesDueAt_date[] = {"statementOfFees", "date", nullptr};
+const KeyRow keys_StatementOfFeesDueAt[] = {
+    {"date", false, keyColumns_StatementOfFeesDueAt_date, &unique::StatementOfFeesDueAt_date},
+    {},
+};
+const ColumnRow columns_StatementOfFeesModule[] = {
     {"creditTransferFee", KindMoney, FlagNull, &column::StatementOfFeesModule_creditTransferFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"hours", KindNumber, 0, &column::StatementOfFeesModule_hours, nullptr, nullptr, 4, "9999", 0, true, 0, 9999, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"module", KindRefer, FlagImmutable, &column::StatementOfFeesModule_module, &table::ModuleEvent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3872,11 +5072,37 @@ const ColumnRow columns[] = {
     {"svtsComplianceFee", KindMoney, FlagNull | FlagMemory, &column::StatementOfFeesModule_svtsComplianceFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "SVTS Compliance Fee", "SVTS Compliance Fee", nullptr},
     {"tuitionFee", KindMoney, FlagNull, &column::StatementOfFeesModule_tuitionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::StatementOfFeesModule_type, &FeeModuleType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StatementOfFeesModule_module[] = {"module", nullptr};
+const KeyRow keys_StatementOfFeesModule[] = {
+    {"module", false, keyColumns_StatementOfFeesModule_module, &unique::StatementOfFeesModule_module},
+    {},
+};
+const ColumnRow columns_StatementOfFeesOtherFee[] = {
     {"amount", KindMoney, 0, &column::StatementOfFeesOtherFee_amount, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"statementOfFees", KindRefer, FlagImmutable, &column::StatementOfFeesOtherFee_statementOfFees, &table::StatementOfFees, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StatementOfFees}", "{StatementOfFees}", "Statement Of Fees"},
     {"type", KindRefer, FlagImmutable, &column::StatementOfFeesOtherFee_type, &table::OtherFee, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StatementOfFeesOtherFee_type[] = {"statementOfFees", "type", nullptr};
+const KeyRow keys_StatementOfFeesOtherFee[] = {
+    {"type", false, keyColumns_StatementOfFeesOtherFee_type, &unique::StatementOfFeesOtherFee_type},
+    {},
+};
+const ColumnRow columns_StatementOfParticipation[] = {
     {"event", KindRefer, FlagImmutable, &column::StatementOfParticipation_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"number", KindIdentifier, 0, &column::StatementOfParticipation_number, nullptr, nullptr, 20, "0000", 4, false, 0, 0, true, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Participation #", "Participation #", "Number"},
+    {},
+};
+const char* const keyColumns_StatementOfParticipation_event[] = {"event", nullptr};
+const char* const keyColumns_StatementOfParticipation_number[] = {"number", nullptr};
+const KeyRow keys_StatementOfParticipation[] = {
+    {"event", false, keyColumns_StatementOfParticipation_event, &unique::StatementOfParticipation_event},
+    {"number", false, keyColumns_StatementOfParticipation_number, &unique::StatementOfParticipation_number},
+    {},
+};
+const ColumnRow columns_StatementOfParticipationRule[] = {
     {"brand", KindRefer, FlagNull, &column::StatementOfParticipationRule_brand, &table::Brand, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, "Any", nullptr, nullptr, nullptr, nullptr, "{Brand}", "{Brand}", "Brand"},
     {"course", KindRefer, FlagNull, &column::StatementOfParticipationRule_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"isApprenticeship", KindBoolean, FlagNull, &column::StatementOfParticipationRule_isApprenticeship, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Traineeship/Apprenticeship?", "Apprentice?", "Apprenticeship?"},
@@ -3885,6 +5111,12 @@ const ColumnRow columns[] = {
     {"report2", KindRefer, FlagNull, &column::StatementOfParticipationRule_report2, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"report3", KindRefer, FlagNull, &column::StatementOfParticipationRule_report3, &table::Report, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"reportTo", KindRefer, FlagNull, &column::StatementOfParticipationRule_reportTo, &table::ReportTo, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ReportTo}", "{ReportTo}", "Report To"},
+    {},
+};
+const KeyRow keys_StatementOfParticipationRule[] = {
+    {},
+};
+const ColumnRow columns_Student[] = {
     {"avetmiss", KindAlias, 0, &column::Student_avetmiss, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"chessn", KindAlias, 0, &column::Student_chessn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "CHESSN", "CHESSN", nullptr},
     {"citizenship", KindClassification, FlagNull, &column::Student_citizenship, &Citizenship_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3900,6 +5132,16 @@ const ColumnRow columns[] = {
     {"usi", KindAlias, 0, &column::Student_usi, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "USI", "USI", nullptr},
     {"victorianStudentNumber", KindAlias, 0, &column::Student_victorianStudentNumber, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"vsn", KindAlias, 0, &column::Student_vsn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "VSN", "VSN", nullptr},
+    {},
+};
+const char* const keyColumns_Student_identifier[] = {"identifier", nullptr};
+const char* const keyColumns_Student_person[] = {"person", nullptr};
+const KeyRow keys_Student[] = {
+    {"identifier", false, keyColumns_Student_identifier, &unique::Student_identifier},
+    {"person", false, keyColumns_Student_person, &unique::Student_person},
+    {},
+};
+const ColumnRow columns_StudentAvetmiss[] = {
     {"atSchool", KindClassification, 0, &column::StudentAvetmiss_atSchool, &YesNoNotSpecified_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Still attending secondary school?", "Still attending secondary school?", nullptr},
     {"country", KindClassification, 0, &column::StudentAvetmiss_country, &Country_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Country (of Birth)", "Country (of Birth)", "Country"},
     {"disabilityAdvice", KindBoolean, FlagNull, &column::StudentAvetmiss_disabilityAdvice, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes, would like to receive advice on support services, equipment and facilities", "No, does not wish to receive advice on support services, equipment and facilities", "Not applicable", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3920,27 +5162,91 @@ const ColumnRow columns[] = {
     {"surveyContactStatus", KindClassification, 0, &column::StudentAvetmiss_surveyContactStatus, &SurveyContactStatus_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"waStudentNumber", KindString, FlagNull, &column::StudentAvetmiss_waStudentNumber, nullptr, &framework::frameworkType::string, 15, "00000000000000", 15, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "WA Student Number", "WA Student Number", nullptr},
     {"yearOfHighestSchoolLevel", KindYear, FlagNotSpecified, &column::StudentAvetmiss_yearOfHighestSchoolLevel, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StudentAvetmiss_student[] = {"student", nullptr};
+const KeyRow keys_StudentAvetmiss[] = {
+    {"student", false, keyColumns_StudentAvetmiss_student, &unique::StudentAvetmiss_student},
+    {},
+};
+const ColumnRow columns_StudentDisability[] = {
     {"disability", KindClassification, 0, &column::StudentDisability_disability, &Disability_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"studentAvetmiss", KindRefer, 0, &column::StudentDisability_studentAvetmiss, &table::StudentAvetmiss, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StudentAvetmiss}", "{StudentAvetmiss}", "Student Avetmiss"},
     {"summary", KindAlias, 0, &column::StudentDisability_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StudentDisability_disability[] = {"studentAvetmiss", "disability", nullptr};
+const KeyRow keys_StudentDisability[] = {
+    {"disability", false, keyColumns_StudentDisability_disability, &unique::StudentDisability_disability},
+    {},
+};
+const ColumnRow columns_StudentPriorEducation[] = {
     {"priorEducation", KindClassification, 0, &column::StudentPriorEducation_priorEducation, &PriorEducation_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"recognition", KindClassification, FlagNull, &column::StudentPriorEducation_recognition, &PriorEducationRecognition_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"studentAvetmiss", KindRefer, 0, &column::StudentPriorEducation_studentAvetmiss, &table::StudentAvetmiss, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{StudentAvetmiss}", "{StudentAvetmiss}", "Student Avetmiss"},
     {"summary", KindAlias, 0, &column::StudentPriorEducation_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StudentPriorEducation_priorEducation[] = {"studentAvetmiss", "priorEducation", nullptr};
+const KeyRow keys_StudentPriorEducation[] = {
+    {"priorEducation", false, keyColumns_StudentPriorEducation_priorEducation, &unique::StudentPriorEducation_priorEducation},
+    {},
+};
+const ColumnRow columns_StudyMode[] = {
     {"name", KindString, 0, &column::StudyMode_name, nullptr, &framework::frameworkType::string, 100, "Full-Time", 4, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::StudyMode_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_StudyMode_name[] = {"name", nullptr};
+const KeyRow keys_StudyMode[] = {
+    {"name", false, keyColumns_StudyMode_name, &unique::StudyMode_name},
+    {},
+};
+const ColumnRow columns_Subcontractor[] = {
     {"abn", KindABN, FlagNull, &column::Subcontractor_abn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "ABN", "ABN", nullptr},
     {"name", KindString, 0, &column::Subcontractor_name, nullptr, &framework::frameworkType::string, 100, "Tessaveron Training", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Subcontractor_name[] = {"name", nullptr};
+const KeyRow keys_Subcontractor[] = {
+    {"name", false, keyColumns_Subcontractor_name, &unique::Subcontractor_name},
+    {},
+};
+const ColumnRow columns_Task[] = {
     {"introductionDate", KindDate, 0, &column::Task_introductionDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"name", KindString, 0, &column::Task_name, nullptr, &framework::frameworkType::string, 100, "Training Plan Signed by all parties", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"process", KindChoice, 0, &column::Task_process, &Process_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Task_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Task_name[] = {"process", "name", nullptr};
+const KeyRow keys_Task[] = {
+    {"name", false, keyColumns_Task_name, &unique::Task_name},
+    {},
+};
+const ColumnRow columns_TaxFileNumber[] = {
     {"student", KindRefer, FlagImmutable, &column::TaxFileNumber_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"summary", KindAlias, 0, &column::TaxFileNumber_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tfn", KindTFN, 0, &column::TaxFileNumber_tfn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "TFN", "TFN", nullptr},
+    {},
+};
+const char* const keyColumns_TaxFileNumber_student[] = {"student", nullptr};
+const char* const keyColumns_TaxFileNumber_tfn[] = {"tfn", nullptr};
+const KeyRow keys_TaxFileNumber[] = {
+    {"student", false, keyColumns_TaxFileNumber_student, &unique::TaxFileNumber_student},
+    {"tfn", false, keyColumns_TaxFileNumber_tfn, &unique::TaxFileNumber_tfn},
+    {},
+};
+const ColumnRow columns_Title[] = {
     {"eftsl", KindBoolean, 0, &column::Title_eftsl, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "EFTSL", "EFTSL", nullptr},
     {"vetFeeHelp", KindBoolean, 0, &column::Title_vetFeeHelp, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "VET Student Loan", "VET Student Loan", nullptr},
     {"vetFeeHelpUc", KindBoolean, 0, &column::Title_vetFeeHelpUc, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Unit of Study Completion", "Unit of Study Completion", nullptr},
+    {},
+};
+const KeyRow keys_Title[] = {
+    {},
+};
+const ColumnRow columns_Trainer[] = {
     {"createdBy", KindRefer, FlagNull, &column::Trainer_createdBy, &table::User, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"email", KindEmail, FlagNull, &column::Trainer_email, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"mobile", KindPhone, FlagNull, &column::Trainer_mobile, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -3948,6 +5254,14 @@ const ColumnRow columns[] = {
     {"person", KindRefer, FlagImmutable, &column::Trainer_person, &table::Person, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 4, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Person}", "{Person}", "Person"},
     {"phone", KindPhone, FlagNull, &column::Trainer_phone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindAlias, 0, &column::Trainer_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Trainer_person[] = {"person", nullptr};
+const KeyRow keys_Trainer[] = {
+    {"person", false, keyColumns_Trainer_person, &unique::Trainer_person},
+    {},
+};
+const ColumnRow columns_TrainingOrganisation[] = {
     {"abn", KindABN, FlagNull, &column::TrainingOrganisation_abn, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "ABN", "ABN", nullptr},
     {"address", KindAddress, 0, &column::TrainingOrganisation_address, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"address1", KindPart, 0, &column::TrainingOrganisation_address1},
@@ -3964,6 +5278,24 @@ const ColumnRow columns[] = {
     {"phone", KindPhone, 0, &column::TrainingOrganisation_phone, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"summary", KindContent, 0, &column::TrainingOrganisation_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindClassification, 0, &column::TrainingOrganisation_type, &TrainingOrganisationType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_TrainingOrganisation[] = {
+    {},
+};
+const ColumnRow columns_TrainingPlan[] = {
+    {},
+};
+const KeyRow keys_TrainingPlan[] = {
+    {},
+};
+const ColumnRow columns_TrainingPlanMethod[] = {
+    {},
+};
+const KeyRow keys_TrainingPlanMethod[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifier[] = {
     {"created", KindTime, FlagNull, &column::UniqueStudentIdentifier_created, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"printed", KindTime, FlagNull, &column::UniqueStudentIdentifier_printed, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"student", KindRefer, FlagImmutable, &column::UniqueStudentIdentifier_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
@@ -3976,22 +5308,62 @@ const ColumnRow columns[] = {
     {"verifiedGivenName", KindString, 0, &column::UniqueStudentIdentifier_verifiedGivenName, nullptr, &framework::frameworkType::string, 40, "Shirley", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"verifiedManually", KindBoolean, FlagNull, &column::UniqueStudentIdentifier_verifiedManually, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"verifiedSurname", KindString, 0, &column::UniqueStudentIdentifier_verifiedSurname, nullptr, &framework::frameworkType::string, 40, "Fitzgerald", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_UniqueStudentIdentifier_student[] = {"student", nullptr};
+const char* const keyColumns_UniqueStudentIdentifier_usi[] = {"usi", nullptr};
+const KeyRow keys_UniqueStudentIdentifier[] = {
+    {"student", false, keyColumns_UniqueStudentIdentifier_student, &unique::UniqueStudentIdentifier_student},
+    {"usi", false, keyColumns_UniqueStudentIdentifier_usi, &unique::UniqueStudentIdentifier_usi},
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierBirthCertificate[] = {
     {"certificateNumber", KindString, FlagNull, &column::UniqueStudentIdentifierBirthCertificate_certificateNumber, nullptr, &framework::frameworkType::string, 11, "0123456789", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"printedDate", KindDate, FlagNull, &column::UniqueStudentIdentifierBirthCertificate_printedDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"registrationDate", KindDate, FlagNull, &column::UniqueStudentIdentifierBirthCertificate_registrationDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"registrationNumber", KindString, FlagNull, &column::UniqueStudentIdentifierBirthCertificate_registrationNumber, nullptr, &framework::frameworkType::string, 10, "0123456789", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"registrationState", KindChoice, 0, &column::UniqueStudentIdentifierBirthCertificate_registrationState, &State_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"registrationYear", KindYear, FlagNull, &column::UniqueStudentIdentifierBirthCertificate_registrationYear, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierBirthCertificate[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierContact[] = {
     {"countryOfBirth", KindClassification, 0, &column::UniqueStudentIdentifierContact_countryOfBirth, &Country_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"townOrCityOfBirth", KindString, 0, &column::UniqueStudentIdentifierContact_townOrCityOfBirth, nullptr, &framework::frameworkType::string, 50, "MELBOURNE", 6, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierContact[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierCreate[] = {
     {"documentType", KindChoice, 0, &column::UniqueStudentIdentifierCreate_documentType, &UniqueStudentIdentifierDocument_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Form of ID", "Form of ID", nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierCreate[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierDriversLicence[] = {
     {"number", KindString, 0, &column::UniqueStudentIdentifierDriversLicence_number, nullptr, &framework::frameworkType::string, 10, "0123456789", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"state", KindChoice, 0, &column::UniqueStudentIdentifierDriversLicence_state, &State_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierDriversLicence[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierLocate[] = {
     {"email", KindBoolean, 0, &column::UniqueStudentIdentifierLocate_email, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"givenName", KindBoolean, 0, &column::UniqueStudentIdentifierLocate_givenName, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"middleNames", KindBoolean, 0, &column::UniqueStudentIdentifierLocate_middleNames, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"mobile", KindBoolean, 0, &column::UniqueStudentIdentifierLocate_mobile, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"townOrCityOfBirth", KindBoolean, 0, &column::UniqueStudentIdentifierLocate_townOrCityOfBirth, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierLocate[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierMedicare[] = {
     {"cardColour", KindChoice, 0, &column::UniqueStudentIdentifierMedicare_cardColour, &UniqueStudentIdentifierMedicareColour_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"cardNumber", KindString, 0, &column::UniqueStudentIdentifierMedicare_cardNumber, nullptr, &framework::frameworkType::string, 10, "AA0000000", 8, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"expiryDate", KindDate, 0, &column::UniqueStudentIdentifierMedicare_expiryDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -4001,10 +5373,34 @@ const ColumnRow columns[] = {
     {"nameLine3", KindString, FlagNull, &column::UniqueStudentIdentifierMedicare_nameLine3, nullptr, &framework::frameworkType::string, 23, "Shirley Fitzgerald", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"nameLine4", KindString, FlagNull, &column::UniqueStudentIdentifierMedicare_nameLine4, nullptr, &framework::frameworkType::string, 21, "Shirley Fitzgerald", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"nameOneLine", KindBoolean, 0, &column::UniqueStudentIdentifierMedicare_nameOneLine, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes, the name appears on one line", "No, the name appears on more than one line", "", nullptr, nullptr, nullptr, nullptr, "Name", "Name", nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierMedicare[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierPassport[] = {
     {"number", KindString, 0, &column::UniqueStudentIdentifierPassport_number, nullptr, &framework::frameworkType::string, 9, "AA0000000", 8, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierPassport[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierSettings[] = {
     {"keyStore", KindBinary, 0, &column::UniqueStudentIdentifierSettings_keyStore, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"requestGenerator", KindNumber, 0, &column::UniqueStudentIdentifierSettings_requestGenerator, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierSettings[] = {
+    {},
+};
+const ColumnRow columns_UniqueStudentIdentifierVisa[] = {
     {"passportNumber", KindString, 0, &column::UniqueStudentIdentifierVisa_passportNumber, nullptr, &framework::frameworkType::string, 14, "0123456789", 1, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_UniqueStudentIdentifierVisa[] = {
+    {},
+};
+const ColumnRow columns_UnitOfStudy[] = {
     {"eftsl", KindEFTSL, 0, &column::UnitOfStudy_eftsl, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Title.eftsl}", "{Title.eftsl}", "EFTSL"},
     {"fieldOfEducation", KindClassification, 0, &column::UnitOfStudy_fieldOfEducation, &FieldOfEducation6_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Field of Education", "Field of Education", nullptr},
     {"identifier", KindIdentifier, 0, &column::UnitOfStudy_identifier, nullptr, nullptr, 10, "SIRXOHS003", 6, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Code", "Code", nullptr},
@@ -4012,6 +5408,14 @@ const ColumnRow columns[] = {
     {"summary", KindContent, 0, &column::UnitOfStudy_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFee", KindMoney, 0, &column::UnitOfStudy_tuitionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Full Fee", nullptr},
     {"tuitionFeeSubsidised", KindMoney, 0, &column::UnitOfStudy_tuitionFeeSubsidised, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Subsidised", nullptr},
+    {},
+};
+const char* const keyColumns_UnitOfStudy_identifier[] = {"identifier", nullptr};
+const KeyRow keys_UnitOfStudy[] = {
+    {"identifier", false, keyColumns_UnitOfStudy_identifier, &unique::UnitOfStudy_identifier},
+    {},
+};
+const ColumnRow columns_UnitOfStudyEnrolment[] = {
     {"actualEndDate", KindDate, FlagNull, &column::UnitOfStudyEnrolment_actualEndDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"censusDate", KindDate, FlagNull, &column::UnitOfStudyEnrolment_censusDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Census", nullptr},
     {"enrolment", KindRefer, FlagImmutable, &column::UnitOfStudyEnrolment_enrolment, &table::Enrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment}", "{Enrolment}", "Enrolment"},
@@ -4021,6 +5425,14 @@ const ColumnRow columns[] = {
     {"status", KindChoice, 0, &column::UnitOfStudyEnrolment_status, &UnitOfStudyEnrolmentStatus_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudy", KindRefer, FlagImmutable, &column::UnitOfStudyEnrolment_unitOfStudy, &table::UnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study"},
     {"unitOfStudyDate", KindDate, 0, &column::UnitOfStudyEnrolment_unitOfStudyDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_UnitOfStudyEnrolment_unitOfStudyDate[] = {"enrolment", "unitOfStudy", "unitOfStudyDate", nullptr};
+const KeyRow keys_UnitOfStudyEnrolment[] = {
+    {"unitOfStudyDate", false, keyColumns_UnitOfStudyEnrolment_unitOfStudyDate, &unique::UnitOfStudyEnrolment_unitOfStudyDate},
+    {},
+};
+const ColumnRow columns_UnitOfStudyEvent[] = {
     {"censusDate", KindDate, FlagNull, &column::UnitOfStudyEvent_censusDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Census", nullptr},
     {"event", KindRefer, FlagImmutable, &column::UnitOfStudyEvent_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"in", KindAlias, 0, &column::UnitOfStudyEvent_in, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -4029,25 +5441,83 @@ const ColumnRow columns[] = {
     {"proposedStartDate", KindDate, FlagNull, &column::UnitOfStudyEvent_proposedStartDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Proposed Start", nullptr},
     {"unitOfStudy", KindAlias, 0, &column::UnitOfStudyEvent_unitOfStudy, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudyEnrolment", KindRefer, FlagImmutable, &column::UnitOfStudyEvent_unitOfStudyEnrolment, &table::UnitOfStudyEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudyEnrolment}", "{UnitOfStudyEnrolment}", "Unit Of Study Enrolment"},
+    {},
+};
+const char* const keyColumns_UnitOfStudyEvent_unitOfStudyEnrolment[] = {"event", "unitOfStudyEnrolment", nullptr};
+const KeyRow keys_UnitOfStudyEvent[] = {
+    {"unitOfStudyEnrolment", false, keyColumns_UnitOfStudyEvent_unitOfStudyEnrolment, &unique::UnitOfStudyEvent_unitOfStudyEnrolment},
+    {},
+};
+const ColumnRow columns_UnitOfStudyHasModule[] = {
     {"module", KindRefer, 0, &column::UnitOfStudyHasModule_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
     {"unitOfStudy", KindRefer, FlagImmutable, &column::UnitOfStudyHasModule_unitOfStudy, &table::UnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study"},
+    {},
+};
+const char* const keyColumns_UnitOfStudyHasModule_has[] = {"unitOfStudy", "module", nullptr};
+const KeyRow keys_UnitOfStudyHasModule[] = {
+    {"has", false, keyColumns_UnitOfStudyHasModule_has, &unique::UnitOfStudyHasModule_has},
+    {},
+};
+const ColumnRow columns_User[] = {
     {"login", KindString, 0, &column::User_login, nullptr, &framework::frameworkType::string, 40, "admin", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"pass", KindString, 0, &column::User_pass, nullptr, &framework::frameworkType::string, 100, "$1$saltsalt$", 34, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "MD5 hash of password", "MD5 hash of password", nullptr},
     {"person", KindRefer, FlagImmutable, &column::User_person, &table::Person, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 4, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Person}", "{Person}", "Person"},
     {"role", KindRefer, 0, &column::User_role, &table::Role, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Role}", "{Role}", "Role"},
     {"summary", KindContent, 0, &column::User_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"type", KindChoice, 0, &column::User_type, &UserType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_User_login[] = {"login", nullptr};
+const char* const keyColumns_User_person[] = {"person", nullptr};
+const KeyRow keys_User[] = {
+    {"login", false, keyColumns_User_login, &unique::User_login},
+    {"person", false, keyColumns_User_person, &unique::User_person},
+    {},
+};
+const ColumnRow columns_VSRSettings[] = {
     {"dayDue", KindNumber, 0, &column::VSRSettings_dayDue, nullptr, nullptr, 2, "18", 0, true, 4, 18, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"pass", KindString, 0, &column::VSRSettings_pass, nullptr, &framework::frameworkType::string, 250, "placeholder", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"user", KindString, 0, &column::VSRSettings_user, nullptr, &framework::frameworkType::string, 30, "TESSAVERON\\sfitzgerald", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const KeyRow keys_VSRSettings[] = {
+    {},
+};
+const ColumnRow columns_VSRStudent[] = {
     {"student", KindRefer, 0, &column::VSRStudent_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"submission", KindRefer, 0, &column::VSRStudent_submission, &table::VSRSubmission, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VSRStudent_student[] = {"submission", "student", nullptr};
+const KeyRow keys_VSRStudent[] = {
+    {"student", false, keyColumns_VSRStudent_student, &unique::VSRStudent_student},
+    {},
+};
+const ColumnRow columns_VSRSubmission[] = {
     {"collected", KindTime, FlagNull, &column::VSRSubmission_collected, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"month", KindDate, 0, &column::VSRSubmission_month, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"started", KindTime, 0, &column::VSRSubmission_started, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"uploaded", KindTime, FlagNull, &column::VSRSubmission_uploaded, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VSRSubmission_month[] = {"month", nullptr};
+const KeyRow keys_VSRSubmission[] = {
+    {"month", false, keyColumns_VSRSubmission_month, &unique::VSRSubmission_month},
+    {},
+};
+const ColumnRow columns_VetFeeHelpCan[] = {
     {"event", KindRefer, FlagImmutable, &column::VetFeeHelpCan_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
     {"in", KindRefer, 0, &column::VetFeeHelpCan_in, &table::VetFeeHelpIn, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VetFeeHelpCan_event[] = {"event", nullptr};
+const char* const keyColumns_VetFeeHelpCan_in[] = {"in", nullptr};
+const KeyRow keys_VetFeeHelpCan[] = {
+    {"event", false, keyColumns_VetFeeHelpCan_event, &unique::VetFeeHelpCan_event},
+    {"in", false, keyColumns_VetFeeHelpCan_in, &unique::VetFeeHelpCan_in},
+    {},
+};
+const ColumnRow columns_VetFeeHelpIn[] = {
     {"censusDate", KindDate, 0, &column::VetFeeHelpIn_censusDate, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Census", nullptr},
     {"debtTotal", KindMoney, 0, &column::VetFeeHelpIn_debtTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"event", KindRefer, FlagImmutable, &column::VetFeeHelpIn_event, &table::Event, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Event}", "{Event}", "Event"},
@@ -4057,6 +5527,14 @@ const ColumnRow columns[] = {
     {"loanTotal", KindMoney, 0, &column::VetFeeHelpIn_loanTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"tuitionFeeTotal", KindMoney, 0, &column::VetFeeHelpIn_tuitionFeeTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"upfrontPaymentTotal", KindMoney, 0, &column::VetFeeHelpIn_upfrontPaymentTotal, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VetFeeHelpIn_event[] = {"event", nullptr};
+const KeyRow keys_VetFeeHelpIn[] = {
+    {"event", false, keyColumns_VetFeeHelpIn_event, &unique::VetFeeHelpIn_event},
+    {},
+};
+const ColumnRow columns_VetFeeHelpInUnitOfStudy[] = {
     {"creditTransfer", KindBoolean, 0, &column::VetFeeHelpInUnitOfStudy_creditTransfer, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "CT", nullptr},
     {"debt", KindMoney, 0, &column::VetFeeHelpInUnitOfStudy_debt, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"loan", KindMoney, 0, &column::VetFeeHelpInUnitOfStudy_loan, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -4064,12 +5542,40 @@ const ColumnRow columns[] = {
     {"tuitionFee", KindMoney, 0, &column::VetFeeHelpInUnitOfStudy_tuitionFee, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudy", KindRefer, FlagImmutable, &column::VetFeeHelpInUnitOfStudy_unitOfStudy, &table::UnitOfStudyEvent, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"upfrontPayment", KindMoney, 0, &column::VetFeeHelpInUnitOfStudy_upfrontPayment, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Upfront", nullptr},
+    {},
+};
+const char* const keyColumns_VetFeeHelpInUnitOfStudy_unitOfStudy[] = {"unitOfStudy", nullptr};
+const KeyRow keys_VetFeeHelpInUnitOfStudy[] = {
+    {"unitOfStudy", false, keyColumns_VetFeeHelpInUnitOfStudy_unitOfStudy, &unique::VetFeeHelpInUnitOfStudy_unitOfStudy},
+    {},
+};
+const ColumnRow columns_VetFeeHelpUc[] = {
     {"date", KindDate, 0, &column::VetFeeHelpUc_date, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"previous", KindRefer, FlagNull, &column::VetFeeHelpUc_previous, &table::VetFeeHelpUc, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VetFeeHelpUc_date[] = {"date", nullptr};
+const char* const keyColumns_VetFeeHelpUc_previous[] = {"previous", nullptr};
+const KeyRow keys_VetFeeHelpUc[] = {
+    {"date", false, keyColumns_VetFeeHelpUc_date, &unique::VetFeeHelpUc_date},
+    {"previous", true, keyColumns_VetFeeHelpUc_previous, &unique::VetFeeHelpUc_previous},
+    {},
+};
+const ColumnRow columns_VetFeeHelpUcUnitOfStudy[] = {
     {"mark", KindChoice, FlagNull, &column::VetFeeHelpUcUnitOfStudy_mark, &UnitOfStudyMark_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"previous", KindRefer, FlagNull, &column::VetFeeHelpUcUnitOfStudy_previous, &table::VetFeeHelpUcUnitOfStudy, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"submission", KindRefer, FlagImmutable, &column::VetFeeHelpUcUnitOfStudy_submission, &table::VetFeeHelpUc, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unitOfStudy", KindRefer, 0, &column::VetFeeHelpUcUnitOfStudy_unitOfStudy, &table::UnitOfStudyEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_VetFeeHelpUcUnitOfStudy_previous[] = {"previous", nullptr};
+const char* const keyColumns_VetFeeHelpUcUnitOfStudy_submission[] = {"submission", "unitOfStudy", nullptr};
+const KeyRow keys_VetFeeHelpUcUnitOfStudy[] = {
+    {"previous", true, keyColumns_VetFeeHelpUcUnitOfStudy_previous, &unique::VetFeeHelpUcUnitOfStudy_previous},
+    {"submission", false, keyColumns_VetFeeHelpUcUnitOfStudy_submission, &unique::VetFeeHelpUcUnitOfStudy_submission},
+    {},
+};
+const ColumnRow columns_VictorianStudentNumber[] = {
     {"allocated", KindTime, FlagNull, &column::VictorianStudentNumber_allocated, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"is", KindChoice, 0, &column::VictorianStudentNumber_is, &VictorianStudentNumberIs_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"printed", KindTime, FlagNull, &column::VictorianStudentNumber_printed, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -4077,927 +5583,986 @@ const ColumnRow columns[] = {
     {"summary", KindAlias, 0, &column::VictorianStudentNumber_summary, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"unique", KindNumber, 0, &column::VictorianStudentNumber_unique, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"vsn", KindString, 0, &column::VictorianStudentNumber_vsn, nullptr, &framework::frameworkType::VSN, 9, "000000000", 9, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "VSN", "VSN", nullptr},
+    {},
+};
+const char* const keyColumns_VictorianStudentNumber_student[] = {"student", nullptr};
+const char* const keyColumns_VictorianStudentNumber_vsn[] = {"vsn", "unique", nullptr};
+const KeyRow keys_VictorianStudentNumber[] = {
+    {"student", false, keyColumns_VictorianStudentNumber_student, &unique::VictorianStudentNumber_student},
+    {"vsn", false, keyColumns_VictorianStudentNumber_vsn, &unique::VictorianStudentNumber_vsn},
+    {},
+};
+const ColumnRow columns_Word[] = {
     {"word", KindString, 0, &column::Word_word, nullptr, &framework::frameworkType::string, 40, "Fitzgerald", 3, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {},
+};
+const char* const keyColumns_Word_word[] = {"word", nullptr};
+const KeyRow keys_Word[] = {
+    {"word", false, keyColumns_Word_word, &unique::Word_word},
+    {},
+};
+const ColumnRow columns_XeroSettings[] = {
     {"customerKey", KindString, 0, &column::XeroSettings_customerKey, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"customerSecret", KindString, 0, &column::XeroSettings_customerSecret, nullptr, &framework::frameworkType::string, 40, "012345678901234567890123456789", 30, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"enabled", KindBoolean, 0, &column::XeroSettings_enabled, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Enabled?", "Enabled?", nullptr},
+    {},
 };
-const int columnCount = 1401;
-
-const KeyRow keys[] = {
-    {"event", false, 0, 1, &unique::AcademicTranscript_event},
-    {"number", false, 1, 1, &unique::AcademicTranscript_number},
-    {"event", false, 2, 1, &unique::AdministrationPayment_event},
-    {"name", false, 3, 1, &unique::Agent_name},
-    {"name", false, 4, 1, &unique::AgentGroup_name},
-    {"name", false, 5, 1, &unique::ApprenticeshipCentre_name},
-    {"number", false, 6, 1, &unique::ArchiveBox_number},
-    {"name", false, 7, 1, &unique::AssessmentMethod_name},
-    {"enrolment", false, 8, 2, &unique::AvetmissEnrolment_enrolment},
-    {"enrolment", false, 10, 2, &unique::AvetmissFunding_enrolment},
-    {"name", false, 12, 1, &unique::Brand_name},
-    {"chessn", false, 13, 1, &unique::CHESSN_chessn},
-    {"student", false, 14, 1, &unique::CHESSN_student},
-    {"name", false, 15, 1, &unique::CancellationReason_name},
-    {"event", false, 16, 1, &unique::Certificate_event},
-    {"number", false, 17, 1, &unique::Certificate_number},
-    {"contact", false, 18, 2, &unique::Contact_contact},
-    {"identifier", false, 20, 1, &unique::Course_identifier},
-    {"name", false, 21, 2, &unique::CourseFolder_name},
-    {"sequence", false, 23, 2, &unique::CourseFolder_sequence},
-    {"module", false, 25, 2, &unique::CourseFolderHasModule_module},
-    {"unitOfStudy", false, 27, 1, &unique::CourseHasUnitOfStudy_unitOfStudy},
-    {"name", false, 28, 2, &unique::CoursePricing_name},
-    {"type", false, 30, 2, &unique::CoursePricingOtherFee_type},
-    {"studyMode", false, 32, 2, &unique::CourseStudyMode_studyMode},
-    {"supersedes", false, 34, 2, &unique::CourseSupersede_supersedes},
-    {"name", false, 36, 2, &unique::CourseTemplate_name},
-    {"module", false, 38, 2, &unique::CourseTemplateHasModule_module},
-    {"unitOfStudy", false, 40, 2, &unique::CourseTemplateHasUnitOfStudy_unitOfStudy},
-    {"sequence", false, 42, 1, &unique::DefaultEntryPermission_sequence},
-    {"sequence", false, 43, 1, &unique::DefaultEventPermission_sequence},
-    {"sequence", false, 44, 1, &unique::DefaultFeaturePermission_sequence},
-    {"sequence", false, 45, 1, &unique::DefaultReportPermission_sequence},
-    {"identifier", false, 46, 1, &unique::DeliveryLocation_identifier},
-    {"deliveryLocation", false, 47, 1, &unique::DeliveryLocationIsEmployer_deliveryLocation},
-    {"employer", false, 48, 1, &unique::DeliveryLocationIsEmployer_employer},
-    {"name", false, 49, 1, &unique::DeliveryMethod_name},
-    {"number", false, 50, 1, &unique::Employee_number},
-    {"student", false, 51, 1, &unique::Employee_student},
-    {"name", false, 52, 1, &unique::Employer_name},
-    {"name", false, 53, 1, &unique::EmployerGroup_name},
-    {"course", false, 54, 3, &unique::Enrolment_course},
-    {"enrolment", false, 57, 1, &unique::EnrolmentSurvey_enrolment},
-    {"sequence", false, 58, 2, &unique::EntryPermission_sequence},
-    {"sequence", false, 60, 2, &unique::EventPermission_sequence},
-    {"event", false, 62, 2, &unique::EventReference_event},
-    {"number", false, 64, 2, &unique::EventReference_number},
-    {"name", false, 66, 1, &unique::EventReferenceType_name},
-    {"event", false, 67, 1, &unique::EventTask_event},
-    {"name", false, 68, 1, &unique::EventTemplate_name},
-    {"sequence", false, 69, 1, &unique::EventTemplate_sequence},
-    {"eventTemplate", false, 70, 1, &unique::EventTemplateBuiltin_eventTemplate},
-    {"name", false, 71, 1, &unique::EventTemplateBuiltin_name},
-    {"sequence", false, 72, 2, &unique::FeaturePermission_sequence},
-    {"typeAndContract", false, 74, 3, &unique::Funding_typeAndContract},
-    {"name", false, 77, 2, &unique::FundingType_name},
-    {"name", false, 79, 2, &unique::FundingTypeRule_name},
-    {"name", false, 81, 1, &unique::HearAboutUs_name},
-    {"name", false, 82, 1, &unique::Industry_name},
-    {"group", true, 83, 2, &unique::Intake_group},
-    {"intake", false, 85, 2, &unique::Intake_intake},
-    {"identifier", false, 87, 1, &unique::IntakeGroup_identifier},
-    {"event", false, 88, 1, &unique::Invoice_event},
-    {"sequence", false, 89, 2, &unique::InvoiceDue_sequence},
-    {"date", false, 91, 2, &unique::InvoiceDueAt_date},
-    {"statementOfFees", false, 93, 2, &unique::InvoiceInstallment_statementOfFees},
-    {"module", false, 95, 1, &unique::InvoiceModule_module},
-    {"invoice", false, 96, 1, &unique::InvoiceNumber_invoice},
-    {"number", false, 97, 1, &unique::InvoiceNumber_number},
-    {"type", false, 98, 2, &unique::InvoiceOtherFee_type},
-    {"event", false, 100, 1, &unique::Letter_event},
-    {"name", false, 101, 1, &unique::LetterType_name},
-    {"name", false, 102, 1, &unique::Mark_name},
-    {"identifier", false, 103, 1, &unique::Module_identifier},
-    {"moduleDate", false, 104, 3, &unique::ModuleEnrolment_moduleDate},
-    {"uuid", false, 107, 1, &unique::ModuleEnrolment_uuid},
-    {"moduleEnrolment", false, 108, 2, &unique::ModuleEvent_moduleEnrolment},
-    {"module", false, 110, 1, &unique::ModuleRefresher_module},
-    {"include", false, 111, 2, &unique::ModuleRefresherInclude_include},
-    {"supersedes", false, 113, 2, &unique::ModuleSupersede_supersedes},
-    {"reportTo", false, 115, 2, &unique::ModuleVariation_reportTo},
-    {"name", false, 117, 1, &unique::OtherFee_name},
-    {"identifier", false, 118, 1, &unique::Package_identifier},
-    {"name", false, 119, 1, &unique::PaymentMethod_name},
-    {"word", false, 120, 2, &unique::PersonNames_word},
-    {"person", false, 122, 2, &unique::PersonNames_person},
-    {"commencementDate", false, 124, 3, &unique::Placement_commencementDate},
-    {"event", false, 127, 1, &unique::PlacementHours_event},
-    {"course", false, 128, 3, &unique::PreEnrolment_course},
-    {"event", false, 131, 1, &unique::PreEventTask_event},
-    {"type", false, 132, 2, &unique::PreFunding_type},
-    {"name", false, 134, 1, &unique::PreTask_name},
-    {"name", false, 135, 2, &unique::Preference_name},
-    {"name", false, 137, 1, &unique::Program_name},
-    {"event", false, 138, 1, &unique::QueenslandEmploymentSurvey_event},
-    {"number", false, 139, 1, &unique::ReceiptNumber_number},
-    {"receivePayment", false, 140, 1, &unique::ReceiptNumber_receivePayment},
-    {"event", false, 141, 1, &unique::ReceivePayment_event},
-    {"invoice", false, 142, 2, &unique::ReceivePaymentInstallment_invoice},
-    {"event", false, 144, 1, &unique::RefresherLetter_event},
-    {"module", false, 145, 2, &unique::RefresherLetterSuggestion_module},
-    {"name", false, 147, 1, &unique::Report_name},
-    {"name", false, 148, 2, &unique::ReportAsk_name},
-    {"name", false, 150, 1, &unique::ReportBuiltin_name},
-    {"report", false, 151, 1, &unique::ReportBuiltin_report},
-    {"sequence", false, 152, 2, &unique::ReportPermission_sequence},
-    {"state", false, 154, 2, &unique::ReportTo_state},
-    {"version", false, 156, 2, &unique::ReportVersion_version},
-    {"name", false, 158, 1, &unique::Role_name},
-    {"name", false, 159, 1, &unique::RoleBuiltin_name},
-    {"role", false, 160, 1, &unique::RoleBuiltin_role},
-    {"once", false, 161, 2, &unique::RoleInherit_once},
-    {"name", false, 163, 1, &unique::School_name},
-    {"event", false, 164, 1, &unique::Sent_event},
-    {"user", false, 165, 1, &unique::Session_user},
-    {"name", false, 166, 1, &unique::Setting_name},
-    {"event", false, 167, 1, &unique::StatementOfAttainment_event},
-    {"number", false, 168, 1, &unique::StatementOfAttainment_number},
-    {"event", false, 169, 1, &unique::StatementOfAttendance_event},
-    {"number", false, 170, 1, &unique::StatementOfAttendance_number},
-    {"event", false, 171, 1, &unique::StatementOfFees_event},
-    {"sequence", false, 172, 2, &unique::StatementOfFeesDue_sequence},
-    {"date", false, 174, 2, &unique::StatementOfFeesDueAt_date},
-    {"module", false, 176, 1, &unique::StatementOfFeesModule_module},
-    {"type", false, 177, 2, &unique::StatementOfFeesOtherFee_type},
-    {"event", false, 179, 1, &unique::StatementOfParticipation_event},
-    {"number", false, 180, 1, &unique::StatementOfParticipation_number},
-    {"identifier", false, 181, 1, &unique::Student_identifier},
-    {"person", false, 182, 1, &unique::Student_person},
-    {"student", false, 183, 1, &unique::StudentAvetmiss_student},
-    {"disability", false, 184, 2, &unique::StudentDisability_disability},
-    {"priorEducation", false, 186, 2, &unique::StudentPriorEducation_priorEducation},
-    {"name", false, 188, 1, &unique::StudyMode_name},
-    {"name", false, 189, 1, &unique::Subcontractor_name},
-    {"name", false, 190, 2, &unique::Task_name},
-    {"student", false, 192, 1, &unique::TaxFileNumber_student},
-    {"tfn", false, 193, 1, &unique::TaxFileNumber_tfn},
-    {"person", false, 194, 1, &unique::Trainer_person},
-    {"student", false, 195, 1, &unique::UniqueStudentIdentifier_student},
-    {"usi", false, 196, 1, &unique::UniqueStudentIdentifier_usi},
-    {"identifier", false, 197, 1, &unique::UnitOfStudy_identifier},
-    {"unitOfStudyDate", false, 198, 3, &unique::UnitOfStudyEnrolment_unitOfStudyDate},
-    {"unitOfStudyEnrolment", false, 201, 2, &unique::UnitOfStudyEvent_unitOfStudyEnrolment},
-    {"has", false, 203, 2, &unique::UnitOfStudyHasModule_has},
-    {"login", false, 205, 1, &unique::User_login},
-    {"person", false, 206, 1, &unique::User_person},
-    {"student", false, 207, 2, &unique::VSRStudent_student},
-    {"month", false, 209, 1, &unique::VSRSubmission_month},
-    {"event", false, 210, 1, &unique::VetFeeHelpCan_event},
-    {"in", false, 211, 1, &unique::VetFeeHelpCan_in},
-    {"event", false, 212, 1, &unique::VetFeeHelpIn_event},
-    {"unitOfStudy", false, 213, 1, &unique::VetFeeHelpInUnitOfStudy_unitOfStudy},
-    {"date", false, 214, 1, &unique::VetFeeHelpUc_date},
-    {"previous", true, 215, 1, &unique::VetFeeHelpUc_previous},
-    {"previous", true, 216, 1, &unique::VetFeeHelpUcUnitOfStudy_previous},
-    {"submission", false, 217, 2, &unique::VetFeeHelpUcUnitOfStudy_submission},
-    {"student", false, 219, 1, &unique::VictorianStudentNumber_student},
-    {"vsn", false, 220, 2, &unique::VictorianStudentNumber_vsn},
-    {"word", false, 222, 1, &unique::Word_word},
-};
-const int keyCount = 159;
-const char* const keyColumns[] = {
-    "event",
-    "number",
-    "event",
-    "name",
-    "name",
-    "name",
-    "number",
-    "name",
-    "avetmiss",
-    "enrolment",
-    "avetmiss",
-    "type",
-    "name",
-    "chessn",
-    "student",
-    "name",
-    "event",
-    "number",
-    "employer",
-    "person",
-    "identifier",
-    "course",
-    "name",
-    "course",
-    "sequence",
-    "courseFolder",
-    "module",
-    "unitOfStudy",
-    "course",
-    "name",
-    "pricing",
-    "type",
-    "course",
-    "studyMode",
-    "course",
-    "supersedes",
-    "course",
-    "name",
-    "courseTemplate",
-    "module",
-    "courseTemplate",
-    "unitOfStudy",
-    "sequence",
-    "sequence",
-    "sequence",
-    "sequence",
-    "identifier",
-    "deliveryLocation",
-    "employer",
-    "name",
-    "number",
-    "student",
-    "name",
-    "name",
-    "student",
-    "course",
-    "enrolmentDate",
-    "enrolment",
-    "entry",
-    "sequence",
-    "event",
-    "sequence",
-    "event",
-    "type",
-    "type",
-    "number",
-    "name",
-    "event",
-    "name",
-    "sequence",
-    "eventTemplate",
-    "name",
-    "feature",
-    "sequence",
-    "enrolment",
-    "type",
-    "apprenticeshipContract",
-    "reportTo",
-    "name",
-    "fundingType",
-    "fromDate",
-    "name",
-    "name",
-    "group",
-    "course",
-    "course",
-    "identifier",
-    "identifier",
-    "event",
-    "invoice",
-    "sequence",
-    "invoice",
-    "date",
-    "invoice",
-    "statementOfFees",
-    "module",
-    "invoice",
-    "number",
-    "invoice",
-    "type",
-    "event",
-    "name",
-    "name",
-    "identifier",
-    "enrolment",
-    "module",
-    "moduleDate",
-    "uuid",
-    "event",
-    "moduleEnrolment",
-    "module",
-    "refresher",
-    "include",
-    "module",
-    "supersedes",
-    "module",
-    "reportTo",
-    "name",
-    "identifier",
-    "name",
-    "person",
-    "word",
-    "word",
-    "person",
-    "enrolment",
-    "commencementDate",
-    "at",
-    "event",
-    "student",
-    "course",
-    "startDate",
-    "event",
-    "enrolment",
-    "type",
-    "name",
-    "user",
-    "name",
-    "name",
-    "event",
-    "number",
-    "receivePayment",
-    "event",
-    "receivePayment",
-    "invoice",
-    "event",
-    "letter",
-    "module",
-    "name",
-    "report",
-    "name",
-    "name",
-    "report",
-    "report",
-    "sequence",
-    "trainingOrganisation",
-    "state",
-    "report",
-    "version",
-    "name",
-    "name",
-    "role",
-    "role",
-    "inherit",
-    "name",
-    "event",
-    "user",
-    "name",
-    "event",
-    "number",
-    "event",
-    "number",
-    "event",
-    "statementOfFees",
-    "sequence",
-    "statementOfFees",
-    "date",
-    "module",
-    "statementOfFees",
-    "type",
-    "event",
-    "number",
-    "identifier",
-    "person",
-    "student",
-    "studentAvetmiss",
-    "disability",
-    "studentAvetmiss",
-    "priorEducation",
-    "name",
-    "name",
-    "process",
-    "name",
-    "student",
-    "tfn",
-    "person",
-    "student",
-    "usi",
-    "identifier",
-    "enrolment",
-    "unitOfStudy",
-    "unitOfStudyDate",
-    "event",
-    "unitOfStudyEnrolment",
-    "unitOfStudy",
-    "module",
-    "login",
-    "person",
-    "submission",
-    "student",
-    "month",
-    "event",
-    "in",
-    "event",
-    "unitOfStudy",
-    "date",
-    "previous",
-    "previous",
-    "submission",
-    "unitOfStudy",
-    "student",
-    "vsn",
-    "unique",
-    "word",
+const KeyRow keys_XeroSettings[] = {
+    {},
 };
 
 const TableRow tables[] = {
-    {"AcademicTranscript", 0, nullptr, nullptr, nullptr, &table::AcademicTranscript, nullptr, 0, 2, 0, 2},
-    {"AcademicTranscriptRule", TableModified, "{AcademicTranscript} Rule", nullptr, "Academic Transcript Rule", &table::AcademicTranscriptRule, nullptr, 2, 8, 2, 0},
-    {"AdministrationPayment", 0, nullptr, nullptr, nullptr, &table::AdministrationPayment, nullptr, 10, 1, 2, 1},
-    {"Agent", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Agent, &archived::Agent, 11, 28, 3, 1},
-    {"AgentGroup", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::AgentGroup, &archived::AgentGroup, 39, 2, 4, 1},
-    {"ApprenticeshipCentre", TableModified | TableArchived, "AAC", nullptr, nullptr, &table::ApprenticeshipCentre, &archived::ApprenticeshipCentre, 41, 20, 5, 1},
-    {"ArchiveBox", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::ArchiveBox, &archived::ArchiveBox, 61, 3, 6, 1},
-    {"AssessmentMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::AssessmentMethod, &archived::AssessmentMethod, 64, 3, 7, 1},
-    {"Locadex", TableModified | TableSingleton, "Australian suburb and postcode data", nullptr, nullptr, &table::Locadex, nullptr, 67, 2, 8, 0},
-    {"Avetmiss", 0, "AVETMISS Export", nullptr, nullptr, &table::Avetmiss, nullptr, 69, 8, 8, 0},
-    {"AvetmissEnrolment", 0, "AVETMISS Export Enrolment", nullptr, nullptr, &table::AvetmissEnrolment, nullptr, 77, 2, 8, 1},
-    {"AvetmissError", 0, "AVETMISS Export Error", nullptr, nullptr, &table::AvetmissError, nullptr, 79, 9, 9, 0},
-    {"AvetmissFunding", 0, "AVETMISS Export Funding", nullptr, nullptr, &table::AvetmissFunding, nullptr, 88, 2, 9, 1},
-    {"AvetmissSetup", TableMemory, "AVETMISS Export Setup", nullptr, nullptr, &table::AvetmissSetup, nullptr, 90, 24, 10, 0},
-    {"Brand", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Brand, &archived::Brand, 114, 2, 10, 1},
-    {"BulkEvent", TableModified, nullptr, nullptr, nullptr, &table::BulkEvent, nullptr, 116, 13, 11, 0},
-    {"BulkEventBulk", TableMemory, nullptr, nullptr, nullptr, &table::BulkEventBulk, nullptr, 129, 1, 11, 0},
-    {"CHESSN", TableModified, nullptr, nullptr, nullptr, &table::CHESSN, nullptr, 130, 3, 11, 2},
-    {"CancellationReason", TableModified, nullptr, nullptr, nullptr, &table::CancellationReason, nullptr, 133, 3, 13, 1},
-    {"Certificate", 0, nullptr, nullptr, nullptr, &table::Certificate, nullptr, 136, 2, 14, 2},
-    {"CertificateRule", TableModified, "{Certificate} Rule", nullptr, "Certificate Rule", &table::CertificateRule, nullptr, 138, 8, 16, 0},
-    {"Contact", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Contact, &archived::Contact, 146, 10, 16, 1},
-    {"Course", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Course, &archived::Course, 156, 17, 17, 1},
-    {"CourseFolder", TableModified, "{Course} Folder", "Folder", "Course Folder", &table::CourseFolder, nullptr, 173, 4, 18, 2},
-    {"CourseFolderHasModule", TableModified, nullptr, nullptr, nullptr, &table::CourseFolderHasModule, nullptr, 177, 3, 20, 1},
-    {"CourseHasUnitOfStudy", TableModified, nullptr, nullptr, nullptr, &table::CourseHasUnitOfStudy, nullptr, 180, 2, 21, 1},
-    {"CoursePricing", TableModified | TableArchived, "{Course} Pricing", "Pricing", "Course Pricing", &table::CoursePricing, &archived::CoursePricing, 182, 15, 22, 1},
-    {"CoursePricingOtherFee", 0, "{CoursePricing} {OtherFee}", "{OtherFee}", "Course Pricing Other Fee", &table::CoursePricingOtherFee, nullptr, 197, 3, 23, 1},
-    {"CourseStudyMode", TableModified, "Course {StudyMode}", "{StudyMode}", "Course Study Mode", &table::CourseStudyMode, nullptr, 200, 6, 24, 1},
-    {"CourseSupersede", TableModified, nullptr, nullptr, nullptr, &table::CourseSupersede, nullptr, 206, 2, 25, 1},
-    {"CourseTemplate", TableModified | TableArchived, "{Course} Template", "Template", "Course Template", &table::CourseTemplate, &archived::CourseTemplate, 208, 17, 26, 1},
-    {"CourseTemplateBulk", TableMemory, nullptr, nullptr, nullptr, &table::CourseTemplateBulk, nullptr, 225, 10, 27, 0},
-    {"CourseTemplateHasModule", TableModified, nullptr, nullptr, nullptr, &table::CourseTemplateHasModule, nullptr, 235, 12, 27, 1},
-    {"CourseTemplateHasUnitOfStudy", TableModified, nullptr, nullptr, nullptr, &table::CourseTemplateHasUnitOfStudy, nullptr, 247, 5, 28, 1},
-    {"DefaultEntryPermission", 0, nullptr, nullptr, nullptr, &table::DefaultEntryPermission, nullptr, 252, 6, 29, 1},
-    {"DefaultEventPermission", 0, nullptr, nullptr, nullptr, &table::DefaultEventPermission, nullptr, 258, 6, 30, 1},
-    {"DefaultFeaturePermission", 0, nullptr, nullptr, nullptr, &table::DefaultFeaturePermission, nullptr, 264, 3, 31, 1},
-    {"DefaultReportPermission", 0, nullptr, nullptr, nullptr, &table::DefaultReportPermission, nullptr, 267, 3, 32, 1},
-    {"DeliveryLocation", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::DeliveryLocation, &archived::DeliveryLocation, 270, 10, 33, 1},
-    {"DeliveryLocationIsEmployer", TableModified, nullptr, nullptr, nullptr, &table::DeliveryLocationIsEmployer, nullptr, 280, 2, 34, 2},
-    {"DeliveryMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::DeliveryMethod, &archived::DeliveryMethod, 282, 13, 36, 1},
-    {"EmailSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::EmailSettings, nullptr, 295, 3, 37, 0},
-    {"Employee", 0, nullptr, nullptr, nullptr, &table::Employee, nullptr, 298, 3, 37, 2},
-    {"Employer", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Employer, &archived::Employer, 301, 23, 39, 1},
-    {"EmployerEvent", TableModified, nullptr, nullptr, nullptr, &table::EmployerEvent, nullptr, 324, 5, 40, 0},
-    {"EmployerGroup", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::EmployerGroup, &archived::EmployerGroup, 329, 2, 40, 1},
-    {"Enrolment", TableModified, nullptr, nullptr, nullptr, &table::Enrolment, nullptr, 331, 50, 41, 1},
-    {"EnrolmentSurvey", TableModified, nullptr, nullptr, nullptr, &table::EnrolmentSurvey, nullptr, 381, 3, 42, 1},
-    {"EntryPermission", 0, nullptr, nullptr, nullptr, &table::EntryPermission, nullptr, 384, 7, 43, 1},
-    {"Event", TableModified, nullptr, nullptr, nullptr, &table::Event, nullptr, 391, 32, 44, 0},
-    {"EventPermission", 0, nullptr, nullptr, nullptr, &table::EventPermission, nullptr, 423, 7, 44, 1},
-    {"EventReference", TableModified, nullptr, nullptr, nullptr, &table::EventReference, nullptr, 430, 3, 45, 2},
-    {"EventReferenceBook", TableMemory, nullptr, nullptr, nullptr, &table::EventReferenceBook, nullptr, 433, 3, 47, 0},
-    {"EventReferenceType", TableModified, nullptr, nullptr, nullptr, &table::EventReferenceType, nullptr, 436, 2, 47, 1},
-    {"EventTask", TableModified, nullptr, nullptr, nullptr, &table::EventTask, nullptr, 438, 2, 48, 1},
-    {"EventTemplate", TableModified, nullptr, nullptr, nullptr, &table::EventTemplate, nullptr, 440, 13, 49, 2},
-    {"EventTemplateBuiltin", 0, nullptr, nullptr, nullptr, &table::EventTemplateBuiltin, nullptr, 453, 3, 51, 2},
-    {"FeaturePermission", 0, nullptr, nullptr, nullptr, &table::FeaturePermission, nullptr, 456, 4, 53, 1},
-    {"Funding", TableModified, nullptr, nullptr, nullptr, &table::Funding, nullptr, 460, 15, 54, 1},
-    {"FundingType", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::FundingType, &archived::FundingType, 475, 18, 55, 1},
-    {"FundingTypeRule", TableModified, nullptr, nullptr, nullptr, &table::FundingTypeRule, nullptr, 493, 8, 56, 1},
-    {"HearAboutUs", TableModified, "How did you hear about us?", nullptr, nullptr, &table::HearAboutUs, nullptr, 501, 3, 57, 1},
-    {"ImportOptions", TableMemory, nullptr, nullptr, nullptr, &table::ImportOptions, nullptr, 504, 13, 58, 0},
-    {"Industry", TableModified, nullptr, nullptr, nullptr, &table::Industry, nullptr, 517, 2, 58, 1},
-    {"Intake", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Intake, &archived::Intake, 519, 11, 59, 2},
-    {"IntakeGroup", TableModified | TableArchived, "{Intake} Group", nullptr, "Intake Group", &table::IntakeGroup, &archived::IntakeGroup, 530, 5, 61, 1},
-    {"Invoice", 0, "{EventType.invoice}", nullptr, "Invoice", &table::Invoice, nullptr, 535, 41, 62, 1},
-    {"InvoiceDue", TableModified, nullptr, nullptr, nullptr, &table::InvoiceDue, nullptr, 576, 13, 63, 1},
-    {"InvoiceDueAt", TableModified, nullptr, nullptr, nullptr, &table::InvoiceDueAt, nullptr, 589, 3, 64, 1},
-    {"InvoiceInstallment", TableModified, "{Invoice} Installment", "Installment", "Invoice Installment", &table::InvoiceInstallment, nullptr, 592, 3, 65, 1},
-    {"InvoiceModule", 0, "{Invoice} {Module}", "{Module}", "Invoice Module", &table::InvoiceModule, nullptr, 595, 9, 66, 1},
-    {"InvoiceNumber", 0, "{Invoice} Number", nullptr, "Invoice Number", &table::InvoiceNumber, nullptr, 604, 2, 67, 2},
-    {"InvoiceOtherFee", 0, "{Invoice} {OtherFee}", "{OtherFee}", "Invoice Other Fee", &table::InvoiceOtherFee, nullptr, 606, 3, 69, 1},
-    {"Letter", 0, nullptr, nullptr, nullptr, &table::Letter, nullptr, 609, 2, 70, 1},
-    {"LetterRule", TableModified, "{Letter} Rule", nullptr, "Letter Rule", &table::LetterRule, nullptr, 611, 9, 71, 0},
-    {"LetterType", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::LetterType, &archived::LetterType, 620, 3, 71, 1},
-    {"Mark", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Mark, &archived::Mark, 623, 9, 72, 1},
-    {"Modified", TableModified | TableArchived | TableMemory, nullptr, nullptr, nullptr, &table::Modified, &archived::Modified, 632, 2, 73, 0},
-    {"Module", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Module, &archived::Module, 634, 16, 73, 1},
-    {"ModuleEnrolment", TableModified, "{Module} Enrolment", nullptr, "Module Enrolment", &table::ModuleEnrolment, nullptr, 650, 35, 74, 2},
-    {"ModuleEvent", TableModified, "{Module} Event", nullptr, "Module Event", &table::ModuleEvent, nullptr, 685, 20, 76, 1},
-    {"ModuleEventBulk", TableMemory, "{ModuleEvent} Bulk", nullptr, "Module Event Bulk", &table::ModuleEventBulk, nullptr, 705, 21, 77, 0},
-    {"ModuleRefresher", TableModified | TableArchived, "Refresher {Module}", nullptr, "Refresher Module", &table::ModuleRefresher, &archived::ModuleRefresher, 726, 8, 77, 1},
-    {"ModuleRefresherInclude", TableModified, "Refresher {Module} Include", nullptr, "Refresher Module Include", &table::ModuleRefresherInclude, nullptr, 734, 3, 78, 1},
-    {"ModuleSupersede", TableModified, nullptr, nullptr, nullptr, &table::ModuleSupersede, nullptr, 737, 3, 79, 1},
-    {"ModuleVariation", TableModified, "{Module} Variation", nullptr, "Module Variation", &table::ModuleVariation, nullptr, 740, 4, 80, 1},
-    {"OtherFee", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::OtherFee, &archived::OtherFee, 744, 2, 81, 1},
-    {"Package", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Package, &archived::Package, 746, 3, 82, 1},
-    {"Password", TableMemory, nullptr, nullptr, nullptr, &table::Password, nullptr, 749, 4, 83, 0},
-    {"PaymentMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::PaymentMethod, &archived::PaymentMethod, 753, 2, 83, 1},
-    {"Person", TableModified, nullptr, nullptr, nullptr, &table::Person, nullptr, 755, 32, 84, 0},
-    {"PersonNames", TableModified, nullptr, nullptr, nullptr, &table::PersonNames, nullptr, 787, 2, 84, 2},
-    {"Placement", TableModified, nullptr, nullptr, nullptr, &table::Placement, nullptr, 789, 4, 86, 1},
-    {"PlacementHours", 0, nullptr, nullptr, nullptr, &table::PlacementHours, nullptr, 793, 3, 87, 1},
-    {"Policy", TableMemory, nullptr, nullptr, nullptr, &table::Policy, nullptr, 796, 84, 88, 0},
-    {"PreEnrolment", TableModified, "Pre-Enrolment", nullptr, "Pre Enrolment", &table::PreEnrolment, nullptr, 880, 15, 88, 1},
-    {"PreEvent", TableModified, "{PreEnrolment} Event", nullptr, "Pre Event", &table::PreEvent, nullptr, 895, 9, 89, 0},
-    {"PreEventTask", TableModified, nullptr, nullptr, nullptr, &table::PreEventTask, nullptr, 904, 2, 89, 1},
-    {"PreFunding", TableModified, "{PreEnrolment} Funding", nullptr, "Pre Funding", &table::PreFunding, nullptr, 906, 12, 90, 1},
-    {"PreTask", TableModified | TableArchived, "{PreEnrolment} Task", nullptr, "Pre Task", &table::PreTask, &archived::PreTask, 918, 3, 91, 1},
-    {"Preference", 0, nullptr, nullptr, nullptr, &table::Preference, nullptr, 921, 3, 92, 1},
-    {"PrepareReport", TableMemory, nullptr, nullptr, nullptr, &table::PrepareReport, nullptr, 924, 0, 93, 0},
-    {"PrepareReportAsk", TableMemory, nullptr, nullptr, nullptr, &table::PrepareReportAsk, nullptr, 924, 11, 93, 0},
-    {"Program", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Program, &archived::Program, 935, 2, 93, 1},
-    {"QueenslandEmploymentSurvey", 0, nullptr, nullptr, nullptr, &table::QueenslandEmploymentSurvey, nullptr, 937, 5, 94, 1},
-    {"ReceiptNumber", 0, nullptr, nullptr, nullptr, &table::ReceiptNumber, nullptr, 942, 2, 95, 2},
-    {"ReceivePayment", 0, "{EventType.receivePayment}", nullptr, "Receive Payment", &table::ReceivePayment, nullptr, 944, 4, 97, 1},
-    {"ReceivePaymentInstallment", TableModified, "{ReceivePayment} Installment", "Installment", "Receive Payment Installment", &table::ReceivePaymentInstallment, nullptr, 948, 3, 98, 1},
-    {"RefresherLetter", 0, nullptr, nullptr, nullptr, &table::RefresherLetter, nullptr, 951, 2, 99, 1},
-    {"RefresherLetterSettings", TableMemory, nullptr, nullptr, nullptr, &table::RefresherLetterSettings, nullptr, 953, 8, 100, 0},
-    {"RefresherLetterSuggestion", 0, nullptr, nullptr, nullptr, &table::RefresherLetterSuggestion, nullptr, 961, 5, 100, 1},
-    {"Report", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Report, &archived::Report, 966, 4, 101, 1},
-    {"ReportAsk", 0, nullptr, nullptr, nullptr, &table::ReportAsk, nullptr, 970, 4, 102, 1},
-    {"ReportBuiltin", 0, nullptr, nullptr, nullptr, &table::ReportBuiltin, nullptr, 974, 2, 103, 2},
-    {"ReportPermission", 0, nullptr, nullptr, nullptr, &table::ReportPermission, nullptr, 976, 4, 105, 1},
-    {"ReportTo", TableModified, nullptr, nullptr, nullptr, &table::ReportTo, nullptr, 980, 3, 106, 1},
-    {"ReportVersion", 0, nullptr, nullptr, nullptr, &table::ReportVersion, nullptr, 983, 5, 107, 1},
-    {"Role", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Role, &archived::Role, 988, 2, 108, 1},
-    {"RoleBuiltin", 0, nullptr, nullptr, nullptr, &table::RoleBuiltin, nullptr, 990, 2, 109, 2},
-    {"RoleInherit", 0, "Inherited Role", nullptr, nullptr, &table::RoleInherit, nullptr, 992, 2, 111, 1},
-    {"SMSSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::SMSSettings, nullptr, 994, 6, 112, 0},
-    {"School", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::School, &archived::School, 1000, 22, 112, 1},
-    {"Search", TableMemory, nullptr, nullptr, nullptr, &table::Search, nullptr, 1022, 80, 113, 0},
-    {"Sent", 0, nullptr, nullptr, nullptr, &table::Sent, nullptr, 1102, 2, 113, 1},
-    {"Session", TableModified, nullptr, nullptr, nullptr, &table::Session, nullptr, 1104, 3, 114, 1},
-    {"Setting", 0, "System Setting", nullptr, nullptr, &table::Setting, nullptr, 1107, 2, 115, 1},
-    {"StatementOfAttainment", 0, "Statement of Attainment", nullptr, nullptr, &table::StatementOfAttainment, nullptr, 1109, 3, 116, 2},
-    {"StatementOfAttainmentRule", TableModified, "{StatementOfAttainment} Rule", nullptr, "Statement Of Attainment Rule", &table::StatementOfAttainmentRule, nullptr, 1112, 8, 118, 0},
-    {"StatementOfAttendance", 0, "Statement of Attendance", nullptr, nullptr, &table::StatementOfAttendance, nullptr, 1120, 2, 118, 2},
-    {"StatementOfAttendanceRule", TableModified, "{StatementOfAttendance} Rule", nullptr, "Statement Of Attendance Rule", &table::StatementOfAttendanceRule, nullptr, 1122, 8, 120, 0},
-    {"StatementOfFees", 0, "{EventType.statementOfFees}", nullptr, "Statement Of Fees", &table::StatementOfFees, nullptr, 1130, 37, 120, 1},
-    {"StatementOfFeesDue", TableModified, nullptr, nullptr, nullptr, &table::StatementOfFeesDue, nullptr, 1167, 13, 121, 1},
-    {"StatementOfFeesDueAt", TableModified, nullptr, nullptr, nullptr, &table::StatementOfFeesDueAt, nullptr, 1180, 3, 122, 1},
-    {"StatementOfFeesModule", 0, "{StatementOfFees} {Module}", "{Module}", "Statement Of Fees Module", &table::StatementOfFeesModule, nullptr, 1183, 9, 123, 1},
-    {"StatementOfFeesOtherFee", 0, "{StatementOfFees} {OtherFee}", "{OtherFee}", "Statement Of Fees Other Fee", &table::StatementOfFeesOtherFee, nullptr, 1192, 3, 124, 1},
-    {"StatementOfParticipation", 0, "Statement of Participation", nullptr, nullptr, &table::StatementOfParticipation, nullptr, 1195, 2, 125, 2},
-    {"StatementOfParticipationRule", TableModified, "{StatementOfParticipation} Rule", nullptr, "Statement Of Participation Rule", &table::StatementOfParticipationRule, nullptr, 1197, 8, 127, 0},
-    {"Student", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Student, &archived::Student, 1205, 15, 127, 2},
-    {"StudentAvetmiss", TableModified, "{Student} AVETMISS", nullptr, "Student Avetmiss", &table::StudentAvetmiss, nullptr, 1220, 20, 129, 1},
-    {"StudentDisability", TableModified, "Disability", nullptr, nullptr, &table::StudentDisability, nullptr, 1240, 3, 130, 1},
-    {"StudentPriorEducation", TableModified, "Prior Education", nullptr, nullptr, &table::StudentPriorEducation, nullptr, 1243, 4, 131, 1},
-    {"StudyMode", TableModified, nullptr, nullptr, nullptr, &table::StudyMode, nullptr, 1247, 2, 132, 1},
-    {"Subcontractor", TableModified, nullptr, nullptr, nullptr, &table::Subcontractor, nullptr, 1249, 2, 133, 1},
-    {"Task", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Task, &archived::Task, 1251, 4, 134, 1},
-    {"TaxFileNumber", TableModified, "TFN", nullptr, nullptr, &table::TaxFileNumber, nullptr, 1255, 3, 135, 2},
-    {"Title", TableMemory, nullptr, nullptr, nullptr, &table::Title, nullptr, 1258, 3, 137, 0},
-    {"Trainer", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Trainer, &archived::Trainer, 1261, 7, 137, 1},
-    {"TrainingOrganisation", TableModified | TableSingleton, "RTO", nullptr, nullptr, &table::TrainingOrganisation, nullptr, 1268, 16, 138, 0},
-    {"TrainingPlan", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::TrainingPlan, nullptr, 1284, 0, 138, 0},
-    {"TrainingPlanMethod", TableModified | TableMemory, "Delivery and Assessment Method", nullptr, nullptr, &table::TrainingPlanMethod, nullptr, 1284, 0, 138, 0},
-    {"UniqueStudentIdentifier", TableModified, "USI", nullptr, nullptr, &table::UniqueStudentIdentifier, nullptr, 1284, 12, 138, 2},
-    {"UniqueStudentIdentifierBirthCertificate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierBirthCertificate, nullptr, 1296, 6, 140, 0},
-    {"UniqueStudentIdentifierContact", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierContact, nullptr, 1302, 2, 140, 0},
-    {"UniqueStudentIdentifierCreate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierCreate, nullptr, 1304, 1, 140, 0},
-    {"UniqueStudentIdentifierDriversLicence", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierDriversLicence, nullptr, 1305, 2, 140, 0},
-    {"UniqueStudentIdentifierLocate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierLocate, nullptr, 1307, 5, 140, 0},
-    {"UniqueStudentIdentifierMedicare", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierMedicare, nullptr, 1312, 9, 140, 0},
-    {"UniqueStudentIdentifierPassport", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierPassport, nullptr, 1321, 1, 140, 0},
-    {"UniqueStudentIdentifierSettings", TableModified | TableSingleton, "{UniqueStudentIdentifier} Settings", nullptr, "USI Settings", &table::UniqueStudentIdentifierSettings, nullptr, 1322, 2, 140, 0},
-    {"UniqueStudentIdentifierVisa", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierVisa, nullptr, 1324, 1, 140, 0},
-    {"UnitOfStudy", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::UnitOfStudy, &archived::UnitOfStudy, 1325, 7, 140, 1},
-    {"UnitOfStudyEnrolment", TableModified, "{UnitOfStudy} Enrolment", nullptr, "Unit Of Study Enrolment", &table::UnitOfStudyEnrolment, nullptr, 1332, 9, 141, 1},
-    {"UnitOfStudyEvent", TableModified, "{UnitOfStudy} Event", nullptr, "Unit Of Study Event", &table::UnitOfStudyEvent, nullptr, 1341, 8, 142, 1},
-    {"UnitOfStudyHasModule", TableModified, nullptr, nullptr, nullptr, &table::UnitOfStudyHasModule, nullptr, 1349, 2, 143, 1},
-    {"User", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::User, &archived::User, 1351, 6, 144, 2},
-    {"VSRSettings", TableModified | TableSingleton, nullptr, nullptr, nullptr, &table::VSRSettings, nullptr, 1357, 3, 146, 0},
-    {"VSRStudent", TableModified, nullptr, nullptr, nullptr, &table::VSRStudent, nullptr, 1360, 2, 146, 1},
-    {"VSRSubmission", TableModified, nullptr, nullptr, nullptr, &table::VSRSubmission, nullptr, 1362, 4, 147, 1},
-    {"VetFeeHelpCan", 0, "Commonwealth Assistance Notice", nullptr, nullptr, &table::VetFeeHelpCan, nullptr, 1366, 2, 148, 2},
-    {"VetFeeHelpIn", 0, "Invoice Notice", nullptr, nullptr, &table::VetFeeHelpIn, nullptr, 1368, 9, 150, 1},
-    {"VetFeeHelpInUnitOfStudy", 0, "{VetFeeHelpIn} {UnitOfStudy}", "{UnitOfStudy}", "Invoice Notice Unit Of Study", &table::VetFeeHelpInUnitOfStudy, nullptr, 1377, 7, 151, 1},
-    {"VetFeeHelpUc", TableModified, "{Title.vetFeeHelpUc} Submission", "Submission", "Unit Of Study Completion Submission", &table::VetFeeHelpUc, nullptr, 1384, 2, 152, 2},
-    {"VetFeeHelpUcUnitOfStudy", TableModified, "{Title.vetFeeHelpUc} {UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study Completion Unit Of Study", &table::VetFeeHelpUcUnitOfStudy, nullptr, 1386, 4, 154, 2},
-    {"VictorianStudentNumber", TableModified, "VSN", nullptr, nullptr, &table::VictorianStudentNumber, nullptr, 1390, 7, 156, 2},
-    {"Word", TableModified, nullptr, nullptr, nullptr, &table::Word, nullptr, 1397, 1, 158, 1},
-    {"XeroSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::XeroSettings, nullptr, 1398, 3, 159, 0},
+    {"AcademicTranscript", 0, nullptr, nullptr, nullptr, &table::AcademicTranscript, nullptr, columns_AcademicTranscript, keys_AcademicTranscript},
+    {"AcademicTranscriptRule", TableModified, "{AcademicTranscript} Rule", nullptr, "Academic Transcript Rule", &table::AcademicTranscriptRule, nullptr, columns_AcademicTranscriptRule, keys_AcademicTranscriptRule},
+    {"AdministrationPayment", 0, nullptr, nullptr, nullptr, &table::AdministrationPayment, nullptr, columns_AdministrationPayment, keys_AdministrationPayment},
+    {"Agent", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Agent, &archived::Agent, columns_Agent, keys_Agent},
+    {"AgentGroup", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::AgentGroup, &archived::AgentGroup, columns_AgentGroup, keys_AgentGroup},
+    {"ApprenticeshipCentre", TableModified | TableArchived, "AAC", nullptr, nullptr, &table::ApprenticeshipCentre, &archived::ApprenticeshipCentre, columns_ApprenticeshipCentre, keys_ApprenticeshipCentre},
+    {"ArchiveBox", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::ArchiveBox, &archived::ArchiveBox, columns_ArchiveBox, keys_ArchiveBox},
+    {"AssessmentMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::AssessmentMethod, &archived::AssessmentMethod, columns_AssessmentMethod, keys_AssessmentMethod},
+    {"Locadex", TableModified | TableSingleton, "Australian suburb and postcode data", nullptr, nullptr, &table::Locadex, nullptr, columns_Locadex, keys_Locadex},
+    {"Avetmiss", 0, "AVETMISS Export", nullptr, nullptr, &table::Avetmiss, nullptr, columns_Avetmiss, keys_Avetmiss},
+    {"AvetmissEnrolment", 0, "AVETMISS Export Enrolment", nullptr, nullptr, &table::AvetmissEnrolment, nullptr, columns_AvetmissEnrolment, keys_AvetmissEnrolment},
+    {"AvetmissError", 0, "AVETMISS Export Error", nullptr, nullptr, &table::AvetmissError, nullptr, columns_AvetmissError, keys_AvetmissError},
+    {"AvetmissFunding", 0, "AVETMISS Export Funding", nullptr, nullptr, &table::AvetmissFunding, nullptr, columns_AvetmissFunding, keys_AvetmissFunding},
+    {"AvetmissSetup", TableMemory, "AVETMISS Export Setup", nullptr, nullptr, &table::AvetmissSetup, nullptr, columns_AvetmissSetup, keys_AvetmissSetup},
+    {"Brand", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Brand, &archived::Brand, columns_Brand, keys_Brand},
+    {"BulkEvent", TableModified, nullptr, nullptr, nullptr, &table::BulkEvent, nullptr, columns_BulkEvent, keys_BulkEvent},
+    {"BulkEventBulk", TableMemory, nullptr, nullptr, nullptr, &table::BulkEventBulk, nullptr, columns_BulkEventBulk, keys_BulkEventBulk},
+    {"CHESSN", TableModified, nullptr, nullptr, nullptr, &table::CHESSN, nullptr, columns_CHESSN, keys_CHESSN},
+    {"CancellationReason", TableModified, nullptr, nullptr, nullptr, &table::CancellationReason, nullptr, columns_CancellationReason, keys_CancellationReason},
+    {"Certificate", 0, nullptr, nullptr, nullptr, &table::Certificate, nullptr, columns_Certificate, keys_Certificate},
+    {"CertificateRule", TableModified, "{Certificate} Rule", nullptr, "Certificate Rule", &table::CertificateRule, nullptr, columns_CertificateRule, keys_CertificateRule},
+    {"Contact", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Contact, &archived::Contact, columns_Contact, keys_Contact},
+    {"Course", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Course, &archived::Course, columns_Course, keys_Course},
+    {"CourseFolder", TableModified, "{Course} Folder", "Folder", "Course Folder", &table::CourseFolder, nullptr, columns_CourseFolder, keys_CourseFolder},
+    {"CourseFolderHasModule", TableModified, nullptr, nullptr, nullptr, &table::CourseFolderHasModule, nullptr, columns_CourseFolderHasModule, keys_CourseFolderHasModule},
+    {"CourseHasUnitOfStudy", TableModified, nullptr, nullptr, nullptr, &table::CourseHasUnitOfStudy, nullptr, columns_CourseHasUnitOfStudy, keys_CourseHasUnitOfStudy},
+    {"CoursePricing", TableModified | TableArchived, "{Course} Pricing", "Pricing", "Course Pricing", &table::CoursePricing, &archived::CoursePricing, columns_CoursePricing, keys_CoursePricing},
+    {"CoursePricingOtherFee", 0, "{CoursePricing} {OtherFee}", "{OtherFee}", "Course Pricing Other Fee", &table::CoursePricingOtherFee, nullptr, columns_CoursePricingOtherFee, keys_CoursePricingOtherFee},
+    {"CourseStudyMode", TableModified, "Course {StudyMode}", "{StudyMode}", "Course Study Mode", &table::CourseStudyMode, nullptr, columns_CourseStudyMode, keys_CourseStudyMode},
+    {"CourseSupersede", TableModified, nullptr, nullptr, nullptr, &table::CourseSupersede, nullptr, columns_CourseSupersede, keys_CourseSupersede},
+    {"CourseTemplate", TableModified | TableArchived, "{Course} Template", "Template", "Course Template", &table::CourseTemplate, &archived::CourseTemplate, columns_CourseTemplate, keys_CourseTemplate},
+    {"CourseTemplateBulk", TableMemory, nullptr, nullptr, nullptr, &table::CourseTemplateBulk, nullptr, columns_CourseTemplateBulk, keys_CourseTemplateBulk},
+    {"CourseTemplateHasModule", TableModified, nullptr, nullptr, nullptr, &table::CourseTemplateHasModule, nullptr, columns_CourseTemplateHasModule, keys_CourseTemplateHasModule},
+    {"CourseTemplateHasUnitOfStudy", TableModified, nullptr, nullptr, nullptr, &table::CourseTemplateHasUnitOfStudy, nullptr, columns_CourseTemplateHasUnitOfStudy, keys_CourseTemplateHasUnitOfStudy},
+    {"DefaultEntryPermission", 0, nullptr, nullptr, nullptr, &table::DefaultEntryPermission, nullptr, columns_DefaultEntryPermission, keys_DefaultEntryPermission},
+    {"DefaultEventPermission", 0, nullptr, nullptr, nullptr, &table::DefaultEventPermission, nullptr, columns_DefaultEventPermission, keys_DefaultEventPermission},
+    {"DefaultFeaturePermission", 0, nullptr, nullptr, nullptr, &table::DefaultFeaturePermission, nullptr, columns_DefaultFeaturePermission, keys_DefaultFeaturePermission},
+    {"DefaultReportPermission", 0, nullptr, nullptr, nullptr, &table::DefaultReportPermission, nullptr, columns_DefaultReportPermission, keys_DefaultReportPermission},
+    {"DeliveryLocation", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::DeliveryLocation, &archived::DeliveryLocation, columns_DeliveryLocation, keys_DeliveryLocation},
+    {"DeliveryLocationIsEmployer", TableModified, nullptr, nullptr, nullptr, &table::DeliveryLocationIsEmployer, nullptr, columns_DeliveryLocationIsEmployer, keys_DeliveryLocationIsEmployer},
+    {"DeliveryMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::DeliveryMethod, &archived::DeliveryMethod, columns_DeliveryMethod, keys_DeliveryMethod},
+    {"EmailSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::EmailSettings, nullptr, columns_EmailSettings, keys_EmailSettings},
+    {"Employee", 0, nullptr, nullptr, nullptr, &table::Employee, nullptr, columns_Employee, keys_Employee},
+    {"Employer", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Employer, &archived::Employer, columns_Employer, keys_Employer},
+    {"EmployerEvent", TableModified, nullptr, nullptr, nullptr, &table::EmployerEvent, nullptr, columns_EmployerEvent, keys_EmployerEvent},
+    {"EmployerGroup", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::EmployerGroup, &archived::EmployerGroup, columns_EmployerGroup, keys_EmployerGroup},
+    {"Enrolment", TableModified, nullptr, nullptr, nullptr, &table::Enrolment, nullptr, columns_Enrolment, keys_Enrolment},
+    {"EnrolmentSurvey", TableModified, nullptr, nullptr, nullptr, &table::EnrolmentSurvey, nullptr, columns_EnrolmentSurvey, keys_EnrolmentSurvey},
+    {"EntryPermission", 0, nullptr, nullptr, nullptr, &table::EntryPermission, nullptr, columns_EntryPermission, keys_EntryPermission},
+    {"Event", TableModified, nullptr, nullptr, nullptr, &table::Event, nullptr, columns_Event, keys_Event},
+    {"EventPermission", 0, nullptr, nullptr, nullptr, &table::EventPermission, nullptr, columns_EventPermission, keys_EventPermission},
+    {"EventReference", TableModified, nullptr, nullptr, nullptr, &table::EventReference, nullptr, columns_EventReference, keys_EventReference},
+    {"EventReferenceBook", TableMemory, nullptr, nullptr, nullptr, &table::EventReferenceBook, nullptr, columns_EventReferenceBook, keys_EventReferenceBook},
+    {"EventReferenceType", TableModified, nullptr, nullptr, nullptr, &table::EventReferenceType, nullptr, columns_EventReferenceType, keys_EventReferenceType},
+    {"EventTask", TableModified, nullptr, nullptr, nullptr, &table::EventTask, nullptr, columns_EventTask, keys_EventTask},
+    {"EventTemplate", TableModified, nullptr, nullptr, nullptr, &table::EventTemplate, nullptr, columns_EventTemplate, keys_EventTemplate},
+    {"EventTemplateBuiltin", 0, nullptr, nullptr, nullptr, &table::EventTemplateBuiltin, nullptr, columns_EventTemplateBuiltin, keys_EventTemplateBuiltin},
+    {"FeaturePermission", 0, nullptr, nullptr, nullptr, &table::FeaturePermission, nullptr, columns_FeaturePermission, keys_FeaturePermission},
+    {"Funding", TableModified, nullptr, nullptr, nullptr, &table::Funding, nullptr, columns_Funding, keys_Funding},
+    {"FundingType", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::FundingType, &archived::FundingType, columns_FundingType, keys_FundingType},
+    {"FundingTypeRule", TableModified, nullptr, nullptr, nullptr, &table::FundingTypeRule, nullptr, columns_FundingTypeRule, keys_FundingTypeRule},
+    {"HearAboutUs", TableModified, "How did you hear about us?", nullptr, nullptr, &table::HearAboutUs, nullptr, columns_HearAboutUs, keys_HearAboutUs},
+    {"ImportOptions", TableMemory, nullptr, nullptr, nullptr, &table::ImportOptions, nullptr, columns_ImportOptions, keys_ImportOptions},
+    {"Industry", TableModified, nullptr, nullptr, nullptr, &table::Industry, nullptr, columns_Industry, keys_Industry},
+    {"Intake", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Intake, &archived::Intake, columns_Intake, keys_Intake},
+    {"IntakeGroup", TableModified | TableArchived, "{Intake} Group", nullptr, "Intake Group", &table::IntakeGroup, &archived::IntakeGroup, columns_IntakeGroup, keys_IntakeGroup},
+    {"Invoice", 0, "{EventType.invoice}", nullptr, "Invoice", &table::Invoice, nullptr, columns_Invoice, keys_Invoice},
+    {"InvoiceDue", TableModified, nullptr, nullptr, nullptr, &table::InvoiceDue, nullptr, columns_InvoiceDue, keys_InvoiceDue},
+    {"InvoiceDueAt", TableModified, nullptr, nullptr, nullptr, &table::InvoiceDueAt, nullptr, columns_InvoiceDueAt, keys_InvoiceDueAt},
+    {"InvoiceInstallment", TableModified, "{Invoice} Installment", "Installment", "Invoice Installment", &table::InvoiceInstallment, nullptr, columns_InvoiceInstallment, keys_InvoiceInstallment},
+    {"InvoiceModule", 0, "{Invoice} {Module}", "{Module}", "Invoice Module", &table::InvoiceModule, nullptr, columns_InvoiceModule, keys_InvoiceModule},
+    {"InvoiceNumber", 0, "{Invoice} Number", nullptr, "Invoice Number", &table::InvoiceNumber, nullptr, columns_InvoiceNumber, keys_InvoiceNumber},
+    {"InvoiceOtherFee", 0, "{Invoice} {OtherFee}", "{OtherFee}", "Invoice Other Fee", &table::InvoiceOtherFee, nullptr, columns_InvoiceOtherFee, keys_InvoiceOtherFee},
+    {"Letter", 0, nullptr, nullptr, nullptr, &table::Letter, nullptr, columns_Letter, keys_Letter},
+    {"LetterRule", TableModified, "{Letter} Rule", nullptr, "Letter Rule", &table::LetterRule, nullptr, columns_LetterRule, keys_LetterRule},
+    {"LetterType", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::LetterType, &archived::LetterType, columns_LetterType, keys_LetterType},
+    {"Mark", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Mark, &archived::Mark, columns_Mark, keys_Mark},
+    {"Modified", TableModified | TableArchived | TableMemory, nullptr, nullptr, nullptr, &table::Modified, &archived::Modified, columns_Modified, keys_Modified},
+    {"Module", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Module, &archived::Module, columns_Module, keys_Module},
+    {"ModuleEnrolment", TableModified, "{Module} Enrolment", nullptr, "Module Enrolment", &table::ModuleEnrolment, nullptr, columns_ModuleEnrolment, keys_ModuleEnrolment},
+    {"ModuleEvent", TableModified, "{Module} Event", nullptr, "Module Event", &table::ModuleEvent, nullptr, columns_ModuleEvent, keys_ModuleEvent},
+    {"ModuleEventBulk", TableMemory, "{ModuleEvent} Bulk", nullptr, "Module Event Bulk", &table::ModuleEventBulk, nullptr, columns_ModuleEventBulk, keys_ModuleEventBulk},
+    {"ModuleRefresher", TableModified | TableArchived, "Refresher {Module}", nullptr, "Refresher Module", &table::ModuleRefresher, &archived::ModuleRefresher, columns_ModuleRefresher, keys_ModuleRefresher},
+    {"ModuleRefresherInclude", TableModified, "Refresher {Module} Include", nullptr, "Refresher Module Include", &table::ModuleRefresherInclude, nullptr, columns_ModuleRefresherInclude, keys_ModuleRefresherInclude},
+    {"ModuleSupersede", TableModified, nullptr, nullptr, nullptr, &table::ModuleSupersede, nullptr, columns_ModuleSupersede, keys_ModuleSupersede},
+    {"ModuleVariation", TableModified, "{Module} Variation", nullptr, "Module Variation", &table::ModuleVariation, nullptr, columns_ModuleVariation, keys_ModuleVariation},
+    {"OtherFee", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::OtherFee, &archived::OtherFee, columns_OtherFee, keys_OtherFee},
+    {"Package", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Package, &archived::Package, columns_Package, keys_Package},
+    {"Password", TableMemory, nullptr, nullptr, nullptr, &table::Password, nullptr, columns_Password, keys_Password},
+    {"PaymentMethod", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::PaymentMethod, &archived::PaymentMethod, columns_PaymentMethod, keys_PaymentMethod},
+    {"Person", TableModified, nullptr, nullptr, nullptr, &table::Person, nullptr, columns_Person, keys_Person},
+    {"PersonNames", TableModified, nullptr, nullptr, nullptr, &table::PersonNames, nullptr, columns_PersonNames, keys_PersonNames},
+    {"Placement", TableModified, nullptr, nullptr, nullptr, &table::Placement, nullptr, columns_Placement, keys_Placement},
+    {"PlacementHours", 0, nullptr, nullptr, nullptr, &table::PlacementHours, nullptr, columns_PlacementHours, keys_PlacementHours},
+    {"Policy", TableMemory, nullptr, nullptr, nullptr, &table::Policy, nullptr, columns_Policy, keys_Policy},
+    {"PreEnrolment", TableModified, "Pre-Enrolment", nullptr, "Pre Enrolment", &table::PreEnrolment, nullptr, columns_PreEnrolment, keys_PreEnrolment},
+    {"PreEvent", TableModified, "{PreEnrolment} Event", nullptr, "Pre Event", &table::PreEvent, nullptr, columns_PreEvent, keys_PreEvent},
+    {"PreEventTask", TableModified, nullptr, nullptr, nullptr, &table::PreEventTask, nullptr, columns_PreEventTask, keys_PreEventTask},
+    {"PreFunding", TableModified, "{PreEnrolment} Funding", nullptr, "Pre Funding", &table::PreFunding, nullptr, columns_PreFunding, keys_PreFunding},
+    {"PreTask", TableModified | TableArchived, "{PreEnrolment} Task", nullptr, "Pre Task", &table::PreTask, &archived::PreTask, columns_PreTask, keys_PreTask},
+    {"Preference", 0, nullptr, nullptr, nullptr, &table::Preference, nullptr, columns_Preference, keys_Preference},
+    {"PrepareReport", TableMemory, nullptr, nullptr, nullptr, &table::PrepareReport, nullptr, columns_PrepareReport, keys_PrepareReport},
+    {"PrepareReportAsk", TableMemory, nullptr, nullptr, nullptr, &table::PrepareReportAsk, nullptr, columns_PrepareReportAsk, keys_PrepareReportAsk},
+    {"Program", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Program, &archived::Program, columns_Program, keys_Program},
+    {"QueenslandEmploymentSurvey", 0, nullptr, nullptr, nullptr, &table::QueenslandEmploymentSurvey, nullptr, columns_QueenslandEmploymentSurvey, keys_QueenslandEmploymentSurvey},
+    {"ReceiptNumber", 0, nullptr, nullptr, nullptr, &table::ReceiptNumber, nullptr, columns_ReceiptNumber, keys_ReceiptNumber},
+    {"ReceivePayment", 0, "{EventType.receivePayment}", nullptr, "Receive Payment", &table::ReceivePayment, nullptr, columns_ReceivePayment, keys_ReceivePayment},
+    {"ReceivePaymentInstallment", TableModified, "{ReceivePayment} Installment", "Installment", "Receive Payment Installment", &table::ReceivePaymentInstallment, nullptr, columns_ReceivePaymentInstallment, keys_ReceivePaymentInstallment},
+    {"RefresherLetter", 0, nullptr, nullptr, nullptr, &table::RefresherLetter, nullptr, columns_RefresherLetter, keys_RefresherLetter},
+    {"RefresherLetterSettings", TableMemory, nullptr, nullptr, nullptr, &table::RefresherLetterSettings, nullptr, columns_RefresherLetterSettings, keys_RefresherLetterSettings},
+    {"RefresherLetterSuggestion", 0, nullptr, nullptr, nullptr, &table::RefresherLetterSuggestion, nullptr, columns_RefresherLetterSuggestion, keys_RefresherLetterSuggestion},
+    {"Report", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Report, &archived::Report, columns_Report, keys_Report},
+    {"ReportAsk", 0, nullptr, nullptr, nullptr, &table::ReportAsk, nullptr, columns_ReportAsk, keys_ReportAsk},
+    {"ReportBuiltin", 0, nullptr, nullptr, nullptr, &table::ReportBuiltin, nullptr, columns_ReportBuiltin, keys_ReportBuiltin},
+    {"ReportPermission", 0, nullptr, nullptr, nullptr, &table::ReportPermission, nullptr, columns_ReportPermission, keys_ReportPermission},
+    {"ReportTo", TableModified, nullptr, nullptr, nullptr, &table::ReportTo, nullptr, columns_ReportTo, keys_ReportTo},
+    {"ReportVersion", 0, nullptr, nullptr, nullptr, &table::ReportVersion, nullptr, columns_ReportVersion, keys_ReportVersion},
+    {"Role", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Role, &archived::Role, columns_Role, keys_Role},
+    {"RoleBuiltin", 0, nullptr, nullptr, nullptr, &table::RoleBuiltin, nullptr, columns_RoleBuiltin, keys_RoleBuiltin},
+    {"RoleInherit", 0, "Inherited Role", nullptr, nullptr, &table::RoleInherit, nullptr, columns_RoleInherit, keys_RoleInherit},
+    {"SMSSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::SMSSettings, nullptr, columns_SMSSettings, keys_SMSSettings},
+    {"School", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::School, &archived::School, columns_School, keys_School},
+    {"Search", TableMemory, nullptr, nullptr, nullptr, &table::Search, nullptr, columns_Search, keys_Search},
+    {"Sent", 0, nullptr, nullptr, nullptr, &table::Sent, nullptr, columns_Sent, keys_Sent},
+    {"Session", TableModified, nullptr, nullptr, nullptr, &table::Session, nullptr, columns_Session, keys_Session},
+    {"Setting", 0, "System Setting", nullptr, nullptr, &table::Setting, nullptr, columns_Setting, keys_Setting},
+    {"StatementOfAttainment", 0, "Statement of Attainment", nullptr, nullptr, &table::StatementOfAttainment, nullptr, columns_StatementOfAttainment, keys_StatementOfAttainment},
+    {"StatementOfAttainmentRule", TableModified, "{StatementOfAttainment} Rule", nullptr, "Statement Of Attainment Rule", &table::StatementOfAttainmentRule, nullptr, columns_StatementOfAttainmentRule, keys_StatementOfAttainmentRule},
+    {"StatementOfAttendance", 0, "Statement of Attendance", nullptr, nullptr, &table::StatementOfAttendance, nullptr, columns_StatementOfAttendance, keys_StatementOfAttendance},
+    {"StatementOfAttendanceRule", TableModified, "{StatementOfAttendance} Rule", nullptr, "Statement Of Attendance Rule", &table::StatementOfAttendanceRule, nullptr, columns_StatementOfAttendanceRule, keys_StatementOfAttendanceRule},
+    {"StatementOfFees", 0, "{EventType.statementOfFees}", nullptr, "Statement Of Fees", &table::StatementOfFees, nullptr, columns_StatementOfFees, keys_StatementOfFees},
+    {"StatementOfFeesDue", TableModified, nullptr, nullptr, nullptr, &table::StatementOfFeesDue, nullptr, columns_StatementOfFeesDue, keys_StatementOfFeesDue},
+    {"StatementOfFeesDueAt", TableModified, nullptr, nullptr, nullptr, &table::StatementOfFeesDueAt, nullptr, columns_StatementOfFeesDueAt, keys_StatementOfFeesDueAt},
+    {"StatementOfFeesModule", 0, "{StatementOfFees} {Module}", "{Module}", "Statement Of Fees Module", &table::StatementOfFeesModule, nullptr, columns_StatementOfFeesModule, keys_StatementOfFeesModule},
+    {"StatementOfFeesOtherFee", 0, "{StatementOfFees} {OtherFee}", "{OtherFee}", "Statement Of Fees Other Fee", &table::StatementOfFeesOtherFee, nullptr, columns_StatementOfFeesOtherFee, keys_StatementOfFeesOtherFee},
+    {"StatementOfParticipation", 0, "Statement of Participation", nullptr, nullptr, &table::StatementOfParticipation, nullptr, columns_StatementOfParticipation, keys_StatementOfParticipation},
+    {"StatementOfParticipationRule", TableModified, "{StatementOfParticipation} Rule", nullptr, "Statement Of Participation Rule", &table::StatementOfParticipationRule, nullptr, columns_StatementOfParticipationRule, keys_StatementOfParticipationRule},
+    {"Student", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Student, &archived::Student, columns_Student, keys_Student},
+    {"StudentAvetmiss", TableModified, "{Student} AVETMISS", nullptr, "Student Avetmiss", &table::StudentAvetmiss, nullptr, columns_StudentAvetmiss, keys_StudentAvetmiss},
+    {"StudentDisability", TableModified, "Disability", nullptr, nullptr, &table::StudentDisability, nullptr, columns_StudentDisability, keys_StudentDisability},
+    {"StudentPriorEducation", TableModified, "Prior Education", nullptr, nullptr, &table::StudentPriorEducation, nullptr, columns_StudentPriorEducation, keys_StudentPriorEducation},
+    {"StudyMode", TableModified, nullptr, nullptr, nullptr, &table::StudyMode, nullptr, columns_StudyMode, keys_StudyMode},
+    {"Subcontractor", TableModified, nullptr, nullptr, nullptr, &table::Subcontractor, nullptr, columns_Subcontractor, keys_Subcontractor},
+    {"Task", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Task, &archived::Task, columns_Task, keys_Task},
+    {"TaxFileNumber", TableModified, "TFN", nullptr, nullptr, &table::TaxFileNumber, nullptr, columns_TaxFileNumber, keys_TaxFileNumber},
+    {"Title", TableMemory, nullptr, nullptr, nullptr, &table::Title, nullptr, columns_Title, keys_Title},
+    {"Trainer", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::Trainer, &archived::Trainer, columns_Trainer, keys_Trainer},
+    {"TrainingOrganisation", TableModified | TableSingleton, "RTO", nullptr, nullptr, &table::TrainingOrganisation, nullptr, columns_TrainingOrganisation, keys_TrainingOrganisation},
+    {"TrainingPlan", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::TrainingPlan, nullptr, columns_TrainingPlan, keys_TrainingPlan},
+    {"TrainingPlanMethod", TableModified | TableMemory, "Delivery and Assessment Method", nullptr, nullptr, &table::TrainingPlanMethod, nullptr, columns_TrainingPlanMethod, keys_TrainingPlanMethod},
+    {"UniqueStudentIdentifier", TableModified, "USI", nullptr, nullptr, &table::UniqueStudentIdentifier, nullptr, columns_UniqueStudentIdentifier, keys_UniqueStudentIdentifier},
+    {"UniqueStudentIdentifierBirthCertificate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierBirthCertificate, nullptr, columns_UniqueStudentIdentifierBirthCertificate, keys_UniqueStudentIdentifierBirthCertificate},
+    {"UniqueStudentIdentifierContact", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierContact, nullptr, columns_UniqueStudentIdentifierContact, keys_UniqueStudentIdentifierContact},
+    {"UniqueStudentIdentifierCreate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierCreate, nullptr, columns_UniqueStudentIdentifierCreate, keys_UniqueStudentIdentifierCreate},
+    {"UniqueStudentIdentifierDriversLicence", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierDriversLicence, nullptr, columns_UniqueStudentIdentifierDriversLicence, keys_UniqueStudentIdentifierDriversLicence},
+    {"UniqueStudentIdentifierLocate", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierLocate, nullptr, columns_UniqueStudentIdentifierLocate, keys_UniqueStudentIdentifierLocate},
+    {"UniqueStudentIdentifierMedicare", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierMedicare, nullptr, columns_UniqueStudentIdentifierMedicare, keys_UniqueStudentIdentifierMedicare},
+    {"UniqueStudentIdentifierPassport", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierPassport, nullptr, columns_UniqueStudentIdentifierPassport, keys_UniqueStudentIdentifierPassport},
+    {"UniqueStudentIdentifierSettings", TableModified | TableSingleton, "{UniqueStudentIdentifier} Settings", nullptr, "USI Settings", &table::UniqueStudentIdentifierSettings, nullptr, columns_UniqueStudentIdentifierSettings, keys_UniqueStudentIdentifierSettings},
+    {"UniqueStudentIdentifierVisa", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::UniqueStudentIdentifierVisa, nullptr, columns_UniqueStudentIdentifierVisa, keys_UniqueStudentIdentifierVisa},
+    {"UnitOfStudy", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::UnitOfStudy, &archived::UnitOfStudy, columns_UnitOfStudy, keys_UnitOfStudy},
+    {"UnitOfStudyEnrolment", TableModified, "{UnitOfStudy} Enrolment", nullptr, "Unit Of Study Enrolment", &table::UnitOfStudyEnrolment, nullptr, columns_UnitOfStudyEnrolment, keys_UnitOfStudyEnrolment},
+    {"UnitOfStudyEvent", TableModified, "{UnitOfStudy} Event", nullptr, "Unit Of Study Event", &table::UnitOfStudyEvent, nullptr, columns_UnitOfStudyEvent, keys_UnitOfStudyEvent},
+    {"UnitOfStudyHasModule", TableModified, nullptr, nullptr, nullptr, &table::UnitOfStudyHasModule, nullptr, columns_UnitOfStudyHasModule, keys_UnitOfStudyHasModule},
+    {"User", TableModified | TableArchived, nullptr, nullptr, nullptr, &table::User, &archived::User, columns_User, keys_User},
+    {"VSRSettings", TableModified | TableSingleton, nullptr, nullptr, nullptr, &table::VSRSettings, nullptr, columns_VSRSettings, keys_VSRSettings},
+    {"VSRStudent", TableModified, nullptr, nullptr, nullptr, &table::VSRStudent, nullptr, columns_VSRStudent, keys_VSRStudent},
+    {"VSRSubmission", TableModified, nullptr, nullptr, nullptr, &table::VSRSubmission, nullptr, columns_VSRSubmission, keys_VSRSubmission},
+    {"VetFeeHelpCan", 0, "Commonwealth Assistance Notice", nullptr, nullptr, &table::VetFeeHelpCan, nullptr, columns_VetFeeHelpCan, keys_VetFeeHelpCan},
+    {"VetFeeHelpIn", 0, "Invoice Notice", nullptr, nullptr, &table::VetFeeHelpIn, nullptr, columns_VetFeeHelpIn, keys_VetFeeHelpIn},
+    {"VetFeeHelpInUnitOfStudy", 0, "{VetFeeHelpIn} {UnitOfStudy}", "{UnitOfStudy}", "Invoice Notice Unit Of Study", &table::VetFeeHelpInUnitOfStudy, nullptr, columns_VetFeeHelpInUnitOfStudy, keys_VetFeeHelpInUnitOfStudy},
+    {"VetFeeHelpUc", TableModified, "{Title.vetFeeHelpUc} Submission", "Submission", "Unit Of Study Completion Submission", &table::VetFeeHelpUc, nullptr, columns_VetFeeHelpUc, keys_VetFeeHelpUc},
+    {"VetFeeHelpUcUnitOfStudy", TableModified, "{Title.vetFeeHelpUc} {UnitOfStudy}", "{UnitOfStudy}", "Unit Of Study Completion Unit Of Study", &table::VetFeeHelpUcUnitOfStudy, nullptr, columns_VetFeeHelpUcUnitOfStudy, keys_VetFeeHelpUcUnitOfStudy},
+    {"VictorianStudentNumber", TableModified, "VSN", nullptr, nullptr, &table::VictorianStudentNumber, nullptr, columns_VictorianStudentNumber, keys_VictorianStudentNumber},
+    {"Word", TableModified, nullptr, nullptr, nullptr, &table::Word, nullptr, columns_Word, keys_Word},
+    {"XeroSettings", TableModified | TableMemory, nullptr, nullptr, nullptr, &table::XeroSettings, nullptr, columns_XeroSettings, keys_XeroSettings},
+    {},
 };
-const int tableCount = 176;
 
 const AliasedTableRow aliasedTables[] = {
     {"RefresherModule", &table::ModuleRefresher, "Module Refresher"},
+    {},
 };
-const int aliasedTableCount = 1;
 
-const StepRow steps[] = {
+const StepRow alias_Agent_summary[] = {
     {&table::Agent, "name", false},
+    {},
+};
+const StepRow alias_AgentGroup_summary[] = {
     {&table::AgentGroup, "name", false},
+    {},
+};
+const StepRow alias_ApprenticeshipCentre_summary[] = {
     {&table::ApprenticeshipCentre, "name", false},
+    {},
+};
+const StepRow alias_AssessmentMethod_summary[] = {
     {&table::AssessmentMethod, "name", false},
+    {},
+};
+const StepRow alias_Brand_summary[] = {
     {&table::Brand, "name", false},
+    {},
+};
+const StepRow alias_CHESSN_summary[] = {
     {&table::CHESSN, "chessn", false},
+    {},
+};
+const StepRow alias_CancellationReason_summary[] = {
     {&table::CancellationReason, "name", false},
+    {},
+};
+const StepRow alias_Contact_summary[] = {
     {&table::Contact, "person", false},
     {&table::Person, "name", false},
+    {},
+};
+const StepRow alias_CourseFolder_summary[] = {
     {&table::CourseFolder, "name", false},
+    {},
+};
+const StepRow alias_CoursePricing_summary[] = {
     {&table::CoursePricing, "name", false},
+    {},
+};
+const StepRow alias_CourseStudyMode_name[] = {
     {&table::CourseStudyMode, "studyMode", false},
     {&table::StudyMode, "name", false},
+    {},
+};
+const StepRow alias_CourseStudyMode_summary[] = {
     {&table::CourseStudyMode, "name", false},
+    {},
+};
+const StepRow alias_CourseTemplate_summary[] = {
     {&table::CourseTemplate, "name", false},
+    {},
+};
+const StepRow alias_DeliveryMethod_summary[] = {
     {&table::DeliveryMethod, "name", false},
+    {},
+};
+const StepRow alias_Employer_summary[] = {
     {&table::Employer, "name", false},
+    {},
+};
+const StepRow alias_EmployerGroup_summary[] = {
     {&table::EmployerGroup, "name", false},
+    {},
+};
+const StepRow alias_Enrolment_date[] = {
     {&table::Enrolment, "enrolmentDate", false},
+    {},
+};
+const StepRow alias_Event_attendanceNumber[] = {
     {&table::StatementOfAttendance, "event", true},
     {&table::StatementOfAttendance, "number", false},
+    {},
+};
+const StepRow alias_Event_can[] = {
     {&table::VetFeeHelpCan, "event", true},
     {&table::VetFeeHelpCan, "in", false},
+    {},
+};
+const StepRow alias_Event_certificateNumber[] = {
     {&table::Certificate, "event", true},
     {&table::Certificate, "number", false},
+    {},
+};
+const StepRow alias_Event_course[] = {
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "course", false},
+    {},
+};
+const StepRow alias_Event_in[] = {
     {&table::VetFeeHelpIn, "event", true},
+    {},
+};
+const StepRow alias_Event_invoice[] = {
     {&table::Invoice, "event", true},
+    {},
+};
+const StepRow alias_Event_participationNumber[] = {
     {&table::StatementOfParticipation, "event", true},
     {&table::StatementOfParticipation, "number", false},
+    {},
+};
+const StepRow alias_Event_receivePayment[] = {
     {&table::ReceivePayment, "event", true},
+    {},
+};
+const StepRow alias_Event_sent[] = {
     {&table::Sent, "event", true},
     {&table::Sent, "sent", false},
+    {},
+};
+const StepRow alias_Event_statementNumber[] = {
     {&table::StatementOfAttainment, "event", true},
     {&table::StatementOfAttainment, "number", false},
+    {},
+};
+const StepRow alias_Event_statementOfFees[] = {
     {&table::StatementOfFees, "event", true},
+    {},
+};
+const StepRow alias_Event_student[] = {
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
+    {},
+};
+const StepRow alias_Event_transcriptNumber[] = {
     {&table::AcademicTranscript, "event", true},
     {&table::AcademicTranscript, "number", false},
+    {},
+};
+const StepRow alias_EventReferenceType_summary[] = {
     {&table::EventReferenceType, "name", false},
+    {},
+};
+const StepRow alias_Funding_summary[] = {
     {&table::Funding, "type", false},
+    {},
+};
+const StepRow alias_FundingType_summary[] = {
     {&table::FundingType, "name", false},
+    {},
+};
+const StepRow alias_HearAboutUs_summary[] = {
     {&table::HearAboutUs, "name", false},
+    {},
+};
+const StepRow alias_Industry_summary[] = {
     {&table::Industry, "name", false},
+    {},
+};
+const StepRow alias_Invoice_number[] = {
     {&table::InvoiceNumber, "invoice", true},
     {&table::InvoiceNumber, "number", false},
+    {},
+};
+const StepRow alias_LetterType_summary[] = {
     {&table::LetterType, "name", false},
+    {},
+};
+const StepRow alias_Mark_summary[] = {
     {&table::Mark, "name", false},
+    {},
+};
+const StepRow alias_Module_refreshCount[] = {
     {&table::ModuleRefresher, "module", true},
     {&table::ModuleRefresher, "refreshCount", false},
+    {},
+};
+const StepRow alias_Module_refreshType[] = {
     {&table::ModuleRefresher, "module", true},
     {&table::ModuleRefresher, "refreshType", false},
+    {},
+};
+const StepRow alias_ModuleEvent_folder[] = {
     {&table::ModuleEvent, "moduleEnrolment", false},
     {&table::ModuleEnrolment, "folder", false},
+    {},
+};
+const StepRow alias_ModuleEvent_invoiceModule[] = {
     {&table::InvoiceModule, "module", true},
+    {},
+};
+const StepRow alias_ModuleEvent_module[] = {
     {&table::ModuleEvent, "moduleEnrolment", false},
     {&table::ModuleEnrolment, "module", false},
+    {},
+};
+const StepRow alias_ModuleEvent_statementOfFeesModule[] = {
     {&table::StatementOfFeesModule, "module", true},
+    {},
+};
+const StepRow alias_ModuleRefresher_identifier[] = {
     {&table::ModuleRefresher, "module", false},
     {&table::Module, "identifier", false},
+    {},
+};
+const StepRow alias_ModuleRefresher_name[] = {
     {&table::ModuleRefresher, "module", false},
     {&table::Module, "name", false},
+    {},
+};
+const StepRow alias_ModuleRefresher_summary[] = {
     {&table::ModuleRefresher, "module", false},
     {&table::Module, "summary", false},
+    {},
+};
+const StepRow alias_OtherFee_summary[] = {
     {&table::OtherFee, "name", false},
+    {},
+};
+const StepRow alias_PaymentMethod_summary[] = {
     {&table::PaymentMethod, "name", false},
+    {},
+};
+const StepRow alias_Person_dateOfBirth[] = {
     {&table::Person, "dob", false},
+    {},
+};
+const StepRow alias_Person_summary[] = {
     {&table::Person, "name", false},
+    {},
+};
+const StepRow alias_PreEvent_course[] = {
     {&table::PreEvent, "enrolment", false},
     {&table::PreEnrolment, "course", false},
+    {},
+};
+const StepRow alias_PreEvent_student[] = {
     {&table::PreEvent, "enrolment", false},
     {&table::PreEnrolment, "student", false},
+    {},
+};
+const StepRow alias_PreFunding_summary[] = {
     {&table::PreFunding, "type", false},
+    {},
+};
+const StepRow alias_PreTask_summary[] = {
     {&table::PreTask, "name", false},
+    {},
+};
+const StepRow alias_Program_summary[] = {
     {&table::Program, "name", false},
+    {},
+};
+const StepRow alias_ReceivePayment_receiptNumber[] = {
     {&table::ReceiptNumber, "receivePayment", true},
     {&table::ReceiptNumber, "number", false},
+    {},
+};
+const StepRow alias_Role_summary[] = {
     {&table::Role, "name", false},
+    {},
+};
+const StepRow alias_School_summary[] = {
     {&table::School, "name", false},
+    {},
+};
+const StepRow alias_Student_avetmiss[] = {
     {&table::StudentAvetmiss, "student", true},
+    {},
+};
+const StepRow alias_Student_chessn[] = {
     {&table::CHESSN, "student", true},
     {&table::CHESSN, "chessn", false},
+    {},
+};
+const StepRow alias_Student_tfn[] = {
     {&table::TaxFileNumber, "student", true},
     {&table::TaxFileNumber, "tfn", false},
+    {},
+};
+const StepRow alias_Student_uniqueStudentIdentifier[] = {
     {&table::UniqueStudentIdentifier, "student", true},
     {&table::UniqueStudentIdentifier, "usi", false},
+    {},
+};
+const StepRow alias_Student_usi[] = {
     {&table::UniqueStudentIdentifier, "student", true},
     {&table::UniqueStudentIdentifier, "usi", false},
+    {},
+};
+const StepRow alias_Student_victorianStudentNumber[] = {
     {&table::VictorianStudentNumber, "student", true},
     {&table::VictorianStudentNumber, "vsn", false},
+    {},
+};
+const StepRow alias_Student_vsn[] = {
     {&table::VictorianStudentNumber, "student", true},
     {&table::VictorianStudentNumber, "vsn", false},
+    {},
+};
+const StepRow alias_StudentDisability_summary[] = {
     {&table::StudentDisability, "disability", false},
+    {},
+};
+const StepRow alias_StudentPriorEducation_summary[] = {
     {&table::StudentPriorEducation, "priorEducation", false},
+    {},
+};
+const StepRow alias_StudyMode_summary[] = {
     {&table::StudyMode, "name", false},
+    {},
+};
+const StepRow alias_Task_summary[] = {
     {&table::Task, "name", false},
+    {},
+};
+const StepRow alias_TaxFileNumber_summary[] = {
     {&table::TaxFileNumber, "tfn", false},
+    {},
+};
+const StepRow alias_Trainer_summary[] = {
     {&table::Trainer, "person", false},
     {&table::Person, "name", false},
+    {},
+};
+const StepRow alias_UniqueStudentIdentifier_summary[] = {
     {&table::UniqueStudentIdentifier, "usi", false},
+    {},
+};
+const StepRow alias_UniqueStudentIdentifier_verifiedDateOfBirth[] = {
     {&table::UniqueStudentIdentifier, "verifiedDob", false},
+    {},
+};
+const StepRow alias_UnitOfStudyEvent_in[] = {
     {&table::VetFeeHelpInUnitOfStudy, "unitOfStudy", true},
+    {},
+};
+const StepRow alias_UnitOfStudyEvent_unitOfStudy[] = {
     {&table::UnitOfStudyEvent, "unitOfStudyEnrolment", false},
     {&table::UnitOfStudyEnrolment, "unitOfStudy", false},
+    {},
+};
+const StepRow alias_VictorianStudentNumber_summary[] = {
     {&table::VictorianStudentNumber, "vsn", false},
+    {},
+};
+const StepRow state_Enrolment_defaultConcessionType[] = {
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow state_Enrolment_eligibilityExemption[] = {
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow state_Enrolment_enrolmentCategory[] = {
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow state_Enrolment_trainingPlanDeveloped[] = {
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow state_Enrolment_trainingType[] = {
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow state_FundingType_code[] = {
     {&table::FundingType, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow national_FundingType_codeNational[] = {
     {&table::FundingType, "code", false},
+    {},
+};
+const StepRow state_FundingTypeRule_code[] = {
     {&table::FundingTypeRule, "fundingType", false},
     {&table::FundingType, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow national_FundingTypeRule_codeNational[] = {
     {&table::FundingTypeRule, "code", false},
+    {},
+};
+const StepRow state_ModuleEnrolment_concessionType[] = {
     {&table::ModuleEnrolment, "enrolment", false},
     {&table::Enrolment, "reportTo", false},
     {&table::ReportTo, "state", false},
+    {},
+};
+const StepRow base_AcademicTranscript_number[] = {
     {&table::AcademicTranscript, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow base_Certificate_number[] = {
     {&table::Certificate, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow base_InvoiceNumber_number[] = {
     {&table::InvoiceNumber, "invoice", false},
     {&table::Invoice, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow base_ReceiptNumber_number[] = {
     {&table::ReceiptNumber, "receivePayment", false},
     {&table::ReceivePayment, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow base_StatementOfAttainment_number[] = {
     {&table::StatementOfAttainment, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow share_StatementOfAttainment_number[] = {
     {&table::Certificate, "number", false},
+    {},
+};
+const StepRow base_StatementOfAttendance_number[] = {
     {&table::StatementOfAttendance, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow base_StatementOfParticipation_number[] = {
     {&table::StatementOfParticipation, "event", false},
     {&table::Event, "enrolment", false},
     {&table::Enrolment, "student", false},
     {&table::Student, "identifier", false},
+    {},
+};
+const StepRow share_StatementOfParticipation_number[] = {
     {&table::Certificate, "number", false},
+    {},
+};
+const StepRow restrict_CourseFolderHasModule_courseFolder[] = {
     {&table::CourseFolder, "course", false},
+    {},
+};
+const StepRow restrictValue_CourseFolderHasModule_courseFolder[] = {
     {&table::CourseFolderHasModule, "course", false},
+    {},
+};
+const StepRow restrict_CourseTemplate_funding[] = {
     {&table::FundingType, "reportTo", false},
+    {},
+};
+const StepRow restrictValue_CourseTemplate_funding[] = {
     {&table::CourseTemplate, "reportTo", false},
+    {},
+};
+const StepRow restrict_CourseTemplate_intake[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrictValue_CourseTemplate_intake[] = {
     {&table::CourseTemplate, "course", false},
+    {},
+};
+const StepRow restrict_Enrolment_defaultFunding[] = {
     {&table::Funding, "enrolment", false},
+    {},
+};
+const StepRow restrict_Enrolment_employerContact[] = {
     {&table::Contact, "employer", false},
+    {},
+};
+const StepRow restrictValue_Enrolment_employerContact[] = {
     {&table::Enrolment, "employer", false},
+    {},
+};
+const StepRow restrict_Enrolment_intake[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrictValue_Enrolment_intake[] = {
     {&table::Enrolment, "course", false},
+    {},
+};
+const StepRow restrict_Enrolment_studyMode[] = {
     {&table::CourseStudyMode, "course", false},
+    {},
+};
+const StepRow restrictValue_Enrolment_studyMode[] = {
     {&table::Enrolment, "course", false},
+    {},
+};
+const StepRow restrict_Funding_type[] = {
     {&table::FundingType, "reportTo", false},
+    {},
+};
+const StepRow restrictValue_Funding_type[] = {
     {&table::Funding, "enrolment", false},
     {&table::Enrolment, "reportTo", false},
+    {},
+};
+const StepRow restrict_Intake_courseTemplate[] = {
     {&table::CourseTemplate, "course", false},
+    {},
+};
+const StepRow restrictValue_Intake_courseTemplate[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrict_Intake_studyMode[] = {
     {&table::CourseStudyMode, "course", false},
+    {},
+};
+const StepRow restrictValue_Intake_studyMode[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrict_InvoiceInstallment_statementOfFees[] = {
     {&table::StatementOfFees, "event", false},
     {&table::Event, "enrolment", false},
+    {},
+};
+const StepRow restrictValue_InvoiceInstallment_statementOfFees[] = {
     {&table::InvoiceInstallment, "invoice", false},
     {&table::Invoice, "event", false},
     {&table::Event, "enrolment", false},
+    {},
+};
+const StepRow restrict_ModuleEnrolment_folder[] = {
     {&table::CourseFolder, "course", false},
+    {},
+};
+const StepRow restrictValue_ModuleEnrolment_folder[] = {
     {&table::ModuleEnrolment, "enrolment", false},
     {&table::Enrolment, "course", false},
+    {},
+};
+const StepRow restrict_ModuleEnrolment_funding[] = {
     {&table::Funding, "enrolment", false},
+    {},
+};
+const StepRow restrictValue_ModuleEnrolment_funding[] = {
     {&table::ModuleEnrolment, "enrolment", false},
+    {},
+};
+const StepRow restrict_PreEnrolment_employerContact[] = {
     {&table::Contact, "employer", false},
+    {},
+};
+const StepRow restrictValue_PreEnrolment_employerContact[] = {
     {&table::PreEnrolment, "employer", false},
+    {},
+};
+const StepRow restrict_PreEnrolment_intake[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrictValue_PreEnrolment_intake[] = {
     {&table::PreEnrolment, "course", false},
+    {},
+};
+const StepRow restrict_PreFunding_type[] = {
     {&table::FundingType, "reportTo", false},
+    {},
+};
+const StepRow restrictValue_PreFunding_type[] = {
     {&table::PreFunding, "enrolment", false},
     {&table::PreEnrolment, "reportTo", false},
+    {},
+};
+const StepRow restrict_ReceivePaymentInstallment_invoice[] = {
     {&table::Invoice, "event", false},
     {&table::Event, "enrolment", false},
+    {},
+};
+const StepRow restrictValue_ReceivePaymentInstallment_invoice[] = {
     {&table::ReceivePaymentInstallment, "receivePayment", false},
     {&table::ReceivePayment, "event", false},
     {&table::Event, "enrolment", false},
+    {},
+};
+const StepRow restrict_Search_courseFolder[] = {
     {&table::CourseFolder, "course", false},
+    {},
+};
+const StepRow restrictValue_Search_courseFolder[] = {
     {&table::Search, "course", false},
+    {},
+};
+const StepRow restrict_Search_coursePricing[] = {
     {&table::CoursePricing, "course", false},
+    {},
+};
+const StepRow restrictValue_Search_coursePricing[] = {
     {&table::Search, "course", false},
+    {},
+};
+const StepRow restrict_Search_courseTemplate[] = {
     {&table::CourseTemplate, "course", false},
+    {},
+};
+const StepRow restrictValue_Search_courseTemplate[] = {
     {&table::Search, "course", false},
+    {},
+};
+const StepRow restrict_Search_employerContact[] = {
     {&table::Contact, "employer", false},
+    {},
+};
+const StepRow restrictValue_Search_employerContact[] = {
     {&table::Search, "employer", false},
+    {},
+};
+const StepRow restrict_Search_fundingType[] = {
     {&table::FundingType, "reportTo", false},
+    {},
+};
+const StepRow restrictValue_Search_fundingType[] = {
     {&table::Search, "reportTo", false},
+    {},
+};
+const StepRow restrict_Search_intake[] = {
     {&table::Intake, "course", false},
+    {},
+};
+const StepRow restrictValue_Search_intake[] = {
     {&table::Search, "course", false},
+    {},
+};
+const StepRow restrict_Search_task[] = {
     {&table::Task, "process", false},
+    {},
+};
+const StepRow restrictValue_Search_task[] = {
     {&table::Search, "process", false},
+    {},
 };
-const int stepCount = 215;
 const LinkRow links[] = {
-    {LinkAlias, &table::Agent, "summary", 0, 1, 1, 0},
-    {LinkAlias, &table::AgentGroup, "summary", 1, 1, 2, 0},
-    {LinkAlias, &table::ApprenticeshipCentre, "summary", 2, 1, 3, 0},
-    {LinkAlias, &table::AssessmentMethod, "summary", 3, 1, 4, 0},
-    {LinkAlias, &table::Brand, "summary", 4, 1, 5, 0},
-    {LinkAlias, &table::CHESSN, "summary", 5, 1, 6, 0},
-    {LinkAlias, &table::CancellationReason, "summary", 6, 1, 7, 0},
-    {LinkAlias, &table::Contact, "summary", 7, 2, 9, 0},
-    {LinkAlias, &table::CourseFolder, "summary", 9, 1, 10, 0},
-    {LinkAlias, &table::CoursePricing, "summary", 10, 1, 11, 0},
-    {LinkAlias, &table::CourseStudyMode, "name", 11, 2, 13, 0},
-    {LinkAlias, &table::CourseStudyMode, "summary", 13, 1, 14, 0},
-    {LinkAlias, &table::CourseTemplate, "summary", 14, 1, 15, 0},
-    {LinkAlias, &table::DeliveryMethod, "summary", 15, 1, 16, 0},
-    {LinkAlias, &table::Employer, "summary", 16, 1, 17, 0},
-    {LinkAlias, &table::EmployerGroup, "summary", 17, 1, 18, 0},
-    {LinkAlias, &table::Enrolment, "date", 18, 1, 19, 0},
-    {LinkAlias, &table::Event, "attendanceNumber", 19, 2, 21, 0},
-    {LinkAlias, &table::Event, "can", 21, 2, 23, 0},
-    {LinkAlias, &table::Event, "certificateNumber", 23, 2, 25, 0},
-    {LinkAlias, &table::Event, "course", 25, 2, 27, 0},
-    {LinkAlias, &table::Event, "in", 27, 1, 28, 0},
-    {LinkAlias, &table::Event, "invoice", 28, 1, 29, 0},
-    {LinkAlias, &table::Event, "participationNumber", 29, 2, 31, 0},
-    {LinkAlias, &table::Event, "receivePayment", 31, 1, 32, 0},
-    {LinkAlias, &table::Event, "sent", 32, 2, 34, 0},
-    {LinkAlias, &table::Event, "statementNumber", 34, 2, 36, 0},
-    {LinkAlias, &table::Event, "statementOfFees", 36, 1, 37, 0},
-    {LinkAlias, &table::Event, "student", 37, 2, 39, 0},
-    {LinkAlias, &table::Event, "transcriptNumber", 39, 2, 41, 0},
-    {LinkAlias, &table::EventReferenceType, "summary", 41, 1, 42, 0},
-    {LinkAlias, &table::Funding, "summary", 42, 1, 43, 0},
-    {LinkAlias, &table::FundingType, "summary", 43, 1, 44, 0},
-    {LinkAlias, &table::HearAboutUs, "summary", 44, 1, 45, 0},
-    {LinkAlias, &table::Industry, "summary", 45, 1, 46, 0},
-    {LinkAlias, &table::Invoice, "number", 46, 2, 48, 0},
-    {LinkAlias, &table::LetterType, "summary", 48, 1, 49, 0},
-    {LinkAlias, &table::Mark, "summary", 49, 1, 50, 0},
-    {LinkAlias, &table::Module, "refreshCount", 50, 2, 52, 0},
-    {LinkAlias, &table::Module, "refreshType", 52, 2, 54, 0},
-    {LinkAlias, &table::ModuleEvent, "folder", 54, 2, 56, 0},
-    {LinkAlias, &table::ModuleEvent, "invoiceModule", 56, 1, 57, 0},
-    {LinkAlias, &table::ModuleEvent, "module", 57, 2, 59, 0},
-    {LinkAlias, &table::ModuleEvent, "statementOfFeesModule", 59, 1, 60, 0},
-    {LinkAlias, &table::ModuleRefresher, "identifier", 60, 2, 62, 0},
-    {LinkAlias, &table::ModuleRefresher, "name", 62, 2, 64, 0},
-    {LinkAlias, &table::ModuleRefresher, "summary", 64, 2, 66, 0},
-    {LinkAlias, &table::OtherFee, "summary", 66, 1, 67, 0},
-    {LinkAlias, &table::PaymentMethod, "summary", 67, 1, 68, 0},
-    {LinkAlias, &table::Person, "dateOfBirth", 68, 1, 69, 0},
-    {LinkAlias, &table::Person, "summary", 69, 1, 70, 0},
-    {LinkAlias, &table::PreEvent, "course", 70, 2, 72, 0},
-    {LinkAlias, &table::PreEvent, "student", 72, 2, 74, 0},
-    {LinkAlias, &table::PreFunding, "summary", 74, 1, 75, 0},
-    {LinkAlias, &table::PreTask, "summary", 75, 1, 76, 0},
-    {LinkAlias, &table::Program, "summary", 76, 1, 77, 0},
-    {LinkAlias, &table::ReceivePayment, "receiptNumber", 77, 2, 79, 0},
-    {LinkAlias, &table::Role, "summary", 79, 1, 80, 0},
-    {LinkAlias, &table::School, "summary", 80, 1, 81, 0},
-    {LinkAlias, &table::Student, "avetmiss", 81, 1, 82, 0},
-    {LinkAlias, &table::Student, "chessn", 82, 2, 84, 0},
-    {LinkAlias, &table::Student, "tfn", 84, 2, 86, 0},
-    {LinkAlias, &table::Student, "uniqueStudentIdentifier", 86, 2, 88, 0},
-    {LinkAlias, &table::Student, "usi", 88, 2, 90, 0},
-    {LinkAlias, &table::Student, "victorianStudentNumber", 90, 2, 92, 0},
-    {LinkAlias, &table::Student, "vsn", 92, 2, 94, 0},
-    {LinkAlias, &table::StudentDisability, "summary", 94, 1, 95, 0},
-    {LinkAlias, &table::StudentPriorEducation, "summary", 95, 1, 96, 0},
-    {LinkAlias, &table::StudyMode, "summary", 96, 1, 97, 0},
-    {LinkAlias, &table::Task, "summary", 97, 1, 98, 0},
-    {LinkAlias, &table::TaxFileNumber, "summary", 98, 1, 99, 0},
-    {LinkAlias, &table::Trainer, "summary", 99, 2, 101, 0},
-    {LinkAlias, &table::UniqueStudentIdentifier, "summary", 101, 1, 102, 0},
-    {LinkAlias, &table::UniqueStudentIdentifier, "verifiedDateOfBirth", 102, 1, 103, 0},
-    {LinkAlias, &table::UnitOfStudyEvent, "in", 103, 1, 104, 0},
-    {LinkAlias, &table::UnitOfStudyEvent, "unitOfStudy", 104, 2, 106, 0},
-    {LinkAlias, &table::VictorianStudentNumber, "summary", 106, 1, 107, 0},
-    {LinkState, &table::Enrolment, "defaultConcessionType", 107, 2, 109, 0},
-    {LinkState, &table::Enrolment, "eligibilityExemption", 109, 2, 111, 0},
-    {LinkState, &table::Enrolment, "enrolmentCategory", 111, 2, 113, 0},
-    {LinkState, &table::Enrolment, "trainingPlanDeveloped", 113, 2, 115, 0},
-    {LinkState, &table::Enrolment, "trainingType", 115, 2, 117, 0},
-    {LinkState, &table::FundingType, "code", 117, 2, 119, 0},
-    {LinkNational, &table::FundingType, "codeNational", 119, 1, 120, 0},
-    {LinkState, &table::FundingTypeRule, "code", 120, 3, 123, 0},
-    {LinkNational, &table::FundingTypeRule, "codeNational", 123, 1, 124, 0},
-    {LinkState, &table::ModuleEnrolment, "concessionType", 124, 3, 127, 0},
-    {LinkBase, &table::AcademicTranscript, "number", 127, 4, 131, 0},
-    {LinkBase, &table::Certificate, "number", 131, 4, 135, 0},
-    {LinkBase, &table::InvoiceNumber, "number", 135, 5, 140, 0},
-    {LinkBase, &table::ReceiptNumber, "number", 140, 5, 145, 0},
-    {LinkBase, &table::StatementOfAttainment, "number", 145, 4, 149, 0},
-    {LinkShare, &table::StatementOfAttainment, "number", 149, 1, 150, 0},
-    {LinkBase, &table::StatementOfAttendance, "number", 150, 4, 154, 0},
-    {LinkBase, &table::StatementOfParticipation, "number", 154, 4, 158, 0},
-    {LinkShare, &table::StatementOfParticipation, "number", 158, 1, 159, 0},
-    {LinkRestrict, &table::CourseFolderHasModule, "courseFolder", 159, 1, 160, 1},
-    {LinkRestrict, &table::CourseTemplate, "funding", 161, 1, 162, 1},
-    {LinkRestrict, &table::CourseTemplate, "intake", 163, 1, 164, 1},
-    {LinkRestrict, &table::Enrolment, "defaultFunding", 165, 1, 166, 0},
-    {LinkRestrict, &table::Enrolment, "employerContact", 166, 1, 167, 1},
-    {LinkRestrict, &table::Enrolment, "intake", 168, 1, 169, 1},
-    {LinkRestrict, &table::Enrolment, "studyMode", 170, 1, 171, 1},
-    {LinkRestrict, &table::Funding, "type", 172, 1, 173, 2},
-    {LinkRestrict, &table::Intake, "courseTemplate", 175, 1, 176, 1},
-    {LinkRestrict, &table::Intake, "studyMode", 177, 1, 178, 1},
-    {LinkRestrict, &table::InvoiceInstallment, "statementOfFees", 179, 2, 181, 3},
-    {LinkRestrict, &table::ModuleEnrolment, "folder", 184, 1, 185, 2},
-    {LinkRestrict, &table::ModuleEnrolment, "funding", 187, 1, 188, 1},
-    {LinkRestrict, &table::PreEnrolment, "employerContact", 189, 1, 190, 1},
-    {LinkRestrict, &table::PreEnrolment, "intake", 191, 1, 192, 1},
-    {LinkRestrict, &table::PreFunding, "type", 193, 1, 194, 2},
-    {LinkRestrict, &table::ReceivePaymentInstallment, "invoice", 196, 2, 198, 3},
-    {LinkRestrict, &table::Search, "courseFolder", 201, 1, 202, 1},
-    {LinkRestrict, &table::Search, "coursePricing", 203, 1, 204, 1},
-    {LinkRestrict, &table::Search, "courseTemplate", 205, 1, 206, 1},
-    {LinkRestrict, &table::Search, "employerContact", 207, 1, 208, 1},
-    {LinkRestrict, &table::Search, "fundingType", 209, 1, 210, 1},
-    {LinkRestrict, &table::Search, "intake", 211, 1, 212, 1},
-    {LinkRestrict, &table::Search, "task", 213, 1, 214, 1},
+    {LinkAlias, &table::Agent, "summary", alias_Agent_summary, nullptr},
+    {LinkAlias, &table::AgentGroup, "summary", alias_AgentGroup_summary, nullptr},
+    {LinkAlias, &table::ApprenticeshipCentre, "summary", alias_ApprenticeshipCentre_summary, nullptr},
+    {LinkAlias, &table::AssessmentMethod, "summary", alias_AssessmentMethod_summary, nullptr},
+    {LinkAlias, &table::Brand, "summary", alias_Brand_summary, nullptr},
+    {LinkAlias, &table::CHESSN, "summary", alias_CHESSN_summary, nullptr},
+    {LinkAlias, &table::CancellationReason, "summary", alias_CancellationReason_summary, nullptr},
+    {LinkAlias, &table::Contact, "summary", alias_Contact_summary, nullptr},
+    {LinkAlias, &table::CourseFolder, "summary", alias_CourseFolder_summary, nullptr},
+    {LinkAlias, &table::CoursePricing, "summary", alias_CoursePricing_summary, nullptr},
+    {LinkAlias, &table::CourseStudyMode, "name", alias_CourseStudyMode_name, nullptr},
+    {LinkAlias, &table::CourseStudyMode, "summary", alias_CourseStudyMode_summary, nullptr},
+    {LinkAlias, &table::CourseTemplate, "summary", alias_CourseTemplate_summary, nullptr},
+    {LinkAlias, &table::DeliveryMethod, "summary", alias_DeliveryMethod_summary, nullptr},
+    {LinkAlias, &table::Employer, "summary", alias_Employer_summary, nullptr},
+    {LinkAlias, &table::EmployerGroup, "summary", alias_EmployerGroup_summary, nullptr},
+    {LinkAlias, &table::Enrolment, "date", alias_Enrolment_date, nullptr},
+    {LinkAlias, &table::Event, "attendanceNumber", alias_Event_attendanceNumber, nullptr},
+    {LinkAlias, &table::Event, "can", alias_Event_can, nullptr},
+    {LinkAlias, &table::Event, "certificateNumber", alias_Event_certificateNumber, nullptr},
+    {LinkAlias, &table::Event, "course", alias_Event_course, nullptr},
+    {LinkAlias, &table::Event, "in", alias_Event_in, nullptr},
+    {LinkAlias, &table::Event, "invoice", alias_Event_invoice, nullptr},
+    {LinkAlias, &table::Event, "participationNumber", alias_Event_participationNumber, nullptr},
+    {LinkAlias, &table::Event, "receivePayment", alias_Event_receivePayment, nullptr},
+    {LinkAlias, &table::Event, "sent", alias_Event_sent, nullptr},
+    {LinkAlias, &table::Event, "statementNumber", alias_Event_statementNumber, nullptr},
+    {LinkAlias, &table::Event, "statementOfFees", alias_Event_statementOfFees, nullptr},
+    {LinkAlias, &table::Event, "student", alias_Event_student, nullptr},
+    {LinkAlias, &table::Event, "transcriptNumber", alias_Event_transcriptNumber, nullptr},
+    {LinkAlias, &table::EventReferenceType, "summary", alias_EventReferenceType_summary, nullptr},
+    {LinkAlias, &table::Funding, "summary", alias_Funding_summary, nullptr},
+    {LinkAlias, &table::FundingType, "summary", alias_FundingType_summary, nullptr},
+    {LinkAlias, &table::HearAboutUs, "summary", alias_HearAboutUs_summary, nullptr},
+    {LinkAlias, &table::Industry, "summary", alias_Industry_summary, nullptr},
+    {LinkAlias, &table::Invoice, "number", alias_Invoice_number, nullptr},
+    {LinkAlias, &table::LetterType, "summary", alias_LetterType_summary, nullptr},
+    {LinkAlias, &table::Mark, "summary", alias_Mark_summary, nullptr},
+    {LinkAlias, &table::Module, "refreshCount", alias_Module_refreshCount, nullptr},
+    {LinkAlias, &table::Module, "refreshType", alias_Module_refreshType, nullptr},
+    {LinkAlias, &table::ModuleEvent, "folder", alias_ModuleEvent_folder, nullptr},
+    {LinkAlias, &table::ModuleEvent, "invoiceModule", alias_ModuleEvent_invoiceModule, nullptr},
+    {LinkAlias, &table::ModuleEvent, "module", alias_ModuleEvent_module, nullptr},
+    {LinkAlias, &table::ModuleEvent, "statementOfFeesModule", alias_ModuleEvent_statementOfFeesModule, nullptr},
+    {LinkAlias, &table::ModuleRefresher, "identifier", alias_ModuleRefresher_identifier, nullptr},
+    {LinkAlias, &table::ModuleRefresher, "name", alias_ModuleRefresher_name, nullptr},
+    {LinkAlias, &table::ModuleRefresher, "summary", alias_ModuleRefresher_summary, nullptr},
+    {LinkAlias, &table::OtherFee, "summary", alias_OtherFee_summary, nullptr},
+    {LinkAlias, &table::PaymentMethod, "summary", alias_PaymentMethod_summary, nullptr},
+    {LinkAlias, &table::Person, "dateOfBirth", alias_Person_dateOfBirth, nullptr},
+    {LinkAlias, &table::Person, "summary", alias_Person_summary, nullptr},
+    {LinkAlias, &table::PreEvent, "course", alias_PreEvent_course, nullptr},
+    {LinkAlias, &table::PreEvent, "student", alias_PreEvent_student, nullptr},
+    {LinkAlias, &table::PreFunding, "summary", alias_PreFunding_summary, nullptr},
+    {LinkAlias, &table::PreTask, "summary", alias_PreTask_summary, nullptr},
+    {LinkAlias, &table::Program, "summary", alias_Program_summary, nullptr},
+    {LinkAlias, &table::ReceivePayment, "receiptNumber", alias_ReceivePayment_receiptNumber, nullptr},
+    {LinkAlias, &table::Role, "summary", alias_Role_summary, nullptr},
+    {LinkAlias, &table::School, "summary", alias_School_summary, nullptr},
+    {LinkAlias, &table::Student, "avetmiss", alias_Student_avetmiss, nullptr},
+    {LinkAlias, &table::Student, "chessn", alias_Student_chessn, nullptr},
+    {LinkAlias, &table::Student, "tfn", alias_Student_tfn, nullptr},
+    {LinkAlias, &table::Student, "uniqueStudentIdentifier", alias_Student_uniqueStudentIdentifier, nullptr},
+    {LinkAlias, &table::Student, "usi", alias_Student_usi, nullptr},
+    {LinkAlias, &table::Student, "victorianStudentNumber", alias_Student_victorianStudentNumber, nullptr},
+    {LinkAlias, &table::Student, "vsn", alias_Student_vsn, nullptr},
+    {LinkAlias, &table::StudentDisability, "summary", alias_StudentDisability_summary, nullptr},
+    {LinkAlias, &table::StudentPriorEducation, "summary", alias_StudentPriorEducation_summary, nullptr},
+    {LinkAlias, &table::StudyMode, "summary", alias_StudyMode_summary, nullptr},
+    {LinkAlias, &table::Task, "summary", alias_Task_summary, nullptr},
+    {LinkAlias, &table::TaxFileNumber, "summary", alias_TaxFileNumber_summary, nullptr},
+    {LinkAlias, &table::Trainer, "summary", alias_Trainer_summary, nullptr},
+    {LinkAlias, &table::UniqueStudentIdentifier, "summary", alias_UniqueStudentIdentifier_summary, nullptr},
+    {LinkAlias, &table::UniqueStudentIdentifier, "verifiedDateOfBirth", alias_UniqueStudentIdentifier_verifiedDateOfBirth, nullptr},
+    {LinkAlias, &table::UnitOfStudyEvent, "in", alias_UnitOfStudyEvent_in, nullptr},
+    {LinkAlias, &table::UnitOfStudyEvent, "unitOfStudy", alias_UnitOfStudyEvent_unitOfStudy, nullptr},
+    {LinkAlias, &table::VictorianStudentNumber, "summary", alias_VictorianStudentNumber_summary, nullptr},
+    {LinkState, &table::Enrolment, "defaultConcessionType", state_Enrolment_defaultConcessionType, nullptr},
+    {LinkState, &table::Enrolment, "eligibilityExemption", state_Enrolment_eligibilityExemption, nullptr},
+    {LinkState, &table::Enrolment, "enrolmentCategory", state_Enrolment_enrolmentCategory, nullptr},
+    {LinkState, &table::Enrolment, "trainingPlanDeveloped", state_Enrolment_trainingPlanDeveloped, nullptr},
+    {LinkState, &table::Enrolment, "trainingType", state_Enrolment_trainingType, nullptr},
+    {LinkState, &table::FundingType, "code", state_FundingType_code, nullptr},
+    {LinkNational, &table::FundingType, "codeNational", national_FundingType_codeNational, nullptr},
+    {LinkState, &table::FundingTypeRule, "code", state_FundingTypeRule_code, nullptr},
+    {LinkNational, &table::FundingTypeRule, "codeNational", national_FundingTypeRule_codeNational, nullptr},
+    {LinkState, &table::ModuleEnrolment, "concessionType", state_ModuleEnrolment_concessionType, nullptr},
+    {LinkBase, &table::AcademicTranscript, "number", base_AcademicTranscript_number, nullptr},
+    {LinkBase, &table::Certificate, "number", base_Certificate_number, nullptr},
+    {LinkBase, &table::InvoiceNumber, "number", base_InvoiceNumber_number, nullptr},
+    {LinkBase, &table::ReceiptNumber, "number", base_ReceiptNumber_number, nullptr},
+    {LinkBase, &table::StatementOfAttainment, "number", base_StatementOfAttainment_number, nullptr},
+    {LinkShare, &table::StatementOfAttainment, "number", share_StatementOfAttainment_number, nullptr},
+    {LinkBase, &table::StatementOfAttendance, "number", base_StatementOfAttendance_number, nullptr},
+    {LinkBase, &table::StatementOfParticipation, "number", base_StatementOfParticipation_number, nullptr},
+    {LinkShare, &table::StatementOfParticipation, "number", share_StatementOfParticipation_number, nullptr},
+    {LinkRestrict, &table::CourseFolderHasModule, "courseFolder", restrict_CourseFolderHasModule_courseFolder, restrictValue_CourseFolderHasModule_courseFolder},
+    {LinkRestrict, &table::CourseTemplate, "funding", restrict_CourseTemplate_funding, restrictValue_CourseTemplate_funding},
+    {LinkRestrict, &table::CourseTemplate, "intake", restrict_CourseTemplate_intake, restrictValue_CourseTemplate_intake},
+    {LinkRestrict, &table::Enrolment, "defaultFunding", restrict_Enrolment_defaultFunding, nullptr},
+    {LinkRestrict, &table::Enrolment, "employerContact", restrict_Enrolment_employerContact, restrictValue_Enrolment_employerContact},
+    {LinkRestrict, &table::Enrolment, "intake", restrict_Enrolment_intake, restrictValue_Enrolment_intake},
+    {LinkRestrict, &table::Enrolment, "studyMode", restrict_Enrolment_studyMode, restrictValue_Enrolment_studyMode},
+    {LinkRestrict, &table::Funding, "type", restrict_Funding_type, restrictValue_Funding_type},
+    {LinkRestrict, &table::Intake, "courseTemplate", restrict_Intake_courseTemplate, restrictValue_Intake_courseTemplate},
+    {LinkRestrict, &table::Intake, "studyMode", restrict_Intake_studyMode, restrictValue_Intake_studyMode},
+    {LinkRestrict, &table::InvoiceInstallment, "statementOfFees", restrict_InvoiceInstallment_statementOfFees, restrictValue_InvoiceInstallment_statementOfFees},
+    {LinkRestrict, &table::ModuleEnrolment, "folder", restrict_ModuleEnrolment_folder, restrictValue_ModuleEnrolment_folder},
+    {LinkRestrict, &table::ModuleEnrolment, "funding", restrict_ModuleEnrolment_funding, restrictValue_ModuleEnrolment_funding},
+    {LinkRestrict, &table::PreEnrolment, "employerContact", restrict_PreEnrolment_employerContact, restrictValue_PreEnrolment_employerContact},
+    {LinkRestrict, &table::PreEnrolment, "intake", restrict_PreEnrolment_intake, restrictValue_PreEnrolment_intake},
+    {LinkRestrict, &table::PreFunding, "type", restrict_PreFunding_type, restrictValue_PreFunding_type},
+    {LinkRestrict, &table::ReceivePaymentInstallment, "invoice", restrict_ReceivePaymentInstallment_invoice, restrictValue_ReceivePaymentInstallment_invoice},
+    {LinkRestrict, &table::Search, "courseFolder", restrict_Search_courseFolder, restrictValue_Search_courseFolder},
+    {LinkRestrict, &table::Search, "coursePricing", restrict_Search_coursePricing, restrictValue_Search_coursePricing},
+    {LinkRestrict, &table::Search, "courseTemplate", restrict_Search_courseTemplate, restrictValue_Search_courseTemplate},
+    {LinkRestrict, &table::Search, "employerContact", restrict_Search_employerContact, restrictValue_Search_employerContact},
+    {LinkRestrict, &table::Search, "fundingType", restrict_Search_fundingType, restrictValue_Search_fundingType},
+    {LinkRestrict, &table::Search, "intake", restrict_Search_intake, restrictValue_Search_intake},
+    {LinkRestrict, &table::Search, "task", restrict_Search_task, restrictValue_Search_task},
+    {},
 };
-const int linkCount = 120;
 
 const char* const names[] = {
     "!",
@@ -6249,8 +7814,8 @@ const char* const names[] = {
     "zeroHours",
     "zip",
     "zipSize",
+    nullptr,
 };
-const int nameCount = 1249;
 const char* const namesIgnoringCase[] = {
     "Created",
     "Day-Due",
@@ -6263,8 +7828,8 @@ const char* const namesIgnoringCase[] = {
     "Updated",
     "Uploaded",
     "User",
+    nullptr,
 };
-const int nameIgnoringCaseCount = 11;
 
 }  // namespace rows
 

@@ -1,5 +1,7 @@
 // The schema as constant rows, made by tools/schema-generate from data/schema.tsv; the definition
-// walks them in order and fills the handle each row points at.
+// walks them in order and fills the handle each row points at. Every list of rows ends at an empty
+// row (a null name, or a null table for a step), and a row points at the lists it owns, so that a
+// row added to the data file changes only its own lines of the made file.
 #pragma once
 
 #include "definition/schemaHandles.h"
@@ -82,8 +84,7 @@ struct ColumnRow {
 struct KeyRow {
     const char* name;
     bool allowNulls;
-    int firstColumn;  // in keyColumns
-    int columnCount;
+    const char* const* columns;  // the names of its columns, ending at a null
     framework::ModelOfTableUnique** handle;
 };
 
@@ -97,7 +98,7 @@ struct ItemRow {
     framework::ModelOfChoiceItem** handle;
 };
 
-// A choice list with its items (firstItem, itemCount in items); a built-in list is the model's own.
+// A choice list with its items; a built-in list is the model's own.
 struct ChoiceRow {
     const char* name;
     bool byDeclaration;
@@ -105,8 +106,7 @@ struct ChoiceRow {
     int identifierLength;
     const char* caption;
     bool builtIn;
-    int firstItem;
-    int itemCount;
+    const ItemRow* items;
     framework::ModelOfChoice** handle;
 };
 
@@ -124,10 +124,8 @@ struct TableRow {
     const char* naturalName;
     framework::ModelOfTable** handle;
     framework::ModelOfTableField** archived;
-    int firstColumn;
-    int columnCount;
-    int firstKey;
-    int keyCount;
+    const ColumnRow* columns;
+    const KeyRow* keys;
 };
 
 // A second name of a table.
@@ -147,46 +145,29 @@ struct StepRow {
 
 enum LinkKind { LinkAlias, LinkState, LinkNational, LinkBase, LinkShare, LinkRestrict };
 
-// A link of a column of a table to a path (steps firstStep on, in steps): the alias's source, a
-// classification's state or national restriction, an identifier's numbering base, the one step
-// naming the identifier whose numbering it shares, or a reference's restriction field with its
-// value path (none: the row itself).
+// A link of a column of a table to a path: the alias's source, a classification's state or
+// national restriction, an identifier's numbering base, the one step naming the identifier whose
+// numbering it shares, or a reference's restriction field with its value path (null: the row
+// itself).
 struct LinkRow {
     LinkKind kind;
     framework::ModelOfTable** table;
     const char* column;
-    int firstStep;
-    int stepCount;
-    int firstValueStep;
-    int valueStepCount;
+    const StepRow* steps;
+    const StepRow* valueSteps;
 };
 
 extern const char* const stamp;
 extern const int version;
 extern const char* const fingerprint;
-extern const ItemRow items[];
-extern const int itemCount;
 extern const ChoiceRow choices[];
-extern const int choiceCount;
 extern const ClassificationRow classifications[];
-extern const int classificationCount;
-extern const ColumnRow columns[];
-extern const int columnCount;
-extern const KeyRow keys[];
-extern const int keyCount;
-extern const char* const keyColumns[];
 extern const TableRow tables[];
-extern const int tableCount;
 extern const AliasedTableRow aliasedTables[];
-extern const int aliasedTableCount;
-extern const StepRow steps[];
-extern const int stepCount;
 extern const LinkRow links[];
-extern const int linkCount;
-// Every name of the schema and the names other parts of the program look for by identity.
+// Every name of the schema and the names other parts of the program look for by identity, ending
+// at a null.
 extern const char* const names[];
-extern const int nameCount;
 extern const char* const namesIgnoringCase[];
-extern const int nameIgnoringCaseCount;
 
 }  // namespace schema::rows
