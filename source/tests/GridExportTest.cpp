@@ -1,12 +1,14 @@
 // A toolkit grid exported through the workbook writer, as python3's xlrd reads the saved book:
 // texts at their columns, spans and reserved room left empty, bands in bold, paragraphs on lines
-// of their own, and the grid's column widths.
+// of their own, and the grid's column widths; and a person's names written as one rich cell.
 #include <gtest/gtest.h>
 
+#include "PeopleTestSupport.h"
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "application/GridExport.h"
+#include "spreadsheets/ExcelWriter.h"
 #include "spreadsheets/excelSheet.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
@@ -103,6 +105,41 @@ TEST(GridExportWidths, PixelsBecomeCharactersWithinTheWorkbooksBounds)
     EXPECT_EQ(GridExport::widthUnits(70), 2560);
     EXPECT_EQ(GridExport::widthUnits(0), 256);
     EXPECT_EQ(GridExport::widthUnits(1000000), 25500);
+}
+
+// Names written through the workbook writer: one cell a person, the family name's font bold and
+// the rest of the text in a plain run, as xlrd reads the saved book.
+TEST(NamesInWorkbooks, NamesWriteOneRichCell)
+{
+    com::AutoreleaseScope scope;
+    peopletest::People people;
+    peopletest::Person person(people);
+    person.names.family.set("Smith");
+    person.names.given.set("John");
+    person.names.middle.set("Paul");
+    excel::ExcelWriter writer;
+    writer.beginBook();
+    writer.addSheet("People");
+    writer.nextRow();
+    person.names.write(writer);
+    person.names.middle.set("");
+    writer.nextRow();
+    person.names.write(writer);
+    const file::Path path = people.folder.file("names.xls");
+    writer.saveAs(path);
+    // Each cell's text, its font (the family name's, where the text starts), then its runs as
+    // start:bold or start:plain.
+    static const char* const script = R"(
+book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
+weight = lambda index: 'bold' if book.font_list[index].bold else 'plain'
+sheet = book.sheet_by_index(0)
+for r in range(sheet.nrows):
+    cell = sheet.cell(r, 0)
+    runs = sheet.rich_text_runlist_map.get((r, 0), [])
+    print(cell.value + '|' + weight(book.xf_list[cell.xf_index].font_index) + '|' + ' '.join('%d:%s' % (start, weight(font)) for start, font in runs))
+)";
+    EXPECT_EQ("Smith, John Paul|bold|5:plain\nSmith, John|bold|5:plain\n",
+              spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + script, path.native()));
 }
 
 }  // namespace

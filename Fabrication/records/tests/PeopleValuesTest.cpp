@@ -189,7 +189,7 @@ TEST_F(PeopleValuesTest, NamesInTheirFormats)
 }
 
 // The cell's runs as a workbook writer receives them: the family name strong, the rest plain
-// (the workbook itself is checked where the writer is: application_tests' NamesWriteOneRichCell).
+// (the workbook itself is read back by xlrd in the program's tests: NamesInWorkbooks).
 TEST_F(PeopleValuesTest, NamesWriteOneRichCell)
 {
     struct Runs : com::RunWriter {
