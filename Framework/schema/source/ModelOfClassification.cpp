@@ -293,19 +293,40 @@ bool ModelOfClassification::isCurrent(Entries const& entries) const
     return !_hasArchive || (stateOf(entries) & 1u) != 0;
 }
 
-bool ModelOfClassification::standOnCode(com::String const& code, unsigned bit) const
+void ModelOfClassification::indexCodes() const
 {
+    if (_hasCodeIndex)
+        return;
+    _codeIndex.clear();
+    indexCodesFrom(0);
+    std::stable_sort(_codeIndex.begin(), _codeIndex.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    _hasCodeIndex = true;
+}
+
+// The codes' cycle belongs to the deepest folder a code stands in, so the index walks every folder
+// of every level down to the codes: one folder's cycle alone would leave out the codes of the
+// others.
+void ModelOfClassification::indexCodesFrom(int level) const
+{
+    if (level < _numberOfFolders) {
+        cat::Cycle::Iterate folders(_folders[level]._entries.byCode);
+        while (folders.next())
+            indexCodesFrom(level + 1);
+        return;
+    }
     cat::Table* table = _code.byCode->table();
     cat::Table* concrete = nullptr;
-    if (!_hasCodeIndex) {
-        _codeIndex.clear();
-        cat::Cycle::Iterate walk(_code.byCode);
-        while (walk.next(concrete))
-            _codeIndex.emplace_back(codeOf(_code), table->schema()->addressOf(table->current()));
-        std::stable_sort(_codeIndex.begin(), _codeIndex.end(),
-                         [](auto const& a, auto const& b) { return a.first < b.first; });
-        _hasCodeIndex = true;
-    }
+    cat::Cycle::Iterate walk(_code.byCode);
+    while (walk.next(concrete))
+        _codeIndex.emplace_back(codeOf(_code), table->schema()->addressOf(table->current()));
+}
+
+bool ModelOfClassification::standOnCode(com::String const& code, unsigned bit) const
+{
+    indexCodes();
+    cat::Table* table = _code.byCode->table();
+    cat::Table* concrete = nullptr;
     const std::string_view wanted(code.text());
     auto entry = std::lower_bound(_codeIndex.begin(), _codeIndex.end(), wanted,
                                   [](auto const& each, std::string_view text) { return each.first < text; });
@@ -324,6 +345,7 @@ bool ModelOfClassification::lookUp(com::String const& code, com::String& answer,
     if (_hasState && (state.value() == 0 || bit == 0))
         return false;
     auto matches = [&](Entries const& entries) { return applies(entries, bit) && code.equalsText(codeOf(entries)); };
+    indexCodes();
     if (_hasSpecial && walkUntil(_special.byCode, [&] { return matches(_special); })) {
         answer.setText((_special.*field)->value());
         return true;

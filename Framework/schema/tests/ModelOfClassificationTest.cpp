@@ -215,6 +215,22 @@ TEST_F(Classifications, LookUpsByStateFolderAndArchive)
     EXPECT_FALSE(get("FundingState")->isEmpty(com::State(3)));
 }
 
+// The index of codes is made at the first look-up, whichever folder that look-up stands on; the
+// codes of every other folder are found too, in either order.
+TEST_F(Classifications, CodeLookUpsFindTheCodesOfEveryFolderInEitherOrder)
+{
+    ModelOfClassification* foldered = get("Foldered");
+    const std::vector<std::vector<std::pair<const char*, const char*>>> orders = {
+        {{"1101", "Dog"}, {"1201", "Eagle"}, {"2101", "Oak"}, {"1102", "Cat"}, {"2102", "-"}},
+        {{"2101", "Oak"}, {"1201", "Eagle"}, {"1102", "Cat"}, {"1101", "Dog"}, {"1202", "-"}},
+    };
+    for (const auto& order : orders) {
+        ASSERT_EQ(&com::Success::succeeded, foldered->build(framework.get(), false));
+        for (const auto& [code, expected] : order)
+            EXPECT_EQ(expected, title(foldered, code, 0)) << "after " << order.front().first << ": " << code;
+    }
+}
+
 TEST_F(Classifications, CodeLookUpsTakeTheFirstEntryThatAppliesAndFollowARebuild)
 {
     ModelOfClassification* flat = get("Flat");

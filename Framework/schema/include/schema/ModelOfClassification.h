@@ -217,6 +217,10 @@ private:
     Entries const& listed() const { return _hasBase ? _base : _code; }
     // Stands the code table on the first record of the code that applies to the state bit, as a walk
     // of "byCode" that stops there would; without one the table stands on no record.
+    // The index of every code, whatever folder it stands in, for standOnCode: made at the first
+    // look-up. It walks the folder tables, so a look-up makes it before it stands on its folders.
+    void indexCodes() const;
+    void indexCodesFrom(int level) const;
     bool standOnCode(com::String const& code, unsigned bit) const;
     template <class Field>
     bool lookUp(com::String const& code, com::String& answer, com::State const& state, Field* Entries::*field) const;
