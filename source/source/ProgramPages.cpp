@@ -7,6 +7,7 @@
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "odbc/odbcDatabase.h"
+#include "shell/FrameworkIdentifiersPage.h"
 
 void registerProgramPages()
 {
@@ -14,6 +15,9 @@ void registerProgramPages()
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
+    // The shell's page over the signed-in database's numbering rows.
+    PageFactories::addPage("FrameworkIdentifiersPage",
+                           [](const PageArguments&) { return framework::FrameworkIdentifiersPage::create(); });
     // The home page pushes it while built-in reports are pending; it downloads as it opens.
     PageFactories::addPage("BuiltinReportsPage", [](const PageArguments&) { return BuiltinReportsPage::create(); });
 }

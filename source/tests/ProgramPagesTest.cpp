@@ -148,7 +148,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageUnitsOfStudyPage",
         "ManageApprenticeshipCentresPage",
         "ManageArchiveBoxesPage",
-        "FrameworkIdentifiersPage",
         "ManageCancellationReasonsPage",
         "ManageSimpleTypesPage.EventReferenceType",
         "ManageEventTemplatesPage",

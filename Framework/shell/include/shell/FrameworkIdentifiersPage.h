@@ -13,6 +13,7 @@
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "odbc/odbcBuffer.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLightbox.h"
@@ -21,8 +22,6 @@
 #include "values/comEditText.h"
 
 namespace framework {
-
-class ModelOfTableIdentifier;
 
 class FrameworkIdentifiersPage : public qv::Page {
 public:
