@@ -96,8 +96,17 @@ void FrameworkApplication::prepareDatabase(odbc::Database* database, com::Progre
     com::AutoreleaseScope scope;
     // The structure is created, upgraded or copied by the database creation job in this step.
     com::Progress* structure = progress->nextStep();
-    if (_framework)
-        prepareStructure(database, structure);
+    if (_framework) {
+        try {
+            prepareStructure(database, structure);
+        } catch (e::PleaseUpdateDatabase&) {
+            // Its own message says what to do: install the newer program.
+            throw;
+        } catch (com::Exception& failure) {
+            failure.add("Could not prepare database structure");
+            throw;
+        }
+    }
     progress->nextStep();
     odbc::Command* command = database->queryCommand();
     if (_framework) {

@@ -12,6 +12,7 @@
 #include "SchemaTestSupport.h"
 #include "ShellTestSupport.h"
 #include "core/comException.h"
+#include "creation/CreateDatabaseJob.h"
 #include "io/comFileStream.h"
 #include "odbc/odbcSignOn.h"
 #include "odbc/odbcSignOnStore.h"
@@ -333,6 +334,35 @@ TEST_P(ConnectTest, LoginPreparesTheDatabaseForTheSchema)
                              " from " + quoted("FrameworkIdentifier"));
     std::replace(rows.begin(), rows.end(), '|', '\t');
     EXPECT_EQ("Agent.code\tAG###\t1\n", rows);
+}
+
+// A failed preparation of the structure says so, and the login stays undone; a database newer
+// than the program keeps its own message alone.
+TEST_P(ConnectTest, AFailedPreparationOfTheStructureSaysSo)
+{
+    com::AutoreleaseScope scope;
+    std::string catalogue = folders.folder + "/test Catalogue.cff";
+    std::ofstream(catalogue, std::ios::binary) << schematest::classificationCatalogue({});
+    CommandLine line("--catalogue=\"" + catalogue + "\"");
+    application.define = [](framework::FrameworkBuilder& builder) { builder.setVersion(212, ""); };
+    application.initialize();
+    ASSERT_TRUE(application.framework());
+
+    application.beforeStructure = [] { throw e::Failure("The disk is full"); };
+    std::string text = login("fred");
+    EXPECT_NE(std::string::npos, text.find("The disk is full")) << text;
+    EXPECT_NE(std::string::npos, text.find("Could not prepare database structure")) << text;
+    EXPECT_FALSE(application.loggedIn());
+
+    application.beforeStructure = [] { throw e::PleaseUpdateDatabase(213, 212); };
+    text = login("fred");
+    EXPECT_NE(std::string::npos, text.find("213")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Could not prepare database structure")) << text;
+    EXPECT_FALSE(application.loggedIn());
+
+    application.beforeStructure = nullptr;
+    EXPECT_EQ("", login("fred"));
+    EXPECT_TRUE(application.loggedIn());
 }
 
 ODBC_ON_BOTH_SERVERS(ConnectTest);

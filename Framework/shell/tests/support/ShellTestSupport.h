@@ -105,6 +105,8 @@ public:
     }
     void prepareStructure(odbc::Database* database, com::Progress* structure) override
     {
+        if (beforeStructure)
+            beforeStructure();
         structureSource.prepare([&] { FrameworkApplication::prepareStructure(database, structure); });
     }
     odbc::Database* openDatabase(odbc::SignOn* signOn) override
@@ -123,6 +125,8 @@ public:
     std::function<void(framework::FrameworkBuilder&)> define;
     std::atomic<int> opened = 0;
     std::function<void()> beforeOpen;
+    // Runs as the structure's preparation begins (a failure thrown from it fails the preparation).
+    std::function<void()> beforeStructure;
     bool prepare = true;
     StructureSource structureSource;
     // Where openDatabase connects, whatever the data source says (the test servers listen on
