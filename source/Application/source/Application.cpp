@@ -14,10 +14,12 @@
 #include "creation/CreateDatabaseWorker.h"
 #include "definition/schemaDefinition.h"
 #include "entries/EntryWindow.h"
+#include "entries/Tga.h"
 #include "formats/Json.h"
 #include "http/httpConnection.h"
 #include "odbc/odbcSignOn.h"
 #include "platform/KnownFolders.h"
+#include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
@@ -98,7 +100,9 @@ com::String Application::installedCatalogueBuild()
 
 Application::~Application()
 {
-    // The schema's classifications read the catalogue through a pointer of their own.
+    // The register's kinds and the schema's classifications read the catalogue through pointers of
+    // their own.
+    fabrication::undefineTrainingRegister();
     closeCatalogue();
 }
 
@@ -245,8 +249,14 @@ void Application::initializeFramework() { defineTrainingRegister(); }
 
 void Application::defineTrainingRegister()
 {
-    // The register's record kinds bind to the catalogue here once they exist; the schema last, and a
-    // catalogue without one of its classifications stops the start-up there.
+    // The HTTP client is open from the construction on, with the application's name as its agent.
+    // The register's seven record kinds bind to the loaded catalogue before the schema is built,
+    // and a catalogue without one of the schema's classifications stops the start-up there.
+    // A catalogue made without the register (the small ones of tests) leaves it unbound: its
+    // searches then find nothing, as over the shipped catalogue's empty register tables.
+    cat::Table* registerTable = nullptr;
+    if (catalogue() && catalogue()->findTable(registerTable, "TrainingPackage"))
+        fabrication::defineTrainingRegister(catalogue());
     schema::initializeFramework(*this);
 }
 

@@ -20,6 +20,8 @@
 #include "UpdateTestSupport.h"
 #include "core/comException.h"
 #include "entries/EntryWindow.h"
+#include "entries/Tga.h"
+#include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
@@ -80,7 +82,8 @@ TEST(ApplicationSwitches, SetTheirValuesOrAreRefused)
 
 // The program's own application declares the whole schema at start: over the shipped catalogue
 // the tables the sign-in and the session row need are there, and a catalogue without the schema's
-// classifications stops the start instead of going on to a login with no schema.
+// classifications stops the start instead of going on to a login with no schema. The national
+// register's kinds are bound to the catalogue before the schema.
 TEST(ApplicationStartUp, TheProgramsSchemaIsBuiltOverTheCatalogue)
 {
     com::AutoreleaseScope scope;
@@ -105,6 +108,9 @@ TEST(ApplicationStartUp, TheProgramsSchemaIsBuiltOverTheCatalogue)
         }
         application.initialize();
         ASSERT_NE(nullptr, application.framework());
+        // The register's kinds are bound to the catalogue the program opened.
+        ASSERT_NE(nullptr, fabrication::TgaTrainingPackage::table());
+        EXPECT_EQ(application.catalogue()->table("TrainingPackage"), fabrication::TgaTrainingPackage::table());
         for (const char* name : {"Session", "User", "Setting", "Preference"}) {
             framework::ModelOfTable* table = nullptr;
             EXPECT_TRUE(framework::findTable(table, com::Atom::intern(name))) << name;
