@@ -8,9 +8,11 @@
 #include "Application/Application.h"
 
 #include "Application/BuiltinReports.h"
+#include "Application/Installation.h"
 #include "Application/PostcodeCache.h"
 #include "TableRows.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
@@ -23,6 +25,7 @@
 #include "schema/ModelOfChoice.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableIdentifier.h"
 #include "system/comProgress.h"
 
 namespace {
@@ -419,4 +422,40 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     // 18. Load Preferences
     progress->nextStep();
     loadPreferences(database->queryCommand());
+
+    applyCaptionOverrides();
+}
+
+void Application::applyCaptionOverrides()
+{
+    // A schema of a test's own has none of these: a missing handle is passed by.
+    auto table = [](framework::ModelOfTable* model, const char* caption) {
+        if (model)
+            model->setTitle(com::String(caption));
+    };
+    auto item = [](framework::ModelOfChoiceItem* model, const char* caption) {
+        if (!model)
+            return;
+        model->setTitle(com::String(caption));
+        // The list keeps its items in caption order.
+        model->choice()->resortItem(model);
+    };
+    if (Installation::captionOverride(Installation::VerificationOfCompetency)) {
+        table(schema::table::StatementOfParticipation, "Verification of Competency");
+        if (schema::column::StatementOfParticipation_number)
+            schema::column::StatementOfParticipation_number->setTitle(com::String("VOC #"));
+        item(CHOICE(EventType, statementOfParticipation), "Verification of Competency");
+    }
+    if (Installation::captionOverride(Installation::Units))
+        table(schema::table::Module, "Unit");
+    if (Installation::captionOverride(Installation::Stores))
+        table(schema::table::Employer, "Store");
+    if (Installation::captionOverride(Installation::PartialCompletion)) {
+        item(CHOICE(EnrolmentIs, completedUnsuccessfully), "Partial Completion");
+        item(CHOICE(EnrolmentStatus, completedUnsuccessfully), "Partial Completion");
+        item(CHOICE(EventType, completeUnsuccessfully), "Partial Completion");
+        item(CHOICE(Process, unsuccessfulCompletion), "Partial Completion");
+    }
+    if (Installation::captionOverride(Installation::MarketManagers))
+        table(schema::table::AgentGroup, "Market Manager");
 }

@@ -16,9 +16,11 @@
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
 #include "OutsideTool.h"
+#include "SchemaDefinitionSupport.h"
 #include "ShellTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "core/comException.h"
+#include "definition/schemaHandles.h"
 #include "entries/EntryWindow.h"
 #include "entries/Tga.h"
 #include "reference/catSchema.h"
@@ -252,6 +254,29 @@ TEST(ApplicationInstallation, CaptionOverridesAndStudentLoanOrganisations)
     } cases[] = {{"90001", true}, {"90002", true}, {"5", true}, {"9000", false}, {"90002 5", false}, {"", false}};
     for (const Case& each : cases)
         EXPECT_EQ(each.listed, Installation::isStudentLoanOrganisation(each.identifier)) << each.identifier;
+}
+
+// The switched-on overrides rename the schema's captions after a sign-in; the others leave theirs.
+TEST(ApplicationInstallation, CaptionOverridesRenameTheSchemasCaptions)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    TestApplication application;
+    ASSERT_TRUE(schemadefinitiontest::builtSchema());
+    const std::string employer = schema::table::Employer->title().text();
+    home.setMachineValue("Units", 1);
+    home.setMachineValue("Verification of Competency", 1);
+    home.setMachineValue("Partial Completion", 1);
+    Application::applyCaptionOverrides();
+    EXPECT_STREQ("Unit", schema::table::Module->title().text());
+    EXPECT_EQ(employer, schema::table::Employer->title().text());
+    EXPECT_STREQ("Verification of Competency", schema::table::StatementOfParticipation->title().text());
+    EXPECT_STREQ("VOC #", schema::column::StatementOfParticipation_number->title().text());
+    for (framework::ModelOfChoiceItem* item :
+         {CHOICE(EnrolmentIs, completedUnsuccessfully), CHOICE(EnrolmentStatus, completedUnsuccessfully),
+          CHOICE(EventType, completeUnsuccessfully), CHOICE(Process, unsuccessfulCompletion)})
+        EXPECT_STREQ("Partial Completion", item->title().text());
+    EXPECT_STREQ("Verification of Competency", CHOICE(EventType, statementOfParticipation)->title().text());
 }
 
 // Help and About open the maker's site through the desktop's opener (here a script that writes

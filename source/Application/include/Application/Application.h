@@ -146,6 +146,9 @@ public:
     // The sign-in step "Load Preferences": the signed-in user's rows, then the old page keys
     // moved to their new names.
     void loadPreferences(odbc::Command* command);
+    // The installation's caption overrides applied to the schema's tables, fields and choice items
+    // (Installation::captionOverride), after the sign-in's last step.
+    static void applyCaptionOverrides();
     void migratePreference(odbc::Command* command, const char* oldKey, const char* newKey, const char* oldMember,
                            const char* newMember);
     // The "Login" setting gets "enforced": true unless it says otherwise already.
