@@ -4,11 +4,13 @@
 #include "Application/Installation.h"
 #include "Application/Policy.h"
 #include "TableRows.h"
+#include "definition/schemaHandles.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "records/MultipleCommand.h"
+#include "toolkit/qvOptionValue.h"
 
 void Application::reloadTrainingOrganisation()
 {
@@ -123,4 +125,26 @@ void Application::applyStudentLoanPolicy()
 {
     if (Installation::isStudentLoanOrganisation(_organisationIdentifier) && !Policy::global().get(Policy::vetFeeHelp))
         Policy::global().switchOnVetFeeHelp();
+}
+
+bool Application::restrictRows(framework::ModelOfTable* table, qv::OptionValue& options)
+{
+    if (!table)
+        return false;
+    if (table == schema::table::ReportTo) {
+        const bool reportToNcver = Policy::global().get(Policy::reportToNCVER);
+        for (int index = 0; index < _reportTo.count(); ++index) {
+            if (_reportTo.restrictByIndex(index, reportToNcver))
+                continue;
+            options.addItem(_reportTo.identityByIndex(index), com::String(_reportTo.stateByIndex(index).title()));
+        }
+        return true;
+    }
+    if (table == schema::table::Brand) {
+        for (int index = 0; index < _brands.count(); ++index) {
+            options.addItem(_brands.brand(index), _brands.brandName(index));
+        }
+        return true;
+    }
+    return false;
 }

@@ -12,6 +12,7 @@
 #include "Application/DueType.h"
 #include "Application/Installation.h"
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
 #include "ApplicationTestHelpers.h"
 #include "ApplicationTestSupport.h"
 #include "ClassificationCatalogue.h"
@@ -27,6 +28,7 @@
 #include "schema/Framework.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
+#include "toolkit/qvOptionValue.h"
 #include "toolkit/qvPageWindow.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
@@ -277,6 +279,36 @@ TEST(ApplicationInstallation, CaptionOverridesRenameTheSchemasCaptions)
           CHOICE(EventType, completeUnsuccessfully), CHOICE(Process, unsuccessfulCompletion)})
         EXPECT_STREQ("Partial Completion", item->title().text());
     EXPECT_STREQ("Verification of Competency", CHOICE(EventType, statementOfParticipation)->title().text());
+}
+
+// The report-to and brand menus take their choices from the application's tables: NCVER among
+// several bodies only while the organisation reports to NCVER as well; every brand, archived ones
+// too; any other table is left to the entries.
+TEST(ApplicationChoices, ReportToOffersNcverOnlyWhenThePolicySaysAndBrandsComeFromTheTable)
+{
+    com::AutoreleaseScope scope;
+    PrivateHome home;
+    TestApplication application;
+    ASSERT_TRUE(schemadefinitiontest::builtSchema());
+    application.reportToBodies().add(4, 9);
+    application.reportToBodies().add(3, 2);
+    application.brands().add(7, com::String("Archived brand"), true);
+    application.brands().add(8, com::String("Main"), false);
+    auto offered = [&](framework::ModelOfTable* table) {
+        qv::OptionValue options;
+        std::string lines = application.fillTableChoices(table, options) ? "" : "not filled";
+        qv::OptionItem* item = nullptr;
+        for (bool more = options.firstItem(item); more; more = options.nextItem(item, item))
+            lines += std::to_string(item->value()) + " " + item->text().text() + "\n";
+        return lines;
+    };
+    Policy::global().load(nullptr);
+    EXPECT_EQ("3 Victoria\n", offered(schema::table::ReportTo));
+    Policy::global().load(apptesthelpers::object(R"({"reportToNCVER": true})"));
+    EXPECT_EQ("4 NCVER\n3 Victoria\n", offered(schema::table::ReportTo));
+    EXPECT_EQ("7 Archived brand\n8 Main\n", offered(schema::table::Brand));
+    EXPECT_EQ("not filled", offered(schema::table::Employer));
+    Policy::global().load(nullptr);
 }
 
 // Help and About open the maker's site through the desktop's opener (here a script that writes

@@ -43,8 +43,10 @@ class MultipleCommand;
 }
 namespace framework {
 class ModelOfChoiceItem;
-}
+class ModelOfTable;
+}  // namespace framework
 namespace qv {
+class OptionValue;
 class Page;
 class PageWindow;
 }  // namespace qv
@@ -235,6 +237,14 @@ public:
     int featureRight(const char* name);
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
+    // The choices of an option menu over ReportTo (each body not hidden from choices, in table
+    // order, captioned with its state's title) or Brand (every brand, archived ones included, in
+    // name order); false for any other table, which the entries fill themselves.
+    bool restrictRows(framework::ModelOfTable* table, qv::OptionValue& options);
+    bool fillTableChoices(framework::ModelOfTable* table, qv::OptionValue& options) override
+    {
+        return restrictRows(table, options);
+    }
     const com::String& loginName() const { return _loginName; }
     const com::String& userDisplayName() const { return _userDisplayName; }
     bool browseUser() const { return _browseUser; }
