@@ -137,10 +137,13 @@ com::Success* ModelOfQuery::readAttributes(ModelOfContext* context)
     while (walk.next(attribute)) {
         FrameworkSourceXml::At at(attribute);
         if (attribute->name() == atom("table")) {
+            // A table given fully qualified ("@Enrolment") names the same table: the mark only
+            // matters to the names looked up inside a query.
+            bool qualified = false;
             if (tablePath)
                 at->error("ModelOfQuery table already set");
             else
-                at->readRelativePath(nullptr, tablePath);
+                at->readPath(nullptr, tablePath, qualified);
         } else if (attribute->name() == atom("name")) {
             if (name)
                 at->error("ModelOfQuery name already set");

@@ -103,14 +103,13 @@ TEST_F(QueryNames, QueryElementMessagesAtTheirAttributes)
     EXPECT_FALSE(read);
     readQuery(R"(<query table="Nothing"/>)", context, &read);
     EXPECT_FALSE(read);
+    // Fully qualified, the table is read as it is without the mark.
     readQuery(R"(<query table="@Enrolment"/>)", context, &read);
-    EXPECT_FALSE(read);
+    EXPECT_TRUE(read);
     EXPECT_EQ((std::vector<std::string>{
                   "2:3: Unexpected attribute",
                   "1:1: ModelOfQuery table not set",
                   "1:1: Table is not defined",
-                  "1:8: Name (path) can not be fully qualified (start with an @ character)",
-                  "1:1: ModelOfQuery table not set",
               }),
               errors());
     clearErrors();
