@@ -10,6 +10,8 @@
 #include "records/NamesValue.h"
 #include "reference/varReference.h"
 #include "schema/ModelOfClassification.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
 #include "shell/SelectClassificationPage.h"
 #include "toolkit/qvLink.h"
 
@@ -39,6 +41,9 @@ CountryEntry::CountryEntry(EntryContainer& container, CountryValue& value) : Opt
 {
     if (value.classification() && value.classification()->hasState())
         throw e::Assertion("!_value.classification()->hasState()", __FILE__, __LINE__);
+    // A national code goes with a state list's code, and the menu only offers countries.
+    if (value.typedModel() && value.typedModel()->national())
+        throw e::Assertion("!_value.model()->national()", __FILE__, __LINE__);
 }
 
 Value& CountryEntry::value() { return _value; }
@@ -130,6 +135,15 @@ void CountryEntry::chosen(qv::Page*, com::Object* answer, bool&)
 
 void CountryEntry::storeField()
 {
+    // A country bound to another column of its row ("null if") is stored null while that column is:
+    // no street, no country.
+    if (framework::ModelOfTableStorage* other = _value.model() ? _value.model()->nullIf() : nullptr) {
+        Value* found = nullptr;
+        if (_value.container() && _value.container()->findValue(found, other) && found->isNull()) {
+            _value.setNull();
+            return;
+        }
+    }
     const int number = selectedNumber();
     if (number != 0 && number != Other)
         _value.set(com::String::formatted("%04d", number));

@@ -163,6 +163,19 @@ TEST_F(Addresses, OverseasAddressesGetTheirStateAndPostcode)
     EXPECT_EQ(text(person->address.country.code()), "2100");
 }
 
+// The country follows street line 1 ("null if"): without a street it is stored null, with one as
+// the chosen code.
+TEST_F(Addresses, TheCountryIsStoredNullWithoutAStreet)
+{
+    person->address.street1.setNull();
+    address->country.setCode(com::String("2100"));
+    address->country.storeField();
+    EXPECT_TRUE(person->address.country.isNull());
+    person->address.street1.set("1 Main Street");
+    address->country.storeField();
+    EXPECT_EQ(text(person->address.country.code()), "2100");
+}
+
 TEST_F(Addresses, OtherThenCancelKeepsTheCountry)
 {
     overseas();
