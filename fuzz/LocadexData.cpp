@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzSupport.h"
 #include "LocadexWalk.h"
 #include "reference/LocadexData.h"
 
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         locadex::LocadexData* image = locadex::LocadexData::fromBytes(data, int32_t(size));
         locadextest::walkStore(com::Locadex::Memory::fromData(image));
+    } catch (const e::Assertion& assertion) {
+        fuzz::fault("outside input raised an assertion", assertion.traceText().cString());
     } catch (com::Exception&) {
         // Refused, or a well-formed image whose walk met a value outside its lists.
     }

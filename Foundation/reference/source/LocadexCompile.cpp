@@ -128,13 +128,28 @@ LocadexData* LocadexCompile::compile(const com::String& path, com::Progress* pro
     return write(date);
 }
 
+namespace {
+
+// The listing is a file the user chose: what it holds wrong is refused as input, with the check that
+// found it and, where there is one, the text it found.
+[[noreturn]] void refuse(const char* what, const char* check, const com::String* found = nullptr)
+{
+    e::Failure failure(what);
+    if (found)
+        failure.add(" - Found: %s", found->cString());
+    failure.add(" - Check: %s", check);
+    throw failure;
+}
+
+}  // namespace
+
 void LocadexCompile::read(com::StreamReader* reader)
 {
     int row = 1;
     try {
         const com::String line = reader->readLine();
         if (!line.equals(Header))
-            throw e::Assertion("line.equals(\"Pcode,Locality,State,Comment,Category\")", __FILE__, __LINE__);
+            refuse("Unknown postcode file header", "line.equals(\"Pcode,Locality,State,Comment,Category\")");
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Could not read postcode file");
@@ -160,7 +175,7 @@ void LocadexCompile::read(com::StreamReader* reader)
                 nextField(s, line);
                 com::State state;
                 if (!state.setFromCode(s) || !state.isAustralian())
-                    throw e::Assertion("state.setFromAbbreviation(s.asAscii())", __FILE__, __LINE__);
+                    refuse("Unknown state", "state.setFromAbbreviation(s.asAscii())", &s);
                 nextField(field, line);  // Comment
                 nextField(field, line);
                 uint8_t category = 0;
@@ -198,10 +213,10 @@ void LocadexCompile::nextField(com::String& field, com::String& line)
     if (s[0] == '"') {
         const char* close = static_cast<const char*>(std::memchr(s + 1, '"', size_t(length - 1)));
         if (!close)
-            throw e::Assertion("line.findFrom(1, '\"', at)", __FILE__, __LINE__);
+            refuse("Quoted text does not end", "line.findFrom(1, '\"', at)");
         const int at = int(close - s);
         if (!(at + 1 == length || s[at + 1] == ','))
-            throw e::Assertion("s[at+1]==','", __FILE__, __LINE__);
+            refuse("Text after a closing quote", "s[at+1]==','");
         field.setSubstring(line, 1, at - 1);
         next = at + 2;
     } else {

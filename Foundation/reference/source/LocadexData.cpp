@@ -13,11 +13,22 @@ namespace {
 
 const char Magic[8] = {'L', 'o', 'c', 'a', 'd', 'e', 'x', 0};
 
-// A check of an image's counts or entries; the expression names what broke.
+// A check of the counts the program itself gives; the expression names what broke.
 void require(bool condition, const char* expression)
 {
     if (!condition)
         throw e::Assertion(expression, __FILE__, __LINE__);
+}
+
+// A check of an image read from outside the program (a cache file, the database's copy): a damaged
+// image is refused as input, the expression naming what is wrong; the callers name the source.
+void check(bool condition, const char* expression)
+{
+    if (!condition) {
+        e::Failure failure("The postcode listing image is damaged");
+        failure.add(" - Check: %s", expression);
+        throw failure;
+    }
 }
 
 // [start, start + count) lies inside a table of `total` entries (in 64 bits: no sum can wrap).
@@ -65,22 +76,21 @@ LocadexData* LocadexData::create(int32_t characterCount, int32_t codeCount, int3
 
 LocadexData* LocadexData::fromBytes(const void* bytes, int32_t size)
 {
-    if (!(size >= static_cast<int>(sizeof(LocadexHeader))))
-        throw e::Assertion("size>=static_cast<int>(sizeof(LocadexHeader))", __FILE__, __LINE__);
+    check(size >= static_cast<int>(sizeof(LocadexHeader)), "size>=static_cast<int>(sizeof(LocadexHeader))");
     // The header may sit at any address of the caller's block: read it from a copy.
     LocadexHeader head;
     std::memcpy(&head, bytes, sizeof head);
     const LocadexHeader* test = &head;
-    require(test->characterCount >= 0, "test->characterCount>=0");
-    require(test->codeCount >= 0, "test->codeCount>=0");
-    require(test->letterCount >= 0, "test->letterCount>=0");
-    require(test->nameCount >= 0, "test->nameCount>=0");
-    require(test->suggestCount >= 0, "test->suggestCount>=0");
-    require(size ==
-                initializeSize(test->characterCount, test->codeCount, test->letterCount, test->nameCount,
-                               test->suggestCount),
-            "size==initializeSize(test->characterCount, test->codeCount, test->letterCount, test->nameCount, "
-            "test->suggestCount)");
+    check(test->characterCount >= 0, "test->characterCount>=0");
+    check(test->codeCount >= 0, "test->codeCount>=0");
+    check(test->letterCount >= 0, "test->letterCount>=0");
+    check(test->nameCount >= 0, "test->nameCount>=0");
+    check(test->suggestCount >= 0, "test->suggestCount>=0");
+    check(size ==
+              initializeSize(test->characterCount, test->codeCount, test->letterCount, test->nameCount,
+                             test->suggestCount),
+          "size==initializeSize(test->characterCount, test->codeCount, test->letterCount, test->nameCount, "
+          "test->suggestCount)");
     com::Retained<LocadexData> data;
     data.adopt(new LocadexData());
     data->_image.reset(new char[size_t(size)]);
@@ -88,7 +98,7 @@ LocadexData* LocadexData::fromBytes(const void* bytes, int32_t size)
     data->_size = size;
     data->_header = reinterpret_cast<const LocadexHeader*>(data->_image.get());
     for (size_t i = 0; i < sizeof Magic; ++i)
-        require(data->_header->magic[i] == Magic[i], "_header->magic[i]==magic[i]");
+        check(data->_header->magic[i] == Magic[i], "_header->magic[i]==magic[i]");
     data->setTables();
     data->checkEntries();
     return com::autorelease(data.take());
@@ -121,30 +131,30 @@ void LocadexData::checkEntries() const
 {
     for (int32_t i = 0; i < _codeCount; ++i) {
         const LocadexCode& entry = _codes[i];
-        require(entry.nameIndex >= 0 && entry.nameIndex < _nameCount, "code.nameIndex>=0 && code.nameIndex<nameCount");
+        check(entry.nameIndex >= 0 && entry.nameIndex < _nameCount, "code.nameIndex>=0 && code.nameIndex<nameCount");
         // A chain that only rises ends, whatever its entries say.
-        require(entry.codeNext == 0 || (entry.codeNext > i && entry.codeNext < _codeCount),
-                "code.codeNext==0 || (code.codeNext>index && code.codeNext<codeCount)");
+        check(entry.codeNext == 0 || (entry.codeNext > i && entry.codeNext < _codeCount),
+              "code.codeNext==0 || (code.codeNext>index && code.codeNext<codeCount)");
     }
     for (int32_t i = 0; i < _nameCount; ++i) {
         const LocadexName& entry = _names[i];
-        require(entry.codeCount >= 1, "name.codeCount>=1");
-        require(entry.codeFirst >= 0 && entry.codeFirst < _codeCount, "name.codeFirst>=0 && name.codeFirst<codeCount");
-        require(entry.characterIndex >= 0 && entry.characterIndex < _characterCount &&
-                    std::memchr(_characters + entry.characterIndex, 0, size_t(_characterCount - entry.characterIndex)),
-                "name ends inside the character pool");
+        check(entry.codeCount >= 1, "name.codeCount>=1");
+        check(entry.codeFirst >= 0 && entry.codeFirst < _codeCount, "name.codeFirst>=0 && name.codeFirst<codeCount");
+        check(entry.characterIndex >= 0 && entry.characterIndex < _characterCount &&
+                  std::memchr(_characters + entry.characterIndex, 0, size_t(_characterCount - entry.characterIndex)),
+              "name ends inside the character pool");
     }
-    require(_letterCount >= RootLetterCount, "letterCount>=26");
+    check(_letterCount >= RootLetterCount, "letterCount>=26");
     for (int32_t i = 0; i < _letterCount; ++i) {
         const LocadexLetter& entry = _letters[i];
-        require(rangeInside(entry.suggestStart, entry.suggestCount, _suggestCount),
-                "letter.suggestStart+letter.suggestCount<=suggestCount");
-        require(entry.letterCount == 0 || rangeInside(entry.letterStart, entry.letterCount, _letterCount),
-                "letter.letterCount==0 || letter.letterStart+letter.letterCount<=letterCount");
+        check(rangeInside(entry.suggestStart, entry.suggestCount, _suggestCount),
+              "letter.suggestStart+letter.suggestCount<=suggestCount");
+        check(entry.letterCount == 0 || rangeInside(entry.letterStart, entry.letterCount, _letterCount),
+              "letter.letterCount==0 || letter.letterStart+letter.letterCount<=letterCount");
     }
     for (int32_t i = 0; i < _suggestCount; ++i)
-        require(_suggestions[i].nameIndex >= 0 && _suggestions[i].nameIndex < _nameCount,
-                "suggest.nameIndex>=0 && suggest.nameIndex<nameCount");
+        check(_suggestions[i].nameIndex >= 0 && _suggestions[i].nameIndex < _nameCount,
+              "suggest.nameIndex>=0 && suggest.nameIndex<nameCount");
 }
 
 LocadexData* LocadexData::read(com::Stream* stream)

@@ -12,6 +12,13 @@ namespace cat {
 const char* const ForceClosed = "Catalogue has been force closed!";
 const char* const ChainDoesNotEnd = "Catalogue chain does not end";
 const char* const TextDoesNotEnd = "Catalogue text does not end";
+
+void damagedFile(const char* check)
+{
+    e::Failure failure("Catalogue file is damaged");
+    failure.add(" - Check: %s", check);
+    throw failure;
+}
 const char* const InvalidMagic = "Invalid magic value in header";
 
 namespace {
@@ -66,10 +73,10 @@ void Schema::open(const com::String& path)
         const Slot* header = reinterpret_cast<const Slot*>(_header);
         const uint32_t addressOfSystem = static_cast<uint32_t>(readSlot(header + 5));
         if (addressOfSystem == 0)
-            throw e::Assertion("_header->addressOfSystem!=0", __FILE__, __LINE__);
+            damagedFile("_header->addressOfSystem!=0");
         readTables(getRecord(addressOfSystem));
         if (!findTable(_system, com::Atom::intern("System")))
-            throw e::Assertion("findTable(_system, com::Atom::get(\"System\"))", __FILE__, __LINE__);
+            damagedFile("findTable(_system, com::Atom::get(\"System\"))");
         _system->_current = getRecord(addressOfSystem, _system->_sizeOfRecord);
         _path = name;
     } catch (com::Exception& failure) {
@@ -86,7 +93,7 @@ void Schema::readAtoms()
     const int32_t numberOfAtoms = readSlot(header + 4);
     // Every atom string takes at least its NUL, so the file bounds the count before anything is made.
     if (numberOfAtoms < 1 || uint32_t(numberOfAtoms - 1) > _sizeOfFile - SizeOfHeader)
-        throw e::Assertion("numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24", __FILE__, __LINE__);
+        damagedFile("numberOfAtoms>=1 && numberOfAtoms-1<=_sizeOfFile-24");
     _atoms.reset(new com::Atom*[numberOfAtoms]);
     _atoms[0] = nullptr;
     _numberOfAtoms = numberOfAtoms;
@@ -154,7 +161,7 @@ void Schema::checkOpen() const
 com::Atom* Schema::atom(int32_t indexOfAtom) const
 {
     if (!(indexOfAtom >= 0 && indexOfAtom < _numberOfAtoms))
-        throw e::Assertion("indexOfAtom>=0 && indexOfAtom<_numberOfAtoms", __FILE__, __LINE__);
+        damagedFile("indexOfAtom>=0 && indexOfAtom<_numberOfAtoms");
     return _atoms[indexOfAtom];
 }
 
@@ -162,9 +169,9 @@ const Slot* Schema::getRecord(uint32_t address, int32_t slots) const
 {
     checkOpen();
     if (!(address > 0 && address < _sizeOfFile))
-        throw e::Assertion("address>0 && address<_sizeOfFile", __FILE__, __LINE__);
+        damagedFile("address>0 && address<_sizeOfFile");
     if (!(slots >= 0 && uint64_t(address) + 4 * uint64_t(slots) <= _sizeOfFile))
-        throw e::Assertion("address+4*slots<=_sizeOfFile", __FILE__, __LINE__);
+        damagedFile("address+4*slots<=_sizeOfFile");
     return reinterpret_cast<const Slot*>(_header + address);
 }
 
@@ -174,7 +181,7 @@ const char* Schema::getString(uint32_t address) const
     if (address == 0)
         return "";
     if (!(address > 0 && address < _sizeOfFile))
-        throw e::Assertion("address>0 && address<_sizeOfFile", __FILE__, __LINE__);
+        damagedFile("address>0 && address<_sizeOfFile");
     const char* text = _header + address;
     if (!std::memchr(text, 0, _sizeOfFile - address))
         throw e::Failure(TextDoesNotEnd);
@@ -191,7 +198,7 @@ int64_t Schema::offsetOf(const Slot* record, int32_t column) const
 {
     const int64_t offset = int64_t(addressOf(record)) + 4 * int64_t(column);
     if (!(column >= 0 && offset + 4 <= _sizeOfFile))
-        throw e::Assertion("column>=0 && record+4*column+4<=_sizeOfFile", __FILE__, __LINE__);
+        damagedFile("column>=0 && record+4*column+4<=_sizeOfFile");
     return offset;
 }
 

@@ -24,7 +24,7 @@ const Slot* wholeNode(Schema* file, const Slot* node, int32_t& count, int32_t& c
     children = file->slot(node, 1);
     const uint64_t bytesLeft = file->sizeOfFile() - file->addressOf(node);
     if (!(count >= 0 && children >= 0 && 4 * (2 + uint64_t(count) + uint64_t(children)) + children <= bytesLeft))
-        throw e::Assertion("node+4*(2+n+m)+m<=_sizeOfFile", __FILE__, __LINE__);
+        damagedFile("node+4*(2+n+m)+m<=_sizeOfFile");
     return node;
 }
 

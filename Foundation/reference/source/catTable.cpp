@@ -75,7 +75,7 @@ void Table::load()
         com::Atom* name = file->atom(baseName);
         Table* table = nullptr;
         if (!schema()->findTable(table, name))
-            throw e::Assertion("schema()->findTable(table, name)", __FILE__, __LINE__);
+            damagedFile("schema()->findTable(table, name)");
         _basedOn = table;
         table->_isBase = true;
         COM_ASSERT(_basedOn->_definition);
@@ -90,7 +90,7 @@ void Table::widen(int32_t column)
 {
     // Columns come from the file: one that no record of it could hold is refused here, once.
     if (!(column >= 0 && uint32_t(column) < schema()->maximumChain()))
-        throw e::Assertion("column>=0 && column<_sizeOfFile/4", __FILE__, __LINE__);
+        damagedFile("column>=0 && column<_sizeOfFile/4");
     _sizeOfRecord = std::max(_sizeOfRecord, column + 1);
 }
 
@@ -108,7 +108,7 @@ void Table::addFields(const Slot* definition, bool fromBase)
         } else if (kind == TypeLink) {
             Table* table = nullptr;
             if (!schema()->findTable(table, getRecord(static_cast<uint32_t>(file->slot(record, 3)))))
-                throw e::Assertion("schema()->findTable(table, getRecord(record[3].record))", __FILE__, __LINE__);
+                damagedFile("schema()->findTable(table, getRecord(record[3].record))");
             link = table;
         }
         Field* field = Field::make(name, column, kind, width, link);
@@ -130,7 +130,7 @@ Table* Table::ownerAt(uint32_t address) const
 {
     Table* owner = nullptr;
     if (!schema()->findTable(owner, getRecord(address)))
-        throw e::Assertion("schema()->findTable(owner, getRecord(record[1].record))", __FILE__, __LINE__);
+        damagedFile("schema()->findTable(owner, getRecord(record[1].record))");
     return owner;
 }
 

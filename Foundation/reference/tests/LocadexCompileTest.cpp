@@ -45,7 +45,7 @@ TEST(LocadexCompile, RefusesAHeaderThatDiffersInAnyCharacter)
 {
     const std::string refused =
         "Could not compile postcode file\nCould not read postcode file\n - Row: 1\n"
-        "Assertion failed\n - Assertion: line.equals(\"Pcode,Locality,State,Comment,Category\")";
+        "Unknown postcode file header\n - Check: line.equals(\"Pcode,Locality,State,Comment,Category\")";
     for (const std::string header :
          {"\xEF\xBB\xBFPcode,Locality,State,Comment,Category\r\n", "Pcode,Locality,State,Comment,Category,Extra\r\n",
           "pcode,Locality,State,Comment,Category\r\n", ""})
@@ -73,10 +73,13 @@ TEST(LocadexCompile, RowFailuresNameTheRowAndTheCode)
          " - Row: 2\nCould not read postcode\n - Code: -001\nPostcode out of range"},
         {"2OOO,SYDNEY,NSW,,Delivery Area\r\n", " - Row: 2\nInvalid format\n - String: 2OOO"},
         {"2000,SYDNEY,NSX,,Delivery Area\r\n",
-         " - Row: 2\nCould not read postcode\n - Code: 2000\nAssertion failed\n"
-         " - Assertion: state.setFromAbbreviation(s.asAscii())"},
+         " - Row: 2\nCould not read postcode\n - Code: 2000\nUnknown state\n - Found: NSX\n"
+         " - Check: state.setFromAbbreviation(s.asAscii())"},
         {"2000,\"SYDNEY\"X,NSW,,Delivery Area\r\n",
-         " - Row: 2\nCould not read postcode\n - Code: 2000\nAssertion failed\n - Assertion: s[at+1]==','"},
+         " - Row: 2\nCould not read postcode\n - Code: 2000\nText after a closing quote\n - Check: s[at+1]==','"},
+        {"2000,\"SYDNEY,NSW,,Delivery Area\r\n",
+         " - Row: 2\nCould not read postcode\n - Code: 2000\nQuoted text does not end\n"
+         " - Check: line.findFrom(1, '\"', at)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(compileFailure(csv(c.rows)),

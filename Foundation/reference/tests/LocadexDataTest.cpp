@@ -33,10 +33,17 @@ void readBytes(const std::string& bytes)
     LocadexData::read(stream);
 }
 
-// The checked expression that refuses the bytes ("" when they are taken).
+// The check that refuses the bytes as input ("" when they are taken; the whole text of any other
+// failure, an assertion among them).
 std::string refusal(const std::string& bytes)
 {
-    return assertionText([&] { readBytes(bytes); });
+    const std::string text = failureText([&] { readBytes(bytes); });
+    const std::string mark = "The postcode listing image is damaged\n - Check: ";
+    const size_t at = text.find(mark);
+    if (at == std::string::npos)
+        return text;
+    const size_t start = at + mark.size();
+    return text.substr(start, text.find('\n', start) - start);
 }
 
 std::string smallImage()
@@ -193,7 +200,7 @@ TEST(LocadexImage, EveryTruncationAndByteFlipOfACacheFile)
     const std::string good = smallImage();
     const std::string opening =
         "Could not read Locadex data from cache file\n - Cache file: " + std::string(path.cString()) +
-        "\nCould not read Locadex data\nAssertion failed\n";
+        "\nCould not read Locadex data\nThe postcode listing image is damaged\n";
     auto readAndWalk = [&](const std::string& bytes) -> std::string {
         streamtest::writeFile(path.native(), bytes);
         std::string refused = failureText([&] {

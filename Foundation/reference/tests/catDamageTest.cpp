@@ -63,9 +63,7 @@ protected:
         if (text.compare(0, opening.size(), opening) != 0)
             return "(no opening lines) " + text;
         text.erase(0, opening.size());
-        const size_t source = text.rfind("\n - File: ");
-        return text.compare(0, 16, "Assertion failed") != 0 || source == std::string::npos ? text
-                                                                                           : text.substr(0, source);
+        return text;
     }
 
     streamtest::TemporaryFolder folder;
@@ -88,7 +86,7 @@ TEST_F(DamagedCatalogue, RefusedAtOpening)
     const uint32_t firstTable = definitionOf(good, cattest::SystemTable);
     const uint32_t lastTable = definitionOf(good, cattest::GroupTable);
     const uint32_t thingField = wordAt(good, definitionOf(good, cattest::ThingTable) + 12);
-    const std::string assertion = "Assertion failed\n - Assertion: ";
+    const std::string assertion = "Catalogue file is damaged\n - Check: ";
     const std::pair<std::string, std::string> cases[] = {
         {"", "Invalid magic value in header"},
         {good.substr(0, 23), "Invalid magic value in header"},

@@ -52,6 +52,9 @@ extern const char* const ForceClosed;  // "Catalogue has been force closed!"
 extern const char* const ChainDoesNotEnd;  // "Catalogue chain does not end"
 extern const char* const TextDoesNotEnd;  // "Catalogue text does not end"
 extern const char* const InvalidMagic;  // "Invalid magic value in header"
+// A check of the file's own content failed: the file is refused as input ("Catalogue file is
+// damaged"), the check named on the next line.
+[[noreturn]] void damagedFile(const char* check);
 
 // The 16 bytes that open the file; the schema refuses a file without them.
 inline constexpr char FileMagic[16] = {'C', 'a', 't', 'a', 'l', 'o', 'g', 'u', 'e', ' ', 'v', ' ', '1', '.', '0', 0x1A};

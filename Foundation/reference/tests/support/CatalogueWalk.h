@@ -1,8 +1,8 @@
 #pragma once
 // Opens a catalogue file and reads everything it can reach: every cycle of every table as its owner
 // stands, every field of each record met, every link followed, saved records taken up again, and
-// each suggest searched with a few patterns. A damaged file must end in a com::Exception somewhere
-// along the way, never in a read outside the file. Header-only, so the fuzz target can use it.
+// each suggest searched with a few patterns. A damaged file must end in an input failure somewhere
+// along the way, never in a read outside the file nor in an e::Assertion, which passes on. Header-only, so the fuzz target can use it.
 
 #include "core/comException.h"
 #include "core/comObject.h"
@@ -67,6 +67,9 @@ inline int walkSchema(cat::Schema* schema)
                         readFields(concrete);
                 }
             }
+        } catch (const e::Assertion&) {
+            // Bytes of the file never reach an internal check.
+            throw;
         } catch (com::Exception&) {
             // Refused; the other tables are still walked.
         }
@@ -82,6 +85,8 @@ inline bool openAndWalk(const com::String& path)
         cat::Schema* schema = cat::Schema::create(path);
         walkSchema(schema);
         return true;
+    } catch (const e::Assertion&) {
+        throw;
     } catch (com::Exception&) {
         return false;
     }
