@@ -19,7 +19,7 @@
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/CourseTemplateAlter.h"
 #include "records/Numbering.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"

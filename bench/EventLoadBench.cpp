@@ -24,7 +24,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "system/comProcess.h"
 
 namespace {

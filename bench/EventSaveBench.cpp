@@ -20,7 +20,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProcess.h"
 

@@ -19,7 +19,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/RecordChildren.h"
 #include "records/ScalarValues.h"

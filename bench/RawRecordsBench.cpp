@@ -17,7 +17,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/RawRecords.h"
+#include "recordclasses/raw/RawEnrolment.h"
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 

@@ -13,8 +13,11 @@
 # TEST_DEPENDS names modules that only the module's own test executable links, with their helpers
 # (the schema's tests that start it through the shell); the modules above do not get them. When VANTO_TEST_MODULES names modules, only those get a test executable (the thread
 # build).
+# UNITY_GROUPS names a CMake file that puts sources of the library in unity batches of its own
+# choosing (UNITY_GROUP), for sources whose costs to compile differ too much for batches of a
+# number of files; the sources it leaves out make one batch more.
 function(vanto_module)
-  cmake_parse_arguments(M "" "NAME;DIR" "DEPENDS;SUPPORT_DEPENDS;TEST_DEPENDS;PACKAGES;PRIVATE_PACKAGES" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;DIR;UNITY_GROUPS" "DEPENDS;SUPPORT_DEPENDS;TEST_DEPENDS;PACKAGES;PRIVATE_PACKAGES" ${ARGN})
   if(NOT M_DIR)
     set(M_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${M_NAME})
   endif()
@@ -24,6 +27,11 @@ function(vanto_module)
     add_library(${lib} STATIC ${sources})
     target_include_directories(${lib} PUBLIC ${M_DIR}/include PRIVATE ${M_DIR}/source)
     set(scope PUBLIC)
+    if(M_UNITY_GROUPS AND CMAKE_UNITY_BUILD)
+      set_source_files_properties(${sources} PROPERTIES UNITY_GROUP ${M_NAME})
+      include(${M_UNITY_GROUPS})
+      set_target_properties(${lib} PROPERTIES UNITY_BUILD_MODE GROUP)
+    endif()
   else()
     add_library(${lib} INTERFACE)
     target_include_directories(${lib} INTERFACE ${M_DIR}/include)

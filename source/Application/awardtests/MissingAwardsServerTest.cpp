@@ -13,7 +13,11 @@
 #include "ProcessTestSupport.h"
 #include "RecordClassesTestSupport.h"
 #include "RecordServerSupport.h"
-#include "recordclasses/RawRecords.h"
+#include "recordclasses/raw/RawCourse.h"
+#include "recordclasses/raw/RawEnrolment.h"
+#include "recordclasses/raw/RawEvent.h"
+#include "recordclasses/raw/RawMark.h"
+#include "recordclasses/raw/RawModuleEnrolment.h"
 
 namespace {
 

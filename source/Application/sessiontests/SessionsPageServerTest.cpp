@@ -15,7 +15,9 @@
 #include "SchemaPageFixture.h"
 #include "ShellPageSupport.h"
 #include "definition/schemaHandles.h"
-#include "recordclasses/RawRecords.h"
+#include "recordclasses/raw/RawPerson.h"
+#include "recordclasses/raw/RawRole.h"
+#include "recordclasses/raw/RawUser.h"
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvMenu.h"
 

@@ -5,7 +5,7 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"

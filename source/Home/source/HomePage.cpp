@@ -24,7 +24,7 @@
 #include "entries/ReferEntries.h"
 #include "entries/SectWriter.h"
 #include "pickers/Pickers.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/SearchAlter.h"
 #include "toolkit/qvLink.h"
 #include "values/comCalendar.h"
 

@@ -9,7 +9,7 @@
 #include "io/comMemoryStream.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/LocadexAlter.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfTable.h"
 #include "system/comProgress.h"

@@ -22,7 +22,7 @@
 #include "http/httpConnection.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/ReportAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "system/comProgress.h"
 #include "system/comRegistry.h"

@@ -16,7 +16,7 @@
 #include "formats/xmlItem.h"
 #include "io/comMemoryStream.h"
 #include "pickers/Pickers.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/SearchAlter.h"
 #include "schema/Localize.h"
 #include "toolkit/qvSect.h"
 #include "values/comCalendar.h"

@@ -1,8 +1,9 @@
 // The enrolment's rule: its status, commencement and completion, latest activity, trainer,
 // proposed dates, suspension and archive box replayed from its events.
 #include "AffectFrame.h"
+#include "definition/schemaHandles.h"
 #include "recordclasses/AffectQueries.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"

@@ -3,7 +3,7 @@
 // saved. The record framework reloads the enrolment's module enrolments after the enrolment is
 // written and saves those this hook changed.
 
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EnrolmentAlter.h"
 #include "schema/ModelOfTableRefer.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "AffectFrame.h"
 #include "definition/schemaHandles.h"
 #include "recordclasses/ModuleEnrolmentAffectQuery.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "core/comException.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/PersonAlter.h"
+#include "recordclasses/alter/WordAlter.h"
 #include "records/Names.h"
 
 namespace {

@@ -1,8 +1,9 @@
 // The work placement's rule: its commencement and completion dates replayed from its placement
 // events.
 #include "AffectFrame.h"
+#include "definition/schemaHandles.h"
 #include "recordclasses/AffectQueries.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"

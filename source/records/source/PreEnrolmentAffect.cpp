@@ -1,7 +1,8 @@
 // The pre-enrolment's rule: its status and finish date from its latest cancellation or finish.
 #include "AffectFrame.h"
+#include "definition/schemaHandles.h"
 #include "recordclasses/AffectQueries.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/PreEventAlter.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"

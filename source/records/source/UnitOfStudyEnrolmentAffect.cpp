@@ -2,8 +2,9 @@
 // plans' unit-of-study rows, its status from the Commonwealth assistance and invoice notices, and
 // its mark and actual end from the assessments.
 #include "AffectFrame.h"
+#include "definition/schemaHandles.h"
 #include "recordclasses/AffectQueries.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"

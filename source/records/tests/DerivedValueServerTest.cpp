@@ -24,7 +24,8 @@
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/AffectQueries.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EventAlter.h"
+#include "recordclasses/alter/PreEventAlter.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace {

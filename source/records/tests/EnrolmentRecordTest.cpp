@@ -12,7 +12,10 @@
 #include "RecordClassesTestSupport.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EnrolmentAlter.h"
+#include "recordclasses/alter/ModuleEnrolmentAlter.h"
+#include "recordclasses/alter/PreEnrolmentAlter.h"
+#include "recordclasses/alter/PreEventAlter.h"
 #include "records/SqlSelect.h"
 
 namespace {

@@ -15,8 +15,10 @@
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/ModuleEnrolmentAffectQuery.h"
-#include "recordclasses/RawRecords.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/EnrolmentAlter.h"
+#include "recordclasses/alter/EventAlter.h"
+#include "recordclasses/alter/MarkAlter.h"
+#include "recordclasses/raw/RawModuleEnrolment.h"
 #include "records/SqlSelect.h"
 
 namespace module_enrolment_rule_test {

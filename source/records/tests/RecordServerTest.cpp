@@ -8,9 +8,13 @@
 
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
+#include "definition/schemaHandles.h"
 #include "io/comMemoryStream.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/Records.h"
+#include "recordclasses/alter/AgentAlter.h"
+#include "recordclasses/alter/DeliveryLocationAlter.h"
+#include "recordclasses/alter/LocadexAlter.h"
+#include "recordclasses/alter/TrainingPlanAlter.h"
 #include "records/Record.h"
 
 namespace {

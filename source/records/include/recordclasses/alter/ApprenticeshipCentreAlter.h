@@ -1,0 +1,25 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/NamesValue.h"
+#include "records/Record.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "records/SystemValues.h"
+
+// A row of ApprenticeshipCentre.
+class ApprenticeshipCentreAlter : public fabrication::Record {
+public:
+    ApprenticeshipCentreAlter();
+    ~ApprenticeshipCentreAlter() override;
+
+    fabrication::AddressValue address;
+    fabrication::StringValue email;
+    fabrication::StringValue facsimile;
+    fabrication::AddressValue mailingAddress;
+    fabrication::BooleanValue mailingAsAbove;
+    fabrication::StringValue name;
+    fabrication::StringValue phone;
+    fabrication::ArchivedValue archived;
+};

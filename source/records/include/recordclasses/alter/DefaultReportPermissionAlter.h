@@ -1,0 +1,19 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/Record.h"
+#include "records/SequenceValue.h"
+
+// A row of DefaultReportPermission.
+class DefaultReportPermissionAlter : public fabrication::Record {
+public:
+    DefaultReportPermissionAlter();
+    ~DefaultReportPermissionAlter() override;
+
+    fabrication::ChoiceValue execute;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+};

@@ -1,0 +1,20 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "recordclasses/References.h"
+#include "records/ChoiceValues.h"
+#include "records/Record.h"
+#include "records/SequenceValue.h"
+
+// A row of FeaturePermission.
+class FeaturePermissionAlter : public fabrication::Record {
+public:
+    FeaturePermissionAlter();
+    ~FeaturePermissionAlter() override;
+
+    fabrication::ChoiceValue execute;
+    fabrication::ChoiceValue feature;
+    RoleRefer role;
+    fabrication::SequenceValue sequence;
+};

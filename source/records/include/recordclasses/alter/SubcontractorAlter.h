@@ -1,0 +1,16 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/StringValue.h"
+
+// A row of Subcontractor.
+class SubcontractorAlter : public fabrication::Record {
+public:
+    SubcontractorAlter();
+    ~SubcontractorAlter() override;
+
+    fabrication::StringValue abn;
+    fabrication::StringValue name;
+};

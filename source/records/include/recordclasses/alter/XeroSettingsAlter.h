@@ -1,0 +1,18 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+
+// A row of XeroSettings.
+class XeroSettingsAlter : public fabrication::Record {
+public:
+    XeroSettingsAlter();
+    ~XeroSettingsAlter() override;
+
+    fabrication::StringValue customerKey;
+    fabrication::StringValue customerSecret;
+    fabrication::BooleanValue enabled;
+};

@@ -1,0 +1,16 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/ReferValue.h"
+
+// A row of AvetmissFunding with its values as plain as they are stored.
+class RawAvetmissFunding : public fabrication::Record {
+public:
+    RawAvetmissFunding();
+    ~RawAvetmissFunding() override;
+
+    fabrication::ReferValue avetmiss;
+    fabrication::ReferValue type;
+};

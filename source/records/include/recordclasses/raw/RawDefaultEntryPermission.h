@@ -1,0 +1,22 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/ChoiceValues.h"
+#include "records/Record.h"
+#include "records/ReferValue.h"
+#include "records/SequenceValue.h"
+
+// A row of DefaultEntryPermission with its values as plain as they are stored.
+class RawDefaultEntryPermission : public fabrication::Record {
+public:
+    RawDefaultEntryPermission();
+    ~RawDefaultEntryPermission() override;
+
+    fabrication::ChoiceValue add;
+    fabrication::ChoiceValue drop;
+    fabrication::ChoiceValue edit;
+    fabrication::ReferValue role;
+    fabrication::SequenceValue sequence;
+    fabrication::ChoiceValue view;
+};

@@ -1,0 +1,17 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+
+// A row of HearAboutUs with its values as plain as they are stored.
+class RawHearAboutUs : public fabrication::Record {
+public:
+    RawHearAboutUs();
+    ~RawHearAboutUs() override;
+
+    fabrication::StringValue name;
+    fabrication::BooleanValue specify;
+};

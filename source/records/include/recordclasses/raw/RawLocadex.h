@@ -1,0 +1,17 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/LongValues.h"
+#include "records/Record.h"
+#include "records/TimeValue.h"
+
+// A row of Locadex with its values as plain as they are stored.
+class RawLocadex : public fabrication::Record {
+public:
+    RawLocadex();
+    ~RawLocadex() override;
+
+    fabrication::BinaryValue data;
+    fabrication::TimeValue updated;
+};

@@ -1,0 +1,17 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/StringValue.h"
+#include "records/SystemValues.h"
+
+// A row of PaymentMethod with its values as plain as they are stored.
+class RawPaymentMethod : public fabrication::Record {
+public:
+    RawPaymentMethod();
+    ~RawPaymentMethod() override;
+
+    fabrication::StringValue name;
+    fabrication::ArchivedValue archived;
+};

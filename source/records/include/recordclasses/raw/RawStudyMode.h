@@ -1,0 +1,15 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+#include "records/StringValue.h"
+
+// A row of StudyMode with its values as plain as they are stored.
+class RawStudyMode : public fabrication::Record {
+public:
+    RawStudyMode();
+    ~RawStudyMode() override;
+
+    fabrication::StringValue name;
+};

@@ -1,0 +1,12 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#pragma once
+
+#include "records/Record.h"
+
+// A row of TrainingPlanMethod with its values as plain as they are stored.
+class RawTrainingPlanMethod : public fabrication::Record {
+public:
+    RawTrainingPlanMethod();
+    ~RawTrainingPlanMethod() override;
+};

@@ -1,0 +1,303 @@
+# Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+# The unity batches of the made sources, filled up to about the same cost to compile
+# (tools/records-generate, BATCH_WEIGHT); the module's sources written by hand make one more.
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/References.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AcademicTranscriptRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AgentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AgentGroupAlter.cpp
+  PROPERTIES UNITY_GROUP made1)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ApprenticeshipCentreAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ArchiveBoxAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AssessmentMethodAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AvetmissAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AvetmissEnrolmentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AvetmissErrorAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AvetmissFundingAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/AvetmissSetupAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/BrandAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/BulkEventAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/BulkEventBulkAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CancellationReasonAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CertificateRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ContactAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseFolderAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseFolderHasModuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseHasUnitOfStudyAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CoursePricingAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseStudyModeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseTemplateAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/CourseTemplateBulkAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultEntryPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultEventPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultFeaturePermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DefaultReportPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DeliveryLocationAlter.cpp
+  PROPERTIES UNITY_GROUP made2)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/DeliveryMethodAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EmailSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EmployerAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EmployerEventAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EmployerGroupAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EnrolmentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EntryPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/AdministrationPayment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Attendance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Certificate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Employer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/EmploymentSurvey.cpp
+  PROPERTIES UNITY_GROUP made3)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Invoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Letter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Participation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/PlacementHours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/ReceivePayment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Reference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/RefresherLetter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Sent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Statement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/StatementOfFees.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Task.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/Transcript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/UnitOfStudy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/VetFeeHelpCan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventAlter/VetFeeHelpIn.cpp
+  PROPERTIES UNITY_GROUP made4)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventReferenceBookAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventReferenceTypeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/EventTemplateAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/FeaturePermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/FundingTypeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/HearAboutUsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ImportOptionsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/IndustryAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/IntakeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/IntakeGroupAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/LetterRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/LetterTypeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/LocadexAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/MarkAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ModifiedAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ModuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ModuleEnrolmentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ModuleEventBulkAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ModuleRefresherAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/OtherFeeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PackageAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PasswordAlter.cpp
+  PROPERTIES UNITY_GROUP made5)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PaymentMethodAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PersonAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PlacementAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PolicyAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PreEnrolmentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PreEventAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PreTaskAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PreferenceAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/PrepareReportAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ProgramAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/RefresherLetterSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ReportAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ReportPermissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ReportToAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/ReportVersionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/RoleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SMSSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SchoolAlter.cpp
+  PROPERTIES UNITY_GROUP made6)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SearchAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SessionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SettingAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StatementOfAttainmentRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StatementOfAttendanceRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StatementOfParticipationRuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StudentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StudentAvetmissAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/StudyModeAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/SubcontractorAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TaskAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TitleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TrainerAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TrainingOrganisationAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TrainingPlanAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/TrainingPlanMethodAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierBirthCertificateAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierContactAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierCreateAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierDriversLicenceAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierLocateAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierMedicareAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierPassportAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UniqueStudentIdentifierVisaAlter.cpp
+  PROPERTIES UNITY_GROUP made7)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UnitOfStudyAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UnitOfStudyEnrolmentAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UnitOfStudyHasModuleAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/UserAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/VSRSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/VSRSubmissionAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/VetFeeHelpUcAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/VetFeeHelpUcUnitOfStudyAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/VictorianStudentNumberAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/WordAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/alter/XeroSettingsAlter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAcademicTranscriptRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAgent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAgentGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawApprenticeshipCentre.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawArchiveBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAssessmentMethod.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAvetmiss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAvetmissEnrolment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAvetmissError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAvetmissFunding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawAvetmissSetup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawBrand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawBulkEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawBulkEventBulk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCancellationReason.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCertificateRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawContact.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseFolderHasModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseHasUnitOfStudy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCoursePricing.cpp
+  PROPERTIES UNITY_GROUP made8)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseStudyMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseTemplateBulk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDefaultEntryPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDefaultEventPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDefaultFeaturePermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDefaultReportPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDeliveryLocation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawDeliveryMethod.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmailSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmployer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmployerGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEnrolment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEntryPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/AdministrationPayment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Attendance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Certificate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Employer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/EmploymentSurvey.cpp
+  PROPERTIES UNITY_GROUP made9)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Invoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Letter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Module.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Participation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/PlacementHours.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/ReceivePayment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Reference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/RefresherLetter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Sent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Statement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/StatementOfFees.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Task.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Transcript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/UnitOfStudy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/VetFeeHelpCan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/VetFeeHelpIn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventReferenceBook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventReferenceType.cpp
+  PROPERTIES UNITY_GROUP made10)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawFeaturePermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawFundingType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawHearAboutUs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawImportOptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawIndustry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawIntakeGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawLetterRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawLetterType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawLocadex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModified.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolmentQuery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEventBulk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleRefresher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawOtherFee.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPackage.cpp
+  PROPERTIES UNITY_GROUP made11)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPassword.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPaymentMethod.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPerson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPlacement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPolicy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEnrolment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreTask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreference.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawPrepareReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawProgram.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawRefresherLetterSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawReportPermission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawReportTo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawReportVersion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawRole.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSMSSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSchool.cpp
+  PROPERTIES UNITY_GROUP made12)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSearch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttainmentRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttendanceRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfParticipationRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentAvetmiss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudyMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawSubcontractor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTitle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTrainer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTrainingOrganisation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTrainingPlan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawTrainingPlanMethod.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierBirthCertificate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierContact.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierCreate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierDriversLicence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierLocate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierMedicare.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierPassport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierVisa.cpp
+  PROPERTIES UNITY_GROUP made13)
+set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyEnrolment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyHasModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawUser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawVSRSettings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawVSRSubmission.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawVetFeeHelpUc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawVetFeeHelpUcUnitOfStudy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawVictorianStudentNumber.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawWord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawXeroSettings.cpp
+  PROPERTIES UNITY_GROUP made14)

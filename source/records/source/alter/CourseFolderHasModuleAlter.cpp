@@ -1,0 +1,25 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/alter/CourseFolderHasModuleAlter.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+CourseFolderHasModuleAlter::CourseFolderHasModuleAlter()
+    : Record(schema::table::CourseFolderHasModule),
+      course(*this, schema::column::CourseFolderHasModule_course),
+      courseFolder(*this, schema::column::CourseFolderHasModule_courseFolder),
+      module(*this, schema::column::CourseFolderHasModule_module)
+{
+}
+
+CourseFolderHasModuleAlter::~CourseFolderHasModuleAlter() = default;

@@ -1,0 +1,26 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/alter/EventAlter.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+EventAlter::Employer::Employer(EventAlter& parent)
+    : RecordChild(parent, schema::column::EmployerEvent_event),
+      comment(record(), schema::column::EmployerEvent_comment),
+      date(record(), schema::column::EmployerEvent_date),
+      employer(record(), schema::column::EmployerEvent_employer),
+      subject(record(), schema::column::EmployerEvent_subject)
+{
+}
+
+EventAlter::Employer::~Employer() = default;

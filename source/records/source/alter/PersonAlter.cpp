@@ -1,0 +1,51 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/alter/PersonAlter.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+PersonAlter::Name::Name(PersonAlter& parent)
+    : RecordChild(parent, schema::column::PersonNames_person),
+      word(record(), schema::column::PersonNames_word)
+{
+}
+
+PersonAlter::Name::~Name() = default;
+
+PersonAlter::PersonAlter()
+    : PersonAlter(static_cast<fabrication::SuperValue*>(nullptr))
+{
+}
+
+PersonAlter::PersonAlter(fabrication::SuperValue* owner)
+    : Record(schema::table::Person, owner),
+      names(*this, [this] { return new Name(*this); }),
+      dob(*this, schema::column::Person_dob),
+      email(*this, schema::column::Person_email),
+      emailAlternative(*this, schema::column::Person_emailAlternative),
+      fullName(*this, schema::column::Person_fullName),
+      gender(*this, schema::column::Person_gender),
+      givenNames(*this, schema::column::Person_givenNames),
+      homePhone(*this, schema::column::Person_homePhone),
+      mobile(*this, schema::column::Person_mobile),
+      name(*this, schema::column::Person_name),
+      postalAddress(*this, schema::column::Person_postalAddress),
+      postalAsAbove(*this, schema::column::Person_postalAsAbove),
+      residentialAddress(*this, schema::column::Person_residentialAddress),
+      shortName(*this, schema::column::Person_shortName),
+      title(*this, schema::column::Person_title),
+      workPhone(*this, schema::column::Person_workPhone)
+{
+}
+
+PersonAlter::~PersonAlter() = default;

@@ -1,0 +1,106 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/alter/PolicyAlter.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+PolicyAlter::PolicyAlter()
+    : Record(schema::table::Policy),
+      academicTranscript(*this, schema::column::Policy_academicTranscript),
+      academicTranscriptNotSentSince(*this, schema::column::Policy_academicTranscriptNotSentSince),
+      academicTranscriptNumbers(*this, schema::column::Policy_academicTranscriptNumbers),
+      administrationPayment(*this, schema::column::Policy_administrationPayment),
+      agent(*this, schema::column::Policy_agent),
+      apprenticeshipCentre(*this, schema::column::Policy_apprenticeshipCentre),
+      apprenticeshipDates(*this, schema::column::Policy_apprenticeshipDates),
+      brand(*this, schema::column::Policy_brand),
+      certificateNotSentSince(*this, schema::column::Policy_certificateNotSentSince),
+      certificateNumbers(*this, schema::column::Policy_certificateNumbers),
+      certificatePrintDirect(*this, schema::column::Policy_certificatePrintDirect),
+      certificatePrintOnSave(*this, schema::column::Policy_certificatePrintOnSave),
+      concessionReference(*this, schema::column::Policy_concessionReference),
+      currentEmployer(*this, schema::column::Policy_currentEmployer),
+      email(*this, schema::column::Policy_email),
+      employee(*this, schema::column::Policy_employee),
+      employer(*this, schema::column::Policy_employer),
+      employerAsDeliveryLocation(*this, schema::column::Policy_employerAsDeliveryLocation),
+      employerContact(*this, schema::column::Policy_employerContact),
+      employerEvent(*this, schema::column::Policy_employerEvent),
+      employerGroup(*this, schema::column::Policy_employerGroup),
+      employerIsPlacement(*this, schema::column::Policy_employerIsPlacement),
+      employmentAgency(*this, schema::column::Policy_employmentAgency),
+      enrolmentBasedOn(*this, schema::column::Policy_enrolmentBasedOn),
+      enrolmentLink(*this, schema::column::Policy_enrolmentLink),
+      enrolmentNonAvetmiss(*this, schema::column::Policy_enrolmentNonAvetmiss),
+      enrolmentSurvey(*this, schema::column::Policy_enrolmentSurvey),
+      eventBackDated(*this, schema::column::Policy_eventBackDated),
+      evidenceVerifiedSince(*this, schema::column::Policy_evidenceVerifiedSince),
+      generateTrainingPlanRevisedMonths(*this, schema::column::Policy_generateTrainingPlanRevisedMonths),
+      industry(*this, schema::column::Policy_industry),
+      intakeGroup(*this, schema::column::Policy_intakeGroup),
+      intakeNotGroup(*this, schema::column::Policy_intakeNotGroup),
+      intakeOrGroup(*this, schema::column::Policy_intakeOrGroup),
+      invoiceAutomaticPayment(*this, schema::column::Policy_invoiceAutomaticPayment),
+      invoiceDueDays(*this, schema::column::Policy_invoiceDueDays),
+      invoiceDueSince(*this, schema::column::Policy_invoiceDueSince),
+      invoiceNumbers(*this, schema::column::Policy_invoiceNumbers),
+      invoiceReferences(*this, schema::column::Policy_invoiceReferences),
+      invoiceToEmployer(*this, schema::column::Policy_invoiceToEmployer),
+      letter(*this, schema::column::Policy_letter),
+      letterNotSent(*this, schema::column::Policy_letterNotSent),
+      moduleRefresher(*this, schema::column::Policy_moduleRefresher),
+      placement(*this, schema::column::Policy_placement),
+      preEnrolment(*this, schema::column::Policy_preEnrolment),
+      preFundingRequired(*this, schema::column::Policy_preFundingRequired),
+      program(*this, schema::column::Policy_program),
+      raptEvidenceViaInterimMark(*this, schema::column::Policy_raptEvidenceViaInterimMark),
+      receiptNumbers(*this, schema::column::Policy_receiptNumbers),
+      reportToNCVER(*this, schema::column::Policy_reportToNCVER),
+      school(*this, schema::column::Policy_school),
+      simpleDates(*this, schema::column::Policy_simpleDates),
+      sms(*this, schema::column::Policy_sms),
+      smsDomain(*this, schema::column::Policy_smsDomain),
+      statementOfAttainmentMultiple(*this, schema::column::Policy_statementOfAttainmentMultiple),
+      statementOfAttainmentNotSentSince(*this, schema::column::Policy_statementOfAttainmentNotSentSince),
+      statementOfAttainmentNumbers(*this, schema::column::Policy_statementOfAttainmentNumbers),
+      statementOfAttendance(*this, schema::column::Policy_statementOfAttendance),
+      statementOfAttendanceNotSentSince(*this, schema::column::Policy_statementOfAttendanceNotSentSince),
+      statementOfAttendanceNumbers(*this, schema::column::Policy_statementOfAttendanceNumbers),
+      statementOfParticipation(*this, schema::column::Policy_statementOfParticipation),
+      statementOfParticipationNotSentSince(*this, schema::column::Policy_statementOfParticipationNotSentSince),
+      statementOfParticipationNumbers(*this, schema::column::Policy_statementOfParticipationNumbers),
+      studentAddressesAreMandatory(*this, schema::column::Policy_studentAddressesAreMandatory),
+      studentAvetmissNotSpecified(*this, schema::column::Policy_studentAvetmissNotSpecified),
+      studyMode(*this, schema::column::Policy_studyMode),
+      subcontractor(*this, schema::column::Policy_subcontractor),
+      suspendActiveWithdrawn(*this, schema::column::Policy_suspendActiveWithdrawn),
+      suspendRemainingDidNotStart(*this, schema::column::Policy_suspendRemainingDidNotStart),
+      task(*this, schema::column::Policy_task),
+      tfn(*this, schema::column::Policy_tfn),
+      trainerDefault(*this, schema::column::Policy_trainerDefault),
+      trainingPlanMethod(*this, schema::column::Policy_trainingPlanMethod),
+      tuitionFeeDefaultToZero(*this, schema::column::Policy_tuitionFeeDefaultToZero),
+      tuitionFeeRate(*this, schema::column::Policy_tuitionFeeRate),
+      tuitionFeeRateEachYear(*this, schema::column::Policy_tuitionFeeRateEachYear),
+      usiAllowSingleDayExemption(*this, schema::column::Policy_usiAllowSingleDayExemption),
+      usiToEnrol(*this, schema::column::Policy_usiToEnrol),
+      usiToIssue(*this, schema::column::Policy_usiToIssue),
+      vetFeeHelp(*this, schema::column::Policy_vetFeeHelp),
+      vetFeeHelpNumber(*this, schema::column::Policy_vetFeeHelpNumber),
+      vetFeeHelpSeparate(*this, schema::column::Policy_vetFeeHelpSeparate),
+      vetInSchools(*this, schema::column::Policy_vetInSchools),
+      victorianStudentNumber(*this, schema::column::Policy_victorianStudentNumber)
+{
+}
+
+PolicyAlter::~PolicyAlter() = default;

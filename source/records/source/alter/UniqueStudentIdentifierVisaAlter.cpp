@@ -1,0 +1,23 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/alter/UniqueStudentIdentifierVisaAlter.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+UniqueStudentIdentifierVisaAlter::UniqueStudentIdentifierVisaAlter()
+    : Record(schema::table::UniqueStudentIdentifierVisa),
+      passportNumber(*this, schema::column::UniqueStudentIdentifierVisa_passportNumber)
+{
+}
+
+UniqueStudentIdentifierVisaAlter::~UniqueStudentIdentifierVisaAlter() = default;

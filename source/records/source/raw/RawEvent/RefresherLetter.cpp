@@ -1,0 +1,35 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/raw/RawEvent.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+RawEvent::RefresherLetter::RefresherLetter(RawEvent* owner)
+    : RecordExtend(owner, schema::column::RefresherLetter_event),
+      suggestion(*this, [this] { return new Suggestion(this); }),
+      primary(*this, schema::column::RefresherLetter_primary)
+{
+}
+
+RawEvent::RefresherLetter::~RefresherLetter() = default;
+
+RawEvent::RefresherLetter::Suggestion::Suggestion(RawEvent::RefresherLetter* owner)
+    : RecordChild(owner, schema::column::RefresherLetterSuggestion_letter),
+      isPrimary(record(), schema::column::RefresherLetterSuggestion_isPrimary),
+      module(record(), schema::column::RefresherLetterSuggestion_module),
+      moduleExpiry(record(), schema::column::RefresherLetterSuggestion_moduleExpiry),
+      suggestedExpiry(record(), schema::column::RefresherLetterSuggestion_suggestedExpiry)
+{
+}
+
+RawEvent::RefresherLetter::Suggestion::~Suggestion() = default;

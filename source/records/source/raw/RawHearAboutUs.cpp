@@ -1,0 +1,24 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/raw/RawHearAboutUs.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+RawHearAboutUs::RawHearAboutUs()
+    : Record(schema::table::HearAboutUs),
+      name(*this, schema::column::HearAboutUs_name),
+      specify(*this, schema::column::HearAboutUs_specify)
+{
+}
+
+RawHearAboutUs::~RawHearAboutUs() = default;

@@ -1,0 +1,25 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/raw/RawPreference.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+RawPreference::RawPreference()
+    : Record(schema::table::Preference),
+      json(*this, schema::column::Preference_json),
+      name(*this, schema::column::Preference_name),
+      user(*this, schema::column::Preference_user)
+{
+}
+
+RawPreference::~RawPreference() = default;

@@ -1,0 +1,102 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/raw/RawSearch.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+RawSearch::RawSearch()
+    : Record(schema::table::Search),
+      active(*this, schema::column::Search_active),
+      agent(*this, schema::column::Search_agent),
+      agentGroup(*this, schema::column::Search_agentGroup),
+      apprenticeshipCentre(*this, schema::column::Search_apprenticeshipCentre),
+      archiveBox(*this, schema::column::Search_archiveBox),
+      assessmentMethod(*this, schema::column::Search_assessmentMethod),
+      assessor(*this, schema::column::Search_assessor),
+      cancellationReason(*this, schema::column::Search_cancellationReason),
+      competencyCompletionState(*this, schema::column::Search_competencyCompletionState),
+      contact(*this, schema::column::Search_contact),
+      course(*this, schema::column::Search_course),
+      courseFolder(*this, schema::column::Search_courseFolder),
+      coursePricing(*this, schema::column::Search_coursePricing),
+      courseTemplate(*this, schema::column::Search_courseTemplate),
+      date(*this, schema::column::Search_date),
+      datesFrom(*this, schema::column::Search_datesFrom),
+      datesThru(*this, schema::column::Search_datesThru),
+      datesType(*this, schema::column::Search_datesType),
+      deliveryLocation(*this, schema::column::Search_deliveryLocation),
+      deliveryMethod(*this, schema::column::Search_deliveryMethod),
+      due(*this, schema::column::Search_due),
+      dueCount(*this, schema::column::Search_dueCount),
+      dueType(*this, schema::column::Search_dueType),
+      employer(*this, schema::column::Search_employer),
+      employerContact(*this, schema::column::Search_employerContact),
+      employerCurrent(*this, schema::column::Search_employerCurrent),
+      employerGroup(*this, schema::column::Search_employerGroup),
+      employerIs(*this, schema::column::Search_employerIs),
+      employerIsPlacement(*this, schema::column::Search_employerIsPlacement),
+      enrolmentIs(*this, schema::column::Search_enrolmentIs),
+      enrolmentStatus(*this, schema::column::Search_enrolmentStatus),
+      eventReferenceType(*this, schema::column::Search_eventReferenceType),
+      exportAssessor(*this, schema::column::Search_exportAssessor),
+      fundingType(*this, schema::column::Search_fundingType),
+      hearAboutUs(*this, schema::column::Search_hearAboutUs),
+      industry(*this, schema::column::Search_industry),
+      intake(*this, schema::column::Search_intake),
+      intakeGroup(*this, schema::column::Search_intakeGroup),
+      invoiceDue(*this, schema::column::Search_invoiceDue),
+      letterType(*this, schema::column::Search_letterType),
+      mark(*this, schema::column::Search_mark),
+      mergeEnrolment(*this, schema::column::Search_mergeEnrolment),
+      module(*this, schema::column::Search_module),
+      moduleEnrolmentIs(*this, schema::column::Search_moduleEnrolmentIs),
+      moduleEnrolmentStatus(*this, schema::column::Search_moduleEnrolmentStatus),
+      moduleRefresher(*this, schema::column::Search_moduleRefresher),
+      months(*this, schema::column::Search_months),
+      number(*this, schema::column::Search_number),
+      onlyAssessments(*this, schema::column::Search_onlyAssessments),
+      otherFee(*this, schema::column::Search_otherFee),
+      package(*this, schema::column::Search_package),
+      password(*this, schema::column::Search_password),
+      paymentMethod(*this, schema::column::Search_paymentMethod),
+      person(*this, schema::column::Search_person),
+      placementIs(*this, schema::column::Search_placementIs),
+      preEnrolmentStatus(*this, schema::column::Search_preEnrolmentStatus),
+      preTask(*this, schema::column::Search_preTask),
+      process(*this, schema::column::Search_process),
+      program(*this, schema::column::Search_program),
+      queenslandEmploymentSurvey(*this, schema::column::Search_queenslandEmploymentSurvey),
+      report(*this, schema::column::Search_report),
+      reportTo(*this, schema::column::Search_reportTo),
+      role(*this, schema::column::Search_role),
+      school(*this, schema::column::Search_school),
+      sent(*this, schema::column::Search_sent),
+      showWithdrawn(*this, schema::column::Search_showWithdrawn),
+      student(*this, schema::column::Search_student),
+      studyMode(*this, schema::column::Search_studyMode),
+      subcontractor(*this, schema::column::Search_subcontractor),
+      successfulModules(*this, schema::column::Search_successfulModules),
+      task(*this, schema::column::Search_task),
+      trainer(*this, schema::column::Search_trainer),
+      unitOfStudy(*this, schema::column::Search_unitOfStudy),
+      unitOfStudyEnrolmentIs(*this, schema::column::Search_unitOfStudyEnrolmentIs),
+      unitOfStudyMark(*this, schema::column::Search_unitOfStudyMark),
+      user(*this, schema::column::Search_user),
+      usiExists(*this, schema::column::Search_usiExists),
+      usiVerified(*this, schema::column::Search_usiVerified),
+      vetInSchools(*this, schema::column::Search_vetInSchools),
+      year(*this, schema::column::Search_year)
+{
+}
+
+RawSearch::~RawSearch() = default;

@@ -1,0 +1,27 @@
+// Made by tools/records-generate from data/classes.tsv and the schema's data file; edit those, not this file.
+// clang-format off
+#include "recordclasses/raw/RawUniqueStudentIdentifierLocate.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableAddress.h"
+#include "schema/ModelOfTableAlias.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+
+RawUniqueStudentIdentifierLocate::RawUniqueStudentIdentifierLocate()
+    : Record(schema::table::UniqueStudentIdentifierLocate),
+      email(*this, schema::column::UniqueStudentIdentifierLocate_email),
+      givenName(*this, schema::column::UniqueStudentIdentifierLocate_givenName),
+      middleNames(*this, schema::column::UniqueStudentIdentifierLocate_middleNames),
+      mobile(*this, schema::column::UniqueStudentIdentifierLocate_mobile),
+      townOrCityOfBirth(*this, schema::column::UniqueStudentIdentifierLocate_townOrCityOfBirth)
+{
+}
+
+RawUniqueStudentIdentifierLocate::~RawUniqueStudentIdentifierLocate() = default;
