@@ -309,20 +309,16 @@ void declareLinks(FrameworkBuilder& builder)
         const rows::LinkRow& link = *each;
         switch (link.kind) {
         case rows::LinkAlias:
-            builder.setAliasVariable(columnAs<ModelOfTableAlias>(link),
-                                     joinPath(builder, link.steps));
+            builder.setAliasVariable(columnAs<ModelOfTableAlias>(link), joinPath(builder, link.steps));
             break;
         case rows::LinkState:
-            builder.setStateRestriction(columnAs<ModelOfTableClassification>(link),
-                                        joinPath(builder, link.steps));
+            builder.setStateRestriction(columnAs<ModelOfTableClassification>(link), joinPath(builder, link.steps));
             break;
         case rows::LinkNational:
-            builder.setNationalRestriction(columnAs<ModelOfTableClassification>(link),
-                                           joinPath(builder, link.steps));
+            builder.setNationalRestriction(columnAs<ModelOfTableClassification>(link), joinPath(builder, link.steps));
             break;
         case rows::LinkBase:
-            builder.setNumberingBase(columnAs<ModelOfTableIdentifier>(link),
-                                     joinPath(builder, link.steps));
+            builder.setNumberingBase(columnAs<ModelOfTableIdentifier>(link), joinPath(builder, link.steps));
             break;
         case rows::LinkShare: {
             const rows::StepRow& other = link.steps[0];
@@ -337,8 +333,7 @@ void declareLinks(FrameworkBuilder& builder)
             if (!link.valueSteps)
                 builder.setRestrictValue(refer, ModelOfTableRefer::RestrictSelf, nullptr);
             else
-                builder.setRestrictValue(refer, ModelOfTableRefer::RestrictField,
-                                         joinPath(builder, link.valueSteps));
+                builder.setRestrictValue(refer, ModelOfTableRefer::RestrictField, joinPath(builder, link.valueSteps));
             break;
         }
         }
