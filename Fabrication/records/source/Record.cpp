@@ -658,6 +658,19 @@ void Record::makeNew(bool present)
     _identity.setNull();
     _rowVersion.setNull();
     _present = present;
+    // The companions become new rows with the record: kept identities would make the next save
+    // update the old record's children and extensions to point at the new row, taking them from
+    // it. Each keeps its own present flag, so a child marked for removal, a preloaded code with no
+    // row and an absent extension stay out of the copy instead of being inserted.
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->makeNew(extension->isPresent());
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next()) {
+        RecordChildren_::Children::Iterate children(list);
+        while (RecordChild_* child = children.next())
+            child->record().makeNew(child->record().isPresent());
+    }
 }
 
 void Record::assign(Record& as) { assignFrom(as, true); }
@@ -680,6 +693,13 @@ void Record::assignFrom(Record& as, bool everyValue)
             continue;
         value->assign(*valueAs);
     }
+    if (!everyValue)
+        return;
+    // The other record's children belong to its row: this record's lists no longer describe the
+    // row it now holds.
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        list->clear();
 }
 
 void Record::writeSelectColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column)

@@ -363,6 +363,71 @@ TEST_P(CompanionServerTest, AnAbsentExtensionIsInsertedOnlyWhenMadePresent)
     EXPECT_EQ(std::vector<std::string>{}, rows("select [extra] from [OwnerExtra]"));
 }
 
+// A loaded record made new is saved as a copy: its present children and extension go in as new
+// rows under it, and the old record keeps every row it had, also those the copy left out.
+TEST_P(CompanionServerTest, ARecordMadeNewInsertsCopiesOfItsCompanions)
+{
+    std::int32_t id = 0;
+    {
+        Owner owner(schema);
+        owner.name.storage.set("Ann");
+        for (const char* body : {"one", "two"}) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set(body);
+            owner.notes.add(note);
+        }
+        owner.extra.setPresent(true);
+        owner.extra.text.storage.set("more");
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        id = owner.identity();
+    }
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'B', 20)", id)
+            .text());
+    auto of = [&](const char* sql, std::int32_t owner) { return rows(com::String::formatted(sql, owner).text()); };
+    using Rows = std::vector<std::string>;
+
+    Owner copy(schema);
+    load(copy, id);
+    static_cast<Note*>(copy.notes.first()->next())->record().setPresent(false);
+    copy.makeNew(true);
+    copy.name.storage.set("Copy");
+    inTransaction([&](odbc::Transaction& t) { copy.save(t); });
+    ASSERT_NE(id, copy.identity());
+    EXPECT_EQ((Rows{"one", "two"}), of("select [body] from [Note] where [owner] = %d order by [body]", id));
+    EXPECT_EQ(Rows{"one"}, of("select [body] from [Note] where [owner] = %d", copy.identity()));
+    // Only the stored code is copied, not the absent ones of the preloaded list.
+    EXPECT_EQ(Rows{"B"}, of("select [kind] from [Line] where [owner] = %d", id));
+    EXPECT_EQ(Rows{"B"}, of("select [kind] from [Line] where [owner] = %d", copy.identity()));
+    EXPECT_EQ(Rows{"more"}, of("select [extra] from [OwnerExtra] where [owner] = %d", id));
+    EXPECT_EQ(Rows{"more"}, of("select [extra] from [OwnerExtra] where [owner] = %d", copy.identity()));
+
+    // An absent extension stays absent in the copy.
+    Owner bare(schema);
+    load(bare, copy.identity());
+    bare.extra.setPresent(false);
+    inTransaction([&](odbc::Transaction& t) { bare.save(t); });
+    bare.makeNew(true);
+    inTransaction([&](odbc::Transaction& t) { bare.save(t); });
+    EXPECT_EQ(Rows{}, of("select [extra] from [OwnerExtra] where [owner] = %d", bare.identity()));
+    EXPECT_EQ(Rows{"one"}, of("select [body] from [Note] where [owner] = %d", bare.identity()));
+
+    // Assigned another row, a record drops the children it held: they are not the other row's.
+    Owner old(schema);
+    load(old, id);
+    Owner target(schema);
+    com::Retained<Note> stray;
+    stray.adopt(new Note(schema));
+    stray->body.storage.set("stray");
+    target.notes.add(stray);
+    target.assign(old);
+    EXPECT_EQ(0, target.notes.count());
+    EXPECT_EQ(0, target.lines.count());
+    EXPECT_STREQ("Ann", target.name.storage.text());
+    inTransaction([&](odbc::Transaction& t) { target.save(t); });
+    EXPECT_EQ((Rows{"one", "two"}), of("select [body] from [Note] where [owner] = %d order by [body]", id));
+}
+
 TEST_P(CompanionServerTest, DeletingAnOwnerDeletesItsDependantsInIdentityOrder)
 {
     std::int32_t id = newOwner("Ann");

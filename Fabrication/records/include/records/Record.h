@@ -143,10 +143,12 @@ public:
     // Identity and row version null, not present, every value cleared, every extension reset and
     // every child list emptied.
     void reset();
-    // A new record that keeps its values: the next save inserts it.
+    // A new record that keeps its values: the next save inserts it, and its present children and
+    // extensions, which become new with it, as copies; the old row keeps its own.
     void makeNew(bool present);
     // The row of another record of the same table (assertions "_model==as._model" and, for each
-    // value, "as.findValue(valueAs, value->model())"); assignCommon skips values the other lacks.
+    // value, "as.findValue(valueAs, value->model())"), the child lists emptied; assignCommon skips
+    // values the other lacks and keeps the lists.
     void assign(Record& as);
     void assignCommon(Record& as);
 
