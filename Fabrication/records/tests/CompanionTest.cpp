@@ -428,6 +428,74 @@ TEST_P(CompanionServerTest, ARecordMadeNewInsertsCopiesOfItsCompanions)
     EXPECT_EQ((Rows{"one", "two"}), of("select [body] from [Note] where [owner] = %d order by [body]", id));
 }
 
+// Through a reference held in an extension: the ticket whose link points at an owner, with its
+// children; none yet makes a record that a save inserts with its link; a missing owner finds
+// nothing.
+TEST_P(CompanionServerTest, LoadsThroughAReferenceOfAnExtension)
+{
+    std::int32_t ann = newOwner("Ann");
+    std::int32_t bob = newOwner("Bob");
+    Ticket first(schema);
+    first.label.storage.set("first");
+    first.link.setPresent(true);
+    first.link.owner.identityBuffer().set(ann);
+    com::Retained<Stub> stub;
+    stub.adopt(new Stub(schema));
+    stub->label.storage.set("stub");
+    first.stubs.add(stub);
+    inTransaction([&](odbc::Transaction& t) { first.save(t); });
+    auto through = [&](Ticket& ticket, std::int32_t owner) {
+        com::AutoreleaseScope scope;
+        return ticket.loadThroughExtendReferUsing(database->queryCommand(), ticket.link, ticket.link.owner, owner);
+    };
+
+    Ticket found(schema);
+    EXPECT_TRUE(through(found, ann));
+    EXPECT_TRUE(found.isPresent());
+    EXPECT_EQ(first.identity(), found.identity());
+    EXPECT_EQ(1, found.rowVersion().value());
+    EXPECT_STREQ("first", found.label.storage.text());
+    EXPECT_TRUE(found.link.isPresent());
+    EXPECT_EQ(first.link.identity(), found.link.identity());
+    EXPECT_EQ(ann, found.link.owner.identity());
+    ASSERT_EQ(1, found.stubs.count());
+    EXPECT_STREQ("stub", found.stubs.first()->label.storage.text());
+
+    Ticket fresh(schema);
+    EXPECT_FALSE(through(fresh, bob));
+    EXPECT_FALSE(fresh.isPresent());
+    EXPECT_TRUE(fresh.isNew());
+    EXPECT_TRUE(fresh.link.isNew());
+    EXPECT_TRUE(fresh.link.isPresent());
+    EXPECT_EQ(bob, fresh.link.owner.identity());
+    fresh.label.storage.set("second");
+    inTransaction([&](odbc::Transaction& t) { fresh.save(t); });
+    Ticket again(schema);
+    EXPECT_TRUE(through(again, bob));
+    EXPECT_EQ(fresh.identity(), again.identity());
+    EXPECT_STREQ("second", again.label.storage.text());
+
+    Ticket missing(schema);
+    EXPECT_FALSE(through(missing, bob + 1000));
+    EXPECT_TRUE(missing.link.owner.isNull());
+    EXPECT_FALSE(missing.link.isPresent());
+
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    try {
+        missing.loadThroughExtendReferUsing(command, found.link, found.link.owner, ann);
+        ADD_FAILURE() << "another record's extension was taken";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("this==extend.record()"));
+    }
+    try {
+        missing.selectThroughExtendRefer(command, missing.link, found.link.owner, ann);
+        ADD_FAILURE() << "a reference of another extension was taken";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("&extend==refer.container()"));
+    }
+}
+
 TEST_P(CompanionServerTest, DeletingAnOwnerDeletesItsDependantsInIdentityOrder)
 {
     std::int32_t id = newOwner("Ann");

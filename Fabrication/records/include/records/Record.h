@@ -220,6 +220,15 @@ public:
     bool loadThroughRefer(ReferValue& refer, std::int32_t identity);
     bool loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity);
     bool selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity);
+    // The same through a reference held in an extension of this record (assertions
+    // "this==extend.record()" and "&extend==refer.container()"). When no extension row refers to
+    // X, the reference is set to X and the extension made present, this record not, so that a save
+    // inserts both rows.
+    bool loadThroughExtendRefer(RecordExtend_& extend, ReferValue& refer, std::int32_t identity);
+    bool loadThroughExtendReferUsing(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                     std::int32_t identity);
+    bool selectThroughExtendRefer(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                  std::int32_t identity);
     bool selectSingleton(odbc::Command* command);
 
     // Batches: the singleton select joins the batch; readFromMultiple reads the next result.
