@@ -658,6 +658,19 @@ void Record::makeNew(bool present)
     _identity.setNull();
     _rowVersion.setNull();
     _present = present;
+    // The companions become new rows with the record: kept identities would make the next save
+    // update the old record's children and extensions to point at the new row, taking them from
+    // it. Each keeps its own present flag, so a child marked for removal, a preloaded code with no
+    // row and an absent extension stay out of the copy instead of being inserted.
+    Extensions::Iterate extensions(this);
+    while (RecordExtend_* extension = extensions.next())
+        extension->makeNew(extension->isPresent());
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next()) {
+        RecordChildren_::Children::Iterate children(list);
+        while (RecordChild_* child = children.next())
+            child->record().makeNew(child->record().isPresent());
+    }
 }
 
 void Record::assign(Record& as) { assignFrom(as, true); }
@@ -680,6 +693,13 @@ void Record::assignFrom(Record& as, bool everyValue)
             continue;
         value->assign(*valueAs);
     }
+    if (!everyValue)
+        return;
+    // The other record's children belong to its row: this record's lists no longer describe the
+    // row it now holds.
+    Children::Iterate lists(this);
+    while (RecordChildren_* list = lists.next())
+        list->clear();
 }
 
 void Record::writeSelectColumns(SqlSelect& select, odbc::Command& command, std::uint16_t& column)
@@ -886,6 +906,53 @@ bool Record::loadSingleton()
     return found;
 }
 
+namespace {
+
+// The columns of the record or extension that holds the reference, the reference as its own
+// column alone: its display values come first, read from the referred row the select starts at.
+void writeColumnsOfHolder(ValueContainer& holder, ReferValue& refer, SqlSelect& select, odbc::Command& command,
+                          std::uint16_t& parameter)
+{
+    ValueContainer::Values::Iterate columns(&holder);
+    while (Value* value = columns.next()) {
+        if (value == &refer)
+            refer.writePlainColumn(select);
+        else
+            value->writeSelectColumn(select, command, parameter);
+    }
+}
+
+void readColumnsOfHolder(ValueContainer& holder, ReferValue& refer, odbc::Command& command, std::uint16_t& column)
+{
+    ValueContainer::Values::Iterate values(&holder);
+    while (Value* value = values.next()) {
+        if (value == &refer)
+            refer.getPlainData(command, column);
+        else if (!value->isMemory())
+            value->getData(command, column);
+    }
+}
+
+// From the referred row X with that identity, run: false, the command reset, when X is missing.
+bool selectFromReferred(SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, ReferValue& refer,
+                        std::int32_t identity)
+{
+    if (refer.joined().isAliased())
+        select.fromAliased(refer.joined().table(), refer.joined().alias());
+    else
+        select.from(refer.joined().table());
+    select.appendText(" where [%s].[_identity] = ?", text(refer.joined().alias()));
+    odbc::Integer wanted(identity);
+    command.bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
+    command.execute(select.text());
+    if (command.fetch())
+        return true;
+    command.reset();
+    return false;
+}
+
+}  // namespace
+
 bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity)
 {
     if (this != refer.container())
@@ -897,36 +964,14 @@ bool Record::selectThroughRefer(odbc::Command* command, ReferValue& refer, std::
     std::uint16_t parameter = 0;
     refer.writeInnerColumns(select, *command, parameter);
     select.addJoin(" left join [%s] on [%s].[%s] = [%s].[_identity]", name, name, text(refer.name()), referred);
-    Values::Iterate columns(this);
-    while (Value* value = columns.next()) {
-        if (value == &refer)
-            refer.writePlainColumn(select);
-        else
-            value->writeSelectColumn(select, *command, parameter);
-    }
-    if (refer.joined().isAliased())
-        select.fromAliased(refer.joined().table(), refer.joined().alias());
-    else
-        select.from(refer.joined().table());
-    select.appendText(" where [%s].[_identity] = ?", referred);
-    odbc::Integer wanted(identity);
-    command->bindIntegerParameter(nextNumber(parameter), InputParameter, wanted);
-    command->execute(select.text());
-    if (!command->fetch()) {
-        command->reset();
+    writeColumnsOfHolder(*this, refer, select, *command, parameter);
+    if (!selectFromReferred(select, *command, parameter, refer, identity))
         return false;
-    }
     std::uint16_t column = 0;
     command->getInteger(nextNumber(column), _identity);
     command->getInteger(nextNumber(column), _rowVersion);
     refer.getInnerData(*command, column);
-    Values::Iterate values(this);
-    while (Value* value = values.next()) {
-        if (value == &refer)
-            refer.getPlainData(*command, column);
-        else if (!value->isMemory())
-            value->getData(*command, column);
-    }
+    readColumnsOfHolder(*this, refer, *command, column);
     command->reset();
     if (_identity.isNull()) {
         // The row X exists and nothing refers to it yet: a save inserts the row that does.
@@ -952,6 +997,90 @@ bool Record::loadThroughRefer(ReferValue& refer, std::int32_t identity)
 {
     com::AutoreleaseScope scope;
     return loadThroughReferUsing(applicationQueryCommand(), refer, identity);
+}
+
+bool Record::selectThroughExtendRefer(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                      std::int32_t identity)
+{
+    if (this != extend.record())
+        throw e::Assertion("this==extend.record()", __FILE__, __LINE__);
+    if (&extend != refer.container())
+        throw e::Assertion("&extend==refer.container()", __FILE__, __LINE__);
+    // From the referred row X, the extension row that refers to it, then this record's row that
+    // the extension continues: X alone tells a missing X from a row nothing refers to yet.
+    const char* name = text(table());
+    const char* extendAlias = text(extend.alias());
+    const char* referred = text(refer.joined().alias());
+    SqlSelect select(false);
+    select.setHeadFormat(2, "select [%s].[_identity], [%s].[_ordinal]", name, name);
+    std::uint16_t parameter = 0;
+    refer.writeInnerColumns(select, *command, parameter);
+    if (extend.tableAlias().isAliased())
+        select.addJoin(" left join [%s] [%s] on [%s].[%s] = [%s].[_identity]", text(extend.table()), extendAlias,
+                       extendAlias, text(refer.name()), referred);
+    else
+        select.addJoin(" left join [%s] on [%s].[%s] = [%s].[_identity]", extendAlias, extendAlias, text(refer.name()),
+                       referred);
+    select.addColumn(", [%s].[_identity]", extendAlias);
+    select.addColumn(", [%s].[_ordinal]", extendAlias);
+    writeColumnsOfHolder(extend, refer, select, *command, parameter);
+    select.addJoin(" left join [%s] on [%s].[_identity] = [%s].[%s]", name, name, extendAlias,
+                   text(extend.field()->name()));
+    writeValueColumns(select, *command, parameter);
+    if (!selectFromReferred(select, *command, parameter, refer, identity))
+        return false;
+    preloadChildren();
+    std::uint16_t column = 0;
+    command->getInteger(nextNumber(column), _identity);
+    command->getInteger(nextNumber(column), _rowVersion);
+    refer.getInnerData(*command, column);
+    command->getInteger(nextNumber(column), extend.identityBuffer());
+    command->getInteger(nextNumber(column), extend.rowVersion());
+    extend.setPresent(!extend.isNew());
+    readColumnsOfHolder(extend, refer, *command, column);
+    readValueColumns(*command, column);
+    command->reset();
+    // The other extensions, and the extension's own, are not in the select: read them on their
+    // own, so that a save after this load updates their rows instead of adding second ones.
+    Extensions::Iterate others(this);
+    while (RecordExtend_* other = others.next()) {
+        if (other == &extend)
+            continue;
+        if (_identity.isNull())
+            other->resetWithExtensions();
+        else
+            other->loadExtension(*command, _identity.value(), other->field());
+    }
+    extend.loadExtensions(*command);
+    if (_identity.isNull()) {
+        // X exists and no extension row refers to it: a save inserts this row and, present, the
+        // extension that does. Left absent, the extension would not be saved and the reference
+        // to X would be lost.
+        refer.identityBuffer().set(identity);
+        if (extend.isNew())
+            extend.setPresent(true);
+        _present = false;
+        return false;
+    }
+    _present = true;
+    loadDependents(command);
+    loadExtensionDependents(command);
+    return true;
+}
+
+bool Record::loadThroughExtendReferUsing(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                         std::int32_t identity)
+{
+    bool found = false;
+    odbc::retryAfterLostConnection(command,
+                                   [&] { found = selectThroughExtendRefer(command, extend, refer, identity); });
+    return found;
+}
+
+bool Record::loadThroughExtendRefer(RecordExtend_& extend, ReferValue& refer, std::int32_t identity)
+{
+    com::AutoreleaseScope scope;
+    return loadThroughExtendReferUsing(applicationQueryCommand(), extend, refer, identity);
 }
 
 void Record::addSingletonSelect(MultipleCommand& batch)

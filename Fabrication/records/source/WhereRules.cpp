@@ -652,6 +652,12 @@ void Where::addReferNotEqualsValue(ReferValue& value, ReferValue& other)
         addRule(new WhereRefer(value, &other.identityBuffer(), false));
 }
 
+void Where::addReferNotEqualsRecord(ReferValue& value, Record& record)
+{
+    checkValue(&value);
+    addRule(new WhereRefer(value, &record.identityBuffer(), false));
+}
+
 void Where::addReferInQuery(ReferValue& value, Query& query)
 {
     checkValue(&value);

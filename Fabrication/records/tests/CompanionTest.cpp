@@ -363,6 +363,139 @@ TEST_P(CompanionServerTest, AnAbsentExtensionIsInsertedOnlyWhenMadePresent)
     EXPECT_EQ(std::vector<std::string>{}, rows("select [extra] from [OwnerExtra]"));
 }
 
+// A loaded record made new is saved as a copy: its present children and extension go in as new
+// rows under it, and the old record keeps every row it had, also those the copy left out.
+TEST_P(CompanionServerTest, ARecordMadeNewInsertsCopiesOfItsCompanions)
+{
+    std::int32_t id = 0;
+    {
+        Owner owner(schema);
+        owner.name.storage.set("Ann");
+        for (const char* body : {"one", "two"}) {
+            com::Retained<Note> note;
+            note.adopt(new Note(schema));
+            note->body.storage.set(body);
+            owner.notes.add(note);
+        }
+        owner.extra.setPresent(true);
+        owner.extra.text.storage.set("more");
+        inTransaction([&](odbc::Transaction& t) { owner.save(t); });
+        id = owner.identity();
+    }
+    run(com::String::formatted("insert into [Line] ([_ordinal], [owner], [kind], [amount]) values (1, %d, 'B', 20)", id)
+            .text());
+    auto of = [&](const char* sql, std::int32_t owner) { return rows(com::String::formatted(sql, owner).text()); };
+    using Rows = std::vector<std::string>;
+
+    Owner copy(schema);
+    load(copy, id);
+    static_cast<Note*>(copy.notes.first()->next())->record().setPresent(false);
+    copy.makeNew(true);
+    copy.name.storage.set("Copy");
+    inTransaction([&](odbc::Transaction& t) { copy.save(t); });
+    ASSERT_NE(id, copy.identity());
+    EXPECT_EQ((Rows{"one", "two"}), of("select [body] from [Note] where [owner] = %d order by [body]", id));
+    EXPECT_EQ(Rows{"one"}, of("select [body] from [Note] where [owner] = %d", copy.identity()));
+    // Only the stored code is copied, not the absent ones of the preloaded list.
+    EXPECT_EQ(Rows{"B"}, of("select [kind] from [Line] where [owner] = %d", id));
+    EXPECT_EQ(Rows{"B"}, of("select [kind] from [Line] where [owner] = %d", copy.identity()));
+    EXPECT_EQ(Rows{"more"}, of("select [extra] from [OwnerExtra] where [owner] = %d", id));
+    EXPECT_EQ(Rows{"more"}, of("select [extra] from [OwnerExtra] where [owner] = %d", copy.identity()));
+
+    // An absent extension stays absent in the copy.
+    Owner bare(schema);
+    load(bare, copy.identity());
+    bare.extra.setPresent(false);
+    inTransaction([&](odbc::Transaction& t) { bare.save(t); });
+    bare.makeNew(true);
+    inTransaction([&](odbc::Transaction& t) { bare.save(t); });
+    EXPECT_EQ(Rows{}, of("select [extra] from [OwnerExtra] where [owner] = %d", bare.identity()));
+    EXPECT_EQ(Rows{"one"}, of("select [body] from [Note] where [owner] = %d", bare.identity()));
+
+    // Assigned another row, a record drops the children it held: they are not the other row's.
+    Owner old(schema);
+    load(old, id);
+    Owner target(schema);
+    com::Retained<Note> stray;
+    stray.adopt(new Note(schema));
+    stray->body.storage.set("stray");
+    target.notes.add(stray);
+    target.assign(old);
+    EXPECT_EQ(0, target.notes.count());
+    EXPECT_EQ(0, target.lines.count());
+    EXPECT_STREQ("Ann", target.name.storage.text());
+    inTransaction([&](odbc::Transaction& t) { target.save(t); });
+    EXPECT_EQ((Rows{"one", "two"}), of("select [body] from [Note] where [owner] = %d order by [body]", id));
+}
+
+// Through a reference held in an extension: the ticket whose link points at an owner, with its
+// children; none yet makes a record that a save inserts with its link; a missing owner finds
+// nothing.
+TEST_P(CompanionServerTest, LoadsThroughAReferenceOfAnExtension)
+{
+    std::int32_t ann = newOwner("Ann");
+    std::int32_t bob = newOwner("Bob");
+    Ticket first(schema);
+    first.label.storage.set("first");
+    first.link.setPresent(true);
+    first.link.owner.identityBuffer().set(ann);
+    com::Retained<Stub> stub;
+    stub.adopt(new Stub(schema));
+    stub->label.storage.set("stub");
+    first.stubs.add(stub);
+    inTransaction([&](odbc::Transaction& t) { first.save(t); });
+    auto through = [&](Ticket& ticket, std::int32_t owner) {
+        com::AutoreleaseScope scope;
+        return ticket.loadThroughExtendReferUsing(database->queryCommand(), ticket.link, ticket.link.owner, owner);
+    };
+
+    Ticket found(schema);
+    EXPECT_TRUE(through(found, ann));
+    EXPECT_TRUE(found.isPresent());
+    EXPECT_EQ(first.identity(), found.identity());
+    EXPECT_EQ(1, found.rowVersion().value());
+    EXPECT_STREQ("first", found.label.storage.text());
+    EXPECT_TRUE(found.link.isPresent());
+    EXPECT_EQ(first.link.identity(), found.link.identity());
+    EXPECT_EQ(ann, found.link.owner.identity());
+    ASSERT_EQ(1, found.stubs.count());
+    EXPECT_STREQ("stub", found.stubs.first()->label.storage.text());
+
+    Ticket fresh(schema);
+    EXPECT_FALSE(through(fresh, bob));
+    EXPECT_FALSE(fresh.isPresent());
+    EXPECT_TRUE(fresh.isNew());
+    EXPECT_TRUE(fresh.link.isNew());
+    EXPECT_TRUE(fresh.link.isPresent());
+    EXPECT_EQ(bob, fresh.link.owner.identity());
+    fresh.label.storage.set("second");
+    inTransaction([&](odbc::Transaction& t) { fresh.save(t); });
+    Ticket again(schema);
+    EXPECT_TRUE(through(again, bob));
+    EXPECT_EQ(fresh.identity(), again.identity());
+    EXPECT_STREQ("second", again.label.storage.text());
+
+    Ticket missing(schema);
+    EXPECT_FALSE(through(missing, bob + 1000));
+    EXPECT_TRUE(missing.link.owner.isNull());
+    EXPECT_FALSE(missing.link.isPresent());
+
+    com::AutoreleaseScope scope;
+    odbc::Command* command = database->queryCommand();
+    try {
+        missing.loadThroughExtendReferUsing(command, found.link, found.link.owner, ann);
+        ADD_FAILURE() << "another record's extension was taken";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("this==extend.record()"));
+    }
+    try {
+        missing.selectThroughExtendRefer(command, missing.link, found.link.owner, ann);
+        ADD_FAILURE() << "a reference of another extension was taken";
+    } catch (e::Assertion& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("&extend==refer.container()"));
+    }
+}
+
 TEST_P(CompanionServerTest, DeletingAnOwnerDeletesItsDependantsInIdentityOrder)
 {
     std::int32_t id = newOwner("Ann");

@@ -291,7 +291,7 @@ void FixPreEnrolmentsNotEnrolledPage::writeBody(fabrication::SectWriter& section
     form.closeBlock();
     section.heading("Link to {Enrolment}");
     enrolments.clear();
-    enrolments.addReferEquals(enrolments.course, shown.course.identity());
-    enrolments.addReferEquals(enrolments.student, shown.student.identity());
+    enrolments.course.whereEquals(shown.course.identity());
+    enrolments.student.whereEquals(shown.student.identity());
     section.writeGridEntry(grid);
 }

@@ -51,7 +51,7 @@ void AuditVSRDue::run(AuditWriter& writer)
     if (writer.isCollecting()) {
         _query.clear();
         _query.submissions.clear();
-        _query.submissions.addNotNull(_query.submissions.uploaded);
+        _query.submissions.uploaded.whereNotNull();
         _query.writeSelect(writer);
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/StoredValue.h"
+#include "records/Where.h"
 #include "schema/EFTSL.h"
 
 namespace framework {
@@ -23,6 +24,12 @@ public:
     const odbc::Integer& storage() const { return _cents; }
     com::String displayText() const override;
     void assign(const Value& value) override;
+
+    // Conditions in the Where of the query that holds the value (nothing without one), the
+    // cents bound as a parameter.
+    void whereEquals(std::int32_t cents);
+    void whereNotEquals(std::int32_t cents);
+    void whereCompare(Comparison comparison, std::int32_t cents);
 
 private:
     odbc::Integer _cents;
@@ -53,6 +60,12 @@ public:
     bool get(framework::EFTSL& load) const;
     com::String displayText() const override;
     void assign(const Value& value) override;
+
+    // Conditions in the Where of the query that holds the value (nothing without one), the load
+    // bound as a parameter.
+    void whereEquals(framework::EFTSL load);
+    void whereNotEquals(framework::EFTSL load);
+    void whereCompare(Comparison comparison, framework::EFTSL load);
 
 private:
     odbc::Integer _load;

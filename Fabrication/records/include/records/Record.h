@@ -143,10 +143,12 @@ public:
     // Identity and row version null, not present, every value cleared, every extension reset and
     // every child list emptied.
     void reset();
-    // A new record that keeps its values: the next save inserts it.
+    // A new record that keeps its values: the next save inserts it, and its present children and
+    // extensions, which become new with it, as copies; the old row keeps its own.
     void makeNew(bool present);
     // The row of another record of the same table (assertions "_model==as._model" and, for each
-    // value, "as.findValue(valueAs, value->model())"); assignCommon skips values the other lacks.
+    // value, "as.findValue(valueAs, value->model())"), the child lists emptied; assignCommon skips
+    // values the other lacks and keeps the lists.
     void assign(Record& as);
     void assignCommon(Record& as);
 
@@ -218,6 +220,15 @@ public:
     bool loadThroughRefer(ReferValue& refer, std::int32_t identity);
     bool loadThroughReferUsing(odbc::Command* command, ReferValue& refer, std::int32_t identity);
     bool selectThroughRefer(odbc::Command* command, ReferValue& refer, std::int32_t identity);
+    // The same through a reference held in an extension of this record (assertions
+    // "this==extend.record()" and "&extend==refer.container()"). When no extension row refers to
+    // X, the reference is set to X and the extension made present, this record not, so that a save
+    // inserts both rows.
+    bool loadThroughExtendRefer(RecordExtend_& extend, ReferValue& refer, std::int32_t identity);
+    bool loadThroughExtendReferUsing(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                     std::int32_t identity);
+    bool selectThroughExtendRefer(odbc::Command* command, RecordExtend_& extend, ReferValue& refer,
+                                  std::int32_t identity);
     bool selectSingleton(odbc::Command* command);
 
     // Batches: the singleton select joins the batch; readFromMultiple reads the next result.

@@ -20,14 +20,18 @@
 #include "schema/FrameworkValue.h"
 
 namespace framework {
+class ModelOfChoiceItem;
+class ModelOfTableField;
 class ModelOfTableRefer;
-}
+}  // namespace framework
 
 namespace var {
 class Identity;
 }
 
 namespace fabrication {
+
+class ReverseValue;
 
 class ReferValue : public RestrictValue, public ValueContainer {
 public:
@@ -84,6 +88,42 @@ public:
     // The reference's summary in a form: its own display text here; the <Table>Refer kinds
     // write their display values.
     virtual void writeSummary(SummaryWriter& writer);
+
+    // Conditions in the Where of the query that holds the reference (nothing without one). An
+    // identity is bound as a parameter, 0 as NULL, which matches no row.
+    void whereEquals(std::int32_t identity);
+    void whereNotEquals(std::int32_t identity);
+    // The identity the reverse value holds now.
+    void whereEqualsReverse(const ReverseValue& reverse);
+    void whereNotEqualsReverse(const ReverseValue& reverse);
+    // The record's identity itself is bound: the identity it holds when the statement runs counts.
+    void whereNotEqualsRecord(Record& record);
+    // Among the rows of the query: its identity column when it is this reference's own query (or
+    // the query of its sub-query), else the identity of the row the query stands on.
+    void whereInQuery(Query& query);
+    // Another reference of the same query compares the two columns; any other its identity as it
+    // is when the statement runs.
+    void whereEqualsValue(ReferValue& other);
+    void whereNotEqualsValue(ReferValue& other);
+
+    // Whether a row of the refer field's table X points at the row this reference refers to,
+    // optionally with a field of X (or, with a type field, of the table it refers to) equal to
+    // a number, a choice item, a flag, or the identity a record or reference holds when the
+    // statement runs. The checks are the Where's existence checks.
+    using Refer = framework::ModelOfTableRefer;
+    using Field = framework::ModelOfTableField;
+    void whereExists(Refer* refer);
+    void whereNotExists(Refer* refer);
+    void whereExistsFieldEquals(Refer* refer, Field* field, std::int32_t number);
+    void whereNotExistsFieldEquals(Refer* refer, Field* field, std::int32_t number);
+    void whereExistsChoiceEquals(Refer* refer, Field* field, const framework::ModelOfChoiceItem* item);
+    void whereNotExistsChoiceEquals(Refer* refer, Field* field, const framework::ModelOfChoiceItem* item);
+    void whereExistsTypeFieldEquals(Refer* refer, Refer* type, Field* field, bool flag);
+    void whereNotExistsTypeFieldEquals(Refer* refer, Refer* type, Field* field, bool flag);
+    void whereExistsFieldEqualsRecord(Refer* refer, Field* field, Record& record);
+    void whereNotExistsFieldEqualsRecord(Refer* refer, Field* field, Record& record);
+    void whereExistsFieldEqualsRef(Refer* refer, Field* field, ReferValue& value);
+    void whereNotExistsFieldEqualsRef(Refer* refer, Field* field, ReferValue& value);
 
     // The Value face.
     framework::FrameworkValue* frameworkValue() override { return &_face; }

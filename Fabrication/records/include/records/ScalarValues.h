@@ -6,6 +6,7 @@
 #pragma once
 
 #include "records/StoredValue.h"
+#include "records/Where.h"
 #include "values/comClock.h"
 
 namespace framework {
@@ -31,6 +32,11 @@ public:
     void getData(odbc::Command& command, std::uint16_t& column) override;
     void assign(const Value& value) override;
 
+    // Conditions in the Where of the query that holds the value (nothing without one): the flag
+    // as 1 or 0. A null flag is neither, so whereNotEquals(true) leaves out null rows too.
+    void whereEquals(bool flag);
+    void whereNotEquals(bool flag);
+
 private:
     odbc::Integer _flag;
 };
@@ -45,6 +51,12 @@ public:
     // Nothing for null, else "%d".
     com::String displayText() const override;
     void assign(const Value& value) override;
+
+    // Conditions in the Where of the query that holds the value (nothing without one), the
+    // number bound as a parameter.
+    void whereEquals(std::int32_t number);
+    void whereNotEquals(std::int32_t number);
+    void whereCompare(Comparison comparison, std::int32_t number);
 
 private:
     odbc::Integer _number;
@@ -87,7 +99,19 @@ public:
     com::String displayText() const override;
     void assign(const Value& value) override;
 
-private:
+    // Conditions in the Where of the query that holds the value (nothing without one). A clock
+    // counts as its day; a zero clock binds NULL, which matches no row, except in
+    // whereEqualsIfSet, where it adds nothing: an empty date puts no restriction on the query.
+    void whereEquals(const com::Clock& clock);
+    void whereEqualsIfSet(const com::Clock& clock);
+    void whereNotEquals(const com::Clock& clock);
+    void whereCompare(Comparison comparison, const com::Clock& clock);
+    // Another date of the same query compares the two columns; any other its date as it is now.
+    void whereCompareValue(Comparison comparison, DateValue& other);
+    void whereEqualsValue(DateValue& other);
+    // The storage's date itself is bound: the date it holds when the statement runs counts.
+    void whereEqualsStorage(DateStorage& storage);
+    void whereNotEqualsStorage(DateStorage& storage);
 };
 
 }  // namespace fabrication

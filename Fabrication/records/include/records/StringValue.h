@@ -8,6 +8,7 @@
 #pragma once
 
 #include "records/StoredValue.h"
+#include "records/Where.h"
 #include "schema/FrameworkValue.h"
 
 namespace framework {
@@ -49,6 +50,15 @@ public:
     bool setCharsPhone(const odbc::CharT& chars);
     // Null before every text, two nulls equal, else the bytes.
     int compare(const StringValue& other) const;
+
+    // Conditions in the Where of the query that holds the value (nothing without one). The text
+    // is bound whole, even when longer than the column, so it never equals a stored beginning of
+    // it. Another value of the same query compares the two columns; any other its text as it is
+    // when the statement runs.
+    void whereEquals(const com::String& text);
+    void whereNotEquals(const com::String& text);
+    void whereCompare(Comparison comparison, const com::String& text);
+    void whereEqualsValue(StringValue& other);
 
     // The Value face.
     framework::FrameworkValue* frameworkValue() override { return this; }

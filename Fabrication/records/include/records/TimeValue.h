@@ -6,6 +6,7 @@
 #pragma once
 
 #include "records/StoredValue.h"
+#include "records/Where.h"
 #include "values/comClock.h"
 
 namespace framework {
@@ -45,6 +46,17 @@ public:
     void writeInsertValue(com::String& text) override;
     void writeSelectColumn(SqlSelect& select, odbc::Command& command, std::uint16_t& column) override;
     void writeUpdateColumn(com::String& text, odbc::Command& command, std::uint16_t& parameter) override;
+
+    // Conditions in the Where of the query that holds the value (nothing without one). A zero
+    // clock binds NULL, which matches no row.
+    void whereEquals(const com::Clock& clock);
+    void whereNotEquals(const com::Clock& clock);
+    void whereCompare(Comparison comparison, const com::Clock& clock);
+    // Another time of the same query compares the two columns; any other its time as it is now.
+    void whereCompareValue(Comparison comparison, TimeValue& other);
+    // The other value's timestamp itself is bound: what it holds when the statement runs counts.
+    void whereEqualsStorage(TimeValue& other);
+    void whereNotEqualsStorage(TimeValue& other);
 
     // Selects read the server's current time instead of the column.
     bool serverTime = false;

@@ -107,6 +107,18 @@ public:
             (where->*add)(value, std::forward<Arguments>(arguments)...);
     }
 
+    // Conditions on the column that serve every kind: "is null" and "is not null", and the
+    // patterns, bound as text (as passed, "%text%" for contains, "text%" for starts with). Each
+    // lands in the Where of the query that holds the value; nothing when no query holds it.
+    void whereNull();
+    void whereNotNull();
+    void whereLike(const com::String& pattern);
+    void whereNotLike(const com::String& pattern);
+    void whereContains(const com::String& text);
+    void whereNotContains(const com::String& text);
+    void whereStartsWith(const com::String& text);
+    void whereNotStartsWith(const com::String& text);
+
     // The formula face; e::NotWrittenYet for a kind without one.
     virtual framework::FrameworkValue* frameworkValue();
     // Blank content, not marked as a change.

@@ -214,6 +214,8 @@ public:
     void addReferNotEquals(ReferValue& value, std::int32_t identity);
     void addReferEqualsValue(ReferValue& value, ReferValue& other);
     void addReferNotEqualsValue(ReferValue& value, ReferValue& other);
+    // The record's identity as it is when the statement runs; none matches no row.
+    void addReferNotEqualsRecord(ReferValue& value, Record& record);
     // This query (or the query a sub-query belongs to): the correlation to its identity column;
     // another query: the identity of the row it stands on when the statement runs.
     void addReferInQuery(ReferValue& value, Query& query);
