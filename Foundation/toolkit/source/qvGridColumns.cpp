@@ -184,9 +184,9 @@ void GridColumns::absorbChains()
 //
 // A path's metrics are sums over its spans with 5 for every joint, so the best path by any one
 // of them is a longest path through the columns: a pass from the last column back to the first,
-// never a walk of the paths themselves (a two-column cell at every other column of 64 makes
-// billions of them). Each step below adds a span's value plus the joint that would follow it,
-// so path values here are the true ones plus one joint; comparisons do not mind.
+// never a walk of the paths themselves (two-column cells from the even and the odd columns of
+// 64 make about 10^13). Each step below adds a span's value plus the joint that would follow
+// it, so path values here are the true ones plus one joint; comparisons do not mind.
 //
 // The order in which paths fix boundaries is by natural width, largest first, then by maximum
 // width, a path whose maximum equals its natural width ranking as if its maximum were one more;

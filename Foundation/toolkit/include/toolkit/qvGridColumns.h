@@ -11,10 +11,9 @@
 //
 // Columns lie 5 pixels apart. Widths never wrap: a cell's maximum width times its span's share
 // is kept in 64 bits, and maxima are scaled down together before they share width out. The
-// paths are never listed one by one (a grid whose cells alternately span two columns has more
-// than there are atoms to count them on): the widest paths and the next path that fixes a
-// boundary are found column by column, at a cost of the square of the columns times the spans
-// per boundary fixed. GUI thread only.
+// paths are never listed one by one (64 columns whose cells alternately span two make about
+// 10^13): the widest paths and each next path that fixes a boundary are found column by
+// column, at most the cube of the columns times the spans per column in all. GUI thread only.
 #pragma once
 
 #include <cstdint>
