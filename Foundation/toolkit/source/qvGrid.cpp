@@ -77,6 +77,32 @@ void Cell::dropSpan(Grid* grid)
     _span = nullptr;
 }
 
+void Cell::detach(Block* block, Cell*& cells)
+{
+    if (_block != block)
+        throw e::Assertion("_block==block", __FILE__, __LINE__);
+    if (_block == nullptr)
+        throw e::Assertion("_block!=0", __FILE__, __LINE__);
+    Cell** q = &cells;
+    while (*q != nullptr && *q != this)
+        q = &(*q)->_next;
+    if (*q == nullptr)
+        throw e::Assertion("*q!=0", __FILE__, __LINE__);
+    detachFromParent();
+    _row = 0;
+    _rowSpan = 0;
+    // Without a grid the span went when the block left it; either way it is no longer ours.
+    dropSpan(block->grid());
+    *q = _next;
+    _next = nullptr;
+    _block = nullptr;
+    // The rows of the cells left, and a layout: the columns may have changed.
+    block->_rows = 0;
+    for (Cell* each = cells; each != nullptr; each = each->_next)
+        block->extendRows(each->_row, each->_rowSpan);
+    block->setNeedsLayout();
+}
+
 void Cell::background(theme::Color*& paper, bool& selected, win::Rect& area)
 {
     if (_block != nullptr)
@@ -187,18 +213,16 @@ bool Block::previous(Block*& out) const
 
 void Block::extendRows(int row, int rowSpan) { _rows = std::max(_rows, row + rowSpan); }
 
+void Block::removeCell(Cell* cell)
+{
+    cell->detach(this, _cells);
+    cell->release();
+}
+
 void Block::removeAllCells()
 {
-    while (_cells != nullptr) {
-        Cell* cell = _cells;
-        cell->detachFromParent();
-        cell->dropSpan(_grid);
-        _cells = cell->_next;
-        cell->_block = nullptr;
-        cell->_next = nullptr;
-        cell->release();
-    }
-    _rows = 0;
+    while (_cells != nullptr)
+        removeCell(_cells);
     setNeedsLayout();
 }
 

@@ -1,9 +1,9 @@
 #include "toolkit/qvGridColumns.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
-#include <numeric>
 
 #include "core/comException.h"
 #include "ui/winMulDiv.h"
@@ -180,29 +180,216 @@ void GridColumns::absorbChains()
     }
 }
 
-void GridColumns::enumerate(std::vector<Path>& paths, Path& path, int column)
-{
-    for (int i = 0; i < _columnSpans[column]; ++i) {
-        const int index = _columnFirst[column] + i;
-        path.push_back(index);
-        const int end = _records[index].end;
-        if (end == _columnCount) {
-            if (paths.size() >= MaximumPaths)
-                throw e::Assertion("paths<=MaximumPaths", __FILE__, __LINE__);
-            paths.push_back(path);
-        } else if (end < _columnCount) {
-            enumerate(paths, path, end);
-        }
-        path.pop_back();
+// ---- Paths --------------------------------------------------------------------------------------
+//
+// A path's metrics are sums over its spans with 5 for every joint, so the best path by any one
+// of them is a longest path through the columns: a pass from the last column back to the first,
+// never a walk of the paths themselves (two-column cells from the even and the odd columns of
+// 64 make about 10^13). Each step below adds a span's value plus the joint that would follow
+// it, so path values here are the true ones plus one joint; comparisons do not mind.
+//
+// The order in which paths fix boundaries is by natural width, largest first, then by maximum
+// width, a path whose maximum equals its natural width ranking as if its maximum were one more;
+// among equals the path met first depth first, trying shorter spans first, leads. The slack of
+// a path (maximum less natural width) is the sum of its spans' slacks, the joints cancelling,
+// so the order is natural width, then the rank of the slack, then the choices column by column.
+
+namespace {
+
+// Natural width and slack of the best part of a path, natural width first.
+struct Reach {
+    int64_t natural = 0;
+    int64_t slack = 0;
+
+    Reach operator+(const Reach& other) const { return {natural + other.natural, slack + other.slack}; }
+    bool beats(const Reach& other) const
+    {
+        return natural != other.natural ? natural > other.natural : slack > other.slack;
     }
+};
+
+int64_t rankOfSlack(int64_t slack) { return slack == 0 ? 1 : slack; }
+
+Reach stepOf(const GridMetrics& metrics)
+{
+    return {int64_t(metrics.natural) + GridColumns::Gap, metrics.maximum - metrics.natural};
 }
 
-GridMetrics GridColumns::pathMetrics(const Path& path) const
+}  // namespace
+
+int64_t GridColumns::bestPath(const std::function<int64_t(const GridMetrics&)>& value,
+                              std::vector<int64_t>& fromColumn) const
 {
-    GridMetrics sum;
-    for (size_t i = 0; i < path.size(); ++i)
-        sum = i == 0 ? _records[path[i]].metrics : joined(sum, _records[path[i]].metrics, Gap);
-    return sum;
+    const int n = _columnCount;
+    fromColumn.assign(n + 1, 0);
+    for (int column = n - 1; column >= 0; --column) {
+        bool any = false;
+        for (int i = 0; i < _columnSpans[column]; ++i) {
+            const Record& record = _records[_columnFirst[column] + i];
+            const int64_t candidate = value(record.metrics) + Gap + fromColumn[record.end];
+            if (!any || candidate > fromColumn[column])
+                fromColumn[column] = candidate;
+            any = true;
+        }
+    }
+    return fromColumn[0];
+}
+
+bool GridColumns::bestPathHasNoSlack(const std::function<int64_t(const GridMetrics&)>& value) const
+{
+    const int n = _columnCount;
+    std::vector<int64_t> toEnd;
+    const int64_t best = bestPath(value, toEnd);
+    // How far the best paths reach from column 0: a span lies on a best path exactly when the
+    // best reach of its first column, its value and the best from its end make the best.
+    constexpr int64_t Unreached = std::numeric_limits<int64_t>::min();
+    std::vector<int64_t> fromStart(n + 1, Unreached);
+    fromStart[0] = 0;
+    for (int column = 0; column < n; ++column)
+        for (int i = 0; fromStart[column] != Unreached && i < _columnSpans[column]; ++i) {
+            const Record& record = _records[_columnFirst[column] + i];
+            fromStart[record.end] = std::max(fromStart[record.end], fromStart[column] + value(record.metrics) + Gap);
+        }
+    auto onBestPath = [&](int column, const Record& record) {
+        return fromStart[column] != Unreached &&
+            fromStart[column] + value(record.metrics) + Gap + toEnd[record.end] == best;
+    };
+    auto slackOf = [](const Record& record) { return record.metrics.maximum - record.metrics.natural; };
+
+    // The least and the most slack from each column to the end along best paths.
+    std::vector<int64_t> least(n + 1, 0), most(n + 1, 0);
+    for (int column = n - 1; column >= 0; --column) {
+        bool any = false;
+        for (int i = 0; i < _columnSpans[column]; ++i) {
+            const Record& record = _records[_columnFirst[column] + i];
+            if (!onBestPath(column, record))
+                continue;
+            const int64_t low = slackOf(record) + least[record.end];
+            const int64_t high = slackOf(record) + most[record.end];
+            least[column] = any ? std::min(least[column], low) : low;
+            most[column] = any ? std::max(most[column], high) : high;
+            any = true;
+        }
+    }
+    if (least[0] > 0 || most[0] < 0)
+        return false;
+    if (least[0] == 0 || most[0] == 0)
+        return true;
+    // Slacks of both signs: the slacks the best paths reach at each column, kept only while the
+    // rest of the way can still bring them to 0. Their number is bounded by the spread of the
+    // slacks, small for widths of pixels.
+    std::vector<std::vector<int64_t>> reached(n + 1);
+    reached[0].push_back(0);
+    for (int column = 0; column < n; ++column) {
+        std::vector<int64_t>& here = reached[column];
+        std::sort(here.begin(), here.end());
+        here.erase(std::unique(here.begin(), here.end()), here.end());
+        for (int i = 0; i < _columnSpans[column]; ++i) {
+            const Record& record = _records[_columnFirst[column] + i];
+            if (!onBestPath(column, record))
+                continue;
+            for (int64_t slack : here) {
+                const int64_t next = slack + slackOf(record);
+                if (next + least[record.end] <= 0 && next + most[record.end] >= 0)
+                    reached[record.end].push_back(next);
+            }
+        }
+        here.clear();
+    }
+    return !reached[n].empty();
+}
+
+GridMetrics GridColumns::widestPaths() const
+{
+    std::vector<int64_t> toEnd;
+    auto widest = [&](const std::function<int64_t(const GridMetrics&)>& value) {
+        return std::max<int64_t>(0, bestPath(value, toEnd) - Gap);
+    };
+    auto desired = [](const GridMetrics& m) { return int64_t(m.desired); };
+    auto maximum = [](const GridMetrics& m) { return m.maximum; };
+    GridMetrics grid;
+    // A path whose maximum equals its natural width counts one more in maximum and desired width.
+    grid.desired = static_cast<int32_t>(widest(desired) + (bestPathHasNoSlack(desired) ? 1 : 0));
+    grid.minimum = static_cast<int32_t>(widest([](const GridMetrics& m) { return int64_t(m.minimum); }));
+    grid.natural = static_cast<int32_t>(widest([](const GridMetrics& m) { return int64_t(m.natural); }));
+    grid.maximum = widest(maximum) + (bestPathHasNoSlack(maximum) ? 1 : 0);
+    return grid;
+}
+
+bool GridColumns::nextPathToWalk(Path& out) const
+{
+    const int n = _columnCount;
+    auto steps = [&](int column, auto&& visit) {
+        for (int i = 0; i < _columnSpans[column]; ++i)
+            visit(_columnFirst[column] + i, _records[_columnFirst[column] + i]);
+    };
+    // The best rest of a path from each column.
+    std::vector<Reach> after(n + 1);
+    for (int column = n - 1; column >= 0; --column) {
+        bool any = false;
+        steps(column, [&](int, const Record& record) {
+            const Reach candidate = stepOf(record.metrics) + after[record.end];
+            if (!any || candidate.beats(after[column]))
+                after[column] = candidate;
+            any = true;
+        });
+    }
+
+    bool found = false;
+    Reach bestKey;
+    Path path;
+    for (int boundary = 1; boundary < n; ++boundary) {
+        if (_fixed[boundary])
+            continue;
+        // The best paths through this free boundary: before it no span may jump over it.
+        std::vector<Reach> through(after);
+        for (int column = boundary - 1; column >= 0; --column) {
+            bool any = false;
+            steps(column, [&](int, const Record& record) {
+                if (record.end > boundary)
+                    return;
+                const Reach candidate = stepOf(record.metrics) + through[record.end];
+                if (!any || candidate.beats(through[column]))
+                    through[column] = candidate;
+                any = true;
+            });
+        }
+        const Reach key = through[0];
+        if (found &&
+            (key.natural != bestKey.natural ? key.natural < bestKey.natural
+                                            : rankOfSlack(key.slack) < rankOfSlack(bestKey.slack)))
+            continue;
+        // The first of them depth first whose slack has the best rank: slacks 0 and 1 rank
+        // alike, and the best paths' slack is at most the key's, so a floor on the slack picks
+        // them out, and a span is taken when the best rest after it keeps both in reach.
+        const int64_t floor = key.slack == 1 ? 0 : key.slack;
+        path.clear();
+        Reach sofar;
+        for (int column = 0; column < n;) {
+            int chosen = -1;
+            steps(column, [&](int index, const Record& record) {
+                if (chosen >= 0 || (column < boundary && record.end > boundary))
+                    return;
+                const Reach step = sofar + stepOf(record.metrics);
+                const Reach whole = step + through[record.end];
+                if (whole.natural == key.natural && whole.slack >= floor)
+                    chosen = index;
+            });
+            if (chosen < 0)
+                throw e::Assertion("chosen>=0", __FILE__, __LINE__);
+            path.push_back(chosen);
+            sofar = sofar + stepOf(_records[chosen].metrics);
+            column = _records[chosen].end;
+        }
+        const bool ranksHigher =
+            !found || key.natural > bestKey.natural || rankOfSlack(key.slack) > rankOfSlack(bestKey.slack);
+        if (ranksHigher || path < out) {
+            out = path;
+            bestKey = key;
+            found = true;
+        }
+    }
+    return found;
 }
 
 void GridColumns::walk(const Path& path, size_t index, int column, int& segmentStart, GridMetrics& accumulated,
@@ -236,7 +423,6 @@ void GridColumns::computeConstraints(GridMetrics& grid)
     const int n = _columnCount;
     if (n == 0)
         return;
-    grid = GridMetrics();
     _records.clear();
     _columnFirst.assign(n, 0);
     _columnSpans.assign(n, 0);
@@ -250,38 +436,19 @@ void GridColumns::computeConstraints(GridMetrics& grid)
     _x.assign(n + 1, 0);
     _constraints.clear();
     absorbChains();
+    grid = widestPaths();
 
-    std::vector<Path> paths;
-    Path path;
-    enumerate(paths, path, 0);
-    std::vector<GridMetrics> metrics(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i)
-        metrics[i] = pathMetrics(paths[i]);
-    std::vector<size_t> order(paths.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (metrics[a].natural != metrics[b].natural)
-            return metrics[a].natural > metrics[b].natural;
-        return metrics[a].maximum > metrics[b].maximum;
-    });
-    for (size_t i : order) {
-        GridMetrics m = metrics[i];
-        if (m.maximum == m.natural) {
-            m.maximum += 1;
-            m.desired += 1;
-        }
-        grid = largest(grid, m);
-    }
-
+    // Walking a path fixes every free boundary on it, and a path over fixed boundaries alone
+    // adds nothing: only the first path in order through a free boundary matters each time.
+    // The path of one-column spans passes every boundary, so all are fixed in the end.
     _fixed.assign(n + 1, false);
     _fixed[n] = true;
-    for (size_t i : order) {
-        if (static_cast<int>(_constraints.size()) >= n - 1)
-            break;
+    Path path;
+    while (static_cast<int>(_constraints.size()) < n - 1 && nextPathToWalk(path)) {
         int segmentStart = 0;
         GridMetrics accumulated;
         bool empty = true;
-        walk(paths[i], 0, 0, segmentStart, accumulated, empty);
+        walk(path, 0, 0, segmentStart, accumulated, empty);
     }
 }
 

@@ -83,24 +83,30 @@ Block* Lay::addBlockAfterCurrent(int kind, int identity, int level)
     return addBlockAfter(_block, kind, identity, level);
 }
 
+Block* Lay::addBlockAfterCurrentWithParameterObject(int kind, com::Object* object, int level)
+{
+    return addBlockAfterWithParameterObject(_block, kind, object, level);
+}
+
 Block* Lay::addBlockAfter(Block* after, int kind, int identity, int level)
 {
-    if (after == nullptr)
-        throw e::Assertion("after!=0", __FILE__, __LINE__);
-    if (after->grid() == nullptr)
-        throw e::Assertion("grid!=0", __FILE__, __LINE__);
-    com::Retained<Block> keep = after;
-    return insert(after->grid(), after, Block::create(kind, identity, level));
+    return insertAfter(after, Block::create(kind, identity, level));
 }
 
 Block* Lay::addBlockAfterWithParameterObject(Block* after, int kind, com::Object* object, int level)
 {
+    return insertAfter(after, Block::createWithObject(kind, 0, object, level));
+}
+
+Block* Lay::insertAfter(Block* after, Block* block)
+{
     if (after == nullptr)
         throw e::Assertion("after!=0", __FILE__, __LINE__);
     if (after->grid() == nullptr)
         throw e::Assertion("grid!=0", __FILE__, __LINE__);
+    // The open block may be the one to follow: releasing it on the way must not free it.
     com::Retained<Block> keep = after;
-    return insert(after->grid(), after, Block::createWithObject(kind, 0, object, level));
+    return insert(after->grid(), after, block);
 }
 
 void Lay::skipCovered()

@@ -940,16 +940,40 @@ void PageManager::popupWindowDidGo(PopupWindow* popup)
 
 // ---- Animation ------------------------------------------------------------------------------
 
+std::vector<Body*> PageManager::liveBodies()
+{
+    std::vector<Body*> bodies;
+    if (_lightbox) {
+        bodies.push_back(_lightbox.get());
+        if (_popupFrame != nullptr && _popupFrame->body() != nullptr)
+            bodies.push_back(_popupFrame->body());
+        return bodies;
+    }
+    if (_document)
+        bodies.push_back(_document.get());
+    for (MenuFrame* frame = _menuFrames; frame != nullptr; frame = frame->next())
+        if (frame->body() != nullptr)
+            bodies.push_back(frame->body());
+    return bodies;
+}
+
 bool PageManager::hasAnimated()
 {
-    return (_document && _document->firstPercent() != nullptr) || (_lightbox && _lightbox->firstPercent() != nullptr);
+    for (Body* body : liveBodies())
+        if (body->firstPercent() != nullptr)
+            return true;
+    return false;
 }
 
 void PageManager::paintAnimated(Canvas& canvas)
 {
-    for (Body* body : {static_cast<Body*>(_document.get()), _lightbox.get()}) {
-        if (body == nullptr)
+    for (Body* body : liveBodies()) {
+        if (body->firstPercent() == nullptr)
             continue;
+        // A bar scrolled out of its body's view must not draw over the bars or the other column.
+        win::Rect area;
+        bodyArea(area, body);
+        win::Canvas::Clip clip(canvas, area);
         for (Glyph* glyph = body->firstPercent(); glyph != nullptr;) {
             Percent* percent = nullptr;
             glyph->asPercent(percent);

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <list>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "ToolkitTestSupport.h"
 #include "core/comException.h"
+#include "toolkit/qvGrid.h"
 #include "toolkit/qvGridColumns.h"
+#include "toolkit/qvLay.h"
 
 namespace {
 
@@ -118,32 +128,272 @@ TEST(GridColumns, HugeMaximaShareWidthWithoutWrapping)
     EXPECT_EQ(left->width + 5 + right->width, 10000);
 }
 
-TEST(GridColumns, SixtyFourColumnsWithTwoColumnCellsSizeAndTooManyPathsAreRefused)
-{
-    // Sixteen two-column cells among one-column ones: 2^16 paths, every boundary fixed.
-    qv::GridColumns columns;
-    for (int column = 0; column < 64; ++column)
-        spanOf(columns, column, 1, {50, 10, 30, 50});
-    for (int column = 0; column < 64; column += 4)
-        spanOf(columns, column, 2, {130, 30, 90, 130});
-    qv::GridMetrics grid;
-    columns.computeConstraints(grid);
-    EXPECT_EQ(columns.constraints().size(), 63u);
-    columns.arrange(64 * 60, grid.minimum);
-    for (int column = 0; column < 64; ++column)
-        EXPECT_GT(columns.columnWidth(column), 5) << column;
+// ---- The sizing path by path -----------------------------------------------------------------
+//
+// The rules as they stand, for small grids only: every path from the first column to the last
+// is listed, and the list is walked in order until every boundary is fixed.
 
-    // A two-column cell at every other column makes 2^32 paths: refused at once.
-    qv::GridColumns crowded;
-    for (int column = 0; column < 64; ++column)
-        spanOf(crowded, column, 1, {50, 10, 30, 50});
-    for (int column = 0; column < 64; column += 2)
-        spanOf(crowded, column, 2, {130, 30, 90, 130});
-    try {
-        crowded.computeConstraints(grid);
-        ADD_FAILURE();
-    } catch (const e::Assertion& failure) {
-        EXPECT_STREQ(failure.expression(), "paths<=MaximumPaths");
+qv::GridMetrics joined(const qv::GridMetrics& a, const qv::GridMetrics& b, int joint = 5)
+{
+    return {a.desired + b.desired + joint, a.minimum + b.minimum + joint, a.natural + b.natural + joint,
+            a.maximum + b.maximum + joint};
+}
+
+qv::GridMetrics largest(const qv::GridMetrics& a, const qv::GridMetrics& b)
+{
+    return {std::max(a.desired, b.desired), std::max(a.minimum, b.minimum), std::max(a.natural, b.natural),
+            std::max(a.maximum, b.maximum)};
+}
+
+bool operator==(const qv::GridMetrics& a, const qv::GridMetrics& b)
+{
+    return a.desired == b.desired && a.minimum == b.minimum && a.natural == b.natural && a.maximum == b.maximum;
+}
+
+struct Sizing {
+    qv::GridMetrics grid;
+    std::vector<qv::GridColumns::Constraint> constraints;
+};
+
+Sizing everyPath(const qv::GridColumns& columns)
+{
+    const int n = columns.columnCount();
+    std::vector<std::vector<const qv::SpanOfGrid*>> starting(n);
+    for (const qv::SpanOfGrid* span = columns.firstSpan(); span != nullptr; span = span->next)
+        starting[span->firstColumn].push_back(span);
+
+    // A wide span is never smaller than a chain of spans over the same columns.
+    std::map<const qv::SpanOfGrid*, qv::GridMetrics> working;
+    auto bestChain = [&](int from, int length) {
+        qv::GridMetrics best;
+        bool found = false;
+        std::function<void(int, int, qv::GridMetrics, bool)> extend = [&](int at, int left, qv::GridMetrics sum,
+                                                                          bool started) {
+            for (const qv::SpanOfGrid* span : starting[at]) {
+                if (span->columns > left)
+                    continue;
+                const qv::GridMetrics next = started ? joined(sum, span->metrics()) : span->metrics();
+                if (span->columns == left) {
+                    best = found ? largest(best, next) : next;
+                    found = true;
+                } else {
+                    extend(at + span->columns, left - span->columns, next, true);
+                }
+            }
+        };
+        extend(from, length, {}, false);
+        return best;
+    };
+    for (int column = 0; column < n; ++column)
+        for (const qv::SpanOfGrid* span : starting[column])
+            working[span] = span->columns >= 2 ? bestChain(column, span->columns) : span->metrics();
+
+    struct Listed {
+        std::vector<const qv::SpanOfGrid*> spans;
+        qv::GridMetrics metrics;
+    };
+    std::list<Listed> list;
+    std::vector<const qv::SpanOfGrid*> spans;
+    std::function<void(int, qv::GridMetrics)> paths = [&](int at, qv::GridMetrics sum) {
+        for (const qv::SpanOfGrid* span : starting[at]) {
+            spans.push_back(span);
+            const qv::GridMetrics next = at == 0 ? working[span] : joined(sum, working[span]);
+            if (span->end() == n) {
+                auto place = list.begin();
+                while (place != list.end() &&
+                       (place->metrics.natural > next.natural ||
+                        (place->metrics.natural == next.natural && place->metrics.maximum >= next.maximum)))
+                    ++place;
+                qv::GridMetrics stored = next;
+                if (stored.maximum == stored.natural) {
+                    ++stored.maximum;
+                    ++stored.desired;
+                }
+                list.insert(place, {spans, stored});
+            } else {
+                paths(span->end(), next);
+            }
+            spans.pop_back();
+        }
+    };
+    paths(0, {});
+
+    Sizing sizing;
+    for (const Listed& path : list)
+        sizing.grid = largest(sizing.grid, path.metrics);
+    std::vector<bool> fixed(n + 1, false);
+    fixed[n] = true;
+    for (const Listed& path : list) {
+        if (static_cast<int>(sizing.constraints.size()) >= n - 1)
+            break;
+        // Which boundary is free is decided on the way out; constraints are recorded on the way back.
+        std::vector<qv::GridColumns::Constraint> found;
+        int column = 0, start = 0;
+        qv::GridMetrics sum;
+        bool empty = true;
+        for (const qv::SpanOfGrid* span : path.spans) {
+            const int end = column + span->columns;
+            if (column > start && !fixed[column])
+                found.push_back({start, end, column, sum, working[span], joined(sum, working[span], 0)});
+            if (!fixed[end]) {
+                sum = empty ? working[span] : joined(sum, working[span]);
+                empty = false;
+            } else if (end < n) {
+                start = end;
+                sum = {};
+                empty = true;
+            }
+            column = end;
+        }
+        for (auto at = found.rbegin(); at != found.rend(); ++at) {
+            sizing.constraints.push_back(*at);
+            fixed[at->boundary] = true;
+        }
+    }
+    return sizing;
+}
+
+// The same constraints and grid widths as path by path.
+std::string differenceFromEveryPath(qv::GridColumns& columns, const qv::GridMetrics& grid)
+{
+    const Sizing expected = everyPath(columns);
+    if (!(grid == expected.grid))
+        return "grid widths";
+    const auto& constraints = columns.constraints();
+    if (constraints.size() != expected.constraints.size())
+        return "constraint count";
+    for (size_t i = 0; i < constraints.size(); ++i) {
+        const auto& a = constraints[i];
+        const auto& b = expected.constraints[i];
+        if (a.start != b.start || a.end != b.end || a.boundary != b.boundary || !(a.left == b.left) ||
+            !(a.right == b.right) || !(a.sum == b.sum))
+            return "constraint " + std::to_string(i);
+    }
+    return "";
+}
+
+TEST(GridColumns, PathsOfEqualWidthFixBoundariesInTheOrderMet)
+{
+    // Three columns of 10; a path whose maximum equals its natural width ranks with one whose
+    // maximum is a pixel more, and of two such the path met first depth first leads.
+    struct Wide {
+        int first, columns;
+        qv::GridMetrics metrics;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Wide> wide;
+        int firstFixed;
+    };
+    const Case cases[] = {
+        // 10 10 10 (slack 0) before the two-column span of 25 (slack 1) and 10: boundary 2 first.
+        {"a wide span one pixel slacker", {{0, 2, {25, 25, 25, 26}}}, 2},
+        // 10 and a span of 30 (slack 0) before a span of 30 (slack 1) and 10, though only the
+        // latter passes boundary 2.
+        {"equal paths through different boundaries", {{1, 2, {30, 30, 30, 30}}, {0, 2, {30, 30, 30, 31}}}, 1},
+    };
+    for (const Case& c : cases) {
+        qv::GridColumns columns;
+        for (int column = 0; column < 3; ++column)
+            spanOf(columns, column, 1, {10, 10, 10, 10});
+        for (const Wide& wide : c.wide)
+            spanOf(columns, wide.first, wide.columns, wide.metrics);
+        qv::GridMetrics grid;
+        columns.computeConstraints(grid);
+        EXPECT_EQ(differenceFromEveryPath(columns, grid), "") << c.name;
+        ASSERT_EQ(columns.constraints().size(), 2u) << c.name;
+        EXPECT_EQ(columns.constraints()[0].boundary, c.firstFixed) << c.name;
+    }
+}
+
+TEST(GridColumns, ConstraintsAndWidthsAreThoseOfWalkingEveryPath)
+{
+    // Few distinct widths, so that paths tie often; maxima equal to, one above, below and far
+    // above the natural widths, so that every rank of the slack comes up.
+    std::mt19937 random(20240611);
+    auto pick = [&](std::initializer_list<int> values) { return values.begin()[random() % values.size()]; };
+    auto metrics = [&] {
+        const int natural = pick({0, 5, 10, 20});
+        const int minimum = natural * pick({0, 1, 2}) / 2;
+        const int maximum = pick({natural, natural, natural + 1, natural + 1, natural + 5, natural / 2, 0, 40});
+        return qv::GridMetrics{natural + pick({0, 5}), minimum, natural, maximum};
+    };
+    for (int round = 0; round < 3000; ++round) {
+        qv::GridColumns columns;
+        const int n = 1 + static_cast<int>(random() % 7);
+        for (int column = 0; column < n; ++column)
+            if (random() % 4 != 0)
+                spanOf(columns, column, 1, metrics());
+        for (int wide = static_cast<int>(random() % 5); wide > 0 && n >= 2; --wide) {
+            const int first = static_cast<int>(random() % (n - 1));
+            spanOf(columns, first, 2 + static_cast<int>(random() % std::min(3, n - first - 1)), metrics());
+        }
+        columns.addSpan(n - 1, 1);
+        qv::GridMetrics grid;
+        columns.computeConstraints(grid);
+        ASSERT_EQ(differenceFromEveryPath(columns, grid), "") << "round " << round;
+        EXPECT_EQ(static_cast<int>(columns.constraints().size()), n - 1);
+    }
+}
+
+// Rows whose cells span two columns from column 0 and, in every other row, from column 1: every
+// column starts a one- and a two-column span, so the paths grow as the Fibonacci numbers (62
+// columns make about 4 x 10^12). The widths vary by row, so that some wide cells are wider than
+// the columns below them and some are not.
+com::Retained<qv::Grid> interleaved(int rows, int columns)
+{
+    com::Retained<qv::Grid> grid = qv::Grid::create(1);
+    com::Retained<qv::Lay> lay = qv::Lay::create();
+    for (int row = 0; row < rows; ++row) {
+        lay->addBlock(grid, qv::Block::Row, row + 1, 0);
+        int column = 0;
+        auto cell = [&](int count, int width) {
+            qv::Para* para = qv::Para::create();
+            para->appendPart(testing_support::Box::create(width, 14, 11));
+            lay->cell(count)->appendPara(para);
+            column += count;
+        };
+        if (row % 2 == 1)
+            cell(1, 28 + row % 3 * 2);
+        while (column + 2 <= columns)
+            cell(2, 56 + row % 5 * 4);
+        if (column < columns)
+            cell(1, 30);
+    }
+    grid->measure();
+    return grid;
+}
+
+qv::GridMetrics widthsOf(qv::Grid* grid)
+{
+    qv::ItemOfPara::Metrics metrics;
+    grid->itemSize(metrics);
+    return {metrics.desired, metrics.minimum, metrics.natural, metrics.maximum};
+}
+
+using GridSizing = testing_support::ToolkitDesk;
+
+TEST_F(GridSizing, SixtyFourInterleavedRowsSizeAsWalkingEveryPathDoes)
+{
+    for (int columns : {9, 12, 15}) {
+        com::Retained<qv::Grid> grid = interleaved(64, columns);
+        ASSERT_EQ(grid->columns().columnCount(), columns);
+        EXPECT_EQ(differenceFromEveryPath(grid->columns(), widthsOf(grid)), "") << columns << " columns";
+    }
+
+    // As many columns as a lay can fill: far too many paths to walk, sized all the same.
+    com::Retained<qv::Grid> grid = interleaved(64, 62);
+    ASSERT_EQ(grid->columns().columnCount(), 62);
+    EXPECT_EQ(grid->columns().constraints().size(), 61u);
+    const qv::GridMetrics widths = widthsOf(grid);
+    for (int width : {0, widths.minimum + 500, widths.natural, widths.desired + 1000}) {
+        grid->layout(width);
+        EXPECT_EQ(grid->size().width, std::max(width, widths.minimum));
+        for (int column = 0; column < 62; ++column)
+            EXPECT_GT(grid->columnWidth(column), 5) << width << ", column " << column;
+        for (qv::Block* block = grid->firstBlock(); block != nullptr; block = block->nextBlock())
+            for (qv::Cell* cell = block->firstCell(); cell != nullptr; cell = cell->nextCell())
+                ASSERT_GE(cell->span()->width, cell->minimumWidth()) << width << ", column " << cell->firstColumn();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ToolkitTestSupport.h"
+#include "core/comException.h"
 #include "platform/WindowMessages.h"
 #include "toolkit/qvGrid.h"
 #include "ui/themeNamed.h"
@@ -207,6 +208,65 @@ TEST_F(Grids, RowsShareABaselineAndPapersAlternate)
     // The empty header adds no gap; the empty row below adds its 2.
     EXPECT_EQ(alone->size(), win::Size(200, 35));
     EXPECT_EQ(alone->rowAt(0), block);
+}
+
+TEST_F(Grids, ADetachedCellGivesUpItsSpanAndRows)
+{
+    com::Retained<qv::Grid> alone = qv::Grid::create(1);
+    qv::Block* block = qv::Block::create(qv::Block::Row, 1, 0);
+    alone->insertBlock(block, nullptr);
+    com::Retained<qv::Cell> first = block->addCell(0, 0);
+    com::Retained<qv::Cell> second = block->addCell(1, 0);
+    com::Retained<qv::Cell> wide = block->addCell(0, 1, 2, 2);
+    ASSERT_EQ(block->rows(), 3);
+    qv::SpanOfGrid* secondSpan = second->span();
+
+    block->removeCell(second);
+    EXPECT_EQ(first->nextCell(), wide.get());
+    EXPECT_EQ(second->block(), nullptr);
+    EXPECT_EQ(second->span(), nullptr);
+    EXPECT_EQ(second->row(), 0);
+    EXPECT_EQ(second->rowSpan(), 0);
+    qv::Glyph* parent = nullptr;
+    EXPECT_FALSE(second->parent(parent));
+    // Column 1 is still covered by the wide cell: its span stays as a placeholder.
+    EXPECT_EQ(alone->columns().findSpan(1, 1), secondSpan);
+    EXPECT_EQ(secondSpan->uses, 0);
+    EXPECT_EQ(block->rows(), 3);
+
+    block->removeCell(wide);
+    EXPECT_EQ(block->rows(), 1);
+    EXPECT_EQ(alone->columns().columnCount(), 1);
+    EXPECT_EQ(alone->columns().findSpan(0, 2), nullptr);
+
+    struct Case {
+        qv::Cell* cell;
+        qv::Block* block;
+        bool ownList;
+        const char* expression;
+    };
+    qv::Block* other = qv::Block::create(qv::Block::Row, 2, 0);
+    alone->insertBlock(other, block);
+    for (const Case& c : {Case{first, other, true, "_block==block"}, Case{second, nullptr, true, "_block!=0"},
+                          Case{first, block, false, "*q!=0"}}) {
+        qv::Cell* none = nullptr;
+        qv::Cell* list = c.ownList ? block->firstCell() : none;
+        try {
+            c.cell->detach(c.block, list);
+            ADD_FAILURE() << c.expression;
+        } catch (const e::Assertion& failure) {
+            EXPECT_STREQ(failure.expression(), c.expression);
+        }
+    }
+    EXPECT_EQ(block->firstCell(), first.get());
+
+    // A block out of its grid has no spans left to give up.
+    com::Retained<qv::Block> kept = block;
+    alone->removeBlock(block);
+    EXPECT_EQ(first->span(), nullptr);
+    block->removeAllCells();
+    EXPECT_EQ(block->firstCell(), nullptr);
+    EXPECT_EQ(first->block(), nullptr);
 }
 
 }  // namespace

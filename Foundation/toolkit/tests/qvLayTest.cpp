@@ -81,6 +81,35 @@ TEST_F(Lays, CellsGoRowByRowSkippingColumnsStillCovered)
     EXPECT_FALSE(lay->isAtStart());
 }
 
+TEST_F(Lays, ABlockForAnObjectGoesRightAfterTheOpenBlockAndBecomesIt)
+{
+    com::Retained<qv::Grid> grid = qv::Grid::create(0);
+    com::Retained<qv::Lay> lay = qv::Lay::create();
+    qv::Block* header = lay->addBlock(grid, qv::Block::Band);
+    qv::Block* footer = lay->addBlock(grid, qv::Block::Band);
+    lay->releaseBlock();
+    lay->setBlock(header);
+    lay->cell();
+    com::Retained<qv::Grid> object = qv::Grid::create(0);
+    qv::Block* row = lay->addBlockAfterCurrentWithParameterObject(qv::Block::Row, object, 2);
+    EXPECT_EQ(header->nextBlock(), row);
+    EXPECT_EQ(row->nextBlock(), footer);
+    EXPECT_EQ(row->kind(), qv::Block::Row);
+    EXPECT_EQ(row->identity(), 0);
+    EXPECT_EQ(row->level(), 2);
+    EXPECT_EQ(row->parameterObject(), object.get());
+    EXPECT_EQ(lay->block(), row);
+    EXPECT_TRUE(lay->isAtStart());
+    qv::Block* found = nullptr;
+    EXPECT_TRUE(grid->findBlockByParameterObject(found, object));
+    EXPECT_EQ(found, row);
+
+    // The next one follows the new block.
+    qv::Block* second = lay->addBlockAfterCurrentWithParameterObject(qv::Block::Row, nullptr, 0);
+    EXPECT_EQ(row->nextBlock(), second);
+    EXPECT_EQ(second->nextBlock(), footer);
+}
+
 TEST_F(Lays, MisuseFailsWithItsAssertion)
 {
     com::Retained<qv::Grid> grid = qv::Grid::create(0);
@@ -104,6 +133,13 @@ TEST_F(Lays, MisuseFailsWithItsAssertion)
         {[&] { lay->addBlock(nullptr, 1); }, "grid!=0"},
         {[&] { lay->addBlockToGrid(other, block, 1, 2, 0); }, "after==0 || grid==after->grid()"},
         {[&] { lay->addBlockAfter(nullptr, 1, 2, 0); }, "after!=0"},
+        {[&] { qv::Lay::create()->addBlockAfterCurrentWithParameterObject(1, grid, 0); }, "after!=0"},
+        {[&] {
+             com::Retained<qv::Lay> loose = qv::Lay::create();
+             loose->setBlock(qv::Block::create(qv::Block::Row));
+             loose->addBlockAfterCurrentWithParameterObject(1, grid, 0);
+         },
+         "grid!=0"},
         {[&] {
              com::Retained<qv::Lay> empty = qv::Lay::create();
              empty->cell();

@@ -11,6 +11,7 @@
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvPageManager.h"
 #include "toolkit/qvPageWindow.h"
+#include "toolkit/qvPercent.h"
 #include "toolkit/qvPopupManager.h"
 #include "toolkit/qvPopupWindow.h"
 #include <cstdlib>
@@ -249,6 +250,63 @@ TEST_F(PageWindows, MenuFramesStackWithGapsThatHitNothingAndKindTwoIsAttention)
     EXPECT_EQ(menus->next(), nullptr);
     manager->removeMenuOfBody(first);
     EXPECT_EQ(manager->firstFrame()->body(), second);
+}
+
+// The first stripe of a busy bar's pattern sits at its inner left edge plus the phase: a tick
+// shows as the bar's top row moving right by one pixel in the window.
+bool showsBusyPhase(win::Window* window, qv::Percent* bar, int phase)
+{
+    win::Point at;
+    bar->origin(at);
+    return colourAt(window, at.x + 1 + phase, at.y + 1) == qv::Percent::stripe(16, 0) &&
+        colourAt(window, at.x + 2 + phase, at.y + 1) == qv::Percent::stripe(17, 0);
+}
+
+TEST_F(PageWindows, BarsInSideMenusAnimateAndBehindALightboxOnlyTheLightboxsDo)
+{
+    open();
+    com::Retained<qv::Write> write = qv::Write::create();
+    com::Retained<qv::Document> document = qv::Document::create();
+    write->newPara(document, false);
+    qv::Percent* onPage = write->percent();
+    write->close();
+    manager->setDocument(document, nullptr);
+    qv::Menu* menu = qv::Menu::create(0);
+    write->newPara(menu, false);
+    qv::Percent* inMenu = write->percent();
+    write->close();
+    manager->addMenuAfter(menu, nullptr);
+    pump();
+    ASSERT_TRUE(showsBusyPhase(window, inMenu, 0));
+
+    manager->timer(qv::Manager::TickTimer);
+    EXPECT_EQ(inMenu->phase(), 1);
+    EXPECT_EQ(onPage->phase(), 1);
+    EXPECT_TRUE(showsBusyPhase(window, inMenu, 1));
+    EXPECT_TRUE(showsBusyPhase(window, onPage, 1));
+
+    // A menu alone keeps the animation going.
+    manager->removeDocument();
+    pump();
+    EXPECT_TRUE(manager->hasAnimated());
+
+    // Behind a lightbox the page is dimmed and still.
+    manager->setDocument(document, nullptr);
+    qv::Document* box = qv::Document::create();
+    write->newPara(box, false);
+    qv::Percent* inBox = write->percent();
+    write->close();
+    ASSERT_TRUE(manager->showLightbox(box, nullptr));
+    pump();
+    win::Point at;
+    inMenu->origin(at);
+    const win::COLORREF dimmed = colourAt(window, at.x + 1, at.y + 1);
+    const int menuPhase = inMenu->phase();
+    manager->timer(qv::Manager::TickTimer);
+    EXPECT_EQ(inMenu->phase(), menuPhase);
+    EXPECT_EQ(colourAt(window, at.x + 1, at.y + 1), dimmed);
+    EXPECT_EQ(inBox->phase(), 1);
+    EXPECT_TRUE(showsBusyPhase(window, inBox, 1));
 }
 
 // A page window of a long, wide document, two side menus and both bars, as the headless window

@@ -50,6 +50,11 @@ public:
     Block* block() const { return _block; }
     void place(int y);
     void dropSpan(Grid* grid);
+    // Takes the cell out of the block's list (`cells`, which the block keeps), giving up its
+    // span and its rows; the reference the block held passes to the caller. Asserts
+    // "_block==block", "_block!=0" and "*q!=0" (the cell is in the list).
+    void detach(Block* block, Cell*& cells);
+    using Glyph::detach;
 
     void background(theme::Color*& paper, bool& selected, win::Rect& area) override;
     bool manager(Manager*& out) override;
@@ -87,6 +92,8 @@ public:
     void extendRows(int row, int rowSpan);
     // Lays the rows out to the columns' widths; rows get their paper by the parity.
     void layoutRows(bool parity);
+    // Detaches the cell and lets go of it; the cell must be one of the block's.
+    void removeCell(Cell* cell);
     void removeAllCells();
     void removeFromGrid();
     void setSelected(bool selected);

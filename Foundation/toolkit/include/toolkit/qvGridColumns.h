@@ -10,12 +10,14 @@
 // with the largest natural widths. Arranging for a width applies the constraints in order.
 //
 // Columns lie 5 pixels apart. Widths never wrap: a cell's maximum width times its span's share
-// is kept in 64 bits, maxima are scaled down together before they share width out, and paths are
-// kept as their chosen spans, with a bound on their number that is an assertion rather than
-// hours of work. GUI thread only.
+// is kept in 64 bits, and maxima are scaled down together before they share width out. The
+// paths are never listed one by one (64 columns whose cells alternately span two make about
+// 10^13): the widest paths and each next path that fixes a boundary are found column by
+// column, at most the cube of the columns times the spans per column in all. GUI thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/comObject.h"
@@ -53,7 +55,6 @@ public:
 class GridColumns : public com::DisableCopying {
 public:
     static constexpr int Gap = 5;
-    static constexpr int MaximumPaths = 1 << 17;
 
     struct Constraint {
         int start;
@@ -80,7 +81,7 @@ public:
     // Before measuring: every span's widths back to 0.
     void clearSpanMetrics();
     // After measuring: the constraints, and the grid's own widths (left as they are without
-    // columns). Throws e::Assertion "paths<=MaximumPaths" when the spans make too many paths.
+    // columns).
     void computeConstraints(GridMetrics& grid);
     // The grid's width for a width asked (at least the minimum), the boundaries and the spans'
     // x and widths.
@@ -102,8 +103,15 @@ private:
     using Path = std::vector<int>;
 
     void absorbChains();
-    void enumerate(std::vector<Path>& paths, Path& path, int column);
-    GridMetrics pathMetrics(const Path& path) const;
+    // The best value of a path by one metric (with one joint too many), and the best from each
+    // column to the end.
+    int64_t bestPath(const std::function<int64_t(const GridMetrics&)>& value, std::vector<int64_t>& fromColumn) const;
+    // Whether one of the paths best by the metric has its maximum equal to its natural width.
+    bool bestPathHasNoSlack(const std::function<int64_t(const GridMetrics&)>& value) const;
+    // The grid's four widths: the most of each over all paths.
+    GridMetrics widestPaths() const;
+    // The first path in the order of fixing that passes a free boundary; false when none does.
+    bool nextPathToWalk(Path& out) const;
     void walk(const Path& path, size_t index, int column, int& segmentStart, GridMetrics& accumulated, bool& empty);
 
     SpanOfGrid* _spans = nullptr;

@@ -36,6 +36,7 @@ public:
     Block* addBlockToGrid(Grid* grid, Block* after, int kind, int identity, int level);
     // Assert "after!=0" and "grid!=0".
     Block* addBlockAfterCurrent(int kind, int identity, int level);
+    Block* addBlockAfterCurrentWithParameterObject(int kind, com::Object* object, int level);
     Block* addBlockAfter(Block* after, int kind, int identity, int level);
     Block* addBlockAfterWithParameterObject(Block* after, int kind, com::Object* object, int level);
 
@@ -51,6 +52,8 @@ public:
 
 private:
     Block* insert(Grid* grid, Block* after, Block* block);
+    // Asserts "after!=0" and "grid!=0".
+    Block* insertAfter(Block* after, Block* block);
     void skipCovered();
 
     Cell* _cell = nullptr;

@@ -9,6 +9,8 @@
 // bitmap and, through the frame list, the menu frames. GUI thread only.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/qvManager.h"
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvScroll.h"
@@ -157,7 +159,9 @@ public:
     bool mayFocusIn(Glyph* glyph, Body* body) override;
     void dismissPopups(Glyph* glyph) override;
     void bodyArea(win::Rect& out, Body* body) override;
-    // The percent bars of the document and the lightbox move on every tick.
+    // The percent bars of the document and the side menus move on every tick; behind a
+    // lightbox the page is dimmed and still, so then only the lightbox's bars (and those of a
+    // pop-up frame, drawn above the dimming) move.
     void paintAnimated(Canvas& canvas) override;
     bool hasAnimated() override;
     // The progress grids of the document, the lightbox and the side menus take their queued
@@ -179,6 +183,8 @@ public:
 
 private:
     void computeMenuWidth();
+    // The bodies the window shows undimmed, whose bars animate.
+    std::vector<Body*> liveBodies();
     void layoutMenus();
     void layoutLightbox();
     void placeContent();
