@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/Policy.h"
 #include "ApplicationTestSupport.h"
 #include "EnrolmentWorld.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
@@ -25,6 +26,7 @@
 #include "SpreadsheetTestSupport.h"
 #include "UpdateTestSupport.h"
 #include "definition/schemaDefinition.h"
+#include "formats/Json.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
 #include "recordclasses/raw/RawCourse.h"
@@ -357,6 +359,38 @@ TEST_P(EnrolmentsByFundingTest, PeriodRules)
 // A new page waits for a report-to body and a funding type; "Search" shows the grid for good.
 // The Start cell falls back to the proposed commencement (" ?") and the enrolment date (" !"),
 // the End cell to the proposed completion; both dates may stay empty without complaint.
+// The report-to menu offers NCVER beside the state body only while the organisation reports to
+// NCVER as well.
+TEST_P(EnrolmentsByFundingTest, TheReportToMenuOffersNcverOnlyWhenThePolicySays)
+{
+    RawReportTo ncver;
+    ncver.identifier.set("9");
+    avetmiss::AvetmissState national;
+    national.setValue(9);
+    ncver.state.set(national);
+    save(ncver);
+    application->reloadTrainingOrganisation();
+    auto offered = [&] {
+        std::vector<std::string> texts;
+        qv::OptionValue& options = page->reportToEntry.options();
+        for (int i = 0; i < options.itemCount(); ++i) {
+            qv::OptionItem* item = nullptr;
+            options.itemAt(i, item);
+            texts.push_back(item->text().text());
+        }
+        return texts;
+    };
+    Policy::global().load(nullptr);
+    open();
+    EXPECT_EQ((std::vector<std::string>{"Any", "Victoria"}), offered());
+    json::JsonObject* reportingToNcver = nullptr;
+    ASSERT_TRUE(json::Json::parse(com::String(R"({"reportToNCVER": true})"))->isObject(reportingToNcver));
+    Policy::global().load(reportingToNcver);
+    open();
+    EXPECT_EQ((std::vector<std::string>{"Any", "Victoria", "NCVER"}), offered());
+    Policy::global().load(nullptr);
+}
+
 TEST_P(EnrolmentsByFundingTest, AwaitingSearchAndMarkers)
 {
     enrol("S001", "Ames", "training", {"Apprenticeship"}, {}, [](RawEnrolment& enrolment) {
