@@ -646,6 +646,7 @@ void Path::shellOpen(const char* verb, bool wait, const com::String& parameters)
         return;
     }
     uint32_t code = 0;
+    bool noOpener = false;
     try {
         int ended = platform::openWithDesktop(native(), wait ? 3000 : 0);
         // xdg-open: 2 means the file was not found; other failures mean no program could open it.
@@ -655,6 +656,7 @@ void Path::shellOpen(const char* verb, bool wait, const com::String& parameters)
             code = 1155;  // ERROR_NO_ASSOCIATION
     } catch (const std::system_error& failure) {
         code = platform::win32FromErrno(failure.code().value());
+        noOpener = failure.code().value() == ENOENT;
     }
     if (code == 0)
         return;
@@ -663,6 +665,9 @@ void Path::shellOpen(const char* verb, bool wait, const com::String& parameters)
     if (verb)
         failure.add(" - Verb: %s", verb);
     failure.add(" - File: %s", cString());
+    // "File not found" alone would send the user looking for their own file.
+    if (noOpener)
+        failure.add(" - Reason: xdg-open (xdg-utils), which opens documents and web addresses, is not installed");
     throw failure;
 }
 

@@ -211,6 +211,24 @@ TEST(FilePathRun, ProgramsGetArgumentsWithoutAShell)
         << text;
 }
 
+// Opening a document goes through the desktop's opener: without xdg-open on the path the failure
+// says so, beside the document it could not open.
+TEST(FilePathRun, OpeningWithoutTheDesktopsOpenerSaysWhy)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const char* path = std::getenv("PATH");
+    const std::string kept = path ? path : "";
+    setenv("PATH", folder.native().c_str(), 1);
+    file::Path document = folder.file("letter.rtf");
+    std::string text = failureText([&] { document.openDocument(); });
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_NE(text.find("Could not open document\n - File: " + std::string(document.cString()) +
+                        "\n - Reason: xdg-open (xdg-utils), which opens documents and web addresses, is not installed"),
+              std::string::npos)
+        << text;
+}
+
 // The dialogs come through the hook; a cancel or a failure leaves the path as it was.
 TEST(FilePathDialogs, TheHookChoosesAndACancelChangesNothing)
 {

@@ -26,6 +26,8 @@
 #include "system/comProcess.h"
 #include "system/comProgress.h"
 #include "system/comRegistry.h"
+#include "toolkit/qvFileDialog.h"
+#include "toolkit/qvFontChooser.h"
 #include "ui/themeNamed.h"
 #include "ui/themeTheme.h"
 #include "ui/winDisplay.h"
@@ -144,6 +146,7 @@ int Application::main()
         com::AutoreleaseScope scope;
         theme::Theme theme;
         prepareTheme();
+        installDialogs();
         ConsolePage::create()->startToInteract();
         exitCode = com::Process::current()->run();
         if (qv::PageWindow* console = consoleWindow())
@@ -151,6 +154,14 @@ int Application::main()
     }
     closeDisplay();
     return exitCode;
+}
+
+void Application::installDialogs()
+{
+    // Opening and saving files (imports, exports, backups, restores, sign-on files) and Display
+    // Options ask through these: without them every such command fails.
+    qv::FileDialog::install();
+    qv::FontChooser::install();
 }
 
 bool Application::openDisplay() { return win::Display::open(com::Process::current()->loop()); }

@@ -72,6 +72,9 @@ public:
     // The theme, the console page in a window of its own, the message loop; answers the loop's
     // exit code.
     int main() override;
+    // The toolkit's drawn file dialogs and font chooser, which the program's commands ask through;
+    // installed as the message loop starts.
+    static void installDialogs();
     // The preview build's desk colour on the theme made.
     void prepareTheme();
     // Opens a new window on a home page (the New Window command).
