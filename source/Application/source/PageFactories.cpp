@@ -28,14 +28,14 @@ const Factories* find(const std::string& name)
     return found == registry().end() ? nullptr : &found->second;
 }
 
-// Stands in for a page another module has not registered yet. Its title is the name asked for,
-// taken as it is (a name is never a caption template).
+// Stands in for a page another module has not registered yet. Its title is the caption of the link
+// that asked for it, else the name asked for, taken as it is (neither is a caption template).
 class PlaceholderPage : public fabrication::EntryPage {
 public:
-    explicit PlaceholderPage(const std::string& name) : EntryPage(com::String(name.c_str())) {}
+    explicit PlaceholderPage(const std::string& title) : EntryPage(com::String(title.c_str())) {}
     void writeBody(fabrication::SectWriter& writer) override
     {
-        writer.writeText(com::String("This page is not part of this program yet."));
+        writer.writeText(com::String("This part of Vanto is not built yet."));
     }
 };
 
@@ -60,7 +60,10 @@ void PageFactories::remove(const std::string& name) { registry().erase(name); }
 
 bool PageFactories::has(const std::string& name) { return find(name) != nullptr; }
 
-qv::Page* PageFactories::placeholder(const std::string& name) { return com::autorelease(new PlaceholderPage(name)); }
+qv::Page* PageFactories::placeholder(const std::string& name, const std::string& caption)
+{
+    return com::autorelease(new PlaceholderPage(caption.empty() ? name : caption));
+}
 
 qv::Page* PageFactories::makePage(const std::string& name, const Arguments& arguments)
 {
@@ -68,7 +71,7 @@ qv::Page* PageFactories::makePage(const std::string& name, const Arguments& argu
     if (factories != nullptr && factories->page)
         if (qv::Page* page = factories->page(arguments))
             return page;
-    return placeholder(name);
+    return placeholder(name, arguments.caption);
 }
 
 qv::Process* PageFactories::makeProcess(const std::string& name, const Arguments& arguments)
@@ -90,5 +93,5 @@ void PageFactories::showLightbox(qv::Page* over, const std::string& name, const 
             over->showLightbox(lightbox, nullptr);
             return;
         }
-    over->pushPage(placeholder(name));
+    over->pushPage(placeholder(name, arguments.caption));
 }

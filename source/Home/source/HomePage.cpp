@@ -190,7 +190,9 @@ void HomePage::writeStatus(fabrication::SectWriter& writer)
         form.writeTextLink(home::entryRight("user", home::Rights::Edit) != 0,
                            com::String("Enforce logins using Vanto users"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink())) {
-            link->setParameterObject(home::LinkTarget::create("ManageUsersPage", 0));
+            home::LinkTarget* target = home::LinkTarget::create("ManageUsersPage", 0);
+            target->caption = com::String("Enforce logins using Vanto users");
+            link->setParameterObject(target);
             link->action().bind(this, &HomePage::follow);
         }
     }

@@ -6,6 +6,7 @@
 #include "Application/Installation.h"
 #include "entries/SectWriter.h"
 #include "schema/Framework.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPage.h"
@@ -135,8 +136,11 @@ void LinkWriter::writeLink(const Link& link)
         !table->title().isEmpty())
         caption = table->title();
     qv::Link* written = writeTargetLink(caption, rightsValue(link.rights), link.target, number, link.fileFilter);
-    if (written != nullptr && link.argument == Argument::PerMonth)
-        written->setParameterObject(LinkTarget::create(link.target, number, nullptr, true));
+    if (written != nullptr && link.argument == Argument::PerMonth) {
+        LinkTarget* carried = LinkTarget::create(link.target, number, nullptr, true);
+        carried->caption = framework::localize(caption);
+        written->setParameterObject(carried);
+    }
     if (written != nullptr && link.enabledBy >= 0)
         written->setEnabled(Policy::global().get(static_cast<Policy::Switch>(link.enabledBy)));
     if (link.after != nullptr)
@@ -151,7 +155,9 @@ qv::Link* LinkWriter::writeTargetLink(const com::String& caption, int rights, co
     qv::Link* link = _writer.lastLink();
     if (link == nullptr)
         return nullptr;
-    link->setParameterObject(LinkTarget::create(target, number, fileFilter));
+    LinkTarget* carried = LinkTarget::create(target, number, fileFilter);
+    carried->caption = framework::localize(caption);
+    link->setParameterObject(carried);
     link->action() = _action;
     return link;
 }
@@ -168,6 +174,7 @@ void follow(qv::Page* page, qv::Link* link)
         return;
     PageArguments arguments;
     arguments.number = carried->perMonth ? carried->number >> 8 : carried->number;
+    arguments.caption = carried->caption.text() ? carried->caption.text() : "";
     if (carried->fileFilter != nullptr) {
         qv::PageWindow* window = page->findWindow();
         file::Path path;

@@ -357,8 +357,8 @@ TEST_F(HomePages, MonthLinksCarryTheirMonthsAndKinds)
     PageFactories::remove("AnalyseEnrolmentsPerMonthPage_Trainer");
 }
 
-// Every live link of the fullest page opens its target (a placeholder until its module registers
-// it) as a new child process of the home page.
+// Every live link of the fullest page opens its target (a placeholder titled with the link's caption
+// until its module registers it) as a new child process of the home page.
 TEST_F(HomePages, EveryLiveLinkOpensItsTargetAsAChildProcess)
 {
     std::string all = "{" + everySwitch();
@@ -376,7 +376,9 @@ TEST_F(HomePages, EveryLiveLinkOpensItsTargetAsAChildProcess)
         if (target == nullptr)
             continue;
         ++opened;
-        const std::string expected = std::string(target->target) == "ManagementPage" ? "Management" : target->target;
+        // A page not built yet is titled with the link's caption.
+        const std::string expected =
+            std::string(target->target) == "ManagementPage" ? "Management" : std::string(target->caption.text());
         links[index]->click();
         pump();
         EXPECT_EQ(expected, childTitle(page)) << index;

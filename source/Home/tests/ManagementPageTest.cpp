@@ -186,7 +186,7 @@ TEST_F(ManagementPages, AnImportAsksForItsFileAndOpensWithIt)
     shelltest::findLink(page->findWindow()->document(), "Import Certificate Numbers")->click();
     pump();
     EXPECT_EQ("Excel Workbook (*.xls)|*.xls", dialogs.lastFilter);
-    EXPECT_EQ("ImportCertificateNumbersPage", childTitle(page));
+    EXPECT_EQ("Import Certificate Numbers", childTitle(page));
     closeChild(page);
     PageFactories::remove("ImportDeltaRtoReportPage");
     file::Path::installDialogs(previous);
@@ -207,7 +207,8 @@ TEST_F(ManagementPages, EveryLiveLinkOpensItsTargetAsAChildProcess)
         std::vector<qv::Link*> links = linksOf(page->findWindow()->document());
         auto* target = dynamic_cast<home::LinkTarget*>(links[index]->parameterObject());
         ASSERT_NE(nullptr, target) << index;
-        const std::string expected = target->target;
+        // A page not built yet is titled with the link's caption.
+        const std::string expected = target->caption.text();
         links[index]->click();
         pump();
         EXPECT_EQ(expected, childTitle(page)) << index;

@@ -16,8 +16,8 @@
 // process (several pages that share an object, such as an import's options); a lightbox factory
 // answers a new lightbox, autoreleased. The callers ask with the same name and the arguments the
 // page needs: a number (a kind, a release, a choice) and the paths the user picked. A name that
-// nothing registered opens a placeholder page titled with the name, so every link works before
-// its page exists. Registering a name again replaces its factory; `remove` forgets it.
+// nothing registered opens a placeholder page titled with the caption of the link that asked (the
+// name without one), so every link works before its page exists. Registering a name again replaces its factory; `remove` forgets it.
 //
 // Registration and use are on the GUI thread.
 #pragma once
@@ -47,6 +47,9 @@ struct PageArguments {
     // the caller holds it for the call, and a page that keeps it retains it.
     com::Object* object = nullptr;
     std::string text = std::string();
+    // The caption of the link that asked for the page, as the user read it: the placeholder of a
+    // page not built yet is titled with it.
+    std::string caption = std::string();
 };
 
 class PageFactories {
@@ -70,6 +73,7 @@ public:
     // Shows the registered lightbox over the page; without one the placeholder page is pushed
     // on it instead.
     static void showLightbox(qv::Page* over, const std::string& name, const Arguments& arguments = PageArguments());
-    // A page that only shows its title: what an unregistered name opens. Autoreleased.
-    static qv::Page* placeholder(const std::string& name);
+    // A page that only shows its title and that it is not built yet: what an unregistered name
+    // opens, titled with the caption when there is one. Autoreleased.
+    static qv::Page* placeholder(const std::string& name, const std::string& caption = std::string());
 };

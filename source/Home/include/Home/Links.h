@@ -151,6 +151,8 @@ public:
     const int number;
     const char* const fileFilter;
     const bool perMonth;
+    // The link's caption as shown, which a page not built yet takes as its title.
+    com::String caption;
 };
 
 // Writes the sections of a page. Live links run the page's follow action, which opens what the
