@@ -1,11 +1,13 @@
 // libFuzzer target: an archive held in memory, opened by the zip reader with every entry extracted.
-// Opening and extracting may fail with the system's failures; anything else (a crash, a read
-// outside the input, a hang) is a fault.
+// Opening and each extraction may refuse the input with the system's failures; anything else (a
+// crash, an assertion, a read outside the input, a hang) is a fault. A refused entry does not stop
+// the others from being read.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "FuzzSupport.h"
 #include "archives/ZipReader.h"
-#include "core/comException.h"
 #include "io/comMemoryStream.h"
 
 namespace {
@@ -21,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (size_t(1) << 24))
         return 0;
-    com::AutoreleaseScope scope;
-    try {
+    fuzz::attempt([&] {
         com::MemoryStream* stream = com::MemoryStream::create(int32_t(size));
         stream->writeAll(data, int32_t(size));
         ZipReader* reader = ZipReader::openInMemory(stream->takeBlock());
@@ -31,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Declared sizes are checked as the data comes; huge ones only cost time here.
             if (entry->uncompressedSize() > (uint64_t(1) << 26))
                 continue;
-            DiscardingSink sink;
-            try {
+            fuzz::attempt([&] {
+                DiscardingSink sink;
                 entry->extractTo(sink, nullptr);
-            } catch (com::Exception&) {
-            }
+                return std::string();
+            });
         }
-    } catch (com::Exception&) {
-    }
+        return std::string();
+    });
     return 0;
 }

@@ -20,11 +20,52 @@ namespace {
 
 constexpr int64_t MaximumView = com::FileMapping::maximumSizeOfView;
 
-// Structural faults of an archive are assertion failures naming the broken condition.
-void require(bool condition, const char* expression, int line)
+// The bytes of an archive come from outside the program, so a fault in them is refused as input
+// (e::Failure), never as an assertion: the first line is the broken condition as the format code
+// names it, then what that means and, where it is known, the offset of the record in the archive.
+[[noreturn]] void refuse(const char* check, const char* meaning, int64_t offset = -1)
+{
+    e::Failure failure(check);
+    failure.add(" - %s", meaning);
+    if (offset >= 0)
+        failure.add(" - Offset: %lld", static_cast<long long>(offset));
+    throw failure;
+}
+
+void refuseUnless(bool condition, const char* check, const char* meaning, int64_t offset = -1)
 {
     if (!condition)
-        throw e::Assertion(expression, __FILE__, line);
+        refuse(check, meaning, offset);
+}
+
+// The methods of the zip format's list that we meet in the wild, for the message that refuses
+// them; only stored (0) and deflated (8) entries are read.
+const char* methodName(uint16_t method)
+{
+    switch (method) {
+    case 1: return "Shrink";
+    case 2:
+    case 3:
+    case 4:
+    case 5: return "Reduce";
+    case 6: return "Implode";
+    case 9: return "Deflate64";
+    case 10: return "PKWARE DCL Implode";
+    case 12: return "bzip2";
+    case 14: return "LZMA";
+    case 16: return "IBM z/OS CMPSC";
+    case 18: return "IBM TERSE";
+    case 19: return "IBM LZ77 z";
+    case 20:
+    case 93: return "Zstandard";
+    case 94: return "MP3";
+    case 95: return "XZ";
+    case 96: return "JPEG";
+    case 97: return "WavPack";
+    case 98: return "PPMd";
+    case 99: return "AES encryption";
+    default: return "unknown";
+    }
 }
 
 // Progress counts units of 4 KiB.
@@ -57,8 +98,20 @@ public:
 
     void finish(uint32_t crc)
     {
-        require(_at == _total, "_at==_total", __LINE__);
-        require(_crc == crc, "_crc==crc", __LINE__);
+        if (_at != _total) {
+            e::Failure failure("_at==_total");
+            failure.add(" - The entry's data is shorter than the directory says");
+            failure.add(" - Size in directory: %llu", static_cast<unsigned long long>(_total));
+            failure.add(" - Size of data: %llu", static_cast<unsigned long long>(_at));
+            throw failure;
+        }
+        if (_crc != crc) {
+            e::Failure failure("_crc==crc");
+            failure.add(" - The entry's data does not match its CRC-32");
+            failure.add(" - CRC in directory: %08X", unsigned(crc));
+            failure.add(" - CRC of data: %08X", unsigned(_crc));
+            throw failure;
+        }
     }
 
 protected:
@@ -66,7 +119,12 @@ protected:
     // written, so an entry cannot inflate past what its directory promised.
     bool deliver(const char* data, size_t size)
     {
-        require(size <= _total - _at, "_at==_total", __LINE__);
+        if (size > _total - _at) {
+            e::Failure failure("_at==_total");
+            failure.add(" - The entry's data is longer than the directory says");
+            failure.add(" - Size in directory: %llu", static_cast<unsigned long long>(_total));
+            throw failure;
+        }
         for (size_t done = 0; done < size;) {
             int32_t piece = int32_t(std::min<size_t>(size - done, 0x40000000));
             _sink->writeAll(data + done, piece);
@@ -134,7 +192,9 @@ public:
     {
         int64_t size = partSize();
         while (_position >= size) {
-            require(_disk < uint32_t(_reader._primaryDisk), "position<partSize", __LINE__);
+            if (_disk >= uint32_t(_reader._primaryDisk))
+                refuse("Entry data runs past the end of the archive", "The entry's sizes or offset are wrong",
+                       _position);
             _position -= size;
             ++_disk;
             size = partSize();
@@ -288,16 +348,18 @@ void ZipReader::readDirectory()
             break;
         }
     }
-    require(end >= 0, "size>0", __LINE__);
+    refuseUnless(end >= 0, "size>0", "Not a zip file: it has no end of central directory record");
     const uint8_t* record = bytes + end;
     _offsetOfEndOfDirectory = uint64_t(block64 + end);
 
     _primaryDisk = get16(record + 4);
-    require(get16(record + 6) == _primaryDisk, "endOfDirectory->diskWithDirectory==_primaryDisk", __LINE__);
+    refuseUnless(get16(record + 6) == _primaryDisk, "endOfDirectory->diskWithDirectory==_primaryDisk",
+                 "The central directory starts in another part than the end record", int64_t(_offsetOfEndOfDirectory));
     if (_primaryDisk != 0) {
         if (_primaryFile.isEmpty())
             throw e::Failure("Zip file is in multiple parts but only one part is available");
-        require(_primaryFile.hasSuffixIgnoringCase("zip"), "_primaryFile.hasPostfixi(\"zip\")", __LINE__);
+        refuseUnless(_primaryFile.hasSuffixIgnoringCase("zip"), "_primaryFile.hasPostfixi(\"zip\")",
+                     "A split archive is read from its last part, whose name ends with \"zip\"");
     }
 
     uint64_t directorySize = get32(record + 12);
@@ -305,43 +367,60 @@ void ZipReader::readDirectory()
     // The directory ends at the latest where the record that follows it begins.
     int64_t directoryLimit = end;
     if (directoryOffset == Zip64Size || directorySize == Zip64Size) {
-        require(end >= ZipEndOfDirectoryLocator_Size, "offset64>block64", __LINE__);
+        const int64_t locatorAt = block64 + end - ZipEndOfDirectoryLocator_Size;
+        refuseUnless(end >= ZipEndOfDirectoryLocator_Size, "offset64>block64",
+                     "The Zip64 end of central directory locator lies before the part of the archive read");
         const uint8_t* locator = record - ZipEndOfDirectoryLocator_Size;
-        require(get32(locator) == ZipEndOfDirectoryLocator_Signature,
-                "endOfDirectoryLocator->signature==ZipEndOfDirectoryLocator_Signature", __LINE__);
-        require(get32(locator + 4) == 0, "endOfDirectoryLocator->diskWithDirectory==0", __LINE__);
-        require(get32(locator + 16) == 1, "endOfDirectoryLocator->numberOfDisks==1", __LINE__);
+        refuseUnless(get32(locator) == ZipEndOfDirectoryLocator_Signature,
+                     "endOfDirectoryLocator->signature==ZipEndOfDirectoryLocator_Signature",
+                     "No Zip64 end of central directory locator before the end record", locatorAt);
+        refuseUnless(get32(locator + 4) == 0, "endOfDirectoryLocator->diskWithDirectory==0",
+                     "The Zip64 end of central directory record lies in another part", locatorAt);
+        refuseUnless(get32(locator + 16) == 1, "endOfDirectoryLocator->numberOfDisks==1",
+                     "A Zip64 archive in several parts is not read", locatorAt);
         uint64_t offset64 = get64(locator + 8);
-        require(offset64 >= uint64_t(block64), "offset64>block64", __LINE__);
-        const int64_t locatorAt = end - ZipEndOfDirectoryLocator_Size;
-        require(locatorAt >= ZipEndOfDirectory64_Size &&
-                    offset64 - uint64_t(block64) <= uint64_t(locatorAt - ZipEndOfDirectory64_Size),
-                "size>=directorySize", __LINE__);
+        refuseUnless(offset64 >= uint64_t(block64), "offset64>block64",
+                     "The Zip64 end of central directory record lies before the part of the archive read", locatorAt);
+        const int64_t locatorInRegion = end - ZipEndOfDirectoryLocator_Size;
+        refuseUnless(locatorInRegion >= ZipEndOfDirectory64_Size &&
+                         offset64 - uint64_t(block64) <= uint64_t(locatorInRegion - ZipEndOfDirectory64_Size),
+                     "size>=directorySize", "The Zip64 end of central directory record runs past its locator",
+                     locatorAt);
         const int64_t record64At = int64_t(offset64 - uint64_t(block64));
         const uint8_t* record64 = bytes + record64At;
-        require(get32(record64) == ZipEndOfDirectory64_Signature,
-                "endOfDirectory64->signature==ZipEndOfDirectory64_Signature", __LINE__);
-        require(get32(record64 + 16) == 0, "endOfDirectory64->diskNumber==0", __LINE__);
-        require(get32(record64 + 20) == 0, "endOfDirectory64->diskWithDirectory==0", __LINE__);
+        refuseUnless(get32(record64) == ZipEndOfDirectory64_Signature,
+                     "endOfDirectory64->signature==ZipEndOfDirectory64_Signature",
+                     "No Zip64 end of central directory record where its locator says", int64_t(offset64));
+        refuseUnless(get32(record64 + 16) == 0, "endOfDirectory64->diskNumber==0",
+                     "The Zip64 end of central directory record names another part", int64_t(offset64));
+        refuseUnless(get32(record64 + 20) == 0, "endOfDirectory64->diskWithDirectory==0",
+                     "The Zip64 end of central directory record names another part", int64_t(offset64));
         directorySize = get64(record64 + 40);
         directoryOffset = get64(record64 + 48);
         directoryLimit = record64At;
     }
     // An archive without entries has its directory at offset 0, where the region of a file of up
     // to 64 MiB begins.
-    require(directoryOffset >= uint64_t(block64), "offset64>block64", __LINE__);
+    refuseUnless(directoryOffset >= uint64_t(block64), "offset64>block64",
+                 "The central directory lies before the part of the archive read", int64_t(_offsetOfEndOfDirectory));
     const uint64_t directoryStart = directoryOffset - uint64_t(block64);
-    require(directoryStart <= uint64_t(directoryLimit) && directorySize <= uint64_t(directoryLimit) - directoryStart,
-            "size>=directorySize", __LINE__);
+    refuseUnless(directoryStart <= uint64_t(directoryLimit) &&
+                     directorySize <= uint64_t(directoryLimit) - directoryStart,
+                 "size>=directorySize", "The central directory runs past the end of central directory record",
+                 int64_t(_offsetOfEndOfDirectory));
 
     const uint8_t* at = bytes + directoryStart;
     uint64_t remaining = directorySize;
     while (remaining > 0) {
-        require(remaining >= uint64_t(ZipDirectory_Size), "size>=ZipDirectory_Size", __LINE__);
-        require(get32(at) == ZipDirectory_Signature, "directory->signature==ZipDirectory_Signature", __LINE__);
+        const int64_t recordAt = block64 + (at - bytes);
+        refuseUnless(remaining >= uint64_t(ZipDirectory_Size), "size>=ZipDirectory_Size",
+                     "The central directory ends inside a record", recordAt);
+        refuseUnless(get32(at) == ZipDirectory_Signature, "directory->signature==ZipDirectory_Signature",
+                     "Not a central directory record", recordAt);
         const uint32_t nameLength = get16(at + 28), extraLength = get16(at + 30), commentLength = get16(at + 32);
         const uint64_t directorySizeOfEntry = uint64_t(ZipDirectory_Size) + nameLength + extraLength + commentLength;
-        require(remaining >= directorySizeOfEntry, "size>=directorySize", __LINE__);
+        refuseUnless(remaining >= directorySizeOfEntry, "size>=directorySize",
+                     "A central directory record runs past the end of the directory", recordAt);
 
         com::Retained<ZipReaderFile> file;
         file.adopt(new ZipReaderFile());
@@ -356,8 +435,15 @@ void ZipReader::readDirectory()
         file->readZip64Extra(at + ZipDirectory_Size + nameLength, extraLength);
         // Archives without dates (date 0) are common; such an entry has no time.
         const uint16_t dosTime = get16(at + 12), dosDate = get16(at + 14);
-        if (dosDate != 0)
-            file->_time.setDosDateTime(dosDate, dosTime);
+        if (dosDate != 0) {
+            try {
+                file->_time.setDosDateTime(dosDate, dosTime);
+            } catch (com::Exception& failure) {
+                failure.add(" - Entry: %s", file->_name.cString());
+                failure.add(" - Offset: %lld", static_cast<long long>(recordAt));
+                throw;
+            }
+        }
         add(file);
 
         at += directorySizeOfEntry;
@@ -367,20 +453,35 @@ void ZipReader::readDirectory()
 
 void ZipReader::extractEntry(ZipReaderFile& file, com::Sink& sink, com::Progress* progress)
 {
-    std::unique_ptr<Method> method;
-    switch (file._compressionMethod) {
-    case MethodStored: method = std::make_unique<Method>(); break;
-    case MethodDeflated: method = std::make_unique<ZipInflateMethod>(); break;
-    default: {
-        e::Assertion failure(__FILE__, __LINE__);
-        failure.add("Unknown compression method");
-        failure.add(" - Method: %d", int(file._compressionMethod));
-        throw failure;
+    // Every failure names the entry and the archive: a caller that reads several entries, or an
+    // archive from a download, could not tell otherwise which one was at fault.
+    try {
+        std::unique_ptr<Method> method;
+        switch (file._compressionMethod) {
+        case MethodStored: method = std::make_unique<Method>(); break;
+        case MethodDeflated: method = std::make_unique<ZipInflateMethod>(); break;
+        default: {
+            e::Failure failure("Unknown compression method");
+            failure.add(" - Method: %d", int(file._compressionMethod));
+            failure.add(" - Compression: %s", methodName(file._compressionMethod));
+            throw failure;
+        }
+        }
+        method->begin(sink, file._uncompressedSize, file._compressedSize, progress);
+        copyEntry(file, *method);
+        method->finish(file._crc);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        if (_primaryFile.isEmpty()) {
+            failure.add("Cannot extract zip entry (in memory)");
+            failure.add(" - Entry: %s", file._name.cString());
+        } else {
+            failure.add("Cannot extract zip entry");
+            failure.add(" - Entry: %s", file._name.cString());
+            failure.add(" - File: %s", _primaryFile.cString());
+        }
+        throw;
     }
-    }
-    method->begin(sink, file._uncompressedSize, file._compressedSize, progress);
-    copyEntry(file, *method);
-    method->finish(file._crc);
 }
 
 void ZipReader::copyEntry(ZipReaderFile& file, Method& method)
@@ -388,16 +489,22 @@ void ZipReader::copyEntry(ZipReaderFile& file, Method& method)
     Storage storage(*this);
     const uint32_t disk = file._diskNumberStart;
     const int64_t offset = int64_t(file._localHeaderOffset);
-    require(offset >= 0, "offset>=0", __LINE__);
-    require(disk <= uint32_t(_primaryDisk), "disk<=_primaryDisk", __LINE__);
+    refuseUnless(offset >= 0, "offset>=0", "The entry's local header offset is out of range");
+    if (disk > uint32_t(_primaryDisk)) {
+        e::Failure failure("Entry starts in a part after the last one");
+        failure.add(" - Disk: %u", unsigned(disk));
+        throw failure;
+    }
     storage.seek(disk, offset);
     // The local header must lie inside its part, before the directory in the last one.
     if (disk == uint32_t(_primaryDisk))
-        require(uint64_t(offset) + ZipFileHeader_Size <= _offsetOfEndOfDirectory,
-                "offset+ZipFileHeader_Size<_reader._offsetOfEndOfDirectory", __LINE__);
+        refuseUnless(uint64_t(offset) + ZipFileHeader_Size <= _offsetOfEndOfDirectory,
+                     "offset+ZipFileHeader_Size<_reader._offsetOfEndOfDirectory",
+                     "The entry's local header lies past the central directory", offset);
     else
-        require(offset + ZipFileHeader_Size <= storage.partSize(),
-                "offset+ZipFileHeader_Size<_reader._secondaryMapping->size64()", __LINE__);
+        refuseUnless(offset + ZipFileHeader_Size <= storage.partSize(),
+                     "offset+ZipFileHeader_Size<_reader._secondaryMapping->size64()",
+                     "The entry's local header lies past the end of its part", offset);
     uint8_t header[ZipFileHeader_Size];
     storage.read(header, sizeof header);
     storage.seek(disk, offset + ZipFileHeader_Size + get16(header + 26) + get16(header + 28));

@@ -51,11 +51,16 @@ private:
     template <class Body>
     auto guarded(const char* context, const com::String& name, Body body, decltype(body()) failed) -> decltype(body());
     void store(e::Trace* lines, const char* context, const com::String& name);
-    [[noreturn]] void fail(int code);
+    // Raises the extraction failure; `member` names the file being extracted when libmspack
+    // itself stopped, since then no callback's lines say which file it was.
+    [[noreturn]] void fail(int code, const com::String& member = com::String());
 
     Reader& _reader;
     com::String _path;
     com::Retained<e::Trace> _failure;
+    // The first failure of a callback when it was an assertion: a fault of the program (or of a
+    // subclass), which must not pass for a damaged cabinet.
+    std::exception_ptr _assertion;
     // The cabinet, the second handle on it, and the file being written.
     std::unique_ptr<File> _cabinet;
     std::unique_ptr<File> _second;
@@ -318,6 +323,14 @@ auto Read::guarded(const char* context, const com::String& name, Body body, decl
 {
     try {
         return body();
+    } catch (e::Assertion& assertion) {
+        if (!_failure) {
+            store(assertion.trace(), context, name);
+            assertion.beginContext();
+            assertion.add("%s", context);
+            assertion.add(" - File: %s", name.cString());
+            _assertion = std::current_exception();
+        }
     } catch (com::Exception& failure) {
         store(failure.trace(), context, name);
     } catch (const std::exception& failure) {
@@ -340,13 +353,17 @@ void Read::store(e::Trace* lines, const char* context, const com::String& name)
     _failure = list;
 }
 
-void Read::fail(int code)
+void Read::fail(int code, const com::String& member)
 {
+    if (_assertion)
+        std::rethrow_exception(_assertion);
     com::Retained<e::Trace> list;
     e::Trace::appendList(list, _failure);
     com::Exception::writeLine(list, "Failure while reading cabinet file");
     com::Exception::writeLine(list, " - Error # %d", code);
     com::Exception::writeLine(list, " - %s", errorText(code));
+    if (!_failure && !member.isEmpty())
+        com::Exception::writeLine(list, " - File: %s", member.cString());
     throw e::Failure(list.get());
 }
 
@@ -517,7 +534,8 @@ void Read::run(com::Stream* stream)
     for (mscabd_file* file = cabinet->files; file; file = file->next) {
         // The output stream is freed when its file is done, not when the whole cabinet is.
         com::AutoreleaseScope scope;
-        const int start = copyStart(com::String(file->filename), file->length);
+        const com::String name(file->filename);
+        const int start = copyStart(name, file->length);
         if (start < 0)
             fail(UserAborted);
         if (start == 0)
@@ -525,7 +543,7 @@ void Read::run(com::Stream* stream)
         const int status = made->extract(made, file, _path.cString());
         if (status != MSPACK_ERR_OK) {
             destinationFailed();
-            fail(errorCodeOf(status, false));
+            fail(errorCodeOf(status, false), name);
         }
         if (copyFinish(*file) < 0)
             fail(UserAborted);
@@ -559,7 +577,15 @@ void Reader::read(com::Stream* stream)
 void Reader::read(const file::Path& path)
 {
     com::AutoreleaseScope scope;
-    read(com::FileStream::openForRead(path));
+    com::FileStream* stream = com::FileStream::openForRead(path);
+    try {
+        read(stream);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Cannot read cabinet file");
+        failure.add(" - File: %s", path.cString());
+        throw;
+    }
 }
 
 int Reader::registeredFiles() { return Read::File::count(); }

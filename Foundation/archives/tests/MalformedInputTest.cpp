@@ -38,6 +38,23 @@ size_t directoryEntry(const std::string& zip, int index)
     return at;
 }
 
+// The text of the failure an action raises. Every input here comes from outside the program, so
+// an assertion (the program's own mistake) fails the test, as does no failure at all.
+template <class Action>
+std::string inputFailureText(Action action)
+{
+    try {
+        action();
+    } catch (const e::Assertion& assertion) {
+        ADD_FAILURE() << "outside input raised an assertion:\n" << assertion.traceText().cString();
+        return assertion.traceText().cString();
+    } catch (const com::Exception& failure) {
+        return failure.traceText().cString();
+    }
+    ADD_FAILURE() << "no failure";
+    return std::string();
+}
+
 // Whether every line stands in the text, in this order.
 bool hasLinesInOrder(const std::string& text, const std::vector<std::string>& lines)
 {
@@ -125,6 +142,12 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
         return out.bytes;
     }();
     const size_t a = directoryEntry(base, 0), b = directoryEntry(base, 1), end = endRecord(base);
+    const std::string inFile = " - File: " + fixtures + "/test.zip";
+    auto at = [](size_t offset) { return " - Offset: " + std::to_string(offset); };
+    // The 16-bit field at `offset` set to `value`, the field after it kept.
+    auto patched16 = [&](size_t offset, uint32_t value) {
+        return patched(base, offset, (get32(base, offset) & 0xFFFF0000) | value);
+    };
 
     struct Case {
         const char* name;
@@ -140,16 +163,34 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
              gunzip.finish();
          }},
         {"zip byte changed",
-         {" - Assertion: _crc==crc"},
+         {"Cannot extract zip entry", " - Entry: a.txt", inFile, "_crc==crc"},
          extractEntry(patched(base, 30 + 5 + 4, get32(base, 39) ^ 1), "a.txt")},
+        {"zip byte changed, in memory",
+         {"Cannot extract zip entry (in memory)", " - Entry: a.txt", "_crc==crc"},
+         [&](const file::Path&) {
+             ZipReaderFile* entry = nullptr;
+             std::string bytes = patched(base, 30 + 5 + 4, get32(base, 39) ^ 1);
+             ASSERT_TRUE(ZipReader::openInMemory(archivetest::memoryBlock(bytes))->findFile(entry, "a.txt"));
+             StringSink out;
+             entry->extractTo(out, nullptr);
+         }},
         {"zip method 12",
-         {"Unknown compression method", " - Method: 12"},
-         extractEntry(patched(base, a + 10, (get32(base, a + 10) & 0xFFFF0000) | 12), "a.txt")},
-        {"zip without end record", {"Cannot open zip file", " - Assertion: size>0"}, openZip(base.substr(0, end))},
-        {"zip of 21 bytes", {"Cannot open zip file", " - Assertion: size>0"}, openZip(base.substr(end, 21))},
-        {"zip empty file", {"Cannot open zip file", " - Assertion: size>0"}, openZip("")},
+         {"Cannot extract zip entry", " - Entry: a.txt", "Unknown compression method", " - Method: 12",
+          " - Compression: bzip2"},
+         extractEntry(patched16(a + 10, 12), "a.txt")},
+        {"zip method 99",
+         {"Cannot extract zip entry", " - Entry: b.txt", "Unknown compression method", " - Method: 99",
+          " - Compression: AES encryption"},
+         extractEntry(patched16(b + 10, 99), "b.txt")},
+        {"zip without end record", {"Cannot open zip file", inFile, "size>0"}, openZip(base.substr(0, end))},
+        {"zip of 21 bytes", {"Cannot open zip file", inFile, "size>0"}, openZip(base.substr(end, 21))},
+        {"zip empty file", {"Cannot open zip file", inFile, "size>0"}, openZip("")},
+        {"not a zip", {"Cannot open zip file", inFile, "size>0"}, openZip(text)},
+        {"not a zip, in memory",
+         {"Cannot open zip file (in memory)", "size>0"},
+         [&](const file::Path&) { ZipReader::openInMemory(archivetest::memoryBlock(text)); }},
         {"zip entry inflating past its size",
-         {" - Assertion: _at==_total"},
+         {"Cannot extract zip entry", " - Entry: b.txt", inFile, "_at==_total", " - Size in directory: 1000"},
          [&](const file::Path& into) {
              std::string bytes = patched(base, b + 24, 1000);
              ZipReaderFile* entry = nullptr;
@@ -160,11 +201,34 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
              EXPECT_LE(out.bytes.size(), 1000u) << failure;
              extractEntry(bytes, "b.txt")(into);
          }},
+        {"zip entry shorter than its size",
+         {"Cannot extract zip entry", " - Entry: a.txt", inFile, "_at==_total", " - Size in directory: 20",
+          " - Size of data: 19"},
+         extractEntry(patched(base, a + 24, 20), "a.txt")},
+        {"zip entry running past the archive",
+         {"Cannot extract zip entry", " - Entry: a.txt", inFile, "Entry data runs past the end of the archive"},
+         extractEntry(patched(patched(base, a + 20, 1 << 20), a + 24, 1 << 20), "a.txt")},
+        {"zip entry in a later part",
+         {"Cannot extract zip entry", " - Entry: a.txt", inFile, "Entry starts in a part after the last one",
+          " - Disk: 1"},
+         extractEntry(patched16(a + 34, 1), "a.txt")},
         {"zip directory past the end record",
-         {"Cannot open zip file", " - Assertion: size>=directorySize"},
+         {"Cannot open zip file", inFile, "size>=directorySize", at(end)},
          openZip(patched(base, end + 12, get32(base, end + 12) + 100))},
+        {"zip directory ending inside a record",
+         {"Cannot open zip file", inFile, "size>=ZipDirectory_Size", at(a)},
+         openZip(patched(base, end + 12, 10))},
+        {"zip directory record without its signature",
+         {"Cannot open zip file", inFile, "directory->signature==ZipDirectory_Signature", at(b)},
+         openZip(patched(base, b, 0x12345678))},
+        {"zip directory in another part",
+         {"Cannot open zip file", inFile, "endOfDirectory->diskWithDirectory==_primaryDisk", at(end)},
+         openZip(patched(base, end + 4, 0x00010000))},
+        {"zip entry dated month 0",
+         {"Cannot open zip file", inFile, " - Entry: b.txt", at(b)},
+         openZip(patched16(b + 14, (44 << 9) | 1))},
         {"zip directory before the region read",
-         {"Cannot open zip file", " - Assertion: offset64>block64"},
+         {"Cannot open zip file", " - File: " + fixtures + "/big.zip", "offset64>block64"},
          [&](const file::Path&) {
              std::string path = fixtures + "/big.zip";
              // Sparse: a 70 MiB archive whose end record is all it has.
@@ -178,10 +242,12 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
              ZipReader::open(file::Path::fromNative(path));
          }},
         {"zip local header past the directory",
-         {" - Assertion: offset+ZipFileHeader_Size<_reader._offsetOfEndOfDirectory"},
+         {"Cannot extract zip entry", " - Entry: a.txt", inFile,
+          "offset+ZipFileHeader_Size<_reader._offsetOfEndOfDirectory", at(0x7FFFFFF0)},
          extractEntry(patched(base, a + 42, 0x7FFFFFF0), "a.txt")},
         {"zip64 record without its locator",
-         {"Cannot open zip file", " - Assertion: endOfDirectoryLocator->signature==ZipEndOfDirectoryLocator_Signature"},
+         {"Cannot open zip file", inFile, "endOfDirectoryLocator->signature==ZipEndOfDirectoryLocator_Signature",
+          at(end - 20)},
          openZip(patched(base, end + 16, 0xFFFFFFFF))},
         {"zip name ../x", {"Unsafe name in archive", " - Name: ..\\x"}, extractInto(names, 0)},
         {"zip name /x", {"Unsafe name in archive", " - Name: \\x"}, extractInto(names, 1)},
@@ -204,7 +270,7 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
         com::AutoreleaseScope each;
         file::Path into = folder.file("case/inside/");
         into.createFolders();
-        std::string failure = failureText([&] { c.run(into); });
+        std::string failure = inputFailureText([&] { c.run(into); });
         EXPECT_TRUE(hasLinesInOrder(failure, c.lines)) << failure;
         // Nothing was written: not in the folder, not beside it, not anywhere below the test's folder.
         EXPECT_EQ(archivetest::filesBelow(folder.native() + "case"), std::vector<std::string>{});

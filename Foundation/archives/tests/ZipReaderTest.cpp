@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArchiveTestSupport.h"
+#include "FailureText.h"
 #include "io/comFileStream.h"
 
 using archivetest::exitCode;
@@ -228,4 +229,55 @@ TEST(ZipReader, ExtractionToAFileReplacesOnlyWhenComplete)
         names.push_back(listed.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"bad.zip", "fresh.txt", "good.zip", "src", "target.txt"}));
+}
+
+// An entry of a method we do not read fails when it is read, naming itself and its method; the
+// other entries of the archive stay readable. python's zipfile reads all three, so the archive is
+// sound and only the methods are refused.
+TEST(ZipReader, RefusesOnlyTheEntriesOfMethodsItDoesNotRead)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string text = archivetest::textBytes(20000);
+    const std::string path = folder.native() + "methods.zip";
+    streamtest::writeFile(folder.native() + "text.txt", text);
+    python("import sys, zipfile\n"
+           "text = open(sys.argv[2], 'rb').read()\n"
+           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+           "    z.writestr('packed.bz2', text, compress_type=zipfile.ZIP_BZIP2)\n"
+           "    z.writestr('packed.lzma', text, compress_type=zipfile.ZIP_LZMA)\n"
+           "    z.writestr('sub/deflated.txt', text, compress_type=zipfile.ZIP_DEFLATED)\n"
+           "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+           "    assert z.testzip() is None\n"
+           "    assert all(z.read(n) == text for n in z.namelist())\n",
+           {path, folder.native() + "text.txt"});
+
+    struct Refused {
+        const char* name;
+        const char* method;
+        const char* compression;
+    };
+    const Refused refused[] = {{"packed.bz2", "12", "bzip2"}, {"packed.lzma", "14", "LZMA"}};
+    for (bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "in memory" : "from the file");
+        ZipReader* reader = inMemory
+            ? ZipReader::openInMemory(com::MemoryStream::readFile(file::Path::fromNative(path))->takeBlock())
+            : ZipReader::open(file::Path::fromNative(path));
+        for (const Refused& r : refused) {
+            ZipReaderFile* entry = nullptr;
+            ASSERT_TRUE(reader->findFile(entry, r.name));
+            StringSink out;
+            const std::string expected =
+                (inMemory ? "Cannot extract zip entry (in memory)\n - Entry: " + std::string(r.name)
+                          : "Cannot extract zip entry\n - Entry: " + std::string(r.name) + "\n - File: " + path) +
+                "\nUnknown compression method\n - Method: " + r.method + "\n - Compression: " + r.compression;
+            EXPECT_EQ(testing_support::inputFailureText([&] { entry->extractTo(out, nullptr); }), expected);
+            EXPECT_EQ(out.bytes, "");
+        }
+        ZipReaderFile* entry = nullptr;
+        ASSERT_TRUE(reader->findFile(entry, "sub\\deflated.txt"));
+        StringSink out;
+        entry->extractTo(out, nullptr);
+        EXPECT_TRUE(out.bytes == text);
+    }
 }

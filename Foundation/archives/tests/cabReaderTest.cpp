@@ -154,13 +154,13 @@ TEST(CabReader, FailuresAreLedByTheLinesOfTheCallback)
         {"a data block changed",
          &damaged,
          0,
-         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet",
+         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet\n - File: sub\\t.txt",
          {"a.txt", "r.bin"},
          {"sub\\t.txt"}},
         {"a stored block changed",
          &storedDamaged,
          0,
-         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet",
+         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet\n - File: sub\\t.txt",
          {"a.txt", "r.bin"},
          {"sub\\t.txt"}},
         {"the output cannot be written", &zipped, 2, "", {"a.txt"}, {"r.bin"}},
@@ -174,7 +174,7 @@ TEST(CabReader, FailuresAreLedByTheLinesOfTheCallback)
         {"cut short",
          &cut,
          0,
-         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet",
+         "Failure while reading cabinet file\n - Error # 4\n - Corrupt cabinet\n - File: r.bin",
          {"a.txt"},
          {"r.bin"}},
     };
@@ -200,6 +200,48 @@ TEST(CabReader, FailuresAreLedByTheLinesOfTheCallback)
         EXPECT_EQ(reader->failed, c.failed);
         EXPECT_EQ(cab::Reader::registeredFiles(), 0);
     }
+}
+
+// A cabinet read from a file names it; a fault of the program inside a callback is no damaged
+// cabinet, and passes as the assertion it is.
+TEST(CabReader, NamesTheCabinetFileAndLetsAssertionsThrough)
+{
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    const std::string cabinet = archivetest::gcabCabinet(makeSource(folder), "-cz", names);
+    const std::string path = folder.native() + "damaged.cab";
+    std::string damaged = cabinet;
+    damaged[damaged.size() - 1000] ^= 0x10;
+    streamtest::writeFile(path, damaged);
+    file::Path out = file::Path::fromNative(folder.native() + "out/");
+    FolderReader reader(out);
+    EXPECT_EQ(failureText([&] { reader.read(file::Path::fromNative(path)); }),
+              "Cannot read cabinet file\n - File: " + path +
+                  "\nFailure while reading cabinet file\n - Error # 4\n - Corrupt cabinet\n - File: sub\\t.txt");
+
+    class Mistaken : public FolderReader {
+    public:
+        using FolderReader::FolderReader;
+        com::Stream* openDestination(const com::String& name, int size) override
+        {
+            COM_ASSERT(!name.equals("r.bin"));
+            return FolderReader::openDestination(name, size);
+        }
+    };
+    Mistaken mistaken(out);
+    std::string text;
+    try {
+        mistaken.read(archivetest::memoryStream(cabinet));
+        ADD_FAILURE() << "no failure";
+    } catch (const e::Assertion& assertion) {
+        text = assertion.traceText().cString();
+    }
+    EXPECT_EQ(text.rfind("Exception in cab::Read::copyStart()\n - File: r.bin\nAssertion failed\n"
+                         " - Assertion: !name.equals(\"r.bin\")\n",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(cab::Reader::registeredFiles(), 0);
 }
 
 // The list of files that libmspack reaches is the whole process's, so extractions on several

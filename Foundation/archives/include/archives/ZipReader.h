@@ -7,6 +7,12 @@
 // size. Archives split by Info-ZIP into name.z01, name.z02, ..., name.zip are read from their
 // .zip part; Zip64 end records and Zip64 sizes and offsets are read.
 //
+// Archives come from outside the program (a file the user chose, a download), so every fault of
+// their bytes is an input failure (e::Failure), never an assertion: a damaged directory fails the
+// opening, naming the archive and the record's offset; a damaged entry, or one compressed with a
+// method other than stored and deflate (bzip2, LZMA, ...), fails only when that entry is
+// extracted, under "Cannot extract zip entry" with the entry's name and the archive.
+//
 // Archives are never copied: a file of up to 64 MiB is read through one mapped view, larger files
 // through views of at most 64 MiB, and an archive in memory in place. The reader is read-only and
 // complete once opened.

@@ -20,8 +20,11 @@
 // " - Error # %d" and " - %s" (the numbers and texts of the Windows cabinet interface: 2 not a
 // cabinet, 4 corrupt cabinet or checksum, 6 unknown compression, 7 bad compressed data, 8 a write
 // that failed, 11 a refusal of ours), led by the lines of the first failure raised inside a
-// callback. Files already completed stay written; the stream of a file in progress is released
-// and reported to fileFailed.
+// callback; when libmspack itself stopped inside a file, a last line " - File: %s" names it, and
+// a cabinet read from a file is named by the context "Cannot read cabinet file", " - File: %s". Files already completed stay written; the
+// stream of a file in progress is released and reported to fileFailed. An e::Assertion raised
+// inside a callback (a fault of the program or of a subclass, never of the cabinet) is not turned
+// into that failure: it passes as itself, with the callback's context lines.
 #pragma once
 
 #include "io/comStream.h"
