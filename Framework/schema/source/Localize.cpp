@@ -301,7 +301,20 @@ com::String pluralize(com::String const& text)
         --start;
     std::string word = all.substr(start);
     all.resize(start);
-    if (!word.empty()) {
+    // The noun is not always last: "Unit of study" makes its first part plural, and so does a
+    // participle after its noun ("Training Plan Revised" gives "Training Plans Revised").
+    const bool ofStudy = word == "study" && all.size() > 3 + 4 && all.compare(all.size() - 4, 4, " of ") == 0 &&
+        (all[all.size() - 3] == 'o' || all[all.size() - 3] == 'O');
+    const bool participle = word.size() > 4 && word.compare(word.size() - 2, 2, "ed") == 0 &&
+        word[word.size() - 3] != 'e' && all.size() > 1 && all[all.size() - 1] == ' ';
+    if (ofStudy || participle) {
+        const size_t cut = ofStudy ? all.size() - 4 : all.size() - 1;
+        const std::string tail = all.substr(cut) + word + suffix;
+        all.resize(cut);
+        return com::String((std::string(pluralize(com::String(all.c_str())).text()) + tail).c_str());
+    }
+    // A word of one or two letters is no noun to make plural ("about us?").
+    if (word.size() > 2) {
         bool capitals = true;
         for (char c : word)
             capitals = capitals && !(c >= 'a' && c <= 'z');

@@ -63,3 +63,26 @@ TEST(Localize, ExpandsBraceMarkers)
 }
 
 }  // namespace localize_test
+
+// The plural of a caption: its last word by the English rules, a question's mark kept at the end, a
+// word of one or two letters left alone; the noun before "of study" or before a participle takes the
+// plural instead.
+TEST(Localize, PluralsOfCaptions)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Student", "Students"},
+        {"USI", "USIs"},
+        {"Country", "Countries"},
+        {"Day", "Days"},
+        {"Box", "Boxes"},
+        {"Church", "Churches"},
+        {"Person", "People"},
+        {"Course Status?", "Course Statuses?"},
+        {"How did you hear about us?", "How did you hear about us?"},
+        {"Unit of study", "Units of study"},
+        {"Training Plan Revised", "Training Plans Revised"},
+        {"Training Need", "Training Needs"},
+    };
+    for (const auto& [caption, plural] : cases)
+        EXPECT_EQ(plural, std::string(framework::pluralize(com::String(caption)).text())) << caption;
+}

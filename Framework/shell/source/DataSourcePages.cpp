@@ -71,13 +71,25 @@ int AddDataSourceTypePage::tagOf(qv::Link* link) const
     throw e::Assertion("link", __FILE__, __LINE__);
 }
 
+namespace {
+
+// The hosted description with its server's name in brackets; a server not named (no address is
+// configured for it) leaves the brackets out.
+com::String hostedDescription(const char* hosted, int preset)
+{
+    const com::String server = odbc::SignOn::hostedServerName(preset);
+    return server.isEmpty() ? com::String(hosted) : com::String::formatted("%s (%s)", hosted, server.text());
+}
+
+}  // namespace
+
 qv::Document* AddDataSourceTypePage::makeDocument(qv::Glyph*& focus)
 {
     qv::Document* document = qv::Page::makeDocument(focus);
     com::Retained<qv::Write> write = qv::Write::create();
     write->newPara(document, false);
     _tags.clear();
-    const char* hosted = "Use this when your want to connect to a Hosted database.";
+    const char* hosted = "Use this when you want to connect to a Hosted database.";
     struct Choice {
         const char* link;
         void (AddDataSourceTypePage::*action)(qv::Link*);
@@ -85,19 +97,17 @@ qv::Document* AddDataSourceTypePage::makeDocument(qv::Glyph*& focus)
         com::String description;
     } choices[] = {
         {"Import Data Source", &AddDataSourceTypePage::importChosen, 0,
-         "Import existing Data Source details from an file."},
-        {"Add LocalDB (Microsoft Sql Server) Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::LocalDB,
-         "Use this when your want to connect to a LocalDB database with Microsoft SQL Server."},
+         "Import existing Data Source details from a file."},
+        // LocalDB here is a MariaDB server of the user's own that the program starts.
+        {"Add LocalDB (private MariaDB server) Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::LocalDB,
+         "Use this when you want a database on this computer, kept by a private MariaDB server that Vanto starts."},
         {"Add Microsoft Sql Server Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::SQLServer,
-         "Use this when your want to connect to a database in Microsoft SQL Server."},
+         "Use this when you want to connect to a database in Microsoft SQL Server."},
         {"Add MySQL Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::MySQL,
-         "Use this when your want to connect to a MySQL database."},
-        {"Add Hosted Data Source", &AddDataSourceTypePage::hostedChosen, 1,
-         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(1).text())},
-        {"Add Hosted Data Source (Brisbane)", &AddDataSourceTypePage::hostedChosen, 2,
-         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(2).text())},
-        {"Add Hosted Data Source (Melbourne)", &AddDataSourceTypePage::hostedChosen, 3,
-         com::String::formatted("%s (%s)", hosted, odbc::SignOn::hostedServerName(3).text())},
+         "Use this when you want to connect to a MySQL database."},
+        {"Add Hosted Data Source", &AddDataSourceTypePage::hostedChosen, 1, hostedDescription(hosted, 1)},
+        {"Add Hosted Data Source (Brisbane)", &AddDataSourceTypePage::hostedChosen, 2, hostedDescription(hosted, 2)},
+        {"Add Hosted Data Source (Melbourne)", &AddDataSourceTypePage::hostedChosen, 3, hostedDescription(hosted, 3)},
         {"Add ODBC Data Source", &AddDataSourceTypePage::typeChosen, odbc::SignOn::ODBC,
          "Use this when your database has already been setup in the ODBC Administrator."},
     };

@@ -310,7 +310,7 @@ TEST_F(DataSourcePages, TheKindPageAnswersPerLink)
         const char* link;
         int type;
         int hosted;
-    } cases[] = {{"Add LocalDB (Microsoft Sql Server) Data Source", odbc::SignOn::LocalDB, 0},
+    } cases[] = {{"Add LocalDB (private MariaDB server) Data Source", odbc::SignOn::LocalDB, 0},
                  {"Add Microsoft Sql Server Data Source", odbc::SignOn::SQLServer, 0},
                  {"Add MySQL Data Source", odbc::SignOn::MySQL, 0},
                  {"Add Hosted Data Source", odbc::SignOn::MySQL, 1},
