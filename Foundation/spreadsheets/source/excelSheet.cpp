@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "excelInput.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
 #include "spreadsheets/excelBook.h"
@@ -357,13 +358,20 @@ bool isValidSheetName(const com::String& name)
 
 }  // namespace
 
+const char* Sheet::nameFault(const Sheet* sheet, const com::String& name)
+{
+    if (!isValidSheetName(name))
+        return "Invalid Sheet name in Excel Workbook";
+    Sheet* other = nullptr;
+    if (!name.equalsIgnoringCase(sheet->_name) && sheet->_book && sheet->_book->findSheetByName(other, name))
+        return "Duplicate Sheet name in Excel Workbook";
+    return nullptr;
+}
+
 void Sheet::setName(const com::String& as)
 {
-    if (!isValidSheetName(as))
-        throw e::Assertion("Invalid Sheet name in Excel Workbook", __FILE__, __LINE__);
-    Sheet* other = nullptr;
-    if (!as.equalsIgnoringCase(_name) && _book && _book->findSheetByName(other, as))
-        throw e::Assertion("Duplicate Sheet name in Excel Workbook", __FILE__, __LINE__);
+    if (const char* fault = nameFault(this, as))
+        throw e::Assertion(fault, __FILE__, __LINE__);
     _name = as;
 }
 
@@ -537,6 +545,20 @@ namespace {
 
 uint16_t xfOf(const Style* style) { return uint16_t(style ? style->xfIndex() : 0); }
 
+// Neither record of a number (RK or NUMBER) may hold an infinity or a NaN: the format has no such
+// values, and other readers take them for others or refuse the file. A cell being written is named
+// here; one being read is named by the reader.
+[[noreturn]] void refuseNumber(double number, const Cell* cell = nullptr)
+{
+    e::Failure failure("A workbook cannot hold a number that is not finite");
+    failure.add(" - Value: %g", number);
+    if (cell) {
+        failure.beginContext();
+        failure.add(" - Cell: %s", input::cellName(cell->rowIndex(), cell->column()).cString());
+    }
+    throw failure;
+}
+
 void beginCell(biff::Writer* writer, uint16_t type, const Cell* cell)
 {
     writer->begin(type);
@@ -584,10 +606,10 @@ int32_t writeCell(biff::Writer* writer, const Row* row, int32_t at)
     case Cell::Integer:
     case Cell::Real: {
         if (!cell->encodeRK(rk)) {
-            beginCell(writer, record::Number, cell);
             double value = cell->type() == Cell::Hundredths ? cell->hundredths() / 100.0
                 : cell->type() == Cell::Integer             ? double(cell->integer())
                                                             : cell->real();
+            beginCell(writer, record::Number, cell);
             writer->writeDouble(value);
             return at + 1;
         }
@@ -778,8 +800,11 @@ void Sheet::readColumnInfo(biff::Reader* reader)
     int32_t last = int16_t(reader->read16());
     int32_t width = int16_t(reader->read16());
     int32_t styleIndex = int16_t(reader->read16());
-    Style* style = nullptr;
-    COM_ASSERT(sheet->book()->findStyleByIndex(style, styleIndex));
+    Style* style = input::style(sheet->book(), styleIndex, "sheet->book()->findStyleByIndex(style, styleIndex)");
+    if (first < 0)
+        input::refuse("columnIndex>=0", " - Column: %lld", first);
+    if (!(width > 200 && width < 32000))
+        input::refuse("as>200 && as<32000", " - Width: %lld", width);
     reader->nextExpected();
     // LibreOffice's last range runs on past the sheet's 256 columns, which hold no cell.
     last = std::min(last, MaximumColumns - 1);
@@ -798,22 +823,44 @@ void Sheet::readRow(biff::Reader* reader)
     uint32_t grbit = reader->read32();
     if (grbit & 0x80) {
         int32_t styleIndex = (grbit >> 16) & 0x0FFF;
-        Style* style = nullptr;
-        COM_ASSERT(sheet->book()->findStyleByIndex(style, styleIndex));
-        answer->setStyle(style);
+        answer->setStyle(input::style(sheet->book(), styleIndex, "sheet->book()->findStyleByIndex(style, styleIndex)"));
     }
     reader->nextExpected();
 }
 
+namespace {
+
+void requireColumn(int32_t column)
+{
+    if (column >= MaximumColumns)
+        input::refuse("Column past the last column of a sheet", " - Column: %lld", column);
+}
+
+}  // namespace
+
 void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
+{
+    int32_t rowIndex = reader->read16();
+    int32_t column = reader->read16();
+    try {
+        readCellValue(reader, textMap, rowIndex, column);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Cell: %s", input::cellName(rowIndex, column).cString());
+        throw;
+    }
+}
+
+// The cell record after its row and column; `column` follows a MULRK or MULBLANK to its last cell,
+// so that a failure names the cell it met.
+void Sheet::readCellValue(biff::Reader* reader, const TextMap* textMap, int32_t rowIndex, int32_t& column)
 {
     Book* book = _book;
     uint16_t type = reader->recordType();
-    Row* cellRow = row(reader->read16());
-    int32_t column = reader->read16();
     int32_t styleIndex = reader->read16();
-    Style* style = nullptr;
-    COM_ASSERT(book->findStyleByIndex(style, styleIndex));
+    Style* style = input::style(book, styleIndex, "book->findStyleByIndex(style, styleIndex)");
+    requireColumn(column);
+    Row* cellRow = row(rowIndex);
     Cell* cell = cellRow->cell(column, style);
     com::String string;
     switch (type) {
@@ -831,12 +878,19 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
         }
         break;
     }
-    case record::Number: cell->setReal(reader->readDouble()); break;
+    case record::Number: {
+        double number = reader->readDouble();
+        if (!std::isfinite(number))
+            refuseNumber(number);
+        cell->setReal(number);
+        break;
+    }
     case record::Rk: cell->decodeRK(reader->read32()); break;
     case record::LabelSst: {
         uint32_t textIndex = reader->read32();
         Text* text = nullptr;
-        COM_ASSERT(textMap->find(text, textIndex));
+        if (!textMap->find(text, textIndex))
+            input::refuse("textMap->find(text, textIndex)", " - SST index: %lld", textIndex);
         cell->setText(text);
         break;
     }
@@ -846,9 +900,11 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
         if (numbers)
             cell->decodeRK(reader->read32());
         while (reader->remaining() > 2) {
+            ++column;
             styleIndex = reader->read16();
-            COM_ASSERT(book->findStyleByIndex(style, styleIndex));
-            cell = cellRow->cell(++column, style);
+            style = input::style(book, styleIndex, "book->findStyleByIndex(style, styleIndex)");
+            requireColumn(column);
+            cell = cellRow->cell(column, style);
             if (numbers)
                 cell->decodeRK(reader->read32());
         }
@@ -894,6 +950,17 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
 }
 
 bool Sheet::read(biff::Reader* reader, const TextMap* textMap)
+{
+    try {
+        return readSubstream(reader, textMap);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Sheet: %s", _name.cString());
+        throw;
+    }
+}
+
+bool Sheet::readSubstream(biff::Reader* reader, const TextMap* textMap)
 {
     reader->nextExpected();
     reader->findEither(record::ColInfo, record::Dimensions);
