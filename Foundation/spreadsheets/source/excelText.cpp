@@ -357,8 +357,6 @@ void Book::readSharedString(biff::Reader* reader, TextMap& texts, uint32_t sstIn
     reader->readRichString(string, lengthOfRichText, lengthOfFarEast);
     if (lengthOfRichText > MaximumRunsOnRead)
         input::refuse("lengthOfRichText>=0 && lengthOfRichText<=sizeOfArray(run)", " - Runs: %lld", lengthOfRichText);
-    if (lengthOfFarEast != 0)
-        input::refuse("lengthOfFarEast==0", " - Size: %lld", lengthOfFarEast);
     Run run[MaximumRunsOnRead];
     int32_t previous = 0;
     for (int32_t k = 0; k < lengthOfRichText; ++k) {
@@ -378,6 +376,9 @@ void Book::readSharedString(biff::Reader* reader, TextMap& texts, uint32_t sstIn
     }
     if (lengthOfRichText > 0 && previous >= string.length())
         input::refuse("runTotal<as.length()", " - Run start: %lld", previous);
+    // Phonetic (Far East) data follows the runs and may run on into CONTINUE records; the text
+    // keeps only its characters.
+    reader->skipBytes(lengthOfFarEast);
     com::Retained<Text> text;
     text.adopt(new Text(this));
     text->set(string, run, lengthOfRichText);

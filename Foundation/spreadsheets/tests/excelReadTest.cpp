@@ -327,6 +327,47 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
     EXPECT_EQ(cell->text()->run(0).length, 0);
 }
 
+// Texts with phonetic (Far East) data, as Japanese Excel writes them: plain, after rich-text runs,
+// in UTF-16, and with the data running on into a CONTINUE record before the next string. The texts
+// keep their characters and runs; xlrd reads the same.
+TEST_F(ExcelRead, TextsWithPhoneticDataRead)
+{
+    using B = StreamBuilder;
+    // A phonetic block: its header, then the reading's characters and runs, as bytes to pass over.
+    const std::string phonetic = B::u16(1) + B::u16(14) + B::u16(0) + B::u16(0) + B::u16(1) + B::u16(2) + B::u16(2) +
+        B::u16(0x30C8) + B::u16(0x30AD);
+    auto size = [](const std::string& bytes) { return B::u32(uint32_t(bytes.size())); };
+    std::string sst = B::record(0x00FC,
+                                B::u32(5) + B::u32(5) + B::u16(5) + "\x04" + size(phonetic) + "Tokyo" + phonetic +
+                                    B::u16(12) + "\x0c" + B::u16(1) + size(phonetic) + "Osaka castle" + B::u32(6) +
+                                    phonetic + B::u16(2) + "\x05" + size(phonetic) + B::u16(0x6771) + B::u16(0x4EAC) +
+                                    phonetic + B::u16(4) + "\x04" + size(phonetic) + "Kobe" + phonetic.substr(0, 5)) +
+        B::record(0x003C, phonetic.substr(5) + B::u16(5) + std::string(1, '\0') + "after");
+    std::string cells;
+    for (uint16_t i = 0; i < 5; ++i)
+        cells += B::cell(0x00FD, i, 0, B::u32(i));
+    std::string stream = B::book(B::font() + B::xf(), {{"Data", B::sheet(cells)}}, sst);
+
+    com::AutoreleaseScope scope;
+    file::Path path = folder.file("phonetic.xls");
+    saveWorkbookStream(path, stream);
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
+    std::string ours = dumpWithOurReader(book);
+    EXPECT_EQ(ours,
+              "Data\t0\t0\ts:Tokyo\nData\t1\t0\ts:Osaka castle\nData\t2\t0\ts:?\?\n"
+              "Data\t3\t0\ts:Kobe\nData\t4\t0\ts:after\n");
+    std::string theirs = dumpWithXlrd(path.native());
+    EXPECT_TRUE(hasLines(theirs,
+                         {"Data\t0\t0\ts:Tokyo", "Data\t1\t0\ts:Osaka castle", "Data\t2\t0\ts:\u6771\u4eac",
+                          "Data\t3\t0\ts:Kobe", "Data\t4\t0\ts:after"}))
+        << theirs;
+    excel::Cell* cell = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, 1, 0));
+    ASSERT_EQ(cell->text()->runCount(), 1);
+    EXPECT_EQ(cell->text()->run(0).length, 6);
+}
+
 // The line that names the record at `at` of the stream: its type, name and offset.
 std::string recordLine(const std::string& stream, size_t at)
 {
