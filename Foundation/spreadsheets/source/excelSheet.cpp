@@ -197,16 +197,33 @@ int64_t Cell::tenThousandths() const
 
 // An RK value holds a number in 32 bits: bit 0 says it is a hundredth of what the rest holds, bit 1
 // that the rest is a 30-bit integer, else the rest is the upper half of a double whose lower half is
-// 0. Integers in 30 bits and doubles with such a lower half (or whose hundredfold is one) fit.
+// 0.
+namespace {
+
+uint64_t bitsOf(double x)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// The real an RK value without its integer flag stands for.
+double realOfRK(uint32_t rk)
+{
+    uint64_t bits = uint64_t(rk & ~3u) << 32;
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return rk & 1 ? x / 100 : x;
+}
+
+}  // namespace
+
+// An RK form is taken only when decoding it gives back the very same double. Testing the bit
+// pattern of x × 100 alone is not enough: the product is rounded, so that 0.09999999999999999 came
+// back as 0.1, and it overflows to infinity above about 1.8e306.
 bool Cell::encodeRK(uint32_t& rk) const
 {
     auto fitsInteger = [](int32_t n) { return n >= -(1 << 29) && n < (1 << 29); };
-    auto upperHalf = [](double x, uint32_t& upper) {
-        uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        upper = uint32_t(bits >> 32);
-        return uint32_t(bits) == 0 && (upper & 3) == 0;
-    };
     switch (_type) {
     case Integer:
     case Hundredths:
@@ -215,15 +232,14 @@ bool Cell::encodeRK(uint32_t& rk) const
         rk = (uint32_t(_value.integer) << 2) | (_type == Integer ? 2 : 3);
         return true;
     case Real: {
-        uint32_t upper;
-        if (upperHalf(_value.real, upper)) {
-            rk = upper;
-            return true;
-        }
-        if (upperHalf(_value.real * 100, upper)) {
-            rk = upper | 1;
-            return true;
-        }
+        double x = _value.real;
+        if (!std::isfinite(x))
+            return false;
+        for (uint32_t candidate : {uint32_t(bitsOf(x) >> 32) & ~3u, (uint32_t(bitsOf(x * 100) >> 32) & ~3u) | 1u})
+            if (bitsOf(realOfRK(candidate)) == bitsOf(x)) {
+                rk = candidate;
+                return true;
+            }
         return false;
     }
     default: return false;
@@ -240,10 +256,7 @@ void Cell::decodeRK(uint32_t rk)
             setInteger(n);
         return;
     }
-    uint64_t bits = uint64_t(rk & ~3u) << 32;
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    setReal(rk & 1 ? x / 100 : x);
+    setReal(realOfRK(rk));
 }
 
 void Cell::dealloc()
@@ -609,6 +622,8 @@ int32_t writeCell(biff::Writer* writer, const Row* row, int32_t at)
             double value = cell->type() == Cell::Hundredths ? cell->hundredths() / 100.0
                 : cell->type() == Cell::Integer             ? double(cell->integer())
                                                             : cell->real();
+            if (!std::isfinite(value))
+                refuseNumber(value, cell);
             beginCell(writer, record::Number, cell);
             writer->writeDouble(value);
             return at + 1;
@@ -666,6 +681,17 @@ void Sheet::writeRowBlock(biff::Writer* writer, const std::vector<Row*>& block)
 }
 
 void Sheet::write(biff::Writer* writer)
+{
+    try {
+        writeSubstream(writer);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Sheet: %s", _name.cString());
+        throw;
+    }
+}
+
+void Sheet::writeSubstream(biff::Writer* writer)
 {
     writer->begin(record::Bof);
     writer->write16(0x0600);

@@ -233,6 +233,7 @@ private:
     // Why the sheet may not take the name (one of the texts of setName), or null.
     static const char* nameFault(const Sheet* sheet, const com::String& name);
     bool readSubstream(biff::Reader* reader, const TextMap* textMap);
+    void writeSubstream(biff::Writer* writer);
     size_t columnLowerBound(int32_t columnIndex) const;
     void readColumnInfo(biff::Reader* reader);
     void readRow(biff::Reader* reader);
