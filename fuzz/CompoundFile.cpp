@@ -1,12 +1,14 @@
 // libFuzzer target: any bytes as a compound file held in memory. The drive must open and walk it,
 // every stream read to its end and the "Workbook" stream framed as BIFF records and its strings
-// read, or refuse it with a com::Exception; anything else (a crash, a read outside the input, a
-// hang) is a fault. Seeds: fuzz/corpus/CompoundFile/ (files our writer made, with whole-block and
-// mini-stream streams, folders and a workbook stream).
+// read, or refuse it with a com::Exception other than an e::Assertion; anything else (an
+// assertion, a crash, a read outside the input, a hang) is a fault. Seeds: fuzz/corpus/CompoundFile/
+// (files our writer made, with whole-block and mini-stream streams, folders and a workbook stream).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
 #include "spreadsheets/biffReader.h"
@@ -39,6 +41,8 @@ void readStreams(poifs::Entry* root)
                 poifs::Stream* stream = child->openRead();
                 for (int32_t read = 1; read > 0;)
                     stream->read(buffer, sizeof buffer, read);
+            } catch (const e::Assertion&) {
+                throw;
             } catch (com::Exception&) {
             }
         }
@@ -57,6 +61,8 @@ void readWorkbook(poifs::Entry* root)
         com::String text;
         try {
             reader->readLongString(text);
+        } catch (const e::Assertion&) {
+            throw;
         } catch (com::Exception&) {
         }
     } while (reader->next());
@@ -68,14 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (size_t(1) << 24))
         return 0;
-    com::AutoreleaseScope scope;
-    try {
+    fuzz::attempt([&] {
         com::MemoryStream* stream = com::MemoryStream::create(int32_t(size));
         stream->writeAll(data, int32_t(size));
         poifs::Drive* drive = poifs::Drive::openBlock(stream->takeBlock());
         readStreams(drive->root());
         readWorkbook(drive->root());
-    } catch (com::Exception&) {
-    }
+        return std::string();
+    });
     return 0;
 }

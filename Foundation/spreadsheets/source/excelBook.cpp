@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "excelInput.h"
 #include "io/comMemoryStream.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
@@ -601,6 +602,13 @@ Sheet* Book::readBoundSheet(biff::Reader* reader)
     com::String name;
     reader->readShortString(name);
     Sheet* sheet = newSheetBefore(nullptr);
+    // The names a sheet may have are the model's rule, checked here as input.
+    const char* fault = Sheet::nameFault(sheet, name);
+    if (fault) {
+        e::Failure failure(fault);
+        failure.add(" - Name: %s", name.cString());
+        throw failure;
+    }
     sheet->setName(name);
     return sheet;
 }
@@ -626,6 +634,18 @@ bool skipSubstream(biff::Reader* reader)
 // The globals are read in stream order, whatever records they hold or lack: a record that another
 // needs (a font for an XF, an XF for a STYLE) comes before it in every writer's order.
 void Book::readGlobals(biff::Reader* reader)
+{
+    try {
+        readSubstreams(reader);
+    } catch (com::Exception& failure) {
+        // The reader stays on the record where reading failed.
+        failure.beginContext();
+        input::addRecordPlace(failure, reader);
+        throw;
+    }
+}
+
+void Book::readSubstreams(biff::Reader* reader)
 {
     reader->expectRecord(record::Bof);
     reader->expect16(0x0600);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "excelInput.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
 #include "spreadsheets/excelBook.h"
@@ -196,16 +197,33 @@ int64_t Cell::tenThousandths() const
 
 // An RK value holds a number in 32 bits: bit 0 says it is a hundredth of what the rest holds, bit 1
 // that the rest is a 30-bit integer, else the rest is the upper half of a double whose lower half is
-// 0. Integers in 30 bits and doubles with such a lower half (or whose hundredfold is one) fit.
+// 0.
+namespace {
+
+uint64_t bitsOf(double x)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// The real an RK value without its integer flag stands for.
+double realOfRK(uint32_t rk)
+{
+    uint64_t bits = uint64_t(rk & ~3u) << 32;
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    return rk & 1 ? x / 100 : x;
+}
+
+}  // namespace
+
+// An RK form is taken only when decoding it gives back the very same double. Testing the bit
+// pattern of x × 100 alone is not enough: the product is rounded, so that 0.09999999999999999 came
+// back as 0.1, and it overflows to infinity above about 1.8e306.
 bool Cell::encodeRK(uint32_t& rk) const
 {
     auto fitsInteger = [](int32_t n) { return n >= -(1 << 29) && n < (1 << 29); };
-    auto upperHalf = [](double x, uint32_t& upper) {
-        uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        upper = uint32_t(bits >> 32);
-        return uint32_t(bits) == 0 && (upper & 3) == 0;
-    };
     switch (_type) {
     case Integer:
     case Hundredths:
@@ -214,15 +232,14 @@ bool Cell::encodeRK(uint32_t& rk) const
         rk = (uint32_t(_value.integer) << 2) | (_type == Integer ? 2 : 3);
         return true;
     case Real: {
-        uint32_t upper;
-        if (upperHalf(_value.real, upper)) {
-            rk = upper;
-            return true;
-        }
-        if (upperHalf(_value.real * 100, upper)) {
-            rk = upper | 1;
-            return true;
-        }
+        double x = _value.real;
+        if (!std::isfinite(x))
+            return false;
+        for (uint32_t candidate : {uint32_t(bitsOf(x) >> 32) & ~3u, (uint32_t(bitsOf(x * 100) >> 32) & ~3u) | 1u})
+            if (bitsOf(realOfRK(candidate)) == bitsOf(x)) {
+                rk = candidate;
+                return true;
+            }
         return false;
     }
     default: return false;
@@ -239,10 +256,7 @@ void Cell::decodeRK(uint32_t rk)
             setInteger(n);
         return;
     }
-    uint64_t bits = uint64_t(rk & ~3u) << 32;
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    setReal(rk & 1 ? x / 100 : x);
+    setReal(realOfRK(rk));
 }
 
 void Cell::dealloc()
@@ -357,13 +371,20 @@ bool isValidSheetName(const com::String& name)
 
 }  // namespace
 
+const char* Sheet::nameFault(const Sheet* sheet, const com::String& name)
+{
+    if (!isValidSheetName(name))
+        return "Invalid Sheet name in Excel Workbook";
+    Sheet* other = nullptr;
+    if (!name.equalsIgnoringCase(sheet->_name) && sheet->_book && sheet->_book->findSheetByName(other, name))
+        return "Duplicate Sheet name in Excel Workbook";
+    return nullptr;
+}
+
 void Sheet::setName(const com::String& as)
 {
-    if (!isValidSheetName(as))
-        throw e::Assertion("Invalid Sheet name in Excel Workbook", __FILE__, __LINE__);
-    Sheet* other = nullptr;
-    if (!as.equalsIgnoringCase(_name) && _book && _book->findSheetByName(other, as))
-        throw e::Assertion("Duplicate Sheet name in Excel Workbook", __FILE__, __LINE__);
+    if (const char* fault = nameFault(this, as))
+        throw e::Assertion(fault, __FILE__, __LINE__);
     _name = as;
 }
 
@@ -537,6 +558,20 @@ namespace {
 
 uint16_t xfOf(const Style* style) { return uint16_t(style ? style->xfIndex() : 0); }
 
+// Neither record of a number (RK or NUMBER) may hold an infinity or a NaN: the format has no such
+// values, and other readers take them for others or refuse the file. A cell being written is named
+// here; one being read is named by the reader.
+[[noreturn]] void refuseNumber(double number, const Cell* cell = nullptr)
+{
+    e::Failure failure("A workbook cannot hold a number that is not finite");
+    failure.add(" - Value: %g", number);
+    if (cell) {
+        failure.beginContext();
+        failure.add(" - Cell: %s", input::cellName(cell->rowIndex(), cell->column()).cString());
+    }
+    throw failure;
+}
+
 void beginCell(biff::Writer* writer, uint16_t type, const Cell* cell)
 {
     writer->begin(type);
@@ -584,10 +619,12 @@ int32_t writeCell(biff::Writer* writer, const Row* row, int32_t at)
     case Cell::Integer:
     case Cell::Real: {
         if (!cell->encodeRK(rk)) {
-            beginCell(writer, record::Number, cell);
             double value = cell->type() == Cell::Hundredths ? cell->hundredths() / 100.0
                 : cell->type() == Cell::Integer             ? double(cell->integer())
                                                             : cell->real();
+            if (!std::isfinite(value))
+                refuseNumber(value, cell);
+            beginCell(writer, record::Number, cell);
             writer->writeDouble(value);
             return at + 1;
         }
@@ -644,6 +681,17 @@ void Sheet::writeRowBlock(biff::Writer* writer, const std::vector<Row*>& block)
 }
 
 void Sheet::write(biff::Writer* writer)
+{
+    try {
+        writeSubstream(writer);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Sheet: %s", _name.cString());
+        throw;
+    }
+}
+
+void Sheet::writeSubstream(biff::Writer* writer)
 {
     writer->begin(record::Bof);
     writer->write16(0x0600);
@@ -778,8 +826,11 @@ void Sheet::readColumnInfo(biff::Reader* reader)
     int32_t last = int16_t(reader->read16());
     int32_t width = int16_t(reader->read16());
     int32_t styleIndex = int16_t(reader->read16());
-    Style* style = nullptr;
-    COM_ASSERT(sheet->book()->findStyleByIndex(style, styleIndex));
+    Style* style = input::style(sheet->book(), styleIndex, "sheet->book()->findStyleByIndex(style, styleIndex)");
+    if (first < 0)
+        input::refuse("columnIndex>=0", " - Column: %lld", first);
+    if (!(width > 200 && width < 32000))
+        input::refuse("as>200 && as<32000", " - Width: %lld", width);
     reader->nextExpected();
     // LibreOffice's last range runs on past the sheet's 256 columns, which hold no cell.
     last = std::min(last, MaximumColumns - 1);
@@ -798,22 +849,44 @@ void Sheet::readRow(biff::Reader* reader)
     uint32_t grbit = reader->read32();
     if (grbit & 0x80) {
         int32_t styleIndex = (grbit >> 16) & 0x0FFF;
-        Style* style = nullptr;
-        COM_ASSERT(sheet->book()->findStyleByIndex(style, styleIndex));
-        answer->setStyle(style);
+        answer->setStyle(input::style(sheet->book(), styleIndex, "sheet->book()->findStyleByIndex(style, styleIndex)"));
     }
     reader->nextExpected();
 }
 
+namespace {
+
+void requireColumn(int32_t column)
+{
+    if (column >= MaximumColumns)
+        input::refuse("Column past the last column of a sheet", " - Column: %lld", column);
+}
+
+}  // namespace
+
 void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
+{
+    int32_t rowIndex = reader->read16();
+    int32_t column = reader->read16();
+    try {
+        readCellValue(reader, textMap, rowIndex, column);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Cell: %s", input::cellName(rowIndex, column).cString());
+        throw;
+    }
+}
+
+// The cell record after its row and column; `column` follows a MULRK or MULBLANK to its last cell,
+// so that a failure names the cell it met.
+void Sheet::readCellValue(biff::Reader* reader, const TextMap* textMap, int32_t rowIndex, int32_t& column)
 {
     Book* book = _book;
     uint16_t type = reader->recordType();
-    Row* cellRow = row(reader->read16());
-    int32_t column = reader->read16();
     int32_t styleIndex = reader->read16();
-    Style* style = nullptr;
-    COM_ASSERT(book->findStyleByIndex(style, styleIndex));
+    Style* style = input::style(book, styleIndex, "book->findStyleByIndex(style, styleIndex)");
+    requireColumn(column);
+    Row* cellRow = row(rowIndex);
     Cell* cell = cellRow->cell(column, style);
     com::String string;
     switch (type) {
@@ -831,12 +904,19 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
         }
         break;
     }
-    case record::Number: cell->setReal(reader->readDouble()); break;
+    case record::Number: {
+        double number = reader->readDouble();
+        if (!std::isfinite(number))
+            refuseNumber(number);
+        cell->setReal(number);
+        break;
+    }
     case record::Rk: cell->decodeRK(reader->read32()); break;
     case record::LabelSst: {
         uint32_t textIndex = reader->read32();
         Text* text = nullptr;
-        COM_ASSERT(textMap->find(text, textIndex));
+        if (!textMap->find(text, textIndex))
+            input::refuse("textMap->find(text, textIndex)", " - SST index: %lld", textIndex);
         cell->setText(text);
         break;
     }
@@ -846,9 +926,11 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
         if (numbers)
             cell->decodeRK(reader->read32());
         while (reader->remaining() > 2) {
+            ++column;
             styleIndex = reader->read16();
-            COM_ASSERT(book->findStyleByIndex(style, styleIndex));
-            cell = cellRow->cell(++column, style);
+            style = input::style(book, styleIndex, "book->findStyleByIndex(style, styleIndex)");
+            requireColumn(column);
+            cell = cellRow->cell(column, style);
             if (numbers)
                 cell->decodeRK(reader->read32());
         }
@@ -894,6 +976,17 @@ void Sheet::readCell(biff::Reader* reader, const TextMap* textMap)
 }
 
 bool Sheet::read(biff::Reader* reader, const TextMap* textMap)
+{
+    try {
+        return readSubstream(reader, textMap);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add(" - Sheet: %s", _name.cString());
+        throw;
+    }
+}
+
+bool Sheet::readSubstream(biff::Reader* reader, const TextMap* textMap)
 {
     reader->nextExpected();
     reader->findEither(record::ColInfo, record::Dimensions);

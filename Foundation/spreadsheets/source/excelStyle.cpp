@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "biffBytes.h"
+#include "excelInput.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
 #include "spreadsheets/excelBook.h"
@@ -101,6 +102,8 @@ void Format::read(Book* book, biff::Reader* reader)
     int32_t index = int16_t(reader->read16());
     com::String text;
     reader->readLongString(text);
+    if (!format::isValid(index))
+        input::refuse("format::isValid(formatIndex)", " - Format: %lld", index);
     book->findOrAddFormat(index, text);
 }
 
@@ -181,7 +184,7 @@ void Font::read(biff::Reader* reader)
     _strikeout = (grbit & 8) != 0;
     uint16_t icv = reader->read16();
     if (icv != colour::Automatic)
-        _colour.set(_book->colour(icv));
+        _colour.set(input::colour(_book, icv));
     _weight = int16_t(reader->read16());
     _script = int16_t(reader->read16());
     _underline = reader->read8();
@@ -457,7 +460,7 @@ void Style::write(biff::Writer* writer) const
     writer->write16(uint16_t(patternColours));
 }
 
-Colour* Style::colourOf(uint32_t index) const { return _book->colour(int32_t(index)); }
+Colour* Style::colourOf(uint32_t index) const { return input::colour(_book, int32_t(index)); }
 
 void Style::read(biff::Reader* reader)
 {
@@ -471,27 +474,20 @@ void Style::read(biff::Reader* reader)
     uint8_t used = reader->read8();
     if (typeCellParent & 4) {
         _type = style::Style;
-        COM_ASSERT((typeCellParent&0xfff0)==0xfff0);
+        if ((typeCellParent & 0xfff0) != 0xfff0)
+            input::refuse("(typeCellParent&0xfff0)==0xfff0", " - Parent: %lld", typeCellParent >> 4);
         _attributes = ~(used >> 2) & 0x3F;
     } else {
         _type = style::Cell;
         int32_t parentIndex = typeCellParent >> 4;
-        if (parentIndex != 0xFFF) {
-            Style* parent = nullptr;
-            COM_ASSERT(_book->findStyleByIndex(parent, parentIndex));
-            _parent.set(parent);
-        }
+        if (parentIndex != 0xFFF)
+            _parent.set(input::style(_book, parentIndex, "_book->findStyleByIndex(parent, parentIndex)"));
         _attributes = (used >> 2) & 0x3F;
     }
-    if (fontIndex > 0) {
-        Font* font = nullptr;
-        COM_ASSERT(_book->findFontByIndex(font, fontIndex));
-        _font.set(font);
-    }
-    if ((_attributes & style::attribute::Format) && formatIndex > 0) {
-        Format* found = nullptr;
-        _format.set(_book->findFormatByIndex(found, formatIndex) ? found : _book->format(formatIndex));
-    }
+    if (fontIndex > 0)
+        _font.set(input::font(_book, fontIndex, "_book->findFontByIndex(font, fontIndex)"));
+    if ((_attributes & style::attribute::Format) && formatIndex > 0)
+        _format.set(input::format(_book, formatIndex));
     if (_attributes & style::attribute::Protection) {
         _locked = typeCellParent & 1;
         _hidden = (typeCellParent & 2) != 0;
@@ -558,9 +554,9 @@ void Style::readStyle(Book* book, biff::Reader* reader)
 {
     reader->expectRecord(record::Style);
     uint16_t styleIndex = reader->read16();
-    Style* style = nullptr;
-    COM_ASSERT(book->findStyleByIndex(style, styleIndex&0x0fff));
-    COM_ASSERT(style->type()==style::Style);
+    Style* style = input::style(book, styleIndex & 0x0fff, "book->findStyleByIndex(style, styleIndex&0x0fff)");
+    if (style->type() != style::Style)
+        input::refuse("style->type()==style::Style", " - XF: %lld", styleIndex & 0x0fff);
     if (styleIndex & 0x8000) {
         style->_type = style::Builtin;
         int32_t identifier = int8_t(reader->read8());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "excelInput.h"
 #include "spreadsheets/biffReader.h"
 #include "spreadsheets/biffWriter.h"
 #include "spreadsheets/excelBook.h"
@@ -328,15 +329,8 @@ void Book::writeSharedStrings(biff::Writer* writer)
     }
 }
 
-namespace {
-
-template <class T, size_t N>
-constexpr int32_t sizeOfArray(const T (&)[N])
-{
-    return int32_t(N);
-}
-
-}  // namespace
+// An SST entry holds at most this many runs.
+constexpr int32_t MaximumRunsOnRead = 100;
 
 void Book::readSharedStrings(biff::Reader* reader, TextMap& texts)
 {
@@ -344,40 +338,57 @@ void Book::readSharedStrings(biff::Reader* reader, TextMap& texts)
     reader->skip32();
     uint32_t count = reader->read32();
     texts.clear();
-    Run run[100];
     for (uint32_t i = 0; i < count; ++i) {
-        reader->needContinue();
-        com::String string;
-        int32_t lengthOfRichText = 0, lengthOfFarEast = 0;
-        reader->readRichString(string, lengthOfRichText, lengthOfFarEast);
-        COM_ASSERT(lengthOfRichText>=0 && lengthOfRichText<=sizeOfArray(run));
-        COM_ASSERT(lengthOfFarEast==0);
-        int32_t previous = 0;
-        for (int32_t k = 0; k < lengthOfRichText; ++k) {
-            // The writer may put run entries in the next CONTINUE record.
-            reader->needContinue();
-            uint32_t entry = reader->read32();
-            struct {
-                int32_t start;
-                int32_t fontIndex;
-            } decode{int16_t(entry & 0xFFFF), int32_t(entry >> 16)};
-            Font* font = nullptr;
-            COM_ASSERT(findFontByIndex(font, decode.fontIndex));
-            run[k].font = font;
-            run[k].length = decode.start - previous;
-            previous = decode.start;
+        try {
+            readSharedString(reader, texts, i);
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add(" - Shared string: %u of %u", i, count);
+            throw;
         }
-        com::Retained<Text> text;
-        text.adopt(new Text(this));
-        text->set(string, run, lengthOfRichText);
-        text->_sstIndex = int32_t(i);
-        // A second entry equal to one before it stands for the text already in the table: a text
-        // outside the table would not be written, and its cells would point at another string.
-        Text* held = _textTable.insert(text.get());
-        if (held == text.get())
-            text->retain();
-        texts.add(held);
     }
+}
+
+void Book::readSharedString(biff::Reader* reader, TextMap& texts, uint32_t sstIndex)
+{
+    reader->needContinue();
+    com::String string;
+    int32_t lengthOfRichText = 0, lengthOfFarEast = 0;
+    reader->readRichString(string, lengthOfRichText, lengthOfFarEast);
+    if (lengthOfRichText > MaximumRunsOnRead)
+        input::refuse("lengthOfRichText>=0 && lengthOfRichText<=sizeOfArray(run)", " - Runs: %lld", lengthOfRichText);
+    Run run[MaximumRunsOnRead];
+    int32_t previous = 0;
+    for (int32_t k = 0; k < lengthOfRichText; ++k) {
+        // The writer may put run entries in the next CONTINUE record.
+        reader->needContinue();
+        uint32_t entry = reader->read32();
+        struct {
+            int32_t start;
+            int32_t fontIndex;
+        } decode{int16_t(entry & 0xFFFF), int32_t(entry >> 16)};
+        run[k].font = input::font(this, decode.fontIndex, "book->findFontByIndex(font, decode.fontIndex)");
+        run[k].length = decode.start - previous;
+        // Excel starts a run at the string's first character: only the first length may be 0.
+        if (run[k].length < (k > 0 ? 1 : 0))
+            input::refuse("run[i].length>0", " - Run start: %lld", decode.start);
+        previous = decode.start;
+    }
+    if (lengthOfRichText > 0 && previous >= string.length())
+        input::refuse("runTotal<as.length()", " - Run start: %lld", previous);
+    // Phonetic (Far East) data follows the runs and may run on into CONTINUE records; the text
+    // keeps only its characters.
+    reader->skipBytes(lengthOfFarEast);
+    com::Retained<Text> text;
+    text.adopt(new Text(this));
+    text->set(string, run, lengthOfRichText);
+    text->_sstIndex = int32_t(sstIndex);
+    // A second entry equal to one before it stands for the text already in the table: a text
+    // outside the table would not be written, and its cells would point at another string.
+    Text* held = _textTable.insert(text.get());
+    if (held == text.get())
+        text->retain();
+    texts.add(held);
 }
 
 // Record names

@@ -26,11 +26,14 @@ namespace {
 
 std::atomic<unsigned> temporaryNumber{0};
 
-// A structural check of the header, failing as an assertion with the check's text and line.
-void check(bool condition, const char* expression, int line)
+// A header field the drive cannot follow refuses the file: the check's text, then the value found.
+void requireHeader(bool condition, const char* expression, const char* line, unsigned value)
 {
-    if (!condition)
-        throw e::Assertion(expression, __FILE__, line);
+    if (condition)
+        return;
+    e::Failure failure(expression);
+    failure.add(line, value);
+    throw failure;
 }
 
 void failWithBlock(const char* text, int64_t block)
@@ -120,8 +123,16 @@ void Drive::load()
     }
     // The minor version is not checked: the format asks for 0x003E, but LibreOffice writes 0x003B
     // and other readers take any.
-    check(get16(_image + HeaderVersion) == 0x0003, "_header->version==0x0003", __LINE__);
-    check(get16(_image + HeaderByteOrder) == 0xfffe, "_header->byteOrder==0xfffe", __LINE__);
+    // Version 4 files have 4,096-byte blocks; every structure here is laid out in 512-byte ones.
+    uint16_t version = get16(_image + HeaderVersion);
+    if (version == 0x0004) {
+        e::Failure failure("Compound files of version 4 (4096-byte blocks) are not supported");
+        failure.add(" - Block size: %u bytes", 1u << std::min<unsigned>(get16(_image + HeaderBlockShift), 31));
+        throw failure;
+    }
+    requireHeader(version == 0x0003, "_header->version==0x0003", " - Version: %04x", version);
+    requireHeader(get16(_image + HeaderByteOrder) == 0xfffe, "_header->byteOrder==0xfffe", " - Byte order: %04x",
+                  get16(_image + HeaderByteOrder));
     loadBat();
     _miniStreamCutoff = get32(_image + HeaderMiniCutoff);
     loadDirectory();

@@ -105,6 +105,13 @@ void Entry::loadChildren()
         if (next.number == Drive::NoEntry)
             continue;
         try {
+            // The directory's own blocks bound the entries a sibling or child field may name.
+            if (next.number >= _drive->propertyCount()) {
+                e::Failure failure("dirIndex<_propertyChain.length*4");
+                failure.add(" - Entry: %u", next.number);
+                failure.add(" - Entries: %u", _drive->propertyCount());
+                throw failure;
+            }
             if (_drive->propertyIsUsed(next.number)) {
                 e::Failure failure("Property entry reached twice");
                 failure.add(" - Entry: %u", next.number);

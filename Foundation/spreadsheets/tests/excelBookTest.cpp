@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
+#include "platform/System.h"
 #include "spreadsheets/ExcelWriter.h"
 #include "spreadsheets/excelBook.h"
 
@@ -204,6 +208,143 @@ TEST(ExcelBook, NumbersTakeTheirRKFormWhenTheyHaveOne)
     double value;
     std::memcpy(&value, numbers[0].data.data() + 6, 8);
     EXPECT_EQ(value, 5368709.12);
+}
+
+uint64_t bitsOf(double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A number cell's value as the double it stands for.
+double numberOf(const Cell* cell)
+{
+    switch (cell->type()) {
+    case Cell::Integer: return double(cell->integer());
+    case Cell::Hundredths: return cell->hundredths() / 100.0;
+    default: return cell->real();
+    }
+}
+
+// Numbers written to a workbook read back bit for bit, in our reader and in xlrd: an RK form is
+// taken only when decoding it gives back the very same double (the hundredfold of
+// 0.09999999999999999 rounds to 10, that of 1.8e306 overflows), NUMBER otherwise. Each number
+// stands alone in a row (RK or NUMBER) and all stand side by side in one row (MULRK).
+TEST(ExcelBook, NumbersReadBackBitForBit)
+{
+    enum RK { No, Yes, Either };
+    struct Case {
+        double value;
+        bool integer;
+        RK rk;
+    };
+    const Case cases[] = {
+        {0.1, false, Yes},
+        {0.09999999999999999, false, No},
+        {0.5, false, Yes},
+        {-0.0, false, Yes},
+        {1.0 / 3, false, No},
+        {1e-300, false, No},
+        {1.8e306, false, No},
+        {1.7976931348623157e308, false, No},
+        {-1e307, false, No},
+        {123456789.01, false, No},
+        {536870911.0, false, Either},
+        {536870912.0, false, Yes},
+        {536870913.0, false, Either},
+        {-536870912.0, false, Yes},
+        {536870911, true, Yes},
+        {536870912, true, No},
+        {-536870912, true, Yes},
+        {-536870913, true, No},
+        {2147483647, true, No},
+    };
+    const int count = int(sizeof cases / sizeof cases[0]);
+    const int sideBySide = 100;
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    Book* book = Book::create();
+    excel::Sheet* sheet = book->newSheetBefore(nullptr);
+    for (int i = 0; i < count; ++i)
+        for (Cell* cell : {sheet->cell(i, 0), sheet->cell(sideBySide, i)}) {
+            if (cases[i].integer)
+                cell->setInteger(int32_t(cases[i].value));
+            else
+                cell->setReal(cases[i].value);
+            uint32_t rk = 0;
+            if (cases[i].rk != Either) {
+                EXPECT_EQ(cell->encodeRK(rk), cases[i].rk == Yes) << "case " << i;
+            }
+        }
+    file::Path path = folder.file("numbers.xls");
+    book->saveAs(path);
+
+    Book* read = Book::open(path);
+    std::string expected;
+    for (int i = 0; i < count; ++i) {
+        Cell* alone = nullptr;
+        Cell* beside = nullptr;
+        ASSERT_TRUE(read->sheet(0)->findCell(alone, i, 0));
+        ASSERT_TRUE(read->sheet(0)->findCell(beside, sideBySide, i));
+        EXPECT_EQ(bitsOf(numberOf(alone)), bitsOf(cases[i].value)) << "case " << i;
+        EXPECT_EQ(bitsOf(numberOf(beside)), bitsOf(cases[i].value)) << "case " << i;
+        char line[64];
+        std::snprintf(line, sizeof line, "%d 0 %016llx\n", i, static_cast<unsigned long long>(bitsOf(cases[i].value)));
+        expected += line;
+        std::snprintf(line, sizeof line, "%d %d %016llx\n", sideBySide, i,
+                      static_cast<unsigned long long>(bitsOf(cases[i].value)));
+        expected += line;
+    }
+    // Each number alone, then beside the others, as its bit pattern; anything else is no number.
+    const char* script = R"(
+import struct, sys, xlrd
+sheet = xlrd.open_workbook(sys.stdin.read()).sheet_by_index(0)
+def line(r, c):
+    cell = sheet.cell(r, c)
+    if cell.ctype != xlrd.XL_CELL_NUMBER:
+        return '%d %d not a number' % (r, c)
+    return '%d %d %016x' % (r, c, struct.unpack('<Q', struct.pack('<d', cell.value))[0])
+for r in range(sheet.ncols):
+    print(line(r, 0))
+    print(line(100, r))
+)";
+    EXPECT_EQ(spreadsheettest::python(script, path.native()), expected);
+}
+
+// An infinity or a NaN has no form in a workbook: saving refuses it, naming the sheet and the
+// cell, and leaves no file.
+TEST(ExcelBook, NumbersThatAreNotFiniteAreRefused)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* line;
+    } cases[] = {{infinity, " - Value: inf"},
+                 {-infinity, " - Value: -inf"},
+                 {std::numeric_limits<double>::quiet_NaN(), " - Value: nan"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.line);
+        com::AutoreleaseScope scope;
+        streamtest::TemporaryFolder folder;
+        Book* book = Book::create();
+        book->newSheetBefore(nullptr)->setName("Totals");
+        book->sheet(0)->cell(2, 0)->setInteger(1);
+        book->sheet(0)->cell(2, 1)->setReal(each.value);
+        file::Path path = folder.file("refused.xls");
+        std::string failure;
+        try {
+            book->saveAs(path);
+        } catch (const e::Assertion& assertion) {
+            ADD_FAILURE() << assertion.traceText().cString();
+        } catch (com::Exception& refused) {
+            failure = refused.traceText().cString();
+        }
+        EXPECT_TRUE(hasLines(failure,
+                             {"Could not save excel file", " - File: " + path.native(), " - Sheet: Totals",
+                              " - Cell: B3", "A workbook cannot hold a number that is not finite", each.line}));
+        EXPECT_FALSE(platform::system::access(path.native(), F_OK));
+    }
 }
 
 TEST(ExcelBook, AdjacentNumbersAndBlanksShareARecord)

@@ -3,7 +3,11 @@
 // values xlrd reads, and damaged files, which are refused or read but never crash.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "SpreadsheetTestSupport.h"
 #include "StreamTestSupport.h"
@@ -210,7 +214,56 @@ public:
     {
         return record(type, u16(row) + u16(column) + u16(0) + rest);
     }
+    // FONT: Arial, 10 points, with the colour given.
+    static std::string font(uint16_t colour = 0x7FFF)
+    {
+        return record(0x0031,
+                      u16(200) + u16(0) + u16(colour) + u16(400) + u16(0) + std::string(4, '\0') +
+                          std::string("\x05\x00"
+                                      "Arial",
+                                      7));
+    }
+    // XF: a style XF (0xFFF5), or a cell XF of the parent given, with no attributes of its own.
+    static std::string xf(uint16_t typeWord = 0xFFF5, uint16_t formatIndex = 0, uint8_t used = 0)
+    {
+        return record(0x00E0,
+                      u16(0) + u16(formatIndex) + u16(typeWord) + std::string("\x20\0\0", 3) + char(used) + u32(0) +
+                          u32(0) + u16(0x20C0));
+    }
+    // A whole workbook stream: the globals (BOF, `styles`, one BOUNDSHEET a sheet with its stream
+    // position, `rest`, EOF), then each sheet's substream.
+    static std::string book(const std::string& styles, const std::vector<std::pair<std::string, std::string>>& sheets,
+                            const std::string& rest)
+    {
+        auto boundSheet = [](uint32_t position, const std::string& name) {
+            return record(0x0085, u32(position) + '\0' + '\0' + char(name.size()) + '\0' + name);
+        };
+        size_t position = bof(5).size() + styles.size() + rest.size() + 4;
+        for (const auto& [name, data] : sheets)
+            position += boundSheet(0, name).size();
+        std::string globals = bof(5) + styles, substreams;
+        for (const auto& [name, data] : sheets) {
+            globals += boundSheet(uint32_t(position + substreams.size()), name);
+            substreams += data;
+        }
+        return globals + rest + record(0x000A, "") + substreams;
+    }
+    // A worksheet substream: its column records, DIMENSIONS, the records given and EOF.
+    static std::string sheet(const std::string& records, const std::string& columns = "")
+    {
+        return bof(0x0010) + columns + record(0x0200, u32(0) + u32(100) + u16(0) + u16(256) + u16(0)) + records +
+            record(0x000A, "");
+    }
 };
+
+// Saves a workbook stream as the "Workbook" of a new compound file.
+void saveWorkbookStream(const file::Path& path, const std::string& stream)
+{
+    com::AutoreleaseScope scope;
+    poifs::Drive* drive = poifs::Drive::createNew(path);
+    drive->root()->createFile("Workbook")->openWrite()->writeAll(stream.data(), int32_t(stream.size()));
+    drive->close();
+}
 
 // Globals with no WINDOW1, DATEMODE, FORMAT or STYLE; an SST whose rich text starts with its run,
 // the run's entry in a CONTINUE record; a worksheet whose cells lie in row 40,000 without a
@@ -220,15 +273,8 @@ public:
 TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
 {
     using B = StreamBuilder;
-    std::string font =
-        B::record(0x0031,
-                  B::u16(200) + B::u16(0) + B::u16(0x7FFF) + B::u16(400) + B::u16(0) + std::string(4, '\0') +
-                      std::string("\x05\x00"
-                                  "Arial",
-                                  7));
-    std::string xf = B::record(0x00E0,
-                               B::u16(0) + B::u16(0) + B::u16(0xFFF5) + std::string("\x20\0\0\0", 4) + B::u32(0) +
-                                   B::u32(0) + B::u16(0x20C0));
+    std::string font = B::font();
+    std::string xf = B::xf();
     std::string sst = B::record(0x00FC, B::u32(3) + B::u32(3) + B::u16(10) + "\x08" + B::u16(1) + "Bold start") +
         B::record(0x003C, B::u32(0) + B::u16(1) + std::string(1, '\0') + "x" + B::u16(1) + std::string(1, '\0') + "x");
     const uint16_t row = 40000;
@@ -261,9 +307,7 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
 
     com::AutoreleaseScope scope;
     file::Path path = folder.file("others.xls");
-    poifs::Drive* drive = poifs::Drive::createNew(path);
-    drive->root()->createFile("Workbook")->openWrite()->writeAll(stream.data(), int32_t(stream.size()));
-    drive->close();
+    saveWorkbookStream(path, stream);
     Book* book = openBook(path);
     ASSERT_NE(book, nullptr);
     std::string ours = dumpWithOurReader(book);
@@ -283,7 +327,184 @@ TEST_F(ExcelRead, OrdinaryRecordsOfOtherWritersRead)
     EXPECT_EQ(cell->text()->run(0).length, 0);
 }
 
-// Every byte of a small workbook file flipped in turn: the book is refused with a failure or read.
+// Texts with phonetic (Far East) data, as Japanese Excel writes them: plain, after rich-text runs,
+// in UTF-16, and with the data running on into a CONTINUE record before the next string. The texts
+// keep their characters and runs; xlrd reads the same.
+TEST_F(ExcelRead, TextsWithPhoneticDataRead)
+{
+    using B = StreamBuilder;
+    // A phonetic block: its header, then the reading's characters and runs, as bytes to pass over.
+    const std::string phonetic = B::u16(1) + B::u16(14) + B::u16(0) + B::u16(0) + B::u16(1) + B::u16(2) + B::u16(2) +
+        B::u16(0x30C8) + B::u16(0x30AD);
+    auto size = [](const std::string& bytes) { return B::u32(uint32_t(bytes.size())); };
+    std::string sst = B::record(0x00FC,
+                                B::u32(5) + B::u32(5) + B::u16(5) + "\x04" + size(phonetic) + "Tokyo" + phonetic +
+                                    B::u16(12) + "\x0c" + B::u16(1) + size(phonetic) + "Osaka castle" + B::u32(6) +
+                                    phonetic + B::u16(2) + "\x05" + size(phonetic) + B::u16(0x6771) + B::u16(0x4EAC) +
+                                    phonetic + B::u16(4) + "\x04" + size(phonetic) + "Kobe" + phonetic.substr(0, 5)) +
+        B::record(0x003C, phonetic.substr(5) + B::u16(5) + std::string(1, '\0') + "after");
+    std::string cells;
+    for (uint16_t i = 0; i < 5; ++i)
+        cells += B::cell(0x00FD, i, 0, B::u32(i));
+    std::string stream = B::book(B::font() + B::xf(), {{"Data", B::sheet(cells)}}, sst);
+
+    com::AutoreleaseScope scope;
+    file::Path path = folder.file("phonetic.xls");
+    saveWorkbookStream(path, stream);
+    Book* book = openBook(path);
+    ASSERT_NE(book, nullptr);
+    std::string ours = dumpWithOurReader(book);
+    EXPECT_EQ(ours,
+              "Data\t0\t0\ts:Tokyo\nData\t1\t0\ts:Osaka castle\nData\t2\t0\ts:?\?\n"
+              "Data\t3\t0\ts:Kobe\nData\t4\t0\ts:after\n");
+    std::string theirs = dumpWithXlrd(path.native());
+    EXPECT_TRUE(hasLines(theirs,
+                         {"Data\t0\t0\ts:Tokyo", "Data\t1\t0\ts:Osaka castle", "Data\t2\t0\ts:\u6771\u4eac",
+                          "Data\t3\t0\ts:Kobe", "Data\t4\t0\ts:after"}))
+        << theirs;
+    excel::Cell* cell = nullptr;
+    ASSERT_TRUE(book->sheet(0)->findCell(cell, 1, 0));
+    ASSERT_EQ(cell->text()->runCount(), 1);
+    EXPECT_EQ(cell->text()->run(0).length, 6);
+}
+
+// The line that names the record at `at` of the stream: its type, name and offset.
+std::string recordLine(const std::string& stream, size_t at)
+{
+    uint16_t type = uint16_t(uint8_t(stream[at]) | uint8_t(stream[at + 1]) << 8);
+    char line[80];
+    std::snprintf(line, sizeof line, "%04x %s at offset %zu", type, excel::Biff::types().nameOf(type), at);
+    return line;
+}
+
+// The failure of a reading, or "" when it read; an assertion fails the test, since the bytes are
+// input and must be refused as input.
+template <class Action>
+std::string inputFailureText(Action action)
+{
+    try {
+        action();
+    } catch (const e::Assertion& assertion) {
+        ADD_FAILURE() << "an assertion:\n" << assertion.traceText().cString();
+        return "";
+    } catch (com::Exception& failure) {
+        return failure.traceText().cString();
+    }
+    return "";
+}
+
+// Tiny workbooks, each broken in one way that outside bytes can be: every one is refused with an
+// input failure that says what is wrong and where (the record and its offset, the sheet, the cell).
+TEST_F(ExcelRead, BrokenWorkbooksFailAsInputWithTheirPlace)
+{
+    using B = StreamBuilder;
+    const std::string styles = B::font() + B::xf();
+    const std::string texts = B::record(0x00FC, B::u32(1) + B::u32(1) + B::u16(2) + std::string(1, '\0') + "ab");
+    auto withCell = [&](const std::string& record) { return B::book(styles, {{"Data", B::sheet(record)}}, texts); };
+    auto withColumn = [&](const std::string& record) {
+        return B::book(styles, {{"Data", B::sheet("", record)}}, texts);
+    };
+    auto withText = [&](const std::string& sst) { return B::book(styles, {{"Data", B::sheet("")}}, sst); };
+    auto richText = [](uint16_t start, uint16_t font) {
+        return B::record(0x00FC,
+                         B::u32(1) + B::u32(1) + B::u16(3) + "\x08" + B::u16(1) + "abc" +
+                             B::u32(uint32_t(font) << 16 | start));
+    };
+    struct Case {
+        const char* name;
+        std::string stream;
+        // The record the failure stands on (its bytes find its offset), and the lines after it.
+        std::string record;
+        std::vector<std::string> lines;
+    };
+    const std::string labelSst = B::cell(0x00FD, 1, 2, B::u32(9));
+    const std::string column256 = B::cell(0x0203, 0, 256, B::f64(1));
+    const std::string mulRk = B::record(0x00BD,
+                                        B::u16(4) + B::u16(254) + B::u16(0) + B::u32(6) + B::u16(0) + B::u32(6) +
+                                            B::u16(0) + B::u32(6) + B::u16(256));
+    const std::string missingXf = B::record(0x0203, B::u16(0) + B::u16(1) + B::u16(7) + B::f64(1));
+    const std::string notANumber = B::cell(0x0203, 9, 0, B::f64(std::numeric_limits<double>::quiet_NaN()));
+    const std::string narrow =
+        B::record(0x007D, B::u16(0) + B::u16(3) + B::u16(100) + B::u16(0) + B::u16(2) + B::u16(0));
+    const std::string colour = B::font(100);
+    const std::string orphan = B::xf(0x0050);
+    const std::string noFormat = B::xf(0x0000, 30, 0x04);
+    const std::string cellStyle = B::record(0x0293, B::u16(0x8001) + "\x03\xff");
+    const Case cases[] = {
+        {"a text the SST lacks",
+         withCell(labelSst),
+         labelSst,
+         {" - Sheet: Data", " - Cell: C2", "textMap->find(text, textIndex)", " - SST index: 9"}},
+        {"a cell in column 256",
+         withCell(column256),
+         column256,
+         {" - Sheet: Data", " - Cell: IW1", "Column past the last column of a sheet", " - Column: 256"}},
+        {"a MULRK running past column 255",
+         withCell(mulRk),
+         mulRk,
+         {" - Sheet: Data", " - Cell: IW5", "Column past the last column of a sheet", " - Column: 256"}},
+        {"a cell of an XF the book lacks",
+         withCell(missingXf),
+         missingXf,
+         {" - Sheet: Data", " - Cell: B1", "book->findStyleByIndex(style, styleIndex)", " - XF: 7"}},
+        {"a number that is not one",
+         withCell(notANumber),
+         notANumber,
+         {" - Sheet: Data", " - Cell: A10", "A workbook cannot hold a number that is not finite", " - Value: nan"}},
+        {"a column narrower than Excel's least",
+         withColumn(narrow),
+         narrow,
+         {" - Sheet: Data", "as>200 && as<32000", " - Width: 100"}},
+        {"a run in a font the book lacks",
+         withText(richText(1, 9)),
+         richText(1, 9),
+         {" - Shared string: 0 of 1", "book->findFontByIndex(font, decode.fontIndex)", " - Font: 9"}},
+        {"a run starting at the text's end",
+         withText(richText(3, 0)),
+         richText(3, 0),
+         {" - Shared string: 0 of 1", "runTotal<as.length()", " - Run start: 3"}},
+        {"a font of colour 100",
+         B::book(colour + B::xf(), {}, texts),
+         colour,
+         {"colour::isValid(colourIndex)", " - Colour: 100"}},
+        {"a cell XF whose parent comes later",
+         B::book(styles + orphan, {}, texts),
+         orphan,
+         {"_book->findStyleByIndex(parent, parentIndex)", " - XF: 5"}},
+        {"a format neither built in nor defined",
+         B::book(styles + noFormat, {}, texts),
+         noFormat,
+         {"!answer->_formatString.isEmpty()", " - Format: 30"}},
+        {"a STYLE naming a cell XF",
+         B::book(styles + B::xf(0x0000) + cellStyle, {}, texts),
+         cellStyle,
+         {"style->type()==style::Style", " - XF: 1"}},
+        {"a sheet name Excel refuses",
+         B::book(styles, {{"a/b", B::sheet("")}}, texts),
+         std::string("\x85\x00", 2),
+         {"Invalid Sheet name in Excel Workbook", " - Name: a/b"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        size_t at = each.stream.find(each.record);
+        ASSERT_NE(at, std::string::npos);
+        std::string failure = inputFailureText([&] {
+            Book::read(biff::Reader::create(spreadsheettest::memoryStream(each.stream), &excel::Biff::types()));
+        });
+        std::vector<std::string> lines = {" - Record: " + recordLine(each.stream, at)};
+        lines.insert(lines.end(), each.lines.begin(), each.lines.end());
+        EXPECT_TRUE(hasLines(failure, lines));
+    }
+    // From a file, the file comes first.
+    file::Path path = folder.file("broken.xls");
+    saveWorkbookStream(path, cases[0].stream);
+    EXPECT_TRUE(hasLines(inputFailureText([&] { Book::open(path); }),
+                         {"Could not open excel file", " - File: " + path.native(), " - Sheet: Data", " - Cell: C2"}));
+}
+
+// Every byte of a small workbook file flipped in turn: the book is refused with an input failure or
+// read.
 TEST_F(ExcelRead, DamagedFilesAreRefusedOrRead)
 {
     com::AutoreleaseScope scope;
@@ -299,6 +520,8 @@ TEST_F(ExcelRead, DamagedFilesAreRefusedOrRead)
         com::AutoreleaseScope each;
         try {
             Book::openStream(spreadsheettest::memoryStream(damaged), nullptr);
+        } catch (const e::Assertion& assertion) {
+            ADD_FAILURE() << "byte " << at << " raised an assertion:\n" << assertion.traceText().cString();
         } catch (com::Exception& failure) {
             ++refused;
             ASSERT_TRUE(hasLines(failure.traceText().cString(), {"Could not open excel stream"}));

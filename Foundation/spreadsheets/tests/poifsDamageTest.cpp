@@ -94,7 +94,8 @@ const Image& difatFile()
     return image;
 }
 
-// Opens the file and reads every stream; answers the failure's text, or "" when all went well.
+// Opens the file and reads every stream; answers the failure's text, or "" when all went well. An
+// assertion fails the test: damaged bytes are input, refused by an input failure.
 std::string openAndRead(const Image& image)
 {
     com::AutoreleaseScope scope;
@@ -103,6 +104,9 @@ std::string openAndRead(const Image& image)
     streamtest::writeFile(path.native(), image.bytes);
     try {
         spreadsheettest::listWithOurReader(poifs::Drive::open(path));
+    } catch (const e::Assertion& assertion) {
+        ADD_FAILURE() << "an assertion:\n" << assertion.traceText().cString();
+        return "";
     } catch (com::Exception& failure) {
         std::string text = failure.traceText().cString();
         // The folder's name differs from run to run.
@@ -139,8 +143,19 @@ const Damage damages[] = {
     {"another byte order",
      streamsFile,
      [](Image& i) { i.put16(28, 0xFEFF); },
-     {"Could not open poifs file", "Assertion failed", " - Assertion: _header->byteOrder==0xfffe"}},
-    {"another version", streamsFile, [](Image& i) { i.put16(26, 4); }, {" - Assertion: _header->version==0x0003"}},
+     {"Could not open poifs file", "_header->byteOrder==0xfffe", " - Byte order: feff"}},
+    {"another version",
+     streamsFile,
+     [](Image& i) { i.put16(26, 5); },
+     {"_header->version==0x0003", " - Version: 0005"}},
+    {"version 4, with 4096-byte blocks",
+     streamsFile,
+     [](Image& i) {
+         i.put16(26, 4);
+         i.put16(30, 12);
+     },
+     {"Could not open poifs file", "Compound files of version 4 (4096-byte blocks) are not supported",
+      " - Block size: 4096 bytes"}},
     {"two BAT blocks where one is needed",
      streamsFile,
      [](Image& i) { i.put32(44, 2); },
@@ -178,7 +193,7 @@ const Damage damages[] = {
     {"the root reached again as a child", treeFile, [](Image& i) { i.put32(i.entry(2) + 76, 0); },
      caching + std::vector<std::string>{" - Folder: Outer", " - Folder: Inner", "Property entry reached twice"}},
     {"a sibling outside the directory", streamsFile, [](Image& i) { i.put32(i.entry(2) + 72, 77); },
-     caching + std::vector<std::string>{"Assertion failed", " - Assertion: dirIndex<_propertyChain.length*4"}},
+     caching + std::vector<std::string>{"dirIndex<_propertyChain.length*4", " - Entry: 77", " - Entries: 4"}},
     {"a name size of 0", streamsFile, [](Image& i) { i.put16(i.entry(2) + 64, 0); },
      caching + std::vector<std::string>{"Invalid property name size", " - Size: 0"}},
     {"a name size of 65", streamsFile, [](Image& i) { i.put16(i.entry(2) + 64, 65); },
@@ -243,7 +258,7 @@ TEST(PoifsDamage, TheFixturesThemselvesAreSound)
 }
 
 // Opens the bytes from memory and reads every stream, and the records of "Workbook"; only the
-// system's failures may come out.
+// system's input failures may come out.
 void readEverything(const std::string& bytes)
 {
     com::AutoreleaseScope scope;
@@ -256,6 +271,8 @@ void readEverything(const std::string& bytes)
             while (reader->next()) {
             }
         }
+    } catch (const e::Assertion& assertion) {
+        ADD_FAILURE() << "an assertion:\n" << assertion.traceText().cString();
     } catch (com::Exception&) {
     }
 }

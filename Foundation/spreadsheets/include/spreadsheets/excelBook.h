@@ -140,10 +140,12 @@ private:
     Format* insertFormat(int32_t index, const com::String& text);
     void checkRuns(const com::String& string, const Run* run, int32_t runCount, bool equalAllowed) const;
     void readGlobals(biff::Reader* reader);
+    void readSubstreams(biff::Reader* reader);
     // The SST: the texts that cells use, in table order, numbered from 0; and its reading, which
     // enters each text into the table unless an equal one is there.
     void writeSharedStrings(biff::Writer* writer);
     void readSharedStrings(biff::Reader* reader, TextMap& texts);
+    void readSharedString(biff::Reader* reader, TextMap& texts, uint32_t sstIndex);
     void save(const file::Path& path, bool replace);
     Sheet* readBoundSheet(biff::Reader* reader);
 

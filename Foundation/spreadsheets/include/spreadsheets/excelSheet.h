@@ -230,10 +230,15 @@ public:
 private:
     friend class Book;
     explicit Sheet(Book* book) : _book(book) {}
+    // Why the sheet may not take the name (one of the texts of setName), or null.
+    static const char* nameFault(const Sheet* sheet, const com::String& name);
+    bool readSubstream(biff::Reader* reader, const TextMap* textMap);
+    void writeSubstream(biff::Writer* writer);
     size_t columnLowerBound(int32_t columnIndex) const;
     void readColumnInfo(biff::Reader* reader);
     void readRow(biff::Reader* reader);
     void readCell(biff::Reader* reader, const TextMap* textMap);
+    void readCellValue(biff::Reader* reader, const TextMap* textMap, int32_t rowIndex, int32_t& column);
     void writeRowBlock(biff::Writer* writer, const std::vector<Row*>& block);
 
     Book* _book;
