@@ -115,8 +115,17 @@ public:
                 // The socket alone may be another test's server that took the number first while
                 // ours is still failing: the lock file names the process that holds the display.
                 if (platform::system::access(socket, 0) && lockHolder(lock) == _pid) {
-                    _display = ":" + std::to_string(n);
-                    return;
+                    // The socket is there before the server answers: on a loaded machine a client
+                    // started at once could find no display. Wait until one answers.
+                    const std::string display = ":" + std::to_string(n);
+                    for (int answer = 0; answer < 300; ++answer) {
+                        if (runTool({"/usr/bin/env", "DISPLAY=" + display, "xdpyinfo"}).exitCode == 0) {
+                            _display = display;
+                            return;
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                    break;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
