@@ -67,13 +67,21 @@ ConsolePage* ConsolePage::create() { return com::autorelease(new ConsolePage());
 
 ConsolePage::ConsolePage() : EntryPage(1, com::String("Console")) {}
 
-void ConsolePage::dealloc() { EntryPage::dealloc(); }
+void ConsolePage::dealloc()
+{
+    _countdown.stop();
+    EntryPage::dealloc();
+}
+
+void ConsolePage::countdownTick() { refresh(); }
 
 // ---------------------------------------------------------------------------------------------
 // The start-up walk
 
 void ConsolePage::writeBody(fabrication::SectWriter& writer)
 {
+    // Only the already-logged-in section counts down; it starts the timer again when it waits.
+    _countdown.stop();
     Application* application = Application::singleton();
     try {
         application->initialize();
@@ -450,7 +458,16 @@ void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
             if (link != nullptr)
                 link->setEnabled(false);
             writer.writeFormat(" (in %d seconds)", static_cast<int>(waitSteps / 10'000'000));
+            if (!_countdown.isRunning()) {
+                _countdown.setAction(qv::Timer::Action::make(this, &ConsolePage::countdownTick));
+                _countdown.setInterval(1000);
+                _countdown.start();
+            }
+        } else {
+            _countdown.stop();
         }
+    } else {
+        _countdown.stop();
     }
     writer.linkLine(false, com::String("Try to log in again"));
     if (qv::Link* link = writer.lastLink())

@@ -454,6 +454,31 @@ TEST_P(ConsoleServerTest, AKilledProgramsSessionIsTakenOverAfterAMinute)
     EXPECT_EQ(1, sessionRows());
 }
 
+// While "Force my way in" waits, its seconds fall by themselves, and the link comes alive once the
+// last beat is a minute old, without "Try to log in again".
+TEST_P(ConsoleServerTest, TheCountdownFallsAndTheLinkComesAliveWithoutAClick)
+{
+    prepare({"fred"});
+    pid_t first = startChild("fred", 10000);
+    ASSERT_TRUE(static_cast<bool>(platform::system::kill(first, SIGKILL)));
+    EXPECT_EQ(128 + SIGKILL, platform::waitForProcess(first));
+    showConsole("fred");
+    const int before = countdown();
+    ASSERT_GE(before, 50);
+    EXPECT_TRUE(processtest::pumpUntil(
+        process,
+        [&] {
+            const int now = countdown();
+            return now >= 0 && now < before;
+        },
+        5000));
+    ageSession(users["fred"], 60);
+    EXPECT_TRUE(processtest::pumpUntil(
+        process, [&] { return countdown() == -1; }, 5000));
+    desk->click(desk->window()->document(), "Force my way in");
+    EXPECT_TRUE(desk->console->hasHeartbeat());
+}
+
 // A stop (the window closing, the program ending) deletes the row without waiting on the GUI
 // thread, which may serve no calls by then, and leaves the session state alone.
 TEST_P(ConsoleServerTest, AStoppedHeartbeatDeletesTheRowWithoutTheGuiThread)

@@ -13,6 +13,7 @@
 
 #include "entries/EntryPage.h"
 #include "toolkit/qvTick.h"
+#include "toolkit/qvTimer.h"
 #include "ui/winFont.h"
 
 namespace fabrication {
@@ -58,8 +59,12 @@ private:
     void mergeEnrolments(qv::Link* link);
     void showSessions(qv::Link* link);
     void tickChanged(qv::Tick* tick);
+    // Once a second while "Force my way in" waits: the section is written again with the server's
+    // times, so the seconds fall and the link comes alive at 0.
+    void countdownTick();
 
     bool _firstShow = true;
+    qv::Timer _countdown;
     qv::TickValue _changeCourseModule;
     qv::TickValue _changeEnrolmentUuid;
     qv::TickValue _emailTestMode;
