@@ -398,6 +398,10 @@ void ManageEnrolmentsByFundingPage::writeActionMenu(fabrication::MenuWriter& wri
 
 void ManageEnrolmentsByFundingPage::search()
 {
+    // A date typed that is no day (32/13/2020) or an entry left empty that must not be stops the
+    // search with the entry's own message, the entry focused: no list from half the criteria.
+    if (!check())
+        return;
     _awaitingSearch = false;
     refresh();
 }

@@ -391,6 +391,23 @@ TEST_P(EnrolmentsByFundingTest, TheReportToMenuOffersNcverOnlyWhenThePolicySays)
     Policy::global().load(nullptr);
 }
 
+// A date that is no day stops the search with the entry's message; the page keeps waiting. The
+// period's dates may stay empty.
+TEST_P(EnrolmentsByFundingTest, AnImpossibleDateStopsTheSearch)
+{
+    open();
+    const std::string awaiting = "Click Search or enter a Funding Type";
+    page->datesFromEntry.buffer().setString(com::String("32/13/2020"));
+    page->search();
+    pump();
+    EXPECT_TRUE(shows(awaiting));
+    EXPECT_TRUE(page->searchRecord.datesFrom.isNull());
+    page->datesFromEntry.buffer().setString(com::String(""));
+    page->search();
+    pump();
+    EXPECT_FALSE(shows(awaiting));
+}
+
 TEST_P(EnrolmentsByFundingTest, AwaitingSearchAndMarkers)
 {
     enrol("S001", "Ames", "training", {"Apprenticeship"}, {}, [](RawEnrolment& enrolment) {
