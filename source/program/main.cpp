@@ -4,7 +4,6 @@
 #include "application/ToolkitDemo.h"
 #include "system/comProcess.h"
 
-#include <cstdio>
 #include <memory>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,8 +18,8 @@ extern "C" __attribute__((used, visibility("default"))) const char* __lsan_defau
 
 int main(int argc, char** argv)
 {
-    std::printf("Vanto %s (built %s)\n", VANTO_VERSION_TEXT, VANTO_BUILD_DATE);
-    std::fflush(stdout);
+    // Only the program knows its build and its development tools; --version and --help tell them.
+    Application::describeProgram("Vanto " VANTO_VERSION_TEXT " (built " VANTO_BUILD_DATE ")", ToolkitDemo::options());
     // The toolkit demonstration is an application of its own; otherwise the program's application
     // object is made, both before the process main.
     std::unique_ptr<ToolkitDemo> demo;

@@ -1,5 +1,7 @@
 #include "application/ToolkitDemo.h"
 
+#include "Application/Application.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -435,6 +437,22 @@ private:
 
 ToolkitDemo::ToolkitDemo() : Application("Vanto", "Vanto") {}
 
+std::span<const com::Argument::Help> ToolkitDemo::options()
+{
+    static constexpr com::Argument::Help demonstration[] = {
+        {Switch, nullptr, "the toolkit demo: what the toolkit draws, in a window"},
+        {"png", "FILE", "draws the demo's sheet into a PNG file"},
+        {"window-png", "FILE", "draws the demo's window into a PNG file"},
+        {"document-png", "FILE", "draws the demo's document into a PNG file"},
+        {"page-png", "FILE", "draws the demo's page window into a PNG file"},
+        {"page", nullptr, "opens the demo's page window alone"},
+        {"fields", nullptr, "opens the demo's page of fields alone"},
+        {"process", nullptr, "opens the demo's pages of a three-step task"},
+        {"sign-ons", nullptr, "opens the demo's sign-ons over a scratch key store"},
+    };
+    return demonstration;
+}
+
 bool ToolkitDemo::isRequested(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -711,7 +729,20 @@ int ToolkitDemo::main()
             processOnly = true;
         else if (argument->isOption("sign-ons"))
             signOnsOnly = true;
+        else if (argument->isOption("help")) {
+            // The program's usage is the program's application's (inside this class, a plain
+            // "Application" names the base, com::Application).
+            std::fputs(::Application::usage().c_str(), stdout);
+            return 0;
+        } else if (argument->isOption("version")) {
+            std::printf("%s\n", ::Application::versionLine());
+            return 0;
+        } else if (!argument->isOption(Switch))
+            return ::Application::refuseCommandLine(
+                com::String::formatted("Unrecognised command line option: %s", argument->text().text()).text());
     }
+    std::printf("%s\n", ::Application::versionLine());
+    std::fflush(stdout);
     if (!png.isEmpty()) {
         writeSheet(png);
         return 0;

@@ -124,6 +124,26 @@ Argument* Argument::at(int index)
     throw e::Assertion("Invalid com::Argument index", "Foundation/system/source/comArgument", __LINE__);
 }
 
+void Argument::appendHelp(std::string& text, std::span<const Help> options)
+{
+    // Wide enough for the longest option of the program, so that the meanings of all its groups
+    // line up; a longer one still keeps two blanks before its meaning.
+    constexpr size_t Column = 30;
+    for (const Help& option : options) {
+        size_t start = text.size();
+        text += "  --";
+        text += option.name;
+        if (option.value) {
+            text += '=';
+            text += option.value;
+        }
+        size_t width = text.size() - start;
+        text.append(width + 2 > Column ? 2 : Column - width, ' ');
+        text += option.meaning;
+        text += '\n';
+    }
+}
+
 bool Argument::isOption(const char* name) const { return _isOption && name && std::strcmp(_name.text(), name) == 0; }
 
 bool Argument::getOption(const char* name, bool& hasValue, String& value) const

@@ -78,6 +78,19 @@ void FrameworkApplication::handleOption(const com::String& name, const com::Stri
         _handled = false;
 }
 
+std::span<const com::Argument::Help> FrameworkApplication::options()
+{
+    static constexpr com::Argument::Help shell[] = {
+        {"catalogue", "FILE", "opens this catalogue, not the one beside the program"},
+        {"data-source", "NAME", "chooses this data source on the login page"},
+        {"user", "NAME", "fills in this user name on the login page"},
+        {"user-name", "NAME", "the same as --user"},
+        {"transfer-via-odbc", "NAME", "copies this data source's data into a new database"},
+        {"framework", "FILE", "taken, but the program's built-in schema is used"},
+    };
+    return shell;
+}
+
 void FrameworkApplication::adjustCatalogue() {}
 
 void FrameworkApplication::defineFramework(FrameworkBuilder&) {}

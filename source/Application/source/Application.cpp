@@ -45,6 +45,10 @@ const char* const ReportsFolder = "Reports";
 // The largest second group an imported enrolment's identifier can hold ("%04d").
 constexpr int LargestUuidDifference = 9999;
 
+// What the program's main says of itself (Application::describeProgram).
+const char* programVersionLine = Application::ProductName;
+std::span<const com::Argument::Help> developmentOptions;
+
 // Reads a decimal integer that is the whole text; false for anything else, or one past int.
 bool wholeNumber(const com::String& text, long& value)
 {
@@ -135,6 +139,10 @@ odbc::Database* Application::databaseOr(odbc::Database* given)
 
 int Application::main()
 {
+    if (int answered = answerCommandLine(); answered >= 0)
+        return answered;
+    std::printf("%s\n", versionLine());
+    std::fflush(stdout);
     // Without a display the windows are pictures that nobody sees, and nothing could end the loop.
     if (!openDisplay()) {
         std::fprintf(stderr, "%s needs a display: set DISPLAY to the X display to open its window on.\n",
@@ -186,6 +194,70 @@ qv::PageWindow* Application::consoleWindow() const { return fabrication::EntryWi
 void Application::showUpdatePage(qv::Page* console) { console->pushPage(UpdatePage::create()); }
 
 // ---------------------------------------------------------------------------------------------
+// The command line
+
+void Application::describeProgram(const char* versionLine, std::span<const com::Argument::Help> development)
+{
+    programVersionLine = versionLine;
+    developmentOptions = development;
+}
+
+const char* Application::versionLine() { return programVersionLine; }
+
+std::span<const com::Argument::Help> Application::options()
+{
+    static constexpr com::Argument::Help application[] = {
+        {"help", nullptr, "shows this text and ends"},
+        {"version", nullptr, "shows the program's version and ends"},
+        {"no-update", nullptr, "does not look for a newer version at start"},
+        {"zorva-sa", nullptr, "imports read the older product's other table layout"},
+        {"uuid-diff", "N", "puts N (0 to 9999) in imported enrolments' UUIDs"},
+    };
+    return application;
+}
+
+std::string Application::usage()
+{
+    std::string text = "Usage: vanto [OPTION]...\n"
+                       "Starts Vanto on the X display that DISPLAY names: its console window, then the login page.\n"
+                       "\nOptions:\n";
+    com::Argument::appendHelp(text, options());
+    com::Argument::appendHelp(text, framework::FrameworkApplication::options());
+    if (!developmentOptions.empty()) {
+        text += "\nDevelopment options:\n";
+        com::Argument::appendHelp(text, developmentOptions);
+    }
+    text += "\nAn option's value can also be the next argument: --user jsmith.\n";
+    return text;
+}
+
+int Application::refuseCommandLine(const char* message)
+{
+    std::fprintf(stderr, "%s\n\n%s", message, usage().c_str());
+    return 2;
+}
+
+int Application::answerCommandLine()
+{
+    // Read before the display is opened, so that --help, --version and a mistyped option answer on
+    // the terminal, with or without a display, as other Linux programs do.
+    try {
+        parseCommandLine();
+    } catch (e::Failure& failure) {
+        return refuseCommandLine(failure.traceText().text());
+    }
+    if (_helpAsked) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+    if (_versionAsked) {
+        std::printf("%s\n", versionLine());
+        return 0;
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The shell's hooks
 
 void Application::showAbout(qv::Page*) { browseWebsite(); }
@@ -206,6 +278,10 @@ void Application::parseSwitch(const com::String& name)
         _updateEnabled = false;
     else if (name.equals("zorva-sa"))
         _olderEditionLayout = true;
+    else if (name.equals("help"))
+        _helpAsked = true;
+    else if (name.equals("version"))
+        _versionAsked = true;
     else
         FrameworkApplication::handleSwitch(name);
 }

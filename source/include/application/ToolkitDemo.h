@@ -26,10 +26,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/comString.h"
 #include "system/comApplication.h"
+#include "system/comArgument.h"
 
 namespace win {
 class Canvas;
@@ -51,8 +53,10 @@ public:
     ToolkitDemo();
     // Whether the command line asks for the demonstration.
     static bool isRequested(int argc, char** argv);
-    // Opens the window, or draws into the file named by --png or --window-png; 0 on success, 2
-    // without a display or for a command line it cannot follow.
+    // The demonstration's options, --toolkit-demo first, for the program's usage text.
+    static std::span<const com::Argument::Help> options();
+    // Opens the window, or draws into the file named by --png or --window-png; 0 on success and
+    // after --help or --version, 2 without a display or for an option it does not know.
     int main() override;
 
     // The sheet, on a canvas of SheetWidth x SheetHeight pixels, with the theme built.

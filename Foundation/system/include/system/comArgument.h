@@ -7,6 +7,9 @@
 // command line with its quote rules (the program path first).
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "core/comObject.h"
 #include "core/comString.h"
 
@@ -14,6 +17,14 @@ namespace com {
 
 class Argument : public Object {
 public:
+    // One line of a program's usage: the option's name, the value it takes (null for a switch,
+    // which takes none) and what it does.
+    struct Help {
+        const char* name;
+        const char* value;
+        const char* meaning;
+    };
+
     class Iterate : public DisableCopying {
     public:
         Iterate();
@@ -35,6 +46,8 @@ public:
     static void clearAll();
     // The argument with that index; e::Assertion "Invalid com::Argument index" when none.
     static Argument* at(int index);
+    // One line an option, "  --name=VALUE" and its meaning in a column of their own, appended.
+    static void appendHelp(std::string& text, std::span<const Help> options);
 
     bool isOption(const char* name) const;
     bool isOption(const String& name) const { return isOption(name.cString()); }

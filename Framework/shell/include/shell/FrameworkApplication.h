@@ -14,12 +14,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "creation/CreateDatabaseHooks.h"
 #include "io/filePath.h"
 #include "system/comApplication.h"
+#include "system/comArgument.h"
 
 namespace cat {
 class Schema;
@@ -67,6 +69,8 @@ public:
     virtual void handleSwitch(const com::String& name);
     virtual void handleSwitchOther(const com::String& text);
     virtual void handleOption(const com::String& name, const com::String& value);
+    // The options handleOption takes, for the program's usage text.
+    static std::span<const com::Argument::Help> options();
     // Called once the catalogue path is computed, before the command line is read.
     virtual void adjustCatalogue();
     // The application declares its whole schema here; the builder's framework is the current one.

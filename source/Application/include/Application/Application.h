@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "entries/FabricationApplication.h"
 #include "http/httpClient.h"
 #include "io/filePath.h"
+#include "system/comArgument.h"
 #include "values/comVersion.h"
 
 namespace com {
@@ -69,8 +71,9 @@ public:
     static odbc::Database* databaseOr(odbc::Database* given);
 
     // ---- The process ------------------------------------------------------------------------
-    // The theme, the console page in a window of its own, the message loop; answers the loop's
-    // exit code.
+    // The command line read before any window (answerCommandLine), the version line on standard
+    // output, then the theme, the console page in a window of its own, the message loop; answers
+    // the loop's exit code.
     int main() override;
     // The toolkit's drawn file dialogs and font chooser, which the program's commands ask through;
     // installed as the message loop starts.
@@ -89,6 +92,25 @@ public:
     bool offersNewWindow() override { return allowsNewWindow(); }
     // The start-up walk's update step: the update page pushed on the console.
     virtual void showUpdatePage(qv::Page* console);
+
+    // ---- The command line -------------------------------------------------------------------
+    // What only the program's main knows: the line that names the build's version, and the options
+    // of the development tools that take the command line over (the toolkit demonstration). Given
+    // before the process main runs, for --version and --help; both stay valid for good.
+    static void describeProgram(const char* versionLine, std::span<const com::Argument::Help> development);
+    // "Vanto" until the program describes itself.
+    static const char* versionLine();
+    // The switches of the application itself, --help and --version among them.
+    static std::span<const com::Argument::Help> options();
+    // The synopsis, then one line an option: the application's, the shell's, the development ones.
+    static std::string usage();
+    // The message and the usage on standard error; answers the exit code of a refused command
+    // line, 2.
+    static int refuseCommandLine(const char* message);
+    // Reads the command line through the shell's argument loop: -1 when the program is to start,
+    // else the exit code once --help or --version has been answered or an option refused. The
+    // start-up reads it again as its step 3, which sets the same values.
+    int answerCommandLine();
 
     // ---- The shell's hooks ------------------------------------------------------------------
     void showAbout(qv::Page* page) override;
@@ -323,6 +345,9 @@ private:
     bool _exportFolderReady = false;
     bool _exportToMyDocuments = false;
     bool _olderEditionLayout = false;
+    // Set by --help and --version, which the program answers without starting.
+    bool _helpAsked = false;
+    bool _versionAsked = false;
     bool _loginEnforced = false;
     std::int32_t _loginIdentity = 0;
     bool _browseUser = false;
