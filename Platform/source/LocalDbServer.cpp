@@ -141,6 +141,21 @@ bool isServerOf(pid_t pid, const LocalDbPlaces& places)
     return false;
 }
 
+// The storage of a desktop's database, given to the initialisation and to every start alike, so
+// that a new data folder is made at the size it runs at. The server's defaults are a server's:
+// a 96 MB redo log, and a system tablespace that grows 64 MB at a time, which took an empty
+// database's folder to some 200 MB. The first login's schema writes under 2 MB of redo, so a
+// 16 MB log still holds several such runs between checkpoints. The system tablespace (undo and
+// doublewrite) and the temporary one grow 4 MB at a time, as they fill. Durability is the
+// defaults': every commit flushed, doublewrite on. A data folder made with the old log size is
+// resized by the server itself when it starts (MariaDB 10.5 and later); a larger system
+// tablespace stays as large.
+const char* const StorageOptions[] = {
+    "--innodb-log-file-size=16M",
+    "--innodb-autoextend-increment=4",
+    "--innodb-temp-data-file-path=ibtmp1:4M:autoextend",
+};
+
 void sleepMilliseconds(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 // Asks the server to shut down, and kills it when it has not gone after the time limit.
@@ -216,11 +231,14 @@ void initialise(const LocalDbPlaces& places)
     makeFolder(places.temporaryFolder);
     std::string log = places.instanceFolder + "/install.log";
     removeFile(log);
-    TimedRun run = runWithTimeLimit(installer,
-                                    {"--no-defaults", "--datadir=" + side, "--user=" + LocalDbServer::userName(),
-                                     "--auth-root-authentication-method=socket", "--skip-test-db",
-                                     "--tmpdir=" + places.temporaryFolder},
-                                    log, InstallMilliseconds);
+    std::vector<std::string> arguments = {"--no-defaults",
+                                          "--datadir=" + side,
+                                          "--user=" + LocalDbServer::userName(),
+                                          "--auth-root-authentication-method=socket",
+                                          "--skip-test-db",
+                                          "--tmpdir=" + places.temporaryFolder};
+    arguments.insert(arguments.end(), std::begin(StorageOptions), std::end(StorageOptions));
+    TimedRun run = runWithTimeLimit(installer, arguments, log, InstallMilliseconds);
     if (run.timedOut || run.exitCode != 0 || !exists(side + "/mysql")) {
         std::filesystem::remove_all(side, ignored);
         throw std::runtime_error("The LocalDB data folder could not be initialised (" + places.dataFolder + "):\n" +
@@ -277,6 +295,7 @@ void startServer(const LocalDbPlaces& places)
         "--collation-server=utf8mb4_general_ci",
         "--innodb-buffer-pool-size=64M",
     };
+    arguments.insert(arguments.end(), std::begin(StorageOptions), std::end(StorageOptions));
     // The server refuses to run as root unless told so (a root user's own server).
     if (::geteuid() == 0)
         arguments.push_back("--user=root");

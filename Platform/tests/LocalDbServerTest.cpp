@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -128,10 +129,10 @@ protected:
         ::unsetenv(ChildVariable);
         return pid;
     }
-    std::string query(const std::string& sql)
+    std::string query(const std::string& sql, const std::string& instance = Instance)
     {
         platform::CapturedRun run =
-            testing_support::runTool({"mariadb", "--no-defaults", "-S", LocalDbServer::places(Instance).socket, "-u",
+            testing_support::runTool({"mariadb", "--no-defaults", "-S", LocalDbServer::places(instance).socket, "-u",
                                       LocalDbServer::userName(), "-N", "-B", "-e", sql});
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return run.output;
@@ -140,6 +141,16 @@ protected:
     static std::string root;
     static std::map<std::string, std::string> saved;
 };
+
+// The bytes of the files below a folder.
+std::uintmax_t folderBytes(const std::string& folder)
+{
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            total += entry.file_size();
+    return total;
+}
 
 std::string LocalDbServerTest::root;
 std::map<std::string, std::string> LocalDbServerTest::saved;
@@ -248,6 +259,37 @@ TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft)
     EXPECT_EQ(query("select n from kept.t"), "7\n");
     LocalDbServer::release(Instance);
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+}
+
+// A new data folder is a desktop's size, running, and flushes every commit; a data folder made
+// with the server's own defaults (a 96 MB redo log) still starts, with its log resized to the
+// desktop's, and keeps its rows.
+TEST_F(LocalDbServerTest, DataFoldersAreADesktopsSizeAndOldOnesStillStart)
+{
+    const std::string fresh = "fresh";
+    platform::LocalDbPlaces places = LocalDbServer::places(fresh);
+    LocalDbServer::ensureRunning(fresh);
+    EXPECT_EQ(query("select @@innodb_flush_log_at_trx_commit, @@innodb_doublewrite", fresh), "1\t1\n");
+    EXPECT_LT(folderBytes(places.instanceFolder), std::uintmax_t(48) << 20);
+    LocalDbServer::release(fresh);
+
+    const std::string older = "older";
+    places = LocalDbServer::places(older);
+    std::filesystem::create_directories(places.instanceFolder);
+    platform::CapturedRun made = testing_support::runTool(
+        {"mariadb-install-db", "--no-defaults", "--datadir=" + places.dataFolder, "--user=" + LocalDbServer::userName(),
+         "--auth-root-authentication-method=socket", "--skip-test-db"});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const std::string log = places.dataFolder + "/ib_logfile0";
+    ASSERT_EQ(std::filesystem::file_size(log), std::uintmax_t(96) << 20);
+    for (int start = 0; start < 2; ++start) {
+        LocalDbServer::ensureRunning(older);
+        if (start == 0)
+            query("create database kept; create table kept.t (n int); insert into kept.t values (7)", older);
+        EXPECT_EQ(query("select n from kept.t", older), "7\n");
+        LocalDbServer::release(older);
+    }
+    EXPECT_EQ(std::filesystem::file_size(log), std::uintmax_t(16) << 20);
 }
 
 TEST(LocalDbServerNames, InstanceNamesAreChecked)

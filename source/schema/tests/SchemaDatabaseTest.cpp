@@ -23,6 +23,7 @@
 #include "QueryTestSupport.h"
 #include "SchemaDefinitionSupport.h"
 #include "core/comException.h"
+#include "creation/CreateDatabaseJob.h"
 #include "creation/CreateDatabaseWorker.h"
 #include "definition/schemaHandles.h"
 #include "formula/FrameworkConstant.h"
@@ -807,6 +808,72 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
             std::vector<std::string> stored = rows("select " + quoted("name") + " from " + quoted(record[1].c_str()));
             EXPECT_EQ(names, std::set<std::string>(stored.begin(), stored.end())) << record[1];
         }
+}
+
+// The job makes each new table whole (its keys and indexes in its create statement, or in its
+// transaction); the schema writer's other path makes the tables bare and keys them afterwards, as
+// a transfer still does. Over the whole schema both measure alike: every table, column (type,
+// length, nullability, order), index with its key columns, and sequence. The order in which a
+// table's indexes are listed is the order they were made in on PostgreSQL, so they are compared
+// sorted.
+TEST_P(SchemaDatabase, TablesMadeWholeMeasureAsTablesKeyedAfterwards)
+{
+    prepare(database);
+    std::string bareName = testsupport::uniqueDatabaseName("vanto_bare");
+    testsupport::createDatabase(server(), bareName);
+    struct Dropped {
+        testsupport::Server server;
+        std::string name;
+        ~Dropped() { testsupport::dropDatabase(server, name); }
+    } dropped{server(), bareName};
+
+    auto measured = [&](odbc::Database* on) {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(on->alterCommand());
+        worker->readExistingTables(display->rootProgress());
+        // An index is its line and the key lines under it; a table's index blocks are sorted.
+        std::string text;
+        std::vector<std::string> indexes;
+        auto flush = [&] {
+            std::sort(indexes.begin(), indexes.end());
+            for (const std::string& index : indexes)
+                text += index;
+            indexes.clear();
+        };
+        for (const std::string& line : querytest::modelLines(worker->snapshot())) {
+            if (line.rfind("  index ", 0) == 0)
+                indexes.push_back(line + "\n");
+            else if (line.rfind("    key ", 0) == 0 && !indexes.empty())
+                indexes.back() += line + "\n";
+            else {
+                flush();
+                text += line + "\n";
+            }
+        }
+        flush();
+        return text;
+    };
+    com::Retained<odbc::Database> bare;
+    {
+        com::AutoreleaseScope opening;
+        bare = odbc::Database::open(&critical, testsupport::connectionString(server(), bareName).c_str(), "bare");
+    }
+    {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<CreateDatabaseWorker> worker = CreateDatabaseWorker::create(bare->alterCommand());
+        worker->readExistingTables(display->rootProgress());
+        CreateDatabaseJob::createFrameworkTable(*worker);
+        CreateDatabaseJob::createFrameworkIdentifierTable(*worker);
+        try {
+            creationtest::createSchema(*worker, builtSchema(), false, false);
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    std::string whole = measured(database);
+    EXPECT_NE(std::string::npos, whole.find("table Enrolment\n")) << whole;
+    EXPECT_EQ(measured(bare), whole);
+    bare.clear();
 }
 
 ODBC_ON_BOTH_SERVERS(SchemaDatabase);
