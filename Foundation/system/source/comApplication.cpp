@@ -22,6 +22,8 @@ namespace {
 Application* singletonObject = nullptr;
 
 constexpr int64_t TwoHours = 2 * 3600;
+// A reference time for clearOldFiles that makes every file old enough to go.
+constexpr int64_t EverythingSeconds = 1000 * TwoHours;
 const char* const lockName = ".lock";
 
 std::string onDisk(const String& path) { return utf8FromAnsi(path.text()); }
@@ -69,6 +71,19 @@ void Application::registerSingleton()
 
 Application::~Application()
 {
+    // The process's own temporary folder goes with it: its files were made for this run.
+    if (!_temporaryFolder.isEmpty()) {
+        try {
+            if (clearOldFiles(_temporaryFolder, nowSeconds() + EverythingSeconds)) {
+                std::string own = onDisk(_temporaryFolder);
+                while (own.size() > 1 && own.back() == '/')
+                    own.pop_back();
+                (void)sys::rmdir(own);
+            }
+        } catch (const Exception&) {
+            // Gone already, or not ours to clear: the next start clears it.
+        }
+    }
     // The singleton must not outlive its object: another may be made once this one is gone.
     if (singletonObject == this)
         singletonObject = nullptr;
@@ -128,6 +143,23 @@ String Application::dataKey(const char* subKey) const
 // ---------------------------------------------------------------------------------------
 // The temporary folder
 
+namespace {
+
+// A folder named "<pid>-..." whose process no longer exists (nor is ours): it can be in no one's use.
+bool ownerEnded(const std::string& name)
+{
+    const size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string::npos || name.find_first_not_of("0123456789") != dash)
+        return false;
+    const long pid = std::strtol(name.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0 || pid == long(sys::processId()))
+        return false;
+    platform::Result<void> probed = sys::kill(pid_t(pid), 0);
+    return !probed && probed.error().code() == ESRCH;
+}
+
+}  // namespace
+
 void Application::prepareTemporaryFolder()
 {
     Critical::Enter enter(_lock);
@@ -151,15 +183,17 @@ void Application::prepareTemporaryFolder()
                 platform::Result<struct stat> info = sys::lstat(path);
                 if (!info || !S_ISDIR(info->st_mode))
                     continue;
-                // A folder changed in the last two hours may be one that is being made.
-                if (nowSeconds() - static_cast<int64_t>(info->st_mtim.tv_sec) <= TwoHours)
+                // A folder changed in the last two hours may be one that is being made, unless the
+                // process its name begins with has ended (a killed program's): then all of it goes.
+                const bool ended = ownerEnded(name);
+                if (nowSeconds() - static_cast<int64_t>(info->st_mtim.tv_sec) <= TwoHours && !ended)
                     continue;
                 // Held while the folder is cleared, so its program cannot come back meanwhile.
                 platform::Result<platform::FileDescriptor> lock = sys::open(path + "/" + lockName, O_RDWR | O_NOFOLLOW);
                 if (lock && !sys::flock(lock->get(), LOCK_EX | LOCK_NB))
                     continue;  // its program still runs
                 String stale(ansiFromUtf8((path + "/").c_str()).c_str());
-                if (clearTemporaryFolder(stale))
+                if (ended ? clearOldFiles(stale, nowSeconds() + EverythingSeconds) : clearTemporaryFolder(stale))
                     (void)sys::rmdir(path);
             }
         }

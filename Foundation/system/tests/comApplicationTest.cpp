@@ -280,6 +280,41 @@ TEST_F(ApplicationTest, TemporaryNamesAreCreatedExclusivelyInAPrivateFolderPerPr
     EXPECT_EQ(result, "");
 }
 
+// A killed program's folder is cleared at the next start however new its files are, when the
+// process its name begins with has ended; a program's own folder goes when its application does.
+TEST_F(ApplicationTest, AKilledProgramsFolderGoesAtOnceAndTheOwnGoesAtTheEnd)
+{
+    std::string base = folder + "/data/Tessaveron/Vanto/Temporary";
+    pid_t ended = platform::system::fork().value();
+    if (ended == 0)
+        std::_Exit(0);
+    (void)platform::system::waitpid(ended);
+    const std::string killed = base + "/" + std::to_string(ended) + "-AbCdEf";
+    std::filesystem::create_directories(killed + "/0001");
+    std::filesystem::permissions(base, std::filesystem::perms::owner_all);
+    touch(killed + "/.lock", 0);
+    touch(killed + "/0001/report.rtf", 0);
+    // A folder of the same age whose name names no process keeps waiting for its two hours.
+    std::filesystem::create_directories(base + "/recent");
+    touch(base + "/recent/.lock", 0);
+
+    std::string result = inChild([&]() -> std::string {
+        std::string own;
+        {
+            TestApplication application("Vanto");
+            (void)application.temporaryFileName(".txt");
+            (void)application.temporaryOutputFolder();
+            own = text(application.temporaryFolder());
+            CHECK(exists(own));
+            CHECK(!exists(killed));
+            CHECK(exists(base + "/recent/.lock"));
+        }
+        CHECK(!exists(own));
+        return std::string();
+    });
+    EXPECT_EQ(result, "");
+}
+
 // The version block of the program file: the title shows its file version. The cases without a
 // block or with version 0 run in copies of this program whose block objcopy has hidden or zeroed.
 TEST_F(ApplicationTest, TitleShowsTheProgramFilesVersion)
