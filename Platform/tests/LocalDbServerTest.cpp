@@ -221,6 +221,28 @@ TEST_F(LocalDbServerTest, TwoProgramsShareOneServerAndTheLastStopsIt)
     EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
 }
 
+// A program killed while it used the server leaves the server running: the next program finds it
+// and uses it, and, the last user now, stops it when it lets go.
+TEST_F(LocalDbServerTest, AKilledProgramsServerIsReusedAndStoppedByTheNext)
+{
+    platform::LocalDbPlaces places = LocalDbServer::places(Instance);
+    std::string signals = root + "/signals";
+    pid_t child = startChild(signals);
+    ASSERT_TRUE(waitFor([&] { return exists(signals + "/ready"); }));
+    pid_t server = readPid(signals + "/ready");
+    ASSERT_TRUE(alive(server));
+    ::kill(child, SIGKILL);
+    platform::waitForProcess(child);
+    EXPECT_TRUE(alive(server));
+
+    EXPECT_EQ(LocalDbServer::ensureRunning(Instance), places.socket);
+    EXPECT_EQ(readPid(places.pidFile), server);
+    EXPECT_EQ(query("select 1"), "1\n");
+    LocalDbServer::release(Instance);
+    EXPECT_TRUE(waitFor([&] { return !alive(server); }, 5));
+    EXPECT_FALSE(LocalDbServer::isAnswering(Instance));
+}
+
 TEST_F(LocalDbServerTest, RecoversWhatAKilledServerLeft)
 {
     platform::LocalDbPlaces places = LocalDbServer::places(Instance);
