@@ -559,6 +559,23 @@ void ManageEnrolmentsByFundingPage::writeRtfCriteria(rtf::RtfPrinter& printer)
     printer.endParagraph();
 }
 
+namespace {
+
+// The document is written whether or not the desktop can open it: a failure to open says where it
+// is, so the list is not lost.
+void openWritten(const file::Path& written)
+{
+    try {
+        written.openDocument();
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("The list was written to %s, but could not be opened", written.cString());
+        throw;
+    }
+}
+
+}  // namespace
+
 void ManageEnrolmentsByFundingPage::print(file::Path& written)
 {
     com::AutoreleaseScope scope;
@@ -624,7 +641,7 @@ void ManageEnrolmentsByFundingPage::print(file::Path& written)
     printer->endParagraph();
     printer->endDocument();
     stream->close();
-    written.openDocument();
+    openWritten(written);
 }
 
 // ---- Export ---------------------------------------------------------------------------------
@@ -764,5 +781,5 @@ void ManageEnrolmentsByFundingPage::exportToExcel(file::Path& written)
     writer.writeFormat("%d Enrolments", rows);
     Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", DocumentName));
     writer.saveAs(written);
-    written.openDocument();
+    openWritten(written);
 }

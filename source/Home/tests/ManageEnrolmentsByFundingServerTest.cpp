@@ -524,6 +524,28 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
 // The print opens in LibreOffice with its ten columns and the typed and stored texts as they were
 // written; the workbook's columns follow the ticks and the funding type; both list the rows by
 // student identifier.
+// Without the desktop's opener the printed list is still written, and the failure says where.
+TEST_P(EnrolmentsByFundingTest, APrintThatCannotBeOpenedSaysWhereItIs)
+{
+    open();
+    chooseReportTo();
+    chooseFundingType("Apprenticeship");
+    home.environment.set("PATH", home.folder + "/nowhere");
+    file::Path printed;
+    std::string text;
+    try {
+        page->print(printed);
+    } catch (const com::Exception& failure) {
+        text = failure.traceText().text();
+    }
+    home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
+    EXPECT_EQ(0u,
+              text.find("The list was written to " + std::string(printed.cString()) + ", but could not be opened\n"))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("Could not open document")) << text;
+    EXPECT_TRUE(printed.fileExists()) << printed.cString();
+}
+
 TEST_P(EnrolmentsByFundingTest, PrintAndWorkbook)
 {
     const int odd = makeCourse("X1", "{\\b x} \\par ~b");
