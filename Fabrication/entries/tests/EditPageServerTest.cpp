@@ -158,6 +158,21 @@ TEST_P(EditPageServerTest, LeavingUnsavedAsksSaveOrDiscard)
     }
 }
 
+// Closing the window of an unsaved page asks first; "Discard Changes" then closes it.
+TEST_P(EditPageServerTest, DiscardingOnCloseClosesTheWindow)
+{
+    const std::int32_t jones = insertAgent("Jones", "old");
+    open(jones);
+    typeInto(page->note, "dropped");
+    window()->sendClose();
+    pump();
+    ASSERT_EQ("Save Changes?", title());
+    click("Discard Changes");
+    pump();
+    EXPECT_TRUE(window() == nullptr || window()->handle() == 0);
+    EXPECT_EQ("old", agentColumn("note", "Jones"));
+}
+
 TEST_P(EditPageServerTest, SavingInvalidContentOnLeavingKeepsThePage)
 {
     open(0);
