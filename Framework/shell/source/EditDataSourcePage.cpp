@@ -584,11 +584,13 @@ qv::Menu* EditDataSourcePage::makeActionMenu()
     return menu;
 }
 
-void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore*)
+void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore* target)
 {
     if (!_changed)
         return;
     allow = false;
+    // A target without a page is the window closing (File > Exit, the close box).
+    _closingAfterQuestion = target != nullptr && target->page() == nullptr;
     var::Boolean* answer = var::Boolean::create(false);
     qv::Process* process = qv::Process::create(nullptr);
     process->setCompletion(qv::Page::Completion(this, &EditDataSourcePage::questionAnswered), answer);
@@ -600,14 +602,23 @@ void EditDataSourcePage::mayRevokeFore(bool& allow, qv::PageToBecomeFore*)
 void EditDataSourcePage::questionAnswered(qv::Page*, com::Object* answer, bool&)
 {
     auto* save = dynamic_cast<var::Boolean*>(answer);
+    const bool closing = _closingAfterQuestion;
+    _closingAfterQuestion = false;
     if (save && save->value()) {
-        if (this->save())
-            nextStep();
+        if (this->save()) {
+            if (closing)
+                closeWindow();
+            else
+                nextStep();
+        }
         return;
     }
-    // Discarded: the changes go and the page steps back.
+    // Discarded: the changes go, and the page steps back or the window goes on closing.
     _changed = false;
-    previousStep();
+    if (closing)
+        closeWindow();
+    else
+        previousStep();
 }
 
 }  // namespace framework

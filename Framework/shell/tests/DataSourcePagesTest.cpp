@@ -238,6 +238,21 @@ TEST_F(DataSourcePages, LeavingWithChangesAsks)
     EXPECT_STREQ("Office", stored->object()->name().text());
 }
 
+// Closing the window with changes asks first; "Discard Changes" then goes on closing it.
+TEST_F(DataSourcePages, DiscardingOnCloseClosesTheWindow)
+{
+    com::Retained<EditDataSourcePage::Answer> stored = EditDataSourcePage::Answer::create(nullptr);
+    show(EditDataSourcePage::createForAdd(odbc::SignOn::MySQL, stored));
+    static_cast<EditDataSourcePage*>(fore())->nameText().setString("Office");
+    window()->sendClose();
+    pump();
+    ASSERT_EQ("Save Changes?", title());
+    shelltest::findLink(window()->document(), "Discard Changes")->click();
+    pump();
+    EXPECT_TRUE(window() == nullptr || window()->handle() == 0);
+    EXPECT_FALSE(stored->object());
+}
+
 // Enter checks each field and moves the focus through the form; the last field saves.
 TEST_F(DataSourcePages, EnterMovesThroughTheForm)
 {

@@ -288,6 +288,8 @@ private:
     qv::OptionValue _keyValue;
     qv::OptionValue _certificateValue;
     bool _changed = false;
+    // The question was asked because the window was closing: answered, the window closes.
+    bool _closingAfterQuestion = false;
     bool _discarding = false;
     int _type;
     int _focusCode = NoFocus;
