@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "Application/Application.h"
 #include "OutsideTool.h"
 #include "TestDatabase.h"
 #include "UiTestSupport.h"
@@ -71,15 +72,13 @@ protected:
     // Starts one more program of the user; answers its index in `programs`.
     std::size_t start()
     {
-        std::vector<std::string> arguments = {"DISPLAY=" + xvfb.display(),
-                                              "HOME=" + home,
-                                              "XDG_CONFIG_HOME=" + home + "/config",
-                                              "XDG_DATA_HOME=" + home + "/data",
-                                              "XDG_CONFIG_DIRS=" + home + "/machine",
-                                              "XDG_RUNTIME_DIR=" + runtime,
-                                              "ODBCINI=" + home + "/.odbc.ini",
-                                              "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
-                                              std::string(VANTO_BINARY_DIR) + "/vanto"};
+        std::vector<std::string> arguments = {
+            "DISPLAY=" + xvfb.display(), "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_DATA_HOME=" + home + "/data", "XDG_CONFIG_DIRS=" + home + "/machine", "XDG_RUNTIME_DIR=" + runtime,
+            "ODBCINI=" + home + "/.odbc.ini", "FONTCONFIG_FILE=" + testing_support::pinnedFontsFile(),
+            // A desktop opener of the test's own can come first.
+            "PATH=" + home + "/bin:" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
+            std::string(VANTO_BINARY_DIR) + "/vanto"};
         programs.push_back(platform::startProcess("/usr/bin/env", arguments, ""));
         return programs.size() - 1;
     }
@@ -274,6 +273,31 @@ protected:
 
 // The LocalDB walk: the database is made on the private server, the login writes the schema, and
 // the guest reaches home; File > Exit there ends the program, which stops the server.
+// Help > About opens the maker's site through the desktop's opener (here a script of the test's own
+// that writes what it was given).
+TEST_F(FirstStart, HelpAboutOpensTheMakersSite)
+{
+    std::filesystem::create_directories(home + "/bin");
+    const std::string opened = home + "/opened";
+    {
+        std::ofstream opener(home + "/bin/xdg-open");
+        opener << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << opened << "'\n";
+    }
+    std::filesystem::permissions(home + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    ASSERT_TRUE(clickForPopup(console, 131, 10)) << "no Help menu";
+    key({"Up", "Return"});
+    std::string text;
+    for (int i = 0; i < 100 && text.empty(); ++i) {
+        pause(100);
+        std::ifstream file(opened);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(std::string(Application::website()) + "\n", text);
+}
+
 TEST_F(FirstStart, LocalDBOnThePrivateServer)
 {
     const std::size_t program = start();
