@@ -298,6 +298,29 @@ TEST_F(FirstStart, HelpAboutOpensTheMakersSite)
     EXPECT_EQ(std::string(Application::website()) + "\n", text);
 }
 
+// Tools > Display Options opens the toolkit's font chooser in a window of its own; Escape closes it.
+TEST_F(FirstStart, DisplayOptionsOpensTheFontChooser)
+{
+    start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    ASSERT_TRUE(clickForPopup(console, 89, 10)) << "no Tools menu";
+    key({"Down", "Return"});
+    std::vector<std::string> chooser;
+    for (int i = 0; i < 100 && chooser.empty(); ++i) {
+        pause(100);
+        chooser = linesOf(tool({"xdotool", "search", "--onlyvisible", "--name", "Font"}));
+    }
+    ASSERT_FALSE(chooser.empty()) << "no font chooser";
+    key({"Escape"});
+    for (int i = 0; i < 50 && !chooser.empty(); ++i) {
+        pause(100);
+        chooser = linesOf(tool({"xdotool", "search", "--onlyvisible", "--name", "Font"}));
+    }
+    EXPECT_TRUE(chooser.empty());
+    EXPECT_FALSE(titleOf(console).empty());
+}
+
 TEST_F(FirstStart, LocalDBOnThePrivateServer)
 {
     const std::size_t program = start();
