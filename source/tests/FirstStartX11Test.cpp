@@ -298,6 +298,38 @@ TEST_F(FirstStart, HelpAboutOpensTheMakersSite)
     EXPECT_EQ(std::string(Application::website()) + "\n", text);
 }
 
+// Import Data Source asks through the toolkit's drawn open dialog: a cancelled dialog leaves the
+// page as it was; a file that is no sign-on file is refused with its failure, the page kept.
+TEST_F(FirstStart, ImportingADataSourceAsksForTheFile)
+{
+    const std::string nonsense = home + "/nonsense.dsn";
+    {
+        std::ofstream file(nonsense);
+        file << "this is no data source\n";
+    }
+    start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    const std::vector<std::string> shown = {"xdotool", "search", "--onlyvisible", "--classname", "Tessaveron"};
+    auto windows = [&] { return linesOf(tool(shown)).size(); };
+    const std::size_t before = windows();
+    ASSERT_TRUE(clickForPopup(console, 347, 102)) << "no file dialog";
+    key({"Escape"});
+    for (int i = 0; i < 50 && windows() > before; ++i)
+        pause(100);
+    EXPECT_EQ(before, windows());
+    EXPECT_EQ(0u, titleOf(console).rfind("Vanto - Add Data Source", 0)) << titleOf(console);
+
+    ASSERT_TRUE(clickForPopup(console, 347, 102)) << "no file dialog";
+    type(nonsense);
+    key({"Return"});
+    for (int i = 0; i < 50 && windows() > before; ++i)
+        pause(100);
+    EXPECT_EQ(before, windows());
+    // The error page names the file, the row and column and what was wrong there.
+    EXPECT_EQ("Vanto - Error", waitForTitle(console, "Error", 20));
+}
+
 // Tools > Display Options opens the toolkit's font chooser in a window of its own; Escape closes it.
 TEST_F(FirstStart, DisplayOptionsOpensTheFontChooser)
 {
