@@ -523,15 +523,32 @@ void Manager::deactivated()
 void Manager::horizontalDidScroll(Horizontal* bar)
 {
     invalidateAll();
-    if (_focus)
-        _focus->updateCaret();
+    caretFollowsScroll();
 }
 
 void Manager::verticalDidScroll(Vertical* bar)
 {
     invalidateAll();
-    if (_focus)
-        _focus->updateCaret();
+    caretFollowsScroll();
+}
+
+void Manager::caretFollowsScroll()
+{
+    if (!_focus)
+        return;
+    _focus->updateCaret();
+    if (_window == nullptr || _window->handle() == 0 || !_window->caretShown())
+        return;
+    // A field scrolled out of its body's view (under the side menus, past the window's edges)
+    // keeps no caret there: the caret would stay drawn over whatever stands in its place.
+    Body* body = nullptr;
+    win::Rect view;
+    if (_focus->findEnclosingBody(body))
+        bodyArea(view, body);
+    const win::Point at = _window->caretPosition();
+    const win::Size size = _window->caretSize();
+    if (at.x < view.left || at.y < view.top || at.x + size.width > view.right || at.y + size.height > view.bottom)
+        _window->clearCaret();
 }
 
 void Manager::background(theme::Color*& paper, bool& selected, win::Rect& area)

@@ -7,6 +7,7 @@
 #include "core/comException.h"
 #include "io/comFileStream.h"
 #include "io/filePath.h"
+#include "toolkit/qvEdit.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvPageManager.h"
@@ -156,6 +157,42 @@ TEST_F(PageWindows, AFocusedGlyphScrollsTo32PixelsBelowTheTop)
     manager->scrollIntoView(field);
     field->origin(at);
     EXPECT_EQ(at.y + 0, manager->vertical()->visible() - 32);
+}
+
+// The focused field's caret moves with the page as it scrolls, and goes while the field is out of
+// view: it is never left drawn where the field was.
+TEST_F(PageWindows, TheCaretFollowsItsFieldAndGoesWhileTheFieldIsOutOfView)
+{
+    open();
+    qv::Document* document = documentOf(20);
+    qv::Para* para = qv::Para::create();
+    qv::Edit* edit = qv::Edit::create(40, com::String("A sample of a name"), 0);
+    para->appendPart(edit);
+    document->appendPara(para);
+    for (int i = 0; i < 40; ++i) {
+        qv::Para* more = qv::Para::create();
+        more->appendPart(Box::create(100, 30, 30));
+        document->appendPara(more);
+    }
+    manager->setDocument(document, nullptr);
+    pump();
+    // The document's first field takes the focus as the page opens.
+    edit->setFocus();
+    qv::Glyph* focused = nullptr;
+    ASSERT_TRUE(manager->getFocus(focused) && focused == edit);
+    qv::Window* shown = nullptr;
+    ASSERT_TRUE(manager->getWindow(shown));
+    ASSERT_TRUE(shown->caretShown());
+    const win::Point before = shown->caretPosition();
+
+    manager->scrollTo(0, manager->vertical()->content());
+    EXPECT_FALSE(shown->caretShown()) << "the field is above the view";
+    manager->scrollIntoView(edit);
+    ASSERT_TRUE(shown->caretShown());
+    win::Point at;
+    edit->origin(at);
+    EXPECT_GE(shown->caretPosition().y, at.y);
+    EXPECT_NE(before.y, shown->caretPosition().y);
 }
 
 TEST_F(PageWindows, ALightboxSitsAtLeastAt50OverTheDimmedPageAndTakesTheFocusAndPresses)

@@ -155,6 +155,9 @@ public:
     win::Capture* mouseDoubleClick(int button, unsigned keyFlags, int x, int y);
     void hover(int x, int y, bool alsoSetCursor);
     void hoverAtCursor();
+    // After a scroll: the focused field's caret moves with it, and goes while the field stands
+    // outside its body's view.
+    void caretFollowsScroll();
     void mouseWheel(int delta, int x, int y);
     void paint(win::Canvas::DC& dc);
     void activated();
