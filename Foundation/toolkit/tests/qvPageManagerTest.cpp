@@ -41,6 +41,21 @@ qv::Document* documentOf(int paragraphs, int width = 200, int height = 30)
     return document;
 }
 
+// A long document with one part in a paragraph of its own, 20 boxes above it and 40 below.
+qv::Document* documentAround(qv::PartOfPara* part)
+{
+    qv::Document* document = documentOf(20);
+    qv::Para* para = qv::Para::create();
+    para->appendPart(part);
+    document->appendPara(para);
+    for (int i = 0; i < 40; ++i) {
+        qv::Para* more = qv::Para::create();
+        more->appendPart(Box::create(100, 30, 30));
+        document->appendPara(more);
+    }
+    return document;
+}
+
 using PageWindows = PageWindowDesk;
 
 TEST(PageWindowSize, TheStoredSizeIsRaisedToTheDefaultAndKeptInsideTheWorkArea)
@@ -132,17 +147,8 @@ TEST_F(PageWindows, TheHorizontalBarAppearsOnePixelPastTheViewport)
 TEST_F(PageWindows, AFocusedGlyphScrollsTo32PixelsBelowTheTop)
 {
     open();
-    qv::Document* document = documentOf(20);
-    qv::Para* para = qv::Para::create();
     FocusField* field = FocusField::create();
-    para->appendPart(field);
-    document->appendPara(para);
-    for (int i = 0; i < 40; ++i) {
-        qv::Para* more = qv::Para::create();
-        more->appendPart(Box::create(100, 30, 30));
-        document->appendPara(more);
-    }
-    manager->setDocument(document, nullptr);
+    manager->setDocument(documentAround(field), nullptr);
     pump();
     manager->setFocus(nullptr);
     // From the end of the document, above the view: its top comes to 32.
@@ -164,17 +170,8 @@ TEST_F(PageWindows, AFocusedGlyphScrollsTo32PixelsBelowTheTop)
 TEST_F(PageWindows, TheCaretFollowsItsFieldAndGoesWhileTheFieldIsOutOfView)
 {
     open();
-    qv::Document* document = documentOf(20);
-    qv::Para* para = qv::Para::create();
     qv::Edit* edit = qv::Edit::create(40, com::String("A sample of a name"), 0);
-    para->appendPart(edit);
-    document->appendPara(para);
-    for (int i = 0; i < 40; ++i) {
-        qv::Para* more = qv::Para::create();
-        more->appendPart(Box::create(100, 30, 30));
-        document->appendPara(more);
-    }
-    manager->setDocument(document, nullptr);
+    manager->setDocument(documentAround(edit), nullptr);
     pump();
     // The document's first field takes the focus as the page opens.
     edit->setFocus();
