@@ -330,39 +330,6 @@ TEST_F(FirstStart, ImportingADataSourceAsksForTheFile)
     EXPECT_EQ("Vanto - Error", waitForTitle(console, "Error", 20));
 }
 
-// From the home page's out-of-date line to the postcode page, whose Import asks for the national
-// file through the drawn dialog: a cancelled dialog changes nothing, and a nonsense file is refused
-// with its failure ("Unknown postcode file header" and its row).
-TEST_F(FirstStart, APostcodeImportOfANonsenseFileSaysWhy)
-{
-    const std::string nonsense = home + "/standard_postcode_file_pc001_01012024.csv";
-    {
-        std::ofstream file(nonsense);
-        file << "this is no postcode listing\n";
-    }
-    start();
-    const std::string console = reachKindPage();
-    ASSERT_FALSE(console.empty()) << "no data source kind page";
-    addLocalDB(console, false);
-    click(console, 40, 186);
-    const std::string homeWindow = waitForWindow("Home", 180, {console});
-    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    click(homeWindow, 576, 291);
-    ASSERT_EQ("Vanto - Australian suburb and postcode data",
-              waitForTitle(homeWindow, "Australian suburb and postcode data", 20));
-    // A cancelled dialog leaves the page as it was.
-    ASSERT_TRUE(clickForPopup(homeWindow, 508, 425)) << "no file dialog";
-    key({"Escape"});
-    pause(500);
-    EXPECT_EQ("Vanto - Australian suburb and postcode data",
-              waitForTitle(homeWindow, "Australian suburb and postcode data", 5));
-    // The file's first line is no header of the national file: the error page says so, with the row.
-    ASSERT_TRUE(clickForPopup(homeWindow, 508, 425)) << "no file dialog";
-    type(nonsense);
-    key({"Return"});
-    EXPECT_EQ("Vanto - Error", waitForTitle(homeWindow, "Error", 30));
-}
-
 // Tools > Display Options opens the toolkit's font chooser in a window of its own; Escape closes it.
 TEST_F(FirstStart, DisplayOptionsOpensTheFontChooser)
 {
@@ -421,6 +388,24 @@ TEST_F(FirstStart, LocalDBOnThePrivateServer)
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
     const std::vector<pid_t> servers = localServers();
     EXPECT_EQ(1u, servers.size());
+
+    // From the home page's out-of-date line to the postcode page, whose Import asks for the
+    // national file through the drawn dialog: a cancelled dialog changes nothing, and a nonsense
+    // file is refused with its failure ("Unknown postcode file header" and its row).
+    const std::string nonsense = home + "/standard_postcode_file_pc001_01012024.csv";
+    std::ofstream(nonsense) << "this is no postcode listing\n";
+    click(homeWindow, 576, 291);
+    ASSERT_EQ("Vanto - Australian suburb and postcode data",
+              waitForTitle(homeWindow, "Australian suburb and postcode data", 20));
+    ASSERT_TRUE(clickForPopup(homeWindow, 508, 425)) << "no file dialog";
+    key({"Escape"});
+    pause(500);
+    EXPECT_EQ("Vanto - Australian suburb and postcode data",
+              waitForTitle(homeWindow, "Australian suburb and postcode data", 5));
+    ASSERT_TRUE(clickForPopup(homeWindow, 508, 425)) << "no file dialog";
+    type(nonsense);
+    key({"Return"});
+    EXPECT_EQ("Vanto - Error", waitForTitle(homeWindow, "Error", 30));
 
     EXPECT_EQ(0, exitThroughFileMenu(program, homeWindow));
     for (int i = 0; i < 100 && !localServers().empty(); ++i)

@@ -458,16 +458,11 @@ void ConsolePage::writeAlreadyLoggedIn(fabrication::SectWriter& writer)
             if (link != nullptr)
                 link->setEnabled(false);
             writer.writeFormat(" (in %d seconds)", static_cast<int>(waitSteps / 10'000'000));
-            if (!_countdown.isRunning()) {
-                _countdown.setAction(qv::Timer::Action::make(this, &ConsolePage::countdownTick));
-                _countdown.setInterval(1000);
-                _countdown.start();
-            }
-        } else {
-            _countdown.stop();
+            // writeBody stopped it; it runs again while the link waits.
+            _countdown.setAction(qv::Timer::Action::make(this, &ConsolePage::countdownTick));
+            _countdown.setInterval(1000);
+            _countdown.start();
         }
-    } else {
-        _countdown.stop();
     }
     writer.linkLine(false, com::String("Try to log in again"));
     if (qv::Link* link = writer.lastLink())

@@ -818,7 +818,12 @@ TEST_P(SchemaDatabase, MeasuresBackAsTheListingSays)
 // sorted.
 TEST_P(SchemaDatabase, TablesMadeWholeMeasureAsTablesKeyedAfterwards)
 {
-    prepare(database);
+    // The whole tables are the creation job's, as the run's shared copy of the schema has them.
+    {
+        com::AutoreleaseScope scope;
+        schemadefinitiontest::prepareDatabase(builtSchema(), database, display->rootProgress(), server(),
+                                              databaseName, "schema");
+    }
     std::string bareName = testsupport::uniqueDatabaseName("vanto_bare");
     testsupport::createDatabase(server(), bareName);
     struct Dropped {
