@@ -821,8 +821,8 @@ TEST_P(SchemaDatabase, TablesMadeWholeMeasureAsTablesKeyedAfterwards)
     // The whole tables are the creation job's, as the run's shared copy of the schema has them.
     {
         com::AutoreleaseScope scope;
-        schemadefinitiontest::prepareDatabase(builtSchema(), database, display->rootProgress(), server(),
-                                              databaseName, "schema");
+        schemadefinitiontest::prepareDatabase(builtSchema(), database, display->rootProgress(), server(), databaseName,
+                                              "schema");
     }
     std::string bareName = testsupport::uniqueDatabaseName("vanto_bare");
     testsupport::createDatabase(server(), bareName);
