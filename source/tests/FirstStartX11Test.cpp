@@ -265,6 +265,22 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
     }
 
+    // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
+    // client), of a role of her own.
+    void addAlice()
+    {
+        const std::string hash =
+            linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", "abcdefgh", "secret"}).output)[0];
+        localSql("FirstDb",
+                 "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+                 "CURRENT_TIMESTAMP, 'Administrators');"
+                 "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
+                 "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
+                 "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
+                 "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
+                     hash + "', (select max(_identity) from Person), (select max(_identity) from Role), 2)");
+    }
+
     testing_support::XvfbServer xvfb;
     std::string home;
     std::string runtime;
@@ -466,16 +482,7 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     key({"Return"});
     std::string homeWindow = waitForWindow("Home", 180, {console});
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
-    const std::string hash =
-        linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", "abcdefgh", "secret"}).output)[0];
-    localSql("FirstDb",
-             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-             "CURRENT_TIMESTAMP, 'Administrators');"
-             "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
-             "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
-             "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
-             "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
-                 hash + "', (select max(_identity) from Person), (select max(_identity) from Role), 2)");
+    addAlice();
     ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
     ASSERT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
@@ -509,6 +516,66 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
     EXPECT_EQ("0\n", localSql("FirstDb", "select count(*) from Session"));
     EXPECT_EQ(0, exitThroughFileMenu(second, secondConsole));
+    for (int i = 0; i < 100 && !localServers().empty(); ++i)
+        pause(100);
+    EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
+}
+
+// A program ended by a signal leaves its session row and its LocalDB server behind. The next start
+// reuses the server and meets the already-logged-in section, whose "Force my way in" waits until
+// the last beat is a minute old (here it was made 55 seconds old, in place of waiting), counts the
+// seconds down and then signs in over the stale session.
+TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
+{
+    std::size_t first = start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    addLocalDB(console, true);
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "anything");
+    key({"Return"});
+    std::string homeWindow = waitForWindow("Home", 180, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    addAlice();
+    ASSERT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "secret");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    ASSERT_TRUE(platform::system::kill(programs[first], SIGKILL));
+    (void)platform::waitForProcess(programs[first]);
+    programs[first] = 0;
+    const std::vector<pid_t> left = localServers();
+    ASSERT_EQ(1u, left.size()) << "the killed program's server";
+    ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from Session"));
+    localSql("FirstDb", "update Session set heartbeat = CURRENT_TIMESTAMP - INTERVAL 55 SECOND");
+
+    const std::size_t second = start();
+    // The killed program's windows are gone, and a new client may be given their ids again.
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "secret");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 60));
+    EXPECT_EQ(left, localServers()) << "the server left running is used again";
+    // Still waiting: a click on the greyed link does nothing.
+    click(console, 357, 221);
+    EXPECT_TRUE(waitForWindow("Home", 1, {console}).empty());
+    pause(6000);
+    click(console, 357, 221);
+    homeWindow = waitForWindow("Home", 60, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ(
+        "1\n",
+        localSql("FirstDb", "select count(*) from Session where heartbeat > CURRENT_TIMESTAMP - INTERVAL 30 SECOND"));
+    // The program that reused the server stops it when it ends.
+    EXPECT_EQ(0, exitThroughFileMenu(second, homeWindow));
     for (int i = 0; i < 100 && !localServers().empty(); ++i)
         pause(100);
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
