@@ -266,19 +266,24 @@ protected:
     }
 
     // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
-    // client), of a role of her own.
+    // client), of a role of her own that may do everything with every entry.
     void addAlice()
     {
         const std::string hash =
             linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", "abcdefgh", "secret"}).output)[0];
-        localSql("FirstDb",
-                 "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
-                 "CURRENT_TIMESTAMP, 'Administrators');"
-                 "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
-                 "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
-                 "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
-                 "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
-                     hash + "', (select max(_identity) from Person), (select max(_identity) from Role), 2)");
+        localSql(
+            "FirstDb",
+            "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+            "CURRENT_TIMESTAMP, 'Administrators');"
+            "insert into Person (_ordinal, _created, _modified, gender, givenName, middleNames, surname) "
+            "values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 3, 'Alice', '', 'Smith');"
+            "insert into User (_ordinal, _created, _modified, login, pass, person, role, type) values (1, "
+            "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'alice', '" +
+                hash +
+                "', (select max(_identity) from Person), (select max(_identity) from Role), 2);"
+                "insert into DefaultEntryPermission (_ordinal, _created, _modified, sequence, role, `add`, `drop`, "
+                "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
+                "Role), 1, 1, 1, 1)");
     }
 
     testing_support::XvfbServer xvfb;
@@ -469,7 +474,9 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
 // With a user row (an MD5-crypt hash written with the server's client) and a data source that
 // asks for user name and password: a wrong password shows "Incorrect password" and the login page
 // again, the right one reaches home with the user's session row, and a second program of that
-// user meets the already-logged-in section. The session row goes with the first program.
+// user meets the already-logged-in section. The session row goes with the first program. On the
+// way, alice opens Enrolments by Funding from home, whose search refuses an impossible date with
+// the date entry's own message.
 TEST_F(FirstStart, AUserSignsInOnceAtATime)
 {
     std::size_t first = start();
@@ -502,6 +509,12 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     homeWindow = waitForWindow("Home", 120, {console});
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("alice\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
+    click(homeWindow, 400, 532);
+    ASSERT_EQ("Vanto - Enrolments by Funding", waitForTitle(homeWindow, "Enrolments by Funding", 20));
+    EXPECT_EQ("ok\n", matches(homeWindow, "funding"));
+    fill(homeWindow, 440, 180, "32/13/2020");
+    click(homeWindow, 43, 186);
+    EXPECT_EQ("ok\n", matches(homeWindow, "funding-impossible-date"));
 
     const std::size_t second = start();
     const std::string secondConsole = waitForWindow("Log in", 60, {console, homeWindow});

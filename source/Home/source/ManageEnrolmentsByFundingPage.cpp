@@ -10,6 +10,7 @@
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/WrittenDocument.h"
 #include "formats/RtfPrinter.h"
 #include "io/comFileStream.h"
 #include "schema/ModelOfTableChoice.h"
@@ -374,7 +375,8 @@ void ManageEnrolmentsByFundingPage::writeBody(fabrication::SectWriter& writer)
         if (Policy::global().get(Policy::vetInSchools))
             form.writeEntry(vetInSchoolsEntry);
         form.writeEntry(courseEntry);
-        form.writeEntry(datesFromEntry);
+        // Both period dates may stay empty (allowsNull), so neither carries the mandatory mark.
+        form.writeEntryAs(datesFromEntry, true);
         form.writeInlineEntry(datesThruEntry);
     }
     if (_awaitingSearch && (searchRecord.reportTo.identity() == 0 || !fundingTypeChosen())) {
@@ -409,13 +411,21 @@ void ManageEnrolmentsByFundingPage::search()
 void ManageEnrolmentsByFundingPage::printClicked(qv::Link*)
 {
     file::Path written;
-    print(written);
+    try {
+        print(written);
+    } catch (const fabrication::DocumentNotOpened& failure) {
+        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
+    }
 }
 
 void ManageEnrolmentsByFundingPage::exportClicked(qv::Link*)
 {
     file::Path written;
-    exportToExcel(written);
+    try {
+        exportToExcel(written);
+    } catch (const fabrication::DocumentNotOpened& failure) {
+        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
+    }
 }
 
 void ManageEnrolmentsByFundingPage::setRules()
@@ -559,23 +569,6 @@ void ManageEnrolmentsByFundingPage::writeRtfCriteria(rtf::RtfPrinter& printer)
     printer.endParagraph();
 }
 
-namespace {
-
-// The document is written whether or not the desktop can open it: a failure to open says where it
-// is, so the list is not lost.
-void openWritten(const file::Path& written)
-{
-    try {
-        written.openDocument();
-    } catch (com::Exception& failure) {
-        failure.beginContext();
-        failure.add("The list was written to %s, but could not be opened", written.cString());
-        throw;
-    }
-}
-
-}  // namespace
-
 void ManageEnrolmentsByFundingPage::print(file::Path& written)
 {
     com::AutoreleaseScope scope;
@@ -641,7 +634,7 @@ void ManageEnrolmentsByFundingPage::print(file::Path& written)
     printer->endParagraph();
     printer->endDocument();
     stream->close();
-    openWritten(written);
+    fabrication::openWrittenList(written);
 }
 
 // ---- Export ---------------------------------------------------------------------------------
@@ -781,5 +774,5 @@ void ManageEnrolmentsByFundingPage::exportToExcel(file::Path& written)
     writer.writeFormat("%d Enrolments", rows);
     Application::singleton()->temporaryFilePath(written, com::String::formatted("%s.xls", DocumentName));
     writer.saveAs(written);
-    openWritten(written);
+    fabrication::openWrittenList(written);
 }

@@ -1,0 +1,41 @@
+// Prints and exports are written to a file first and then handed to the desktop to open. When the
+// desktop cannot open one (no viewer for the kind, no opener at all), the document is still there:
+// the failure says where, and its error page offers the folder, so the work is not lost.
+#pragma once
+
+#include "core/comException.h"
+#include "io/filePath.h"
+#include "toolkit/qvLightbox.h"
+
+namespace fabrication {
+
+// A written document the desktop could not open: the opening's lines, headed by where it is.
+class DocumentNotOpened : public e::Failure {
+public:
+    DocumentNotOpened(const com::Exception& opening, const file::Path& written);
+    const file::Path& written() const { return _written; }
+
+private:
+    file::Path _written;
+};
+
+// Opens the list just written; raises DocumentNotOpened when the desktop cannot.
+void openWrittenList(const file::Path& written);
+
+// The error page of a document that was not opened: the failure's lines, then a link that opens
+// the folder holding the document.
+class DocumentNotOpenedPage : public qv::Error {
+public:
+    static DocumentNotOpenedPage* create(const DocumentNotOpened& failure);
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    // The folder of the document, with no trailing "/".
+    const file::Path& folder() const { return _folder; }
+    void openFolder(qv::Link* link);
+
+private:
+    DocumentNotOpenedPage(e::Trace* trace, const file::Path& folder) : qv::Error(trace), _folder(folder) {}
+
+    file::Path _folder;
+};
+
+}  // namespace fabrication
