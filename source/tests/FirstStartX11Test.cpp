@@ -475,8 +475,8 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
 // asks for user name and password: a wrong password shows "Incorrect password" and the login page
 // again, the right one reaches home with the user's session row, and a second program of that
 // user meets the already-logged-in section. The session row goes with the first program. On the
-// way, alice opens Enrolments by Funding from home, whose search refuses an impossible date with
-// the date entry's own message.
+// way, alice backs the database up from home (its page names the file) and opens Enrolments by
+// Funding, whose search refuses an impossible date with the date entry's own message.
 TEST_F(FirstStart, AUserSignsInOnceAtATime)
 {
     std::size_t first = start();
@@ -509,6 +509,22 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     homeWindow = waitForWindow("Home", 120, {console});
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("alice\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
+    click(homeWindow, 407, 103);
+    ASSERT_EQ("Vanto - Backup LocalDB Database", waitForTitle(homeWindow, "Backup LocalDB Database", 20));
+    // The page stays once the backup is made, to name its file (the path holds the time).
+    const std::filesystem::path backups = home + "/Documents/Vanto backups";
+    bool made = false;
+    for (int i = 0; i < 300 && !made; ++i) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(backups, ignored))
+            made = made || entry.path().extension() == ".bak";
+        if (!made)
+            pause(100);
+    }
+    EXPECT_TRUE(made) << "no backup in " << backups;
+    EXPECT_EQ("ok\n", matches(homeWindow, "backup-made", {{288, 95, 680, 32}}));
+    click(homeWindow, 47, 186);
+    ASSERT_EQ("Vanto - Home", waitForTitle(homeWindow, "Home", 20));
     click(homeWindow, 400, 532);
     ASSERT_EQ("Vanto - Enrolments by Funding", waitForTitle(homeWindow, "Enrolments by Funding", 20));
     EXPECT_EQ("ok\n", matches(homeWindow, "funding"));

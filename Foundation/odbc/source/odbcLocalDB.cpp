@@ -531,7 +531,7 @@ void SignOn::deleteLocalDB(com::Progress* progress) const
         logFile.deleteFile();
 }
 
-void SignOn::backupLocalDB(com::Progress* progress) const
+void SignOn::backupLocalDB(com::Progress* progress, file::Path* made) const
 {
     com::AutoreleaseScope scope;
     progress->nextStepNamed("Connect to LocalDB");
@@ -557,6 +557,14 @@ void SignOn::backupLocalDB(com::Progress* progress) const
         backupFile.setFolderAndName(folder,
                                     com::String::formatted("%s backup (%s) at %s.bak", com::Application::name(),
                                                            _database.cString(), stamp.cString()));
+
+    // Stamps are to the second: a second backup within it takes the next free number.
+    const com::String stamped = backupFile;
+    for (int number = 2; backupFile.exists() && number < 100; ++number) {
+        backupFile = stamped;
+        backupFile.setExtension(com::String());
+        backupFile.appendFormat(" (%d).bak", number);
+    }
 
     Command* command = database->queryCommand();
     if (!command->connection())
@@ -632,6 +640,8 @@ void SignOn::backupLocalDB(com::Progress* progress) const
         throw;
     }
 
+    if (made)
+        *made = backupFile;
     // The backup is made; a desktop without a file manager does not undo that.
     try {
         folder.explore();

@@ -234,8 +234,11 @@ bool FrameworkApplication::startLogin(qv::Page* page)
 
 void FrameworkApplication::startBackupLocalDB(qv::Page* page)
 {
-    if (isLocalDB())
-        page->pushPage(BackupLocalDBPage::create(_dataSource));
+    if (!isLocalDB())
+        return;
+    LocalDBWorkPage* backup = BackupLocalDBPage::create(_dataSource);
+    backup->setTellsWhere(true);
+    page->pushPage(backup);
 }
 
 void FrameworkApplication::initializeBuiltInFramework()

@@ -214,17 +214,70 @@ LocalDBWorkPage* LocalDBWorkPage::create(Work work, odbc::SignOn* dataSource, co
 void LocalDBWorkPage::dealloc()
 {
     _dataSource.clear();
+    _thread.clear();
     StepsPage::dealloc();
+}
+
+qv::Document* LocalDBWorkPage::makeDocument(qv::Glyph*& focus)
+{
+    if (_made.isEmpty())
+        return StepsPage::makeDocument(focus);
+    qv::Document* document = qv::Page::makeDocument(focus);
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(document, false);
+    write->text("The database was backed up to ");
+    write->textString(_made);
+    write->newPara(document, true);
+    qv::Link* link = write->link();
+    link->action().bind(this, &LocalDBWorkPage::openFolder);
+    write->text("Open the folder");
+    write->endLink();
+    write->close();
+    focus = link;
+    return document;
+}
+
+qv::Menu* LocalDBWorkPage::makeActionMenu()
+{
+    if (_made.isEmpty())
+        return cancelMenu("I would like to...", 0);
+    qv::Menu* menu = qv::Menu::create(0);
+    menu->setTitle(com::String("I would like to..."));
+    com::Retained<qv::Write> write = qv::Write::create();
+    write->newPara(menu, false);
+    write->link()->action().bind(this, &LocalDBWorkPage::backFromLink);
+    write->text("Go back");
+    write->endLink();
+    write->close();
+    return menu;
+}
+
+void LocalDBWorkPage::openFolder(qv::Link*)
+{
+    const std::string path = _made.native();
+    file::Path::fromNative(path.substr(0, path.rfind('/'))).explore();
 }
 
 qv::Thread* LocalDBWorkPage::makeThread()
 {
-    return reporting(new LocalDBThread(this, _work, _dataSource, _backupFile));
+    // The page built again to name the backup has nothing more to run.
+    if (!_made.isEmpty())
+        return nullptr;
+    _thread = reporting(new LocalDBThread(this, _work, _dataSource, _backupFile));
+    return _thread;
 }
 
 void LocalDBWorkPage::threadDidFinish(e::Trace* trace)
 {
+    com::Retained<qv::Thread> ended = std::move(_thread);
     if (!trace) {
+        auto* thread = static_cast<LocalDBThread*>(ended.get());
+        if (_tellsWhere && thread && !thread->made().isEmpty()) {
+            _made = thread->made();
+            refresh();
+            refreshActionMenu();
+            return;
+        }
         nextStep();
         return;
     }
@@ -237,7 +290,7 @@ int32_t LocalDBThread::run(com::Progress* progress)
     try {
         switch (_work) {
         case LocalDBWorkPage::Create: _dataSource->createLocalDB(progress); break;
-        case LocalDBWorkPage::Backup: _dataSource->backupLocalDB(progress); break;
+        case LocalDBWorkPage::Backup: _dataSource->backupLocalDB(progress, &_made); break;
         case LocalDBWorkPage::Restore: _dataSource->restoreLocalDB(progress, _backupFile); break;
         }
     } catch (com::Exception& failure) {

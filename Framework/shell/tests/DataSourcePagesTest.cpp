@@ -496,6 +496,28 @@ void LocalDBPages::run()
     ASSERT_TRUE(std::filesystem::exists(backups));
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(backups), {}));
 
+    // Started away from the view (as the home page's link does), the backup's page stays once the
+    // file is made and names it, with a link to its folder; a second backup within the same
+    // second of the stamp takes the next number.
+    LocalDBWorkPage* told = BackupLocalDBPage::create(source);
+    told->setTellsWhere(true);
+    ASSERT_TRUE(view->pushPage(told));
+    pump();
+    waitForThread(process);
+    ASSERT_EQ(static_cast<qv::Page*>(told), fore()) << title();
+    EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(backups), {}));
+    ASSERT_TRUE(std::filesystem::exists(told->made().native()));
+    EXPECT_EQ(0u, told->made().native().rfind(backups + "/" + com::Application::name() + " backup (Pages) at ", 0));
+    EXPECT_EQ((Lines{"Backup LocalDB Database", "The database was backed up to " + told->made().native(),
+                     "[Open the folder]"}),
+              document());
+    EXPECT_EQ((Lines{"[Go back]"}), shelltest::textLines(menu("I would like to...")));
+    shelltest::findLink(window()->document(), "Open the folder")->click();
+    pump();
+    shelltest::findLink(menu("I would like to..."), "Go back")->click();
+    pump();
+    ASSERT_EQ(view.get(), fore()) << title();
+
     // A cancelled dialog does nothing; a restore from a file that is no backup fails with the
     // two lines.
     files.answers = {""};

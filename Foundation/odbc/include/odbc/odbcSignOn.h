@@ -97,7 +97,8 @@ public:
     // database on the server, then its log file. A database that is not there is no failure.
     void deleteLocalDB(com::Progress* progress) const;
     // Backs the database up into a new file of the "<application> backups" documents folder.
-    void backupLocalDB(com::Progress* progress) const;
+    // `made`, when given, receives the backup file once it is whole.
+    void backupLocalDB(com::Progress* progress, file::Path* made = nullptr) const;
     // Replaces the database by the one in a backup file, after checking the whole file.
     void restoreLocalDB(com::Progress* progress, const file::Path& backupFile) const;
     // The messages of a statement and its further result sets as kept progress lines.

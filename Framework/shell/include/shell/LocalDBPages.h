@@ -63,11 +63,19 @@ public:
 
     // Asserts that the data source is a valid object ("dataSource").
     static LocalDBWorkPage* create(Work work, odbc::SignOn* dataSource, const file::Path& backupFile = {});
-    qv::Menu* makeActionMenu() override { return cancelMenu("I would like to...", 0); }
+    qv::Document* makeDocument(qv::Glyph*& focus) override;
+    qv::Menu* makeActionMenu() override;
     qv::Thread* makeThread() override;
-    // No trace moves on; an error not yet reported shows on an error page.
+    // No trace moves on, or, on a page that tells where the backup went, stays to say so; an
+    // error not yet reported shows on an error page.
     void threadDidFinish(e::Trace* trace) override;
     void dealloc() override;
+
+    // A backup started away from the data source's view (the home page) has no page to return
+    // to that would show it: its page stays when the backup is made and names the file.
+    void setTellsWhere(bool tells) { _tellsWhere = tells; }
+    // The backup file once made (empty before).
+    const file::Path& made() const { return _made; }
 
 protected:
     LocalDBWorkPage(Work work, odbc::SignOn* dataSource, const file::Path& backupFile);
@@ -75,6 +83,15 @@ protected:
     Work _work;
     com::Retained<odbc::SignOn> _dataSource;
     file::Path _backupFile;
+
+private:
+    void openFolder(qv::Link*);
+    void backFromLink(qv::Link*) { previousStep(); }
+
+    bool _tellsWhere = false;
+    // The running thread, whose backup file the page reads once it has ended.
+    com::Retained<qv::Thread> _thread;
+    file::Path _made;
 };
 
 // The three work pages by their names.
@@ -101,8 +118,11 @@ public:
     {}
     int32_t run(com::Progress* progress) override;
     void dealloc() override;
+    // The backup file, once the thread has made it.
+    const file::Path& made() const { return _made; }
 
 private:
+    file::Path _made;
     LocalDBWorkPage::Work _work;
     com::Retained<odbc::SignOn> _dataSource;
     file::Path _backupFile;
