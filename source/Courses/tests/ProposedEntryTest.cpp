@@ -13,18 +13,7 @@ using namespace coursestest;
 
 namespace {
 
-// The failure's whole message.
-template <class Call>
-std::string failureOf(Call call)
-{
-    try {
-        call();
-    } catch (const com::Exception& failure) {
-        return text(failure.traceText());
-    }
-    return "no failure";
-}
-
+using entriestest::failureOf;
 using Lines = std::vector<std::string>;
 
 framework::ModelOfChoiceItem* stateNamed(const std::string& name)

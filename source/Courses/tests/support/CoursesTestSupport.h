@@ -13,6 +13,7 @@
 #include "Courses/AttendedEntry.h"
 #include "Courses/DateOrderChecks.h"
 #include "Courses/ProposedEntry.h"
+#include "EntriesTestSupport.h"
 #include "KindsTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
