@@ -165,6 +165,16 @@ public:
             end.endFromStart(start, duration);
         }
     }
+    // Both dates again from the base, as an editor does after it set the rows' modes (a mode
+    // that fixes the state does not report it).
+    void recompute()
+    {
+        ProposedDuration duration;
+        if (start.duration(duration))
+            start.endFromDate(base, duration);
+        if (end.duration(duration))
+            end.endFromStart(start, duration);
+    }
     bool showAttention(const com::String& text) override
     {
         attention.push_back(coursestest::text(text));
