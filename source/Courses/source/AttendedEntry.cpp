@@ -83,6 +83,10 @@ bool AttendedEntry::allowsNull(fabrication::Entry* entry)
     if (entry == &_hours &&
         _attendanceValue.isOneOf(CHOICE(AttendedType, didNotStart), CHOICE(AttendedType, zeroHours)))
         return true;
+    // The attendance itself is not kept: the next prepare tells it by the hours, and an attended
+    // module saved without any would come back as never started.
+    if (entry == &_hours && attended())
+        return false;
     if (entry == &_hours || entry == &_attendance)
         return EntryAndContainer::allowsNull(this);
     return EntryAndContainer::allowsNull(entry);

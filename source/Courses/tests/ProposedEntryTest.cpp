@@ -393,8 +393,8 @@ TEST_F(ProposedEntries, CopyingSettingAndClearing)
     EXPECT_EQ(text(copied.date.toText()), "04/04/2024");
 }
 
-// A new row starts as "Did not start"; `attended` enables the hours, which must then be at least
-// one; the save keeps no hours for "Did not start" and 0 for "Zero Hours".
+// A new row starts as "Did not start"; `attended` enables the hours, which must then be given and
+// be at least one; the save keeps no hours for "Did not start" and 0 for "Zero Hours".
 TEST_F(ProposedEntries, TheAttendanceDecidesTheHours)
 {
     DatesPage& shownPage = showPage();
@@ -406,9 +406,11 @@ TEST_F(ProposedEntries, TheAttendanceDecidesTheHours)
     type(attended.hoursPart(), "0");
     EXPECT_FALSE(attended.hoursPart().validate(false));
     EXPECT_EQ(shownPage.attention, Lines{"Attended Hours must be between 1 and 9999"});
+    // Attended hours are needed: a row is told attended by its hours alone when it is shown again.
     type(attended.hoursPart(), "");
     shownPage.attention.clear();
-    EXPECT_TRUE(shownPage.check());
+    EXPECT_FALSE(shownPage.check());
+    EXPECT_EQ(shownPage.attention, Lines{"Attended Hours cannot be left blank!"});
     type(attended.hoursPart(), "12");
     ASSERT_TRUE(shownPage.save());
     EXPECT_EQ(shownPage.sample.hours.storage().value(), 12);

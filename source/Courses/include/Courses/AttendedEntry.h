@@ -38,6 +38,8 @@ public:
     void prepare(bool adding) override;
     // The hours follow the attendance, after the parts stored their text.
     void storeOwn() override;
+    // The hours may stay empty for "Did not start" and "Zero Hours" and must be given for
+    // `attended`; otherwise the parts answer as this entry's container does for the entry.
     bool allowsNull(fabrication::Entry* entry) override;
     using fabrication::EntryAndContainer::allowsNull;
     // The hours' own range; at least one hour while the module is attended.
