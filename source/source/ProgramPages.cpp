@@ -3,6 +3,7 @@
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
+#include "Courses/CoursesPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
@@ -12,6 +13,7 @@
 void registerProgramPages()
 {
     registerHomePages();
+    registerCoursesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

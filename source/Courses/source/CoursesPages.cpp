@@ -1,0 +1,3 @@
+#include "Courses/CoursesPages.h"
+
+void registerCoursesPages() {}
