@@ -11,6 +11,7 @@
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvMenu.h"
+#include "toolkit/qvPageManager.h"
 #include "toolkit/qvProcess.h"
 #include "toolkit/qvWrite.h"
 
@@ -19,6 +20,33 @@ namespace qv {
 namespace {
 
 constexpr int MenuSpacing = 10;
+
+// A title wraps at its blanks in the narrow "Where am I" menu; a word wider than the menu (a class
+// name, a long file name) could only be cut at the menu's edge, so it ends in an ellipsis instead.
+com::String fitWords(win::Font* font, const com::String& text, int width)
+{
+    const char* characters = text.cString();
+    const int count = text.length();
+    constexpr char Ellipsis = char(0x85);
+    com::String fitted;
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && characters[end] != ' ')
+            ++end;
+        if (font->width(characters + start, end - start) <= width) {
+            fitted.appendCharacters(characters + start, end - start);
+        } else {
+            int kept = end - start;
+            while (kept > 1 && font->width(characters + start, kept) + font->width(Ellipsis) > width)
+                --kept;
+            fitted.appendCharacters(characters + start, kept);
+            fitted.appendCharacter(Ellipsis);
+        }
+        for (start = end; start < count && characters[start] == ' '; ++start)
+            fitted.appendCharacter(' ');
+    }
+    return fitted;
+}
 
 Page* parentOf(Process* process) { return process != nullptr ? process->parentPage() : nullptr; }
 
@@ -444,22 +472,24 @@ void PageController::writeLocation()
     com::Retained<Write> write = Write::create();
     write->newPara(menu, false);
     write->setSpacingBefore(MenuSpacing);
+    // The menu's text is as wide as the navigation line in the plain font.
+    const int width = win::Font::plain(1000)->width(PageManager::NavigationText);
     auto line = [&](Page* page, const com::String& text, const com::String& small, bool asLink) {
         if (asLink) {
             write->setFont(_plainFont);
             Link* link = write->link(0);
             link->action().bind(page, &Page::becomeForeFromLink);
             link->setEnabled(!waiting);
-            write->textString(text);
+            write->textString(fitWords(_plainFont, text, width));
             write->endLink();
         } else {
             write->setFont(_boldFont);
-            write->textString(text);
+            write->textString(fitWords(_boldFont, text, width));
         }
         if (!small.isEmpty()) {
             write->lineBreak();
             write->setFont(_smallFont);
-            write->textString(small);
+            write->textString(fitWords(_smallFont, small, width));
         }
     };
     line(_home, title, detail, _home->childProcess() != nullptr);

@@ -386,6 +386,44 @@ TEST_F(PageChains, WhereAmIAndStepsInTaskFollowTheChain)
     EXPECT_EQ(log.back(), "Home fore");
 }
 
+// A title wraps at its blanks in "Where am I"; a word too wide for the menu ends in an ellipsis
+// that keeps it inside instead of being cut at the edge.
+TEST_F(PageChains, AWordWiderThanWhereAmIEndsInAnEllipsis)
+{
+    start();
+    const std::string wide = "ReportASQAAuditActivityRequestPageOfAVeryLongName";
+    ASSERT_TRUE(home->startProcess(processOf({wide.c_str()})));
+    pump();
+    std::string last;
+    win::Font* font = nullptr;
+    qv::Para* para = controller()->locationMenu()->lastPara();
+    for (qv::PartOfPara* part = para->firstPart(); part != nullptr; part = part->nextPart()) {
+        qv::Text* text = nullptr;
+        if (part->asText(text)) {
+            last += text->text().cString();
+            font = text->font();
+        }
+    }
+    ASSERT_TRUE(font);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(char(0x85), last.back()) << last;
+    EXPECT_EQ(0u, wide.rfind(last.substr(0, last.size() - 1), 0)) << last;
+    const int width = win::Font::plain(1000)->width(qv::PageManager::NavigationText);
+    EXPECT_LE(font->width(last.c_str()), width);
+    EXPECT_GT(font->width((last.substr(0, last.size() - 1) + wide[last.size() - 1] + char(0x85)).c_str()), width);
+
+    // A title with blanks is written as it is, to wrap there.
+    ASSERT_TRUE(home->becomeFore());
+    ASSERT_TRUE(home->startProcess(processOf({"Search Students Who Enrolled In Australian Apprenticeships"})));
+    pump();
+    last.clear();
+    para = controller()->locationMenu()->lastPara();
+    for (qv::PartOfPara* part = para->firstPart(); part != nullptr; part = part->nextPart())
+        if (qv::Text* text = nullptr; part->asText(text))
+            last += text->text().cString();
+    EXPECT_EQ("Search Students Who Enrolled In Australian Apprenticeships", last);
+}
+
 TEST_F(PageChains, AChangeAskedWhileTheThreadRunsWaitsAndTheLastOneHappensWhenItEnds)
 {
     home->withThread = true;
