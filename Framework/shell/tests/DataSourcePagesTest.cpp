@@ -506,7 +506,8 @@ void LocalDBPages::run()
     waitForThread(process);
     ASSERT_EQ(static_cast<qv::Page*>(told), fore()) << title();
     EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(backups), {}));
-    ASSERT_TRUE(std::filesystem::exists(told->made().native()));
+    const std::string made = told->made().native();
+    ASSERT_TRUE(std::filesystem::exists(made));
     EXPECT_EQ(0u, told->made().native().rfind(backups + "/" + com::Application::name() + " backup (Pages) at ", 0));
     EXPECT_EQ((Lines{"Backup LocalDB Database", "The database was backed up to " + told->made().native(),
                      "[Open the folder]"}),
@@ -543,6 +544,13 @@ void LocalDBPages::run()
         << all;
     ASSERT_TRUE(view->becomeFore());
     pump();
+    // The backup made above, chosen in the dialog, is restored and the page returns to the view.
+    files.answers = {made};
+    click("Restore Database");
+    EXPECT_EQ("Restore LocalDB Database", title());
+    waitForThread(process);
+    ASSERT_EQ(view.get(), fore()) << title() << "\n" << testing::PrintToString(document());
+    EXPECT_TRUE(onServer());
 
     // "No, Keep Database" keeps both; "Delete" drops the database, then deletes the files.
     click("Delete Database");

@@ -100,8 +100,10 @@ public:
             std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (platform::system::access(lock, 0) || platform::system::access(socket, 0))
                 continue;
+            // -noreset: by default the server starts over when its last client leaves, and a
+            // client that connects meanwhile (just after the check below) finds no display.
             std::vector<std::string> arguments{
-                ":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"};
+                ":" + std::to_string(n), "-screen", "0", "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"};
             arguments.insert(arguments.end(), options.begin(), options.end());
             _pid = platform::startProcess("/usr/bin/Xvfb", arguments, "");
             // Another test may have taken the number at the same moment: then this server ends at
