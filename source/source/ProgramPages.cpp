@@ -7,6 +7,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "People/PeoplePages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -14,6 +15,7 @@ void registerProgramPages()
 {
     registerHomePages();
     registerCoursesPages();
+    registerPeoplePages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

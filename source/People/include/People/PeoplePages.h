@@ -1,0 +1,8 @@
+// The pages of the people module under their class names in PageFactories.
+//
+// "ExistingPersonPage" makes the existing-person check for the probe given as the arguments'
+// object (an ExistingPerson, which the caller keeps): in add mode without a text, in merge mode
+// titled with the text and leaving out the person whose identity is the number.
+#pragma once
+
+void registerPeoplePages();
