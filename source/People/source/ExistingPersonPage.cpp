@@ -197,8 +197,7 @@ qv::Thread* ExistingPersonPage::makeThread()
         return nullptr;
     // The controller asks after every build: a thread of an earlier build is no longer expected,
     // and fills a list nobody reads.
-    return com::autorelease(
-        new ExistingPersonThread(this, _progress, _probe, _grid.renewList(), _excludedIdentity));
+    return com::autorelease(new ExistingPersonThread(this, _progress, _probe, _grid.renewList(), _excludedIdentity));
 }
 
 void ExistingPersonPage::threadDidFinish(e::Trace* trace)

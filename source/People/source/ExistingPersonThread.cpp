@@ -22,12 +22,13 @@ namespace {
 class Candidates : public fabrication::Query {
 public:
     Candidates()
-        : Query(schema::table::Person), name(*this, schema::column::Person_name), gender(*this, schema::column::Person_gender),
-          dob(*this, schema::column::Person_dob), student(*this, schema::column::Student_person),
-          studentIdentifier(student, schema::column::Student_identifier), contacts(*this, schema::column::Contact_person),
-          employer(contacts, schema::column::Contact_employer), contactCount(contacts, employer),
-          trainer(*this, schema::column::Trainer_person), user(*this, schema::column::User_person),
-          login(user, schema::column::User_login)
+        : Query(schema::table::Person), name(*this, schema::column::Person_name),
+          gender(*this, schema::column::Person_gender), dob(*this, schema::column::Person_dob),
+          student(*this, schema::column::Student_person),
+          studentIdentifier(student, schema::column::Student_identifier),
+          contacts(*this, schema::column::Contact_person), employer(contacts, schema::column::Contact_employer),
+          contactCount(contacts, employer), trainer(*this, schema::column::Trainer_person),
+          user(*this, schema::column::User_person), login(user, schema::column::User_login)
     {}
 
     fabrication::NamesValue name;
@@ -80,8 +81,8 @@ std::int32_t ExistingPersonThread::run(com::Progress* progress)
     return 0;
 }
 
-void ExistingPersonThread::search(const ExistingPerson& probe, std::int32_t excludedIdentity,
-                                  ExistingPersonList& list, com::Progress* progress)
+void ExistingPersonThread::search(const ExistingPerson& probe, std::int32_t excludedIdentity, ExistingPersonList& list,
+                                  com::Progress* progress)
 {
     const ExistingPersonScoring scoring(probe);
     // With no word and no date the bracket of alternatives would be empty: written as "()" the
@@ -95,7 +96,8 @@ void ExistingPersonThread::search(const ExistingPerson& probe, std::int32_t excl
     addWords(query, scoring.middleNames());
     if (!scoring.dob().isNull())
         query.dob.whereEquals(scoring.dob());
-    query.close();
+    // Query::close ends a selection; the bracket is the Where's.
+    query.Where::close();
     if (excludedIdentity != 0)
         query.addIdentityNotEquals(excludedIdentity);
     query.select();

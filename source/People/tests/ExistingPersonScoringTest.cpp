@@ -69,8 +69,13 @@ TEST(ExistingPersonScoring, KeepsAndScoresCandidatesByTheirWordsAndDates)
         {"an apostrophe cuts two words", {"O'Brien", "John", ""}, false, {"O Brien", "John", ""}, 0, true, 0},
         {"a hyphen cuts two words", {"Smith-Jones", "John", ""}, false, {"Jones Smith", "John", ""}, 0, true, 0},
         {"joined words are one", {"O'Brien", "John", ""}, false, {"OBrien", "John", ""}, 0, true, 9},
-        {"digits cut words and are never words", {"Smith2Jones", "John", ""}, false, {"Jones", "John", "Smith"}, 0,
-         true, 2},
+        {"digits cut words and are never words",
+         {"Smith2Jones", "John", ""},
+         false,
+         {"Jones", "John", "Smith"},
+         0,
+         true,
+         2},
         {"a given name of digits finds nothing", {"Smith", "1234", ""}, false, {"Smith", "John", ""}, 0, false, 0},
         {"middle names in their own part", {"Smith", "John", "Paul"}, false, {"Smith", "John", "Paul"}, 0, true, 0},
         {"a middle name found nowhere", {"Smith", "John", "Paul"}, false, {"Smith", "John", ""}, 0, true, 8},
@@ -83,8 +88,9 @@ TEST(ExistingPersonScoring, KeepsAndScoresCandidatesByTheirWordsAndDates)
         const ExistingPersonScoring scoring(*probeOf(each.probe, each.probeDated ? birthday : com::Clock()));
         const com::Clock dob = each.candidateDate == 1 ? birthday : each.candidateDate == 2 ? other : com::Clock();
         int score = -1;
-        EXPECT_EQ(each.kept, scoring.score(com::String(each.candidate.surname), com::String(each.candidate.given),
-                                           com::String(each.candidate.middle), dob, score));
+        EXPECT_EQ(each.kept,
+                  scoring.score(com::String(each.candidate.surname), com::String(each.candidate.given),
+                                com::String(each.candidate.middle), dob, score));
         EXPECT_EQ(each.score, score);
     }
 }

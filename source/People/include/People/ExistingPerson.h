@@ -17,7 +17,6 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "values/comClock.h"
 
-
 class ExistingPerson : public com::Object {
 public:
     // A new one with the score, empty texts, no date, no gender and no identities; autoreleased.
