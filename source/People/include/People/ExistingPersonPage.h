@@ -122,9 +122,10 @@ public:
     // answer completes the check.
     void viewPageAnswered(qv::Page* page, com::Object* answer, bool& accepted);
 
-private:
+protected:
     ExistingPersonPage(ExistingPerson* probe, bool mergeMode, std::int32_t excludedIdentity, const com::String& title);
 
+private:
     void useHighlighted(qv::Link* link);
     void continueWithout(qv::Link* link);
     void cancel(qv::Link* link) { previousStep(); }
