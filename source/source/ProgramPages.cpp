@@ -4,6 +4,7 @@
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
+#include "Events/EventsPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
@@ -14,6 +15,7 @@ void registerProgramPages()
 {
     registerHomePages();
     registerCoursesPages();
+    registerEventsPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
