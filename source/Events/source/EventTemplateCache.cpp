@@ -319,23 +319,27 @@ void EventTemplateCache::installBuiltins(framework::FrameworkApplication& applic
         progress->setItems(com::String("Event"),
                            std::int32_t(sizeof eventtemplates::builtins / sizeof eventtemplates::builtins[0]));
     const bool enabled = builtinsEnabled(application);
-    odbc::Command* command = application.queryCommand();
     EventTemplateAlter record;
     Set::Iterate each(defaults);
     EventTemplateCache* builtin = nullptr;
     while (each.next(builtin)) {
+        // Each default's commands go back to the pool before the next one takes its own.
+        com::AutoreleaseScope round;
+        odbc::Command* command = application.queryCommand();
         if (progress != nullptr)
             progress->nextItemNamed(builtin->name);
         if (eventtemplates::hasBuiltin(command, builtin->key))
             continue;
         com::String name;
-        for (int attempt = 0; attempt <= 9 && name.isNull(); ++attempt) {
+        bool free = false;
+        for (int attempt = 0; attempt <= 9 && !free; ++attempt) {
             const com::String candidate =
                 attempt == 0 ? builtin->name : com::String::formatted("%s (%d)", builtin->name.cString(), attempt);
-            if (!eventtemplates::nameTaken(command, candidate))
+            free = !eventtemplates::nameTaken(command, candidate);
+            if (free)
                 name = candidate;
         }
-        if (name.isNull())
+        if (!free)
             continue;
         record.reset();
         record.builtin.setPresent(true);
