@@ -1,5 +1,7 @@
 #include "Events/EventTemplatePages.h"
 
+#include <string>
+
 #include "Application/Application.h"
 #include "Events/EventTemplateCache.h"
 #include "core/comException.h"
@@ -36,11 +38,18 @@ fabrication::GridLinkRights gridRights()
     return links;
 }
 
+// A blank before each word start of a key, the key's own first letter left as it is:
+// "trainingPlanRevised" reads "training Plan Revised".
 com::String spacedWords(const com::String& key)
 {
-    com::String spaced;
-    spaced.setSpacedWords(key);
-    return spaced;
+    std::string spaced;
+    for (int at = 0; at < key.length(); ++at) {
+        const char c = key.characterAtIndex(at);
+        if (at > 0 && c >= 'A' && c <= 'Z')
+            spaced += ' ';
+        spaced += c;
+    }
+    return com::String(spaced.c_str());
 }
 
 std::int32_t identityOf(var::Identity* identity) { return identity != nullptr ? identity->identity() : 0; }
@@ -437,6 +446,9 @@ void EditEventTemplatePage::entryChangedOwn(fabrication::Entry* entry, bool, boo
         return;
     }
     if (entry == &moduleTypeEntry || entry == &markEntry) {
+        // The option list carries the marks' names alone; their type decides the proposed end.
+        if (entry == &markEntry && !templateRecord.mark.isNull())
+            templateRecord.mark.reloadReferred();
         const bool assessed = templateRecord.moduleType.is(CHOICE(ModuleEventType, assessed));
         markEntry.setEnabled(assessed);
         if (entry == &moduleTypeEntry) {
