@@ -62,6 +62,48 @@ TEST_P(EventTemplateCacheServerTest, RowsFollowTheSequenceAndSubjectsIncludeSwit
     EXPECT_EQ("Changed", text(EventTemplateCache::trainingSubject()));
 }
 
+// Each of the ten wrappers asks for its own key: with a row for every key its edited subject,
+// switched off or not; with none, the defaults' subject; with the rows but not that key, the key.
+TEST_P(EventTemplateCacheServerTest, TheTenWrappersAskForTheirKeys)
+{
+    struct Wrapper {
+        const char* key;
+        com::String (*subject)();
+        const char* builtIn;
+    } wrappers[] = {
+        {"assessment", &EventTemplateCache::assessmentSubject, "Assessment"},
+        {"cancelled", &EventTemplateCache::cancelledSubject, "Cancelled"},
+        {"certificate", &EventTemplateCache::certificateSubject, "Certificate"},
+        {"completeSuccessfully", &EventTemplateCache::completeSuccessfullySubject, "Complete Successfully"},
+        {"refresherLetter", &EventTemplateCache::refresherLetterSubject, "Refresher Letter"},
+        {"statementOfAttainment", &EventTemplateCache::statementOfAttainmentSubject, "Statement of Attainment"},
+        {"statementOfParticipation", &EventTemplateCache::statementOfParticipationSubject,
+         "Statement of Participation"},
+        {"training", &EventTemplateCache::trainingSubject, "Training"},
+        {"trainingPlan", &EventTemplateCache::trainingPlanSubject, "Training Plan"},
+        {"trainingPlanRevised", &EventTemplateCache::trainingPlanRevisedSubject, "Training Plan Revised"},
+    };
+    for (const Wrapper& each : wrappers)
+        EXPECT_EQ(each.builtIn, text(each.subject())) << each.key;
+
+    // One template that no wrapper asks for: the table has rows, so the defaults are gone.
+    addTemplate("Contact", 1, CHOICE(EventType, contact), "contact", true, "Called");
+    EventTemplateCache::reset();
+    for (const Wrapper& each : wrappers)
+        EXPECT_EQ(each.key, text(each.subject()));
+
+    int sequence = 2;
+    for (const Wrapper& each : wrappers) {
+        const bool enabled = sequence % 2 == 0;
+        addTemplate(std::string("T") + std::to_string(sequence), sequence, CHOICE(EventType, comment), each.key,
+                    enabled, std::string("Edited ") + each.key);
+        ++sequence;
+    }
+    EventTemplateCache::reset();
+    for (const Wrapper& each : wrappers)
+        EXPECT_EQ(std::string("Edited ") + each.key, text(each.subject()));
+}
+
 // SQL Server and Firebird run nowhere here: the cache's select as they would get it.
 TEST_P(EventTemplateCacheServerTest, TheSelectAsSqlServerAndFirebirdReadIt)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,6 +159,31 @@ TEST_P(EventTemplatePagesServerTest, TheViewPageOffersNoDeleteOfABuiltin)
         }
         EXPECT_EQ(expected, out) << identity;
     }
+}
+
+// The delete page asks with the template's name and removes a user template. It leaves a
+// built-in's row alone: the database refuses to remove the template under it (the page turns to
+// its in-use state), so the key stays taken and a later upgrade installs nothing twice.
+TEST_P(EventTemplatePagesServerTest, TheDeletePageRemovesAUserTemplateAndKeepsABuiltinRow)
+{
+    addThree();
+    com::Retained<DeleteEventTemplatePage> remove = DeleteEventTemplatePage::create(var::Identity::create(letters));
+    show(remove);
+    const std::vector<std::string> lines = document();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Name:|Letters"), lines.end()) << ::testing::PrintToString(lines);
+    remove->confirmDelete();
+    pump();
+    EXPECT_EQ("0", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(letters)));
+
+    remove = DeleteEventTemplatePage::create(var::Identity::create(plan));
+    show(remove);
+    remove->confirmDelete();
+    pump();
+    EXPECT_EQ("1",
+              single("select count(*) from [EventTemplateBuiltin] where [eventTemplate] = " + std::to_string(plan) +
+                     " and [name] = 'trainingPlanRevised'"));
+    EXPECT_EQ("1", single("select count(*) from [EventTemplate] where [_identity] = " + std::to_string(plan)));
+    EXPECT_TRUE(remove->inUse());
 }
 
 class EditEventTemplateServerTest : public TemplateServerTest {
