@@ -4,6 +4,7 @@
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
+#include "Events/EventsPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
@@ -16,6 +17,7 @@ void registerProgramPages()
     registerHomePages();
     registerCoursesPages();
     registerPeoplePages();
+    registerEventsPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

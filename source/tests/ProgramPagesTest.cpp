@@ -150,7 +150,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageArchiveBoxesPage",
         "ManageCancellationReasonsPage",
         "ManageSimpleTypesPage.EventReferenceType",
-        "ManageEventTemplatesPage",
         "ManageFundingTypesPage",
         "ManageHearAboutUssPage",
         "ManageMarksPage",

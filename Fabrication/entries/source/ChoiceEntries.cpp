@@ -72,7 +72,7 @@ void BooleanEntry::prepare(bool adding)
 {
     const framework::ModelOfTableBoolean* texts = model();
     const bool given = texts != nullptr && texts->displayGiven();
-    _asOptions = _forceOptions || mayBeEmpty() || given;
+    _asOptions = _forceOptions || mayBeEmpty() || (given && !_forceTick);
     if (_asOptions) {
         Filling filling(*this);
         options().removeAll();

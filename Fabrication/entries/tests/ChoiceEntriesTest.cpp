@@ -123,6 +123,19 @@ TEST_F(ChoiceEntries, ABooleanWithTextsOfItsOwnShowsThem)
     fabrication::BooleanEntry optional(root, sample.shown);
     written(optional);
     EXPECT_EQ(itemsOf(optional.options()), (Items{"*Unknown", "Hidden", "Shown"}));
+
+    // A forced tick ignores the texts of a required field, never the empty state of an optional one.
+    optional.setForceTick(true);
+    optional.releaseFields();
+    written(optional);
+    EXPECT_TRUE(optional.showsOptionMenu());
+    schema.shown->setNullable(false);
+    fabrication::BooleanEntry tick(root, sample.shown);
+    tick.setForceTick(true);
+    written(tick);
+    EXPECT_FALSE(tick.showsOptionMenu());
+    EXPECT_NE(dynamic_cast<qv::Tick*>(tick.field()), nullptr);
+    EXPECT_TRUE(tick.validate(false));
 }
 
 TEST_F(ChoiceEntries, AnOptionalChoiceStartsWithDashes)

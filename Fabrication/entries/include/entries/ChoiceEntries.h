@@ -50,6 +50,9 @@ public:
     bool showsOptionMenu() override { return _asOptions; }
 
     void setForceOptions(bool force) { _forceOptions = force; }
+    // A tick box even where the model has texts of its own: a "Change to" beside a value reads as
+    // a switch, not as a choice between two words. An entry that may be empty keeps its menu.
+    void setForceTick(bool force) { _forceTick = force; }
     // The value is set and true.
     bool booleanValue() const;
     bool offersNotSpecified();
@@ -70,6 +73,7 @@ private:
     const framework::ModelOfTableBoolean* model() const;
 
     bool _forceOptions = false;
+    bool _forceTick = false;
     bool _quiet = false;
     com::Retained<qv::Tick> _tick;
     qv::TickValue _tickState;

@@ -1,0 +1,76 @@
+// Helpers of the events module's tests: template rows written through the server's own client,
+// and the templates a cache walk gives as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Events/EventTemplateCache.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfChoiceItem.h"
+
+namespace eventstest {
+
+inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
+
+inline std::string number(const framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
+
+// The names of the templates a walk yields, enabled only or all of the set.
+inline std::vector<std::string> enabledNames()
+{
+    std::vector<std::string> names;
+    EventTemplateCache::Iterate each;
+    EventTemplateCache* cached = nullptr;
+    while (each.next(cached))
+        names.push_back(text(cached->name));
+    return names;
+}
+
+inline std::vector<std::string> allKeys()
+{
+    std::vector<std::string> keys;
+    com::Retained<EventTemplateCache::Set> set = EventTemplateCache::all();
+    EventTemplateCache::Set::Iterate each(set.get());
+    EventTemplateCache* cached = nullptr;
+    while (each.next(cached))
+        keys.push_back(text(cached->key));
+    return keys;
+}
+
+// A database of the test's own with the cache dropped before and after, so that no test reads
+// another's templates.
+class TemplateServerTest : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        EventTemplateCache::reset();
+        ViewServerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        EventTemplateCache::reset();
+        ViewServerTest::TearDown();
+    }
+
+    // A template row; a key makes it built-in, switched on or off. Its identity.
+    int addTemplate(const std::string& name, int sequence, const framework::ModelOfChoiceItem* type,
+                    const std::string& key = std::string(), bool enabled = true, const std::string& subject = "")
+    {
+        const int identity = insert(schema::table::EventTemplate,
+                                    {{"name", "'" + name + "'"},
+                                     {"sequence", std::to_string(sequence)},
+                                     {"type", number(type)},
+                                     {"subject", "'" + subject + "'"}});
+        if (!key.empty())
+            insert(schema::table::EventTemplateBuiltin,
+                   {{"eventTemplate", std::to_string(identity)},
+                    {"name", "'" + key + "'"},
+                    {"isEnabled", enabled ? "1" : "0"}});
+        return identity;
+    }
+};
+
+}  // namespace eventstest
