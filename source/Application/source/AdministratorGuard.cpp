@@ -12,6 +12,7 @@
 #include "formats/Json.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
+#include "odbc/odbcDatabase.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
 #include "schema/Localize.h"
@@ -32,17 +33,19 @@ void run(odbc::Command& command, const char* sql)
     command.reset();
 }
 
-// Locks the guard's setting row until the transaction ends; false when there is no such row yet.
-bool lockRow(odbc::Command& command)
+constexpr const char* LockRowQuery = "select [_identity] from [Setting] where [name] = 'AdministratorGuard'";
+
+// Whether the guard's setting row is there, read outside the transaction: a read inside it would
+// fix what a repeatable-read transaction sees before its lock is held, or lock the gap where the
+// row goes.
+bool lockRowExists()
 {
-    const char* sql = command.dbmsKind() == odbc::Firebird
-        ? "select [_identity] from [Setting] where [name] = 'AdministratorGuard' for update with lock"
-        : "select [_identity] from [Setting] where [name] = 'AdministratorGuard' for update";
-    command.execute(sql);
+    odbc::Command* command = Application::singleton()->database()->queryCommand();
+    command->execute(LockRowQuery);
     bool found = false;
-    while (command.fetch())
+    while (command->fetch())
         found = true;
-    command.reset();
+    command->reset();
     return found;
 }
 
@@ -56,17 +59,23 @@ void lockAdministrators(odbc::Command& command)
             "@LockOwner = 'Transaction'");
         return;
     default:
-        // MySQL locks rows, not names, for as long as a transaction runs, and a row that is not there
-        // locks nothing in a read-committed transaction: the row is made first, in a transaction of
-        // its own, so that it is there for every guarded change to wait on. Two programs making it
-        // at once: one of them finds it made.
-        if (lockRow(command))
-            return;
-        try {
-            Application::singleton()->settingSave(com::String(LockRowName), json::JsonObject::create());
-        } catch (e::Duplicate&) {
+        // MySQL locks rows, not names, for as long as a transaction runs: the guard's setting row,
+        // made first in a transaction of its own when it is missing, so that it is there for every
+        // guarded change to wait on. Two programs making it at once: one of them finds it made.
+        if (!lockRowExists()) {
+            try {
+                Application::singleton()->settingSave(com::String(LockRowName), json::JsonObject::create());
+            } catch (e::Duplicate&) {
+            }
         }
-        if (!lockRow(command))
+        const com::String sql = com::String::formatted(
+            "%s%s", LockRowQuery, command.dbmsKind() == odbc::Firebird ? " for update with lock" : " for update");
+        command.execute(sql);
+        bool found = false;
+        while (command.fetch())
+            found = true;
+        command.reset();
+        if (!found)
             throw e::Assertion("lockRow(command)", __FILE__, __LINE__);
     }
 }

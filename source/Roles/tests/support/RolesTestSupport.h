@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "RecordServerSupport.h"
 #include "ShellPageSupport.h"
 #include "ViewServerSupport.h"
+#include "containers/adtSet.h"
 #include "definition/schemaHandles.h"
 #include "recordclasses/raw/RawDefaultEntryPermission.h"
 #include "recordclasses/raw/RawEntryPermission.h"
@@ -79,6 +81,15 @@ inline Lines dump(qv::Glyph* glyph)
     if (start < out.size())
         lines.push_back(out.substr(start));
     return lines;
+}
+
+// A set of identities, autoreleased.
+inline adt::Set<unsigned int>* setOf(std::initializer_list<int> identities)
+{
+    auto* set = com::autorelease(new adt::Set<unsigned int>);
+    for (int each : identities)
+        set->insert(static_cast<unsigned int>(each));
+    return set;
 }
 
 // The menu a grid entry writes, dumped; the menu is let go at once.
