@@ -38,7 +38,13 @@ void SelectRolePage::RoleGrid::writeLinks(fabrication::MenuWriter& writer, const
                                           bool focused, int selectionState)
 {
     const com::String pattern = _page.titleTemplate().isEmpty() ? com::String("Select {}") : _page.titleTemplate();
-    writeSelectLink(writer, focused, selectionState, false, pattern);
+    // The item name is plural for several rows, and on a page for several roles while none is
+    // selected; the link waits for a selection (a single-selection grid counts one row selected
+    // even when none is).
+    const bool plural = _page.several() && selectionState != 1;
+    writer.writeLink(false, true, false, patternText(pattern, itemName(), plural));
+    writer.linkAction().bind(static_cast<SimpleGridEntry*>(this), &SelectRolePage::RoleGrid::selectClicked);
+    writer.setLinkEnabled(hasSelection() && focused);
     writeStandardLinks(writer, rights, focused, selectionState, false);
 }
 
