@@ -33,14 +33,6 @@ protected:
         const Lines shown = menus();
         return std::find(shown.begin(), shown.end(), line) != shown.end();
     }
-    void backHome()
-    {
-        for (int step = 0; step < 5 && fore() != home.get(); ++step) {
-            fore()->previousStep();
-            pump();
-        }
-        ASSERT_EQ(home.get(), fore());
-    }
     std::string roleCount() { return count("Role"); }
 };
 

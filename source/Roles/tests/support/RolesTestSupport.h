@@ -111,6 +111,15 @@ inline void roleRights(Application& application, Permission add, Permission drop
 
 class RolesServer : public viewtest::ViewServerTest {
 protected:
+    // Steps back to the home page, so that the next page a test shows is the only one open.
+    void backHome()
+    {
+        for (int step = 0; step < 5 && fore() != home.get(); ++step) {
+            fore()->previousStep();
+            pump();
+        }
+        ASSERT_EQ(home.get(), fore());
+    }
     // Saves the plain record in a transaction of its own, what it requires filled first.
     void save(fabrication::Record& record)
     {
