@@ -109,6 +109,28 @@ inline void roleRights(Application& application, Permission add, Permission drop
     application.permissions().resolve({1}, PermissionTables::schemaItems(), rows);
 }
 
+// A rule of the role on one entry's edit right, its other rights skipped.
+inline void fillEditRule(RawEntryPermission& rule, int role, framework::ModelOfChoiceItem* entry,
+                         framework::ModelOfChoiceItem* edit)
+{
+    rule.entry.setItem(entry);
+    rule.role.setIdentity(role);
+    rule.add.setItem(CHOICE(Permission, skip));
+    rule.drop.setItem(CHOICE(Permission, skip));
+    rule.edit.setItem(edit);
+    rule.view.setItem(CHOICE(Permission, skip));
+}
+
+// A default rule of the role that denies every entry's edit right.
+inline void fillEditDenial(RawDefaultEntryPermission& rule, int role)
+{
+    rule.role.setIdentity(role);
+    rule.add.setItem(CHOICE(Permission, skip));
+    rule.drop.setItem(CHOICE(Permission, skip));
+    rule.edit.setItem(CHOICE(Permission, deny));
+    rule.view.setItem(CHOICE(Permission, skip));
+}
+
 class RolesServer : public viewtest::ViewServerTest {
 protected:
     // Steps back to the home page, so that the next page a test shows is the only one open.
@@ -143,23 +165,14 @@ protected:
     void editRule(int role, framework::ModelOfChoiceItem* entry, framework::ModelOfChoiceItem* edit)
     {
         RawEntryPermission rule;
-        rule.entry.setItem(entry);
-        rule.role.setIdentity(role);
-        rule.add.setItem(CHOICE(Permission, skip));
-        rule.drop.setItem(CHOICE(Permission, skip));
-        rule.edit.setItem(edit);
-        rule.view.setItem(CHOICE(Permission, skip));
+        fillEditRule(rule, role, entry, edit);
         save(rule);
     }
     // A default rule of the role that denies every entry's edit right.
     void denyEditByDefault(int role)
     {
         RawDefaultEntryPermission rule;
-        rule.role.setIdentity(role);
-        rule.add.setItem(CHOICE(Permission, skip));
-        rule.drop.setItem(CHOICE(Permission, skip));
-        rule.edit.setItem(CHOICE(Permission, deny));
-        rule.view.setItem(CHOICE(Permission, skip));
+        fillEditDenial(rule, role);
         save(rule);
     }
     int user(const char* login, int role, framework::ModelOfChoiceItem* type = CHOICE(UserType, normal),
