@@ -17,12 +17,13 @@
 //
 // Opening takes one lock that every guarded transaction takes first, held to the transaction's
 // end, so two guarded changes never pass together: the second counts only once the first has
-// committed or rolled back. The guard must open before the transaction's first read: a
-// repeatable-read transaction (MariaDB's) reads from a snapshot taken at its first read, and the
-// census must see what the guarded change before it committed. The change is refused when the database would hold users but no
-// administrator, unless it held users but no administrator before (a database in that state is not
-// made worse; a change that makes an administrator mends it). No users at all is guest mode, not a
-// lock-out.
+// committed or rolled back. The guard must open before the transaction's first read: the
+// connections read at READ COMMITTED, but a server that repeats reads (MySQL's default where the
+// isolation did not reach the session) reads from a snapshot taken at the first read, and the
+// census must see what the guarded change before it committed. The change is refused when the
+// database would hold users but no administrator, unless it held users but no administrator before
+// (a database in that state is not made worse; a change that makes an administrator mends it). No
+// users at all is guest mode, not a lock-out.
 //
 // The guard keeps a reference to the transaction, which must outlive it. GUI thread or a thread of
 // its own, as the transaction's command allows.
