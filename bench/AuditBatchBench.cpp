@@ -21,6 +21,7 @@
 #include "Application/Policy.h"
 #include "Audit/Audit.h"
 #include "BenchFiller.h"
+#include "BenchPrograms.h"
 #include "BenchServers.h"
 #include "Home/HomePage.h"
 #include "ViewServerSupport.h"
@@ -41,16 +42,8 @@ constexpr int UnenrolledStudents = 500;
 constexpr int UnusedPersons = 1000;
 constexpr int PreEnrolments = 2000;
 
-std::string item(framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
-
-// A choice among items by the series number modulo their count.
-std::string cycle(const std::string& of, const std::vector<framework::ModelOfChoiceItem*>& items)
-{
-    std::string sql = "case " + of + " % " + std::to_string(items.size());
-    for (size_t at = 0; at < items.size(); ++at)
-        sql += " when " + std::to_string(at) + " then " + item(items[at]);
-    return sql + " end";
-}
+using bench::cycle;
+using bench::item;
 
 std::string daysAfter(bool postgres, const char* start, const std::string& days)
 {
@@ -221,15 +214,7 @@ void runServer(testsupport::Server server, const char* name, const std::optional
     testsupport::createDatabase(server, database);
     {
         com::AutoreleaseScope scope;
-        auto application = std::make_unique<viewtest::ViewApplication>();
-        application->initialize();
-        viewtest::grantRights(*application);
-        application->connection = testsupport::connectionString(server, database);
-        com::UUID identity;
-        com::Retained<odbc::SignOn> source;
-        source.adopt(new odbc::SignOn(identity));
-        source->setName("Bench Source");
-        application->connect(source, "bench", "");
+        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
         const bool postgres = server == testsupport::Server::PostgreSQL;
         fill(application->database()->queryCommand(), postgres);
         if (tryFile)
@@ -274,30 +259,8 @@ void runServer(testsupport::Server server, const char* name, const std::optional
 
 int main()
 {
-    com::Process process;
-    com::AutoreleaseScope processScope;
-    apptest::PrivateHome privateHome;
-    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
-    platform::WindowSystem::install(std::make_unique<platform::HeadlessWindowSystem>(&process.loop()));
-    win::Display::installServices();
-    auto theme = std::make_unique<testing_support::TestTheme>();
     const std::optional<std::string> sqlFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_SQL");
     const std::optional<std::string> tryFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_TRY");
-    int status = 0;
-    const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
-                                                                   {testsupport::Server::PostgreSQL, "PostgreSQL"}};
-    for (const auto& [server, name] : servers) {
-        try {
-            runServer(server, name, sqlFile, tryFile);
-        } catch (com::Exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.traceText().cString());
-            status = 1;
-        } catch (std::exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.what());
-            status = 1;
-        }
-    }
-    platform::WindowSystem::install(nullptr);
-    theme->end();
-    return status;
+    return bench::onBothServersHeadless([&](com::Process&, platform::HeadlessWindowSystem&, testsupport::Server server,
+                                            const char* name) { runServer(server, name, sqlFile, tryFile); });
 }

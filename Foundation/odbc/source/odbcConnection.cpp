@@ -67,6 +67,11 @@ void Connection::connect(const com::String& connectionString, const com::String&
             internErrorRules(kind);
         if (kind == PostgreSql)
             stateClientEncoding();
+        // MariaDB's driver keeps an isolation set before the connection only as its answer to
+        // SQLGetConnectAttr and leaves the session at the server's REPEATABLE READ; set on the
+        // open connection it is sent to the server.
+        if (kind == MySql)
+            setIsolation(SQL_TXN_READ_COMMITTED);
         _dbmsKind = kind;
         com::String version;
         if (kind == MySql)

@@ -28,6 +28,33 @@ struct Record : odbc::InTransaction {
 
 using OdbcTransactionServer = OdbcServerTest;
 
+// Every connection reads at READ COMMITTED, as the server's session says: a transaction that read
+// a row reads it again as another session has committed it since, on MariaDB too, whose sessions
+// otherwise repeat their first read.
+TEST_P(OdbcTransactionServer, TransactionsReadWhatOthersCommitted)
+{
+    run("create table [T] ([Id] int primary key, [N] int)");
+    run("insert into [T] values (1, 41)");
+    com::AutoreleaseScope scope;
+    auto single = [](odbc::Command* command, const char* sql) {
+        command->execute(sql);
+        odbc::Char<40> text;
+        EXPECT_TRUE(command->fetch());
+        command->getChar(1, text);
+        command->reset();
+        return std::string(text.text());
+    };
+    const char* level = isMariaDB() ? "select @@tx_isolation" : "show transaction_isolation";
+    EXPECT_EQ(isMariaDB() ? "READ-COMMITTED" : "read committed", single(database->queryCommand(), level));
+    odbc::Command* command = database->alterCommand();
+    EXPECT_EQ(isMariaDB() ? "READ-COMMITTED" : "read committed", single(command, level));
+    odbc::Transaction transaction(command);
+    EXPECT_EQ("41", single(command, "select [N] from [T]"));
+    other("update " + quoted("T") + " set " + quoted("N") + " = 42");
+    EXPECT_EQ("42", single(command, "select [N] from [T]"));
+    transaction.commit();
+}
+
 TEST_P(OdbcTransactionServer, CommitReachesTheServerOnceAndCallsNobody)
 {
     run("create table [T] ([Id] int primary key)");

@@ -10,6 +10,7 @@
 #include "Application/BuiltinReports.h"
 #include "Application/Installation.h"
 #include "Application/PostcodeCache.h"
+#include "PermissionRows.h"
 #include "TableRows.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -53,103 +54,10 @@ const char* const SignInTables[] = {
     "User",
 };
 
-framework::ModelOfChoice* choiceNamed(const char* name)
-{
-    framework::ModelOfChoice* choice = nullptr;
-    return framework::findChoice(choice, com::Atom::intern(name)) ? choice : nullptr;
-}
-
-framework::ModelOfChoiceItem* itemOf(framework::ModelOfChoice* choice, const odbc::Integer& value)
-{
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (!choice || value.isNull() || !choice->findItemByIdentity(item, value.value()))
-        return nullptr;
-    return item;
-}
-
-framework::ModelOfChoiceItem* itemNamed(framework::ModelOfChoice* choice, const char* name)
-{
-    framework::ModelOfChoiceItem* item = nullptr;
-    if (!choice || !choice->findItemByName(item, com::Atom::intern(name)))
-        return nullptr;
-    return item;
-}
-
-bool named(framework::ModelOfChoiceItem* item, const char* name)
-{
-    return item && item->name() && std::strcmp(item->name()->text(), name) == 0;
-}
-
-// The rows of the permission tables, read with the "Permission" choice's items.
-class PermissionReader {
-public:
-    PermissionReader() : _permission(choiceNamed("Permission")) {}
-
-    Permission permission(odbc::Command& rows, std::uint16_t column) const
-    {
-        odbc::Integer value;
-        rows.getInteger(column, value);
-        framework::ModelOfChoiceItem* item = itemOf(_permission, value);
-        if (named(item, "allow"))
-            return Permission::Allow;
-        if (named(item, "deny"))
-            return Permission::Deny;
-        return Permission::Skip;
-    }
-
-    static std::uint32_t integer(odbc::Command& rows, std::uint16_t column)
-    {
-        odbc::Integer value;
-        rows.getInteger(column, value);
-        return static_cast<std::uint32_t>(value.value());
-    }
-
-    // Entry and event rows: [object,] sequence, role, add, drop, edit, view. A row whose object
-    // is no item of the schema's choice names nothing the pages can ask about.
-    void entryRows(fabrication::MultipleCommand& batch, framework::ModelOfChoice* objects,
-                   std::vector<PermissionTables::EntryRow>& into) const
-    {
-        batch.next();
-        odbc::Command& rows = batch.d();
-        const std::uint16_t first = objects ? 2 : 1;
-        while (rows.fetch()) {
-            framework::ModelOfChoiceItem* item = nullptr;
-            if (objects) {
-                odbc::Integer value;
-                rows.getInteger(1, value);
-                if (!(item = itemOf(objects, value)))
-                    continue;
-            }
-            into.push_back({item, integer(rows, first + 1), permission(rows, first + 2), permission(rows, first + 3),
-                            permission(rows, first + 4), permission(rows, first + 5)});
-        }
-    }
-
-    // Feature and report rows: [object,] sequence, role, execute.
-    void rightRows(fabrication::MultipleCommand& batch, framework::ModelOfChoice* features, bool reports,
-                   std::vector<PermissionTables::RightRow>& into) const
-    {
-        batch.next();
-        odbc::Command& rows = batch.d();
-        const std::uint16_t first = features || reports ? 2 : 1;
-        while (rows.fetch()) {
-            framework::ModelOfChoiceItem* item = nullptr;
-            std::uint32_t report = 0;
-            if (features) {
-                odbc::Integer value;
-                rows.getInteger(1, value);
-                if (!(item = itemOf(features, value)))
-                    continue;
-            } else if (reports) {
-                report = integer(rows, 1);
-            }
-            into.push_back({item, report, integer(rows, first + 1), permission(rows, first + 2)});
-        }
-    }
-
-private:
-    framework::ModelOfChoice* _permission;
-};
+using permissionrows::choiceNamed;
+using permissionrows::itemNamed;
+using permissionrows::itemOf;
+using permissionrows::named;
 
 com::String personName(const odbc::Char<200>& given, const odbc::Char<200>& middle, const odbc::Char<200>& surname)
 {
@@ -280,23 +188,17 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     }
     login.add(userQuery);
     login.add("select count(*) from [User]");
-    login.add("select [inherit], [role] from [RoleInherit]");
+    login.add(permissionrows::InheritSelect);
     login.add("select [name], [report], (select max([version]) from [ReportVersion] where [ReportVersion].[report] = "
               "[ReportBuiltin].[report]) from [ReportBuiltin]");
-    const char* const entryColumns = "[sequence], [role], [add], [drop], [edit], [view]";
-    const char* const rightColumns = "[sequence], [role], [execute]";
-    login.add(com::String::formatted("select %s from [DefaultEntryPermission] order by [sequence]", entryColumns));
-    login.add(
-        com::String::formatted("select [entry], %s from [EntryPermission] order by [entry], [sequence]", entryColumns));
-    login.add(com::String::formatted("select %s from [DefaultEventPermission] order by [sequence]", entryColumns));
-    login.add(
-        com::String::formatted("select [event], %s from [EventPermission] order by [event], [sequence]", entryColumns));
-    login.add(com::String::formatted("select %s from [DefaultReportPermission] order by [sequence]", rightColumns));
-    login.add(com::String::formatted("select [report], %s from [ReportPermission] order by [report], [sequence]",
-                                     rightColumns));
-    login.add(com::String::formatted("select %s from [DefaultFeaturePermission] order by [sequence]", rightColumns));
-    login.add(com::String::formatted("select [feature], %s from [FeaturePermission] order by [feature], [sequence]",
-                                     rightColumns));
+    login.add(permissionrows::entrySelect("DefaultEntryPermission", nullptr));
+    login.add(permissionrows::entrySelect("EntryPermission", "entry"));
+    login.add(permissionrows::entrySelect("DefaultEventPermission", nullptr));
+    login.add(permissionrows::entrySelect("EventPermission", "event"));
+    login.add(permissionrows::rightSelect("DefaultReportPermission", nullptr));
+    login.add(permissionrows::rightSelect("ReportPermission", "report"));
+    login.add(permissionrows::rightSelect("DefaultFeaturePermission", nullptr));
+    login.add(permissionrows::rightSelect("FeaturePermission", "feature"));
     login.startReading();
 
     // 3. The postcode listing, when the database's is newer than the one in use.
@@ -357,10 +259,7 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     progress->nextStep();
     login.next();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> inherits;
-    while (rows.fetch()) {
-        std::uint32_t inherit = PermissionReader::integer(rows, 1);
-        inherits.emplace_back(PermissionReader::integer(rows, 2), inherit);
-    }
+    permissionrows::Reader::inheritRows(rows, inherits);
     std::set<std::uint32_t> roles;
     if (_loginIdentity != 0)
         roles = roleClosure(role, inherits);
@@ -379,27 +278,30 @@ void Application::connected(odbc::Database* database, com::Progress* progress)
     }
 
     // 8.-15.
-    PermissionReader reader;
+    permissionrows::Reader reader;
     PermissionTables::Rows permissionRows;
     framework::ModelOfChoice* entries = choiceNamed("Entry");
     framework::ModelOfChoice* events = choiceNamed("EventType");
     framework::ModelOfChoice* features = choiceNamed("Feature");
-    progress->nextStep();
-    reader.entryRows(login, nullptr, permissionRows.defaultEntry);
-    progress->nextStep();
-    reader.entryRows(login, entries, permissionRows.entry);
-    progress->nextStep();
-    reader.entryRows(login, nullptr, permissionRows.defaultEvent);
-    progress->nextStep();
-    reader.entryRows(login, events, permissionRows.event);
-    progress->nextStep();
-    reader.rightRows(login, nullptr, false, permissionRows.defaultReport);
-    progress->nextStep();
-    reader.rightRows(login, nullptr, true, permissionRows.report);
-    progress->nextStep();
-    reader.rightRows(login, nullptr, false, permissionRows.defaultFeature);
-    progress->nextStep();
-    reader.rightRows(login, features, false, permissionRows.feature);
+    auto entryStep = [&](framework::ModelOfChoice* objects, std::vector<PermissionTables::EntryRow>& into) {
+        progress->nextStep();
+        login.next();
+        reader.entryRows(rows, objects, into);
+    };
+    auto rightStep = [&](framework::ModelOfChoice* objects, bool reports,
+                         std::vector<PermissionTables::RightRow>& into) {
+        progress->nextStep();
+        login.next();
+        reader.rightRows(rows, objects, reports, into);
+    };
+    entryStep(nullptr, permissionRows.defaultEntry);
+    entryStep(entries, permissionRows.entry);
+    entryStep(nullptr, permissionRows.defaultEvent);
+    entryStep(events, permissionRows.event);
+    rightStep(nullptr, false, permissionRows.defaultReport);
+    rightStep(nullptr, true, permissionRows.report);
+    rightStep(nullptr, false, permissionRows.defaultFeature);
+    rightStep(features, false, permissionRows.feature);
     rows.reset();
     _permissions.resolve(roles, PermissionTables::schemaItems(), permissionRows);
 

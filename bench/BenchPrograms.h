@@ -1,0 +1,81 @@
+// What the benchmarks of the program's own pages share: the program's application over the whole
+// schema, headless, connected to a new database of a test server (the one tools/test-servers
+// starts), the choice items written into filled rows, and the main that runs a benchmark on both
+// servers.
+#pragma once
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ViewServerSupport.h"
+
+namespace bench {
+
+// The stored value of a choice item, as SQL.
+inline std::string item(framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
+
+// A choice among items by the series number modulo their count, as SQL.
+inline std::string cycle(const std::string& of, const std::vector<framework::ModelOfChoiceItem*>& items)
+{
+    std::string sql = "case (" + of + ") % " + std::to_string(items.size());
+    for (size_t at = 0; at < items.size(); ++at)
+        sql += " when " + std::to_string(at) + " then " + item(items[at]);
+    return sql + " end";
+}
+
+// The program's application, every right allowed, signed in to the database of the server, which
+// it prepares with the whole schema.
+inline std::unique_ptr<viewtest::ViewApplication> connectedApplication(testsupport::Server server,
+                                                                       const std::string& database)
+{
+    auto application = std::make_unique<viewtest::ViewApplication>();
+    application->initialize();
+    viewtest::grantRights(*application);
+    application->connection = testsupport::connectionString(server, database);
+    com::UUID identity;
+    com::Retained<odbc::SignOn> source;
+    source.adopt(new odbc::SignOn(identity));
+    source->setName("Bench Source");
+    application->connect(source, "bench", "");
+    return application;
+}
+
+// The main of a benchmark of pages: the process, a private home, the shipped catalogue, the
+// headless window system and a theme, then the run on MariaDB and on PostgreSQL. A failure is
+// reported and makes the answer 1.
+template <class Run>
+int onBothServersHeadless(Run run)
+{
+    com::Process process;
+    com::AutoreleaseScope processScope;
+    apptest::PrivateHome privateHome;
+    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
+    auto system = std::make_unique<platform::HeadlessWindowSystem>(&process.loop());
+    platform::HeadlessWindowSystem* headless = system.get();
+    platform::WindowSystem::install(std::move(system));
+    win::Display::installServices();
+    auto theme = std::make_unique<testing_support::TestTheme>();
+    int status = 0;
+    const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
+                                                                   {testsupport::Server::PostgreSQL, "PostgreSQL"}};
+    for (const auto& [server, name] : servers) {
+        try {
+            run(process, *headless, server, name);
+        } catch (com::Exception& failure) {
+            std::fprintf(stderr, "%s: %s\n", name, failure.traceText().cString());
+            status = 1;
+        } catch (std::exception& failure) {
+            std::fprintf(stderr, "%s: %s\n", name, failure.what());
+            status = 1;
+        }
+    }
+    platform::WindowSystem::install(nullptr);
+    theme->end();
+    return status;
+}
+
+}  // namespace bench

@@ -1,0 +1,145 @@
+// The role view and delete pages on real servers, and the rights: links greyed by the "role"
+// rights, and the actions, driven directly, refused with e::AccessDenied and nothing written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Roles/RolePages.h"
+#include "Roles/SelectRolePage.h"
+#include "RolesTestSupport.h"
+#include "odbc/odbcException.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMenuFrame.h"
+#include "toolkit/qvPageManager.h"
+
+namespace {
+
+using rolestest::Lines;
+
+class RoleRightsServer : public rolestest::RolesServer {
+protected:
+    // The side menus dumped, greyed links in parentheses.
+    Lines menus() const
+    {
+        Lines lines;
+        for (qv::MenuFrame* frame = window()->pageManager()->firstFrame(); frame != nullptr; frame = frame->next())
+            for (const std::string& line : rolestest::dump(frame->body()))
+                lines.push_back(line);
+        return lines;
+    }
+    bool menuHas(const std::string& line) const
+    {
+        const Lines shown = menus();
+        return std::find(shown.begin(), shown.end(), line) != shown.end();
+    }
+    std::string roleCount() { return count("Role"); }
+};
+
+TEST_P(RoleRightsServer, TheViewShowsTheNameAndItsLinks)
+{
+    const int editor = role("Editor");
+    show(ViewRolePage::create(editor));
+    EXPECT_EQ((Lines{"Role", "Name:|Editor"}), rolestest::dump(window()->document()));
+    EXPECT_TRUE(menuHas("[Edit Role]")) << ::testing::PrintToString(menus());
+    EXPECT_TRUE(menuHas("[Delete Role]"));
+    EXPECT_NE(nullptr, findTick());
+    backHome();
+
+    rolestest::roleRights(*application, Permission::Skip, Permission::Deny, Permission::Deny, Permission::Skip);
+    auto* view = ViewRolePage::create(editor);
+    show(view);
+    EXPECT_TRUE(menuHas("(Edit Role)")) << ::testing::PrintToString(menus());
+    EXPECT_TRUE(menuHas("(Delete Role)"));
+    EXPECT_THROW(view->editClicked(nullptr), e::AccessDenied);
+    EXPECT_THROW(view->deleteClicked(nullptr), e::AccessDenied);
+    EXPECT_EQ(view, fore());
+}
+
+// A role a user holds is in use and stays; given another role, the delete removes the role with
+// its inheritance and built-in rows, and the view it was opened from steps back. A role deleted
+// meanwhile is not found.
+TEST_P(RoleRightsServer, DeletingARole)
+{
+    const int doomed = role("Doomed"), kept = role("Other");
+    inherit(doomed, kept);
+    insert(schema::table::RoleBuiltin, {{"role", std::to_string(doomed)}, {"name", "'doomed'"}});
+    const int holder = user("holder", doomed);
+    auto* view = ViewRolePage::create(doomed);
+    show(view);
+    view->deleteClicked(nullptr);
+    pump();
+    auto* remove = dynamic_cast<DeleteRolePage*>(fore());
+    ASSERT_NE(nullptr, remove);
+    remove->confirmDelete();
+    pump();
+    const Lines shown = rolestest::dump(window()->document());
+    EXPECT_EQ((Lines{"Unable to Delete!", "Name:|Doomed", "Unable to delete while record is in use",
+                     "Record in use by User__role."}),
+              shown);
+    EXPECT_EQ("2", roleCount());
+
+    other("update [User] set [role] = " + std::to_string(kept) + " where [_identity] = " + std::to_string(holder));
+    backHome();
+    view = ViewRolePage::create(doomed);
+    show(view);
+    view->deleteClicked(nullptr);
+    pump();
+    remove = dynamic_cast<DeleteRolePage*>(fore());
+    ASSERT_NE(nullptr, remove);
+    remove->confirmDelete();
+    pump();
+    EXPECT_EQ(home.get(), fore());
+    EXPECT_EQ("1", roleCount());
+    EXPECT_EQ("0", count("RoleInherit"));
+    EXPECT_EQ("0", count("RoleBuiltin"));
+
+    show(DeleteRolePage::create(var::Identity::create(doomed)));
+    EXPECT_EQ("Record Not Found!", rolestest::dump(window()->document()).at(1));
+}
+
+// With each right denied in turn the matching links are greyed, and the actions driven directly
+// refuse and write nothing.
+TEST_P(RoleRightsServer, DeniedRightsGreyTheLinksAndRefuseTheActions)
+{
+    const int editor = role("Editor"), other = role("Other");
+    rolestest::roleRights(*application, Permission::Deny, Permission::Deny, Permission::Deny, Permission::Skip);
+    auto* select = SelectRolePage::createForMany(rolestest::setOf({}), com::String(), false);
+    show(select);
+    select->grid().select(editor, 0);
+    select->refresh();
+    pump();
+    const Lines links = rolestest::gridMenu(select->grid(), true);
+    EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Add a Role)")) << ::testing::PrintToString(links);
+    EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Edit Role)")) << ::testing::PrintToString(links);
+    EXPECT_NE(links.end(), std::find(links.begin(), links.end(), "(Delete Role)")) << ::testing::PrintToString(links);
+    EXPECT_THROW(select->grid().addRecord(var::Identity::create(0)), e::AccessDenied);
+    EXPECT_THROW(select->grid().editRecord(var::Identity::create(editor)), e::AccessDenied);
+    EXPECT_THROW(select->grid().deleteRecord(var::Identity::create(editor)), e::AccessDenied);
+    EXPECT_EQ(select, fore());
+    select->cancel();
+    pump();
+
+    // The editor and delete pages reached another way.
+    auto* adding = EditRolePage::create(nullptr);
+    show(adding);
+    adding->nameEntry().buffer().setString(com::String("New"));
+    EXPECT_THROW(adding->save(), e::AccessDenied);
+    adding->discard();
+    pump();
+    auto* editing = EditRolePage::create(var::Identity::create(editor));
+    show(editing);
+    editing->grid().rolesChosen(*rolestest::setOf({other}));
+    EXPECT_THROW(editing->save(), e::AccessDenied);
+    editing->discard();
+    pump();
+    auto* remove = DeleteRolePage::create(var::Identity::create(other));
+    show(remove);
+    EXPECT_THROW(remove->confirmDelete(), e::AccessDenied);
+    EXPECT_EQ("2", roleCount());
+    EXPECT_EQ("0", count("RoleInherit"));
+}
+
+ODBC_ON_BOTH_SERVERS(RoleRightsServer);
+
+}  // namespace
