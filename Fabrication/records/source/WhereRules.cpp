@@ -181,9 +181,9 @@ void WhereSubQueryExist::write(com::String& out, odbc::Command& command, std::ui
 }
 
 // PostgreSQL prices a correlated exists on the side of an "or" as if it ran once a row, even when
-// it runs it once as a hashed sub-plan: a few such words over 100,000 persons cost enough for the
-// just-in-time compiler, which then takes longer than the statement (440 ms of 480). The same set
-// written as the rows whose identity is among the word's owners is priced as what it is.
+// it runs it once as a hashed sub-plan: two such words over 10,000 persons already cost enough for
+// the just-in-time compiler, which then takes longer than the statement (440 ms of 480). The same
+// set written as the rows whose identity is among the word's owners is priced as what it is.
 void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
