@@ -10,23 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "BenchSchema.h"
+#include "BenchApplicationDatabase.h"
 #include "BenchServers.h"
 #include "PersonSearch.h"
-#include "core/comCritical.h"
-#include "creation/CreateDatabaseJob.h"
 #include "definition/schemaHandles.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "records/Names.h"
-#include "system/comProcess.h"
-#include "system/comProgress.h"
 
 namespace {
 
-// A smaller count may be given as the first argument, to try a change quickly.
+// bench::personCount may make it smaller.
 int Persons = 100000;
 constexpr int PerTransaction = 1000;
 constexpr int Rounds = 11;
@@ -95,31 +91,13 @@ double saveAll(odbc::Database* database)
 
 void runServer(framework::Framework* schema, const Server& server, const std::string& address)
 {
-    com::Critical critical;
-    const std::string name = "vanto_person_words_bench";
-    bench::createDatabase(server, address, name);
-    {
-        com::AutoreleaseScope scope;
-        com::Retained<odbc::Database> database(
-            odbc::Database::open(&critical, server.connection(address, name).c_str(), "bench"));
-        framework::CreateDatabaseJob(schema, nullptr)
-            .run(database->alterCommand(), com::ProgressBlackHole::progress(), com::String());
+    bench::withApplicationDatabase(schema, server, address, "vanto_person_words_bench", [&](odbc::Database* database) {
         double saved = saveAll(database);
         std::printf("%-10s %d persons saved, %d a transaction, in %.2f s\n", server.name, Persons, PerTransaction,
                     saved);
         std::printf("%-10s %.2f statements a person\n", server.name, double(statements) / Persons);
         std::printf("%s-save-seconds %.6f\n", server.name, saved);  // tools/bench
-        {
-            // The search is timed over tables as the server's own upkeep leaves them after a load.
-            // On PostgreSQL that takes autovacuum's pass, which so many new rows set off: until it
-            // marks the pages all-visible, the planner prices each index read of PersonNames as a
-            // read of the table too and scans the whole table instead (about 40 ms a search
-            // against 4). Whether the pass came before the search was chance; it is run here, the
-            // same way every time.
-            com::AutoreleaseScope analyse;
-            database->queryCommand()->execute(
-                bench::isPostgreSQL(server) ? "vacuum analyze" : "analyze table [Person], [Word], [PersonNames]");
-        }
+        bench::analysePersons(server, database);
         PersonAlter holder;
         double slowest = 0;
         for (const char* typed : {"smi jo", "MAR SA", "wil ch"}) {
@@ -137,20 +115,13 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
             slowest = best > slowest ? best : slowest;
         }
         std::printf("%s-word-search-seconds %.6f\n", server.name, slowest);  // tools/bench
-    }
-    bench::dropDatabase(server, address, name);
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::atoi(argv[1]) >= 1000)
-        Persons = std::atoi(argv[1]) / PerTransaction * PerTransaction;
-    com::Process process;
-    com::AutoreleaseRoot root;
-    com::Retained<cat::Schema> catalogue;
-    com::Retained<framework::Framework> schema = bench::defineSchema(catalogue, [](auto define) { define(); });
-    return bench::onEachServer(
-        servers, [&](const Server& server, const std::string& address) { runServer(schema, server, address); });
+    Persons = bench::personCount(argc, argv, Persons, PerTransaction);
+    return bench::onEachServerWithSchema(servers, runServer);
 }

@@ -180,14 +180,26 @@ void WhereSubQueryExist::write(com::String& out, odbc::Command& command, std::ui
     out.appendFormat(_exists ? "exists (%s)" : "not exists (%s)", sub.text());
 }
 
+// PostgreSQL prices a correlated exists on the side of an "or" as if it ran once a row, even when
+// it runs it once as a hashed sub-plan: two such words over 10,000 persons already cost enough for
+// the just-in-time compiler, which then takes longer than the statement (440 ms of 480). The same
+// set written as the rows whose identity is among the word's owners is priced as what it is.
 void WhereNameWord::write(com::String& out, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level)
 {
     level->beginCondition(out);
-    out.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
-                     "[%s].[%s] = [%s].[_identity] and ",
-                     _names, _names, _names, _owner, text(_container->alias()));
-    appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
-    out.appendCharacter(')');
+    if (command.dbmsKind() == odbc::PostgreSql) {
+        out.appendFormat("[%s].[_identity] in (select [%s].[%s] from [%s] where [%s].[word] in (select "
+                         "[Word].[_identity] from [Word] where ",
+                         text(_container->alias()), _names, _owner, _names, _names);
+        appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
+        out.appendText("))");
+    } else {
+        out.appendFormat("exists (select * from [%s] inner join [Word] on [Word].[_identity] = [%s].[word] where "
+                         "[%s].[%s] = [%s].[_identity] and ",
+                         _names, _names, _names, _owner, text(_container->alias()));
+        appendLikeIgnoringCase(out, command.dbmsKind(), "[Word].[word]", "?");
+        out.appendCharacter(')');
+    }
     bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 

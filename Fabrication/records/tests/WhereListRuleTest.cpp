@@ -256,6 +256,14 @@ TEST_P(WhereListRuleTest, EachListAndTestWritesItsTextAndBindsItsTexts)
     const std::vector<Item*>& g = schema.grade;
     const char* login = isMariaDB() ? "SUBSTRING_INDEX(USER(), '@', 1)" : "session_user";
     const std::string like = isMariaDB() ? "like" : "ilike";
+    // A name word: an exists on MariaDB, the owners' identities on PostgreSQL.
+    auto nameWord = [&](const std::string& names, const std::string& owner) {
+        if (isMariaDB())
+            return "exists (select * from [" + names + "] inner join [Word] on [Word].[_identity] = [" + names +
+                "].[word] where [" + names + "].[" + owner + "] = [Member].[_identity] and [Word].[word] like ?)";
+        return "[Member].[_identity] in (select [" + names + "].[" + owner + "] from [" + names + "] where [" + names +
+            "].[word] in (select [Word].[_identity] from [Word] where [Word].[word] ilike ?))";
+    };
     std::vector<Written> cases = {
         {"in 2", [&](MemberQuery& q) { q.addChoiceIn2(q.grade, g[0], g[1]); }, "[Member].[grade] in (1, 2)", {}, 0},
         {"in 3",
@@ -353,16 +361,12 @@ TEST_P(WhereListRuleTest, EachListAndTestWritesItsTextAndBindsItsTexts)
          0},
         {"person name",
          [](MemberQuery& q) { q.addPersonNameLike(q, "Smi"); },
-         "exists (select * from [PersonNames] inner join [Word] on [Word].[_identity] = [PersonNames].[word] where "
-         "[PersonNames].[person] = [Member].[_identity] and [Word].[word] " +
-             like + " ?)",
+         nameWord("PersonNames", "person"),
          {"text Smi%"},
          1},
         {"student name, empty",
          [](MemberQuery& q) { q.addStudentNameLike(q, ""); },
-         "exists (select * from [StudentNames] inner join [Word] on [Word].[_identity] = [StudentNames].[word] where "
-         "[StudentNames].[student] = [Member].[_identity] and [Word].[word] " +
-             like + " ?)",
+         nameWord("StudentNames", "student"),
          {"text %"},
          1},
     };

@@ -186,6 +186,7 @@ ExistingPersonPage::ExistingPersonPage(ExistingPerson* probe, bool mergeMode, st
 void ExistingPersonPage::dealloc()
 {
     _grid.releaseList();
+    _search.clear();
     _progress.clear();
     _probe.clear();
     EntryPage::dealloc();
@@ -193,11 +194,10 @@ void ExistingPersonPage::dealloc()
 
 qv::Thread* ExistingPersonPage::makeThread()
 {
-    if (!_searching)
+    if (!_searching || (_search && !_search->stopRequested()))
         return nullptr;
-    // The controller asks after every build: a thread of an earlier build is no longer expected,
-    // and fills a list nobody reads.
-    return com::autorelease(new ExistingPersonThread(this, _progress, _probe, _grid.renewList(), _excludedIdentity));
+    _search = com::autorelease(new ExistingPersonThread(this, _progress, _probe, _grid.renewList(), _excludedIdentity));
+    return _search;
 }
 
 void ExistingPersonPage::threadDidFinish(e::Trace* trace)
@@ -207,6 +207,7 @@ void ExistingPersonPage::threadDidFinish(e::Trace* trace)
         EntryPage::threadDidFinish(trace);
         return;
     }
+    _search.clear();
     _searching = false;
     _progress.clear();
     refresh();

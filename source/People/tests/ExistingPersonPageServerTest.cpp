@@ -29,6 +29,22 @@ public:
     com::Retained<qv::Elect> shown;
 };
 
+// The page with the searches it starts counted.
+class CountingPage : public ExistingPersonPage {
+public:
+    explicit CountingPage(ExistingPerson* probe)
+        : ExistingPersonPage(probe, false, 0, com::String("Existing {Person}?"))
+    {}
+    qv::Thread* makeThread() override
+    {
+        qv::Thread* made = ExistingPersonPage::makeThread();
+        searches += made != nullptr;
+        return made;
+    }
+
+    int searches = 0;
+};
+
 class ExistingPersonPageServer : public ExistingPersonServerTest {
 protected:
     HeldPage* held(ExistingPerson* made, bool mergeMode = false, int excluded = 0)
@@ -64,6 +80,37 @@ TEST_P(ExistingPersonPageServer, SearchingOffersOnlyCancelWhichAnswersNothing)
     EXPECT_EQ(0, completed());
     EXPECT_EQ(0, made->identity);
     EXPECT_NE(fore(), shown);
+}
+
+TEST_P(ExistingPersonPageServer, ThePageSearchesOnceHoweverOftenItIsBuilt)
+{
+    const int john = person("Smith", "John");
+    {
+        // Asked with no controller to start them: the search of the probe stands while it runs,
+        // and only one the controller stopped (the page gone from the window) is made again.
+        com::Retained<CountingPage> alone = com::autorelease(new CountingPage(probe("Smith", "John")));
+        qv::Thread* first = alone->makeThread();
+        ASSERT_NE(nullptr, first);
+        EXPECT_EQ(nullptr, alone->makeThread());
+        EXPECT_EQ(nullptr, alone->makeThread());
+        first->terminate();
+        EXPECT_NE(nullptr, alone->makeThread());
+        EXPECT_EQ(2, alone->searches);
+    }
+    auto* shown = com::autorelease(new CountingPage(probe("Smith", "John")));
+    page = shown;
+    show(shown);
+    for (int build = 0; build < 3 && shown->searching(); ++build)
+        shown->refresh();
+    ASSERT_TRUE(processtest::pumpUntil(
+        process, [&] { return !shown->searching(); }, 60000));
+    pump();
+    EXPECT_EQ(1, shown->searches);
+    ASSERT_NE(nullptr, shown->grid().list());
+    EXPECT_FALSE(shown->grid().list()->isEmpty());
+    highlight(john);
+    click("Yes, Use Existing Person");
+    EXPECT_EQ(john, shown->probe()->identity);
 }
 
 TEST_P(ExistingPersonPageServer, AddModeAnswersWithTheHighlightedPersonOrNone)

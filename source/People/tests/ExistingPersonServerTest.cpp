@@ -115,7 +115,10 @@ TEST_P(ExistingPersonServer, MergeModeNeverListsTheExcludedPerson)
 {
     const int first = person("Smith", "John");
     const int second = person("Smith", "John");
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, 0}, {second, 0}}), search(*probe("Smith", "John")));
+    // Without a sort order the database gives equal candidates in an order of its own.
+    std::vector<std::pair<int, int>> both = search(*probe("Smith", "John"));
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, 0}, {second, 0}}), both);
     EXPECT_EQ((std::vector<std::pair<int, int>>{{second, 0}}), search(*probe("Smith", "John"), first));
 }
 

@@ -1,7 +1,9 @@
 // The words of a person-name search text. A word is a run of ASCII letters; every other
 // character separates words, so a word never holds a digit, a blank, a hyphen or a quote. The
-// person search writes each word into its statement as a literal, which is safe only because of
-// that alphabet: widening it (to accented letters, say) means binding the words as parameters.
+// name-word rules of a query's conditions (Where::addPersonNameLike) bind each word as a
+// parameter. Only the suggestions' one statement (NamesValue::writeWordSearch) still writes its
+// words as literals, which is safe only because of that alphabet: widening it (to accented
+// letters, say) means binding those words too.
 //
 // The suggestions of the search show each found name with the beginnings that the words match
 // highlighted.

@@ -100,6 +100,9 @@ public:
                                                 const com::String& title);
     void dealloc() override;
 
+    // The probe's one search. The controller asks after every build: while the search runs (or
+    // after it failed) there is nothing to start; only a search the controller stopped, the page
+    // having left the window, is started again.
     qv::Thread* makeThread() override;
     void threadDidFinish(e::Trace* trace) override;
     void writeBody(fabrication::SectWriter& writer) override;
@@ -137,5 +140,8 @@ private:
     com::Retained<ExistingPerson> _probe;
     com::Retained<com::Progress> _progress;
     bool _searching = true;
+    // The search of the probe, from its start until it ended well; a failed one is kept, so that
+    // the page stays searching without asking again.
+    com::Retained<qv::Thread> _search;
     SimilarGrid _grid;
 };
