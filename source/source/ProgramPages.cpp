@@ -7,6 +7,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "Modules/ModulesPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -14,6 +15,7 @@ void registerProgramPages()
 {
     registerHomePages();
     registerCoursesPages();
+    registerModulesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
