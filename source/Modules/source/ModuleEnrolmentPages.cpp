@@ -18,6 +18,7 @@
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "system/comUuid.h"
 
 namespace {
 
@@ -100,6 +101,13 @@ void EditModuleEnrolmentPage::afterLoad()
     }
     record.scheduledHours.assign(moduleNominalHours);
     record.status.setItem(CHOICE(ModuleEnrolmentStatus, proposed));
+    // Both columns are required and unique with the row: a new module enrolment takes a new
+    // UUID, and without start dates the module date is the earliest, as the module enrolment
+    // rule sets it.
+    com::UUID uuid;
+    uuid.generate();
+    record.uuid.set(com::String(uuid.toString()));
+    record.moduleDate.setMinimum();
 }
 
 EditModuleEnrolmentPage::Pair EditModuleEnrolmentPage::pair(int index)

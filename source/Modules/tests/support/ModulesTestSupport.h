@@ -164,15 +164,17 @@ protected:
         otherMethod = insert(schema::table::DeliveryMethod, {{"name", "'Online'"}});
         assessment = insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}});
         fundingType = insert(schema::table::FundingType, {{"name", "'Fee for service'"}});
+        reportTo = insert(schema::table::ReportTo, {{"state", "2"}, {"identifier", "'10001'"}});
         enrolment = insert(schema::table::Enrolment,
                            {{"course", id(course)},
+                            {"reportTo", id(reportTo)},
                             {"student", id(student)},
                             {"enrolmentDate", "'2021-01-04'"},
                             {"commencementDate", "'2021-01-11'"},
                             {"defaultDeliveryLocation", id(location)},
                             {"defaultDeliveryMethod", id(method)},
                             {"defaultAssessmentMethod", id(assessment)},
-                            {"defaultConcessionType", "'N'"}});
+                            {"defaultConcessionType", "'Z'"}});
         funding = insert(schema::table::Funding, {{"enrolment", id(enrolment)}, {"type", id(fundingType)}});
         other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(enrolment));
         competent = insert(schema::table::Mark, {{"name", "'Competent'"}});
@@ -209,6 +211,7 @@ protected:
         columns.emplace_back("deliveryLocation", id(location));
         columns.emplace_back("deliveryMethod", id(method));
         columns.emplace_back("funding", id(funding));
+        columns.emplace_back("concessionType", "'Z'");
         return insert(schema::table::ModuleEnrolment, std::move(columns));
     }
 
@@ -223,7 +226,7 @@ protected:
 
     int course = 0, otherCourse = 0, core = 0, electives = 0, empty = 0, foreign = 0;
     int person = 0, student = 0, location = 0, otherLocation = 0, method = 0, otherMethod = 0, assessment = 0;
-    int fundingType = 0, enrolment = 0, funding = 0, competent = 0;
+    int fundingType = 0, reportTo = 0, enrolment = 0, funding = 0, competent = 0;
     com::Retained<EnrolmentModulesPage> page;
 
 private:
