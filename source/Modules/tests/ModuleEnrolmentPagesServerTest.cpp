@@ -226,6 +226,9 @@ TEST_P(ModuleEnrolmentPagesServer, ARefusedDeleteListsTheModuleEventsNewestFirst
         "01/02/2021|Scheduled|Scheduled 08/02/2021, due in 3 week(s)",
     };
     EXPECT_EQ(lines, expected);
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "delete-refused.png", "source/Modules/tests/data"),
+        "ok\n");
     // Nothing went, the AVETMISS error row included.
     EXPECT_EQ(count("ModuleEnrolment"), 1);
     EXPECT_EQ(count("AvetmissError"), 1);

@@ -74,6 +74,10 @@ TEST_P(ModuleEnrolmentsGridServer, FoldersInSequenceWithTheirModuleEnrolmentsByS
                   " ||||",
                   "*ZZZ900|>20 Elsewhere|(10/02/2021)|(20/02/2021)|(Proposed)",
               }));
+    // Drawn as the reference image shows it (VANTO_UPDATE_GOLDEN=1 makes it anew), on either server.
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "module-enrolments-grid.png",
+                                                   "source/Modules/tests/data"),
+              "ok\n");
     // The nested row takes no selection (the grid keeps its first row selected instead), so
     // neither Enter nor the view link reaches it; Enter on another row opens the module
     // enrolment view.
