@@ -20,6 +20,7 @@
 
 #include "Application/Policy.h"
 #include "Audit/Audit.h"
+#include "BenchDesk.h"
 #include "BenchFiller.h"
 #include "BenchServers.h"
 #include "Home/HomePage.h"
@@ -274,30 +275,8 @@ void runServer(testsupport::Server server, const char* name, const std::optional
 
 int main()
 {
-    com::Process process;
-    com::AutoreleaseScope processScope;
-    apptest::PrivateHome privateHome;
-    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
-    platform::WindowSystem::install(std::make_unique<platform::HeadlessWindowSystem>(&process.loop()));
-    win::Display::installServices();
-    auto theme = std::make_unique<testing_support::TestTheme>();
     const std::optional<std::string> sqlFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_SQL");
     const std::optional<std::string> tryFile = platform::system::environmentValue("VANTO_AUDIT_BENCH_TRY");
-    int status = 0;
-    const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
-                                                                   {testsupport::Server::PostgreSQL, "PostgreSQL"}};
-    for (const auto& [server, name] : servers) {
-        try {
-            runServer(server, name, sqlFile, tryFile);
-        } catch (com::Exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.traceText().cString());
-            status = 1;
-        } catch (std::exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.what());
-            status = 1;
-        }
-    }
-    platform::WindowSystem::install(nullptr);
-    theme->end();
-    return status;
+    return bench::onBothServers(
+        [&](testsupport::Server server, const char* name) { runServer(server, name, sqlFile, tryFile); });
 }

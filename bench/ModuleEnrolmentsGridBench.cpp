@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDesk.h"
 #include "BenchFiller.h"
 #include "BenchServers.h"
 #include "ModulesTestSupport.h"
@@ -117,30 +118,4 @@ void runServer(testsupport::Server server, const char* name)
 
 }  // namespace
 
-int main()
-{
-    com::Process process;
-    com::AutoreleaseScope processScope;
-    apptest::PrivateHome privateHome;
-    shelltest::CommandLine commandLine{"--catalogue=\"" + std::string(VANTO_CATALOGUE) + "\""};
-    platform::WindowSystem::install(std::make_unique<platform::HeadlessWindowSystem>(&process.loop()));
-    win::Display::installServices();
-    auto theme = std::make_unique<testing_support::TestTheme>();
-    int status = 0;
-    const std::pair<testsupport::Server, const char*> servers[] = {{testsupport::Server::MariaDB, "MariaDB"},
-                                                                   {testsupport::Server::PostgreSQL, "PostgreSQL"}};
-    for (const auto& [server, name] : servers) {
-        try {
-            runServer(server, name);
-        } catch (com::Exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.traceText().cString());
-            status = 1;
-        } catch (std::exception& failure) {
-            std::fprintf(stderr, "%s: %s\n", name, failure.what());
-            status = 1;
-        }
-    }
-    platform::WindowSystem::install(nullptr);
-    theme->end();
-    return status;
-}
+int main() { return bench::onBothServers(runServer); }
