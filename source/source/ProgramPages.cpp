@@ -8,6 +8,7 @@
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
+#include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
@@ -18,6 +19,7 @@ void registerProgramPages()
     registerCoursesPages();
     registerPeoplePages();
     registerEventsPages();
+    registerModulesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -258,8 +258,12 @@ void FolderGridEntry::writeGrid(GridWriter& writer)
 {
     loadSortOptions();
     restoreSortChoices();
+    Sort* itemSort = currentItemSort();
     runSorted(_folders, currentFolderSort());
-    if (!_folders.fetch()) {
+    bool folder = _folders.fetch();
+    // Without folder rows the unfiled items decide between the grid and the "No" line.
+    bool unfiled = !folder && startUnfiledItems(itemSort);
+    if (!folder && !unfiled) {
         writer.addRow();
         writer.newCell();
         writer.writeText(com::String("No "));
@@ -278,15 +282,41 @@ void FolderGridEntry::writeGrid(GridWriter& writer)
         else
             writer.writeValueTitle(*column->itemValue);
     }
-    Sort* itemSort = currentItemSort();
-    do {
+    for (; folder; folder = _folders.fetch()) {
         writeFolderRow(writer);
         runSorted(_items, itemSort);
         while (_items.fetch())
             writeItemRow(writer);
         _items.close();
-    } while (_folders.fetch());
+    }
     _folders.close();
+    if (unfiled || startUnfiledItems(itemSort)) {
+        writeUnfiledFolderRow(writer);
+        do
+            writeItemRow(writer);
+        while (_items.fetch());
+        _items.close();
+    }
+}
+
+bool FolderGridEntry::startUnfiledItems(Sort* itemSort)
+{
+    if (!selectUnfiledItems())
+        return false;
+    runSorted(_items, itemSort);
+    if (_items.fetch())
+        return true;
+    _items.close();
+    return false;
+}
+
+void FolderGridEntry::writeUnfiledFolderRow(GridWriter& writer)
+{
+    writer.addPlainRowForIdentity(0, FolderLevel);
+    writer.setBoldFont();
+    for (FolderGridEntryColumn* column = Columns::first(); column != nullptr; column = column->next())
+        if (column->visible)
+            writer.newCell();
 }
 
 void FolderGridEntry::writeFolderRow(GridWriter& writer)

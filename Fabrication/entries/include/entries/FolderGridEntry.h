@@ -8,7 +8,8 @@
 //
 // Neither Query is owned. The subclass builds the item Query so that it selects the items of the
 // folder Query's current row: the grid runs it afresh after each folder row, so a grid of n
-// folders costs n + 1 selects. GUI thread only.
+// folders costs n + 1 selects (one more when the subclass keeps items outside every folder).
+// GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -153,6 +154,11 @@ public:
     virtual bool itemRowObject(com::Object*& out) { return false; }
     virtual bool itemRowsSelectable() { return true; }
     virtual void writeCustomHeader(GridWriter& writer, const CustomColumn& key) {}
+    // Items that no folder row holds (their folder is empty, or not one the folder Query selects):
+    // a subclass that keeps such items makes the item Query select them and answers true. They
+    // follow the last folder row under a folder row without values (key 0, never selectable), and
+    // a grid without folder rows that has some shows them instead of "No ...". The base has none.
+    virtual bool selectUnfiledItems() { return false; }
 
     // A new empty set is the current folder set while addFoldersTo runs.
     void addFolders();
@@ -214,6 +220,9 @@ private:
                        void (FolderGridEntry::*several)(adt::Set<unsigned int>*));
     void writeFolderRow(GridWriter& writer);
     void writeItemRow(GridWriter& writer);
+    // Runs the unfiled items and fetches the first; false when there are none.
+    bool startUnfiledItems(Sort* itemSort);
+    void writeUnfiledFolderRow(GridWriter& writer);
     void writeLevelLink(MenuWriter& writer, bool disabled, bool plain, const com::String& text, int shortcut,
                         void (FolderGridEntry::*action)(qv::Link*), bool enabled);
 
