@@ -29,6 +29,9 @@ void addSortItems(qv::OptionValue& option, fabrication::Query& query)
     int position = 0;
     for (fabrication::Sort* sort = query.firstSort(); sort != nullptr; sort = sort->next(), ++position)
         option.addItem(position, framework::localize(sort->title()));
+    // The first sort is the one in use until another is chosen; the menu shows it so.
+    if (option.itemCount() > 0)
+        option.select(0);
 }
 
 int chosenIndex(const qv::OptionValue& option) { return option.isNothingSelected() ? 0 : option.selectedValue(); }
@@ -112,7 +115,7 @@ void ViewEventPage::writeModules(fabrication::SectWriter& section, ModuleGrid& g
     };
     std::int32_t folder = 0;
     while (_modules.fetch()) {
-        ModuleEnrolmentRefer& enrolment = _modules.moduleEnrolment;
+        ViewEventModuleEnrolmentRefer& enrolment = _modules.moduleEnrolment;
         if (!placed) {
             place();
             writer.addHeaderRow();

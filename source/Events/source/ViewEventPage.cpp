@@ -71,6 +71,16 @@ void SortByNullsFirst::write(fabrication::SqlSelect& select, odbc::Command& comm
 
 // ---- The module and unit-of-study lines ---------------------------------------------------------
 
+ViewEventModuleEnrolmentRefer::ViewEventModuleEnrolmentRefer(fabrication::ValueContainer& container,
+                                                             framework::ModelOfTableRefer* column)
+    : ReferValue(container, column), folder(this, schema::column::ModuleEnrolment_folder),
+      module(this, schema::column::ModuleEnrolment_module),
+      moduleDate(this, schema::column::ModuleEnrolment_moduleDate),
+      scheduledHours(this, schema::column::ModuleEnrolment_scheduledHours)
+{}
+
+ViewEventModuleEnrolmentRefer::~ViewEventModuleEnrolmentRefer() = default;
+
 ViewEventModules::ViewEventModules()
     : Query(schema::table::ModuleEvent), attendedHours(*this, schema::column::ModuleEvent_attendedHours),
       event(*this, schema::column::ModuleEvent_event), mark(*this, schema::column::ModuleEvent_mark),

@@ -115,6 +115,26 @@ public:
     void write(fabrication::SqlSelect& select, odbc::Command& command, std::uint16_t& parameter, bool& first) override;
 };
 
+// A module enrolment's course folder, left-joined: a module enrolment without folder holds 0,
+// which no row has, and an inner join would drop its line.
+class ViewEventFolderRefer : public CourseFolderRefer {
+public:
+    using CourseFolderRefer::CourseFolderRefer;
+    bool isExtension() const override { return true; }
+};
+
+// The module enrolment of a module line with its folder, module, module date and hours.
+class ViewEventModuleEnrolmentRefer : public fabrication::ReferValue {
+public:
+    ViewEventModuleEnrolmentRefer(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
+    ~ViewEventModuleEnrolmentRefer() override;
+
+    ViewEventFolderRefer folder;
+    ModuleRefer module;
+    fabrication::DateValue moduleDate;
+    fabrication::NumberValue scheduledHours;
+};
+
 // The event's module lines with their module enrolment, module and course folder; sorted by
 // module event type, folder (folder-less first) and then code, or name and code.
 class ViewEventModules : public fabrication::Query {
@@ -125,7 +145,7 @@ public:
     fabrication::NumberValue attendedHours;
     fabrication::ReferValue event;
     MarkRefer mark;
-    ModuleEnrolmentRefer moduleEnrolment;
+    ViewEventModuleEnrolmentRefer moduleEnrolment;
     fabrication::SequenceValue folderSequence;
     fabrication::NumberValue proposedEndCount;
     fabrication::DateValue proposedEndDate;

@@ -183,12 +183,12 @@ protected:
             lines.erase(lines.begin());
         return lines;
     }
-    // The page built again, its document's lines.
+    // The page built again, its document's lines after the title.
     std::vector<std::string> rebuilt()
     {
         page->refresh();
         pump();
-        return document();
+        return body();
     }
     // "text" for a working link of the page's menus, "(text)" for a greyed one, "-" for none.
     // "text" for a working link, "(text)" for a greyed one (a label), "-" for none, in the glyph
