@@ -38,6 +38,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "invoiceNumbers",
     "invoiceReferences",
     "tuitionFeeRateEachYear",
+    "administrationPayment",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

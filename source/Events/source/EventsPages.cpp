@@ -2,9 +2,19 @@
 
 #include "Application/PageFactories.h"
 #include "Events/EventTemplatePages.h"
+#include "Events/ViewEventPage.h"
+#include "entries/EntryPage.h"
+#include "values/varVariable.h"
 
 void registerEventsPages()
 {
     PageFactories::addPage("ManageEventTemplatesPage",
                            [](const PageArguments&) { return ManageEventTemplatesPage::create(); });
+    // The event's identity, and the opener's context object when it has one.
+    PageFactories::addPage("ViewEventPage", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ViewEventPage::create(var::Identity::create(given.number),
+                                     dynamic_cast<fabrication::PageContext*>(given.object));
+    });
 }

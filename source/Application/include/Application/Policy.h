@@ -45,6 +45,7 @@ public:
         invoiceNumbers,
         invoiceReferences,
         tuitionFeeRateEachYear,
+        administrationPayment,
         SwitchCount
     };
     enum Date {
