@@ -1,5 +1,7 @@
 #include "core/comText.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -165,9 +167,10 @@ char* pluralInPlace(char* text, int length)
                     break;
                 }
             }
-            if (!done && std::strcmp(word, "study") == 0 && start >= 4 + 3 && text[start - 1] == ' ' &&
-                text[start - 2] == 'f' && (text[start - 3] == 'o' || text[start - 3] == 'O') &&
-                text[start - 4] == ' ') {
+            // Captions are written in either case ("Unit of study", "Unit Of Study").
+            if (!done && strcasecmp(word, "study") == 0 && start >= 4 + 3 && text[start - 1] == ' ' &&
+                (text[start - 2] == 'f' || text[start - 2] == 'F') &&
+                (text[start - 3] == 'o' || text[start - 3] == 'O') && text[start - 4] == ' ') {
                 // "course of study": the plural goes to the words before " of ".
                 char tail[4 + 5 + 1];
                 copyText(tail, text + start - 4);

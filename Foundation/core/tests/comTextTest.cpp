@@ -109,6 +109,7 @@ TEST(TextPlural, RegularIrregularAndPhraseForms)
         {"Student", "Students"},
         {"USI", "USIs"},
         {"Unit of study", "Units of study"},
+        {"Unit Of Study", "Units Of Study"},
         {"Course of Study", "Courses of Study"},
         {"Country", "Countries"},
         {"Day", "Daies"},

@@ -303,8 +303,9 @@ com::String pluralize(com::String const& text)
     all.resize(start);
     // The noun is not always last: "Unit of study" makes its first part plural, and so does a
     // participle after its noun ("Training Plan Revised" gives "Training Plans Revised").
-    const bool ofStudy = word == "study" && all.size() > 3 + 4 && all.compare(all.size() - 4, 4, " of ") == 0 &&
-        (all[all.size() - 3] == 'o' || all[all.size() - 3] == 'O');
+    // Captions are written in either case ("Unit of study", "Unit Of Study").
+    const bool ofStudy = strcasecmp(word.c_str(), "study") == 0 && all.size() > 3 + 4 &&
+        strncasecmp(all.c_str() + all.size() - 4, " of ", 4) == 0;
     const bool participle = word.size() > 4 && word.compare(word.size() - 2, 2, "ed") == 0 &&
         word[word.size() - 3] != 'e' && all.size() > 1 && all[all.size() - 1] == ' ';
     if (ofStudy || participle) {

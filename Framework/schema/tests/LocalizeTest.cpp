@@ -80,6 +80,7 @@ TEST(Localize, PluralsOfCaptions)
         {"Course Status?", "Course Statuses?"},
         {"How did you hear about us?", "How did you hear about us?"},
         {"Unit of study", "Units of study"},
+        {"Unit Of Study", "Units Of Study"},
         {"Training Plan Revised", "Training Plans Revised"},
         {"Training Need", "Training Needs"},
     };
