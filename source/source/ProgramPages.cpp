@@ -9,6 +9,7 @@
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "People/PeoplePages.h"
+#include "Roles/RolesPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -18,6 +19,7 @@ void registerProgramPages()
     registerCoursesPages();
     registerPeoplePages();
     registerEventsPages();
+    registerRolesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
