@@ -16,7 +16,7 @@
 #include "schema/ModelOfChoice.h"
 #include "toolkit/qvPageManager.h"
 
-namespace {
+namespace permissionpagestest {
 
 using rolestest::Lines;
 using EntryRow = ManageEntryPermissionsPage::Permission;
@@ -407,4 +407,4 @@ TEST_P(PermissionPagesServer, EditingAndDeletingARule)
 
 ODBC_ON_BOTH_SERVERS(PermissionPagesServer);
 
-}  // namespace
+}  // namespace permissionpagestest
