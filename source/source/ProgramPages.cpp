@@ -10,6 +10,7 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
+#include "Roles/RolesPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -20,6 +21,7 @@ void registerProgramPages()
     registerPeoplePages();
     registerEventsPages();
     registerModulesPages();
+    registerRolesPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -116,7 +116,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageSubcontractoresPage",
         "ManageDeliveryLocationsPage",
         "ManageTrainersPage",
-        "ManageRolesPage",
         "ManagePeoplePage",
         "ManageSimpleTypesPage.EmployerGroup",
         "ManageEmployersPage",

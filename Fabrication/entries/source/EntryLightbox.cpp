@@ -165,7 +165,9 @@ bool EditLightbox::save()
         // Without a commit the transaction rolls back, and the records joined to it undo their
         // in-memory changes.
         odbc::Transaction transaction(newAlterCommand());
+        beforeSave(transaction);
         _record.save(transaction);
+        afterSaveInTransaction(transaction);
         transaction.commit();
     } catch (com::Exception& failure) {
         failure.beginContext();

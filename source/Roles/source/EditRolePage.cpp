@@ -19,6 +19,15 @@ void requireRoleRight(int right, const char* action)
         throw e::AccessDenied(com::String::formatted("%s Role", action));
 }
 
+void fillRoleLinkRights(fabrication::GridLinkRights& links)
+{
+    const PermissionEntry rights = roleRights();
+    links.add = rights.add;
+    links.remove = rights.drop;
+    links.edit = rights.edit;
+    links.view = rights.view;
+}
+
 // ---- The rows -----------------------------------------------------------------------------------
 
 EditRolePage::Inherit::Inherit(EditRolePage& page, RoleAlter::Inherit& child) : EntryRecord(page, child), _child(child)

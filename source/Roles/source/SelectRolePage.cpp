@@ -24,13 +24,7 @@ SelectRolePage::RoleGrid::RoleGrid(SelectRolePage& page, bool several)
 
 const fabrication::GridLinkRights& SelectRolePage::RoleGrid::linkRights()
 {
-    // Each link follows its own right, so that a user who may edit roles but not delete them sees
-    // only the delete link greyed.
-    const PermissionEntry rights = roleRights();
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    fillRoleLinkRights(_rights);
     return _rights;
 }
 

@@ -80,6 +80,10 @@ public:
     virtual void writeForm(SectWriter& section, FormWriter& form) = 0;
     // Accepts the lightbox.
     virtual void afterSave() { accept(); }
+    // Inside the save's transaction: before the record's first statement, and after its last
+    // (a throw from either rolls the save back).
+    virtual void beforeSave(odbc::Transaction& transaction) {}
+    virtual void afterSaveInTransaction(odbc::Transaction& transaction) {}
 
     // Checks, stores and saves; false when a check failed (nothing written). A failure of the
     // save gets "Could not save %s!" and passes on, the lightbox staying open.

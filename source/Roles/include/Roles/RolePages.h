@@ -26,6 +26,7 @@
 #include "entries/EditPage.h"
 #include "entries/EntryRecord.h"
 #include "entries/GridEntry.h"
+#include "entries/GridLinkRights.h"
 #include "entries/TextEntries.h"
 #include "recordclasses/Records.h"
 #include "records/StringValue.h"
@@ -183,3 +184,6 @@ private:
 PermissionEntry roleRights();
 // e::AccessDenied naming the action when the right denies it.
 void requireRoleRight(int right, const char* action);
+// A role grid's links by the rights as they are now: each link by its own right, so that a user
+// who may edit roles but not delete them sees only the delete link greyed.
+void fillRoleLinkRights(fabrication::GridLinkRights& links);
