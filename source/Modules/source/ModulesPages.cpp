@@ -2,6 +2,30 @@
 
 #include "Application/PageFactories.h"
 #include "Modules/ModuleEnrolmentPages.h"
+#include "Modules/ModulePages.h"
+#include "Modules/SelectModulePage.h"
+
+namespace {
+
+// The picker's answer and wording as the caller gave them.
+qv::Page* modulePicker(const PageArguments& given, int restriction)
+{
+    const com::String pattern(given.text.c_str());
+    const bool keepTitle = restriction == 0 && given.number != 0;
+    if (auto* several = dynamic_cast<adt::Set<unsigned int>*>(given.object))
+        return restriction < 0 ? SelectModulePage::createIntoSet(several, pattern, keepTitle)
+                               : SelectModulePage::createMany(several, pattern, keepTitle);
+    com::Retained<var::Identity> answer = dynamic_cast<var::Identity*>(given.object);
+    if (!answer)
+        answer = var::Identity::create(0);
+    if (restriction == 1)
+        return SelectModulePage::createForIntake(answer, given.number, pattern, false);
+    if (restriction == 2)
+        return SelectModulePage::createForIntakeGroup(answer, given.number, pattern, false);
+    return SelectModulePage::create(answer, com::String(), pattern, keepTitle);
+}
+
+}  // namespace
 
 void registerModulesPages()
 {
@@ -14,5 +38,18 @@ void registerModulesPages()
     PageFactories::addPage(DeleteMultipleModuleEnrolmentsPage::FactoryName, [](const PageArguments& given) {
         return DeleteMultipleModuleEnrolmentsPage::create(var::Identity::create(given.number),
                                                           dynamic_cast<adt::Set<unsigned int>*>(given.object));
+    });
+    PageFactories::addPage(SelectModulePage::FactoryName,
+                           [](const PageArguments& given) { return modulePicker(given, 0); });
+    PageFactories::addPage(std::string(SelectModulePage::FactoryName) + ".intoSet",
+                           [](const PageArguments& given) { return modulePicker(given, -1); });
+    PageFactories::addPage(std::string(SelectModulePage::FactoryName) + ".forIntake",
+                           [](const PageArguments& given) { return modulePicker(given, 1); });
+    PageFactories::addPage(std::string(SelectModulePage::FactoryName) + ".forIntakeGroup",
+                           [](const PageArguments& given) { return modulePicker(given, 2); });
+    PageFactories::addPage(ViewModulePage::FactoryName,
+                           [](const PageArguments& given) { return ViewModulePage::create(given.number); });
+    PageFactories::addPage(DeleteModulePage::FactoryName, [](const PageArguments& given) {
+        return DeleteModulePage::create(var::Identity::create(given.number));
     });
 }

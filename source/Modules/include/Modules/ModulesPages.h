@@ -1,7 +1,11 @@
 // The pages of the modules module under their class names in PageFactories: the module
 // enrolment edit page (the number is the module enrolment's identity), its delete page (the
 // same) and the page that deletes several (the number is the enrolment's identity, the object
-// an adt::Set<unsigned int> of the module enrolments' identities).
+// an adt::Set<unsigned int> of the module enrolments' identities); the module picker (the object
+// its answer, a var::Identity or an adt::Set<unsigned int> for several; the text its title
+// pattern; a nonzero number keeps "Select {a Module}"), with ".intoSet" (one module into the set),
+// ".forIntake" and ".forIntakeGroup" (the number the restricting identity); the module view
+// page and the module delete page (the number is the module's identity).
 #pragma once
 
 void registerModulesPages();

@@ -1,0 +1,304 @@
+// The module picker, the module view page and the module delete page on MariaDB and PostgreSQL:
+// the picker's search by code prefix or name, by package and by intake or intake group, what
+// choosing and cancelling do to the answer; the view's alternatives greyed by what they would
+// list; a delete that takes the variations and supersessions, or says why it was refused.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <fstream>
+
+#include "Modules/ModulePages.h"
+#include "Modules/SelectModulePage.h"
+#include "ModulesTestSupport.h"
+#include "TgaFixture.h"
+#include "reference/catSchema.h"
+#include "toolkit/qvLink.h"
+
+using namespace modulestest;
+
+namespace modulepagestest {
+
+using Lines = std::vector<std::string>;
+
+class ModulePagesServer : public ModulesServerTest {
+protected:
+    void SetUp() override
+    {
+        ModulesServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        retail = insert(schema::table::Package, {{"identifier", "'SIR07'"}, {"name", "'Retail'"}});
+        sell = module("SIRXSLS001", "Sell to the retail customer");
+        advise = module("SIRXSLS002", "Advise on products");
+        safety = module("BSBWHS201", "Contribute to SIR safety");
+        other("update [Module] set [package] = " + id(retail) + " where [_identity] in (" + id(sell) + ", " +
+              id(advise) + ")");
+        // The small register of the entries' tests: it knows SIRXSLS001 and SIRXSLS002.
+        const std::string path = std::string(privateHome.folder) + "/register.cff";
+        std::ofstream(path, std::ios::binary) << entriestest::tgaFixtureBytes();
+        fabrication::undefineTrainingRegister();
+        catalogue = cat::Schema::create(com::String(path.c_str()));
+        fabrication::defineTrainingRegister(catalogue);
+    }
+    void TearDown() override
+    {
+        fabrication::undefineTrainingRegister();
+        catalogue.clear();
+        ModulesServerTest::TearDown();
+    }
+    // The module codes the picker's grid lists, in order.
+    Lines listed(SelectModulePage& picker) const
+    {
+        Lines codes;
+        for (const std::string& row : gridRows(picker.grid().grid()))
+            if (row[0] == '*')
+                codes.push_back(row.substr(1, row.find('|') - 1));
+        return codes;
+    }
+    void type(SelectModulePage& picker, const char* text)
+    {
+        picker.moduleEntry().editText().setString(com::String(text));
+        picker.moduleEntry().textChanged();
+        picker.advanceFrom(&picker.moduleEntry());
+        pump();
+    }
+    static adt::Set<unsigned int>* setOf(std::initializer_list<int> identities)
+    {
+        auto* set = com::autorelease(new adt::Set<unsigned int>);
+        for (int each : identities)
+            set->insert(static_cast<unsigned int>(each));
+        return set;
+    }
+    static std::vector<int> members(const adt::Set<unsigned int>& set)
+    {
+        std::vector<int> out;
+        adt::Set<unsigned int>::Iterate walk(&set);
+        unsigned int each = 0;
+        while (walk.next(each))
+            out.push_back(static_cast<int>(each));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The row of alternatives: links in brackets, greyed ones in parentheses, the current one bare.
+    std::string alternatives() const
+    {
+        std::string out;
+        for (const char* text : {"Detail", "Courses", "Module Enrolments", "Course Templates"}) {
+            qv::Link* link = findLink(text);
+            out += std::string(out.empty() ? "" : "|") +
+                (link == nullptr         ? text
+                     : link->isEnabled() ? "[" + std::string(text) + "]"
+                                         : "(" + std::string(text) + ")");
+        }
+        return out;
+    }
+    std::string title() const { return window()->document()->title().cString(); }
+    int count(const std::string& table) { return std::stoi(single("select count(*) from [" + table + "]")); }
+
+    int retail = 0, sell = 0, advise = 0, safety = 0;
+    com::Retained<cat::Schema> catalogue;
+};
+
+TEST_P(ModulePagesServer, ThePickerSearchesByCodePrefixOrNameAndByPackage)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    com::Retained<SelectModulePage> picker =
+        SelectModulePage::create(answer, com::String(), com::String("Select {}"), false);
+    show(picker);
+    EXPECT_EQ(title(), "Select Modules") << ::testing::PrintToString(document());
+    EXPECT_EQ(listed(*picker), (Lines{"BSBWHS201", "SIRXSLS001", "SIRXSLS002"}));
+    const struct {
+        const char* typed;
+        Lines codes;
+    } cases[] = {
+        {"SIR", {"SIRXSLS001", "SIRXSLS002"}},  // code prefix, and "SIR" is also in the safety module's name
+        {"XSLS", {}},  // inside a code but at no start, and in no name
+        {"retail", {"SIRXSLS001"}},  // part of a name, any case
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        type(*picker, each.typed);
+        EXPECT_EQ(fore(), picker.get());
+        Lines expected = each.codes;
+        if (std::string(each.typed) == "SIR")
+            expected.insert(expected.begin(), "BSBWHS201");
+        EXPECT_EQ(listed(*picker), expected);
+    }
+    // The package chosen restricts the list as the module list's does.
+    type(*picker, "");
+    picker->packageEntry().suggestionChosen(retail);
+    picker->advanceFrom(&picker->packageEntry());
+    pump();
+    EXPECT_EQ(listed(*picker), (Lines{"SIRXSLS001", "SIRXSLS002"}));
+    EXPECT_EQ(answer->identity(), 0);
+}
+
+TEST_P(ModulePagesServer, AnExactChoiceAnswersAtOnceAndCancelLeavesTheAnswer)
+{
+    com::Retained<var::Identity> answer = var::Identity::create(safety);
+    com::Retained<SelectModulePage> picker =
+        SelectModulePage::create(answer, com::String(), com::String("Supersede {}"), false);
+    show(picker);
+    EXPECT_EQ(title(), "Supersede Modules");
+    ASSERT_NE(findLink("Cancel"), nullptr);
+    findLink("Cancel")->click();
+    pump();
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ(answer->identity(), safety);
+    EXPECT_EQ(home->completions, 0);
+
+    picker = SelectModulePage::create(answer, com::String(), com::String(), true);
+    show(picker);
+    EXPECT_EQ(title(), "Select a Module");
+    picker->moduleEntry().suggestionChosen(advise);
+    picker->advanceFrom(&picker->moduleEntry());
+    pump();
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ(answer->identity(), advise);
+    EXPECT_EQ(home->completions, 1);
+
+    // Several replace what the set held; one into a set empties it first.
+    adt::Set<unsigned int>* chosen = setOf({safety});
+    picker = SelectModulePage::createMany(chosen, com::String("Add {} to {Course}"), false);
+    show(picker);
+    EXPECT_EQ(title(), "Add Modules to Course");
+    picker->grid().selectRecords(setOf({sell, advise}));
+    pump();
+    EXPECT_EQ(members(*chosen), (std::vector<int>{sell, advise}));
+    picker = SelectModulePage::createIntoSet(chosen, com::String("Select {}"), false);
+    show(picker);
+    picker->grid().selectRecord(var::Identity::create(safety));
+    pump();
+    EXPECT_EQ(members(*chosen), (std::vector<int>{safety}));
+    EXPECT_EQ(home->completions, 3);
+}
+
+TEST_P(ModulePagesServer, TheIntakeAndGroupRestrictionsListOnlyTheirModules)
+{
+    const int group = insert(schema::table::IntakeGroup, {{"identifier", "'G1'"}, {"name", "'Group'"}});
+    const int intake =
+        insert(schema::table::Intake, {{"identifier", "'I1'"}, {"name", "'Intake'"}, {"group", id(group)}});
+    const int otherIntake =
+        insert(schema::table::Intake,
+               {{"identifier", "'I2'"}, {"name", "'Other'"}, {"group", id(group)}, {"course", id(otherCourse)}});
+    const int secondEnrolment = insert(schema::table::Enrolment, {{"course", id(course)}, {"student", id(student)}});
+    other("update [Enrolment] set [intake] = " + id(intake) + " where [_identity] = " + id(enrolment));
+    other("update [Enrolment] set [intake] = " + id(otherIntake) + " where [_identity] = " + id(secondEnrolment));
+    moduleEnrolment(core, sell, CHOICE(ModuleEnrolmentStatus, proposed));
+    insert(schema::table::ModuleEnrolment,
+           {{"enrolment", id(secondEnrolment)},
+            {"module", id(advise)},
+            {"status", item(CHOICE(ModuleEnrolmentStatus, proposed))},
+            {"uuid", "'other'"}});
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    com::Retained<SelectModulePage> picker =
+        SelectModulePage::createForIntake(answer, intake, com::String("Select {}"), false);
+    show(picker);
+    EXPECT_EQ(listed(*picker), (Lines{"SIRXSLS001"}));
+    // The search text does not bring back a module of another intake.
+    type(*picker, "SIRXSLS002");
+    EXPECT_EQ(listed(*picker), Lines{});
+    picker = SelectModulePage::createForIntakeGroup(answer, group, com::String("Select {}"), false);
+    show(picker);
+    EXPECT_EQ(listed(*picker), (Lines{"SIRXSLS001", "SIRXSLS002"}));
+}
+
+TEST_P(ModulePagesServer, TheViewGreysTheAlternativesThatWouldListNothing)
+{
+    const int archivedCourse = insert(schema::table::Course, {{"identifier", "'OLD'"}, {"name", "'Old'"}});
+    other("update [Course] set [_archived] = CURRENT_TIMESTAMP where [_identity] = " + id(archivedCourse));
+    const int oldFolder = folder(archivedCourse, "Old", 1);
+    insert(schema::table::CourseFolderHasModule,
+           {{"course", id(archivedCourse)}, {"courseFolder", id(oldFolder)}, {"module", id(sell)}});
+    moduleEnrolment(core, sell, CHOICE(ModuleEnrolmentStatus, assessed));
+    insert(schema::table::ModuleSupersede, {{"module", id(sell)}, {"supersedes", id(advise)}, {"equivalent", "1"}});
+
+    com::Retained<ViewModulePage> view = ViewModulePage::create(sell);
+    show(view);
+    // An archived course and an ended module enrolment count for nothing.
+    EXPECT_EQ(alternatives(), "Detail|(Courses)|(Module Enrolments)|(Course Templates)");
+    EXPECT_EQ(findLink("training.gov.au")->isEnabled(), true);
+    const Lines lines = document();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Variations"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Superseded Modules"), lines.end());
+    EXPECT_EQ(gridRows(view->supersedeGrid.grid()),
+              (Lines{" Supersedes|Equivalent?", "*SIRXSLS002 Advise on products|Yes"}));
+    com::String detail;
+    view->detail(detail);
+    EXPECT_STREQ(detail.text(), "SIRXSLS001 Sell to the retail customer");
+
+    // A current module enrolment and a course not archived: the course view lists the course; the
+    // module enrolment alternative opens the search for the code and the page stays where it was.
+    moduleEnrolment(electives, sell, CHOICE(ModuleEnrolmentStatus, training), {{"moduleDate", "'2021-02-01'"}});
+    insert(schema::table::CourseFolderHasModule,
+           {{"course", id(course)}, {"courseFolder", id(core)}, {"module", id(sell)}});
+    OpenedPages pages({"SearchModuleEnrolmentsPage.openForModule"});
+    view->selectView(ViewModulePage::Courses);
+    pump();
+    EXPECT_EQ(gridRows(view->courseGrid.grid()), (Lines{" Code|Name", "*BSB50120|Diploma of Business"}));
+    EXPECT_EQ(alternatives(), "[Detail]|Courses|[Module Enrolments]|(Course Templates)");
+    view->selectView(ViewModulePage::ModuleEnrolments);
+    pump();
+    ASSERT_EQ(pages.opened.size(), 1u);
+    EXPECT_EQ(view->currentView(), ViewModulePage::Courses);
+}
+
+TEST_P(ModulePagesServer, ADeleteTakesVariationsAndSupersessionsOrSaysWhyNot)
+{
+    insert(schema::table::ModuleVariation, {{"module", id(sell)}, {"reportTo", id(reportTo)}, {"nominalHours", "30"}});
+    insert(schema::table::ModuleSupersede, {{"module", id(sell)}, {"supersedes", id(advise)}});
+    com::Retained<DeleteModulePage> deleting = DeleteModulePage::create(var::Identity::create(sell));
+    show(deleting);
+    EXPECT_EQ(document(), (Lines{"Delete Module?", "Code:|SIRXSLS001|Name:|Sell to the retail customer"}));
+    deleting->confirmDelete();
+    pump();
+    EXPECT_EQ(count("Module"), 2);
+    EXPECT_EQ(count("ModuleVariation"), 0);
+    EXPECT_EQ(count("ModuleSupersede"), 0);
+
+    // Held by a module enrolment: how many.
+    moduleEnrolment(core, safety, CHOICE(ModuleEnrolmentStatus, proposed));
+    deleting = DeleteModulePage::create(var::Identity::create(safety));
+    show(deleting);
+    deleting->confirmDelete();
+    pump();
+    ASSERT_TRUE(deleting->inUse());
+    Lines lines = document();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Unable to delete while 1 module enrolments exist."), lines.end())
+        << ::testing::PrintToString(lines);
+
+    // Held by another module that supersedes it: no "0 module enrolments", the constraint instead.
+    insert(schema::table::ModuleSupersede, {{"module", id(safety)}, {"supersedes", id(advise)}});
+    deleting = DeleteModulePage::create(var::Identity::create(advise));
+    show(deleting);
+    deleting->confirmDelete();
+    pump();
+    ASSERT_TRUE(deleting->inUse());
+    lines = document();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Unable to delete while record is in use"), lines.end())
+        << ::testing::PrintToString(lines);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("0 module enrolments"), std::string::npos) << line;
+    EXPECT_EQ(count("Module"), 2);
+}
+
+TEST_P(ModulePagesServer, ThePagesOpenByName)
+{
+    PageArguments arguments;
+    arguments.number = sell;
+    EXPECT_NE(dynamic_cast<ViewModulePage*>(PageFactories::makePage("ViewModulePage", arguments)), nullptr);
+    EXPECT_NE(dynamic_cast<DeleteModulePage*>(PageFactories::makePage("DeleteModulePage", arguments)), nullptr);
+    arguments.object = var::Identity::create(0);
+    arguments.text = "Add {} to {Course}";
+    EXPECT_NE(dynamic_cast<SelectModulePage*>(PageFactories::makePage("SelectModulePage", arguments)), nullptr);
+    arguments.object = setOf({});
+    auto* several = dynamic_cast<SelectModulePage*>(PageFactories::makePage("SelectModulePage", arguments));
+    ASSERT_NE(several, nullptr);
+    EXPECT_TRUE(several->several());
+}
+
+ODBC_ON_BOTH_SERVERS(ModulePagesServer);
+
+}  // namespace modulepagestest
