@@ -1,10 +1,12 @@
 #include "TestDatabase.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -153,7 +155,15 @@ std::string connectionString(Server server, const std::string& database)
 std::string uniqueDatabaseName(const std::string& prefix)
 {
     static std::atomic<int> counter{0};
-    return prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+    // Process ids come round again on servers kept between runs, where a run that ended badly
+    // leaves its databases: a random part per process keeps the names apart.
+    static const std::string salt = [] {
+        std::random_device source;
+        char text[9];
+        std::snprintf(text, sizeof text, "%06x", static_cast<unsigned>(source()) & 0xFFFFFFu);
+        return std::string(text);
+    }();
+    return prefix + "_" + std::to_string(getpid()) + salt + "_" + std::to_string(++counter);
 }
 
 std::string runSql(Server server, const std::string& database, const std::string& sql)

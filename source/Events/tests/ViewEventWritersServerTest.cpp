@@ -297,7 +297,7 @@ TEST_P(GridsServer, TheUnitOfStudyGridWithTheDelegatesCellsAndItsNoneRow)
     const Writer units = [](TestDelegate& delegate, fabrication::SectWriter& section, fabrication::FormWriter&) {
         delegate.writeUnitOfStudyGrid(section);
     };
-    EXPECT_EQ("\nUnit Of Studies\nNone\n", shown(CHOICE(EventType, training), event, units));
+    EXPECT_EQ("\nUnits Of Study\nNone\n", shown(CHOICE(EventType, training), event, units));
     std::string sql;
     sql +=
         insertSql(schema::table::UnitOfStudy, {{"_identity", "1"}, {"identifier", "'UOS2'"}, {"name", "'Accounting'"}});
@@ -314,10 +314,10 @@ TEST_P(GridsServer, TheUnitOfStudyGridWithTheDelegatesCellsAndItsNoneRow)
                           {"censusDate", "'2025-0" + std::to_string(unit + 3) + "-01'"}});
     }
     other(sql);
-    EXPECT_EQ("\nUnit Of Studies\nCode|Name|Census\nUOS1|Budgets[...]|01/05/2025\nUOS2|Accounting[...]|01/04/2025\n",
+    EXPECT_EQ("\nUnits Of Study\nCode|Name|Census\nUOS1|Budgets[...]|01/05/2025\nUOS2|Accounting[...]|01/04/2025\n",
               afterEnrolment(rebuilt()));
     page->unitGrid().option.selectByValue(1);
-    EXPECT_EQ("\nUnit Of Studies\nCode|Name|Census\nUOS2|Accounting[...]|01/04/2025\nUOS1|Budgets[...]|01/05/2025\n",
+    EXPECT_EQ("\nUnits Of Study\nCode|Name|Census\nUOS2|Accounting[...]|01/04/2025\nUOS1|Budgets[...]|01/05/2025\n",
               afterEnrolment(rebuilt()));
 }
 
