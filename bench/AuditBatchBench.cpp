@@ -43,13 +43,8 @@ constexpr int UnusedPersons = 1000;
 constexpr int PreEnrolments = 2000;
 
 using bench::cycle;
+using bench::daysAfter;
 using bench::item;
-
-std::string daysAfter(bool postgres, const char* start, const std::string& days)
-{
-    return postgres ? "date '" + std::string(start) + "' + (" + days + ")"
-                    : "date '" + std::string(start) + "' + interval (" + days + ") day";
-}
 
 // The course of an enrolment is 1 + enrolment % Courses; its level by course % 4: certificate,
 // statement of attainment, statement of participation, none.

@@ -27,6 +27,46 @@ inline std::string cycle(const std::string& of, const std::vector<framework::Mod
     return sql + " end";
 }
 
+// The date that many days after the start (a date literal's text), as SQL of the server.
+inline std::string daysAfter(bool postgres, const char* start, const std::string& days)
+{
+    return postgres ? "date '" + std::string(start) + "' + (" + days + ")"
+                    : "date '" + std::string(start) + "' + interval (" + days + ") day";
+}
+
+// The page loop until the queued input is routed.
+inline void pump(com::Process& process, platform::HeadlessWindowSystem* headless)
+{
+    for (int round = 0; round < 1000; ++round) {
+        const bool waiting = headless->queuedInput() > 0;
+        testing_support::pumpMessages(process.loop());
+        if (!waiting)
+            break;
+    }
+}
+
+// A home page in a new page window, started and shown, for the benchmark's pages to be pushed on.
+inline com::Retained<shelltest::HomePage> startedHomePage(com::Process& process,
+                                                          platform::HeadlessWindowSystem* headless)
+{
+    com::Retained<shelltest::HomePage> home;
+    home.adopt(new shelltest::HomePage());
+    home->startToInteract();
+    pump(process, headless);
+    return home;
+}
+
+// The home page's window closed and the home page let go, with the pages pushed on it.
+inline void closeHomePage(com::Process& process, platform::HeadlessWindowSystem* headless,
+                          com::Retained<shelltest::HomePage>& home)
+{
+    if (qv::PageWindow* window = home->controller() ? home->controller()->window() : nullptr)
+        window->destroy();
+    pump(process, headless);
+    home.clear();
+    pump(process, headless);
+}
+
 // The program's application, every right allowed, signed in to the database of the server, which
 // it prepares with the whole schema.
 inline std::unique_ptr<viewtest::ViewApplication> connectedApplication(testsupport::Server server,

@@ -20,17 +20,13 @@
 
 namespace {
 
+using bench::daysAfter;
+
 constexpr int Rounds = 7;
 constexpr int Folders = 20;
 constexpr int ModuleEnrolments = 300;
 
 std::string item(framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
-
-std::string daysAfter(bool postgres, const char* start, const std::string& days)
-{
-    return postgres ? "date '" + std::string(start) + "' + (" + days + ")"
-                    : "date '" + std::string(start) + "' + interval (" + days + ") day";
-}
 
 void fill(odbc::Command* command, bool postgres)
 {

@@ -30,6 +30,7 @@ constexpr int Taken = 37;
 
 using bench::cycle;
 using bench::item;
+using bench::pump;
 
 void run(odbc::Command* command, const std::string& sql)
 {
@@ -84,17 +85,6 @@ void fill(odbc::Command* command, bool postgres)
     filler.analyze();
 }
 
-// The page loop until the queued input is routed.
-void pump(com::Process& process, platform::HeadlessWindowSystem* headless)
-{
-    for (int round = 0; round < 1000; ++round) {
-        const bool waiting = headless->queuedInput() > 0;
-        testing_support::pumpMessages(process.loop());
-        if (!waiting)
-            break;
-    }
-}
-
 // One save of the edited role's editor, the taken role added or its row marked for deletion: the
 // seconds the save took.
 double saveOnce(com::Process& process, platform::HeadlessWindowSystem* headless, shelltest::HomePage* home, bool adding)
@@ -140,10 +130,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         if (census.administrators == 0)
             throw e::Failure("the filled database has no administrator");
 
-        com::Retained<shelltest::HomePage> home;
-        home.adopt(new shelltest::HomePage());
-        home->startToInteract();
-        pump(process, headless);
+        com::Retained<shelltest::HomePage> home = bench::startedHomePage(process, headless);
         saveOnce(process, headless, home, true);  // prepares the statements: not counted
         std::vector<double> times;
         for (int round = 0; round < Rounds; ++round)
@@ -154,11 +141,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
                     "median of %d %.4f s, best %.4f s\n",
                     name, census.users, census.administrators, Roles, Rules, Rounds, median, times.front());
         std::printf("%s-guard-seconds %.6f\n", name, median);  // tools/bench
-        if (qv::PageWindow* window = home->controller() ? home->controller()->window() : nullptr)
-            window->destroy();
-        pump(process, headless);
-        home.clear();
-        pump(process, headless);
+        bench::closeHomePage(process, headless, home);
         scope.pool()->drain();
         application.reset();
     }

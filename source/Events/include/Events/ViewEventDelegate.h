@@ -17,6 +17,7 @@
 
 #include "core/comObject.h"
 #include "records/Query.h"
+#include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
