@@ -248,7 +248,7 @@ void chainBoth(Layout& l, const std::string& table, const std::vector<Named>& ro
 
 }  // namespace
 
-std::string tgaFixtureBytes(const std::set<std::string>& omit)
+std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector<TgaExtraQualification>& extra)
 {
     Layout l(omit);
     declare(l);
@@ -327,8 +327,23 @@ std::string tgaFixtureBytes(const std::set<std::string>& omit)
         l.link(q2.record, "Qualification", field, -1);
         l.link(q3.record, "Qualification", field, -1);
     }
-    chainBoth(l, "Qualification", {q1, q2, q3});
-    chainBoth(l, "Qualification", {q1, q2}, sir, "InTrainingPackage");
+    std::vector<Named> qualifications{q1, q2, q3};
+    std::vector<Named> inSir{q1, q2};
+    for (const TgaExtraQualification& added : extra) {
+        const Named q = add(l, "Qualification", added.identifier.c_str(), added.name.c_str());
+        int package = -1;
+        for (const Named& p : packages)
+            if (p.identifier == added.package)
+                package = p.record;
+        l.link(q.record, "Qualification", "trainingPackage", package);
+        for (const char* field : {"anzsco", "asco", "foe", "levelOfEducation"})
+            l.link(q.record, "Qualification", field, -1);
+        qualifications.push_back(q);
+        if (package == sir)
+            inSir.push_back(q);
+    }
+    chainBoth(l, "Qualification", qualifications);
+    chainBoth(l, "Qualification", inSir, sir, "InTrainingPackage");
     auto supersedes = [&](const std::string& kind, int owner, std::vector<int> targets, bool equivalent = false) {
         const std::string table = kind + "Supersedes";
         std::vector<int> rows;
@@ -342,6 +357,18 @@ std::string tgaFixtureBytes(const std::set<std::string>& omit)
     };
     supersedes("Qualification", q2.record, {q1.record, -1});
     supersedes("Qualification", q1.record, {q3.record});
+    auto qualificationOf = [&](const std::string& identifier) {
+        for (const Named& q : qualifications)
+            if (q.identifier == identifier)
+                return q.record;
+        return -1;
+    };
+    for (const TgaExtraQualification& added : extra) {
+        std::vector<int> targets;
+        for (const std::string& superseded : added.supersedes)
+            targets.push_back(qualificationOf(superseded));
+        supersedes("Qualification", qualificationOf(added.identifier), targets);
+    }
 
     // Skill sets.
     const Named s1 = add(l, "SkillSet", "SIRSS00001", "Retail Skill Set");

@@ -22,12 +22,24 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace entriestest {
 
+// A qualification a test adds to the fixture's three: its code, title and package (empty: none),
+// and the codes of the qualifications it supersedes in order, among the fixture's and the added
+// ones (a chain that leads back to itself among them). It has no classification codes.
+struct TgaExtraQualification {
+    std::string identifier;
+    std::string name;
+    std::string package;
+    std::vector<std::string> supersedes;
+};
+
 // The fixture's bytes. `omit` names tables ("Unit"), fields or cycles ("Unit.nominalHours",
 // "Qualification.byName") or the package suggest ("TrainingPackage.suggest") to leave out.
-std::string tgaFixtureBytes(const std::set<std::string>& omit = {});
+std::string tgaFixtureBytes(const std::set<std::string>& omit = {},
+                            const std::vector<TgaExtraQualification>& extra = {});
 
 // A register of `units` units (identifiers "U0000001" on) and one package over them, for timing.
 std::string tgaLargeFixtureBytes(int units);

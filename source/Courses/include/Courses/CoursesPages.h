@@ -1,6 +1,45 @@
-// The pages of the courses module under their class names in PageFactories. The entries and
-// checks the module holds so far serve editors (course templates, training events, bulk entry)
-// and have no page of their own.
+// The pages of the courses module under their class names in PageFactories, and the pages of
+// courses that other modules build and the course pages open by name.
+//
+// Names registered: "EditCoursePage" (the identity in the object, or the course's identity as the
+// number; a new course without either), "EditCoursePage.createBasedOn" (the source course as the
+// number), "EditCoursePage.createForQualification", ".createForSkillSet" and
+// ".createForAccreditedCourse" (the register code as the text, the identity to receive the course
+// in the object) and the steps "EditCoursePage.addCourseFromModule" (the module as the number, the
+// identity to receive the course in the object), whose one step is the course's view on its
+// templates tab. GUI thread only.
 #pragma once
+
+#include <cstdint>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "values/varVariable.h"
+
+namespace qv {
+class Page;
+}
+
+// What the course picker is asked with by name ("SelectCoursePage"): the answer into which the
+// chosen course goes, the text typed so far, the title pattern whose "{}" stands for the course,
+// and whether the title stays fixed. Retains the answer.
+class SelectCourseRequest : public com::Object {
+public:
+    // Autoreleased.
+    static SelectCourseRequest* create(var::Identity* answer, const com::String& searchText,
+                                       const com::String& titlePattern, bool fixedTitle);
+
+    com::Retained<var::Identity> answer;
+    com::String searchText;
+    com::String titlePattern;
+    bool fixedTitle = false;
+};
+
+// The course picker, found by name; autoreleased.
+qv::Page* selectCoursePage(var::Identity* answer, const com::String& searchText, const com::String& titlePattern,
+                           bool fixedTitle);
+// The course's view page on its templates tab ("ViewCoursePage.openOnTemplates", the course as
+// the number); autoreleased.
+qv::Page* viewCourseOnTemplates(std::int32_t course);
 
 void registerCoursesPages();

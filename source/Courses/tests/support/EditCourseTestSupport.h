@@ -1,0 +1,162 @@
+// Helpers of the course editor tests: the view pages' server fixture with the register of the
+// entries module's fixture, to which a chain of qualifications that leads back to itself is added
+// (LOOP0001 supersedes LOOP0002, which supersedes LOOP0001 and SIR30212); courses, modules and
+// packages written through the server's own client; the editor's entries filled as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Courses/CoursesPages.h"
+#include "Courses/EditCoursePage.h"
+#include "StreamTestSupport.h"
+#include "TgaFixture.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "entries/Tga.h"
+#include "reference/catSchema.h"
+#include "toolkit/qvEdit.h"
+
+namespace coursestest {
+
+inline std::string textOf(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
+
+class EditCourseServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        viewtest::ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const file::Path path = folder.file("register.cff");
+        const std::vector<entriestest::TgaExtraQualification> loop = {
+            {"LOOP0001", "Certificate II in Looping", "SIR07", {"LOOP0002"}},
+            {"LOOP0002", "Certificate I in Looping", "SIR07", {"LOOP0001", "SIR30212"}},
+        };
+        std::ofstream(path.native(), std::ios::binary) << entriestest::tgaFixtureBytes({}, loop);
+        register_ = cat::Schema::create(com::String(path.native().c_str()));
+        fabrication::undefineTrainingRegister();
+        fabrication::defineTrainingRegister(register_);
+        registerCoursesPages();
+    }
+    void TearDown() override
+    {
+        viewtest::ViewServerTest::TearDown();
+        fabrication::undefineTrainingRegister();
+    }
+
+    // A course row with every column it requires; its identity.
+    int course(const std::string& code, const std::string& name = "A course")
+    {
+        return insert(schema::table::Course,
+                      {{"identifier", "'" + code + "'"},
+                       {"name", "'" + name + "'"},
+                       {"reportAs", std::to_string(CHOICE(CourseReportAs, blank)->identity())},
+                       {"countAs", std::to_string(CHOICE(CourseCountAs, nothing)->identity())},
+                       {"recognition", "'14'"},
+                       {"levelOfEducation", "'991'"},
+                       {"fieldOfEducation", "'1201'"},
+                       {"anzsco", "'GEN19'"},
+                       {"nominalHours", "10"},
+                       {"isVet", "1"}});
+    }
+    int package(const std::string& code, const std::string& name)
+    {
+        return insert(schema::table::Package, {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}});
+    }
+    std::string count(const std::string& table, const std::string& where = "1 = 1")
+    {
+        return single("select count(*) from [" + table + "] where " + where);
+    }
+    // The rows of a select, a line each, the fields joined by "|".
+    std::vector<std::string> rows(const std::string& sql)
+    {
+        std::vector<std::string> lines;
+        std::string out = other(sql);
+        size_t start = 0;
+        for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = out.substr(start, end - start);
+            for (char& c : line)
+                if (c == '\t')
+                    c = '|';
+            if (!line.empty())
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    EditCoursePage* open(EditCoursePage* page)
+    {
+        show(page);
+        return page;
+    }
+    // Typing into the code entry and leaving it, as the user does.
+    void typeCode(EditCoursePage& page, const char* code)
+    {
+        auto* edit = dynamic_cast<qv::Edit*>(page.codeEntry().entry().field());
+        ASSERT_NE(nullptr, edit);
+        // Cleared, then typed, and left.
+        edit->text().setString(com::String());
+        edit->text().setString(com::String(code));
+        // As leaving the field checks it; Enter would move on, or save from the last entry.
+        page.codeEntry().entry().validate(false);
+        pump();
+    }
+    void typeName(EditCoursePage& page, const char* name)
+    {
+        page.nameEntry().entry().buffer().setString(com::String(name));
+        pump();
+    }
+    // What a plain course needs besides its code and reporting: a name, hours and the codes.
+    void fillClassification(EditCoursePage& page)
+    {
+        typeName(page, "Course in Testing");
+        page.nominalHoursEntry().buffer().setString(com::String("120"));
+        page.recognitionEntry().entry().setCode(com::String("14"));
+        page.levelOfEducationEntry().entry().setCode(com::String("991"));
+        page.fieldOfEducationEntry().entry().setCode(com::String("1201"));
+        page.anzscoEntry().entry().setCode(com::String("GEN19"));
+        pump();
+    }
+    void choose(EditCoursePage& page, framework::ModelOfChoiceItem* reportAs, framework::ModelOfChoiceItem* countAs)
+    {
+        page.reportAsEntry().options().selectByValue(static_cast<int>(reportAs->identity()));
+        page.countAsEntry().options().selectByValue(static_cast<int>(countAs->identity()));
+        pump();
+    }
+    // The page saved, or the failure's whole text.
+    void save(EditCoursePage& page)
+    {
+        try {
+            com::AutoreleaseScope scope;
+            ASSERT_TRUE(page.save()) << attention();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        pump();
+    }
+    // A row selected as the user selects it: the page written again with it.
+    void selectRow(EditCoursePage& page, int course)
+    {
+        page.supersedeGrid().select(course, 0);
+        page.refresh();
+        pump();
+    }
+    // The refusal the Attention panel shows, empty without one.
+    std::string attention()
+    {
+        std::string shown;
+        for (const std::string& line : menuLines())
+            if (line.find("cannot") != std::string::npos)
+                shown += line;
+        return shown;
+    }
+
+    streamtest::TemporaryFolder folder;
+    com::Retained<cat::Schema> register_;
+};
+
+}  // namespace coursestest
