@@ -38,6 +38,10 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "invoiceNumbers",
     "invoiceReferences",
     "tuitionFeeRateEachYear",
+    "tfn",
+    "employee",
+    "currentEmployer",
+    "studentAddressesAreMandatory",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

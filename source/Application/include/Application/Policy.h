@@ -45,6 +45,10 @@ public:
         invoiceNumbers,
         invoiceReferences,
         tuitionFeeRateEachYear,
+        tfn,
+        employee,
+        currentEmployer,
+        studentAddressesAreMandatory,
         SwitchCount
     };
     enum Date {
