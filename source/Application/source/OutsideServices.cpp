@@ -1,6 +1,7 @@
 #include "Application/OutsideServices.h"
 
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "core/comException.h"
@@ -85,4 +86,45 @@ bool USIService::helperPath(file::Path& helper, const com::String& programFolder
     above.setLeft(programFolder, end);
     helper.setFolderAndName(above, "USI/bin/Release", "Vanto.USI.exe");
     return true;
+}
+
+// ---- Student identifier requests -------------------------------------------------------------
+
+USICreate* USICreate::create() { return com::autorelease(new USICreate()); }
+
+USILocate* USILocate::create() { return com::autorelease(new USILocate()); }
+
+void USILocate::splitMessage(const com::String& text)
+{
+    message = text;
+    messageGivenNames = com::String("");
+    messageTrailer = com::String("");
+    messageLeadIn = com::String::formatted("The USI is %s for ", usi.text());
+    const std::string whole(text.text());
+    const std::string leadIn(messageLeadIn.text());
+    if (whole.compare(0, leadIn.size(), leadIn) != 0)
+        return;
+    const std::string rest = whole.substr(leadIn.size());
+    const std::string tail = std::string(" ") + surname.text() + ".";
+    const size_t at = rest.find(tail);
+    if (at == std::string::npos) {
+        messageLeadIn = com::String("");
+        return;
+    }
+    messageGivenNames = com::String(rest.substr(0, at).c_str());
+    messageTrailer = com::String(rest.substr(at).c_str());
+}
+
+USIVerify* USIVerify::create() { return com::autorelease(new USIVerify()); }
+
+USIVerify* USIVerify::createFromContact(const USIContact* contact)
+{
+    if (contact == nullptr)
+        throw e::Assertion("contact", __FILE__, __LINE__);
+    USIVerify* made = create();
+    made->dateOfBirth = contact->dateOfBirth;
+    made->givenName = contact->givenName;
+    made->surname = contact->surname;
+    made->usi = contact->usi;
+    return made;
 }

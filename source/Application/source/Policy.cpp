@@ -39,6 +39,10 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "invoiceReferences",
     "tuitionFeeRateEachYear",
     "administrationPayment",
+    "tfn",
+    "employee",
+    "currentEmployer",
+    "studentAddressesAreMandatory",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

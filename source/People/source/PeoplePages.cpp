@@ -1,6 +1,7 @@
 #include "People/PeoplePages.h"
 
 #include "Application/PageFactories.h"
+#include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
 #include "core/comException.h"
 
@@ -13,5 +14,11 @@ void registerPeoplePages()
         if (given.text.empty())
             return ExistingPersonPage::createForAdding(probe);
         return ExistingPersonPage::createForMerging(probe, given.number, com::String(given.text.c_str()));
+    });
+    // The student of the identity object given (shared with the steps of a sequence, which see the
+    // new student after the save), else of the number; none adds a student.
+    PageFactories::addPage("EditStudentPage", [](const PageArguments& given) -> qv::Page* {
+        auto* identity = dynamic_cast<var::Identity*>(given.object);
+        return EditStudentPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
     });
 }

@@ -131,21 +131,6 @@ protected:
         show(editor);
         return *editor;
     }
-    // Typing into a field: its edit tells the entry.
-    void type(fabrication::StringEntry& entry, const char* text)
-    {
-        ASSERT_NE(entry.field(), nullptr);
-        entry.buffer().setString(com::String(text));
-        entry.textChanged(nullptr);
-        pump();
-    }
-    void type(fabrication::DateEntry& entry, const char* text)
-    {
-        ASSERT_NE(entry.field(), nullptr);
-        entry.buffer().setString(com::String(text));
-        entry.textChanged();
-        pump();
-    }
     // The page's title as the window shows it (the line under "Home" in the side menus).
     std::string pageTitle() const
     {
@@ -153,12 +138,6 @@ protected:
         return lines.size() > 1 ? lines[1] : std::string();
     }
     std::vector<std::string> rows() const { return rowsOf(document()); }
-    void control(char letter)
-    {
-        headless->typeKey(letter, false, true);
-        pump();
-        pump();
-    }
     void clickLink(const std::string& text)
     {
         qv::Link* link = findLink(text);

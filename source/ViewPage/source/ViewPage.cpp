@@ -57,54 +57,6 @@ com::String timeText(const odbc::Time& time)
                                   time.minute(), time.second());
 }
 
-// A report a page may offer: its row, its current version and what the list needs to decide.
-struct ReportRow {
-    std::int32_t identity;
-    std::int32_t version;
-    com::String name;
-    bool bulkOnly;
-    bool rtf;
-};
-
-// The reports, by name, that are not archived and whose current version asks for a value of
-// the type; with a kind, only the questions that name no kind or that kind count.
-std::vector<ReportRow> reportsAsking(const com::String& type, framework::ModelOfChoiceItem* kind)
-{
-    std::set<std::int32_t> versions;
-    {
-        fabrication::Query asks(schema::table::ReportAsk);
-        fabrication::ReferValue version(asks, schema::column::ReportAsk_report);
-        fabrication::StringValue asked(asks, schema::column::ReportAsk_type);
-        fabrication::StringValue typed(asks, schema::column::ReportAsk_typed);
-        asks.addStringEquals(asked, type);
-        asks.select();
-        while (asks.fetch()) {
-            if (kind != nullptr && !typed.isNull() && !typed.displayText().isEmpty() &&
-                !typed.displayText().equals(com::String(kind->name()->text())))
-                continue;
-            versions.insert(version.identity());
-        }
-    }
-    std::vector<ReportRow> found;
-    fabrication::Query reports(schema::table::Report);
-    fabrication::StringValue name(reports, schema::column::Report_name);
-    fabrication::ReferValue current(reports, schema::column::Report_current);
-    fabrication::BooleanValue bulkOnly(reports, schema::column::Report_bulkOnly);
-    fabrication::ChoiceValue kindOfReport(reports, schema::column::Report_type);
-    fabrication::Sort byName(reports);
-    fabrication::SortBy nameTerm(byName, name);
-    reports.addNotArchived();
-    reports.select();
-    while (reports.fetch()) {
-        if (current.isNull() || versions.count(current.identity()) == 0)
-            continue;
-        found.push_back(ReportRow{reports.identity(), current.identity(), name.displayText(),
-                                  !bulkOnly.isNull() && bulkOnly.storage().value() != 0,
-                                  kindOfReport.is(schema::item::ReportType_rtf)});
-    }
-    return found;
-}
-
 Application& application() { return *Application::singleton(); }
 
 }  // namespace
@@ -492,6 +444,45 @@ void ViewPage::tabChosen(int, com::Object* object)
 }
 
 // ---- Report context -----------------------------------------------------------------------------
+
+// The reports, by name, that are not archived and whose current version asks for a value of
+// the type; with a kind, only the questions that name no kind or that kind count.
+std::vector<ReportRow> reportsAsking(const com::String& type, framework::ModelOfChoiceItem* kind)
+{
+    std::set<std::int32_t> versions;
+    {
+        fabrication::Query asks(schema::table::ReportAsk);
+        fabrication::ReferValue version(asks, schema::column::ReportAsk_report);
+        fabrication::StringValue asked(asks, schema::column::ReportAsk_type);
+        fabrication::StringValue typed(asks, schema::column::ReportAsk_typed);
+        asks.addStringEquals(asked, type);
+        asks.select();
+        while (asks.fetch()) {
+            if (kind != nullptr && !typed.isNull() && !typed.displayText().isEmpty() &&
+                !typed.displayText().equals(com::String(kind->name()->text())))
+                continue;
+            versions.insert(version.identity());
+        }
+    }
+    std::vector<ReportRow> found;
+    fabrication::Query reports(schema::table::Report);
+    fabrication::StringValue name(reports, schema::column::Report_name);
+    fabrication::ReferValue current(reports, schema::column::Report_current);
+    fabrication::BooleanValue bulkOnly(reports, schema::column::Report_bulkOnly);
+    fabrication::ChoiceValue kindOfReport(reports, schema::column::Report_type);
+    fabrication::Sort byName(reports);
+    fabrication::SortBy nameTerm(byName, name);
+    reports.addNotArchived();
+    reports.select();
+    while (reports.fetch()) {
+        if (current.isNull() || versions.count(current.identity()) == 0)
+            continue;
+        found.push_back(ReportRow{reports.identity(), current.identity(), name.displayText(),
+                                  !bulkOnly.isNull() && bulkOnly.storage().value() != 0,
+                                  kindOfReport.is(schema::item::ReportType_rtf)});
+    }
+    return found;
+}
 
 ReportContext* ReportContext::createFor(const com::String& contextName, std::int32_t identity)
 {

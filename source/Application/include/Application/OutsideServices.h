@@ -1,15 +1,20 @@
 // The objects through which the program reaches its outside services: the settings of the e-mail
 // delivery service, of the SMS gateway and of the accounting service, each kept as one JSON
 // object in the database's settings under its own name, and the student identifier service with
-// the placement of its helper program.
+// the placement of its helper program, with the requests that pages hand the student identifier
+// service and in which it writes its answers.
 //
 // The application object owns one of each for the life of the process. A settings object holds
 // its stored object (retained) once loaded; the service clients read and add their own members.
 #pragma once
 
+#include <vector>
+
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "formats/Json.h"
+#include "values/comClock.h"
+#include "values/comState.h"
 
 namespace file {
 class Path;
@@ -75,4 +80,127 @@ public:
     // "USI/bin/Release/Vanto.USI.exe" below the folder above it (answer true), else beside the
     // program (answer false).
     static bool helperPath(file::Path& helper, const com::String& programFolder);
+};
+
+// ---- Student identifier requests -------------------------------------------------------------
+//
+// A page fills a request, a worker thread passes it to the service, and the service writes the
+// answer into the same object; the page reads it back once the request's process completed, on
+// the GUI thread. The objects are counted (made autoreleased by create); the page that made one
+// retains it while it waits or shows the answer.
+
+// One error of a create or locate answer.
+struct USIError {
+    com::String code;
+    com::String message;
+};
+
+// The person's details that create and locate send, and the identifier and errors of the answer.
+class USIContact : public com::Object {
+public:
+    com::String countryOfBirthCode;
+    com::Clock dateOfBirth;
+    com::String email;
+    // The identifier of the person's gender item.
+    com::String gender;
+    com::String givenName;
+    com::String middleNames;
+    com::String mobile;
+    com::String nationalAddress1;
+    com::String nationalAddress2;
+    com::String nationalPostcode;
+    com::State nationalState;
+    com::String nationalSuburb;
+    com::String phone;
+    // The country classification's code, and its title (shown, not sent).
+    com::String residentialCountryCode;
+    com::String residentialCountryName;
+    // The family name, or the single name of a person with one.
+    com::String surname;
+    com::String townOrCityOfBirth;
+    // The answer's identifier.
+    com::String usi;
+    // The answer's errors, in the answer's order.
+    std::vector<USIError> errors;
+
+protected:
+    USIContact() = default;
+};
+
+// A request to create a new identifier for the person.
+class USICreate : public USIContact {
+public:
+    enum Result { Success = 0, Failure = 1, MatchFound = 2 };
+    enum Verified { False = 0, True = 1, NotRequired = 2 };
+
+    // A new empty request, autoreleased.
+    static USICreate* create();
+
+    int result = Failure;
+    int verified = NotRequired;
+
+private:
+    USICreate() = default;
+};
+
+// A request to find the identifier the person already has.
+class USILocate : public USIContact {
+public:
+    enum Result {
+        Exact = 0,
+        MultipleExact = 1,
+        MultipleNoContactMatch = 2,
+        NoIdenticalStrongPartial = 3,
+        NoMatch = 4,
+        SingleNoContactMatch = 5
+    };
+
+    // A new empty request that sends every optional detail, autoreleased.
+    static USILocate* create();
+
+    // Keeps the answer's message and, when it reads "The USI is <usi> for <given names> <surname>."
+    // (with the answer's identifier and the request's surname), its three parts: the lead-in up to
+    // and with "for ", the given names, and the blank, surname and full stop after them. A message
+    // that does not begin with the lead-in keeps the lead-in alone; one that begins with it but
+    // lacks the tail keeps none of the parts.
+    void splitMessage(const com::String& text);
+
+    bool sendEmail = true;
+    bool sendGivenName = true;
+    bool sendMiddleNames = true;
+    bool sendMobile = true;
+    bool sendTownOrCityOfBirth = true;
+    int result = NoMatch;
+    com::String message;
+    com::String messageLeadIn;
+    com::String messageGivenNames;
+    com::String messageTrailer;
+
+private:
+    USILocate() = default;
+};
+
+// A request to check an identifier against the person's names and date of birth.
+class USIVerify : public com::Object {
+public:
+    // Valid means valid with every part matched; PartlyValid valid with some part not matched.
+    enum Status { Deactivated = 0, Invalid = 1, Valid = 2, PartlyValid = 3 };
+
+    // A new empty request, autoreleased.
+    static USIVerify* create();
+    // A new request with the contact's date of birth, given name, surname and identifier (an
+    // answered create or locate); e::Assertion "contact" without one.
+    static USIVerify* createFromContact(const USIContact* contact);
+
+    com::String usi;
+    com::String surname;
+    com::String givenName;
+    com::Clock dateOfBirth;
+    int status = Invalid;
+    bool surnameMatch = false;
+    bool givenNameMatch = false;
+    bool dateOfBirthMatch = false;
+
+private:
+    USIVerify() = default;
 };

@@ -46,6 +46,10 @@ public:
         invoiceReferences,
         tuitionFeeRateEachYear,
         administrationPayment,
+        tfn,
+        employee,
+        currentEmployer,
+        studentAddressesAreMandatory,
         SwitchCount
     };
     enum Date {

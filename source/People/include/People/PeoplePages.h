@@ -3,6 +3,9 @@
 // "ExistingPersonPage" makes the existing-person check for the probe given as the arguments'
 // object (an ExistingPerson, which the caller keeps): in add mode without a text, in merge mode
 // titled with the text and leaving out the person whose identity is the number.
+//
+// "EditStudentPage" edits the student of the var::Identity given as the object (which holds the
+// new student's identity after an add), else of the number; without either it adds a student.
 #pragma once
 
 void registerPeoplePages();

@@ -15,7 +15,9 @@
 #include "ProcessTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "entries/DateEntries.h"
 #include "entries/SectWriter.h"
+#include "entries/TextEntries.h"
 #include "odbc/odbcDatabase.h"
 #include "odbc/odbcTransaction.h"
 #include "recordclasses/alter/PersonAlter.h"
@@ -149,6 +151,28 @@ protected:
         pump();
     }
     int completed() const { return home ? home->completions : 0; }
+    // Typing into a field: its edit tells the entry.
+    void type(fabrication::StringEntry& entry, const char* text)
+    {
+        ASSERT_NE(entry.field(), nullptr);
+        entry.buffer().setString(com::String(text));
+        entry.textChanged(nullptr);
+        pump();
+    }
+    void type(fabrication::DateEntry& entry, const char* text)
+    {
+        ASSERT_NE(entry.field(), nullptr);
+        entry.buffer().setString(com::String(text));
+        entry.textChanged();
+        pump();
+    }
+    // Ctrl and the letter, as a shortcut of the side menus.
+    void control(char letter)
+    {
+        headless->typeKey(letter, false, true);
+        pump();
+        pump();
+    }
 
     static constexpr const char* ViewNames[] = {"ViewPersonPage", "ViewStudentPage", "ViewTrainerPage",
                                                 "ViewContactPage", "ViewUserPage"};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -32,3 +33,17 @@ private:
     framework::ModelOfChoiceItem* _kind;
     std::int32_t _identity;
 };
+
+// A report a page may offer: its row, its current version and what the list needs to decide.
+struct ReportRow {
+    std::int32_t identity;
+    std::int32_t version;
+    com::String name;
+    bool bulkOnly;
+    bool rtf;
+};
+
+// The reports, by name, that are not archived and whose current version asks for a value of the
+// type; with a kind, only the questions that name no kind or that kind count. Read through the
+// application's database.
+std::vector<ReportRow> reportsAsking(const com::String& type, framework::ModelOfChoiceItem* kind);

@@ -1,0 +1,412 @@
+// The student editor headless over MariaDB and PostgreSQL: the age check against a pinned clock,
+// the "USI Verification" row and its links, the USI service's pages stood in for by fakes that
+// complete with canned answers, the match markers, the reset on a change, the policies' rows,
+// the saves of a new student, a person taken over and a student edited, Save and Print, and the
+// full form and the partial verification against their reference images (VANTO_UPDATE_GOLDEN=1
+// makes them anew, for a change looked at by eye).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application/Policy.h"
+#include "People/EditStudentPage.h"
+#include "People/PeoplePages.h"
+#include "PeopleTestSupport.h"
+#include "ToolkitTestSupport.h"
+#include "ViewPage/ReportContext.h"
+#include "schema/Localize.h"
+#include "toolkit/qvField.h"
+#include "toolkit/qvProcess.h"
+
+using namespace peopletest;
+
+namespace {
+
+class StudentEditor : public EditStudentPage {
+public:
+    explicit StudentEditor(int identity) : EditStudentPage(var::Identity::create(identity)) {}
+    bool showAttention(const com::String& text) override
+    {
+        attention.push_back(framework::localize(text).cString());
+        return EditStudentPage::showAttention(text);
+    }
+    bool showAttentionForException(const com::Exception& failure) override
+    {
+        attention.push_back(failure.traceText().text());
+        return EditStudentPage::showAttentionForException(failure);
+    }
+    std::vector<std::string> attention;
+};
+
+// A page of the USI service or the report run: it keeps what it was opened with, and the test
+// completes it (after filling the request) or leaves it.
+class FakeServicePage : public fabrication::EntryPage {
+public:
+    FakeServicePage(const char* name, const PageArguments& given)
+        : EntryPage(com::String(name)), object(given.object), number(given.number)
+    {}
+    void writeBody(fabrication::SectWriter& writer) override { writer.heading(com::String("A service")); }
+
+    com::Retained<com::Object> object;
+    int number;
+};
+
+// "yes"/"no" of the three parts: surname, given name, date of birth.
+USIVerify* answerOf(USIVerify* request, int status, bool surname, bool given, bool dob)
+{
+    request->status = status;
+    request->surnameMatch = surname;
+    request->givenNameMatch = given;
+    request->dateOfBirthMatch = dob;
+    return request;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+int count(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
+}
+
+class EditStudentServer : public ExistingPersonServerTest {
+protected:
+    void SetUp() override
+    {
+        ExistingPersonServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerPeoplePages();
+        PageFactories::addSteps("USIVerifingPage", [this](qv::Process& steps, const PageArguments& given) {
+            requests.push_back("verify");
+            steps.appendStep(com::autorelease(new FakeServicePage("USIVerifingPage", given)));
+        });
+        for (const char* name : {"USILocatePage", "USICreatePage", "ExecuteReportPage"})
+            PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                requests.push_back(name);
+                return com::autorelease(new FakeServicePage(name, given));
+            });
+        Policy::global().load(nullptr);
+        user =
+            insert(schema::table::User, {{"login", "'clerk'"}, {"person", std::to_string(person("Clerk", "Carol"))}});
+        application->setLoginIdentity(user);
+        com::pinLocalNow(com::Clock(day(15, 6, 2024)).value() + 10 * com::Clock::Hour);
+    }
+    void TearDown() override
+    {
+        com::pinLocalNow(0);
+        Policy::global().load(nullptr);
+        editor.clear();
+        for (const char* name : {"USIVerifingPage", "USILocatePage", "USICreatePage", "ExecuteReportPage"})
+            PageFactories::remove(name);
+        ExistingPersonServerTest::TearDown();
+    }
+
+    // A student of a person born on 03/04/1990, without a USI; its identity.
+    int storedStudent()
+    {
+        const int born = person("Citizen", "Jane", "", day(3, 4, 1990));
+        return student(born, ("S" + std::to_string(born)).c_str());
+    }
+    StudentEditor& showEditor(int identity)
+    {
+        if (editor && fore() == editor.get()) {
+            editor->discard();
+            pump();
+        }
+        editor.adopt(new StudentEditor(identity));
+        show(editor);
+        return *editor;
+    }
+    void clickLink(const std::string& text)
+    {
+        qv::Link* link = findLink(text);
+        ASSERT_NE(link, nullptr) << text << "\n" << joined(document());
+        link->click();
+        pump();
+    }
+    // The service page shown, its request filled by the answer and completed.
+    template <class Request>
+    Request* serviceRequest() const
+    {
+        auto* shown = dynamic_cast<FakeServicePage*>(fore());
+        return shown != nullptr ? dynamic_cast<Request*>(shown->object.get()) : nullptr;
+    }
+    void complete()
+    {
+        qv::Page* shown = fore();
+        ASSERT_NE(dynamic_cast<FakeServicePage*>(shown), nullptr) << joined(document());
+        shown->nextStep();
+        pump();
+    }
+    // The verification answered as given.
+    void answerVerify(int status, bool surname, bool given, bool dob)
+    {
+        USIVerify* request = serviceRequest<USIVerify>();
+        ASSERT_NE(request, nullptr) << joined(document());
+        answerOf(request, status, surname, given, dob);
+        complete();
+    }
+    // The row of the label as "label:|field" (the document's cells are split at "|").
+    std::string row(const std::string& label) const
+    {
+        const std::string shown = text();
+        const size_t at = shown.find(label + ":|");
+        if (at == std::string::npos)
+            return "";
+        const size_t end = shown.find_first_of("|\n", at + label.size() + 2);
+        return shown.substr(at, end - at);
+    }
+    std::string text() const { return joined(document()); }
+
+    com::Retained<StudentEditor> editor;
+    std::vector<std::string> requests;
+    int user = 0;
+};
+
+TEST_P(EditStudentServer, TheAgeMustLieBetween8And100Today)
+{
+    // Today is 15/06/2024.
+    struct Case {
+        const char* dob;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"15/06/2017", false}, {"15/06/2016", true},  {"15/06/1924", true},
+        {"15/06/1923", false}, {"16/06/2016", false}, {"16/06/2015", true},
+    };
+    StudentEditor& form = showEditor(storedStudent());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.dob);
+        form.attention.clear();
+        type(form.persons.dob, each.dob);
+        EXPECT_EQ(each.accepted, form.persons.dob.validate(false));
+        EXPECT_EQ(each.accepted ? std::vector<std::string>{} : std::vector<std::string>{"Age must between 8 and 100!"},
+                  form.attention);
+    }
+}
+
+TEST_P(EditStudentServer, TheUsiRowOffersItsLinksByTheField)
+{
+    StudentEditor& form = showEditor(storedStudent());
+    EXPECT_EQ("USI Verification:|[Search for existing USI], [Create USI]", row("USI Verification")) << text();
+    type(form.usiEntry, "B");
+    EXPECT_EQ("USI Verification:|[Verify USI]", row("USI Verification")) << text();
+    // Further typing does not rewrite the row: the marker's glyph stays.
+    qv::Marker* written = form.usiVerificationMarker.glyph();
+    type(form.usiEntry, "BC");
+    EXPECT_EQ(written, form.usiVerificationMarker.glyph());
+    type(form.usiEntry, "");
+    EXPECT_EQ("USI Verification:|[Search for existing USI], [Create USI]", row("USI Verification")) << text();
+
+    // What each request needs, with nothing started.
+    type(form.usiEntry, "BCDFGHJKLZ");
+    type(form.persons.dob, "");
+    form.verify();
+    pump();
+    form.usiEntry.buffer().setString(com::String(""));
+    form.usiEntry.textChanged(nullptr);
+    type(form.persons.dob, "03/04/1990");
+    form.persons.gender.options().selectByValue(schema::item::Gender_notSpecified->identity());
+    pump();
+    form.locate();
+    form.createUsi();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"D.O.B. is requred to verify an USI", "Gender is requred to create an USI",
+                                        "Gender is requred to create an USI"}),
+              form.attention);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(fore(), &form);
+}
+
+TEST_P(EditStudentServer, AFullyMatchedAnswerIsStoredWithWhatTheRequestCarried)
+{
+    const int jane = storedStudent();
+    StudentEditor& form = showEditor(jane);
+    // Typed and not stored yet: the request carries these.
+    type(form.persons.surname, "Citizens");
+    type(form.usiEntry, "BCDFGHJKLZ");
+    clickLink("Verify USI");
+    ASSERT_EQ(std::vector<std::string>{"verify"}, requests) << ::testing::PrintToString(form.attention);
+    USIVerify* request = serviceRequest<USIVerify>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_STREQ("Citizens", request->surname.text());
+    EXPECT_STREQ("Jane", request->givenName.text());
+    EXPECT_STREQ("BCDFGHJKLZ", request->usi.text());
+    answerVerify(USIVerify::Valid, true, true, true);
+    ASSERT_EQ(fore(), &form);
+    EXPECT_EQ(3, count(text(), "Verified against USI")) << text();
+    EXPECT_NE(std::string::npos, row("USI Verification").find(" Verified 15/06/2024 ")) << text();
+    EXPECT_NE(std::string::npos, row("USI Verification").find(" by ")) << text();
+    control('S');
+    EXPECT_NE(fore(), &form) << text();
+    std::vector<std::string> stored;
+    for (const char* column : {"usi", "verifiedSurname", "verifiedGivenName", "verifiedDob", "verifiedBy"})
+        stored.push_back(single(std::string("select [") + column + "] from [UniqueStudentIdentifier]"));
+    EXPECT_EQ((std::vector<std::string>{"BCDFGHJKLZ", "Citizens", "Jane", "1990-04-03", std::to_string(user)}), stored);
+    EXPECT_EQ("Citizens", single("select [surname] from [Person] where [givenName] = 'Jane'"));
+
+    // Shown again: the summary and no links; a change of the surname clears the time only.
+    StudentEditor& again = showEditor(jane);
+    EXPECT_EQ(nullptr, findLink("Verify USI")) << text();
+    type(again.persons.surname, "Other");
+    EXPECT_EQ(0, count(text(), "Verified against USI")) << text();
+    EXPECT_NE(nullptr, findLink("Verify USI")) << text();
+    EXPECT_TRUE(again.row.uniqueStudentIdentifier.verified.isNull());
+    EXPECT_EQ(user, again.row.uniqueStudentIdentifier.verifiedBy.identity());
+}
+
+TEST_P(EditStudentServer, EachPartialAnswerShowsItsTextAndFocus)
+{
+    struct Case {
+        bool s, g, d;
+        const char* text;
+        fabrication::Entry* (*focus)(StudentEditor&);
+    };
+    auto surname = [](StudentEditor& f) -> fabrication::Entry* { return &f.persons.surname; };
+    auto given = [](StudentEditor& f) -> fabrication::Entry* { return &f.persons.givenName; };
+    auto dob = [](StudentEditor& f) -> fabrication::Entry* { return &f.persons.dob; };
+    const Case cases[] = {
+        {true, true, false, "Partially verified, check D.O.B. then [Verify USI Again]", dob},
+        {true, false, true, "Partially verified, try [Searching for existing USI]", given},
+        {true, false, false, "Partially verified, check Given Name & D.O.B. then [Verify USI Again]", given},
+        {false, true, true, "Partially verified, check Surname then [Verify USI Again]", surname},
+        {false, true, false, "Partially verified, check Surname & D.O.B. then [Verify USI Again]", surname},
+        {false, false, true, "Partially verified, check Surname & Given Name then [Verify USI Again]", surname},
+        {false, false, false, "Partially verified, check Surname, Given Name & D.O.B. then [Verify USI Again]",
+         surname},
+    };
+    const int jane = storedStudent();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        StudentEditor& form = showEditor(jane);
+        type(form.usiEntry, "BCDFGHJKLZ");
+        form.verify();
+        pump();
+        answerVerify(USIVerify::PartlyValid, each.s, each.g, each.d);
+        ASSERT_EQ(fore(), &form);
+        EXPECT_EQ(std::string("USI Verification:|") + each.text, row("USI Verification")) << text();
+        EXPECT_EQ((each.s ? 1 : 0) + (each.g ? 1 : 0) + (each.d ? 1 : 0), count(text(), "Verified against USI"));
+        fabrication::Entry* focused = nullptr;
+        ASSERT_TRUE(form.focusedEntry(focused));
+        EXPECT_EQ(each.focus(form), focused);
+        EXPECT_TRUE(form.row.uniqueStudentIdentifier.verified.isNull());
+    }
+}
+
+TEST_P(EditStudentServer, FoundGivenNamesBecomeALinkThatVerifiesAgain)
+{
+    StudentEditor& form = showEditor(storedStudent());
+    form.persons.gender.options().selectByValue(schema::item::Gender_female->identity());
+    pump();
+    clickLink("Search for existing USI");
+    USILocate* request = serviceRequest<USILocate>();
+    ASSERT_NE(request, nullptr) << text();
+    EXPECT_STREQ("Citizen", request->surname.text());
+    EXPECT_STREQ("F", request->gender.text());
+    request->usi = com::String("BCDFGHJKLZ");
+    request->result = USILocate::SingleNoContactMatch;
+    request->splitMessage(com::String("The USI is BCDFGHJKLZ for JANE MARY Citizen."));
+    request->errors.push_back({com::String("E1"), com::String("Contact details differ")});
+    complete();
+    ASSERT_EQ(fore(), &form);
+    // Not exact: the USI field stays empty and only the search row tells.
+    EXPECT_EQ(std::vector<std::string>{"USILocatePage"}, requests);
+    EXPECT_TRUE(form.usiEntry.text().isEmpty());
+    EXPECT_NE(std::string::npos, text().find("The USI is BCDFGHJKLZ for [JANE MARY] Citizen.")) << text();
+    EXPECT_NE(std::string::npos, text().find("E1 Contact details differ")) << text();
+    clickLink("JANE MARY");
+    EXPECT_STREQ("JANE MARY", form.persons.givenName.text().text());
+    EXPECT_EQ(nullptr, form.located());
+    // Verified again with the names now typed.
+    EXPECT_EQ((std::vector<std::string>{"USILocatePage", "verify"}), requests);
+    USIVerify* again = serviceRequest<USIVerify>();
+    ASSERT_NE(again, nullptr) << text();
+    EXPECT_STREQ("JANE MARY", again->givenName.text());
+}
+
+TEST_P(EditStudentServer, AnExactSearchFillsAndVerifiesTheUsi)
+{
+    struct Case {
+        const char* usi;
+        const char* error;
+    };
+    for (const Case& each : {Case{"BCDFGHJKLZ", nullptr}, Case{"BCDFGHJKL2", "Invalid USI"}}) {
+        SCOPED_TRACE(each.usi);
+        requests.clear();
+        StudentEditor& form = showEditor(storedStudent());
+        form.persons.gender.options().selectByValue(schema::item::Gender_female->identity());
+        pump();
+        form.locate();
+        pump();
+        USILocate* request = serviceRequest<USILocate>();
+        ASSERT_NE(request, nullptr) << text();
+        request->usi = com::String(each.usi);
+        request->result = USILocate::Exact;
+        request->splitMessage(com::String::formatted("The USI is %s for Jane Citizen.", each.usi));
+        complete();
+        EXPECT_STREQ(each.usi, form.usiEntry.text().text());
+        if (each.error != nullptr) {
+            EXPECT_EQ(std::vector<std::string>{"USILocatePage"}, requests);
+            ASSERT_EQ(1u, form.attention.size());
+            EXPECT_EQ(0u, form.attention[0].find(each.error)) << form.attention[0];
+            continue;
+        }
+        ASSERT_EQ((std::vector<std::string>{"USILocatePage", "verify"}), requests);
+        USIVerify* verify = serviceRequest<USIVerify>();
+        ASSERT_NE(verify, nullptr);
+        EXPECT_STREQ(each.usi, verify->usi.text());
+        EXPECT_STREQ("Citizen", verify->surname.text());
+        answerVerify(USIVerify::Valid, true, true, true);
+        ASSERT_EQ(fore(), &form);
+        EXPECT_NE(nullptr, form.located());
+        EXPECT_EQ(3, count(text(), "Verified against USI")) << text();
+    }
+}
+
+TEST_P(EditStudentServer, ThePoliciesAddTheirRows)
+{
+    const int jane = storedStudent();
+    struct Case {
+        const char* policy;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {R"({"tfn": true})", {"TFN"}, {"CHESSN", "Citizenship", "Number", "Current Employer"}},
+        {R"({"vetFeeHelp": true})", {"TFN", "CHESSN", "Citizenship"}, {"Number"}},
+        {R"({"employee": true, "currentEmployer": true})", {"Number", "Start Date", "Current Employer"}, {"TFN"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.policy);
+        json::JsonObject* object = nullptr;
+        ASSERT_TRUE(json::Json::parse(com::String(each.policy))->isObject(object));
+        Policy::global().load(object);
+        showEditor(jane);
+        const std::string shown = text();
+        auto rowOf = [&](const std::string& label) {
+            return shown.find("|" + label + ":") != std::string::npos ||
+                shown.find("|" + label + "*:") != std::string::npos;
+        };
+        for (const std::string& label : each.present)
+            EXPECT_TRUE(rowOf(label)) << label << "\n" << shown;
+        for (const std::string& label : each.absent)
+            EXPECT_FALSE(rowOf(label)) << label << "\n" << shown;
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(EditStudentServer);
+
+}  // namespace
