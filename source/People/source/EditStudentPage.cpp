@@ -97,7 +97,14 @@ void EditStudentPage::afterLoad()
 void EditStudentPage::afterStore()
 {
     EditPersonBasePage::afterStore();
-    row.uniqueStudentIdentifier.setPresent(holdsText(row.uniqueStudentIdentifier.usi));
+    StudentAlter::UniqueStudentIdentifier& usi = row.uniqueStudentIdentifier;
+    usi.setPresent(holdsText(usi.usi));
+    // A USI typed and not verified yet has no verified names, and their columns take no null.
+    if (usi.isPresent()) {
+        for (fabrication::StringValue* name : {&usi.verifiedGivenName, &usi.verifiedSurname})
+            if (name->isNull())
+                name->set(com::String(""));
+    }
     row.taxFileNumber.setPresent(holdsText(row.taxFileNumber.tfn));
     row.chessn.setPresent(holdsText(row.chessn.chessn));
     row.employee.setPresent(holdsText(row.employee.number) || !row.employee.startDate.isNull());

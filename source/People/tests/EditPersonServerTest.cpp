@@ -145,17 +145,6 @@ protected:
         link->click();
         pump();
     }
-    // The check pushed by the editor, its search ended.
-    ExistingPersonPage* check()
-    {
-        com::Retained<ExistingPersonPage> shown = dynamic_cast<ExistingPersonPage*>(fore());
-        if (shown) {
-            EXPECT_TRUE(processtest::pumpUntil(
-                process, [&] { return !shown->searching() || fore() != shown.get(); }, 60000));
-        }
-        pump();
-        return dynamic_cast<ExistingPersonPage*>(fore());
-    }
     // "Single Name" or "Multiple Names" as the marker shows it: "[...]" while it may be clicked.
     std::string nameLink() const
     {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application/Policy.h"
@@ -19,6 +20,8 @@
 #include "ToolkitTestSupport.h"
 #include "ViewPage/ReportContext.h"
 #include "schema/Localize.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvElect.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvProcess.h"
 
@@ -39,7 +42,13 @@ public:
         attention.push_back(failure.traceText().text());
         return EditStudentPage::showAttentionForException(failure);
     }
+    void showElect(qv::Elect* elect, qv::Link*) override { shown = elect; }
+
+    // The texts of the last list, a disabled item in parentheses, with their numbers.
+    std::vector<std::pair<std::string, int>> items() const { return viewtest::electItems(shown.get()); }
+
     std::vector<std::string> attention;
+    com::Retained<qv::Elect> shown;
 };
 
 // A page of the USI service or the report run: it keeps what it was opened with, and the test
@@ -170,6 +179,44 @@ protected:
         return shown.substr(at, end - at);
     }
     std::string text() const { return joined(document()); }
+    // Without numbering the identifier is typed, key by key.
+    void typeIdentifier(StudentEditor& form, const char* identifier)
+    {
+        auto* field = dynamic_cast<qv::Edit*>(form.identifierEntry.field());
+        ASSERT_NE(field, nullptr);
+        for (const char* c = identifier; *c != 0; ++c)
+            field->character(*c);
+        pump();
+    }
+    // The columns of the one row the condition selects, each as the server's client prints it.
+    std::vector<std::string> columns(const std::string& from, const std::vector<std::string>& names)
+    {
+        std::vector<std::string> values;
+        for (const std::string& name : names)
+            values.push_back(single("select " + name + " from " + from));
+        return values;
+    }
+    int rows(const char* table) { return std::stoi(single(std::string("select count(*) from [") + table + "]")); }
+    // A report asking for a value of the type, current in its only version; the version.
+    int report(int number, const char* name, const char* asks, bool bulkOnly = false, bool archived = false)
+    {
+        other(insertSql(schema::table::Report,
+                        {{"_identity", std::to_string(number)},
+                         {"name", std::string("'") + name + "'"},
+                         {"current", std::to_string(100 + number)},
+                         {"type", std::to_string(schema::item::ReportType_rtf->identity())},
+                         {"bulkOnly", bulkOnly ? "1" : "0"},
+                         {"_archived", archived ? "CURRENT_TIMESTAMP" : "NULL"}}) +
+              insertSql(schema::table::ReportVersion,
+                        {{"_identity", std::to_string(100 + number)}, {"report", std::to_string(number)}}) +
+              insertSql(schema::table::ReportAsk,
+                        {{"_identity", std::to_string(200 + number)},
+                         {"report", std::to_string(100 + number)},
+                         {"name", "'Asked'"},
+                         {"type", std::string("'") + asks + "'"},
+                         {"typed", "''"}}));
+        return 100 + number;
+    }
 
     com::Retained<StudentEditor> editor;
     std::vector<std::string> requests;
@@ -405,6 +452,230 @@ TEST_P(EditStudentServer, ThePoliciesAddTheirRows)
         for (const std::string& label : each.absent)
             EXPECT_FALSE(rowOf(label)) << label << "\n" << shown;
     }
+}
+
+TEST_P(EditStudentServer, ANewStudentATakenOverPersonAndAnEditedStudentSave)
+{
+    const std::string student = "[Student] inner join [Person] on [Person].[_identity] = [Student].[person] ";
+    // A new student of a new person: nobody is alike, so the check answers at once.
+    {
+        StudentEditor& form = showEditor(0);
+        ASSERT_TRUE(form.searchMode());
+        type(form.persons.surname, "Nguyen");
+        type(form.persons.givenName, "Anh");
+        type(form.persons.dob, "01/02/2000");
+        form.persons.gender.options().selectByValue(schema::item::Gender_male->identity());
+        pump();
+        control('S');
+        ASSERT_EQ(nullptr, check()) << text();
+        ASSERT_EQ(fore(), &form);
+        ASSERT_FALSE(form.searchMode());
+        typeIdentifier(form, "n100");
+        const std::string identifier = "N100";
+        type(form.usiEntry, "BCDFGHJKLZ");
+        control('S');
+        EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+        EXPECT_EQ((std::vector<std::string>{identifier, "Anh", "2000-02-01", std::to_string(user), std::to_string(user),
+                                            "BCDFGHJKLZ"}),
+                  columns(student +
+                              "inner join [UniqueStudentIdentifier] on [UniqueStudentIdentifier].[student] = "
+                              "[Student].[_identity] where [surname] = 'Nguyen'",
+                          {"[identifier]", "[givenName]", "[dob]", "[createdBy]", "[modifiedBy]", "[usi]"}));
+        // No USI extension rows beyond the one typed.
+        EXPECT_EQ(0, rows("TaxFileNumber"));
+        EXPECT_EQ(0, rows("Employee"));
+    }
+
+    // A person who is not a student yet, chosen in the check: taken over, not copied.
+    const int smith = person("Smith", "Ann", "", day(5, 6, 1995));
+    const int persons = rows("Person");
+    {
+        StudentEditor& form = showEditor(0);
+        type(form.persons.surname, "Smith");
+        type(form.persons.givenName, "Ann");
+        form.persons.gender.options().selectByValue(schema::item::Gender_female->identity());
+        pump();
+        control('S');
+        ExistingPersonPage* asked = check();
+        ASSERT_NE(asked, nullptr) << text();
+        asked->grid().select(smith, 0);
+        asked->grid().applySelection();
+        clickLink("Yes, Use Existing Person");
+        ASSERT_EQ(fore(), &form);
+        ASSERT_FALSE(form.searchMode());
+        EXPECT_STREQ("Ann", form.persons.givenName.text().text());
+        type(form.persons.givenName, "Anna");
+        typeIdentifier(form, "n101");
+        control('S');
+        EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+    }
+    EXPECT_EQ(persons, rows("Person"));
+    EXPECT_EQ((std::vector<std::string>{std::to_string(smith), "Anna", "1995-06-05"}),
+              columns(student + "where [surname] = 'Smith'", {"[person]", "[givenName]", "[dob]"}));
+    EXPECT_EQ(0,
+              std::stoi(single("select count(*) from [UniqueStudentIdentifier] inner join [Student] on "
+                               "[Student].[_identity] = [UniqueStudentIdentifier].[student] where [person] = " +
+                               std::to_string(smith))));
+
+    // A stored student edited: its own row changes, nothing is added.
+    const int jane = storedStudent();
+    const int students = rows("Student");
+    {
+        StudentEditor& form = showEditor(jane);
+        ASSERT_FALSE(form.searchMode());
+        type(form.persons.surname, "Citizen-Smith");
+        type(form.usiEntry, "BCDFGHJKLZ");
+        control('S');
+        // The USI is another student's already: the save fails, saying so, and the page stays.
+        ASSERT_NE(fore(), &form);
+        EXPECT_NE(std::string::npos, text().find("would create a duplicate")) << text();
+        fore()->previousStep();
+        pump();
+        ASSERT_EQ(fore(), &form);
+        type(form.usiEntry, "CDFGHJKLMH");
+        control('S');
+        EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+    }
+    EXPECT_EQ(students, rows("Student"));
+    EXPECT_EQ(persons + 1, rows("Person"));
+    const std::string where = " where [Student].[_identity] = " + std::to_string(jane);
+    EXPECT_EQ((std::vector<std::string>{"Citizen-Smith", std::to_string(user), "CDFGHJKLMH"}),
+              columns(student +
+                          "inner join [UniqueStudentIdentifier] on [UniqueStudentIdentifier].[student] = "
+                          "[Student].[_identity]" +
+                          where,
+                      {"[surname]", "[modifiedBy]", "[usi]"}));
+}
+
+TEST_P(EditStudentServer, SaveAndPrintListsTheReportsAskingForAUsi)
+{
+    const int jane = storedStudent();
+    using Items = std::vector<std::pair<std::string, int>>;
+    StudentEditor& form = showEditor(jane);
+    clickLink("Save and Print USI");
+    EXPECT_EQ((Items{{"(No reports found!)", 0}}), form.items());
+
+    const int second = report(1, "USI letter", "UniqueStudentIdentifier");
+    const int first = report(2, "Confirmation", "UniqueStudentIdentifier");
+    report(3, "Bulk USI", "UniqueStudentIdentifier", true);
+    report(4, "Old USI", "UniqueStudentIdentifier", false, true);
+    report(5, "Student letter", "Student");
+    report(6, "Denied USI", "UniqueStudentIdentifier");
+    viewtest::grantRights(*application, {}, {6});
+    clickLink("Save and Print USI");
+    EXPECT_EQ((Items{{"Confirmation", first}, {"USI letter", second}}), form.items());
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_P(EditStudentServer, SaveAndPrintSavesAndPrintsOnlyAStudentWithAUsi)
+{
+    const int version = report(1, "USI letter", "UniqueStudentIdentifier");
+    const int jane = storedStudent();
+    // Without a USI: saved, and closed without a report.
+    {
+        StudentEditor& form = showEditor(jane);
+        type(form.persons.surname, "Citizens");
+        clickLink("Save and Print USI");
+        ASSERT_EQ(1u, form.items().size());
+        form.shown->item(0).run();
+        pump();
+        EXPECT_NE(fore(), &form) << text();
+        EXPECT_TRUE(requests.empty());
+        EXPECT_EQ("Citizens", single("select [surname] from [Person] where [givenName] = 'Jane'"));
+        EXPECT_EQ(0, rows("UniqueStudentIdentifier"));
+    }
+    // With one: saved first, then the report runs for the USI row, and the editor finishes after.
+    StudentEditor& form = showEditor(jane);
+    type(form.usiEntry, "BCDFGHJKLZ");
+    clickLink("Save and Print USI");
+    ASSERT_EQ(1u, form.items().size());
+    form.shown->item(0).run();
+    pump();
+    ASSERT_EQ(std::vector<std::string>{"ExecuteReportPage"}, requests) << text();
+    const std::string usiRow = single("select [_identity] from [UniqueStudentIdentifier] where [usi] = 'BCDFGHJKLZ'");
+    ASSERT_NE("", usiRow);
+    auto* shown = dynamic_cast<FakeServicePage*>(fore());
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(version, shown->number);
+    auto* context = dynamic_cast<ReportContext*>(shown->object.get());
+    ASSERT_NE(nullptr, context);
+    EXPECT_STREQ("UniqueStudentIdentifier", context->contextName().text());
+    EXPECT_EQ(std::stoi(usiRow), context->identity());
+    EXPECT_EQ(std::to_string(jane), single("select [student] from [UniqueStudentIdentifier]"));
+    complete();
+    EXPECT_NE(fore(), &form) << text();
+
+    // The USI taken away again: its row goes with the save, and nothing is printed.
+    requests.clear();
+    StudentEditor& cleared = showEditor(jane);
+    type(cleared.usiEntry, "");
+    clickLink("Save and Print USI");
+    ASSERT_EQ(1u, cleared.items().size());
+    cleared.shown->item(0).run();
+    pump();
+    EXPECT_NE(fore(), &cleared) << text();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(0, rows("UniqueStudentIdentifier"));
+}
+
+TEST_P(EditStudentServer, ACreatedUsiIsStampedFilledAndVerified)
+{
+    StudentEditor& form = showEditor(storedStudent());
+    clickLink("Create USI");
+    USICreate* request = serviceRequest<USICreate>();
+    ASSERT_NE(request, nullptr) << text();
+    EXPECT_STREQ("Citizen", request->surname.text());
+    EXPECT_STREQ("Jane", request->givenName.text());
+    EXPECT_STREQ("F", request->gender.text());
+    request->usi = com::String("BCDFGHJKLZ");
+    complete();
+    EXPECT_FALSE(form.row.uniqueStudentIdentifier.created.isNull());
+    EXPECT_STREQ("BCDFGHJKLZ", form.usiEntry.text().text());
+    ASSERT_EQ((std::vector<std::string>{"USICreatePage", "verify"}), requests);
+    USIVerify* verify = serviceRequest<USIVerify>();
+    ASSERT_NE(verify, nullptr);
+    EXPECT_STREQ("BCDFGHJKLZ", verify->usi.text());
+    EXPECT_STREQ("Citizen", verify->surname.text());
+    EXPECT_STREQ("Jane", verify->givenName.text());
+    EXPECT_EQ(day(3, 4, 1990).days(), verify->dateOfBirth.days());
+    answerVerify(USIVerify::Valid, true, true, true);
+    ASSERT_EQ(fore(), &form);
+    EXPECT_EQ(3, count(text(), "Verified against USI")) << text();
+    control('S');
+    EXPECT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+    const std::vector<std::string> stored =
+        columns("[UniqueStudentIdentifier]", {"[usi]", "[created]", "[verified]", "[verifiedSurname]"});
+    // Both times are the server's, stamped by the save.
+    ASSERT_EQ(4u, stored.size());
+    EXPECT_EQ("BCDFGHJKLZ", stored[0]);
+    EXPECT_NE("", stored[1]);
+    EXPECT_NE("", stored[2]);
+    EXPECT_EQ("Citizen", stored[3]);
+}
+
+TEST_P(EditStudentServer, TheWholeFormAndAPartialVerificationMatchTheirReferenceImages)
+{
+    json::JsonObject* object = nullptr;
+    ASSERT_TRUE(json::Json::parse(com::String(R"({"vetFeeHelp": true, "employee": true, "currentEmployer": true})"))
+                    ->isObject(object));
+    Policy::global().load(object);
+    StudentEditor& form = showEditor(storedStudent());
+    type(form.usiEntry, "BCDFGHJKLZ");
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "edit-student-form.png",
+                                                   "source/People/tests/data"));
+    // The rest of the form, below the window's height: the comment focused scrolls to it.
+    ASSERT_TRUE(form.commentEntry.focus());
+    pump();
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "edit-student-form-end.png",
+                                                   "source/People/tests/data"));
+    clickLink("Verify USI");
+    answerVerify(USIVerify::PartlyValid, true, false, true);
+    ASSERT_EQ(fore(), &form);
+    EXPECT_EQ("ok\n",
+              testing_support::clientMatchesGolden(window(), win::Rect(), "edit-student-partial.png",
+                                                   "source/People/tests/data"));
 }
 
 ODBC_ON_BOTH_SERVERS(EditStudentServer);

@@ -47,16 +47,7 @@ public:
     void reportChosen() override { ++chosen; }
 
     // The texts of the last pop-up list, a disabled item in parentheses, with their numbers.
-    std::vector<std::pair<std::string, int>> items() const
-    {
-        std::vector<std::pair<std::string, int>> listed;
-        for (int i = 0; shown && i < shown->count(); ++i) {
-            const qv::Elect::Item& item = shown->item(i);
-            const std::string text = item.text().text();
-            listed.emplace_back(item.enabled() ? text : "(" + text + ")", item.number());
-        }
-        return listed;
-    }
+    std::vector<std::pair<std::string, int>> items() const { return viewtest::electItems(shown.get()); }
 
     com::Retained<qv::Elect> shown;
     int chosen = 0;

@@ -151,6 +151,17 @@ protected:
         pump();
     }
     int completed() const { return home ? home->completions : 0; }
+    // The check an editor pushed, its search ended; none when it answered at once.
+    ExistingPersonPage* check()
+    {
+        com::Retained<ExistingPersonPage> shown = dynamic_cast<ExistingPersonPage*>(fore());
+        if (shown) {
+            EXPECT_TRUE(processtest::pumpUntil(
+                process, [&] { return !shown->searching() || fore() != shown.get(); }, 60000));
+        }
+        pump();
+        return dynamic_cast<ExistingPersonPage*>(fore());
+    }
     // Typing into a field: its edit tells the entry.
     void type(fabrication::StringEntry& entry, const char* text)
     {

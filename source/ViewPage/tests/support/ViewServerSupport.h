@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ApplicationTestSupport.h"
@@ -30,6 +31,7 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
 #include "system/comProcess.h"
+#include "toolkit/qvElect.h"
 #include "toolkit/qvMenuFrame.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvPageManager.h"
@@ -57,6 +59,19 @@ public:
 
 // Every right of role 1 allowed, then the denials given: entries whose edit right is denied, and
 // reports the user may not run.
+// The texts of a pop-up list, a disabled item in parentheses, with their numbers; none without
+// a list.
+inline std::vector<std::pair<std::string, int>> electItems(qv::Elect* shown)
+{
+    std::vector<std::pair<std::string, int>> listed;
+    for (int i = 0; shown != nullptr && i < shown->count(); ++i) {
+        const qv::Elect::Item& item = shown->item(i);
+        const std::string text = item.text().text();
+        listed.emplace_back(item.enabled() ? text : "(" + text + ")", item.number());
+    }
+    return listed;
+}
+
 inline void grantRights(Application& application, const std::vector<framework::ModelOfChoiceItem*>& editDenied = {},
                         const std::vector<std::uint32_t>& reportsDenied = {})
 {
