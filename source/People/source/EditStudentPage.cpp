@@ -137,6 +137,8 @@ void EditStudentPage::writeForm(fabrication::SectWriter& section, fabrication::F
         form.writeEntry(employeeStartEntry);
     }
     form.writeSubheading(com::String("{Student.comment}"));
+    // Below the heading, across the page: in the heading's cell the memo began beside its text.
+    form.newWideCell();
     form.makeDocument(commentEntry);
 }
 
