@@ -279,6 +279,16 @@ TEST_P(EditModuleServer, TheSupersededGridPicksDeletesAndUndeletes)
     EXPECT_EQ(count("ModuleSupersede", "[module] = " + id(sell) + " and [supersedes] = " + id(advise)), 1);
 }
 
+// An existing module the register knows, its name and field of education as the register has
+// them, "Is VET?" not: locked entries with "Edit", a differing one offering the register's value.
+TEST_P(EditModuleServer, TheEditPageWithItsMarkersLooksAsBefore)
+{
+    open(EditModulePage::create(var::Identity::create(sell)));
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "edit-module.png", "source/Modules/tests/data"),
+        "ok\n");
+}
+
 TEST_P(EditModuleServer, TheEditPageOpensByName)
 {
     PageArguments arguments;
