@@ -11,6 +11,7 @@
 #include "Application/Application.h"
 #include "Modules/EditModulePage.h"
 #include "ModulesTestSupport.h"
+#include "RecordingOpener.h"
 #include "TgaFixture.h"
 #include "reference/catSchema.h"
 #include "toolkit/qvField.h"
@@ -47,6 +48,7 @@ protected:
             TgaFixtureUnit{"CHAINX01", "Chain X", {{"CHAIND01", true}}},
             TgaFixtureUnit{"CHAIND01", "Chain D", {{"CHAINB01", true}, {"CHAINA01", true}}},
             TgaFixtureUnit{"SELFLOOP1", "Loops on itself", {{"SELFLOOP1", true}, {"SIRXSLS001", true}}},
+            TgaFixtureUnit{"CH&AIN 1", "Odd code", {}},
         });
         fabrication::undefineTrainingRegister();
         catalogue = cat::Schema::create(com::String(path.c_str()));
@@ -287,6 +289,22 @@ TEST_P(EditModuleServer, TheEditPageWithItsMarkersLooksAsBefore)
     EXPECT_EQ(
         testing_support::clientMatchesGolden(window(), win::Rect(), "edit-module.png", "source/Modules/tests/data"),
         "ok\n");
+}
+
+// The marker's link opens the register's page of the stored code through xdg-open, the code
+// percent-encoded in the one argument.
+TEST_P(EditModuleServer, TheRegisterLinkOpensTheEscapedAddress)
+{
+    const int odd = module("CH&AIN 1", "Odd code");
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    open(EditModulePage::create(var::Identity::create(odd)));
+    ASSERT_NE(edit->match(), nullptr);
+    qv::Link* link = findLink("training.gov.au");
+    ASSERT_NE(link, nullptr) << ::testing::PrintToString(document());
+    link->click();
+    pump();
+    EXPECT_EQ(opener.opened(true), "1|https://training.gov.au/Training/Details/CH%26AIN%201\n");
 }
 
 TEST_P(EditModuleServer, TheEditPageOpensByName)
