@@ -47,7 +47,8 @@ void TgaMatch::unlock(EntryWithFocus& inner)
 // ---- Identifier ---------------------------------------------------------------------------------
 
 TgaIdentifierEntry::TgaIdentifierEntry(EntryContainer& container, IdentifierValue& value, TgaObject** holder)
-    : TgaMatchOf(container, value, holder, this, &TgaIdentifierEntry::writeMarker)
+    // Every keystroke reports, so that the page looks the code up while it is typed.
+    : TgaMatchOf(container, value, holder, this, &TgaIdentifierEntry::writeMarker, true)
 {}
 
 void TgaIdentifierEntry::adopt()

@@ -10,6 +10,7 @@
 
 #include "EntriesTestSupport.h"
 #include "EnvironmentScope.h"
+#include "RecordingOpener.h"
 #include "StreamTestSupport.h"
 #include "TgaFixture.h"
 #include "entries/Tga.h"
@@ -385,23 +386,17 @@ TEST(RegisterDetails, AddressesEncodeTheIdentifierAndOpenWithoutAShell)
               "https://training.gov.au/Training/Details/a%20b%2F..%2F%3Fx%3D1%26y%3B%24%28id%29%23");
 
     // A stub xdg-open records the argument it was given.
-    streamtest::TemporaryFolder folder;
-    const std::string stub = folder.native() + "xdg-open";
-    const std::string log = folder.native() + "opened";
-    std::ofstream(stub) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << log << "'\n";
-    ASSERT_TRUE(platform::system::chmod(stub, 0755));
+    std::string lines;
     {
-        testing_support::EnvironmentScope environment;
-        environment.set("PATH", folder.native() + ":" + platform::system::environmentValue("PATH").value_or(""));
+        entriestest::RecordingOpener opener;
+        ASSERT_TRUE(opener.ready());
         fabrication::TgaSite::setAddress(com::String("https://example.test/register/"));
         fabrication::openTgaTrainingDetails(com::String("X;touch pwned"));
         fabrication::openTgaOrganisationDetails(com::String("0001"));
         fabrication::TgaSite::setAddress(com::String("https://training.gov.au"));
+        lines = opener.opened();
     }
-    std::ifstream in(log);
-    std::stringstream lines;
-    lines << in.rdbuf();
-    EXPECT_EQ(lines.str(),
+    EXPECT_EQ(lines,
               "1|https://example.test/register/Training/Details/X%3Btouch%20pwned\n"
               "1|https://example.test/register/Organisation/Details/0001\n");
 }

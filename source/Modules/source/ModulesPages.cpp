@@ -1,6 +1,7 @@
 #include "Modules/ModulesPages.h"
 
 #include "Application/PageFactories.h"
+#include "Modules/EditModulePage.h"
 #include "Modules/ModuleEnrolmentPages.h"
 #include "Modules/ModulePages.h"
 #include "Modules/SelectModulePage.h"
@@ -49,6 +50,12 @@ void registerModulesPages()
                            [](const PageArguments& given) { return modulePicker(given, 2); });
     PageFactories::addPage(ViewModulePage::FactoryName,
                            [](const PageArguments& given) { return ViewModulePage::create(given.number); });
+    PageFactories::addPage(EditModulePage::FactoryName, [](const PageArguments& given) {
+        com::Retained<var::Identity> holder = dynamic_cast<var::Identity*>(given.object);
+        if (!holder)
+            holder = var::Identity::create(given.number);
+        return EditModulePage::create(holder);
+    });
     PageFactories::addPage(DeleteModulePage::FactoryName, [](const PageArguments& given) {
         return DeleteModulePage::create(var::Identity::create(given.number));
     });

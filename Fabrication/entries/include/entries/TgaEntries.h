@@ -95,10 +95,11 @@ public:
     void unlockClicked(qv::Link*) { unlock(_entry); }
 
 protected:
-    template <class Owner>
+    // `inner` goes to the inner entry's constructor after the container and the value.
+    template <class Owner, class... Inner_>
     TgaMatchOf(EntryContainer& container, ValueOf& value, TgaObject** holder, Owner* owner,
-               void (Owner::*writeMarker)(Marker*, MarkerWriter&))
-        : TgaMatch(holder), _entry(container, value), _value(value)
+               void (Owner::*writeMarker)(Marker*, MarkerWriter&), Inner_... inner)
+        : TgaMatch(holder), _entry(container, value, inner...), _value(value)
     {
         _marker.writer().bind(owner, writeMarker);
     }

@@ -248,7 +248,10 @@ void chainBoth(Layout& l, const std::string& table, const std::vector<Named>& ro
 
 }  // namespace
 
-std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector<TgaExtraQualification>& extra)
+namespace {
+
+std::string build(const std::set<std::string>& omit, const std::vector<TgaExtraQualification>& extra,
+                  const std::vector<TgaFixtureUnit>& extraUnits)
 {
     Layout l(omit);
     declare(l);
@@ -394,7 +397,15 @@ std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector
     l.link(u1.record, "Unit", "foe", codeOf("FieldOfEducation6", "080301"));
     l.link(u2.record, "Unit", "foe", -1);
     l.link(u3.record, "Unit", "foe", -1);
-    chainBoth(l, "Unit", {u1, u2, u3});
+    std::vector<Named> units{u1, u2, u3};
+    for (const TgaFixtureUnit& added : extraUnits) {
+        const Named u = add(l, "Unit", added.identifier.c_str(), added.name.c_str());
+        l.number(u.record, "Unit", "nominalHours", -1);
+        l.link(u.record, "Unit", "trainingPackage", -1);
+        l.link(u.record, "Unit", "foe", -1);
+        units.push_back(u);
+    }
+    chainBoth(l, "Unit", units);
     std::vector<Named> rows;
     for (const Named& u : {u1, u2}) {
         const int r = l.record("TrainingPackageUnit");
@@ -403,6 +414,22 @@ std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector
     }
     chainBoth(l, "TrainingPackageUnit", rows, sir);
     supersedes("Unit", u1.record, {u2.record}, true);
+    auto unitOf = [&](const std::string& identifier) {
+        for (const Named& u : units)
+            if (u.identifier == identifier)
+                return u.record;
+        return -1;
+    };
+    for (const TgaFixtureUnit& added : extraUnits) {
+        std::vector<int> links;
+        for (const auto& [target, equivalent] : added.supersedes) {
+            const int r = l.record("UnitSupersedes");
+            l.link(r, "UnitSupersedes", "supersedes", unitOf(target));
+            l.boolean(r, "UnitSupersedes", "equivalent", equivalent);
+            links.push_back(r);
+        }
+        l.chain("UnitSupersedes.byIdentifier", unitOf(added.identifier), links);
+    }
 
     // Accredited courses and modules.
     const Named c1 = add(l, "AccreditedCourse", "10001NAT", "Course in Safety");
@@ -437,6 +464,15 @@ std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector
     aliases(o3.record, {});
     return l.bytes();
 }
+
+}  // namespace
+
+std::string tgaFixtureBytes(const std::set<std::string>& omit, const std::vector<TgaExtraQualification>& extra)
+{
+    return build(omit, extra, {});
+}
+
+std::string tgaFixtureWithUnitsBytes(const std::vector<TgaFixtureUnit>& units) { return build({}, {}, units); }
 
 std::string tgaLargeFixtureBytes(int units)
 {

@@ -22,6 +22,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace entriestest {
@@ -40,6 +41,17 @@ struct TgaExtraQualification {
 // "Qualification.byName") or the package suggest ("TrainingPackage.suggest") to leave out.
 std::string tgaFixtureBytes(const std::set<std::string>& omit = {},
                             const std::vector<TgaExtraQualification>& extra = {});
+
+// A unit added to the fixture's: no hours, package or field of education; it supersedes the
+// units of the codes given (any unit of the register), each marked equivalent or not.
+struct TgaFixtureUnit {
+    std::string identifier;
+    std::string name;
+    std::vector<std::pair<std::string, bool>> supersedes;
+};
+
+// The fixture with these units besides its own.
+std::string tgaFixtureWithUnitsBytes(const std::vector<TgaFixtureUnit>& units);
 
 // A register of `units` units (identifiers "U0000001" on) and one package over them, for timing.
 std::string tgaLargeFixtureBytes(int units);
