@@ -352,6 +352,10 @@ void EditCoursePage::takePackage(const fabrication::TgaTrainingPackage& package)
     PackageAlter row;
     row.identifier.set(package.code);
     if (!row.loadByValueUsing(queryCommand(), row.identifier)) {
+        // Making the register's package is adding a package: without that right the course is
+        // imported without it, the package left for the user to choose.
+        if (Application::singleton()->entryRights("package").add != 0)
+            return;
         // Committed at once: the package stays even when the course is then discarded.
         row.makeNew(true);
         row.identifier.set(package.code);

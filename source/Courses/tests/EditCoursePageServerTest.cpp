@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application/PageFactories.h"
+#include "Application/Permissions.h"
 #include "EditCourseTestSupport.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvProcess.h"
@@ -271,6 +272,22 @@ TEST_P(EditCoursePageServer, AnImportFillsTheCourseAndFollowsTheChain)
 }
 
 // A chain that leads back to itself adds each local course once and ends.
+// Making the register's package is adding one: without that right the import makes none, and the
+// course comes without it, its package entry left to the user.
+TEST_P(EditCoursePageServer, WithoutTheRightToAddPackagesAnImportMakesNone)
+{
+    PermissionTables::Rows rules;
+    rules.entry.push_back(
+        {schema::item::Entry_package, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
+    auto* qualification = fabrication::TgaQualification::create();
+    ASSERT_TRUE(qualification->find(com::String("SIR30212")));
+    EditCoursePage* page = open(EditCoursePage::createForQualification(var::Identity::create(0), qualification));
+    EXPECT_EQ("0", count("Package"));
+    EXPECT_EQ(0u, page->course().package.identity());
+    EXPECT_NE(nullptr, page->packageEntry().field());
+}
+
 TEST_P(EditCoursePageServer, ACyclicChainEnds)
 {
     const int loop2 = course("LOOP0002", "Looping B");

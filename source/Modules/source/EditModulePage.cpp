@@ -353,6 +353,10 @@ void EditModulePage::findOrInsertPackage()
     PackageAlter found;
     found.identifier.set(given.code);
     if (!found.loadByValue(found.identifier)) {
+        // Making the register's package is adding a package: without that right the module is
+        // made without it, the package left for the user to choose.
+        if (Application::singleton()->entryRights("package").add != 0)
+            return;
         // The package is the register's whatever becomes of this module: it is kept even when the
         // module is discarded.
         found.name.set(given.name);
