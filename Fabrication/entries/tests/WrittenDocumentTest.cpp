@@ -3,11 +3,10 @@
 // was given).
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
+#include <memory>
 
 #include "EnvironmentScope.h"
+#include "RecordingOpener.h"
 #include "ShellPageSupport.h"
 #include "StreamTestSupport.h"
 #include "UiTestSupport.h"
@@ -22,22 +21,6 @@ protected:
     {
         list = folder.file("list.rtf");
         streamtest::writeFile(list.native(), "{\\rtf1 list}");
-        std::filesystem::create_directories(folder.native() + "bin");
-        streamtest::writeFile(folder.native() + "bin/xdg-open",
-                              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + folder.native() + "opened'\n");
-        std::filesystem::permissions(folder.native() + "bin/xdg-open", std::filesystem::perms::owner_all);
-    }
-    // What the opener was given, once it has run (it runs on its own when not waited for).
-    std::string opened()
-    {
-        std::string text;
-        for (int i = 0; i < 100 && text.empty(); ++i) {
-            if (std::filesystem::exists(folder.native() + "opened"))
-                text = streamtest::readFile(folder.native() + "opened");
-            if (text.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return text;
     }
 
     streamtest::TemporaryFolder folder;
@@ -47,9 +30,10 @@ protected:
 
 TEST_F(WrittenDocument, AListTheDesktopOpensIsHandedToIt)
 {
-    environment.set("PATH", folder.native() + "bin:/usr/bin:/bin");
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
     fabrication::openWrittenList(list);
-    EXPECT_EQ(list.native() + "\n", opened());
+    EXPECT_EQ("1|" + list.native() + "\n", opener.opened(true));
 }
 
 TEST_F(WrittenDocument, AListThatCannotBeOpenedSaysWhereAndItsPageOpensTheFolder)
@@ -76,9 +60,10 @@ TEST_F(WrittenDocument, AListThatCannotBeOpenedSaysWhereAndItsPageOpensTheFolder
     qv::Link* link = shelltest::findLink(document, "Open the folder");
     ASSERT_NE(nullptr, link);
     EXPECT_EQ(static_cast<qv::Glyph*>(link), focus);
-    environment.set("PATH", folder.native() + "bin:/usr/bin:/bin");
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
     link->click();
-    EXPECT_EQ(page->folder().native() + "\n", opened());
+    EXPECT_EQ("1|" + page->folder().native() + "\n", opener.opened(true));
 }
 
 }  // namespace

@@ -347,10 +347,11 @@ std::string build(const std::set<std::string>& omit, const std::vector<TgaExtraQ
     }
     chainBoth(l, "Qualification", qualifications);
     chainBoth(l, "Qualification", inSir, sir, "InTrainingPackage");
-    auto supersedes = [&](const std::string& kind, int owner, std::vector<int> targets, bool equivalent = false) {
+    // The supersede rows of one record, each with whether it is equivalent.
+    auto supersedesEach = [&](const std::string& kind, int owner, const std::vector<std::pair<int, bool>>& targets) {
         const std::string table = kind + "Supersedes";
         std::vector<int> rows;
-        for (int target : targets) {
+        for (const auto& [target, equivalent] : targets) {
             const int r = l.record(table);
             l.link(r, table, "supersedes", target);
             l.boolean(r, table, "equivalent", equivalent);
@@ -358,19 +359,27 @@ std::string build(const std::set<std::string>& omit, const std::vector<TgaExtraQ
         }
         l.chain(table + ".byIdentifier", owner, rows);
     };
-    supersedes("Qualification", q2.record, {q1.record, -1});
-    supersedes("Qualification", q1.record, {q3.record});
-    auto qualificationOf = [&](const std::string& identifier) {
-        for (const Named& q : qualifications)
-            if (q.identifier == identifier)
-                return q.record;
+    auto supersedes = [&](const std::string& kind, int owner, const std::vector<int>& targets,
+                          bool equivalent = false) {
+        std::vector<std::pair<int, bool>> each;
+        for (int target : targets)
+            each.emplace_back(target, equivalent);
+        supersedesEach(kind, owner, each);
+    };
+    // The record of an identifier among rows, or -1.
+    auto recordOf = [](const std::vector<Named>& rows, const std::string& identifier) {
+        for (const Named& row : rows)
+            if (row.identifier == identifier)
+                return row.record;
         return -1;
     };
+    supersedes("Qualification", q2.record, {q1.record, -1});
+    supersedes("Qualification", q1.record, {q3.record});
     for (const TgaExtraQualification& added : extra) {
         std::vector<int> targets;
         for (const std::string& superseded : added.supersedes)
-            targets.push_back(qualificationOf(superseded));
-        supersedes("Qualification", qualificationOf(added.identifier), targets);
+            targets.push_back(recordOf(qualifications, superseded));
+        supersedes("Qualification", recordOf(qualifications, added.identifier), targets);
     }
 
     // Skill sets.
@@ -414,21 +423,11 @@ std::string build(const std::set<std::string>& omit, const std::vector<TgaExtraQ
     }
     chainBoth(l, "TrainingPackageUnit", rows, sir);
     supersedes("Unit", u1.record, {u2.record}, true);
-    auto unitOf = [&](const std::string& identifier) {
-        for (const Named& u : units)
-            if (u.identifier == identifier)
-                return u.record;
-        return -1;
-    };
     for (const TgaFixtureUnit& added : extraUnits) {
-        std::vector<int> links;
-        for (const auto& [target, equivalent] : added.supersedes) {
-            const int r = l.record("UnitSupersedes");
-            l.link(r, "UnitSupersedes", "supersedes", unitOf(target));
-            l.boolean(r, "UnitSupersedes", "equivalent", equivalent);
-            links.push_back(r);
-        }
-        l.chain("UnitSupersedes.byIdentifier", unitOf(added.identifier), links);
+        std::vector<std::pair<int, bool>> targets;
+        for (const auto& [target, equivalent] : added.supersedes)
+            targets.emplace_back(recordOf(units, target), equivalent);
+        supersedesEach("Unit", recordOf(units, added.identifier), targets);
     }
 
     // Accredited courses and modules.
