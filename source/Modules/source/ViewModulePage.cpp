@@ -280,8 +280,12 @@ void ViewModulePage::writeDetail(fabrication::SectWriter& section, fabrication::
     form.writeValueWithLabel(query.isVet);
     if (Policy::global().get(Policy::trainingPlanMethod)) {
         form.writeHeading(com::String("{TrainingPlan}"));
-        form.writeReferValueWithLabel(query.defaultDeliveryMethod);
-        form.writeReferValueWithLabel(query.defaultAssessmentMethod);
+        // Labelled by their short captions, "Delivery" and "Assessment", under the heading that
+        // already says they are the training plan's defaults.
+        form.writeShortLabelOfOnSide(0, query.defaultDeliveryMethod, true);
+        form.writeReferValue(query.defaultDeliveryMethod);
+        form.writeShortLabelOfOnSide(0, query.defaultAssessmentMethod, true);
+        form.writeReferValue(query.defaultAssessmentMethod);
     }
     form.closeBlock();
     section.heading(com::String("Variations"));

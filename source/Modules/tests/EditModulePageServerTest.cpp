@@ -9,10 +9,14 @@
 #include <fstream>
 
 #include "Application/Application.h"
+#include "Application/Permissions.h"
+#include "Application/Policy.h"
 #include "Modules/EditModulePage.h"
+#include "Modules/SelectModulePage.h"
 #include "ModulesTestSupport.h"
 #include "RecordingOpener.h"
 #include "TgaFixture.h"
+#include "formats/Json.h"
 #include "reference/catSchema.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvLink.h"
@@ -60,6 +64,7 @@ protected:
         fabrication::undefineTrainingRegister();
         catalogue.clear();
         Application::singleton()->reportToBodies().clear();
+        Policy::global().load(nullptr);
         ModulesServerTest::TearDown();
     }
 
@@ -305,6 +310,60 @@ TEST_P(EditModuleServer, TheRegisterLinkOpensTheEscapedAddress)
     link->click();
     pump();
     EXPECT_EQ(opener.opened(true), "1|https://training.gov.au/Training/Details/CH%26AIN%201\n");
+}
+
+// The typed code matched: the locked entries and the register's offers, drawn as before.
+TEST_P(EditModuleServer, TheTypedCodeStateLooksAsBefore)
+{
+    open(EditModulePage::create(var::Identity::create(0)));
+    typeCode("NATSAF001");
+    ASSERT_NE(edit->match(), nullptr);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "edit-module-typed.png",
+                                                   "source/Modules/tests/data"),
+              "ok\n");
+}
+
+// The training plan's two method entries are there with the policy alone; each opens its own
+// picker where the program has one, and the "based on" entry opens the module picker.
+TEST_P(EditModuleServer, TheTrainingPlanRowsFollowThePolicyAndTheEntriesOpenTheirPickers)
+{
+    open(EditModulePage::create(var::Identity::create(sell)));
+    EXPECT_FALSE(shows("Training Plan")) << ::testing::PrintToString(document());
+    com::Retained<json::JsonObject> policy = json::JsonObject::create();
+    policy->replaceBoolean(Policy::name(Policy::trainingPlanMethod), true);
+    Policy::global().load(policy);
+    open(EditModulePage::create(var::Identity::create(sell)));
+    EXPECT_TRUE(shows("Training Plan")) << ::testing::PrintToString(document());
+    EXPECT_NE(edit->defaultDeliveryMethod.field(), nullptr);
+    EXPECT_NE(edit->defaultAssessmentMethod.field(), nullptr);
+
+    OpenedPages pages({"SelectDeliveryMethodPage", "SelectAssessmentMethodPage"});
+    edit->pageFor(&edit->defaultDeliveryMethod, 0, 0);
+    edit->pageFor(&edit->defaultAssessmentMethod, 0, 0);
+    ASSERT_EQ(pages.opened.size(), 2u);
+    EXPECT_EQ(pages.opened[0].name, "SelectDeliveryMethodPage");
+    EXPECT_EQ(pages.opened[1].name, "SelectAssessmentMethodPage");
+    edit->basedOn.openPicker();
+    pump();
+    EXPECT_NE(dynamic_cast<SelectModulePage*>(fore()), nullptr);
+    EXPECT_EQ(std::string(window()->document()->title().cString()), "Select Modules");
+}
+
+// Making the register's package is adding one: without that right the module comes without it,
+// its package entry left open to choose.
+TEST_P(EditModuleServer, WithoutTheRightToAddPackagesTheRegisterMakesNone)
+{
+    PermissionTables::Rows rules;
+    rules.entry.push_back(
+        {schema::item::Entry_package, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+    Application::singleton()->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
+    other("delete from [Module] where [_identity] = " + id(sell));
+    EditModulePage& shown = fromUnit("SIRXSLS001");
+    EXPECT_EQ(count("Package"), 0);
+    EXPECT_FALSE(shown.packageFixed());
+    EXPECT_EQ(shown.record.package.identity(), 0u);
+    shown.discard();
+    pump();
 }
 
 TEST_P(EditModuleServer, TheEditPageOpensByName)

@@ -9,12 +9,17 @@
 
 #include <fstream>
 
+#include "Application/Policy.h"
+#include "Modules/EditModulePage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/SelectModulePage.h"
 #include "ModulesTestSupport.h"
 #include "TgaFixture.h"
+#include "formats/Json.h"
 #include "reference/catSchema.h"
+#include "toolkit/qvField.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvTick.h"
 
 using namespace modulestest;
 
@@ -46,6 +51,7 @@ protected:
     {
         fabrication::undefineTrainingRegister();
         catalogue.clear();
+        Policy::global().load(nullptr);
         ModulesServerTest::TearDown();
     }
     // The module codes the picker's grid lists, in order.
@@ -95,6 +101,23 @@ protected:
         return out;
     }
     std::string title() const { return window()->document()->title().cString(); }
+    bool shows(const std::string& part) const
+    {
+        const Lines lines = document();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    bool inMenu(const std::string& line) const
+    {
+        const Lines lines = menuLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    static void trainingPlanMethods(bool enabled)
+    {
+        com::Retained<json::JsonObject> policy = json::JsonObject::create();
+        policy->replaceBoolean(Policy::name(Policy::trainingPlanMethod), enabled);
+        Policy::global().load(policy);
+    }
     int count(const std::string& table) { return std::stoi(single("select count(*) from [" + table + "]")); }
 
     int retail = 0, sell = 0, advise = 0, safety = 0;
@@ -175,6 +198,59 @@ TEST_P(ModulePagesServer, AnExactChoiceAnswersAtOnceAndCancelLeavesTheAnswer)
     EXPECT_EQ(home->completions, 3);
 }
 
+// An import answers with the first module it brought; a module added from the picker is its
+// answer once saved.
+TEST_P(ModulePagesServer, AnImportAnswersTheFirstAndAnAddedModuleIsTheAnswer)
+{
+    adt::Set<unsigned int>* given = nullptr;
+    com::Retained<qv::Page> importer;
+    PageFactories::addPage("ImportUnitsPage", [&](const PageArguments& arguments) {
+        given = dynamic_cast<adt::Set<unsigned int>*>(arguments.object);
+        importer = PageFactories::placeholder("ImportUnitsPage");
+        return importer.get();
+    });
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    com::Retained<SelectModulePage> picker = SelectModulePage::create(answer, com::String(), com::String(), false);
+    show(picker);
+    ASSERT_NE(findLink("Import Units of Competency"), nullptr) << ::testing::PrintToString(menuLines());
+    findLink("Import Units of Competency")->click();
+    pump();
+    PageFactories::remove("ImportUnitsPage");
+    ASSERT_NE(given, nullptr);
+    ASSERT_EQ(fore(), importer.get());
+    given->insert(static_cast<unsigned int>(advise));
+    given->insert(static_cast<unsigned int>(sell));
+    importer->nextStep();
+    pump();
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ(answer->identity(), advise);  // the first the import brought
+
+    picker = SelectModulePage::create(answer, com::String(), com::String(), false);
+    show(picker);
+    ASSERT_NE(findLink("Add a Module"), nullptr) << ::testing::PrintToString(menuLines());
+    findLink("Add a Module")->click();
+    pump();
+    auto* adding = dynamic_cast<EditModulePage*>(fore());
+    ASSERT_NE(adding, nullptr);
+    auto* codeField = dynamic_cast<qv::Edit*>(adding->code.entry().field());
+    ASSERT_NE(codeField, nullptr);
+    codeField->text().setString(com::String("NEW001"));
+    adding->code.entry().validate(false);
+    adding->name.entry().buffer().setString(com::String("A new module"));
+    adding->reportAs.options().selectByValue(static_cast<int>(CHOICE(ModuleReportAs, self)->identity()));
+    adding->countAs.options().selectByValue(static_cast<int>(CHOICE(ModuleCountAs, self)->identity()));
+    adding->type.entry().setCode(com::String("C"));
+    adding->nominalHours.buffer().setString(com::String("20"));
+    adding->fieldOfEducation.entry().setCode(com::String("080301"));
+    pump();
+    ASSERT_NE(findLink("Save Changes"), nullptr);
+    findLink("Save Changes")->click();
+    pump();
+    const int added = std::stoi(single("select [_identity] from [Module] where [identifier] = 'NEW001'"));
+    EXPECT_EQ(fore(), home.get());
+    EXPECT_EQ(answer->identity(), added);
+}
+
 TEST_P(ModulePagesServer, TheIntakeAndGroupRestrictionsListOnlyTheirModules)
 {
     const int group = insert(schema::table::IntakeGroup, {{"identifier", "'G1'"}, {"name", "'Group'"}});
@@ -243,6 +319,40 @@ TEST_P(ModulePagesServer, TheViewGreysTheAlternativesThatWouldListNothing)
     pump();
     ASSERT_EQ(pages.opened.size(), 1u);
     EXPECT_EQ(view->currentView(), ViewModulePage::Courses);
+}
+
+// The view's detail: the training plan's methods with the policy alone, the register's link only
+// for a code the register knows; Edit, Delete and "Archived?" by the user's rights.
+TEST_P(ModulePagesServer, TheViewWritesItsSectionsAndLinksByPolicyRegisterAndRights)
+{
+    com::Retained<ViewModulePage> view = ViewModulePage::create(module("LOCAL01", "Made here"));
+    show(view);
+    EXPECT_EQ(findLink("training.gov.au"), nullptr);  // no code of the register
+    EXPECT_FALSE(shows("Training Plan")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(inMenu("[Edit Module]")) << ::testing::PrintToString(menuLines());
+    EXPECT_TRUE(inMenu("[Delete Module]"));
+    ASSERT_NE(findTick(), nullptr);
+    EXPECT_TRUE(findTick()->isEnabled());
+
+    trainingPlanMethods(true);
+    viewtest::grantRights(*application, {schema::item::Entry_module});
+    other("update [Module] set [type] = 'C', [fieldOfEducation] = '080301', [defaultDeliveryMethod] = " + id(method) +
+          " where [_identity] = " + id(sell));
+    // Times of its own, so that the drawing does not hang on the clock.
+    other("update [Module] set [_created] = '2021-03-01 09:30:00', [_modified] = '2021-03-02 10:45:00' where "
+          "[_identity] = " +
+          id(sell));
+    view = ViewModulePage::create(sell);
+    show(view);
+    EXPECT_NE(findLink("training.gov.au"), nullptr);
+    EXPECT_TRUE(shows("Training Plan")) << ::testing::PrintToString(document());
+    // A greyed link is written as its text alone.
+    EXPECT_TRUE(inMenu("Edit Module")) << ::testing::PrintToString(menuLines());
+    EXPECT_TRUE(inMenu("[Delete Module]"));
+    EXPECT_FALSE(findTick()->isEnabled());
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "view-module.png", "source/Modules/tests/data"),
+        "ok\n");
 }
 
 TEST_P(ModulePagesServer, ADeleteTakesVariationsAndSupersessionsOrSaysWhyNot)
