@@ -116,7 +116,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageSubcontractoresPage",
         "ManageDeliveryLocationsPage",
         "ManageTrainersPage",
-        "ManagePeoplePage",
         "ManageSimpleTypesPage.EmployerGroup",
         "ManageEmployersPage",
         "ManageSchoolsPage",

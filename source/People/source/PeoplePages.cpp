@@ -3,6 +3,7 @@
 #include "Application/PageFactories.h"
 #include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
+#include "People/PersonPages.h"
 #include "core/comException.h"
 
 void registerPeoplePages()
@@ -20,5 +21,20 @@ void registerPeoplePages()
     PageFactories::addPage("EditStudentPage", [](const PageArguments& given) -> qv::Page* {
         auto* identity = dynamic_cast<var::Identity*>(given.object);
         return EditStudentPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
+    });
+    PageFactories::addPage("ManagePeoplePage", [](const PageArguments& given) -> qv::Page* {
+        return ManagePeoplePage::create(com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("ViewPersonPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewPersonPage::create(var::Identity::create(given.number),
+                                      dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("EditPersonPage", [](const PageArguments& given) -> qv::Page* {
+        auto* identity = dynamic_cast<var::Identity*>(given.object);
+        return EditPersonPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
+    });
+    PageFactories::addPage("DeletePersonPage", [](const PageArguments& given) -> qv::Page* {
+        auto* identity = dynamic_cast<var::Identity*>(given.object);
+        return DeletePersonPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
     });
 }

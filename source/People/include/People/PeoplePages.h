@@ -6,6 +6,11 @@
 //
 // "EditStudentPage" edits the student of the var::Identity given as the object (which holds the
 // new student's identity after an add), else of the number; without either it adds a student.
+//
+// "ManagePeoplePage" lists the people, its search entry holding the text given. "ViewPersonPage"
+// shows the person of the number, with the page context given as the object (or none);
+// "EditPersonPage" and "DeletePersonPage" edit or delete the person of the var::Identity given as
+// the object, else of the number (none adds a person).
 #pragma once
 
 void registerPeoplePages();
