@@ -123,6 +123,9 @@ public:
     }
 
     static int compareBySequence(const Self* a, const Self* b) { return a->sequence - b->sequence; }
+    // The comparators of the record base, typed for the sorted sets of the kind.
+    static int compareByIdentifier(const Self* a, const Self* b) { return AvetmissRecord::compareByIdentifier(a, b); }
+    static int compareByName(const Self* a, const Self* b) { return AvetmissRecord::compareByName(a, b); }
 
 protected:
     AvetmissKind() = default;
