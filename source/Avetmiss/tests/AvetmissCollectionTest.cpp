@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,42 @@ TEST(AvetmissCollectionFind, TheFirstRecordAddedWithTheKeyByteForByte)
     AvetmissRAPTStudent* raptFound = nullptr;
     EXPECT_TRUE(owner->findRAPTStudent("S3", raptFound));
     EXPECT_EQ(raptFound, rapt);
+}
+
+TEST(AvetmissCollectionFind, TheIndexAnswersAsAWalkOfTheListThroughAddsChangesAndRemovals)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* owner = AvetmissCollection::create();
+    std::mt19937 random(160);
+    auto keyOf = [&](int n) { return com::String::formatted("K%d", n); };
+    auto walk = [&](const com::String& key) -> AvetmissCourse* {
+        com::Contains<AvetmissCollection, AvetmissCourse>::Iterate each(owner);
+        while (AvetmissCourse* course = each.next())
+            if (course->identifier().equals(key))
+                return course;
+        return nullptr;
+    };
+    std::vector<AvetmissCourse*> live;
+    for (int step = 0; step < 6000; ++step) {
+        const int action = int(random() % 4);
+        if (action <= 1 || live.empty()) {
+            AvetmissCourse* course = owner->addCourse();
+            course->setIdentifier(keyOf(int(random() % 700)));
+            live.push_back(course);
+        } else if (action == 2) {
+            live[random() % live.size()]->setIdentifier(keyOf(int(random() % 700)));
+        } else {
+            const size_t at = random() % live.size();
+            owner->removeCourse(live[at]);
+            live.erase(live.begin() + long(at));
+        }
+    }
+    for (int n = 0; n < 700; ++n) {
+        AvetmissCourse* found = nullptr;
+        owner->findCourse(keyOf(n), found);
+        EXPECT_EQ(found, walk(keyOf(n))) << n;
+    }
+    EXPECT_EQ(owner->counts(2).records, int(live.size()));
 }
 
 TEST(AvetmissCollectionSorted, EqualKeysKeepEveryRecordInTheOrderAdded)

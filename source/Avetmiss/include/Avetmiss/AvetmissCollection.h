@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,24 +32,65 @@ class ZipReaderFile;
 
 // The records of one keyed kind by identifier, each key's records in the order they were added.
 // Records with an empty identifier are not indexed (the look-up of the empty key walks the list).
+//
+// An open-addressing table of key hashes and entry numbers over a dense array of entries, so that a
+// look-up reads one slot and one entry: the reader of the activity file finds five parents a line
+// among hundreds of thousands. The first record of a key is kept in its entry, the later ones (keys
+// the files repeat, rarely) beside it.
 template <class Kind>
 class AvetmissKeyIndex {
 public:
     Kind* find(std::string_view key) const
     {
-        auto found = _map.find(key);
-        return found == _map.end() ? nullptr : found->second.front();
+        const size_t at = slotOf(key, hashOf(key));
+        return _slots.empty() || _slots[at].entry == Empty ? nullptr : _entries[_slots[at].entry].first;
     }
     void insert(Kind* record, std::string_view key);
     void erase(Kind* record, std::string_view key);
-    void clear() { _map.clear(); }
+    void clear()
+    {
+        _slots.clear();
+        _entries.clear();
+    }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    static constexpr uint32_t Empty = UINT32_MAX;
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = Empty;
     };
-    std::unordered_map<std::string, std::vector<Kind*>, Hash, std::equal_to<>> _map;
+    struct Entry {
+        std::string key;
+        Kind* first;
+        // The later records of the same key, in sequence order.
+        std::vector<Kind*> later;
+    };
+
+    static uint32_t hashOf(std::string_view key)
+    {
+        // FNV-1a: keys are short texts of digits and letters.
+        uint32_t hash = 2166136261u;
+        for (unsigned char byte : key)
+            hash = (hash ^ byte) * 16777619u;
+        return hash;
+    }
+    // The slot of the key, or the empty slot where it would go.
+    size_t slotOf(std::string_view key, uint32_t hash) const
+    {
+        if (_slots.empty())
+            return 0;
+        const size_t mask = _slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = _slots[at];
+            if (slot.entry == Empty || (slot.hash == hash && _entries[slot.entry].key == key))
+                return at;
+        }
+    }
+    void grow();
+    void removeSlot(size_t at);
+
+    std::vector<Slot> _slots;
+    std::vector<Entry> _entries;
 };
 
 class AvetmissCollection : public com::Object,
@@ -253,35 +293,94 @@ private:
 // Templates
 
 template <class Kind>
+void AvetmissKeyIndex<Kind>::grow()
+{
+    const size_t size = _slots.empty() ? 64 : _slots.size() * 2;
+    _slots.assign(size, Slot());
+    for (uint32_t number = 0; number < _entries.size(); ++number) {
+        const std::string& key = _entries[number].key;
+        const uint32_t hash = hashOf(key);
+        const size_t at = slotOf(key, hash);
+        _slots[at] = Slot{hash, number};
+    }
+}
+
+template <class Kind>
 void AvetmissKeyIndex<Kind>::insert(Kind* record, std::string_view key)
 {
     if (key.empty())
         return;
-    auto found = _map.find(key);
-    if (found == _map.end())
-        found = _map.emplace(std::string(key), std::vector<Kind*>()).first;
-    std::vector<Kind*>& records = found->second;
-    auto place = records.end();
-    while (place != records.begin() && (*(place - 1))->sequence > record->sequence)
+    // At most half full, so that a probe meets an empty slot soon.
+    if ((_entries.size() + 1) * 2 > _slots.size())
+        grow();
+    const uint32_t hash = hashOf(key);
+    const size_t at = slotOf(key, hash);
+    if (_slots[at].entry == Empty) {
+        _slots[at] = Slot{hash, uint32_t(_entries.size())};
+        _entries.push_back(Entry{std::string(key), record, {}});
+        return;
+    }
+    Entry& entry = _entries[_slots[at].entry];
+    if (record->sequence < entry.first->sequence)
+        std::swap(record, entry.first);
+    auto place = entry.later.end();
+    while (place != entry.later.begin() && (*(place - 1))->sequence > record->sequence)
         --place;
-    records.insert(place, record);
+    entry.later.insert(place, record);
 }
 
 template <class Kind>
 void AvetmissKeyIndex<Kind>::erase(Kind* record, std::string_view key)
 {
-    auto found = _map.find(key);
-    if (found == _map.end())
+    if (key.empty() || _slots.empty())
         return;
-    std::vector<Kind*>& records = found->second;
-    for (auto at = records.begin(); at != records.end(); ++at) {
-        if (*at == record) {
-            records.erase(at);
-            break;
+    const size_t at = slotOf(key, hashOf(key));
+    if (_slots[at].entry == Empty)
+        return;
+    Entry& entry = _entries[_slots[at].entry];
+    if (entry.first != record) {
+        for (auto later = entry.later.begin(); later != entry.later.end(); ++later) {
+            if (*later == record) {
+                entry.later.erase(later);
+                break;
+            }
+        }
+        return;
+    }
+    if (!entry.later.empty()) {
+        entry.first = entry.later.front();
+        entry.later.erase(entry.later.begin());
+        return;
+    }
+    removeSlot(at);
+}
+
+// Takes a key out: its entry's place goes to the last entry, and the slots after it in its probe
+// run move back so that no look-up stops short at the hole.
+template <class Kind>
+void AvetmissKeyIndex<Kind>::removeSlot(size_t at)
+{
+    const uint32_t number = _slots[at].entry;
+    const uint32_t last = uint32_t(_entries.size() - 1);
+    if (number != last) {
+        const std::string& lastKey = _entries[last].key;
+        _slots[slotOf(lastKey, hashOf(lastKey))].entry = number;
+        _entries[number] = std::move(_entries[last]);
+    }
+    _entries.pop_back();
+    const size_t mask = _slots.size() - 1;
+    size_t hole = at;
+    _slots[hole] = Slot();
+    for (size_t next = (hole + 1) & mask; _slots[next].entry != Empty; next = (next + 1) & mask) {
+        const size_t home = _slots[next].hash & mask;
+        // The slot may stay only when its home lies in (hole, next] going round.
+        const bool stays = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!stays) {
+            _slots[hole] = _slots[next];
+            _slots[next] = Slot();
+            hole = next;
         }
     }
-    if (records.empty())
-        _map.erase(found);
 }
 
 inline std::string_view avetmissKeyBytes(const com::String& text)
