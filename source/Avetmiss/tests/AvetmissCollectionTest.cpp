@@ -450,7 +450,19 @@ TEST(AvetmissOwnership, ACollectionOfLinkedRecordsLeavesNothingBehind)
         student->setBase(student);
         student->setBase(nullptr);
     }
-    owner->addFunding()->children().add(owner->list<AvetmissActivity>().first());
+    // The summaries hold activities and enrolments too.
+    AvetmissFunding* funding = owner->addFunding();
+    AvetmissOutcome* outcome = owner->addOutcome();
+    AvetmissRAPTFunding* raptFunding = owner->addRAPTFunding();
+    com::Contains<AvetmissCollection, AvetmissActivity>::Iterate activities(owner);
+    while (AvetmissActivity* activity = activities.next()) {
+        activity->link(funding);
+        activity->link(outcome);
+    }
+    com::Contains<AvetmissCollection, AvetmissRAPTEnrolment>::Iterate enrolments(owner);
+    while (AvetmissRAPTEnrolment* enrolment = enrolments.next())
+        enrolment->link(raptFunding);
+    EXPECT_EQ(funding->children().count(), 10000);
     EXPECT_EQ(owner->counts(8).records, 10000);
 }
 

@@ -61,7 +61,7 @@ protected:
     AvetmissRecord() = default;
 
     // The one way a child is put under a parent of the same collection or taken from it; the
-    // record Parts name it per relation (setOrganisation, removeFromOrganisation...).
+    // record kinds name it per relation (setOrganisation, removeFromOrganisation...).
     template <class Parent, class Self>
     void setParentLink(Self* self, Parent* as);
     template <class Parent, class Self>
