@@ -1,0 +1,87 @@
+// What reading a NAT or RAPT file could not take as it stood.
+//
+// Reading a line never fails on the content of a field: a bad number becomes null, a bad date
+// null, a bad state none, and every line still gives its record. So that nothing is dropped
+// without a word, each such value (and each byte outside the character set, each character cut
+// past a field's maximum or past the line's layout, each short line) becomes one problem in the
+// collection's ordered list, naming the file, the line, the field and its columns and the bytes.
+//
+// A file with very many problems keeps its first 1,000 whole; the rest are counted per reason and
+// shown as one problem "and %d more problems like this" for each reason, so a damaged file of a
+// million lines cannot exhaust memory.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/comString.h"
+
+// Why a value was not taken as it stood; each reason is counted apart once a file has too many.
+enum class AvetmissReadReason {
+    NotANumber,  // not a number: "%s"
+    FractionDropped,  // fraction dropped: "%s" read as %d
+    NotADate,  // not a date (ddmmyyyy): "%s", not a date (dd/mm/yyyy): "%s"
+    NotAStateCode,  // not a state code: "%s"
+    OutsideCharacterSet,  // byte 0x%02X outside the character set
+    TooLong,  // longer than %d characters: "%s"
+    Line,  // whole-line and key problems of the line readers
+};
+
+class AvetmissReadProblem {
+public:
+    static constexpr int NoField = -1;
+
+    // The file's name as it was read ("NAT00080.txt").
+    com::String file;
+    // The physical line, from 1, counting the empty lines the reader skipped.
+    int line = 0;
+    // The file's index in the title table (0 to 11) and the field's index in it; NoField for a
+    // problem of the whole line.
+    int fileIndex = 0;
+    int field = NoField;
+    // NAT: the field's first column (from 1) and its width. RAPT: the field's number (from 1),
+    // with width 0.
+    int column = 0;
+    int width = 0;
+    bool tabSeparated = false;
+    // The field's bytes as they were read.
+    com::String bytes;
+    AvetmissReadReason reason = AvetmissReadReason::Line;
+    com::String reasonText;
+    // For the closing problem of a reason: how many more problems of it the file had.
+    int more = 0;
+
+    // "NAT00080.txt line 3, Postcode (columns 58-61): not a number: "12AB"" (a RAPT field reads
+    // "(field %d)"); bytes outside the character set are written \xNN.
+    com::String text() const;
+};
+
+// The ordered list of one collection's read problems.
+class AvetmissReadProblems {
+public:
+    static constexpr int KeptPerFile = 1000;
+
+    const std::vector<AvetmissReadProblem>& list() const { return _list; }
+    bool isEmpty() const { return _list.empty(); }
+    int count() const { return int(_list.size()); }
+    void clear();
+    void add(AvetmissReadProblem problem);
+    // A problem of the whole line (a short or long line, an unknown or repeated key).
+    void addLineProblem(const com::String& file, int fileIndex, int line, const com::String& reasonText);
+
+private:
+    std::vector<AvetmissReadProblem> _list;
+    std::map<std::string, int> _keptPerFile;
+    // The closing problem of each file and reason, by its place in the list.
+    std::map<std::pair<std::string, int>, size_t> _closing;
+};
+
+// Writes bytes for a message: printable characters as they are, the others as \xNN.
+com::String avetmissVisibleBytes(const char* data, int length);
+inline com::String avetmissVisibleBytes(const com::String& text)
+{
+    return avetmissVisibleBytes(text.text(), text.length());
+}

@@ -1,0 +1,94 @@
+// The field codec of NAT files (fixed-width fields, no separators) and RAPT files (fields ended by
+// a tab). Each operation appends one field to a line being built or takes one field off the front
+// of a line being read, so the record readers and writers call them field after field.
+//
+// Readers never fail: anything they cannot read becomes the empty text, the null number, the null
+// date or the state none, and every reader consumes its whole field whatever it holds, so one bad
+// field never shifts the fields after it. What they could not take as it stood is reported to the
+// context the line reader hands them (NatReadContext), as one AvetmissReadProblem a field.
+//
+// Writers refuse what would break the line for every reader: a number wider than its field (it
+// would move every later field) and a text holding a byte outside the character set (a line break
+// splits the record, a tab shifts every later RAPT field, a NUL cuts the text). They throw
+// e::Failure and append nothing.
+//
+// Texts are Windows-1252, one byte a character; widths count bytes.
+#pragma once
+
+#include <cstdint>
+
+#include "Avetmiss/AvetmissReadProblem.h"
+#include "core/comString.h"
+#include "values/comClock.h"
+#include "values/comState.h"
+
+// Where the codec reports what it reads: one line of one file, the field about to be read, and the
+// list the problems go to. The columns follow from how much of the line has been consumed.
+class NatReadContext {
+public:
+    // `line` is the line as the line reader took it, before any field was read; `fileIndex` is the
+    // file's index in the title table, `lineNumber` the physical line from 1.
+    NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
+                   const com::String& line);
+
+    // Names the field the next reader takes (its index in the file's titles); answers the context
+    // for the reader's argument.
+    NatReadContext* at(int field)
+    {
+        _field = field;
+        return this;
+    }
+
+    const com::String& file() const { return _file; }
+    int fileIndex() const { return _fileIndex; }
+    int lineNumber() const { return _lineNumber; }
+    int field() const { return _field; }
+    // The first column of what remains of the line (from 1).
+    int columnOf(const com::String& rest) const { return _length - rest.length() + 1; }
+    // Counts one more tab-separated field taken; answers its number (from 1).
+    int takeTabField() { return ++_tabFields; }
+
+    void report(int column, int width, bool tabSeparated, const char* data, int length, AvetmissReadReason reason,
+                const com::String& reasonText);
+    void lineProblem(const com::String& reasonText);
+
+private:
+    AvetmissReadProblems& _problems;
+    com::String _file;
+    int _fileIndex;
+    int _lineNumber;
+    int _length;
+    int _field = AvetmissReadProblem::NoField;
+    int _tabFields = 0;
+};
+
+class NatField {
+public:
+    // No field is wider than the blank fill it is cut from.
+    static constexpr int MaximumWidth = 1000;
+
+    // Windows-1252 text: 0x20-0x7E and 0x80-0xFF but for the five bytes 1252 leaves undefined.
+    static bool isTextByte(unsigned char byte);
+
+    // Fixed-width fields.
+    static void writeText(com::String& line, const com::String& text, int width);
+    static void writeNumber(com::String& line, int32_t value, bool isNull, int width);
+    static void writeDate(com::String& line, const com::Clock& date);
+    static void writeState(com::String& line, const com::State& state);
+    static void readText(com::String& line, com::String& text, int width, NatReadContext* context = nullptr);
+    static void readNumber(com::String& line, int32_t& value, bool& isNull, int width,
+                           NatReadContext* context = nullptr);
+    static void readDate(com::String& line, com::Clock& date, NatReadContext* context = nullptr);
+    static void readState(com::String& line, com::State& state, NatReadContext* context = nullptr);
+
+    // Tab-separated fields.
+    static void writeTabText(com::String& line, const com::String& text, int maximumWidth);
+    static void writeTabNumber(com::String& line, int32_t value, bool isNull);
+    static void writeTabDate(com::String& line, const com::Clock& date);
+    static void writeTabState(com::String& line, const com::State& state);
+    static void readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context = nullptr);
+    static void readTabNumber(com::String& line, int32_t& value, bool& isNull, int maximumWidth,
+                              NatReadContext* context = nullptr);
+    static void readTabDate(com::String& line, com::Clock& date, NatReadContext* context = nullptr);
+    static void readTabState(com::String& line, com::State& state, NatReadContext* context = nullptr);
+};

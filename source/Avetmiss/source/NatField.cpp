@@ -1,0 +1,482 @@
+#include "Avetmiss/NatField.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/comException.h"
+#include "values/comCalendar.h"
+
+namespace {
+
+// Every blank fill is cut from this text, so no field is wider than it.
+struct Blanks {
+    char text[NatField::MaximumWidth];
+    Blanks() { std::memset(text, ' ', sizeof(text)); }
+};
+
+const char* blanks()
+{
+    static const Blanks fill;
+    return fill.text;
+}
+
+void appendBlanks(com::String& line, int count)
+{
+    if (count > 0)
+        line.appendCharacters(blanks(), count);
+}
+
+void checkWidth(int width)
+{
+    if (width < 0 || width > NatField::MaximumWidth)
+        throw e::Assertion("width>=0 && width<=1000", __FILE__, __LINE__);
+}
+
+// Refuses a text that would break the line for every reader (a line break, a tab, a NUL...).
+void checkTextBytes(const com::String& text)
+{
+    const char* data = text.text();
+    for (int i = 0; i < text.length(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(data[i]);
+        if (!NatField::isTextByte(byte))
+            throw e::Failure(com::String::formatted("Byte 0x%02X outside the character set", byte));
+    }
+}
+
+// The bytes of a field as a message quotes them.
+com::String quoted(const com::String& text) { return avetmissVisibleBytes(text); }
+
+// com::String's own copies end a text at a NUL and fill the rest with zeros, as C would; a field
+// holding one must keep its bytes (to report them) and above all the fields after it, so the
+// codec moves bytes itself.
+void setBytes(com::String& target, const char* data, int n)
+{
+    if (n <= 0) {
+        target.clear();
+        return;
+    }
+    com::String::Ref* ref = com::String::Ref::create(n);
+    std::memcpy(ref->characters(), data, size_t(n));
+    ref->setLength(n);
+    target = com::String(ref);
+}
+
+// Drops the first n bytes of the line, in place when its buffer is its own.
+void dropFront(com::String& line, int n)
+{
+    const int length = line.length();
+    if (n >= length) {
+        line.clear();
+        return;
+    }
+    if (n <= 0)
+        return;
+    com::String::Ref* ref = line.ref();
+    if (ref->retainCount() == 1) {
+        std::memmove(ref->characters(), ref->characters() + n, size_t(length - n));
+        ref->setLength(length - n);
+        return;
+    }
+    setBytes(line, line.text() + n, length - n);
+}
+
+void trimTrailingBlanks(com::String& text)
+{
+    int end = text.length();
+    while (end > 0 && text.text()[end - 1] == ' ')
+        --end;
+    if (end < text.length())
+        setBytes(text, text.text(), end);
+}
+
+// Takes the first `width` bytes of the line (all of it when shorter) into `raw`.
+void takeFixed(com::String& line, com::String& raw, int width)
+{
+    const int n = width < line.length() ? width : line.length();
+    setBytes(raw, line.text(), n);
+    dropFront(line, n);
+}
+
+// Takes the line up to its first tab, the tab consumed; `raw` is the whole field.
+void takeTabbed(com::String& line, com::String& raw)
+{
+    const void* tab = std::memchr(line.text(), '\t', size_t(line.length()));
+    if (tab) {
+        const int at = int(static_cast<const char*>(tab) - line.text());
+        setBytes(raw, line.text(), at);
+        dropFront(line, at + 1);
+    } else {
+        raw.assign(line);
+        line.clear();
+    }
+}
+
+// Step by step the number form of the files: blanks, an optional sign, digits, an optional "."
+// and digits whose value is dropped, blanks. Overflow is no number.
+bool parseNumber(const com::String& text, int32_t& value, bool& fractionDropped)
+{
+    const char* p = text.text();
+    const char* end = p + text.length();
+    fractionDropped = false;
+    while (p < end && *p == ' ')
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-'))
+        negative = *p++ == '-';
+    int64_t magnitude = 0;
+    const char* digits = p;
+    while (p < end && *p >= '0' && *p <= '9') {
+        magnitude = magnitude * 10 + (*p++ - '0');
+        if (magnitude > int64_t(INT32_MAX) + 1)
+            return false;
+    }
+    if (p == digits)
+        return false;
+    if (p < end && *p == '.') {
+        const char* fraction = ++p;
+        while (p < end && *p >= '0' && *p <= '9') {
+            if (*p != '0')
+                fractionDropped = true;
+            ++p;
+        }
+        if (p == fraction)
+            return false;
+    }
+    while (p < end && *p == ' ')
+        ++p;
+    if (p != end)
+        return false;
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > INT32_MAX)
+        return false;
+    value = int32_t(signedValue);
+    return true;
+}
+
+// ddmmyyyy after blanks, a date of the calendar; the null clock when it is not.
+bool parseCompactDate(const com::String& text, com::Clock& date)
+{
+    const char* p = text.text();
+    const char* end = p + text.length();
+    while (p < end && *p == ' ')
+        ++p;
+    if (end - p != 8)
+        return false;
+    for (const char* q = p; q < end; ++q)
+        if (*q < '0' || *q > '9')
+            return false;
+    auto number = [](const char* at, int n) {
+        int result = 0;
+        for (int i = 0; i < n; ++i)
+            result = result * 10 + (at[i] - '0');
+        return result;
+    };
+    com::Calendar calendar;
+    calendar.day = uint16_t(number(p, 2));
+    calendar.month = uint16_t(number(p + 2, 2));
+    calendar.year = uint16_t(number(p + 4, 4));
+    if (calendar.day < 1 || calendar.day > 31 || calendar.month < 1 || calendar.month > 12 || !calendar.isValidDate())
+        return false;
+    date.setCalendar(calendar);
+    return true;
+}
+
+}  // namespace
+
+// Context
+
+NatReadContext::NatReadContext(AvetmissReadProblems& problems, const com::String& file, int fileIndex, int lineNumber,
+                               const com::String& line)
+    : _problems(problems), _file(file), _fileIndex(fileIndex), _lineNumber(lineNumber), _length(line.length())
+{}
+
+void NatReadContext::report(int column, int width, bool tabSeparated, const char* data, int length,
+                            AvetmissReadReason reason, const com::String& reasonText)
+{
+    AvetmissReadProblem problem;
+    problem.file = _file;
+    problem.line = _lineNumber;
+    problem.fileIndex = _fileIndex;
+    problem.field = _field;
+    problem.column = column;
+    problem.width = width;
+    problem.tabSeparated = tabSeparated;
+    setBytes(problem.bytes, data, length);
+    problem.reason = reason;
+    problem.reasonText = reasonText;
+    _problems.add(std::move(problem));
+}
+
+void NatReadContext::lineProblem(const com::String& reasonText)
+{
+    _problems.addLineProblem(_file, _fileIndex, _lineNumber, reasonText);
+}
+
+namespace {
+
+// Where a field was and what it held, for the problems of one reader.
+struct FieldPlace {
+    NatReadContext* context;
+    int column;
+    int width;
+    bool tabSeparated;
+    com::String raw;
+
+    void report(AvetmissReadReason reason, const com::String& reasonText) const
+    {
+        if (context)
+            context->report(column, width, tabSeparated, raw.text(), raw.length(), reason, reasonText);
+    }
+
+    void checkBytes() const
+    {
+        const char* data = raw.text();
+        for (int i = 0; i < raw.length(); ++i) {
+            const unsigned char byte = static_cast<unsigned char>(data[i]);
+            if (!NatField::isTextByte(byte)) {
+                report(AvetmissReadReason::OutsideCharacterSet,
+                       com::String::formatted("byte 0x%02X outside the character set", byte));
+                return;
+            }
+        }
+    }
+};
+
+FieldPlace takeFixedField(com::String& line, com::String& text, int width, NatReadContext* context)
+{
+    checkWidth(width);
+    FieldPlace place{context, context ? context->columnOf(line) : 0, width, false, com::String()};
+    takeFixed(line, place.raw, width);
+    text.assign(place.raw);
+    trimTrailingBlanks(text);
+    return place;
+}
+
+FieldPlace takeTabField(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
+{
+    FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    // The last field of a line runs to its end: the maximum does not apply to it.
+    const bool lastField = !std::memchr(line.text(), '\t', size_t(line.length()));
+    takeTabbed(line, place.raw);
+    if (!lastField && place.raw.length() > maximumWidth) {
+        setBytes(text, place.raw.text(), maximumWidth);
+        place.report(
+            AvetmissReadReason::TooLong,
+            com::String::formatted("longer than %d characters: \"%s\"", maximumWidth, quoted(place.raw).text()));
+    } else {
+        text.assign(place.raw);
+    }
+    trimTrailingBlanks(text);
+    return place;
+}
+
+void readNumberFrom(const FieldPlace& place, const com::String& text, int32_t& value, bool& isNull)
+{
+    value = 0;
+    isNull = true;
+    if (text.isEmpty())
+        return;
+    int32_t parsed = 0;
+    bool fractionDropped = false;
+    if (!parseNumber(text, parsed, fractionDropped)) {
+        place.report(AvetmissReadReason::NotANumber,
+                     com::String::formatted("not a number: \"%s\"", quoted(text).text()));
+        return;
+    }
+    value = parsed;
+    isNull = false;
+    if (fractionDropped)
+        place.report(AvetmissReadReason::FractionDropped,
+                     com::String::formatted("fraction dropped: \"%s\" read as %d", quoted(text).text(), parsed));
+}
+
+bool hasNul(const com::String& text) { return std::memchr(text.text(), 0, size_t(text.length())) != nullptr; }
+
+void appendTab(com::String& line) { line.appendCharacter('\t'); }
+
+}  // namespace
+
+bool NatField::isTextByte(unsigned char byte)
+{
+    if (byte >= 0x20 && byte <= 0x7E)
+        return true;
+    return byte >= 0x80 && byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D;
+}
+
+// Fixed-width writers
+
+void NatField::writeText(com::String& line, const com::String& text, int width)
+{
+    checkWidth(width);
+    checkTextBytes(text);
+    // The text holds no NUL (checked), so the string's own append copies it whole.
+    const int n = text.length() < width ? text.length() : width;
+    line.appendCharacters(text.text(), n);
+    appendBlanks(line, width - n);
+}
+
+void NatField::writeNumber(com::String& line, int32_t value, bool isNull, int width)
+{
+    checkWidth(width);
+    if (isNull) {
+        appendBlanks(line, width);
+        return;
+    }
+    const com::String digits = com::String::formatted("%0*d", width, value);
+    // Written in full it would make the line longer and move every later field.
+    if (digits.length() > width)
+        throw e::Failure(com::String::formatted("Number %d wider than %d digits", value, width));
+    line.append(digits);
+}
+
+void NatField::writeDate(com::String& line, const com::Clock& date)
+{
+    if (date.isNull()) {
+        appendBlanks(line, 8);
+        return;
+    }
+    com::Calendar calendar;
+    calendar.setClock(date);
+    line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
+}
+
+void NatField::writeState(com::String& line, const com::State& state)
+{
+    if (state.isValid())
+        line.appendText(state.avetmissCode());
+    else
+        appendBlanks(line, 2);
+}
+
+// Fixed-width readers
+
+void NatField::readText(com::String& line, com::String& text, int width, NatReadContext* context)
+{
+    takeFixedField(line, text, width, context).checkBytes();
+}
+
+void NatField::readNumber(com::String& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeFixedField(line, text, width, context);
+    readNumberFrom(place, text, value, isNull);
+}
+
+void NatField::readDate(com::String& line, com::Clock& date, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeFixedField(line, text, 8, context);
+    date.clear();
+    if (text.isEmpty() || parseCompactDate(text, date))
+        return;
+    date.clear();
+    place.report(AvetmissReadReason::NotADate,
+                 com::String::formatted("not a date (ddmmyyyy): \"%s\"", quoted(text).text()));
+}
+
+void NatField::readState(com::String& line, com::State& state, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeFixedField(line, text, 2, context);
+    state.clear();
+    if (text.isEmpty())
+        return;
+    const char* p = text.text();
+    if (text.length() == 2 && p[0] >= '0' && p[0] <= '9' && p[1] >= '0' && p[1] <= '9') {
+        const int value = (p[0] - '0') * 10 + (p[1] - '0');
+        if (value < 10 || value == 99) {
+            state.setValueUnchecked(value);
+            return;
+        }
+    }
+    place.report(AvetmissReadReason::NotAStateCode,
+                 com::String::formatted("not a state code: \"%s\"", quoted(text).text()));
+}
+
+// Tab-separated writers
+
+void NatField::writeTabText(com::String& line, const com::String& text, int maximumWidth)
+{
+    checkTextBytes(text);
+    const int n = text.length() < maximumWidth ? text.length() : (maximumWidth > 0 ? maximumWidth : 0);
+    line.appendCharacters(text.text(), n);
+    appendTab(line);
+}
+
+void NatField::writeTabNumber(com::String& line, int32_t value, bool isNull)
+{
+    if (!isNull)
+        line.appendFormat("%d", value);
+    appendTab(line);
+}
+
+void NatField::writeTabDate(com::String& line, const com::Clock& date)
+{
+    if (!date.isNull()) {
+        com::Calendar calendar;
+        calendar.setClock(date);
+        line.appendFormat("%02d/%02d/%04d", calendar.day, calendar.month, calendar.year);
+    }
+    appendTab(line);
+}
+
+void NatField::writeTabState(com::String& line, const com::State& state)
+{
+    // Other (9) and Overseas (99) have no short code in these files: they are written empty.
+    if (state.isAustralian())
+        line.appendText(state.code());
+    appendTab(line);
+}
+
+// Tab-separated readers
+
+void NatField::readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
+{
+    takeTabField(line, text, maximumWidth, context).checkBytes();
+}
+
+void NatField::readTabNumber(com::String& line, int32_t& value, bool& isNull, int maximumWidth, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeTabField(line, text, maximumWidth, context);
+    readNumberFrom(place, text, value, isNull);
+}
+
+void NatField::readTabDate(com::String& line, com::Clock& date, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeTabField(line, text, 10, context);
+    date.clear();
+    if (text.isEmpty())
+        return;
+    try {
+        // The parser reads a C text: a NUL would end the date early.
+        if (hasNul(text))
+            throw e::Failure("NUL in a date");
+        com::Calendar calendar;
+        calendar.setDateText(text.cString(), false);
+        date.setCalendar(calendar);
+        return;
+    } catch (com::Exception&) {
+        // The day-first parser's own message names forms of its own; the file's is dd/mm/yyyy.
+    }
+    date.clear();
+    place.report(AvetmissReadReason::NotADate,
+                 com::String::formatted("not a date (dd/mm/yyyy): \"%s\"", quoted(text).text()));
+}
+
+void NatField::readTabState(com::String& line, com::State& state, NatReadContext* context)
+{
+    com::String text;
+    const FieldPlace place = takeTabField(line, text, 8, context);
+    state.clear();
+    if (text.isEmpty())
+        return;
+    const int value = hasNul(text) ? 0 : com::State::fromCode(text);
+    if (value != 0) {
+        state.setValueUnchecked(value);
+        return;
+    }
+    place.report(AvetmissReadReason::NotAStateCode,
+                 com::String::formatted("not a state code: \"%s\"", quoted(text).text()));
+}
