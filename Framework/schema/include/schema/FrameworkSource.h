@@ -24,6 +24,8 @@ class Item;
 
 namespace framework {
 
+class FrameworkError;
+
 class FrameworkSource : public com::Object {
 public:
     // A whole item: no range.
@@ -46,6 +48,10 @@ public:
     virtual com::Success* errorAtf(int position, char const* format, ...) __attribute__((format(printf, 3, 4)));
     virtual com::Success* errorBetweenf(int start, int end, char const* format, ...)
         __attribute__((format(printf, 4, 5)));
+    // Reports at this source's own range like error and hands back the recorded error, so that the
+    // caller can add its lines ("Could be ..."). A source whose list keeps no records hands back
+    // null; the XML and report sources always hand one back.
+    virtual com::Success* errorWithLines(FrameworkError*& recorded, com::String const& message);
 
     // The name of the document the text belongs to (the XML file, the report template).
     virtual com::String documentName() const = 0;
