@@ -2,7 +2,10 @@
 // message over the exact characters.
 #include <gtest/gtest.h>
 
+#include <strings.h>
+
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,182 @@ TEST_F(ReportStatementReader, Faults)
         EXPECT_EQ(nullptr, read(each.text)) << each.text;
         EXPECT_EQ(std::vector<std::string>{each.error}, reportErrors()) << each.text;
     }
+}
+
+// The names the statement parsers read: each reader's chain and token range, or its error.
+TEST_F(ReportStatementReader, NameReaders)
+{
+    using Interpreter = reporttest::TestInterpreter;
+    using Reader = std::function<com::Success*(Interpreter&, com::Atomi::Chain*&, ReportTokenRange&, bool&, bool&)>;
+    auto plain = [](auto reader) -> Reader {
+        return [reader](Interpreter& self, com::Atomi::Chain*& name, ReportTokenRange& range, bool&, bool&) {
+            return (self.*reader)(name, range);
+        };
+    };
+    auto variable = [](auto reader) -> Reader {
+        return [reader](Interpreter& self, com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified,
+                        bool& punctuated) { return (self.*reader)(name, range, qualified, punctuated); };
+    };
+    Reader const name = [](Interpreter& self, com::Atomi::Chain*& chain, ReportTokenRange& range, bool&, bool&) {
+        return self.readName(chain, range);
+    };
+    Reader const variableName = [](Interpreter& self, com::Atomi::Chain*& chain, ReportTokenRange& range,
+                                   bool& qualified, bool& punctuated) {
+        return self.readVariableName(chain, range, qualified, punctuated);
+    };
+    struct Case {
+        Reader reader;
+        char const* text;
+        // The chain's words, "[first,last)", and the flags qualified (@) and punctuated (:), or the
+        // error.
+        char const* result;
+    };
+    const Case cases[] = {
+        {name, "Start Date As Date", "Start Date As Date [0,4)"},
+        {plain(&Interpreter::readNameBeforeAs), "Start Date As Date", "Start Date [0,2)"},
+        {plain(&Interpreter::readNameBeforeAs), "As Date", "(none) [0,0)"},
+        {plain(&Interpreter::readNameBeforeAs), "(Start As) As Date", "Start As [0,4)"},
+        {plain(&Interpreter::readNameBeforeAsGloballyWithin), "Course Globally", "Course [0,1)"},
+        {plain(&Interpreter::readNameBeforeAsGloballyWithin), "Course Within Student", "Course [0,1)"},
+        {plain(&Interpreter::readNameBeforeAsTyped), "Student Typed Award", "Student [0,1)"},
+        {plain(&Interpreter::readNameBeforeTyped), "Student As Typed Award", "Student As [0,2)"},
+        {plain(&Interpreter::readNameBeforeWithin), "Line 2 Within x", "Line 2 [0,2)"},
+        {name, "'x'", "Expecting name. [0,3]"},
+        {name, "", "no statement"},
+        {name, "(Start Date", "Expecting a closing bracket after name [11,11]"},
+        {variableName, "@Student:Surname x", "Student : Surname x @ : [0,5)"},
+        {variableName, "Student's Surname", "Student 's Surname : [0,3)"},
+        {variableName, "(Enrolment Start Date)", "Enrolment Start Date [0,5)"},
+        {variableName, "(@Enrolment) x", "Enrolment @ [0,4)"},
+        {variable(&Interpreter::readVariableNameBeforeAnd), "Student And Course", "Student [0,1)"},
+        {variable(&Interpreter::readVariableNameBeforeBy), "Total By 2", "Total [0,1)"},
+        {variable(&Interpreter::readVariableNameBeforeIf), "Modules If Done", "Modules [0,1)"},
+        {variable(&Interpreter::readVariableNameBeforeSpanning), "Rows Spanning 2", "Rows [0,1)"},
+        {variableName, "2 Rows", "2 Rows [0,2)"},
+        {variableName, "Student:'x'", "Expecting rest of variable name after colon or possessive [8,11]"},
+        {variableName, "(Student", "Expecting a closing bracket after variable name [8,8]"},
+        {variableName, "@ 'x'", "Expecting variable name. [2,5]"},
+    };
+    for (const Case& each : cases) {
+        std::string result = "no statement";
+        interpreter.parse = [&](Interpreter& self, ModelOfValue*&) {
+            com::Atomi::Chain* chain = nullptr;
+            ReportTokenRange range{-1, -1};
+            bool qualified = false;
+            bool punctuated = false;
+            com::Success* answer = each.reader(self, chain, range, qualified, punctuated);
+            if (answer == &com::Success::succeeded) {
+                result = chain ? "" : "(none)";
+                for (com::Atomi::Chain* word = chain; word; word = word->next())
+                    result += std::string(result.empty() ? "" : " ") + com::Atomi::text(word->atom());
+                result += std::string(qualified ? " @" : "") + (punctuated ? " :" : "");
+                result += " [" + std::to_string(range.first) + "," + std::to_string(range.last) + ")";
+            }
+            return answer;
+        };
+        document.errors()->removeAll();
+        read(each.text);
+        std::vector<std::string> errors = reportErrors();
+        if (!errors.empty())
+            result = errors[0];
+        // Atoms keep the spelling they were first interned with: compared without regard to case.
+        EXPECT_EQ(0, strcasecmp(each.result, result.c_str())) << each.text << ": " << result;
+    }
+}
+
+// The token tests of the statement parsers, and the errors they report over the tokens.
+TEST_F(ReportStatementReader, TokenTestsAndErrorPositions)
+{
+    using Interpreter = reporttest::TestInterpreter;
+    struct Case {
+        char const* text;
+        std::function<com::Success*(Interpreter&)> parse;
+        char const* error;
+    };
+    const Case cases[] = {
+        {"Ask For", [](Interpreter& self) { return self.expect(reportAtom::As); }, "Expecting 'As'. [0,3]"},
+        {"Ask",
+         [](Interpreter& self) {
+             self.accept(reportAtom::Ask);
+             return self.expect(reportAtom::For);
+         },
+         "Expecting 'For'. [3,3]"},
+        {"Repeat x",
+         [](Interpreter& self) {
+             self.accept(reportAtom::Repeat);
+             int number = 0;
+             return self.expectNumber(number);
+         },
+         "Expecting number. [7,8]"},
+        {"Any Student Of",
+         [](Interpreter& self) {
+             self.accept(reportAtom::Any);
+             self.accept(com::Atomi::intern("Student"));
+             return self.notImplemented();
+         },
+         "Not implemented yet! [0,11]"},
+        {"a b c",
+         [](Interpreter& self) {
+             self.accept(com::Atomi::intern("a"));
+             return self.errorFromToken(0, "From the start");
+         },
+         "From the start [0,1]"},
+        {"a b c",
+         [](Interpreter& self) {
+             self.accept(com::Atomi::intern("a"));
+             return self.errorFromToken(1, "Here");
+         },
+         "Here [2,2]"},
+        {"a b c", [](Interpreter& self) { return self.errorFromTokenFormat(2, "Ahead %d", 2); }, "Ahead 2 [4,5]"},
+        {"a b c",
+         [](Interpreter& self) {
+             while (self.tokenIndex() < self.tokenCount())
+                 self.accept(self.token(self.tokenIndex()).atom);
+             return self.errorAtTokenFormat("At the end %s", "now");
+         },
+         "At the end now [5,5]"},
+        {"a b c",
+         [](Interpreter& self) {
+             return self.tokenRangeSource({1, 9})->error("Clamped");
+         },
+         "Clamped [2,5]"},
+        {"a b c",
+         [](Interpreter& self) {
+             return self.tokenRangeSource({2, 1})->error("Empty");
+         },
+         "Empty [4,4]"},
+    };
+    for (const Case& each : cases) {
+        interpreter.parse = [&](Interpreter& self, ModelOfValue*&) { return each.parse(self); };
+        document.errors()->removeAll();
+        EXPECT_EQ(nullptr, read(each.text)) << each.text;
+        EXPECT_EQ(std::vector<std::string>{each.error}, reportErrors()) << each.text;
+    }
+
+    // The tests that match advance; the others leave the index alone.
+    interpreter.parse = [](Interpreter& self, ModelOfValue*&) {
+        int number = 0;
+        com::String text;
+        EXPECT_FALSE(self.acceptPair(reportAtom::Ask, reportAtom::As));
+        EXPECT_TRUE(self.acceptPair(reportAtom::Ask, reportAtom::For));
+        EXPECT_FALSE(self.acceptString(text));
+        EXPECT_TRUE(self.acceptNumber(number));
+        EXPECT_EQ(12, number);
+        EXPECT_FALSE(self.acceptNumber(number));
+        EXPECT_TRUE(self.acceptString(text));
+        EXPECT_STREQ("x", text.cString());
+        EXPECT_EQ(&com::Success::succeeded, self.expect(reportAtom::comma));
+        EXPECT_EQ(&com::Success::succeeded, self.expectNumber(number));
+        EXPECT_EQ(3, number);
+        EXPECT_FALSE(self.accept(reportAtom::comma));
+        EXPECT_EQ(&com::Success::succeeded, self.expectEnd());
+        self.rewind();
+        EXPECT_EQ(0, self.tokenIndex());
+        return &com::Success::succeeded;
+    };
+    document.errors()->removeAll();
+    EXPECT_NE(nullptr, read("ask FOR 12 'x', 3"));
+    EXPECT_EQ(std::vector<std::string>(), reportErrors());
 }
 
 }  // namespace report_statement_reader_test
