@@ -34,12 +34,12 @@ public:
     FrameworkSource(FrameworkSource const* parent, int start, int end);
 
     // A source for that range of the same text: this one when it already has exactly that range,
-    // else a new one of the same class (autoreleased).
+    // else a new one of the same class (autoreleased). The statement parsers call it subRange.
     virtual FrameworkSource* range(int position);
     virtual FrameworkSource* range(int start, int end) = 0;
 
-    // error reports at this source's own range, errorAt at one position, errorBetween at a range;
-    // the f forms format first (printf rules).
+    // error reports at this source's own range, errorAt at one position, errorBetween at a range
+    // (errorAtRange to the statement parsers); the f forms format first (printf rules).
     virtual com::Success* error(com::String const& message);
     virtual com::Success* errorAt(int position, com::String const& message);
     virtual com::Success* errorBetween(int start, int end, com::String const& message);
@@ -61,7 +61,7 @@ public:
     virtual void describe(com::String& text) const = 0;
     // The XML item of the source; e::Assertion "FrameworkSource is not XML!" for other sources.
     virtual ::xml::Item* xml() const;
-    // Records one error and answers com::Success::failed.
+    // Records one error and answers com::Success::failed (addError to the statement parsers).
     virtual com::Success* report(bool hasRange, int start, int end, com::String const& message) = 0;
 
     bool isRange(int start, int end) const { return _hasRange && _start == start && _end == end; }
