@@ -23,17 +23,38 @@ char const* const interpretSource = "Framework/source/Report/InterpretBase";
 com::Success* const succeeded = &com::Success::succeeded;
 com::Success* const failed = &com::Success::failed;
 
-// The two-operand levels, loosest first; each operator is the name of its library function.
-struct Level {
-    char const* marks[4];
-};
-constexpr Level levels[] = {
-    {{"||"}},     {{"&&"}},          {{"|"}}, {{"^"}}, {{"&"}}, {{"==", "!="}}, {{"<", "<=", ">", ">="}},
-    {{"+", "-"}}, {{"*", "/", "%"}},
-};
-constexpr int levelCount = int(sizeof(levels) / sizeof(levels[0]));
-
 com::Atomi* mark(char const* text) { return com::Atomi::intern(text); }
+
+// The two-operand levels, loosest first, each operator the name of its library function; then the
+// prefix operators. Interned once, so that the parser compares tokens with them by identity.
+constexpr int levelCount = 9;
+struct Operators {
+    com::Atomi* levels[levelCount][4];
+    com::Atomi* prefixes[4];
+};
+Operators const& operators()
+{
+    static Operators const made = {
+        {
+            {mark("||")},
+            {mark("&&")},
+            {mark("|")},
+            {mark("^")},
+            {mark("&")},
+            {mark("=="), mark("!=")},
+            {mark("<"), mark("<="), mark(">"), mark(">=")},
+            {mark("+"), mark("-")},
+            {mark("*"), mark("/"), mark("%")},
+        },
+        {mark("+"), mark("-"), mark("!"), mark("~")},
+    };
+    return made;
+}
+
+bool isOneOf(com::Atomi const* atom, com::Atomi* const (&marks)[4])
+{
+    return atom && std::find(std::begin(marks), std::end(marks), atom) != std::end(marks);
+}
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -517,10 +538,7 @@ com::Success* ReportInterpretBase::parseBinary(ModelOfValue*& out, int level)
         return failed;
     for (;;) {
         com::Atomi* const next = _tokenIndex < _tokenCount ? _tokens[_tokenIndex].atom : nullptr;
-        bool isOperator = false;
-        for (char const* text : levels[level].marks)
-            isOperator = isOperator || (text && next == mark(text));
-        if (!isOperator)
+        if (!isOneOf(next, operators().levels[level]))
             break;
         int const operatorIndex = _tokenIndex++;
         ModelOfValue* operands[2] = {left, nullptr};
@@ -536,7 +554,7 @@ com::Success* ReportInterpretBase::parseBinary(ModelOfValue*& out, int level)
 com::Success* ReportInterpretBase::parseUnary(ModelOfValue*& out)
 {
     com::Atomi* const next = _tokenIndex < _tokenCount ? _tokens[_tokenIndex].atom : nullptr;
-    if (next && (next == mark("+") || next == mark("-") || next == mark("!") || next == mark("~"))) {
+    if (isOneOf(next, operators().prefixes)) {
         int const operatorIndex = _tokenIndex++;
         ModelOfValue* operand = nullptr;
         if (parseUnary(operand) != succeeded)
