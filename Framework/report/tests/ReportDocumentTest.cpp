@@ -77,7 +77,7 @@ TEST(ReportDocument, IsStartedOnceAndTakesGlobalStatementsOnlyThen)
     EXPECT_FALSE(ask->isValue());
 }
 
-TEST(ReportSentence, KeepsTheTextOfAStatementOnly)
+TEST(ReportDocumentSentence, KeepsTheTextOfAStatementOnly)
 {
     struct Case {
         bool statement;
