@@ -1,12 +1,14 @@
+#include "report/ReportInterpretBase.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
+#include <iterator>
 
 #include "core/comException.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/ModelOfFormula.h"
 #include "report/ReportAtoms.h"
-#include "report/ReportInterpretBase.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkAssertion.h"
 #include "schema/FrameworkType.h"

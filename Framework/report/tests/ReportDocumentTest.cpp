@@ -2,6 +2,7 @@
 // statements and what the structure check records in a sentence.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
