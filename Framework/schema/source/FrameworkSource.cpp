@@ -63,6 +63,12 @@ com::Success* FrameworkSource::errorBetweenf(int start, int end, char const* for
     return errorBetween(start, end, message);
 }
 
+com::Success* FrameworkSource::errorWithLines(FrameworkError*& recorded, com::String const& message)
+{
+    recorded = nullptr;
+    return errorHere(message);
+}
+
 bool FrameworkSource::lineAndColumn(int&, int&) const { return false; }
 
 ::xml::Item* FrameworkSource::xml() const { throw e::Assertion("FrameworkSource is not XML!", __FILE__, __LINE__); }

@@ -79,6 +79,12 @@ com::Success* FrameworkSourceXml::report(bool hasRange, int start, int end, com:
     return failed();
 }
 
+com::Success* FrameworkSourceXml::errorWithLines(FrameworkError*& recorded, com::String const& message)
+{
+    recorded = Framework::singleton()->addError(this, message, hasRange(), start(), end(), delimiter());
+    return failed();
+}
+
 com::Success* FrameworkSourceXml::readString(com::Atom* attribute, com::String& text)
 {
     com::String value;

@@ -97,6 +97,13 @@ TEST(FrameworkSource, EveryErrorFormEndsInOneReport)
          ranged,
          [](FrameworkSource* s) { return s->errorBetweenf(1, 2, "%d%%", 9); },
          {true, 1, 2, "9%"}},
+        {"errorWithLines",
+         ranged,
+         [](FrameworkSource* s) {
+             FrameworkError* recorded = nullptr;
+             return s->errorWithLines(recorded, "m");
+         },
+         {true, 3, 7, "m"}},
         {"error without a range", whole, [](FrameworkSource* s) { return s->error("m"); }, {false, 0, 0, "m"}},
         {"errorAt without a range", whole, [](FrameworkSource* s) { return s->errorAt(0, "m"); }, {true, 0, 0, "m"}},
     };
@@ -134,11 +141,18 @@ TEST(FrameworkErrorContainer, AnErrorKeepsWhatItsSourceTells)
 
     EXPECT_EQ(&com::Success::failed, at->error("Whole"));
     EXPECT_EQ(&com::Success::failed, at->errorBetween(2, 4, "Stretch"));
+    FrameworkError* lined = nullptr;
+    EXPECT_EQ(&com::Success::failed, at->range(6, 9)->errorWithLines(lined, "Lined"));
 
     FrameworkErrorContainer::Iterate walk(framework.get());
     FrameworkError* whole = walk.next();
     FrameworkError* stretch = walk.next();
     ASSERT_TRUE(whole && stretch);
+    // The recorded error comes back, for the caller's further lines.
+    EXPECT_EQ(lined, walk.next());
+    ASSERT_NE(nullptr, lined);
+    EXPECT_STREQ("Lined", lined->message().cString());
+    EXPECT_EQ(6, lined->stretchStart());
     EXPECT_EQ(nullptr, walk.next());
     EXPECT_STREQ("Whole", whole->message().cString());
     EXPECT_STREQ("Student.xml", whole->location().cString());

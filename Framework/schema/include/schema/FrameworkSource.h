@@ -24,6 +24,8 @@ class Item;
 
 namespace framework {
 
+class FrameworkError;
+
 class FrameworkSource : public com::Object {
 public:
     // A whole item: no range.
@@ -32,12 +34,12 @@ public:
     FrameworkSource(FrameworkSource const* parent, int start, int end);
 
     // A source for that range of the same text: this one when it already has exactly that range,
-    // else a new one of the same class (autoreleased).
+    // else a new one of the same class (autoreleased). The statement parsers call it subRange.
     virtual FrameworkSource* range(int position);
     virtual FrameworkSource* range(int start, int end) = 0;
 
-    // error reports at this source's own range, errorAt at one position, errorBetween at a range;
-    // the f forms format first (printf rules).
+    // error reports at this source's own range, errorAt at one position, errorBetween at a range
+    // (errorAtRange to the statement parsers); the f forms format first (printf rules).
     virtual com::Success* error(com::String const& message);
     virtual com::Success* errorAt(int position, com::String const& message);
     virtual com::Success* errorBetween(int start, int end, com::String const& message);
@@ -46,6 +48,10 @@ public:
     virtual com::Success* errorAtf(int position, char const* format, ...) __attribute__((format(printf, 3, 4)));
     virtual com::Success* errorBetweenf(int start, int end, char const* format, ...)
         __attribute__((format(printf, 4, 5)));
+    // Reports at this source's own range like error and hands back the recorded error, so that the
+    // caller can add its lines ("Could be ..."). A source whose list keeps no records hands back
+    // null; the XML and report sources always hand one back.
+    virtual com::Success* errorWithLines(FrameworkError*& recorded, com::String const& message);
 
     // The name of the document the text belongs to (the XML file, the report template).
     virtual com::String documentName() const = 0;
@@ -55,7 +61,7 @@ public:
     virtual void describe(com::String& text) const = 0;
     // The XML item of the source; e::Assertion "FrameworkSource is not XML!" for other sources.
     virtual ::xml::Item* xml() const;
-    // Records one error and answers com::Success::failed.
+    // Records one error and answers com::Success::failed (addError to the statement parsers).
     virtual com::Success* report(bool hasRange, int start, int end, com::String const& message) = 0;
 
     bool isRange(int start, int end) const { return _hasRange && _start == start && _end == end; }

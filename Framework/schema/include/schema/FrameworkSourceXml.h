@@ -47,6 +47,7 @@ public:
     ::xml::Item* xml() const override;
     // Adds the error to the current Framework's list.
     com::Success* report(bool hasRange, int start, int end, com::String const& message) override;
+    com::Success* errorWithLines(FrameworkError*& recorded, com::String const& message) override;
 
     // The reading operations. Those with an attribute name read that attribute of the source's
     // element; given a null name they read the item itself. Results are trimmed of blanks.

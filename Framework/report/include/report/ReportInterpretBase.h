@@ -1,0 +1,208 @@
+// The reading of one template statement: the base of every template interpreter.
+//
+// A format's document reader cuts a template into text and statements; each statement (the text
+// between one pair of braces) reaches interpretSentence as a ReportSentence. The reader splits the
+// text into at most 999 tokens (words, numbers, money and string literals, marks), offers the
+// statement parsers tests on them and readers of names, and parses expressions into formula trees
+// whose every operator and function is a call of the Framework's function library, chosen by the
+// argument types.
+//
+// Template readers record, they do not throw: every operation answers com::Success, and failed
+// means that an error has been recorded at its characters of the statement, in the template's
+// error list, and that the caller abandons the statement (the sentence gets none). Nothing that a
+// template holds reaches an assertion: literals beyond 32 bits, calls of more than 20 arguments,
+// 'in' lists longer than the library's membership functions and the empty choice list are
+// recorded errors like the rest.
+//
+// Not counted; one interpreter reads one template on one thread, on that thread's stack. The
+// error operations use the statement's position, which exists only while interpretSentence runs.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "containers/comAtom.h"
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "report/FrameworkSourceReport.h"
+#include "report/ReportDocument.h"
+#include "schema/ModelOfContext.h"
+#include "schema/ModelOfValue.h"
+#include "system/comArgument.h"
+
+namespace framework {
+
+class FrameworkType;
+class ModelOfFunction;
+
+// One token of a statement. The end token has no atom, no value and a clear word flag, and starts
+// and ends where reading stopped.
+struct ReportToken {
+    // The interned word, the digits of a number or the mark; none for strings, money and the end.
+    com::Atomi* atom = nullptr;
+    // Set for words and numbers (a number may continue a name: Line 2).
+    bool word = false;
+    int start = 0;
+    // Just after the token's last character.
+    int end = 0;
+    // The constant of a number, money or string literal (retained through held).
+    ModelOfValue* value = nullptr;
+    com::Retained<com::Object> held;
+};
+
+// Tokens [first, last) of the statement.
+struct ReportTokenRange {
+    int first = 0;
+    int last = 0;
+};
+
+class ReportInterpretBase : public com::DisableCopying, public ModelOfContext {
+public:
+    static constexpr int MaximumTokens = 1000;
+    static constexpr int MaximumArguments = 20;
+    static constexpr int MaximumChoiceItems = 20;
+
+    ReportInterpretBase() = default;
+    virtual ~ReportInterpretBase();
+
+    // Reads the sentence's statement and interprets it; the statement made is handed to the
+    // sentence. Braces that hold nothing or only blanks make no statement and no error.
+    void interpretSentence(ReportDocument& document, ReportSentence& sentence);
+
+    // Token tests: accept and acceptPair advance past the atoms when the next tokens have them.
+    bool accept(com::Atomi const* atom);
+    bool acceptPair(com::Atomi const* first, com::Atomi const* second);
+    // "Expecting '%s'." at the next token.
+    com::Success* expect(com::Atomi const* atom);
+    // "Unexpected at end of statement" at the first token left.
+    com::Success* expectEnd();
+    // A number literal.
+    bool acceptNumber(int& number);
+    // "Expecting number." at the next token.
+    com::Success* expectNumber(int& number);
+    // A string literal.
+    bool acceptString(com::String& text);
+    void rewind() { _tokenIndex = 0; }
+
+    // Plain names: words (numbers count as words), or one name in brackets. A stop word ends the
+    // name; when the first word is one the result is no chain and an empty range.
+    com::Success* readName(com::Atomi::Chain*& name, ReportTokenRange& range) { return readName(name, range, {}); }
+    com::Success* readNameBeforeAs(com::Atomi::Chain*& name, ReportTokenRange& range);
+    com::Success* readNameBeforeAsGloballyWithin(com::Atomi::Chain*& name, ReportTokenRange& range);
+    com::Success* readNameBeforeAsTyped(com::Atomi::Chain*& name, ReportTokenRange& range);
+    com::Success* readNameBeforeTyped(com::Atomi::Chain*& name, ReportTokenRange& range);
+    com::Success* readNameBeforeWithin(com::Atomi::Chain*& name, ReportTokenRange& range);
+
+    // Variable names: an optional "@" (fully qualified), words joined by ":" or "'s"
+    // (punctuated), the marks kept in the chain; or one in brackets.
+    com::Success* readVariableName(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified, bool& punctuated)
+    {
+        return readVariableName(name, range, qualified, punctuated, {});
+    }
+    com::Success* readVariableNameBeforeAnd(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified,
+                                            bool& punctuated);
+    com::Success* readVariableNameBeforeBy(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified,
+                                           bool& punctuated);
+    com::Success* readVariableNameBeforeIf(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified,
+                                           bool& punctuated);
+    com::Success* readVariableNameBeforeSpanning(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified,
+                                                 bool& punctuated);
+
+    // An expression at the loosest level ("||"); the tree is autoreleased.
+    com::Success* parseExpression(ModelOfValue*& out);
+
+    // The first library function for the name and argument types; else "Cannot find function,
+    // %s(...)" over the range, with the name's words and the first two types' names.
+    com::Success* findFunction(ModelOfFunction*& function, ReportTokenRange range, com::Atomi::Chain* name,
+                               FrameworkType const* const* types, int count);
+
+    // The position of the characters the tokens cover (clamped to the tokens present); an empty
+    // range is the point where its first token starts.
+    FrameworkSource* tokenRangeSource(ReportTokenRange range);
+    // Errors over the next token, and from token `index` to the next token.
+    com::Success* errorAtToken(com::String const& message);
+    com::Success* errorFromToken(int index, com::String const& message);
+    com::Success* errorAtTokenFormat(char const* format, ...) __attribute__((format(printf, 2, 3)));
+    com::Success* errorFromTokenFormat(int index, char const* format, ...) __attribute__((format(printf, 3, 4)));
+    // "Not implemented yet!" over the tokens read so far.
+    com::Success* notImplemented();
+
+    // The tokens of the statement being read, the end token at tokenCount().
+    int tokenCount() const { return _tokenCount; }
+    int tokenIndex() const { return _tokenIndex; }
+    ReportToken const& token(int index) const { return _tokens[index]; }
+    com::String const& statementText() const { return _statementText; }
+    // Only while a statement is read: e::Assertion "_statementSource!=0" otherwise.
+    FrameworkSourceReport* statementSource() const;
+
+    // Name resolution over the scope stack, the innermost scope asked first; every scope is
+    // asked, so a name two scopes answer is ambiguous. "Name not found", "Name is ambiguous".
+    virtual com::Success* findValueByChain(ModelOfValue*& out, FrameworkSource* source, com::Atomi::Chain* name,
+                                           bool qualified, bool punctuated);
+    com::Success* findName(ModelOfValue*& out, FrameworkSource* source, com::Atom* name, bool qualified) override;
+    com::Success* findPath(ModelOfValue*& out, FrameworkSource* source, com::Atomi::Chain* path, bool qualified,
+                           bool punctuated) override;
+    com::Success* checkScopes(ModelOfValueSet& answers, FrameworkSource* source, ModelOfTable* table) override;
+    // Pops the scope and every scope pushed after it; e::Assertion "Scope was not in stack!".
+    void popScope(ModelOfScope* scope) override;
+    void pushScope(ModelOfScope* scope) override;
+
+protected:
+    // Makes the statement of a sentence whose text gave tokens; the parsers read the tokens from
+    // index 0. A statement handed out goes to the sentence.
+    virtual com::Success* interpretStatement(ReportStatement*& out, ReportSentence& sentence) = 0;
+
+    std::vector<ModelOfScope*> _scopeStack;
+
+private:
+    com::Success* readStatementTokens();
+    com::Success* readToken();
+    com::Success* readWord();
+    com::Success* readNumber();
+    com::Success* readMoney();
+    com::Success* readString();
+    char at(int position) const;
+    // Records over [from, reached] of the text: the literal up to and with the offending character.
+    com::Success* readError(int from, int reached, char const* message);
+
+    com::Success* readName(com::Atomi::Chain*& name, ReportTokenRange& range,
+                           std::initializer_list<com::Atomi const*> stops);
+    com::Success* readVariableName(com::Atomi::Chain*& name, ReportTokenRange& range, bool& qualified, bool& punctuated,
+                                   std::initializer_list<com::Atomi const*> stops);
+    bool nextIsWordBut(std::initializer_list<com::Atomi const*> stops) const;
+    com::Atomi::Chain* chainOf(int first, int last) const;
+
+    com::Success* parseBinary(ModelOfValue*& out, int level);
+    com::Success* parseUnary(ModelOfValue*& out);
+    com::Success* parsePrimary(ModelOfValue*& out);
+    com::Success* parseCall(ModelOfValue*& out, com::Atomi::Chain* name, ReportTokenRange nameRange);
+    com::Success* parseIn(ModelOfValue*& out, com::Atomi::Chain* name, ReportTokenRange nameRange, bool qualified,
+                          bool punctuated);
+    com::Success* parseChoiceList(ModelOfValue*& out, ModelOfValue* tested, int open);
+    com::Success* parseValueList(ModelOfValue*& out, ModelOfValue* tested, ReportTokenRange nameRange, int open);
+    // A call of the operator mark's function over the operands, positioned from token first to the
+    // last token read.
+    com::Success* callOperator(ModelOfValue*& out, int mark, ModelOfValue* const* operands, int count, int first);
+    // A call of the library function that takes the name and the arguments' types (a failed lookup
+    // reported over `lookup`), positioned from token first to the last token read.
+    com::Success* call(ModelOfValue*& out, com::Atomi::Chain* name, ReportTokenRange lookup,
+                       ModelOfValue* const* arguments, int count, int first);
+    // The arguments after an opening bracket (token `open`) up to the closing one, appended from
+    // count on; `tooMany` over the list once it would pass MaximumArguments.
+    com::Success* readArguments(ModelOfValue** arguments, int& count, int open, char const* tooMany);
+
+    FrameworkSourceReport* _statementSource = nullptr;
+    com::String _statementText;
+    int _position = 0;
+    com::Atomi* _currentAtom = nullptr;
+    int _currentStart = 0;
+    bool _currentWord = false;
+    bool _possessivePending = false;
+    ModelOfValue* _currentValue = nullptr;
+    com::Retained<com::Object> _currentHeld;
+    ReportToken _tokens[MaximumTokens];
+    int _tokenIndex = 0;
+    int _tokenCount = 0;
+};
+
+}  // namespace framework
