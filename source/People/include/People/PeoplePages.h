@@ -6,6 +6,10 @@
 //
 // "EditStudentPage" edits the student of the var::Identity given as the object (which holds the
 // new student's identity after an add), else of the number; without either it adds a student.
+//
+// "EditStudentAvetmissPage" edits the AVETMISS details of the student whose identity is the
+// number, the object (a var::Identity) holding the row's identity after a save; given an
+// AddEnrolmentDetail as the object, it is the AVETMISS step of the add-enrolment sequence.
 #pragma once
 
 void registerPeoplePages();
