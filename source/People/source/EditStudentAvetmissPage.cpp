@@ -234,7 +234,8 @@ void EditStudentAvetmissPage::afterLoad()
     const bool english = classificationCode(row.country) == com::String("1101") &&
         classificationCode(row.language) == com::String("1201");
     row.englishSpeakingAustralian.storage().setBoolean(english);
-    if (isAdding()) {
+    // Not isAdding(): until the entries are prepared it answers by the student's identity given.
+    if (row.isNew()) {
         row.proficiencyInEnglish.setEmpty();
         row.surveyContactStatus.set(com::String("A"));
         if (switchedOn(Policy::studentAvetmissNotSpecified)) {

@@ -312,6 +312,7 @@ TEST_P(EditStudentAvetmissServer, AStudentWithoutADateOfBirthIsOfUnknownAge)
 // for the new one shows the Victorian entries, and the page adds the student's row.
 TEST_P(EditStudentAvetmissServer, TheReportToOfAnEnrolmentBeingAddedCounts)
 {
+    setPolicy(R"({"studentAvetmissNotSpecified": true})");
     const int jane = storedStudent();
     AddEnrolmentDetail* detail = AddEnrolmentDetail::create();
     detail->student()->setIdentity(jane);
@@ -327,6 +328,24 @@ TEST_P(EditStudentAvetmissServer, TheReportToOfAnEnrolmentBeingAddedCounts)
     EXPECT_NE(nullptr, form.vsnEntry.field()) << text();
     EXPECT_NE(nullptr, form.employedEntry.field()) << text();
     EXPECT_TRUE(shows("Citizen")) << text();
+
+    // Added with the not-stated codes the policy fills in; the detail takes the new row.
+    EXPECT_EQ("@@", std::string(form.employmentStatusEntry.text().text()));
+    choose(form.employedEntry, 1);
+    saveForm();
+    ASSERT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+    const std::string added =
+        single("select [_identity] from [StudentAvetmiss] where [student] = " + std::to_string(jane));
+    ASSERT_NE("", added);
+    EXPECT_EQ(std::stoi(added), detail->studentAvetmiss()->identity());
+    std::vector<std::string> codes;
+    for (const char* name : {"surveyContactStatus", "country", "language", "proficiencyInEnglish", "indigenousStatus",
+                             "hasDisability", "highestSchoolLevel", "yearOfHighestSchoolLevel", "atSchool",
+                             "hasPriorEducation", "employmentStatus", "occupation"})
+        codes.push_back(column("StudentAvetmiss", name, jane));
+    EXPECT_EQ((std::vector<std::string>{"A", "@@@@", "@@@@", "", "@", "@", "@@", "@@@@", "@", "@", "@@", ""}), codes);
+    EXPECT_EQ(0, rows("from [StudentDisability]"));
+    EXPECT_EQ(0, rows("from [VictorianStudentNumber]"));
 }
 
 // ---- The entry rules ---------------------------------------------------------------------------
