@@ -259,23 +259,30 @@ void EditStudentAvetmissPage::afterLoad()
 
 void EditStudentAvetmissPage::beforeStore()
 {
-    if (!hasDisabilityEntry.textEquals(com::String("Y"))) {
-        disabilityAdviceEntry.clearQuietly();
-        fabrication::EntryRecords_::Rows::Iterate walk(&disabilityRows);
-        while (fabrication::EntryRecord_* each = walk.next())
-            static_cast<Disability*>(each)->exists.setTicked(false);
-    }
-    if (!hasPriorEducationEntry.textEquals(com::String("Y"))) {
-        fabrication::EntryRecords_::Rows::Iterate walk(&priorEducationRows);
-        while (fabrication::EntryRecord_* each = walk.next())
-            static_cast<PriorEducation*>(each)->exists.setTicked(false);
-    }
+    // Ticks and advice under anything but "Yes" are not stored, whatever the entries show.
+    disabilityChanged();
+    priorEducationChanged();
     if (highestSchoolLevelEntry.textEquals(com::String("02")))
         yearEntry.buffer().setString(com::String("@@@@"));
 }
 
 void EditStudentAvetmissPage::afterStore()
 {
+    // The same on the records, which keep their flags also where a row's tick is gone with its
+    // document.
+    if (classificationCode(row.hasDisability) != com::String("Y")) {
+        row.disabilityAdvice.setNull();
+        fabrication::RecordChildren<StudentAvetmissAlter, StudentAvetmissAlter::Disability>::Iterate walk(
+            row.disabilities);
+        while (StudentAvetmissAlter::Disability* child = walk.next())
+            child->record().setPresent(false);
+    }
+    if (classificationCode(row.hasPriorEducation) != com::String("Y")) {
+        fabrication::RecordChildren<StudentAvetmissAlter, StudentAvetmissAlter::PriorEducation>::Iterate walk(
+            row.priorEducations);
+        while (StudentAvetmissAlter::PriorEducation* child = walk.next())
+            child->record().setPresent(false);
+    }
     if (heldFalse(row.employed)) {
         row.occupation.setEmpty();
         row.industryOfEmployment.setEmpty();
@@ -349,10 +356,7 @@ void EditStudentAvetmissPage::writeForm(fabrication::SectWriter&, fabrication::F
     form.writeEntry(highestSchoolLevelEntry);
     if (highestSchoolLevelEntry.textEquals(com::String("02")))
         yearEntry.buffer().setString(com::String("@@@@"));
-    if (!row.yearOfHighestSchoolLevel.isNull() && !row.yearOfHighestSchoolLevel.displayText().isEmpty()) {
-        form.writeEntryAs(yearEntry, true);
-        form.writeText(com::String(" removed from AVETMISS release 8.0"));
-    } else if (release7 || wa) {
+    if (yearShown()) {
         form.writeEntryAs(yearEntry, true);
         form.writeText(com::String(" removed from AVETMISS release 8.0"));
     }
@@ -441,6 +445,12 @@ void EditStudentAvetmissPage::applyEnabling()
     industryEntry.setEnabled(details);
 
     vsnEntry.setEnabled(vsnRow.is.is(schema::item::VictorianStudentNumberIs_supplied));
+}
+
+bool EditStudentAvetmissPage::yearShown()
+{
+    const bool stored = !row.yearOfHighestSchoolLevel.isNull() && !row.yearOfHighestSchoolLevel.displayText().isEmpty();
+    return stored || showRelease7Fields.isTicked() || reportToState(5);
 }
 
 bool EditStudentAvetmissPage::notEmployed() const { return withoutWork(employmentStatusEntry.text()); }
@@ -536,7 +546,7 @@ bool EditStudentAvetmissPage::allowsNull(fabrication::Entry* entry)
     // so is a year of the school level that the form does not show.
     if (entry == &proficiencyEntry)
         return true;
-    if (entry == &yearEntry && yearEntry.field() == nullptr)
+    if (entry == &yearEntry && !yearShown())
         return true;
     if (auto* prior = dynamic_cast<PriorEducation*>(entry->parent()); prior != nullptr && entry == &prior->recognition)
         return !reportsToVictoria();

@@ -618,6 +618,15 @@ TEST_P(EditStudentAvetmissServer, TheVictorianStudentNumberIsSavedByItsStatus)
         EXPECT_EQ("0", column("VictorianStudentNumber", "unique", jane));
         EXPECT_EQ(1, rows(janeVsn));
     }
+    // Saved again with the number as it was: the row stays as it is.
+    {
+        AvetmissEditor& form = showEditor(jane);
+        choose(form.indigenousStatusEntry, "1");
+        saveForm();
+        ASSERT_NE(fore(), &form) << text() << ::testing::PrintToString(form.attention);
+        EXPECT_EQ("1", column("StudentAvetmiss", "indigenousStatus", jane));
+        EXPECT_EQ("123456782", column("VictorianStudentNumber", "vsn", jane));
+    }
     // The same number supplied for another student: a duplicate, and nothing of that save stays.
     {
         AvetmissEditor& form = showEditor(john);

@@ -151,6 +151,9 @@ private:
     bool reportsToVictoria() { return reportToState(2); }
     // The employment status typed is one of a student without work ("06", "07", "08", "@@").
     bool notEmployed() const;
+    // The year of the highest school level is asked: a year is stored, the release 7.0 fields are
+    // shown or the student reports to Western Australia (the field left AVETMISS with 8.0).
+    bool yearShown();
     // The typed values decide which entries may be changed; set on every field after a write and
     // after every change.
     void applyEnabling();
