@@ -520,6 +520,38 @@ TEST_P(EditStudentAvetmissServer, VictorianEmploymentDetailsFollowTheStatus)
     EXPECT_EQ("Supplied", std::string(again.employedEntry.options().selectedText().text()));
 }
 
+// For Victoria a ticked prior education says how it is recognised; elsewhere it is not asked.
+TEST_P(EditStudentAvetmissServer, VictoriaAsksHowATickedPriorEducationIsRecognised)
+{
+    const int jane = storedStudent();
+    avetmissRow(jane, {{"hasPriorEducation", "'Y'"}});
+    {
+        AvetmissEditor& form = showEditor(jane);
+        EXPECT_EQ(nullptr, prior(form, 0)->recognition.field());
+        EXPECT_TRUE(form.allowsNull(&prior(form, 0)->recognition));
+    }
+    enrolled(jane, 2);
+    AvetmissEditor& form = showEditor(jane);
+    EditStudentAvetmissPage::PriorEducation* certificate = prior(form, 4);
+    ASSERT_NE(nullptr, certificate->recognition.field());
+    EXPECT_FALSE(enabled(certificate->recognition));
+    EXPECT_FALSE(form.allowsNull(&certificate->recognition));
+    tick(certificate->exists, true);
+    EXPECT_TRUE(enabled(certificate->recognition));
+    saveForm();
+    EXPECT_EQ(fore(), &form);
+    ASSERT_EQ(1u, form.attention.size()) << text();
+    EXPECT_NE(std::string::npos, form.attention[0].find("cannot be left blank!")) << form.attention[0];
+    choose(certificate->recognition, "A");
+    saveForm();
+    ASSERT_NE(fore(), &form) << ::testing::PrintToString(form.attention);
+    EXPECT_EQ("514", single("select [priorEducation] from [StudentPriorEducation] where [recognition] = 'A'"));
+    // Unticked, the recognition is greyed again.
+    AvetmissEditor& again = showEditor(jane);
+    tick(prior(again, 4)->exists, false);
+    EXPECT_FALSE(enabled(prior(again, 4)->recognition));
+}
+
 // ---- The WA student number ---------------------------------------------------------------------
 
 TEST(WaStudentNumber, TheChecksAgreeWithLuhn)
