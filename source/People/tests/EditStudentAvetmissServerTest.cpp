@@ -298,6 +298,25 @@ TEST_P(EditStudentAvetmissServer, TheStateEntriesFollowTheStatesReportedTo)
     EXPECT_THROW(editor->reportToState(10), e::OutOfBounds);
 }
 
+// The option only writes the page again: what was chosen stays.
+TEST_P(EditStudentAvetmissServer, TheRelease7OptionShowsTheRemovedFields)
+{
+    const int jane = storedStudent();
+    avetmissRow(jane, {{"proficiencyInEnglish", "''"}, {"yearOfHighestSchoolLevel", "''"}});
+    AvetmissEditor& form = showEditor(jane);
+    choose(form.indigenousStatusEntry, "1");
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        qv::Tick* option = findTick();
+        ASSERT_NE(nullptr, option) << joined(menuLines());
+        option->value().setTicked(shown);
+        pump();
+        EXPECT_EQ(shown, form.proficiencyEntry.field() != nullptr) << text();
+        EXPECT_EQ(shown, form.yearEntry.field() != nullptr) << text();
+        EXPECT_EQ("1", std::string(form.indigenousStatusEntry.text().text()));
+    }
+}
+
 TEST_P(EditStudentAvetmissServer, AStudentWithoutADateOfBirthIsOfUnknownAge)
 {
     const int jane = storedStudent(false);
