@@ -43,6 +43,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "employee",
     "currentEmployer",
     "studentAddressesAreMandatory",
+    "studentAvetmissNotSpecified",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -4,6 +4,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "People/StudentAge.h"
+#include "People/UsiReports.h"
 #include "ViewPage/ReportContext.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -558,22 +559,7 @@ void EditStudentPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 void EditStudentPage::saveAndPrint(qv::Link* link)
 {
-    qv::Elect* elect = qv::Elect::create();
-    int listed = 0;
-    for (const ReportRow& report : reportsAsking(com::String("UniqueStudentIdentifier"), nullptr)) {
-        if (report.bulkOnly || Application::singleton()->permissions().reportPermission(report.identity) != 0)
-            continue;
-        if (!elect->addItem(report.name))
-            break;
-        elect->setItemValue(report.version);
-        elect->setItemClosure(qv::Elect::Action(this, &EditStudentPage::printChosen));
-        ++listed;
-    }
-    if (listed == 0) {
-        elect->addItem("No reports found!");
-        elect->setItemEnabled(false);
-    }
-    showElect(elect, link);
+    showElect(usiReportsElect(qv::Elect::Action(this, &EditStudentPage::printChosen)), link);
 }
 
 void EditStudentPage::printChosen(int version, com::Object*)

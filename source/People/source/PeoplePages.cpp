@@ -1,6 +1,7 @@
 #include "People/PeoplePages.h"
 
 #include "Application/PageFactories.h"
+#include "People/EditStudentAvetmissPage.h"
 #include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
@@ -36,5 +37,14 @@ void registerPeoplePages()
     PageFactories::addPage("DeletePersonPage", [](const PageArguments& given) -> qv::Page* {
         auto* identity = dynamic_cast<var::Identity*>(given.object);
         return DeletePersonPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
+    });
+    // In the add-enrolment sequence the detail of the sequence; else the AVETMISS row's identity
+    // object (which holds it after an add) and the student's identity as the number.
+    PageFactories::addPage("EditStudentAvetmissPage", [](const PageArguments& given) -> qv::Page* {
+        if (auto* detail = dynamic_cast<AddEnrolmentDetail*>(given.object))
+            return EditStudentAvetmissPage::createForEnrolment(detail);
+        auto* identity = dynamic_cast<var::Identity*>(given.object);
+        return EditStudentAvetmissPage::create(identity != nullptr ? identity : var::Identity::create(0),
+                                               var::Identity::create(given.number));
     });
 }

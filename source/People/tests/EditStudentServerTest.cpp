@@ -74,14 +74,6 @@ USIVerify* answerOf(USIVerify* request, int status, bool surname, bool given, bo
     return request;
 }
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string all;
-    for (const std::string& line : lines)
-        all += line + "\n";
-    return all;
-}
-
 int count(const std::string& text, const std::string& part)
 {
     int found = 0;

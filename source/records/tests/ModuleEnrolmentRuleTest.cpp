@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DialectText.h"
 #include "EnrolmentWorld.h"
 #include "OdbcServerFixture.h"
 #include "RecordClassesTestSupport.h"
@@ -498,15 +499,7 @@ TEST_P(ModuleEnrolmentRule, TheReplaySelectAsSqlServerAndFirebirdReceiveIt)
     EXPECT_EQ(tail, sql.substr(sql.size() - tail.size()));
     EXPECT_NE(std::string::npos, sql.find("[Event].[date], [Event].[proposedCommencementDate], [Event].[trainer]"));
     EXPECT_NE(std::string::npos, sql.find("[ModuleEvent].[mark], [Mark].[type], [ModuleEvent].[moduleEnrolment]"));
-    std::string quoted = sql;
-    for (char& c : quoted)
-        if (c == '[' || c == ']')
-            c = '"';
-    for (auto [product, expected] : {std::pair{odbc::SqlServer, sql}, {odbc::Firebird, quoted}}) {
-        int length = 0;
-        const char* written = command->dialectText(product, sql.c_str(), length);
-        EXPECT_EQ(expected, length >= 0 ? std::string(written, size_t(length)) : std::string(written)) << product;
-    }
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 // The five defaults a module enrolment may follow, each as the flag that says so, the enrolment's

@@ -50,6 +50,7 @@ public:
         employee,
         currentEmployer,
         studentAddressesAreMandatory,
+        studentAvetmissNotSpecified,
         SwitchCount
     };
     enum Date {

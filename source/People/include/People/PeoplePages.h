@@ -11,6 +11,10 @@
 // shows the person of the number, with the page context given as the object (or none);
 // "EditPersonPage" and "DeletePersonPage" edit or delete the person of the var::Identity given as
 // the object, else of the number (none adds a person).
+//
+// "EditStudentAvetmissPage" edits the AVETMISS details of the student whose identity is the
+// number, the object (a var::Identity) holding the row's identity after a save; given an
+// AddEnrolmentDetail as the object, it is the AVETMISS step of the add-enrolment sequence.
 #pragma once
 
 void registerPeoplePages();

@@ -34,6 +34,15 @@ inline com::Clock day(int day, int month, int year)
     return com::Clock(calendar);
 }
 
+// The lines as one text, each ended by a newline.
+inline std::string joined(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
 // A view page of the registry's: it keeps the identity it was made for and the context it was
 // given, and writes only its title.
 class FakeViewPage : public fabrication::EntryPage {

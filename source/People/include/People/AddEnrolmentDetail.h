@@ -1,0 +1,44 @@
+// What is known while an enrolment is being added, shared by the steps of the add-enrolment
+// sequence: each step reads what the steps before it chose and fills in its own part.
+//
+// The detail retains its identity objects and the template flag for its whole life; the pages
+// that take an object (the student editor, the student's AVETMISS editor, the template picker)
+// write the new row's identity into it after a save, so that the steps after them see it. The
+// report-to's state is kept beside its identity, since the AVETMISS step decides on it which
+// state entries it shows. GUI thread only.
+#pragma once
+
+#include "core/comObject.h"
+#include "values/AvetmissState.h"
+#include "values/varVariable.h"
+
+class AddEnrolmentDetail : public com::Object {
+public:
+    // A new detail with empty identities, no state and the template step not passed by;
+    // autoreleased.
+    static AddEnrolmentDetail* create();
+    void dealloc() override;
+
+    var::Identity* student() const { return _student; }
+    var::Identity* studentAvetmiss() const { return _studentAvetmiss; }
+    var::Identity* course() const { return _course; }
+    var::Identity* reportTo() const { return _reportTo; }
+    var::Identity* courseTemplate() const { return _courseTemplate; }
+    // True makes the template step pass itself by.
+    var::Boolean* skipTemplate() const { return _skipTemplate; }
+
+    const avetmiss::AvetmissState& reportToState() const { return _reportToState; }
+    // The report-to chosen for the new enrolment, with its state.
+    void setReportTo(std::int32_t identity, const avetmiss::AvetmissState& state);
+
+private:
+    AddEnrolmentDetail();
+
+    com::Retained<var::Identity> _student;
+    com::Retained<var::Identity> _studentAvetmiss;
+    com::Retained<var::Identity> _course;
+    com::Retained<var::Identity> _reportTo;
+    com::Retained<var::Identity> _courseTemplate;
+    com::Retained<var::Boolean> _skipTemplate;
+    avetmiss::AvetmissState _reportToState;
+};
