@@ -43,6 +43,8 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "employee",
     "currentEmployer",
     "studentAddressesAreMandatory",
+    "trainerDefault",
+    "invoiceAutomaticPayment",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -50,6 +50,8 @@ public:
         employee,
         currentEmployer,
         studentAddressesAreMandatory,
+        trainerDefault,
+        invoiceAutomaticPayment,
         SwitchCount
     };
     enum Date {
