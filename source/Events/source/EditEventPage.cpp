@@ -56,6 +56,8 @@ EditEventPage::EditEventPage()
 {
     warningMarker.writer().bind(this, &EditEventPage::writeWarnings);
     _today.setToday();
+    // Dates typed relative to today count from the page's today, as the warnings do.
+    dateEntry.setToday(_today);
 }
 
 EditEventPage* EditEventPage::create(var::Identity* event)
@@ -502,6 +504,8 @@ bool EditEventPage::canSave()
 
 void EditEventPage::afterStore()
 {
+    // Read before the save, which blanks an invoice part that is not kept.
+    _employerInvoiced = editevent::isYes(record.invoice.employerInvoiced);
     if (_delegate)
         _delegate->afterStore();
 }
@@ -516,7 +520,7 @@ void EditEventPage::finish()
 {
     // A new invoice the student pays goes on to its payment where the policy asks for it.
     if (_wasAdding && record.type.is(CHOICE(EventType, invoice)) &&
-        Policy::global().get(Policy::invoiceAutomaticPayment) && !editevent::isYes(record.invoice.employerInvoiced)) {
+        Policy::global().get(Policy::invoiceAutomaticPayment) && !_employerInvoiced) {
         PageArguments arguments;
         arguments.number = record.enrolment.identity();
         arguments.object = var::Identity::create(record.identity());

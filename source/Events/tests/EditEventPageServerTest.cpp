@@ -39,6 +39,7 @@ struct Behaviour {
     bool requireModules = false;
     bool administrationNotes = false;
     bool throwInBeforeSave = false;
+    bool enrolmentPeriod = false;
     // A certificate number that another event's certificate already has.
     std::string duplicateCertificate;
     // The sort mode to store on the first form written, -1 none.
@@ -83,6 +84,11 @@ public:
         EditEventDelegate::typeChanged();
     }
     void fillNewFromEnrolment() override { log().push_back("fillNewFromEnrolment"); }
+    void checkDates(bool& ok, bool& warned) override
+    {
+        if (behaviour().enrolmentPeriod)
+            checkEnrolmentPeriod(ok, warned);
+    }
     void initNew() override { log().push_back("initNew"); }
     void initExisting() override { log().push_back("initExisting"); }
     void afterLoad() override { log().push_back("afterLoad"); }
@@ -629,6 +635,99 @@ TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
         EXPECT_FALSE(added.save()) << title;
         added.discard();
         pump();
+    }
+}
+
+// The enrolment period warnings of the kinds that ask for them: a date outside the enrolment's
+// commencement and completion refuses once with its warning, and passes once acknowledged; an
+// enrolment without those dates warns of nothing.
+TEST_P(EditEventPageServer, TheEnrolmentPeriodWarnsOnceUntilAcknowledged)
+{
+    RecordingDelegate::behaviour().enrolmentPeriod = true;
+    other("update [Enrolment] set [commencementDate] = '2025-03-01', [completionDate] = '2025-05-31' "
+          "where [_identity] = 1");
+    struct Case {
+        int enrolment;
+        int day, month;
+        const char* warning;
+    } const cases[] = {
+        {1, 20, 2, "WARNING: Event Date is prior to Commencement Date! "},
+        {1, 1, 6, "WARNING: Event Date is after Completion Date! "},
+        {1, 1, 3, nullptr},
+        {1, 31, 5, nullptr},
+        {2, 20, 2, nullptr},
+    };
+    for (const Case& each : cases) {
+        EditEventPage& edit = openNew(CHOICE(EventType, comment), each.enrolment);
+        com::Calendar date;
+        date.year = 2025;
+        date.month = std::uint16_t(each.month);
+        date.day = std::uint16_t(each.day);
+        edit.dateEntry.setDate(date);
+        pump();
+        const std::string shown = std::to_string(each.day) + "/" + std::to_string(each.month);
+        if (each.warning == nullptr) {
+            EXPECT_TRUE(edit.save()) << shown;
+            continue;
+        }
+        EXPECT_FALSE(edit.save()) << shown;
+        pump();
+        EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "[Acknowledge]")) << form();
+        EXPECT_FALSE(edit.save()) << shown;
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+        EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "Acknowledged")) << form();
+        EXPECT_TRUE(edit.save()) << shown;
+    }
+}
+
+// A delegate the opener made and bound stays the page's; the event takes its type.
+TEST_P(EditEventPageServer, ADelegateTheOpenerInstalledIsKept)
+{
+    com::Retained<EditEventPage> made = EditEventPage::createWithDelegate(nullptr, var::Identity::create(1));
+    RecordingDelegate::create(*made, CHOICE(EventType, contact));
+    EditEventDelegate* installed = made->delegate();
+    show(made);
+    EXPECT_EQ(installed, opened().delegate());
+    EXPECT_EQ(CHOICE(EventType, contact), opened().eventType());
+    EXPECT_EQ("Contact", std::string(opened().record.subject.displayText().text()));
+}
+
+// A new invoice goes on to its payment where the policy asks for it, unless the employer is
+// invoiced.
+TEST_P(EditEventPageServer, ANewInvoiceGoesOnToItsPaymentByPolicy)
+{
+    EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &RecordingDelegate::create);
+    recorded.push_back(CHOICE(EventType, invoice));
+    std::vector<std::pair<int, int>> asked;
+    PageFactories::addPage("EditEventPage.openReceivePayment", [&asked](const PageArguments& given) -> qv::Page* {
+        auto* invoice = dynamic_cast<var::Identity*>(given.object);
+        asked.emplace_back(given.number, invoice != nullptr ? invoice->identity() : 0);
+        return nullptr;
+    });
+    struct Case {
+        bool policy;
+        bool employerInvoiced;
+        bool followed;
+    } const cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const Case& each : cases) {
+        policy(each.policy ? R"({"invoiceAutomaticPayment":true})" : R"({"invoiceAutomaticPayment":false})");
+        asked.clear();
+        EditEventPage& edit = openNew(CHOICE(EventType, invoice));
+        // The flag alone: the invoice's own row is its delegate's to fill.
+        edit.record.invoice.employerInvoiced.storage().set(each.employerInvoiced ? 1 : 0);
+        try {
+            edit.saveAndFinish();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        pump();
+        const std::vector<std::pair<int, int>> expected = each.followed
+            ? std::vector<std::pair<int, int>>{{1, edit.record.identity()}}
+            : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(expected, asked) << each.policy << each.employerInvoiced;
     }
 }
 

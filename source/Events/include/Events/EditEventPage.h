@@ -176,5 +176,6 @@ private:
     // A new event made once: later builds (a step back, a refresh) keep what the user entered.
     bool _newPrepared = false;
     bool _wasAdding = false;
+    bool _employerInvoiced = false;
     com::Calendar _today;
 };
