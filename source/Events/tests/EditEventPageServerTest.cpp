@@ -731,6 +731,26 @@ TEST_P(EditEventPageServer, ANewInvoiceGoesOnToItsPaymentByPolicy)
     }
 }
 
+// A course's folders in their sequence, whatever order they were added in; another course's are
+// not among them.
+TEST_P(EditEventPageServer, TheFolderListOfACourseFollowsTheSequence)
+{
+    insert(schema::table::CourseFolder,
+           {{"_identity", "2"}, {"course", "1"}, {"name", "'Electives'"}, {"sequence", "3"}});
+    insert(schema::table::CourseFolder,
+           {{"_identity", "3"}, {"course", "2"}, {"name", "'Other course'"}, {"sequence", "2"}});
+    insert(schema::table::CourseFolder,
+           {{"_identity", "4"}, {"course", "1"}, {"name", "'Stage 2'"}, {"sequence", "2"}});
+    EditEventDelegate::Folder::List folders;
+    folders.load(1);
+    std::vector<std::string> names;
+    EditEventDelegate::Folder::List::Iterate each(&folders);
+    EditEventDelegate::Folder* folder = nullptr;
+    while (each.next(folder))
+        names.push_back(folder->name.text());
+    EXPECT_EQ((Lines{"Core", "Stage 2", "Electives"}), names);
+}
+
 // The page factories open the editor of an event and a new award deferral of an enrolment.
 TEST_P(EditEventPageServer, TheFactoriesOpenTheEditorAndTheAwardDeferral)
 {
