@@ -293,14 +293,12 @@ void EditEventPage::loadExisting()
                                         : nullptr;
     if (converted != nullptr) {
         Item* moduleType = _convertToContact ? CHOICE(ModuleEventType, referenced) : CHOICE(ModuleEventType, trained);
-        // Both types are written although a plain save leaves them as they were stored.
+        // The event's type is written although a plain save leaves an immutable column as stored.
         record.type.setItem(converted);
         record.type.setWriteImmutable(true);
         decltype(record.modules)::Iterate each(record.modules);
-        while (EventAlter::Module* module = each.next()) {
+        while (EventAlter::Module* module = each.next())
             module->type.setItem(moduleType);
-            module->type.setWriteImmutable(true);
-        }
     }
     replaceType(eventType());
     if (_delegate)
