@@ -44,6 +44,8 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "currentEmployer",
     "studentAddressesAreMandatory",
     "studentAvetmissNotSpecified",
+    "trainerDefault",
+    "invoiceAutomaticPayment",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

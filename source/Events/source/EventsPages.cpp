@@ -1,8 +1,10 @@
 #include "Events/EventsPages.h"
 
 #include "Application/PageFactories.h"
+#include "Events/EditEventPage.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ViewEventPage.h"
+#include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
 #include "values/varVariable.h"
 
@@ -16,5 +18,18 @@ void registerEventsPages()
             return nullptr;
         return ViewEventPage::create(var::Identity::create(given.number),
                                      dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    // The event's identity.
+    PageFactories::addPage("EditEventPage", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return EditEventPage::create(var::Identity::create(given.number));
+    });
+    // The enrolment's identity: a new award deferral of it.
+    PageFactories::addPage("EditEventPage.addAwardDeferred", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return EditEventPage::createAddOfType(nullptr, var::Identity::create(given.number),
+                                              CHOICE(EventType, awardDeferred));
     });
 }

@@ -51,6 +51,8 @@ public:
         currentEmployer,
         studentAddressesAreMandatory,
         studentAvetmissNotSpecified,
+        trainerDefault,
+        invoiceAutomaticPayment,
         SwitchCount
     };
     enum Date {

@@ -1,0 +1,782 @@
+// The event editor on MariaDB and PostgreSQL through a delegate that records its hooks: the order
+// of the hooks through the openers, the users and today set on a new event, the enrolment's
+// trainer by policy, a step back that keeps the rows; a bulk member shown read-only and never
+// saved; the contact and training conversions; a failing save that leaves nothing; the shared
+// checks of the delegate base (modules required, outstanding module enrolments, the
+// administration payment notes, the sort preference); the rights and the types without a
+// delegate; and the reference image of a new event (VANTO_UPDATE_GOLDEN=1 makes it anew).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Events/EditEventDelegate.h"
+#include "Events/EditEventPage.h"
+#include "Events/EventsPages.h"
+#include "ViewEventTestSupport.h"
+#include "entries/FabricationApplication.h"
+#include "entries/MenuWriter.h"
+#include "odbc/odbcCommand.h"
+#include "platform/ProcessStart.h"
+#include "schema/Localize.h"
+#include "toolkit/qvProcess.h"
+#include "values/comClock.h"
+
+using namespace vieweventtest;
+
+namespace editeventpagetest {
+
+using Lines = std::vector<std::string>;
+
+const char* const EnrolmentRows = "Report To:|Queensland|Student:|S0001 Citizen, Jane|Course:|BSB30120 Certificate "
+                                  "III in Business|Enrolment Date:|03/02/2025|";
+
+// What the recording delegate does beyond recording.
+struct Behaviour {
+    bool checkOutstanding = false;
+    bool requireModules = false;
+    bool administrationNotes = false;
+    bool throwInBeforeSave = false;
+    bool enrolmentPeriod = false;
+    // A certificate number that another event's certificate already has.
+    std::string duplicateCertificate;
+    // The sort mode to store on the first form written, -1 none.
+    int storeSortMode = -1;
+};
+
+// The delegate of the tests: every hook it is asked appends its name to the log.
+class RecordingDelegate : public EditEventDelegate {
+public:
+    using EditEventDelegate::EditEventDelegate;
+
+    static Lines& log()
+    {
+        static Lines hooks;
+        return hooks;
+    }
+    static Behaviour& behaviour()
+    {
+        static Behaviour chosen;
+        return chosen;
+    }
+    static void create(EditEventPage& page, Item* type)
+    {
+        com::Retained<RecordingDelegate> delegate;
+        delegate.adopt(new RecordingDelegate(page, type));
+        delegate->attach();
+    }
+
+    bool canSaveNew() override
+    {
+        log().push_back("canSaveNew");
+        return !behaviour().checkOutstanding || formAllowed();
+    }
+    bool checkForm(fabrication::FormWriter& form) override
+    {
+        log().push_back("checkForm");
+        return !behaviour().checkOutstanding || checkNoOutstandingModules(form);
+    }
+    void typeChanged() override
+    {
+        log().push_back("typeChanged");
+        EditEventDelegate::typeChanged();
+    }
+    void fillNewFromEnrolment() override { log().push_back("fillNewFromEnrolment"); }
+    void checkDates(bool& ok, bool& warned) override
+    {
+        if (behaviour().enrolmentPeriod)
+            checkEnrolmentPeriod(ok, warned);
+    }
+    void initNew() override { log().push_back("initNew"); }
+    void initExisting() override { log().push_back("initExisting"); }
+    void afterLoad() override { log().push_back("afterLoad"); }
+    void afterPrepare() override { log().push_back("afterPrepare"); }
+    void afterStore() override
+    {
+        log().push_back("afterStore");
+        if (!behaviour().duplicateCertificate.empty()) {
+            record().certificate.setPresent(true);
+            record().certificate.number.set(com::String(behaviour().duplicateCertificate.c_str()));
+        }
+    }
+    bool canSave() override
+    {
+        log().push_back("canSave");
+        return !behaviour().requireModules || requireModules();
+    }
+    void beforeSave(odbc::Transaction&) override
+    {
+        log().push_back("beforeSave");
+        if (behaviour().throwInBeforeSave)
+            throw e::Failure("The delegate refused");
+    }
+    void writeForm(fabrication::SectWriter&, fabrication::FormWriter& form) override
+    {
+        log().push_back("writeForm");
+        writeDate(form);
+        writeTrainer(form);
+        if (behaviour().administrationNotes)
+            writeAdministrationPaymentCancelled(form);
+        writeSubjectAndComment(form);
+        if (behaviour().storeSortMode >= 0) {
+            const int mode = behaviour().storeSortMode;
+            behaviour().storeSortMode = -1;
+            setSortMode(mode);
+        }
+    }
+};
+
+class EditEventPageServer : public ViewEventServerTest {
+protected:
+    void SetUp() override
+    {
+        setenv("TZ", "Australia/Melbourne", 1);
+        tzset();
+        ViewEventServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerEventsPages();
+        // Identities of their own: PostgreSQL's sequences do not count the rows given one.
+        insert(schema::table::Person, {{"_identity", "50"}, {"surname", "'Clerk'"}, {"givenName", "'Carol'"}});
+        user = insert(schema::table::User, {{"_identity", "50"}, {"login", "'clerk'"}, {"person", "50"}});
+        application->setLoginIdentity(user);
+        application->loadPreferences(application->queryCommand());
+        // The enrolments' default delivery location and funding, and the module enrolments' folder (the
+        // fixture's rows name the first of each).
+        insert(schema::table::DeliveryLocation, {{"_identity", "1"}, {"name", "'Campus'"}});
+        insert(schema::table::CourseFolder, {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}});
+        insert(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
+        insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
+        insert(schema::table::Person,
+               {{"_identity", "51"}, {"surname", "'Tutor'"}, {"givenName", "'Tess'"}, {"middleNames", "''"}});
+        trainer = insert(schema::table::Trainer, {{"_identity", "51"}, {"person", "51"}});
+        com::Calendar today;
+        today.year = 2025;
+        today.month = 6;
+        today.day = 15;
+        com::pinLocalNow(com::Clock(today).value() + 10 * com::Clock::Hour);
+        RecordingDelegate::log().clear();
+        RecordingDelegate::behaviour() = Behaviour();
+        recorded = {CHOICE(EventType, comment), CHOICE(EventType, contact), CHOICE(EventType, training)};
+        for (framework::ModelOfChoiceItem* type : recorded)
+            EditEventDelegate::registerFactory(type, &RecordingDelegate::create);
+    }
+    void TearDown() override
+    {
+        com::pinLocalNow(0);
+        editor.clear();
+        for (framework::ModelOfChoiceItem* type : recorded)
+            EditEventDelegate::registerFactory(type, nullptr);
+        PageFactories::remove("EditEventPage.openReceivePayment");
+        ViewEventServerTest::TearDown();
+    }
+
+    // The opener of the tests: the process it is given starts on the home edit.
+    class Opener : public fabrication::EntryStart {
+    public:
+        explicit Opener(EditEventPageServer& test) : _test(test) {}
+        void showElect(qv::Elect*, qv::Link*) override {}
+        void startProcess(qv::Process* process) override
+        {
+            if (!_test.home) {
+                _test.home.adopt(new shelltest::HomePage());
+                _test.home->startToInteract();
+                _test.pump();
+            }
+            _test.home->startProcess(process);
+            _test.pump();
+        }
+
+    private:
+        EditEventPageServer& _test;
+    };
+
+    // The editor the opener started, now the fore edit.
+    EditEventPage& opened()
+    {
+        editor = dynamic_cast<EditEventPage*>(fore());
+        if (!editor) {
+            std::string shown;
+            for (const std::string& line : document())
+                shown += line + "\n";
+            throw e::Failure(("No event editor is fore: " + shown).c_str());
+        }
+        return *editor;
+    }
+    EditEventPage& openNew(framework::ModelOfChoiceItem* type, int enrolment = 1)
+    {
+        show(EditEventPage::createAddOfType(nullptr, var::Identity::create(enrolment), type));
+        return opened();
+    }
+    EditEventPage& openExisting(int event)
+    {
+        show(EditEventPage::create(var::Identity::create(event)));
+        return opened();
+    }
+    // The document's lines after the title, joined.
+    std::string form() const
+    {
+        std::string out;
+        for (size_t at = 1; at < document().size(); ++at)
+            out += document()[at];
+        return out;
+    }
+    std::string attention() const
+    {
+        std::string shown;
+        for (const std::string& line : menuLines())
+            shown += line + "\n";
+        return shown;
+    }
+    std::string saveState() { return fieldState(editor->makeActionMenu(), "Save Changes"); }
+    int module(const std::string& code, framework::ModelOfChoiceItem* status = CHOICE(ModuleEnrolmentStatus, training),
+               int enrolment = 1)
+    {
+        const int row =
+            insert(schema::table::Module, {{"identifier", "'" + code + "'"}, {"name", "'Unit " + code + "'"}});
+        return insert(schema::table::ModuleEnrolment,
+                      {{"enrolment", std::to_string(enrolment)},
+                       {"module", std::to_string(row)},
+                       {"status", item(status)},
+                       {"uuid", "'uuid-" + code + "'"}});
+    }
+    void moduleEvent(int event, int moduleEnrolment, framework::ModelOfChoiceItem* type)
+    {
+        insert(schema::table::ModuleEvent,
+               {{"event", std::to_string(event)},
+                {"moduleEnrolment", std::to_string(moduleEnrolment)},
+                {"type", item(type)}});
+    }
+    void policy(const char* json) { application->takeLoginSettings({{com::String("Policy"), com::String(json)}}); }
+
+    // The types the recording delegate serves (the items of this test's schema).
+    std::vector<framework::ModelOfChoiceItem*> recorded;
+    int user = 0;
+    int trainer = 0;
+    com::Retained<EditEventPage> editor;
+};
+
+// The hooks in the order the page calls them, through each way a page is opened; a new event
+// takes the signed-in user as creator and modifier and today as its date, and a save writes them.
+TEST_P(EditEventPageServer, HooksRunInOrderAndANewEventTakesTheUserAndToday)
+{
+    const Lines newHooks = {"typeChanged", "fillNewFromEnrolment", "initNew", "afterLoad", "afterPrepare", "checkForm",
+                            "writeForm"};
+    Opener opener(*this);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"openAdd",
+         [&] {
+             EditEventPage::openAdd(opener, var::Identity::create(1),
+                                    EditEventPage::TypeVariable::create(CHOICE(EventType, comment)));
+         }},
+        {"openAddOfType",
+         [&] {
+             EditEventPage::openAddOfType(opener, var::Identity::create(0), var::Identity::create(1),
+                                          CHOICE(EventType, comment));
+         }},
+    };
+    for (const Case& each : cases)
+        try {
+            RecordingDelegate::log().clear();
+            each.open();
+            EditEventPage& edit = opened();
+            Lines shown = RecordingDelegate::log();
+            shown.resize(std::min(shown.size(), newHooks.size()));
+            EXPECT_EQ(newHooks, shown) << each.name;
+            EXPECT_EQ(user, edit.record.createdBy.identity()) << each.name;
+            EXPECT_EQ(user, edit.record.modifiedBy.identity()) << each.name;
+            EXPECT_EQ(std::string(EnrolmentRows) + "Comment|Date*:||Trainer:||Subject*:||Comment:|", form())
+                << each.name;
+            EXPECT_EQ("15/06/2025", std::string(edit.record.date.displayText().text())) << each.name;
+            RecordingDelegate::log().clear();
+            ASSERT_TRUE(edit.save()) << each.name;
+            EXPECT_EQ((Lines{"canSaveNew", "canSave", "afterStore", "beforeSave"}), RecordingDelegate::log())
+                << each.name;
+            const std::string row =
+                other("select [createdBy], [modifiedBy], [date], [subject], [enrolment] from [Event] "
+                      "where [_identity] = " +
+                      std::to_string(edit.record.identity()));
+            EXPECT_NE(std::string::npos, row.find(std::to_string(user))) << row;
+            EXPECT_NE(std::string::npos, row.find("2025-06-15")) << row;
+            EXPECT_NE(std::string::npos, row.find("Comment")) << row;
+            edit.discard();
+            pump();
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+
+    const int event = addEvent(CHOICE(EventType, comment));
+    RecordingDelegate::log().clear();
+    EditEventPage::open(opener, var::Identity::create(event));
+    EditEventPage& edit = opened();
+    EXPECT_EQ((Lines{"typeChanged", "initExisting", "afterLoad", "afterPrepare", "writeForm"}),
+              Lines(RecordingDelegate::log().begin(), RecordingDelegate::log().begin() + 5));
+    EXPECT_TRUE(edit.record.createdBy.isNull());
+    EXPECT_EQ(user, edit.record.modifiedBy.identity());
+    EXPECT_EQ("04/03/2025", std::string(edit.record.date.displayText().text()));
+}
+
+// The enrolment's trainer comes with a new event only while the policy asks for it and the
+// enrolment has one.
+TEST_P(EditEventPageServer, TheEnrolmentsTrainerByPolicy)
+{
+    other("update [Enrolment] set [trainer] = " + std::to_string(trainer) + " where [_identity] = 1");
+    struct Case {
+        const char* policy;
+        int enrolment;
+        int expected;
+    } const cases[] = {
+        {R"({"trainerDefault":true})", 1, trainer},
+        {R"({"trainerDefault":false})", 1, 0},
+        {R"({"trainerDefault":true})", 2, 0},
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        EditEventPage& edit = openNew(CHOICE(EventType, comment), each.enrolment);
+        EXPECT_EQ(each.expected, edit.record.trainer.isNull() ? 0 : edit.record.trainer.identity())
+            << each.policy << each.enrolment;
+        edit.discard();
+        pump();
+    }
+}
+
+// Built again after a step back, a new event keeps what it holds and is not filled again.
+TEST_P(EditEventPageServer, AStepBackNeitherFillsAgainNorLosesTheEntries)
+{
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.record.subject.set(com::String("Typed by the user"));
+    EventAlter::Module* row = nullptr;
+    edit.record.modules.addNew(row);
+    RecordingDelegate::log().clear();
+    edit.stepUndone();
+    edit.refresh();
+    pump();
+    for (const std::string& hook : RecordingDelegate::log())
+        EXPECT_TRUE(hook != "fillNewFromEnrolment" && hook != "initNew" && hook != "typeChanged") << hook;
+    EXPECT_EQ(1, edit.record.modules.count());
+    EXPECT_EQ("Typed by the user", std::string(edit.record.subject.displayText().text()));
+}
+
+// A member of a bulk event: its heading and four values, read only; "Save Changes" is greyed
+// and a save asked for all the same sends nothing to the server.
+TEST_P(EditEventPageServer, ABulkMemberIsShownReadOnlyAndNeverSaved)
+{
+    const int bulk = insert(schema::table::BulkEvent, {{"type", item(CHOICE(EventType, comment))}});
+    const int event = addEvent(CHOICE(EventType, comment),
+                               {{"bulk", std::to_string(bulk)},
+                                {"subject", "'Workshop'"},
+                                {"comment", "'All present'"},
+                                {"trainer", std::to_string(trainer)}});
+    EditEventPage& edit = openExisting(event);
+    EXPECT_EQ(std::string(EnrolmentRows) +
+                  "Bulk Comment|Date:|04/03/2025|Trainer:|Tutor, Tess|Subject:|Workshop|Comment:|All present",
+              form());
+    for (const std::string& hook : RecordingDelegate::log())
+        EXPECT_NE("writeForm", hook);
+    EXPECT_EQ("(Save Changes)", saveState());
+    static int statements = 0;
+    statements = 0;
+    odbc::Command::setStatementHook([](const char*) { ++statements; });
+    const bool saved = edit.save();
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(0, statements);
+}
+
+// The conversions happen in memory: leaving writes nothing, saving writes the event's type and
+// the type of every module row.
+TEST_P(EditEventPageServer, ContactAndTrainingConversionsWriteOnlyWhenSaved)
+{
+    struct Case {
+        framework::ModelOfChoiceItem* from;
+        framework::ModelOfChoiceItem* fromModules;
+        void (*open)(fabrication::EntryStart&, var::Identity*);
+        framework::ModelOfChoiceItem* to;
+        framework::ModelOfChoiceItem* toModules;
+    } const cases[] = {
+        {CHOICE(EventType, training), CHOICE(ModuleEventType, trained), &EditEventPage::openAsContact,
+         CHOICE(EventType, contact), CHOICE(ModuleEventType, referenced)},
+        {CHOICE(EventType, contact), CHOICE(ModuleEventType, referenced), &EditEventPage::openAsTraining,
+         CHOICE(EventType, training), CHOICE(ModuleEventType, trained)},
+    };
+    Opener opener(*this);
+    int code = 0;
+    for (const Case& each : cases) {
+        const int event = addEvent(each.from);
+        moduleEvent(event, module("M" + std::to_string(++code)), each.fromModules);
+        moduleEvent(event, module("M" + std::to_string(++code)), each.fromModules);
+        const std::string stored = "select [type] from [Event] where [_identity] = " + std::to_string(event);
+        const std::string storedModules =
+            "select distinct [type] from [ModuleEvent] where [event] = " + std::to_string(event);
+
+        each.open(opener, var::Identity::create(event));
+        EditEventPage& edit = opened();
+        EXPECT_EQ(each.to, edit.eventType());
+        EXPECT_NE(std::string::npos, form().find(std::string("|") + framework::localize(each.to->title()).text() + "|"))
+            << form();
+        edit.discard();
+        pump();
+        EXPECT_EQ(item(each.from), single(stored));
+        EXPECT_EQ(item(each.fromModules), single(storedModules));
+
+        each.open(opener, var::Identity::create(event));
+        ASSERT_TRUE(opened().save()) << attention();
+        EXPECT_EQ(item(each.to), single(stored));
+        EXPECT_EQ(item(each.toModules) + "\n", other(storedModules));
+        opened().discard();
+        pump();
+    }
+}
+
+// A save that fails inside the transaction leaves no row and says what could not be saved; one
+// that would duplicate a unique number shows the duplicate page instead.
+TEST_P(EditEventPageServer, AFailedSaveLeavesNoRowAndADuplicateShowsItsPage)
+{
+    RecordingDelegate::behaviour().throwInBeforeSave = true;
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    std::string failure;
+    try {
+        edit.save();
+    } catch (com::Exception& raised) {
+        failure = raised.traceText().text();
+    }
+    EXPECT_NE(std::string::npos, failure.find("The delegate refused")) << failure;
+    EXPECT_NE(std::string::npos, failure.find("Could not save Event!")) << failure;
+    EXPECT_EQ("0", single("select count(*) from [Event]"));
+    edit.discard();
+    pump();
+
+    const int other = addEvent(CHOICE(EventType, certificate));
+    insert(schema::table::Certificate, {{"event", std::to_string(other)}, {"number", "'0042'"}});
+    RecordingDelegate::behaviour() = Behaviour();
+    RecordingDelegate::behaviour().duplicateCertificate = "0042";
+    EditEventPage& again = openNew(CHOICE(EventType, comment));
+    EXPECT_FALSE(again.save());
+    pump();
+    EXPECT_EQ(nullptr, dynamic_cast<EditEventPage*>(fore()));
+    EXPECT_EQ("1", single("select count(*) from [Event]"));
+}
+
+// Kinds that record modules refuse an event without a present module row.
+TEST_P(EditEventPageServer, ModulesAreRequiredWhereTheKindAsks)
+{
+    RecordingDelegate::behaviour().requireModules = true;
+    struct Case {
+        int rows;
+        bool deleted;
+        bool saves;
+    } const cases[] = {{0, false, false}, {1, true, false}, {1, false, true}, {2, false, true}};
+    for (const Case& each : cases) {
+        const int event = addEvent(CHOICE(EventType, comment));
+        for (int row = 0; row < each.rows; ++row)
+            moduleEvent(event, module("R" + std::to_string(event) + std::to_string(row)),
+                        CHOICE(ModuleEventType, referenced));
+        EditEventPage& edit = openExisting(event);
+        if (each.deleted) {
+            decltype(edit.record.modules)::Iterate rows(edit.record.modules);
+            while (EventAlter::Module* row = rows.next())
+                row->record().setPresent(false);
+        }
+        EXPECT_EQ(each.saves, edit.save()) << each.rows << each.deleted;
+        if (!each.saves) {
+            EXPECT_NE(std::string::npos, attention().find("Event must contain some Modules")) << attention();
+            edit.discard();
+            pump();
+        }
+    }
+}
+
+// The complete kinds' check: any module enrolment still proposed, in training or in internal
+// transfer keeps the enrolment from closing; assessed or withdrawn ones do not.
+TEST_P(EditEventPageServer, OutstandingModuleEnrolmentsKeepTheEnrolmentOpen)
+{
+    RecordingDelegate::behaviour().checkOutstanding = true;
+    struct Case {
+        framework::ModelOfChoiceItem* status;
+        bool outstanding;
+    } const cases[] = {
+        {CHOICE(ModuleEnrolmentStatus, proposed), true},         {CHOICE(ModuleEnrolmentStatus, training), true},
+        {CHOICE(ModuleEnrolmentStatus, internalTransfer), true}, {CHOICE(ModuleEnrolmentStatus, assessed), false},
+        {CHOICE(ModuleEnrolmentStatus, withdrawn), false},
+    };
+    const char* const notice = "Cannot close enrolment whilst module enrolments are outstanding.";
+    for (const Case& each : cases) {
+        other("delete from [ModuleEnrolment]");
+        module("C" + std::to_string(each.status->identity()), each.status);
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        const std::string title = framework::localize(each.status->title()).text();
+        if (each.outstanding) {
+            EXPECT_EQ(std::string(EnrolmentRows) + "Comment" + notice, form()) << title;
+            EXPECT_EQ("(Save Changes)", saveState()) << title;
+            EXPECT_FALSE(edit.save()) << title;
+        } else {
+            EXPECT_EQ(std::string::npos, form().find(notice)) << title;
+            EXPECT_EQ("Save Changes", saveState()) << title;
+        }
+        edit.discard();
+        pump();
+    }
+}
+
+// The administration payment note only for an enrolment reporting to Queensland with the policy on.
+TEST_P(EditEventPageServer, AdministrationPaymentNotesOnlyForQueenslandWithThePolicy)
+{
+    RecordingDelegate::behaviour().administrationNotes = true;
+    struct Case {
+        int enrolment;
+        bool policy;
+        bool shown;
+    } const cases[] = {{1, true, true}, {1, false, false}, {2, true, false}, {3, true, false}};
+    for (const Case& each : cases) {
+        policy(each.policy ? R"({"administrationPayment":true})" : R"({"administrationPayment":false})");
+        EditEventPage& edit = openNew(CHOICE(EventType, comment), each.enrolment);
+        EXPECT_EQ(each.shown, form().find("SRTO1") != std::string::npos) << form();
+        if (each.shown) {
+            EXPECT_NE(std::string::npos,
+                      form().find(" Special User Choice payment, enrolment cancelled prior to commencement. "
+                                  "\"Prepare for training\""))
+                << form();
+        }
+        edit.discard();
+        pump();
+    }
+}
+
+// The sort preference read at each type change: none and unknown texts give the identifier
+// order; the one stored on one page is what the next page reads, and it is valid JSON.
+TEST_P(EditEventPageServer, TheModuleSortPreferenceIsSharedByEveryEventPage)
+{
+    com::String key;
+    fabrication::FabricationApplication::pageKey(key, typeid(EditEventPage).name());
+    auto sortModeShown = [this] {
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        const int mode = edit.delegate()->sortMode();
+        edit.storeSettings();
+        edit.discard();
+        pump();
+        return mode;
+    };
+    EXPECT_EQ(EditEventDelegate::SortByIdentifier, sortModeShown());
+    struct Case {
+        const char* stored;
+        int expected;
+    } const cases[] = {{"date", EditEventDelegate::SortByDate},
+                       {"name", EditEventDelegate::SortByName},
+                       {"weekday", EditEventDelegate::SortByIdentifier}};
+    for (const Case& each : cases) {
+        com::Retained<json::JsonObject> settings = json::JsonObject::create();
+        json::JsonObject* grid = json::JsonObject::create();
+        grid->addString("sortBy", com::String(each.stored));
+        settings->add("ModuleGrid", grid);
+        application->storePageSettings(key, settings);
+        EXPECT_EQ(each.expected, sortModeShown()) << each.stored;
+    }
+
+    RecordingDelegate::behaviour().storeSortMode = EditEventDelegate::SortByName;
+    sortModeShown();
+    EXPECT_EQ(EditEventDelegate::SortByName, sortModeShown());
+    const std::string stored =
+        single("select [json] from [Preference] where [name] = '" + std::string(key.text()) + "'");
+    platform::CaptureOptions input;
+    input.input = stored;
+    const platform::CapturedRun checked = platform::runAndCapture({"/usr/bin/python3", "-m", "json.tool"}, input);
+    EXPECT_EQ(0, checked.exitCode) << stored << checked.output;
+    EXPECT_NE(std::string::npos, checked.output.find("\"ModuleGrid\": {\n        \"sortBy\": \"name\""))
+        << checked.output;
+}
+
+// The type's rights: adding asks the add right, editing the edit right; denied, "Save Changes"
+// is greyed and a save does nothing. Types without a delegate are shown, never saved.
+TEST_P(EditEventPageServer, TheTypesRightsAndTheTypesWithoutDelegate)
+{
+    struct Rights {
+        bool add;
+        bool edit;
+        bool adding;
+        const char* save;
+    } const rights[] = {
+        {false, false, true, "Save Changes"},   {true, false, true, "(Save Changes)"},
+        {false, true, true, "Save Changes"},    {false, false, false, "Save Changes"},
+        {false, true, false, "(Save Changes)"}, {true, false, false, "Save Changes"},
+    };
+    for (const Rights& each : rights) {
+        denyEvent(CHOICE(EventType, comment), each.add, false, each.edit, false);
+        EditEventPage& edit =
+            each.adding ? openNew(CHOICE(EventType, comment)) : openExisting(addEvent(CHOICE(EventType, comment)));
+        EXPECT_EQ(each.save, saveState()) << each.add << each.edit << each.adding;
+        if (each.save[0] == '(') {
+            EXPECT_FALSE(edit.save());
+            EXPECT_TRUE(edit.isAdding() ? edit.record.isNew() : true);
+        }
+        edit.discard();
+        pump();
+    }
+    denyEvent(CHOICE(EventType, comment), false, false, false, false);
+
+    for (framework::ModelOfChoiceItem* type :
+         {CHOICE(EventType, attendance), CHOICE(EventType, employerComment), CHOICE(EventType, internalTransfer),
+          CHOICE(EventType, licenceReminderSent), CHOICE(EventType, refresherLetter), CHOICE(EventType, invoice)}) {
+        const std::string title = framework::localize(type->title()).text();
+        EditEventPage& edit = openExisting(addEvent(type));
+        EXPECT_EQ(nullptr, edit.delegate()) << title;
+        EXPECT_EQ(std::string(EnrolmentRows) + title + "This type of Event cannot be edited here.", form()) << title;
+        EXPECT_EQ("(Save Changes)", saveState()) << title;
+        EXPECT_FALSE(edit.save()) << title;
+        edit.discard();
+        pump();
+        EditEventPage& added = openNew(type);
+        EXPECT_EQ("(Save Changes)", saveState()) << title;
+        EXPECT_FALSE(added.save()) << title;
+        added.discard();
+        pump();
+    }
+}
+
+// The enrolment period warnings of the kinds that ask for them: a date outside the enrolment's
+// commencement and completion refuses once with its warning, and passes once acknowledged; an
+// enrolment without those dates warns of nothing.
+TEST_P(EditEventPageServer, TheEnrolmentPeriodWarnsOnceUntilAcknowledged)
+{
+    RecordingDelegate::behaviour().enrolmentPeriod = true;
+    other("update [Enrolment] set [commencementDate] = '2025-03-01', [completionDate] = '2025-05-31' "
+          "where [_identity] = 1");
+    struct Case {
+        int enrolment;
+        int day, month;
+        const char* warning;
+    } const cases[] = {
+        {1, 20, 2, "WARNING: Event Date is prior to Commencement Date! "},
+        {1, 1, 6, "WARNING: Event Date is after Completion Date! "},
+        {1, 1, 3, nullptr},
+        {1, 31, 5, nullptr},
+        {2, 20, 2, nullptr},
+    };
+    for (const Case& each : cases) {
+        EditEventPage& edit = openNew(CHOICE(EventType, comment), each.enrolment);
+        com::Calendar date;
+        date.year = 2025;
+        date.month = std::uint16_t(each.month);
+        date.day = std::uint16_t(each.day);
+        edit.dateEntry.setDate(date);
+        pump();
+        const std::string shown = std::to_string(each.day) + "/" + std::to_string(each.month);
+        if (each.warning == nullptr) {
+            EXPECT_TRUE(edit.save()) << shown;
+            continue;
+        }
+        EXPECT_FALSE(edit.save()) << shown;
+        pump();
+        EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "[Acknowledge]")) << form();
+        EXPECT_FALSE(edit.save()) << shown;
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+        EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "Acknowledged")) << form();
+        EXPECT_TRUE(edit.save()) << shown;
+    }
+}
+
+// A delegate the opener made and bound stays the page's; the event takes its type.
+TEST_P(EditEventPageServer, ADelegateTheOpenerInstalledIsKept)
+{
+    com::Retained<EditEventPage> made = EditEventPage::createWithDelegate(nullptr, var::Identity::create(1));
+    RecordingDelegate::create(*made, CHOICE(EventType, contact));
+    EditEventDelegate* installed = made->delegate();
+    show(made);
+    EXPECT_EQ(installed, opened().delegate());
+    EXPECT_EQ(CHOICE(EventType, contact), opened().eventType());
+    EXPECT_EQ("Contact", std::string(opened().record.subject.displayText().text()));
+}
+
+// A new invoice goes on to its payment where the policy asks for it, unless the employer is
+// invoiced.
+TEST_P(EditEventPageServer, ANewInvoiceGoesOnToItsPaymentByPolicy)
+{
+    EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &RecordingDelegate::create);
+    recorded.push_back(CHOICE(EventType, invoice));
+    std::vector<std::pair<int, int>> asked;
+    PageFactories::addPage("EditEventPage.openReceivePayment", [&asked](const PageArguments& given) -> qv::Page* {
+        auto* invoice = dynamic_cast<var::Identity*>(given.object);
+        asked.emplace_back(given.number, invoice != nullptr ? invoice->identity() : 0);
+        return nullptr;
+    });
+    struct Case {
+        bool policy;
+        bool employerInvoiced;
+        bool followed;
+    } const cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const Case& each : cases) {
+        policy(each.policy ? R"({"invoiceAutomaticPayment":true})" : R"({"invoiceAutomaticPayment":false})");
+        asked.clear();
+        EditEventPage& edit = openNew(CHOICE(EventType, invoice));
+        // The flag alone: the invoice's own row is its delegate's to fill.
+        edit.record.invoice.employerInvoiced.storage().set(each.employerInvoiced ? 1 : 0);
+        try {
+            edit.saveAndFinish();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        pump();
+        const std::vector<std::pair<int, int>> expected = each.followed
+            ? std::vector<std::pair<int, int>>{{1, edit.record.identity()}}
+            : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(expected, asked) << each.policy << each.employerInvoiced;
+    }
+}
+
+// A course's folders in their sequence, whatever order they were added in; another course's are
+// not among them.
+TEST_P(EditEventPageServer, TheFolderListOfACourseFollowsTheSequence)
+{
+    insert(schema::table::CourseFolder,
+           {{"_identity", "2"}, {"course", "1"}, {"name", "'Electives'"}, {"sequence", "3"}});
+    insert(schema::table::CourseFolder,
+           {{"_identity", "3"}, {"course", "2"}, {"name", "'Other course'"}, {"sequence", "2"}});
+    insert(schema::table::CourseFolder,
+           {{"_identity", "4"}, {"course", "1"}, {"name", "'Stage 2'"}, {"sequence", "2"}});
+    EditEventDelegate::Folder::List folders;
+    folders.load(1);
+    std::vector<std::string> names;
+    EditEventDelegate::Folder::List::Iterate each(&folders);
+    EditEventDelegate::Folder* folder = nullptr;
+    while (each.next(folder))
+        names.push_back(folder->name.text());
+    EXPECT_EQ((Lines{"Core", "Stage 2", "Electives"}), names);
+}
+
+// The page factories open the editor of an event and a new award deferral of an enrolment.
+TEST_P(EditEventPageServer, TheFactoriesOpenTheEditorAndTheAwardDeferral)
+{
+    PageArguments arguments;
+    arguments.number = addEvent(CHOICE(EventType, comment));
+    show(PageFactories::makePage("EditEventPage", arguments));
+    EXPECT_EQ(arguments.number, opened().identity()->identity());
+    opened().discard();
+    pump();
+    arguments.number = 1;
+    show(PageFactories::makePage("EditEventPage.addAwardDeferred", arguments));
+    EXPECT_TRUE(opened().isAdding());
+    EXPECT_EQ(CHOICE(EventType, awardDeferred), opened().eventType());
+    EXPECT_EQ(1, opened().record.enrolment.identity());
+}
+
+// A new event on its recording delegate: the enrolment's rows, the heading, the date, trainer,
+// subject and comment entries.
+TEST_P(EditEventPageServer, TheEditorOfANewEventMatchesItsImage)
+{
+    openNew(CHOICE(EventType, comment));
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "event-edit-new.png", "source/Events/tests/data"),
+        "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(EditEventPageServer);
+
+}  // namespace editeventpagetest
