@@ -1,7 +1,9 @@
 #include "Events/EventsPages.h"
 
 #include "Application/PageFactories.h"
+#include "Events/AuditEventReferenceBookPage.h"
 #include "Events/EventTemplatePages.h"
+#include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/ViewEventPage.h"
 #include "entries/EntryPage.h"
 #include "values/varVariable.h"
@@ -17,4 +19,8 @@ void registerEventsPages()
         return ViewEventPage::create(var::Identity::create(given.number),
                                      dynamic_cast<fabrication::PageContext*>(given.object));
     });
+    PageFactories::addPage(ManageEventReferenceRegisterPage::FactoryName,
+                           [](const PageArguments&) { return ManageEventReferenceRegisterPage::create(); });
+    PageFactories::addPage(AuditEventReferenceBookPage::FactoryName,
+                           [](const PageArguments&) { return AuditEventReferenceBookPage::create(); });
 }
