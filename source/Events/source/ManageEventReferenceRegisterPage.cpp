@@ -361,33 +361,42 @@ void ManageEventReferenceRegisterPage::writeWorkbook(file::Path& written)
             writer.setColumnWidth(each.width);
         }
 
+    // What a row lacks stays an empty cell, as the date of birth does.
+    auto cell = [&](const com::String& content) {
+        com::String kept = content;
+        kept.trimRight();
+        if (kept.isEmpty())
+            writer.skipCell();
+        else
+            writer.writeString(kept);
+    };
     applyCriteria();
     query.selectSortedOrFirst(grid.currentSort());
     while (query.fetch()) {
         com::AutoreleaseScope row;
         writer.newRow();
         if (typeColumn)
-            writer.writeString(query.type.name.displayText());
+            cell(query.type.name.displayText());
         writer.writeClock(query.date.storage().clock());
-        writer.writeString(query.number.displayText());
-        writer.writeString(query.student.identifier.displayText());
-        writer.writeString(query.student.person.name.family.displayText());
-        writer.writeString(query.student.person.name.givenNames());
+        cell(query.number.displayText());
+        cell(query.student.identifier.displayText());
+        cell(query.student.person.name.family.displayText());
+        cell(query.student.person.name.givenNames());
         writer.writeClock(query.dateOfBirth.storage().clock());
         fabrication::AddressValue& address = query.residentialAddress;
-        writer.writeString(address.street1.displayText());
-        writer.writeString(address.street2.displayText());
-        writer.writeString(address.suburb.displayText());
-        writer.writeString(com::String(address.state.isNull() ? "" : address.state.get().code()));
-        writer.writeString(address.postcode.displayText());
-        writer.writeString(address.country.displayText());
-        writer.writeString(query.homePhone.displayText());
-        writer.writeString(query.workPhone.displayText());
-        writer.writeString(query.mobile.displayText());
-        writer.writeString(query.email.displayText());
+        cell(address.street1.displayText());
+        cell(address.street2.displayText());
+        cell(address.suburb.displayText());
+        cell(address.state.isNull() ? com::String() : com::String(address.state.get().code()));
+        cell(address.postcode.displayText());
+        cell(address.country.isNull() ? com::String() : address.country.lookupTitle());
+        cell(query.homePhone.displayText());
+        cell(query.workPhone.displayText());
+        cell(query.mobile.displayText());
+        cell(query.email.displayText());
         if (moduleColumns) {
-            writer.writeString(query.module.identifier.displayText());
-            writer.writeString(query.module.name.displayText());
+            cell(query.module.identifier.displayText());
+            cell(query.module.name.displayText());
         }
     }
     query.close();

@@ -125,15 +125,7 @@ TEST_P(EventTemplateCacheServerTest, TheSelectAsSqlServerAndFirebirdReadIt)
     EXPECT_EQ(sql.size() - std::string(" order by [EventTemplate].[sequence]").size(),
               sql.rfind(" order by [EventTemplate].[sequence]"))
         << sql;
-    std::string quoted = sql;
-    for (char& c : quoted)
-        if (c == '[' || c == ']')
-            c = '"';
-    for (auto [product, expected] : {std::pair{odbc::SqlServer, sql}, {odbc::Firebird, quoted}}) {
-        int length = 0;
-        const char* written = command->dialectText(product, sql.c_str(), length);
-        EXPECT_EQ(expected, length >= 0 ? std::string(written, size_t(length)) : std::string(written)) << product;
-    }
+    expectAsSqlServerAndFirebirdReadIt(*command, sql);
 }
 
 class InstallBuiltinsServerTest : public TemplateServerTest {

@@ -22,6 +22,8 @@
 #include "entries/NumberEntries.h"
 #include "entries/ReferOptionEntries.h"
 #include "entries/TextEntries.h"
+#include "formats/RtfPrinter.h"
+#include "io/comFileStream.h"
 #include "io/filePath.h"
 #include "recordclasses/References.h"
 #include "recordclasses/alter/EventReferenceBookAlter.h"
@@ -29,14 +31,8 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
-namespace com {
-class FileStream;
-}
 namespace fabrication {
 class GridWriter;
-}
-namespace rtf {
-class RtfPrinter;
 }
 
 class AuditEventReferenceBookPage : public fabrication::EntryPage {

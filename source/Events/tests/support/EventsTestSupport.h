@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Events/EventTemplateCache.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace eventstest {
@@ -17,6 +19,20 @@ namespace eventstest {
 inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
 
 inline std::string number(const framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
+
+// SQL Server runs the bracketed text as it is, Firebird with double quotes for the brackets.
+inline void expectAsSqlServerAndFirebirdReadIt(odbc::Command& command, const std::string& sql)
+{
+    std::string quoted = sql;
+    for (char& c : quoted)
+        if (c == '[' || c == ']')
+            c = '"';
+    for (auto [product, expected] : {std::pair{odbc::SqlServer, sql}, {odbc::Firebird, quoted}}) {
+        int length = 0;
+        const char* written = command.dialectText(product, sql.c_str(), length);
+        EXPECT_EQ(expected, length >= 0 ? std::string(written, size_t(length)) : std::string(written)) << product;
+    }
+}
 
 // The names of the templates a walk yields, enabled only or all of the set.
 inline std::vector<std::string> enabledNames()
