@@ -370,10 +370,18 @@ void ManageEventReferenceRegisterPage::writeWorkbook(file::Path& written)
         else
             writer.writeString(kept);
     };
+    const std::int32_t headingRow = writer.rowIndex();
     applyCriteria();
     query.selectSortedOrFirst(grid.currentSort());
     while (query.fetch()) {
         com::AutoreleaseScope row;
+        // A sheet ends at its last row: a register longer than that is refused, not cut short.
+        if (writer.rowIndex() + 1 >= excel::MaximumRows) {
+            query.close();
+            e::Failure failure{com::String("The register has more rows than an Excel sheet holds")};
+            failure.add(" - Rows: at most %d", excel::MaximumRows - 1 - headingRow);
+            throw failure;
+        }
         writer.newRow();
         if (typeColumn)
             cell(query.type.name.displayText());
