@@ -420,6 +420,39 @@ TEST_P(ReferencePagesTest, ATypeNameWithASlashGivesASafeFileAndSheet)
         << book;
 }
 
+// A register longer than an Excel sheet is refused with what holds it, not cut short.
+TEST_P(ReferencePagesTest, ARegisterLongerThanASheetIsRefused)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the rows are made with the server's sequence table";
+    // The title, the printed line, an empty row and the headings leave 65,532 rows.
+    const std::string rows = "seq_1_to_65533";
+    auto fromSequence = [&](std::string sql) {
+        sql.replace(sql.find(" values ("), 9, " select ");
+        sql.replace(sql.rfind(");"), 2, " from " + rows + ";");
+        return sql;
+    };
+    other(fromSequence(insertSql(schema::table::Event,
+                                 {{"_identity", "seq"},
+                                  {"type", item(CHOICE(EventType, training))},
+                                  {"enrolment", "1"},
+                                  {"date", "'2025-02-10'"}})) +
+          fromSequence(
+              insertSql(schema::table::EventReference,
+                        {{"_identity", "seq"}, {"event", "seq"}, {"type", "1"}, {"number", "concat('N', seq)"}})));
+    Register& shown = openRegister();
+    file::Path written;
+    try {
+        shown.writeWorkbook(written);
+        FAIL() << "written";
+    } catch (const e::Failure& failure) {
+        const std::string lines = failure.traceText().text();
+        EXPECT_NE(std::string::npos, lines.find("The register has more rows than an Excel sheet holds")) << lines;
+        EXPECT_NE(std::string::npos, lines.find(" - Rows: at most 65532")) << lines;
+    }
+    EXPECT_FALSE(written.fileExists());
+}
+
 // The workbook tells of students: without the view right on students its link is greyed and it
 // is refused; the grid's enrolment link follows the view right on enrolments.
 TEST_P(ReferencePagesTest, TheExportFollowsTheViewRightOnStudents)
