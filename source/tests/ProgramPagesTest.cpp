@@ -94,8 +94,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "AnalyseEnrolmentsPerMonthPage_Employer",
         "AnalyseEnrolmentsPerMonthPage_ReportTo",
         "AnalyseEnrolmentsPerMonthPage_Trainer",
-        "ManageEventReferenceRegisterPage",
-        "AuditEventReferenceBookPage",
         "ExportStudentCardsPage",
         "ExportEduPointPage",
         "BulkEventSearchPage",

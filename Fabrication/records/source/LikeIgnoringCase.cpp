@@ -15,4 +15,16 @@ void appendLikeIgnoringCase(com::String& text, std::int32_t dbmsKind, const char
     }
 }
 
+com::String likeLiteral(const com::String& text)
+{
+    com::String escaped("");
+    for (int at = 0; at < text.length(); ++at) {
+        const char c = text.characterAtIndex(at);
+        if (c == '%' || c == '_' || c == '[' || c == LikeEscape)
+            escaped.appendCharacter(LikeEscape);
+        escaped.appendCharacter(c);
+    }
+    return escaped;
+}
+
 }  // namespace fabrication

@@ -91,6 +91,8 @@ void WhereLike::write(com::String& out, odbc::Command& command, std::uint16_t& p
     com::String column;
     appendColumn(column, *_value);
     appendLikeIgnoringCase(out, command.dbmsKind(), column.text(), "?", !_like);
+    if (_escaped)
+        out.appendFormat(" escape '%c'", LikeEscape);
     bindParameterOf(command, nextNumber(parameter), _pattern);
 }
 
@@ -265,11 +267,11 @@ void Where::addClassificationRule(ClassificationValue& value, Comparison compari
     addRule(rule);
 }
 
-void Where::addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after)
+void Where::addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after, bool escaped)
 {
     checkValue(&value);
     int length = text.isNull() ? 0 : text.length();
-    auto* rule = new WhereLike(value, length + (before ? 1 : 0) + (after ? 1 : 0), like);
+    auto* rule = new WhereLike(value, length + (before ? 1 : 0) + (after ? 1 : 0), like, escaped);
     odbc::CharT& pattern = rule->pattern();
     if (before) {
         pattern.set("%");
@@ -760,6 +762,11 @@ void Where::addLike(Value& value, const com::String& text) { addLikeRule(value, 
 void Where::addNotLike(Value& value, const com::String& text) { addLikeRule(value, text, false, false, false); }
 
 void Where::addLikeContains(Value& value, const com::String& text) { addLikeRule(value, text, true, true, true); }
+
+void Where::addLikeContainsText(Value& value, const com::String& text)
+{
+    addLikeRule(value, text.isNull() ? text : likeLiteral(text), true, true, true, true);
+}
 
 void Where::addNotLikeContains(Value& value, const com::String& text) { addLikeRule(value, text, false, true, true); }
 

@@ -394,6 +394,8 @@ TEST_P(WhereRuleServerTest, EveryKindWritesItsTextAndBindsItsBuffer)
          "[Deal].[title] not " + like + " ?", "text An%", 1},
         {"like empty", [](DealQuery& q) { q.addLikeContains(q.title, ""); }, "[Deal].[title] " + like + " ?", "text %%",
          1},
+        {"like contains typed text", [](DealQuery& q) { q.addLikeContainsText(q.title, "5%_[!"); },
+         "[Deal].[title] " + like + " ? escape '!'", "text %5!%!_![!!%", 1},
         {"classification starts", [](DealQuery& q) { q.addClassificationLikeStartsWith(q.kind, ""); },
          "[Deal].[kind] " + like + " ?", "text %", 1},
         {"classification starts, full", [](DealQuery& q) { q.addClassificationNotLikeStartsWith(q.kind, "AB"); },
@@ -476,6 +478,11 @@ TEST_P(WhereRuleServerTest, EachFamilySelectsItsRows)
         // Typed in another case, a pattern still finds its rows.
         {"like starts, other case", [](DealQuery& q) { q.addLikeStartsWith(q.title, "aNN"); }, {"Ann", "Annabelle1"}},
         {"like contains, other case", [](DealQuery& q) { q.addLikeContains(q.title, "NAB"); }, {"Annabelle1"}},
+        // Typed text matches as written: its "_" and "%" are no wildcards.
+        {"typed text contained", [](DealQuery& q) { q.addLikeContainsText(q.title, "NAB"); }, {"Annabelle1"}},
+        {"typed underscore", [](DealQuery& q) { q.addLikeContainsText(q.title, "n_b"); }, {}},
+        {"typed percent", [](DealQuery& q) { q.addLikeContainsText(q.title, "A%1"); }, {}},
+        {"pattern underscore", [](DealQuery& q) { q.addLikeContains(q.title, "n_b"); }, {"Annabelle1"}},
         {"not like, other case", [](DealQuery& q) { q.addNotLikeStartsWith(q.title, "ann"); }, {"Bob"}},
         {"compared as a pattern, other case", [](DealQuery& q) { q.addStringCompare(q.title, 6, "bO%"); }, {"Bob"}},
         {"classification starts, other case",

@@ -750,6 +750,29 @@ void RtfPrinter::endCell()
     _pendingGroup = true;
 }
 
+void RtfPrinter::writeData(const com::String& text)
+{
+    openPendingGroup();
+    // A tilde always ends the run it is in, so that no letter after it makes markup of it.
+    const char* characters = text.cString();
+    const int length = text.length();
+    int start = 0;
+    for (int at = 0; at < length; ++at)
+        if (characters[at] == '~') {
+            writeText(characters + start, at + 1 - start);
+            start = at + 1;
+        }
+    if (length > start)
+        writeText(characters + start, length - start);
+}
+
+void RtfPrinter::dataCell(const com::String& text)
+{
+    writeData(text);
+    writeLineBreak();
+    endCell();
+}
+
 void RtfPrinter::cell(const com::String& text)
 {
     openPendingGroup();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "excelInput.h"
 #include "spreadsheets/biffReader.h"
@@ -386,6 +387,25 @@ void Sheet::setName(const com::String& as)
     if (const char* fault = nameFault(this, as))
         throw e::Assertion(fault, __FILE__, __LINE__);
     _name = as;
+}
+
+com::String Sheet::fittingName(const Book* book, const com::String& title)
+{
+    constexpr size_t Longest = 31;
+    std::string base;
+    for (int at = 0; at < title.length(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(title.characterAtIndex(at));
+        base += c < 0x20 || c == 0x7f || std::strchr(":\\/?*[]", c) ? '_' : char(c);
+    }
+    if (base.empty())
+        base = "Sheet";
+    std::string name = base.substr(0, Longest);
+    Sheet* other = nullptr;
+    for (int copy = 2; book != nullptr && book->findSheetByName(other, com::String(name.c_str())); ++copy) {
+        const std::string suffix = " (" + std::to_string(copy) + ")";
+        name = base.substr(0, Longest - suffix.size()) + suffix;
+    }
+    return com::String(name.c_str());
 }
 
 bool Sheet::isActive() const { return _book && _book->activeSheet() == this; }

@@ -422,6 +422,29 @@ TEST(ExcelBook, SheetsAreNamedNumberedAndActivated)
     EXPECT_EQ(first->name(), "SHEET1");
 }
 
+// Titles made from data become names the sheets take: refused characters replaced, cut to 31,
+// numbered apart from the book's other sheets whatever their case.
+TEST(ExcelBook, TitlesFromDataBecomeNamesTheSheetsTake)
+{
+    com::AutoreleaseScope scope;
+    Book* book = Book::create();
+    const std::string forty = "Licence/Permit: " + std::string(24, 'x');
+    const struct {
+        std::string title, name;
+    } cases[] = {
+        {"Plain", "Plain"},     {"a:b\\c/d?e*f[g]h\tend", "a_b_c_d_e_f_g_h_end"},
+        {"", "Sheet"},          {forty, ("Licence_Permit_ " + std::string(24, 'x')).substr(0, 31)},
+        {"plain", "plain (2)"}, {forty, ("Licence_Permit_ " + std::string(24, 'x')).substr(0, 27) + " (2)"},
+        {"PLAIN", "PLAIN (3)"},
+    };
+    for (const auto& each : cases) {
+        const com::String name = excel::Sheet::fittingName(book, com::String(each.title.c_str()));
+        EXPECT_EQ(each.name, name.text()) << each.title;
+        book->newSheetBefore(nullptr)->setName(name);
+    }
+    EXPECT_EQ("a_b", std::string(excel::Sheet::fittingName(nullptr, "a/b").text()));
+}
+
 TEST(ExcelBook, FontsSkipIndexFourAndCloseUpWhenOneGoes)
 {
     com::AutoreleaseScope scope;

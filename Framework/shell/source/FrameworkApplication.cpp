@@ -1,5 +1,6 @@
 #include "shell/FrameworkApplication.h"
 
+#include <string>
 #include <vector>
 
 #include "builder/FrameworkBuilder.h"
@@ -337,6 +338,27 @@ void FrameworkApplication::reopenCatalogue()
     ModelOfClassification::setCatalogue(_catalogue);
 }
 
+com::String FrameworkApplication::safeFileName(const com::String& fileName)
+{
+    std::string name;
+    for (int at = 0; at < fileName.length(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(fileName.characterAtIndex(at));
+        if (name.empty() && c == '.')
+            continue;
+        name += c == '/' || c == '\\' || c < 0x20 || c == 0x7f ? '_' : char(c);
+    }
+    // A name of the 1252 set takes up to three bytes a character on disk; 80 of them stay within
+    // the 255 bytes a Linux file name may have.
+    if (int(name.size()) > MaxFileNameLength) {
+        const size_t dot = name.rfind('.');
+        const size_t extension = dot == std::string::npos || name.size() - dot > 10 ? 0 : name.size() - dot;
+        name = name.substr(0, size_t(MaxFileNameLength) - extension) + name.substr(name.size() - extension);
+    }
+    if (name.empty())
+        name = "_";
+    return com::String(name.c_str());
+}
+
 void FrameworkApplication::numberedPath(file::Path& path, int number, const com::String& fileName)
 {
     file::Path folder;
@@ -346,7 +368,7 @@ void FrameworkApplication::numberedPath(file::Path& path, int number, const com:
     folder.appendFormat("%02d/", number);
     folder.createFolder();
     path = folder;
-    path.append(fileName);
+    path.append(safeFileName(fileName));
 }
 
 com::FileStream* FrameworkApplication::createTemporaryFile(file::Path& path, const com::String& fileName)

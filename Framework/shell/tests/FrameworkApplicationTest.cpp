@@ -185,6 +185,38 @@ TEST_F(StartUpTest, TemporaryFilesTakeTheNextFreeFolder)
     EXPECT_NE(std::string::npos, std::string(planned.text()).find("/02/report.txt"));
 }
 
+// A name made of the user's data stays one file of the numbered folder: separators and control
+// characters become "_", leading dots go, a long name keeps its extension within the bound.
+TEST_F(StartUpTest, TemporaryFileNamesMadeFromDataStayInTheirFolder)
+{
+    const std::string longName(120, 'x');
+    const struct {
+        std::string given, expected;
+    } cases[] = {
+        {"A/B Register.xls", "A_B Register.xls"},
+        {"../../etc/passwd", "_.._etc_passwd"},
+        {"..\\up\tand\ndown.rtf", "_up_and_down.rtf"},
+        {".hidden.xls", "hidden.xls"},
+        {"...", "_"},
+        {"", "_"},
+        {longName + ".xls", std::string(76, 'x') + ".xls"},
+        {longName, std::string(80, 'x')},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.expected, framework::FrameworkApplication::safeFileName(com::String(each.given.c_str())).text())
+            << each.given;
+
+    TestApplication application;
+    file::Path planned;
+    application.temporaryFilePath(planned, "../Type/Name Register.xls");
+    EXPECT_NE(std::string::npos, std::string(planned.text()).find("/00/_Type_Name Register.xls")) << planned.text();
+    file::Path made;
+    com::Retained<com::FileStream> stream(application.createTemporaryFile(made, "a/b.rtf"));
+    ASSERT_TRUE(stream);
+    stream->close();
+    EXPECT_NE(std::string::npos, std::string(made.text()).find("/00/a_b.rtf")) << made.text();
+}
+
 // A display that keeps every caption the progress showed, in order.
 class CaptionDisplay : public com::ProgressDisplay {
 public:

@@ -4,6 +4,7 @@
 
 #include "Application/Application.h"
 #include "Events/EventTemplateCache.h"
+#include "EventsRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -27,16 +28,7 @@ const PermissionEntry& eventTemplateRights()
 
 namespace templatepages {
 
-fabrication::GridLinkRights gridRights()
-{
-    const PermissionEntry& rights = eventTemplateRights();
-    fabrication::GridLinkRights links;
-    links.add = rights.add;
-    links.remove = rights.drop;
-    links.edit = rights.edit;
-    links.view = rights.view;
-    return links;
-}
+fabrication::GridLinkRights gridRights() { return events::gridRights(eventTemplateRights()); }
 
 // A blank before each word start of a key, the key's own first letter left as it is:
 // "trainingPlanRevised" reads "training Plan Revised".

@@ -1,8 +1,10 @@
 #include "Events/EventsPages.h"
 
 #include "Application/PageFactories.h"
+#include "Events/AuditEventReferenceBookPage.h"
 #include "Events/EditEventPage.h"
 #include "Events/EventTemplatePages.h"
+#include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -32,4 +34,8 @@ void registerEventsPages()
         return EditEventPage::createAddOfType(nullptr, var::Identity::create(given.number),
                                               CHOICE(EventType, awardDeferred));
     });
+    PageFactories::addPage(ManageEventReferenceRegisterPage::FactoryName,
+                           [](const PageArguments&) { return ManageEventReferenceRegisterPage::create(); });
+    PageFactories::addPage(AuditEventReferenceBookPage::FactoryName,
+                           [](const PageArguments&) { return AuditEventReferenceBookPage::create(); });
 }

@@ -15,4 +15,11 @@ namespace fabrication {
 void appendLikeIgnoringCase(com::String& text, std::int32_t dbmsKind, const char* column, const char* pattern,
                             bool negated = false);
 
+// The escape character of patterns that match typed text as written: " escape '!'" follows the
+// pattern, on every product.
+constexpr char LikeEscape = '!';
+// The text with every character a pattern reads as a wildcard ("%", "_", and "[" on SQL Server)
+// or as the escape itself preceded by the escape, so that it matches only itself.
+com::String likeLiteral(const com::String& text);
+
 }  // namespace fabrication

@@ -241,6 +241,9 @@ public:
     void addLike(Value& value, const com::String& text);
     void addNotLike(Value& value, const com::String& text);
     void addLikeContains(Value& value, const com::String& text);
+    // The text typed by a user found anywhere in the column as written: its "%", "_" and "[" match
+    // only themselves (likeLiteral, " escape '!'").
+    void addLikeContainsText(Value& value, const com::String& text);
     void addNotLikeContains(Value& value, const com::String& text);
     void addLikeStartsWith(Value& value, const com::String& text);
     void addNotLikeStartsWith(Value& value, const com::String& text);
@@ -361,7 +364,7 @@ private:
     void addDateCompareWith(Value& value, Comparison comparison, const com::Clock& clock);
     void addStringRule(Value& value, Comparison comparison, const com::String& text);
     void addClassificationRule(ClassificationValue& value, Comparison comparison, const com::String& text);
-    void addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after);
+    void addLikeRule(Value& value, const com::String& text, bool like, bool before, bool after, bool escaped = false);
     void addCountRule(SubQueryValue& value, bool equal, std::int32_t count);
     void addChoiceList(ChoiceValue& value, bool in, std::initializer_list<const Item*> items);
     void addChoiceListArray(ChoiceValue& value, bool in, const Item* const* items, int count);

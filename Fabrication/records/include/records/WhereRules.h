@@ -199,14 +199,18 @@ private:
     Value* _value;
 };
 
-// "[%s].[%s] like ?" with its own pattern buffer, ignoring case on every product.
+// "[%s].[%s] like ?" with its own pattern buffer, ignoring case on every product; an escaped
+// pattern adds " escape '!'".
 class WhereLike : public WhereRule {
 public:
-    WhereLike(Value& value, int capacity, bool like) : _like(like), _pattern(capacity), _value(&value) {}
+    WhereLike(Value& value, int capacity, bool like, bool escaped = false)
+        : _escaped(escaped), _like(like), _pattern(capacity), _value(&value)
+    {}
     void write(com::String& text, odbc::Command& command, std::uint16_t& parameter, Where::Stack*& level) override;
     odbc::CharT& pattern() { return _pattern; }
 
 private:
+    bool _escaped;
     bool _like;
     odbc::CharN _pattern;
     Value* _value;

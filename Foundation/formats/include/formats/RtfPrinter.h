@@ -90,6 +90,10 @@ public:
     // Escaped text. The forms marked pending first open the group a table cell owes.
     void writeText(const char* characters, int count);
     void writeString(const com::String& text);  // pending
+    // Text of the user's or of stored rows, escaped, with no "~b" or "~n" in it read as the bold
+    // markup of writeText. dataCell writes such text as a cell.
+    void writeData(const com::String& text);  // pending
+    void dataCell(const com::String& text);
     void writeFormatPending(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void writeStringDirect(const com::String& text);
     void writeCText(const char* text);

@@ -188,6 +188,11 @@ public:
     // name (ignoring case), and with "Invalid Sheet name in Excel Workbook" for a name Excel
     // refuses: empty, over 31 characters, or holding : \ / ? * [ ].
     void setName(const com::String& as);
+    // A name setName takes for a title made from data (a type's or a trainer's name), for a new
+    // sheet of the book (none: any book): every : \ / ? * [ ] and control character becomes "_",
+    // an empty title "Sheet", the text is cut to 31 characters, and a name another sheet has
+    // (ignoring case) takes " (2)", " (3)" and so on, cut before it.
+    static com::String fittingName(const Book* book, const com::String& title);
     bool isActive() const;
 
     Row* row(int32_t rowIndex);

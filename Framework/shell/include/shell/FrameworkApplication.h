@@ -121,6 +121,12 @@ public:
     // The path of the name in the first numbered sub-folder where it does not exist yet (the one
     // in "99/" when every folder has it).
     void temporaryFilePath(file::Path& path, const com::String& fileName);
+    // The names of both are made from titles that hold the user's data (a type's name, a
+    // trainer's), so each is first made one plain name of that folder: every path separator and
+    // control character becomes "_", leading dots go (no "..", no hidden file), and the name is
+    // cut to MaxFileNameLength characters keeping its extension; nothing left gives "_".
+    static constexpr int MaxFileNameLength = 80;
+    static com::String safeFileName(const com::String& fileName);
 
     bool handled() const { return _handled; }
     void setHandled(bool handled) { _handled = handled; }

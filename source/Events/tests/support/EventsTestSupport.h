@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "DialectText.h"
 #include "Events/EventTemplateCache.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
 #include "schema/ModelOfChoiceItem.h"
 
 namespace eventstest {
@@ -17,6 +20,8 @@ namespace eventstest {
 inline std::string text(const com::String& string) { return string.isNull() ? std::string() : string.cString(); }
 
 inline std::string number(const framework::ModelOfChoiceItem* item) { return std::to_string(item->identity()); }
+
+using testsupport::expectSqlServerAndFirebirdText;
 
 // The names of the templates a walk yields, enabled only or all of the set.
 inline std::vector<std::string> enabledNames()

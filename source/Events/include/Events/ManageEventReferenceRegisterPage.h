@@ -1,0 +1,131 @@
+// The register of event references: the numbered documents (certificate or licence forms taken
+// from numbered books) issued against events, listed by type, issue period, number and module, one
+// row for each pair of a module event and a reference of a listed event, and exported to an Excel
+// workbook with the students' contact details.
+//
+// The criteria live in a search record that is never stored; the grid's conditions are made anew
+// from the entries on every draw of the body and before every export, so what is listed is what
+// the form shows. The workbook holds students' birth dates, addresses, phones and e-mail, so its
+// link follows the user's view right on students as well as the page's own right.
+//
+// The page owns its entries, query, grid and search record (members); it is made autoreleased by
+// create() and registered with the page factories under its class name. GUI thread only.
+#pragma once
+
+#include "entries/ChoiceEntries.h"
+#include "entries/DateEntries.h"
+#include "entries/EntryPage.h"
+#include "entries/ReferOptionEntries.h"
+#include "entries/SimpleGridEntry.h"
+#include "entries/TextEntries.h"
+#include "io/filePath.h"
+#include "pickers/Pickers.h"
+#include "recordclasses/References.h"
+#include "recordclasses/alter/SearchAlter.h"
+#include "records/ChoiceValues.h"
+#include "records/NamesValue.h"
+#include "records/Query.h"
+#include "records/ReverseValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+
+namespace excel {
+class ExcelWriter;
+}
+
+class ManageEventReferenceRegisterPage : public fabrication::EntryPage {
+public:
+    // The events listed: each with its module events (a row each, the event once with empty
+    // module columns when it has none) and its references (likewise), so that a row is one pair;
+    // with the student's contact details the workbook writes.
+    class Register : public fabrication::Query {
+    public:
+        Register();
+        ~Register() override;
+
+        fabrication::DateValue date;
+        fabrication::ReferValue enrolment;
+        StudentRefer student;
+        fabrication::DateValue dateOfBirth;
+        fabrication::AddressValue residentialAddress;
+        fabrication::StringValue homePhone;
+        fabrication::StringValue workPhone;
+        fabrication::StringValue mobile;
+        fabrication::StringValue email;
+        fabrication::ReverseValue moduleEvent;
+        fabrication::ChoiceValue moduleEventType;
+        fabrication::ReferValue moduleEnrolment;
+        ModuleRefer module;
+        fabrication::ReverseValue reference;
+        fabrication::StringValue number;
+        EventReferenceTypeRefer type;
+        // Newest event first (then number, highest first); or by number, highest first.
+        fabrication::Sort byDate;
+        fabrication::Sort byNumber;
+
+    private:
+        fabrication::SortBy _dateTerm, _dateNumberTerm, _numberTerm;
+    };
+
+    class Grid : public fabrication::SimpleGridEntry {
+    public:
+        Grid(ManageEventReferenceRegisterPage& page, Register& query);
+
+        void openRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        std::int32_t rowIdentity() override;
+        bool rowObject(com::Object*& out) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        // Opens the enrolment of the selected row.
+        void viewEnrolmentClicked(qv::Link* link);
+
+    private:
+        Register& _register;
+    };
+
+    static constexpr const char* FactoryName = "ManageEventReferenceRegisterPage";
+
+    // A new page, autoreleased.
+    static ManageEventReferenceRegisterPage* create();
+    // Starts the page in a new page process from the home page's link.
+    static void open(fabrication::EntryStart& start);
+
+    ManageEventReferenceRegisterPage();
+
+    void advanceFrom(fabrication::Entry* after) override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    void writeActionMenu(fabrication::MenuWriter& writer) override;
+    void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+
+    // The actions of the menu: the entry check, then a new draw; or the workbook written and
+    // opened.
+    void searchClicked(qv::Link* link = nullptr);
+    void exportClicked(qv::Link* link = nullptr);
+    // The grid's conditions from the entries as they are now.
+    void applyCriteria();
+    // The workbook into a new file of the temporary folders; its path. Without the view right on
+    // students it refuses (e::AccessDenied) and writes nothing.
+    void writeWorkbook(file::Path& written);
+    // The workbook's title: the chosen type's "%s Register", else the page's.
+    com::String workbookTitle() const;
+    // Whether the user may see what the workbook tells of students.
+    static bool mayExport();
+
+    SearchAlter search;
+    Register query;
+    fabrication::ReferEntryAsOption typeEntry;
+    fabrication::ChoiceEntry datesTypeEntry;
+    fabrication::DateEntry datesFromEntry;
+    fabrication::DateEntry datesThruEntry;
+    fabrication::StringEntry numberEntry;
+    ModuleEntry moduleEntry;
+    Grid grid;
+
+private:
+    void writeCriteria(excel::ExcelWriter& writer);
+    bool typeChosen() const { return search.eventReferenceType.identity() != 0; }
+    bool moduleChosen() const { return search.module.identity() != 0; }
+};

@@ -1,0 +1,90 @@
+#include "Events/SimpleType.h"
+
+#include "Application/Application.h"
+#include "Application/PageFactories.h"
+#include "definition/schemaHandles.h"
+#include "entries/Entry.h"
+#include "schema/ModelOfTable.h"
+#include "toolkit/qvPage.h"
+#include "values/varVariable.h"
+
+SimpleType::SimpleType(framework::ModelOfTable* table, framework::ModelOfTableString* nameField,
+                       framework::ModelOfTableRefer* searchField)
+    : _table(table), _nameField(nameField), _searchField(searchField)
+{
+    static const char* const patterns[Captions] = {"Delete {%s}?",  "{Add} {%s}",  "{%s|s}",    "{%s}",
+                                                   "{%s.name}",     "{%s|s}",      "{%s}",      "{%s.name}",
+                                                   "Select {a %s}", "Delete {%s}", "Edit {%s}", "{%s}"};
+    const char* name = table->name()->text();
+    for (int at = 0; at < Captions; ++at)
+        _captions[at] = com::String::formatted(patterns[at], name);
+}
+
+std::string SimpleType::pageName(const char* page) const { return std::string(page) + "." + _table->name()->text(); }
+
+qv::Page* SimpleType::makePage(const char* page, var::Identity* identity) const
+{
+    PageArguments arguments;
+    arguments.object = identity;
+    arguments.number = identity != nullptr ? identity->identity() : 0;
+    return PageFactories::makePage(pageName(page), arguments);
+}
+
+qv::Page* SimpleType::createSelectPage(var::Identity* identity, const com::String* text)
+{
+    PageArguments arguments;
+    arguments.object = identity;
+    arguments.number = identity != nullptr ? identity->identity() : 0;
+    if (text != nullptr && !text->isNull())
+        arguments.text = text->text();
+    return PageFactories::makePage(pageName("SelectSimpleTypePage"), arguments);
+}
+
+void SimpleType::startAdd(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPageInProcess(makePage("EditSimpleTypePage", identity));
+}
+
+void SimpleType::startDelete(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPageInProcess(makePage("DeleteSimpleTypePage", identity));
+}
+
+void SimpleType::startDeleteFromPage(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPage(makePage("DeleteSimpleTypePage", identity));
+}
+
+void SimpleType::startEdit(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPageInProcess(makePage("EditSimpleTypePage", identity));
+}
+
+void SimpleType::startManage(fabrication::EntryStart& starter)
+{
+    starter.startPageInProcess(makePage("ManageSimpleTypesPage", nullptr));
+}
+
+void SimpleType::startView(fabrication::EntryStart& starter, var::Identity* identity)
+{
+    starter.startPageInProcess(makePage("ViewSimpleTypePage", identity));
+}
+
+// ---- Event reference types --------------------------------------------------------------------
+
+EventReferenceType::EventReferenceType()
+    : SimpleType(schema::table::EventReferenceType, schema::column::EventReferenceType_name,
+                 schema::column::Search_eventReferenceType)
+{}
+
+EventReferenceType* EventReferenceType::instance()
+{
+    // Kept for the life of the program, as every kind's descriptor.
+    static EventReferenceType* shared = new EventReferenceType();
+    return shared;
+}
+
+const PermissionEntry& EventReferenceType::permission()
+{
+    return Application::singleton()->permissions().entryPermission(CHOICE(Entry, eventReferenceType));
+}

@@ -1,0 +1,741 @@
+// The event reference register and the reference book audit on MariaDB and PostgreSQL: the
+// register's rows by its criteria, its select as SQL Server and Firebird read it, its workbook as
+// python3's xlrd reads it; the book listing with its skipped numbers and messages, its grid, and
+// its print as unrtf reads it; the rights that grey the export and the archive link; reference
+// images of both pages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Application/PageFactories.h"
+#include "Events/AuditEventReferenceBookPage.h"
+#include "Events/EventsPages.h"
+#include "Events/ManageEventReferenceRegisterPage.h"
+#include "Events/SimpleType.h"
+#include "EventsTestSupport.h"
+#include "OutsideTool.h"
+#include "RecordingOpener.h"
+#include "SpreadsheetTestSupport.h"
+#include "ViewEventTestSupport.h"
+#include "ViewServerSupport.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "records/SqlSelect.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "values/comClock.h"
+
+namespace referencetest {
+
+using eventstest::expectSqlServerAndFirebirdText;
+using eventstest::text;
+using Register = ManageEventReferenceRegisterPage;
+using Audit = AuditEventReferenceBookPage;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The event view tests' enrolments (the first two of Jane Citizen, S0001), the second given to a
+// student with birth date, address and phones (Joe Bloggs, S0002); three module enrolments of the
+// first enrolment; two reference types.
+class ReferencePagesTest : public vieweventtest::ViewEventServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewEventServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Today is 3 March 2025 for "This Month", "Printed" and "Printed on".
+        com::Calendar today;
+        today.setYear(2025);
+        today.setMonth(3);
+        today.setDay(3);
+        com::pinLocalNow(com::Clock(today).value() + 10 * com::Clock::Hour);
+        std::string sql;
+        sql += insertSql(schema::table::Person,
+                         {{"_identity", "2"},
+                          {"surname", "'Bloggs'"},
+                          {"givenName", "'Joe'"},
+                          {"middleNames", "''"},
+                          {"dob", "'1990-07-14'"},
+                          {"residentialAddress1", "'1 High St'"},
+                          {"residentialAddress2", "'Unit 2'"},
+                          {"residentialSuburb", "'NEWTOWN'"},
+                          {"residentialState", "1"},
+                          {"residentialPostcode", "'2042'"},
+                          {"residentialCountry", "'1101'"},
+                          {"homePhone", "'02 9999 0000'"},
+                          {"workPhone", "'02 9999 0001'"},
+                          {"mobile", "'0400 000 000'"},
+                          {"email", "'joe@example.com'"}});
+        sql += insertSql(schema::table::Student, {{"_identity", "2"}, {"person", "2"}, {"identifier", "'S0002'"}});
+        sql += "update [Person] set [middleNames] = 'Ann' where [_identity] = 1;\n";
+        sql += "update [Enrolment] set [student] = 2 where [_identity] = 2;\n";
+        for (int module = 1; module <= 3; ++module) {
+            sql += insertSql(schema::table::Module,
+                             {{"_identity", std::to_string(module)},
+                              {"identifier", "'BSB0" + std::to_string(module) + "'"},
+                              {"name", "'Unit " + std::to_string(module) + "'"}});
+            sql += insertSql(schema::table::ModuleEnrolment,
+                             {{"_identity", std::to_string(module)},
+                              {"enrolment", "1"},
+                              {"module", std::to_string(module)},
+                              {"uuid", "'u" + std::to_string(module) + "'"}});
+        }
+        sql += insertSql(schema::table::EventReferenceType, {{"_identity", "1"}, {"name", "'Certificate'"}});
+        sql += insertSql(schema::table::EventReferenceType, {{"_identity", "2"}, {"name", "'Licence'"}});
+        other(sql);
+        registerEventsPages();
+    }
+    void TearDown() override
+    {
+        registerPage.clear();
+        auditPage.clear();
+        com::pinLocalNow(0);
+        ViewEventServerTest::TearDown();
+    }
+
+    int event(const std::string& date, int enrolment = 1)
+    {
+        return addEvent(CHOICE(EventType, training), {{"date", "'" + date + "'"}}, enrolment);
+    }
+    void moduleEvent(int event, int moduleEnrolment, framework::ModelOfChoiceItem* type)
+    {
+        insert(schema::table::ModuleEvent,
+               {{"event", std::to_string(event)},
+                {"moduleEnrolment", std::to_string(moduleEnrolment)},
+                {"type", item(type)}});
+    }
+    void reference(int event, int type, const std::string& number)
+    {
+        insert(schema::table::EventReference,
+               {{"event", std::to_string(event)}, {"type", std::to_string(type)}, {"number", "'" + number + "'"}});
+    }
+    // Every right allowed but the view right on the entry kind.
+    void denyView(framework::ModelOfChoiceItem* entry, bool edit = false)
+    {
+        PermissionTables::Rows rows;
+        rows.entry.push_back({entry, 1, Permission::Skip, Permission::Skip, edit ? Permission::Deny : Permission::Skip,
+                              edit ? Permission::Skip : Permission::Deny});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+
+    // The type chosen in the register's or the audit's option menu (0: none).
+    static void choose(fabrication::ReferEntryAsOption& entry, fabrication::ReferValue& type, int identity)
+    {
+        if (identity == 0)
+            type.setNull();
+        else
+            type.loadReferred(identity);
+        entry.selectIdentity(identity);
+    }
+    void chooseType(int identity)
+    {
+        choose(registerPage->typeEntry, registerPage->search.eventReferenceType, identity);
+    }
+
+    Register& openRegister()
+    {
+        registerPage = dynamic_cast<Register*>(PageFactories::makePage(Register::FactoryName));
+        EXPECT_TRUE(registerPage);
+        show(registerPage);
+        return *registerPage;
+    }
+    // The rows the register's query lists for its criteria: "date type number student module".
+    std::vector<std::string> listed()
+    {
+        com::AutoreleaseScope scope;
+        Register::Register& query = registerPage->query;
+        registerPage->applyCriteria();
+        std::vector<std::string> rows;
+        query.selectSortedOrFirst(registerPage->grid.currentSort());
+        while (query.fetch())
+            rows.push_back(text(query.date.displayText()) + " " + text(query.type.name.displayText()) + " " +
+                           text(query.number.displayText()) + " " + text(query.student.identifier.displayText()) + " " +
+                           text(query.module.identifier.displayText()));
+        query.close();
+        return rows;
+    }
+
+    Audit& openAudit()
+    {
+        auditPage = dynamic_cast<Audit*>(PageFactories::makePage(Audit::FactoryName));
+        EXPECT_TRUE(auditPage);
+        show(auditPage);
+        return *auditPage;
+    }
+
+    com::Retained<Register> registerPage;
+    com::Retained<Audit> auditPage;
+};
+
+// ---- The register -------------------------------------------------------------------------------
+
+// Every referenced event, newest first, one row per module event and reference; an event with no
+// reference is not listed. A type keeps its references only; type and module together also list
+// the module's assessed events whatever their references.
+TEST_P(ReferencePagesTest, TheRegisterListsEachPairOfModuleEventAndReference)
+{
+    const int twoByThree = event("2025-02-10");
+    for (int module = 1; module <= 3; ++module)
+        moduleEvent(twoByThree, module, CHOICE(ModuleEventType, trained));
+    reference(twoByThree, 1, "C100");
+    reference(twoByThree, 2, "L200");
+    const int newer = event("2025-02-20", 2);
+    reference(newer, 1, "C101");
+    const int assessed = event("2025-02-05");
+    moduleEvent(assessed, 2, CHOICE(ModuleEventType, assessed));
+    reference(assessed, 2, "L201");
+    moduleEvent(event("2025-02-28"), 2, CHOICE(ModuleEventType, assessed));  // no reference
+
+    Register& shown = openRegister();
+    // Newest first, then the higher number; the module events of one reference in no set order.
+    std::vector<std::string> rows = listed();
+    ASSERT_EQ(8u, rows.size());
+    EXPECT_EQ("20/02/2025 Certificate C101 S0002 ", rows[0]);
+    std::vector<std::string> pairs(rows.begin() + 1, rows.begin() + 7);
+    std::sort(pairs.begin(), pairs.begin() + 3);
+    std::sort(pairs.begin() + 3, pairs.end());
+    EXPECT_EQ((std::vector<std::string>{
+                  "10/02/2025 Licence L200 S0001 BSB01", "10/02/2025 Licence L200 S0001 BSB02",
+                  "10/02/2025 Licence L200 S0001 BSB03", "10/02/2025 Certificate C100 S0001 BSB01",
+                  "10/02/2025 Certificate C100 S0001 BSB02", "10/02/2025 Certificate C100 S0001 BSB03"}),
+              pairs);
+    EXPECT_EQ("05/02/2025 Licence L201 S0001 BSB02", rows[7]);
+
+    chooseType(1);
+    EXPECT_EQ(3u + 1u, listed().size());
+    for (const std::string& row : listed())
+        EXPECT_NE(std::string::npos, row.find(" Certificate ")) << row;
+
+    // The module alone: its referenced events; with the type: its assessed events too.
+    shown.moduleEntry.setIdentity(2);
+    chooseType(0);
+    EXPECT_EQ(
+        (std::vector<std::string>{"10/02/2025 Licence L200 S0001 BSB02", "10/02/2025 Certificate C100 S0001 BSB02",
+                                  "05/02/2025 Licence L201 S0001 BSB02"}),
+        listed());
+    chooseType(1);
+    EXPECT_EQ((std::vector<std::string>{"28/02/2025   S0001 BSB02", "10/02/2025 Certificate C100 S0001 BSB02",
+                                        "05/02/2025 Licence L201 S0001 BSB02"}),
+              listed());
+
+    // The grid shows the rows with its count.
+    chooseType(0);
+    shown.moduleEntry.clear();
+    shown.searchClicked();
+    pump();
+    bool counted = false;
+    for (const std::string& line : document())
+        counted = counted || line.find("8 records.") != std::string::npos;
+    EXPECT_TRUE(counted);
+}
+
+// The number is found anywhere in the reference's number as typed: "%" and "_" match themselves.
+TEST_P(ReferencePagesTest, TheNumberIsContainedAsTyped)
+{
+    const struct {
+        const char* number;
+        const char* date;
+    } stored[] = {{"1200", "2025-02-01"}, {"0412", "2025-02-02"}, {"AB12C", "2025-02-03"}, {"1300", "2025-02-04"},
+                  {"1%", "2025-02-05"},   {"100", "2025-02-06"},  {"1_2", "2025-02-07"}};
+    for (const auto& each : stored)
+        reference(event(each.date), 1, each.number);
+    Register& shown = openRegister();
+    auto numbers = [&](const char* typed) {
+        shown.numberEntry.buffer().setString(com::String(typed));
+        std::vector<std::string> found;
+        for (const std::string& row : listed())
+            found.push_back(row.substr(std::string("dd/mm/yyyy Certificate ").size(),
+                                       row.find(" S0001") - std::string("dd/mm/yyyy Certificate ").size()));
+        return found;
+    };
+    EXPECT_EQ((std::vector<std::string>{"AB12C", "0412", "1200"}), numbers("12"));
+    EXPECT_EQ((std::vector<std::string>{"1%"}), numbers("1%"));
+    EXPECT_EQ((std::vector<std::string>{"1_2"}), numbers("1_2"));
+    EXPECT_EQ(7u, numbers("").size());
+}
+
+// A period fills both dates from today; typing a date sets the period back to custom and keeps
+// the date; the dates bound the events listed.
+TEST_P(ReferencePagesTest, APeriodFillsTheDatesAndATypedDateMakesItCustom)
+{
+    reference(event("2025-02-28"), 1, "C1");
+    reference(event("2025-03-01"), 1, "C2");
+    reference(event("2025-03-31"), 1, "C3");
+    reference(event("2025-04-01"), 1, "C4");
+    Register& shown = openRegister();
+    EXPECT_TRUE(shown.search.datesType.is(CHOICE(DatesType, custom)));
+    shown.search.datesType.setItem(CHOICE(DatesType, thisMonth));
+    shown.entryChanged(&shown.datesTypeEntry, false, true);
+    EXPECT_EQ("01/03/2025", text(shown.search.datesFrom.displayText()));
+    EXPECT_EQ("31/03/2025", text(shown.search.datesThru.displayText()));
+    EXPECT_EQ((std::vector<std::string>{"31/03/2025 Certificate C3 S0001 ", "01/03/2025 Certificate C2 S0001 "}),
+              listed());
+    shown.datesFromEntry.buffer().setString(com::String("15/03/2025"));
+    shown.entryChanged(&shown.datesFromEntry, false, true);
+    EXPECT_TRUE(shown.search.datesType.is(CHOICE(DatesType, custom)));
+    EXPECT_TRUE(shown.allowsNull(&shown.datesFromEntry));
+    EXPECT_TRUE(shown.allowsNull(&shown.datesThruEntry));
+}
+
+// SQL Server and Firebird run nowhere here: the register's select as they would get it, the
+// number's pattern with its escape.
+TEST_P(ReferencePagesTest, TheRegisterSelectAsSqlServerAndFirebirdReadIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    Register& shown = openRegister();
+    shown.numberEntry.buffer().setString(com::String("1%"));
+    chooseType(1);
+    shown.moduleEntry.setIdentity(2);
+    shown.applyCriteria();
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    shown.query.writeSelectText(select, *command, parameter, &shown.query.byDate, nullptr);
+    command->reset();
+    const std::string sql = text(select.text());
+    for (const char* part : {" from [Event] ", "left join [ModuleEvent] on [ModuleEvent].[event] = [Event].[_identity]",
+                             "left join [EventReference] on [EventReference].[event] = [Event].[_identity]",
+                             "[EventReference].[number] like ? escape '!'", " or ",
+                             " order by [Event].[date] DESC, [EventReference].[number] DESC"})
+        EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+    expectSqlServerAndFirebirdText(*command, sql);
+}
+
+const char* const workbookScript = R"(
+book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
+sheet = book.sheet_by_index(0)
+print('sheet:' + sheet.name)
+for r in range(sheet.nrows):
+    cells = []
+    for c in range(sheet.ncols):
+        cell = sheet.cell(r, c)
+        value = cell_value(cell) or ''
+        if cell.ctype == xlrd.XL_CELL_DATE:
+            value = 'date:' + '%04d-%02d-%02d' % xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]
+        if book.font_list[book.xf_list[cell.xf_index].font_index].bold and value:
+            value = 'bold:' + value
+        cells.append(value)
+    print('|'.join(cells).rstrip('|'))
+runs = sheet.rich_text_runlist_map
+for (r, c), runlist in sorted(runs.items()):
+    text = sheet.cell_value(r, c)
+    parts = [(p, f) for p, f in runlist]
+    if not parts or parts[0][0] != 0:
+        parts.insert(0, (0, book.xf_list[sheet.cell(r, c).xf_index].font_index))
+    bounds = [p for p, f in parts] + [len(text)]
+    print('runs:' + '/'.join(text[bounds[i]:bounds[i + 1]] + ('*' if book.font_list[parts[i][1]].bold else '')
+                             for i in range(len(parts))))
+print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
+)";
+
+// With a type, dates, number and module: the criteria lines, no type or module columns; without:
+// the page's title, the type column first and the module columns last. The date cells are dates,
+// an empty birth date an empty cell, the state its short code.
+TEST_P(ReferencePagesTest, TheWorkbookAsXlrdReadsIt)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    const int first = event("2025-02-10");
+    moduleEvent(first, 1, CHOICE(ModuleEventType, trained));
+    reference(first, 1, "C100");
+    const int second = event("2025-02-12", 2);
+    reference(second, 2, "L200");
+    Register& shown = openRegister();
+
+    file::Path written;
+    shown.writeWorkbook(written);
+    EXPECT_NE(std::string::npos, std::string(written.cString()).find("/Event Reference Register.xls"))
+        << written.cString();
+    std::string book =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + workbookScript, written.cString());
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"sheet:Event Reference Register", "bold:s:Event Reference Register", "|bold:s:Printed:|date:2025-03-03",
+         "bold:s:Type|bold:s:Date|bold:s:Number|bold:s:Identifier|bold:s:Surname|bold:s:Given Names|"
+         "bold:s:Date of Birth|bold:s:Street 1|bold:s:Street 2|bold:s:Suburb|bold:s:State|bold:s:Post Code|"
+         "bold:s:Country|bold:s:Home Phone|bold:s:Work Phone|bold:s:Mobile|bold:s:Email|bold:s:Module Code|"
+         "bold:s:Module Name",
+         "s:Licence|date:2025-02-12|s:L200|s:S0002|s:Bloggs|s:Joe|date:1990-07-14|s:1 High St|s:Unit 2|"
+         "s:NEWTOWN|s:NSW|s:2042|s:Australia|s:02 9999 0000|s:02 9999 0001|s:0400 000 000|s:joe@example.com",
+         "s:Certificate|date:2025-02-10|s:C100|s:S0001|s:Citizen|s:Jane Ann||||||||||||s:BSB01|s:Unit 1",
+         "widths:20,10,10,10,20,25,10,20,20,10,10,10,10,20,20,20,20,15,40"}))
+        << book;
+
+    chooseType(1);
+    shown.moduleEntry.setIdentity(1);
+    shown.numberEntry.buffer().setString(com::String("C1"));
+    shown.datesThruEntry.buffer().setString(com::String("28/02/2025"));
+    ASSERT_TRUE(shown.check());
+    shown.writeWorkbook(written);
+    EXPECT_NE(std::string::npos, std::string(written.cString()).find("/Certificate Register.xls"));
+    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + workbookScript, written.cString());
+    EXPECT_TRUE(spreadsheettest::hasLines(
+        book,
+        {"sheet:Certificate Register", "bold:s:Certificate Register", "|bold:s:Type:|s:Certificate",
+         "|bold:s:Issued:|bold:s:thru 28/02/2025", "|bold:s:Number:|s:C1", "|bold:s:Module:|s:BSB01 Unit 1",
+         "|bold:s:Printed:|date:2025-03-03",
+         "bold:s:Date|bold:s:Number|bold:s:Identifier|bold:s:Surname|bold:s:Given Names|bold:s:Date of Birth|"
+         "bold:s:Street 1|bold:s:Street 2|bold:s:Suburb|bold:s:State|bold:s:Post Code|bold:s:Country|"
+         "bold:s:Home Phone|bold:s:Work Phone|bold:s:Mobile|bold:s:Email",
+         "date:2025-02-10|s:C100|s:S0001|s:Citizen|s:Jane Ann", "runs:thru */28/02/2025"}))
+        << book;
+    EXPECT_EQ(std::string::npos, book.find("Module Code")) << book;
+
+    shown.datesFromEntry.buffer().setString(com::String("01/02/2025"));
+    ASSERT_TRUE(shown.check());
+    shown.writeWorkbook(written);
+    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + workbookScript, written.cString());
+    EXPECT_TRUE(spreadsheettest::hasLines(book, {"runs:from */01/02/2025/ thru */28/02/2025"})) << book;
+    EXPECT_EQ("", opener.opened());
+}
+
+// A type name of 40 characters with "/" in it gives a file of the temporary folder and a sheet
+// name Excel takes.
+TEST_P(ReferencePagesTest, ATypeNameWithASlashGivesASafeFileAndSheet)
+{
+    const std::string name = "Licence/Permit ../" + std::string(22, 'x');
+    ASSERT_EQ(40u, name.size());
+    other("update [EventReferenceType] set [name] = '" + name + "' where [_identity] = 2");
+    reference(event("2025-02-12"), 2, "L1");
+    Register& shown = openRegister();
+    chooseType(2);
+    file::Path written;
+    shown.writeWorkbook(written);
+    const std::string path = written.cString();
+    EXPECT_NE(std::string::npos, path.find("/00/Licence_Permit .._" + std::string(22, 'x') + " Register.xls")) << path;
+    const std::string book =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + workbookScript, written.cString());
+    EXPECT_TRUE(
+        spreadsheettest::hasLines(book, {"sheet:Licence_Permit .._xxxxxxxxxxxxx", "bold:s:" + name + " Register"}))
+        << book;
+}
+
+// A register longer than an Excel sheet is refused with what holds it, not cut short.
+TEST_P(ReferencePagesTest, ARegisterLongerThanASheetIsRefused)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the rows are made with the server's sequence table";
+    // The title, the printed line, an empty row and the headings leave 65,532 rows.
+    const std::string rows = "seq_1_to_65533";
+    auto fromSequence = [&](std::string sql) {
+        sql.replace(sql.find(" values ("), 9, " select ");
+        sql.replace(sql.rfind(");"), 2, " from " + rows + ";");
+        return sql;
+    };
+    other(fromSequence(insertSql(schema::table::Event,
+                                 {{"_identity", "seq"},
+                                  {"type", item(CHOICE(EventType, training))},
+                                  {"enrolment", "1"},
+                                  {"date", "'2025-02-10'"}})) +
+          fromSequence(
+              insertSql(schema::table::EventReference,
+                        {{"_identity", "seq"}, {"event", "seq"}, {"type", "1"}, {"number", "concat('N', seq)"}})));
+    Register& shown = openRegister();
+    file::Path written;
+    try {
+        shown.writeWorkbook(written);
+        FAIL() << "written";
+    } catch (const e::Failure& failure) {
+        const std::string lines = failure.traceText().text();
+        EXPECT_NE(std::string::npos, lines.find("The register has more rows than an Excel sheet holds")) << lines;
+        EXPECT_NE(std::string::npos, lines.find(" - Rows: at most 65532")) << lines;
+    }
+    EXPECT_FALSE(written.fileExists());
+}
+
+// The workbook tells of students: without the view right on students its link is greyed and it
+// is refused; the grid's enrolment link follows the view right on enrolments.
+TEST_P(ReferencePagesTest, TheExportFollowsTheViewRightOnStudents)
+{
+    Register& shown = openRegister();
+    auto state = [&](const std::string& link) { return fieldState(shown.makeActionMenu(), link); };
+    EXPECT_EQ("Export to Excel", state("Export to Excel"));
+    denyView(CHOICE(Entry, student));
+    EXPECT_EQ("(Export to Excel)", state("Export to Excel"));
+    file::Path written;
+    EXPECT_THROW(shown.writeWorkbook(written), e::AccessDenied);
+    EXPECT_TRUE(written.isEmpty());
+}
+
+// The grid's row opens its event, and "View Enrolment" the row's enrolment, by name; Enter on the
+// Thru date or the number searches; "Export to Excel" checks the entries, writes and opens.
+TEST_P(ReferencePagesTest, TheGridOpensTheEventAndTheEnrolment)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    const int referenced = event("2025-02-12", 2);
+    reference(referenced, 1, "C1");
+    std::vector<std::string> asked;
+    for (const char* name : {"ViewEventPage", "ViewEnrolmentPage"})
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number));
+            return PageFactories::placeholder(name);
+        });
+    Register& shown = openRegister();
+    shown.grid.select(referenced, 1);
+    shown.grid.focusGrid();
+    pump();
+    com::Retained<qv::Menu> menu = shown.makeGridMenu(shown.grid.grid(), true);
+    EXPECT_EQ("View Enrolment", fieldState(menu, "View Enrolment"));
+    EXPECT_EQ("View Module Enrolment", fieldState(menu, "View Module Enrolment"));
+    shown.grid.viewEnrolmentClicked(nullptr);
+    pump();
+    shown.becomeFore();
+    pump();
+    var::Identity* row = var::Identity::create(referenced);
+    shown.grid.openRecord(row);
+    pump();
+    shown.becomeFore();
+    pump();
+    EXPECT_EQ((std::vector<std::string>{"ViewEnrolmentPage 2", "ViewEventPage " + std::to_string(referenced)}), asked);
+    for (const char* name : {"ViewEventPage", "ViewEnrolmentPage"})
+        PageFactories::remove(name);
+
+    // A date that is no day stops the export with the entry's message.
+    shown.datesFromEntry.buffer().setString(com::String("32/13/2025"));
+    shown.exportClicked();
+    pump();
+    EXPECT_EQ("", opener.opened());
+    shown.datesFromEntry.buffer().setString(com::String(""));
+    shown.exportClicked();
+    pump();
+    const std::string opened = opener.opened(true);
+    EXPECT_NE(std::string::npos, opened.find("1|")) << opened;
+    EXPECT_NE(std::string::npos, opened.find("/Event Reference Register.xls")) << opened;
+}
+
+// ---- The book audit -----------------------------------------------------------------------------
+
+// The listing as the writer calls it.
+class RecordingWriter : public Audit::Writer {
+public:
+    void writeMessage(const com::String& message) override { lines.push_back("message " + text(message)); }
+    void writeHeadings() override { lines.push_back("headings"); }
+    void writeMissing(const com::String& expected) override { lines.push_back("- " + text(expected)); }
+    void writeFound(const com::String& expected, std::int32_t enrolment) override
+    {
+        lines.push_back(text(expected) + " " + text(references.number.displayText()) + " #" +
+                        std::to_string(enrolment));
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(ReferenceBook, TheNextNumberCountsItsDigitsOnly)
+{
+    const struct {
+        const char* number;
+        const char* next;
+    } cases[] = {{"1000", "1001"},   {"0999", "1000"}, {"9999", "0000"}, {"AB-0999", "AB-1000"},
+                 {"12-99", "13-00"}, {"A9B9", "A0B0"}, {"X19Y", "X20Y"}, {"ABCD", "ABCD"}};
+    for (const auto& each : cases) {
+        std::string number = each.number;
+        Audit::Writer::incrementExpected(number);
+        EXPECT_EQ(each.next, number) << each.number;
+    }
+}
+
+// Start 1000, size 10: the listing runs to the last number issued of the book, skipping what no
+// reference uses; a number that begins with the expected one counts; other types never appear;
+// the restriction leaves out enrolments with an archive box event.
+TEST_P(ReferencePagesTest, TheBookListsItsNumbersUpToTheLastIssued)
+{
+    auto issue = [&](std::vector<std::string> numbers, int type = 1, int enrolment = 1) {
+        for (const std::string& number : numbers)
+            reference(event("2025-02-10", enrolment), type, number);
+    };
+    issue({"1000", "1001", "1003", "1004"});
+    issue({"1002"}, 2);
+    issue({"0999"});
+    auto listing = [&](int size, const char* start, bool restricted = false) {
+        RecordingWriter writer;
+        writer.write(1, size, com::String(start), restricted);
+        return writer.lines;
+    };
+    EXPECT_EQ((std::vector<std::string>{"headings", "1000 1000 #1", "1001 1001 #1", "- 1002", "1003 1003 #1",
+                                        "1004 1004 #1"}),
+              listing(10, "1000"));
+    issue({"1002A", "1005", "1006", "1007", "1008", "1009", "1010", "1011", "1012"});
+    std::vector<std::string> lines = listing(10, "1000");
+    ASSERT_EQ(11u, lines.size());
+    EXPECT_EQ("1002 1002A #1", lines[3]);
+    EXPECT_EQ("1009 1009 #1", lines.back());
+
+    EXPECT_EQ((std::vector<std::string>{"headings"}), listing(10, "2000"));
+    EXPECT_EQ((std::vector<std::string>{"message Book size must be between 10 and 100"}), listing(9, "1000"));
+    EXPECT_EQ((std::vector<std::string>{"message Book size must be between 10 and 100"}), listing(101, "1000"));
+    EXPECT_EQ((std::vector<std::string>{"message Book starting number must 4 characters or longer"}),
+              listing(10, "100"));
+
+    // The second student's enrolment has its number archived in a box.
+    other("delete from [EventReference] where [number] = '1001'");
+    issue({"1001"}, 1, 2);
+    addEvent(CHOICE(EventType, archiveBox), {}, 2);
+    lines = listing(10, "1000");
+    EXPECT_EQ("1001 1001 #2", lines[2]);
+    lines = listing(10, "1000", true);
+    EXPECT_EQ("- 1001", lines[2]);
+}
+
+// The page's grid: a row keyed by the enrolment for each number used, 0 for a skipped one; the
+// archive link follows the edit right on enrolments, and its page gets the book.
+TEST_P(ReferencePagesTest, TheAuditGridAndItsLinks)
+{
+    for (const char* number : {"1000", "1002"})
+        reference(event("2025-02-10", 2), 1, number);
+    Audit& shown = openAudit();
+    EXPECT_EQ(50, shown.book.size.storage().value());
+    choose(shown.typeEntry, shown.book.type, 1);
+    shown.startsWithEntry.buffer().setString(com::String("1000"));
+    shown.searchClicked();
+    pump();
+    std::vector<std::string> rows;
+    for (const std::string& line : document())
+        if (line.rfind("10", 0) == 0 || line.rfind("Number", 0) == 0)
+            rows.push_back(line);
+    EXPECT_EQ((std::vector<std::string>{
+                  "Number|Date|Student|Course|Trainer",
+                  "1000|10/02/2025|S0002 Bloggs, Joe[...]|BSB30120 Certificate III in Business[...]", "1001",
+                  "1002|10/02/2025|S0002 Bloggs, Joe[...]|BSB30120 Certificate III in Business[...]"}),
+              rows);
+
+    std::vector<PageArguments> asked;
+    PageFactories::addPage("ArchiveEnrolmentsPage", [&](const PageArguments& given) {
+        asked.push_back(given);
+        return PageFactories::placeholder("ArchiveEnrolmentsPage");
+    });
+    auto state = [&](const std::string& link) {
+        com::Retained<qv::Menu> menu = shown.makeGridMenu(shown.grid.grid(), true);
+        return fieldState(menu, link);
+    };
+    EXPECT_EQ("Archive Enrolments", state("Archive Enrolments"));
+    shown.grid.archiveClicked();
+    pump();
+    ASSERT_EQ(1u, asked.size());
+    auto* book = dynamic_cast<Audit::Book*>(asked[0].object);
+    ASSERT_NE(nullptr, book);
+    EXPECT_EQ(1, book->type);
+    EXPECT_EQ(50, book->size);
+    EXPECT_EQ("1000", text(book->startsWith));
+    shown.becomeFore();
+    pump();
+    denyView(CHOICE(Entry, enrolment), true);
+    EXPECT_EQ("(Archive Enrolments)", state("Archive Enrolments"));
+    shown.grid.archiveClicked();
+    pump();
+    EXPECT_EQ(1u, asked.size());
+    PageFactories::remove("ArchiveEnrolmentsPage");
+}
+
+// The print: its title, the printed line, the bold header row repeated on each page, the rows; in
+// landscape. The size and starting-number messages stand in place of the table.
+TEST_P(ReferencePagesTest, ThePrintAsUnrtfReadsIt)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    other(insertSql(schema::table::Person,
+                    {{"_identity", "3"}, {"surname", "'Trainer'"}, {"givenName", "'Tom'"}, {"middleNames", "''"}}) +
+          insertSql(schema::table::Trainer, {{"_identity", "1"}, {"person", "3"}}));
+    const int trainer = 1;
+    const int used = event("2025-02-10", 2);
+    other("update [Event] set [trainer] = " + std::to_string(trainer) + " where [_identity] = " + std::to_string(used));
+    reference(used, 1, "1000");
+    reference(event("2025-02-11"), 1, "1002");
+    Audit& shown = openAudit();
+    choose(shown.typeEntry, shown.book.type, 1);
+    shown.startsWithEntry.buffer().setString(com::String("1000"));
+    shown.printClicked();
+    pump();
+    const std::string opened = opener.opened(true);
+    ASSERT_EQ(0u, opened.find("1|")) << opened;
+    const std::string path = opened.substr(2, opened.find('\n') - 2);
+    EXPECT_NE(std::string::npos, path.find("/Audit Event Reference Book.rtf")) << path;
+    const std::string rtf = readFile(path);
+    for (const char* control : {"\\landscape", "\\trhdr", "\\qc\\b Audit Event Reference Book"})
+        EXPECT_NE(std::string::npos, rtf.find(control)) << control;
+    platform::CapturedRun parsed = testing_support::runTool({"unrtf", "--text", path});
+    EXPECT_EQ(0, parsed.exitCode) << parsed.output;
+    size_t at = 0;
+    for (const char* expected :
+         {"Audit Event Reference Book", "Printed on 3rd of March 2025", "Number", "Date", "Student", "Course",
+          "Trainer", "1000", "10/02/2025", "S0002", "Bloggs, Joe", "BSB30120", "Certificate III in Business",
+          "Trainer, Tom", "1001", "1002", "11/02/2025", "S0001", "Citizen, Jane Ann"}) {
+        at = parsed.output.find(expected, at);
+        EXPECT_NE(std::string::npos, at) << expected << "\n" << parsed.output;
+        if (at == std::string::npos)
+            break;
+    }
+
+    shown.book.size.storage().set(9);
+    file::Path written;
+    shown.writePrint(written);
+    parsed = testing_support::runTool({"unrtf", "--text", written.cString()});
+    EXPECT_NE(std::string::npos, parsed.output.find("Book size must be between 10 and 100")) << parsed.output;
+    EXPECT_EQ(std::string::npos, parsed.output.find("Number")) << parsed.output;
+    shown.book.size.storage().set(10);
+    shown.startsWithEntry.buffer().setString(com::String("100"));
+    shown.writePrint(written);
+    parsed = testing_support::runTool({"unrtf", "--text", written.cString()});
+    EXPECT_NE(std::string::npos, parsed.output.find("Book starting number must 4 characters or longer"))
+        << parsed.output;
+}
+
+// A failure while writing adds its line and opens nothing.
+TEST_P(ReferencePagesTest, AFailedPrintSaysSoAndOpensNothing)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    Audit& shown = openAudit();
+    choose(shown.typeEntry, shown.book.type, 1);
+    shown.startsWithEntry.buffer().setString(com::String("1000"));
+    other("drop table [EventReference]");
+    file::Path written;
+    try {
+        shown.writePrint(written);
+        FAIL() << "no failure";
+    } catch (const com::Exception& failure) {
+        const std::string lines = failure.traceText().text();
+        EXPECT_NE(std::string::npos, lines.find("Could not write book items")) << lines;
+    }
+    EXPECT_TRUE(written.isEmpty());
+    shown.printClicked();
+    pump();
+    EXPECT_EQ("", opener.opened());
+}
+
+// ---- Reference images ---------------------------------------------------------------------------
+
+TEST_P(ReferencePagesTest, ReferenceImagesOfBothPages)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "one server draws the same pages";
+    const int first = event("2025-02-10");
+    moduleEvent(first, 1, CHOICE(ModuleEventType, trained));
+    reference(first, 1, "1000");
+    reference(event("2025-02-12", 2), 1, "1002");
+    openRegister();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "reference-register.png",
+                                                   "source/Events/tests/data"),
+              "ok\n");
+    Audit& audit = openAudit();
+    choose(audit.typeEntry, audit.book.type, 1);
+    audit.startsWithEntry.buffer().setString(com::String("1000"));
+    audit.searchClicked();
+    pump();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "reference-book-audit.png",
+                                                   "source/Events/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ReferencePagesTest);
+
+}  // namespace referencetest
