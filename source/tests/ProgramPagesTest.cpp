@@ -158,7 +158,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageTasksPage",
         "ManagePreTasksPage",
         "SMSManagePage",
-        "EmailManagePage",
         "USISettingsPage",
         "XeroIntegrationPage",
     };

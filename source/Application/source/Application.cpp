@@ -474,10 +474,11 @@ Settings* loaded(Application& application, const std::unique_ptr<Settings>& sett
     return settings.get();
 }
 
-// A copy of the values, saved under the object's name.
+// A copy of the values, saved under the object's name, every secret sealed first.
 void saveService(Application& application, ServiceSettings& settings, const ServiceSettings& values)
 {
     settings.assign(values);
+    settings.sealPlainSecrets();
     application.settingSave(settings.settingName(), settings.json());
 }
 
