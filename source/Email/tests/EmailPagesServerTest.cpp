@@ -80,11 +80,14 @@ protected:
             text += line + "\n";
         return text;
     }
-    // "text" for a working link, "(text)" for a greyed one, "-" for none.
+    // "text" for a working link, "(text)" for a greyed one (a link disabled, or written as text
+    // where a denied link stands), "-" for none.
     std::string link(const std::string& text) const
     {
-        qv::Link* found = shelltest::findWindowLink(window(), text);
-        return found == nullptr ? "-" : found->isEnabled() ? text : "(" + text + ")";
+        if (qv::Link* found = shelltest::findWindowLink(window(), text))
+            return found->isEnabled() ? text : "(" + text + ")";
+        const std::string written = menus() + document();
+        return written.find(text) != std::string::npos ? "(" + text + ")" : "-";
     }
     void click(const std::string& text)
     {
@@ -121,8 +124,8 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     open(page);
     EXPECT_EQ("Email Settings", std::string(window()->document()->title().cString()));
     std::string text = document();
-    EXPECT_NE(std::string::npos, text.find("Mailgun (https://www.mailgun.com)")) << text;
-    EXPECT_NE(std::string::npos, text.find("Enabled?:No")) << text;
+    EXPECT_NE(std::string::npos, text.find("Service|Name:|Mailgun ([https://www.mailgun.com])|Account")) << text;
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|No")) << text;
     EXPECT_EQ(std::string::npos, text.find("Statistics")) << text;
     EXPECT_FALSE(page->loading());
     EXPECT_EQ(0, fake.requestCount());
@@ -133,9 +136,9 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     page = EmailManagePage::create();
     open(page);
     text = document();
-    EXPECT_NE(std::string::npos, text.find("Enabled?:Yes")) << text;
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|Yes")) << text;
     EXPECT_NE(std::string::npos, text.find("Statistics (1 month)")) << text;
-    EXPECT_NE(std::string::npos, text.find("Accepted:12\nDelivered:10\nFailed:1")) << text;
+    EXPECT_NE(std::string::npos, text.find("Statistics (1 month)|Accepted:|12|Delivered:|10|Failed:|1")) << text;
     EXPECT_EQ(std::string::npos, text.find(Secret));
     ASSERT_EQ(1, fake.requestCount());
     EXPECT_EQ("Basic YXBpOmstM2Y5YzAtc2VjcmV0", fake.show(1, "r['auth']"));
@@ -145,7 +148,7 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     page = EmailManagePage::create();
     open(page);
     text = document();
-    EXPECT_NE(std::string::npos, text.find("API Key:Invalid")) << text;
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|Yes|API Key:|Invalid")) << text;
     EXPECT_EQ(std::string::npos, text.find("Statistics")) << text;
 
     // Without the edit right on users the settings cannot be opened.
@@ -177,10 +180,12 @@ TEST_P(EmailPagesServerTest, TheSettingsPageListsTheDomainsOfTheKeyTyped)
     // One character typed into the key clears the choices and brings "Check" back.
     ASSERT_TRUE(page->keyEntry().focus());
     pump();
-    typeText("x");
+    typeText("k");
     EXPECT_FALSE(page->listed());
     EXPECT_TRUE(choices(page).empty());
     EXPECT_EQ("Check", link("Check"));
+    typeText("-3f9c0-secretx");
+    EXPECT_EQ(std::string::npos, document().find("secretx"));
 
     // "Check" lists with the key typed; a listing without an active domain keeps "Check".
     fake.write("key", std::string(Secret) + "x");

@@ -157,6 +157,7 @@ TEST_F(EmailServiceTest, EachMessageGoesOutOnceInItsForm)
     const std::string trace = traceFile("send.json");
     EXPECT_NE(std::string::npos, trace.find("Queued. Thank you.")) << trace;
     EXPECT_EQ(std::string::npos, trace.find("Hello"));
+    EXPECT_EQ(std::string::npos, trace.find("3f9c0"));
     platform::Result<struct stat> info = platform::system::stat(tracePath("send.json"));
     ASSERT_TRUE(info);
     EXPECT_EQ(0600u, info->st_mode & 0777);
