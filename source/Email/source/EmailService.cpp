@@ -55,6 +55,28 @@ com::String mailbox(const EmailAddress* address)
     return com::String::formatted("%s <%s>", quoted.c_str(), field(address->email).text());
 }
 
+// Whether the address is one address: a blank, a separator or a bracket in it could name another
+// recipient beside it.
+bool isPlainAddress(const com::String& address)
+{
+    if (address.isEmpty())
+        return false;
+    for (const char* at = address.text(); *at != 0; ++at)
+        if (static_cast<unsigned char>(*at) <= 0x20 || std::strchr("<>,;:\"()[]\\", *at) != nullptr)
+            return false;
+    return true;
+}
+
+[[noreturn]] void notAnAddress(const char* whose, int position, const EmailAddress* address)
+{
+    e::Failure failure(com::String::formatted("The %s of the message has no valid e-mail address", whose));
+    if (position > 0)
+        failure.add(" - Recipient: %d", position);
+    failure.add(" - Name: %s", address->name.text());
+    failure.add(" - Address: %s", address->email.text());
+    throw failure;
+}
+
 // The domain as one path segment: a typed "/" or "?" cannot reach another resource.
 com::String domainSegment(const com::String& domain)
 {
@@ -441,16 +463,14 @@ void EmailService::send(EmailMessage* message, com::Progress* progress)
         throw e::Assertion("!message->toIsEmpty()", __FILE__, __LINE__);
     message->id = com::String("");
     message->sent = false;
-    // The addresses come from the database's rows: a row without one is the user's to mend.
+    // The addresses come from the database's rows: a row without a usable one is the user's to mend.
+    if (!isPlainAddress(message->from()->email))
+        notAnAddress("sender", 0, message->from());
     int position = 0;
     for (const com::Retained<EmailMessageTo>& recipient : message->recipients()) {
         ++position;
-        if (recipient->email.isEmpty()) {
-            e::Failure failure("A recipient of the message has no e-mail address");
-            failure.add(" - Recipient: %d", position);
-            failure.add(" - Name: %s", recipient->name.text());
-            throw failure;
-        }
+        if (!isPlainAddress(recipient->email))
+            notAnAddress("recipient", position, recipient.get());
     }
 
     http::Form* form = http::Form::create(http::Form::MultiPart);

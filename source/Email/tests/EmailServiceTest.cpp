@@ -229,7 +229,7 @@ TEST_F(EmailServiceTest, AnswersThatAreNotAcceptanceFailNamingTheFault)
 }
 
 // The caller's own mistakes are assertions: a disabled service, a message without sender or
-// recipient. A recipient row without an address is the user's to mend. Nothing is sent.
+// recipient. An address that is none or more than one is the user's to mend. Nothing is sent.
 TEST_F(EmailServiceTest, ASendThatCannotBeMadeIsRefusedBeforeAnyRequest)
 {
     auto assertion = [&](EmailMessage* sent, bool enabled) {
@@ -251,10 +251,24 @@ TEST_F(EmailServiceTest, ASendThatCannotBeMadeIsRefusedBeforeAnyRequest)
     nobody->clear();
     nobody->from()->email = "office@example.org";
     EXPECT_EQ("!message->toIsEmpty()", assertion(nobody, true));
-    EmailMessage* blank = message();
-    blank->addRecipient()->name = "Bo";
-    EXPECT_EQ("A recipient of the message has no e-mail address\n - Recipient: 2\n - Name: Bo\n",
-              assertion(blank, true));
+    // An address that is none, or that could name a second one, is refused naming the row.
+    for (const char* address : {"", "bo@example.org>, all@example.org", "bo@example.org bcc@example.org",
+                                "\"bo\"@example.org", "bo@example.org\r\nBcc: x@example.org"}) {
+        SCOPED_TRACE(address);
+        EmailMessage* wrong = message();
+        EmailMessageTo* bo = wrong->addRecipient();
+        bo->name = "Bo";
+        bo->email = address;
+        EXPECT_EQ(std::string("The recipient of the message has no valid e-mail address\n - Recipient: 2\n - Name: "
+                              "Bo\n - Address: ") +
+                      address + "\n",
+                  assertion(wrong, true));
+    }
+    EmailMessage* badSender = message();
+    badSender->from()->email = "office@example.org, all@example.org";
+    EXPECT_EQ("The sender of the message has no valid e-mail address\n - Name: North College\n - Address: "
+              "office@example.org, all@example.org\n",
+              assertion(badSender, true));
     EXPECT_EQ("email", assertion(nullptr, true));
     EXPECT_EQ(0, fake.requestCount());
 }

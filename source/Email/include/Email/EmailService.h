@@ -147,8 +147,9 @@ public:
 
     // The names of the account's active domains, the list emptied first.
     void listDomains(adt::SortedList<com::String>& list);
-    // Sends the message; on return it holds the service's id and sent is true. A failure of any
-    // kind leaves sent false and the id empty; a time-out or a connection lost after the message
+    // Sends the message; on return it holds the service's id and sent is true. An address that is
+    // empty or could name a second one is refused before anything is sent. A failure of any kind
+    // leaves sent false and the id empty; a time-out or a connection lost after the message
     // went out says that it may have been sent. A send is never repeated by the client.
     void send(EmailMessage* message, com::Progress* progress);
     // The last month's totals; a disabled service sends nothing and leaves them invalid.
