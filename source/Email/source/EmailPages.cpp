@@ -81,7 +81,8 @@ void EmailManagePage::writeBody(fabrication::SectWriter& writer)
     writeService(form, this);
     form.writeFieldLabel(com::String("{EmailSettings.enabled}"), true);
     form.writeText(com::String(enabled ? "Yes" : "No"));
-    if (enabled && !_statistics->_valid) {
+    // After a failed reading the error page said why; the key is not called invalid for it.
+    if (enabled && !_statistics->_valid && !_failed) {
         form.writeFieldLabel(com::String("{EmailSettings.key}"), true);
         form.writeText(com::String("Invalid"));
         return;
@@ -120,13 +121,14 @@ qv::Thread* EmailManagePage::makeThread()
 void EmailManagePage::threadDidFinish(e::Trace* trace)
 {
     _running = false;
-    if (trace == nullptr) {
-        _loading = false;
-        refresh();
-        return;
-    }
-    // The page stays loading: its next build asks again.
-    EntryPage::threadDidFinish(trace);
+    _failed = trace != nullptr && !trace->isTerminated();
+    _loading = false;
+    refresh();
+    // A failure shows on the error page. The page does not ask again at once: a service that cannot
+    // be reached, or a key that cannot be read, would bring the error back at every build and keep
+    // the settings out of reach.
+    if (_failed)
+        EntryPage::threadDidFinish(trace);
 }
 
 void EmailManagePage::cancelClicked(qv::Link*) { previousStep(); }
@@ -139,6 +141,7 @@ void EmailManagePage::editClicked(qv::Link*)
         return;
     // The totals are read again when the settings page returns.
     _loading = true;
+    _failed = false;
     pushPage(EmailSettingsPage::create());
 }
 
@@ -190,7 +193,13 @@ void EmailSettingsPage::load()
 {
     const EmailSettings* stored = Application::singleton()->emailSettings();
     _record.enabled.storage().setBoolean(stored->enabled());
-    const com::String key = stored->key();
+    com::String key("");
+    try {
+        key = stored->key();
+    } catch (const com::Exception&) {
+        // A key this installation cannot open (sealed under another database's key) is typed
+        // again here; leaving the page closed would leave no way to mend it.
+    }
     if (key.isEmpty())
         _record.key.setNull();
     else

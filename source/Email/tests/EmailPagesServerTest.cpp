@@ -14,6 +14,8 @@
 #include "OdbcServerFixture.h"
 #include "SchemaPageFixture.h"
 #include "ShellPageSupport.h"
+#include "crypto/comProtect.h"
+#include "formats/Base64.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvOptionValue.h"
 #include "toolkit/qvPageController.h"
@@ -151,6 +153,21 @@ TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
     EXPECT_NE(std::string::npos, text.find("Enabled?:|Yes|API Key:|Invalid")) << text;
     EXPECT_EQ(std::string::npos, text.find("Statistics")) << text;
 
+    // A reading that fails shows the error once; the page then offers the settings, which could
+    // mend it, instead of asking again at every build.
+    fake.answer("500", "<html>down</html>");
+    page = EmailManagePage::create();
+    open(page);
+    EXPECT_NE(page, fore());
+    EXPECT_NE(std::string::npos, document().find("The e-mail service gave an unexpected answer")) << document();
+    EXPECT_FALSE(page->loading());
+    EXPECT_EQ((std::vector<std::string>{"[Edit Email Settings]"}), shelltest::textLines(page->makeActionMenu()));
+    const int asked = fake.requestCount();
+    page->refresh();
+    settle();
+    EXPECT_EQ(asked, fake.requestCount());
+    fake.answerNormally();
+
     // Without the edit right on users the settings cannot be opened.
     application->permissions().makeReadOnly();
     page = EmailManagePage::create();
@@ -232,6 +249,21 @@ TEST_P(EmailPagesServerTest, WithoutAKeyTheSettingsPageOffersCheckAndRefusesToSa
     EXPECT_NE(std::string::npos, menus().find("API Key cannot be left blank!")) << menus();
     click("Save Changes");
     EXPECT_EQ(page, fore());
+
+    // A key sealed under another installation's key is typed again.
+    {
+        com::String blob;
+        std::string sealed = com::sealWithKey(com::newSealingKey(), com::String("lost"));
+        base64::Base64::encodeToString(blob, sealed.data(), int(sealed.size()));
+        other("update " + quoted("Setting") + " set " + quoted("json") + " = '{\"key\": {\"sealed\": \"" + blob.text() +
+              "\"}, \"enabled\": true}' where " + quoted("name") + " = 'Email'");
+        application->loadEmailSettings();
+    }
+    page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_EQ("Check", link("Check"));
+    EXPECT_STREQ("", page->keyEntry().text().text());
 
     // Without the edit right on users both actions are greyed and refused.
     application->permissions().makeReadOnly();

@@ -59,6 +59,8 @@ private:
 
     bool _loading = true;
     bool _running = false;
+    // The last reading failed.
+    bool _failed = false;
     com::Retained<com::Progress> _progress;
     com::Retained<EmailStatistics> _statistics;
 };
