@@ -4,6 +4,7 @@
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
+#include "Email/EmailPages.h"
 #include "Events/EventsPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
@@ -22,6 +23,7 @@ void registerProgramPages()
     registerEventsPages();
     registerModulesPages();
     registerRolesPages();
+    registerEmailPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

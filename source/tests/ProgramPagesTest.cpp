@@ -155,7 +155,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageTasksPage",
         "ManagePreTasksPage",
         "SMSManagePage",
-        "EmailManagePage",
         "USISettingsPage",
         "XeroIntegrationPage",
     };

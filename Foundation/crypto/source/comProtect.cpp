@@ -97,6 +97,13 @@ void createKey(const std::string& path, Key& key)
     keyFailure(written.error().call(), path, written.error().code());
 }
 
+void nameKey(Key& key)
+{
+    unsigned char digest[CryptoPP::SHA256::DIGESTSIZE];
+    CryptoPP::SHA256().CalculateDigest(digest, key.bytes, KeySize);
+    std::memcpy(key.id, digest, IdSize);
+}
+
 Key userKey()
 {
     std::string path = protectionKeyFile();
@@ -107,9 +114,7 @@ Key userKey()
     Key key;
     if (!readKey(path, key))
         createKey(path, key);
-    unsigned char digest[CryptoPP::SHA256::DIGESTSIZE];
-    CryptoPP::SHA256().CalculateDigest(digest, key.bytes, KeySize);
-    std::memcpy(key.id, digest, IdSize);
+    nameKey(key);
     keys()[path] = key;
     return key;
 }
@@ -121,15 +126,10 @@ Key userKey()
     throw failure;
 }
 
-}  // namespace
-
-std::string protectionKeyFile() { return platform::localApplicationDataFolder() + "/Data Protection.key"; }
-
-std::string protect(const void* data, size_t size)
+std::string sealBytes(Key& key, const void* data, size_t size)
 {
     if (size > 0 && !data)
         throw e::Assertion("size==0 || data", __FILE__, __LINE__);
-    Key key = userKey();
     std::string bytes(HeaderSize + size + TagSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(&bytes[0]);
     std::memcpy(out, Magic, 4);
@@ -144,21 +144,17 @@ std::string protect(const void* data, size_t size)
     return bytes;
 }
 
-std::string protect(const String& secret) { return protect(secret.text(), size_t(secret.length())); }
-
-bool isProtected(const void* blob, size_t size)
+std::string openBytes(Key& key, const void* blob, size_t size)
 {
-    return blob && size >= size_t(HeaderSize + TagSize) && std::memcmp(blob, Magic, 4) == 0;
-}
-
-std::string unprotect(const void* blob, size_t size)
-{
-    if (!isProtected(blob, size))
+    if (!isProtected(blob, size)) {
+        std::memset(&key, 0, sizeof key);
         unprotectFailure("The data is not protected data");
+    }
     const auto* in = static_cast<const unsigned char*>(blob);
-    Key key = userKey();
-    if (std::memcmp(in + 4, key.id, IdSize) != 0)
+    if (std::memcmp(in + 4, key.id, IdSize) != 0) {
+        std::memset(&key, 0, sizeof key);
         unprotectFailure("The data was protected with another key or for another user");
+    }
     size_t length = size - HeaderSize - TagSize;
     std::string plain(length, '\0');
     CryptoPP::GCM<CryptoPP::AES>::Decryption opener;
@@ -174,6 +170,41 @@ std::string unprotect(const void* blob, size_t size)
     return plain;
 }
 
+Key givenKey(const std::string& bytes)
+{
+    if (bytes.size() != size_t(KeySize))
+        throw e::Assertion("key.size()==KeySize", __FILE__, __LINE__);
+    Key key;
+    std::memcpy(key.bytes, bytes.data(), KeySize);
+    nameKey(key);
+    return key;
+}
+
+}  // namespace
+
+std::string protectionKeyFile() { return platform::localApplicationDataFolder() + "/Data Protection.key"; }
+
+std::string protect(const void* data, size_t size)
+{
+    Key key = userKey();
+    return sealBytes(key, data, size);
+}
+
+std::string protect(const String& secret) { return protect(secret.text(), size_t(secret.length())); }
+
+bool isProtected(const void* blob, size_t size)
+{
+    return blob && size >= size_t(HeaderSize + TagSize) && std::memcmp(blob, Magic, 4) == 0;
+}
+
+std::string unprotect(const void* blob, size_t size)
+{
+    if (!isProtected(blob, size))
+        unprotectFailure("The data is not protected data");
+    Key key = userKey();
+    return openBytes(key, blob, size);
+}
+
 std::string unprotect(const std::string& blob) { return unprotect(blob.data(), blob.size()); }
 
 String unprotectText(const void* blob, size_t size)
@@ -182,6 +213,28 @@ String unprotectText(const void* blob, size_t size)
     String text(plain.data(), int(plain.size()));
     std::memset(&plain[0], 0, plain.size());
     return text;
+}
+
+std::string sealWithKey(const std::string& key, const String& secret)
+{
+    Key sealing = givenKey(key);
+    return sealBytes(sealing, secret.text(), size_t(secret.length()));
+}
+
+String openWithKey(const std::string& key, const void* blob, size_t size)
+{
+    Key sealing = givenKey(key);
+    std::string plain = openBytes(sealing, blob, size);
+    String text(plain.data(), int(plain.size()));
+    std::memset(&plain[0], 0, plain.size());
+    return text;
+}
+
+std::string newSealingKey()
+{
+    std::string key(KeySize, '\0');
+    CryptoPP::OS_GenerateRandomBlock(false, reinterpret_cast<unsigned char*>(&key[0]), KeySize);
+    return key;
 }
 
 }  // namespace com

@@ -140,4 +140,46 @@ TEST_F(ComProtectTest, PythonCryptographyOpensTheBlob)
     EXPECT_EQ(out, "Geheimnis;}");
 }
 
+// A key the caller keeps seals the same form (python3 opens it with that key), never touches the
+// user's key file, and a blob of another key or a changed one fails as the user's do.
+TEST_F(ComProtectTest, AGivenKeySealsTheSameForm)
+{
+    const std::string key = com::newSealingKey();
+    ASSERT_EQ(32u, key.size());
+    EXPECT_NE(key, com::newSealingKey());
+    std::string blob = com::sealWithKey(key, com::String("k-3f9c0-secret"));
+    EXPECT_EQ(std::string::npos, blob.find("secret"));
+    EXPECT_STREQ("k-3f9c0-secret", com::openWithKey(key, blob.data(), blob.size()).text());
+    EXPECT_FALSE(platform::system::stat(com::protectionKeyFile()));
+
+    auto failure = [&](const std::string& with, const std::string& bytes) {
+        try {
+            com::openWithKey(with, bytes.data(), bytes.size());
+        } catch (com::Exception& ex) {
+            return std::string(ex.traceText().cString());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ("Could not unprotect data\n - The data was protected with another key or for another user",
+              failure(com::newSealingKey(), blob));
+    std::string changed = blob;
+    changed.back() = char(changed.back() ^ 1);
+    EXPECT_EQ("Could not unprotect data\n - The protected data was changed or damaged", failure(key, changed));
+    EXPECT_EQ("Could not unprotect data\n - The data is not protected data", failure(key, "k-3f9c0-secret"));
+
+    std::string keyPath = home.folder() + "/key.bin", blobPath = home.folder() + "/blob.bin";
+    std::ofstream(keyPath, std::ios::binary) << key;
+    std::ofstream(blobPath, std::ios::binary) << blob;
+    EXPECT_EQ(
+        "k-3f9c0-secret",
+        testing_support::runPython("from cryptography.hazmat.primitives.ciphers.aead import AESGCM\n"
+                                   "key = open('" +
+                                   keyPath +
+                                   "', 'rb').read()\n"
+                                   "blob = open('" +
+                                   blobPath +
+                                   "', 'rb').read()\n"
+                                   "print(AESGCM(key).decrypt(blob[8:20], blob[20:], blob[:20]).decode(), end='')\n"));
+}
+
 }  // namespace com_protect_test

@@ -474,11 +474,20 @@ Settings* loaded(Application& application, const std::unique_ptr<Settings>& sett
     return settings.get();
 }
 
-// A copy of the values, saved under the object's name.
+// A copy of the values, saved under the object's name, every secret sealed first.
 void saveService(Application& application, ServiceSettings& settings, const ServiceSettings& values)
 {
+    com::AutoreleaseScope scope;
+    com::Retained<json::JsonObject> before = settings.json();
     settings.assign(values);
-    application.settingSave(settings.settingName(), settings.json());
+    try {
+        settings.sealPlainSecrets();
+        application.settingSave(settings.settingName(), settings.json());
+    } catch (com::Exception&) {
+        // A save that failed leaves the process's settings as they were stored.
+        settings.load(before);
+        throw;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The sign-in's steps after the shell has prepared the database: two batches of selects, the
 // first for the settings and the postcode listing's date, the second for everything else the
 // session keeps, each query read in the order it was written.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -100,6 +101,13 @@ int Application::featureRight(const char* name)
 odbc::Database* Application::openDatabase(odbc::SignOn* signOn)
 {
     _signingOn = signOn;
+    {
+        // Another database has a key of its own; the one read belongs to the database now let go.
+        std::lock_guard<std::mutex> guard(_installationKeyLock);
+        std::fill(_installationKey.begin(), _installationKey.end(), '\0');
+        _installationKey.clear();
+        _installationKeyDatabase.clear();
+    }
     return openSignOnDatabase(signOn);
 }
 

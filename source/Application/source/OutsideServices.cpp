@@ -1,12 +1,19 @@
 #include "Application/OutsideServices.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <strings.h>
 
+#include "Application/Application.h"
 #include "core/comException.h"
 #include "crypto/RSAPrivateKey.h"
+#include "crypto/comProtect.h"
+#include "formats/Base64.h"
+#include "http/httpConnection.h"
+#include "io/comMemoryStream.h"
 #include "io/filePath.h"
+#include "system/comRegistry.h"
 
 ServiceSettings::ServiceSettings(const char* settingName) : _settingName(settingName)
 {
@@ -44,6 +51,154 @@ void ServiceSettings::clear()
     com::AutoreleaseScope scope;
     _json = json::JsonObject::create();
 }
+
+// ---- Secrets ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* SealedMember = "sealed";
+
+// The installation's key, made when asked and there is none yet.
+std::string installationKey(bool make)
+{
+    Application* application = Application::singleton();
+    if (application == nullptr)
+        throw e::Assertion("Application::singleton()", __FILE__, __LINE__);
+    return application->installationKey(make);
+}
+
+}  // namespace
+
+void ServiceSettings::putSecret(const char* member, const com::String& text)
+{
+    com::AutoreleaseScope scope;
+    std::string key = installationKey(true);
+    std::string blob = com::sealWithKey(key, text);
+    std::fill(key.begin(), key.end(), '\0');
+    com::String encoded;
+    base64::Base64::encodeToString(encoded, blob.data(), int(blob.size()));
+    json::JsonObject* sealed = json::JsonObject::create();
+    sealed->addString(SealedMember, encoded);
+    _json->replace(member, sealed);
+}
+
+bool ServiceSettings::findSecret(com::String& text, const char* member) const
+{
+    com::AutoreleaseScope scope;
+    if (_json->findString(text, member))
+        return true;
+    const json::JsonObject* sealed = nullptr;
+    com::String encoded;
+    if (!_json->findObject(sealed, member) || !sealed->findString(encoded, SealedMember))
+        return false;
+    try {
+        com::MemoryStream* blob = com::MemoryStream::create(encoded.length());
+        base64::Base64::decodeToStream(blob, encoded.text(), encoded.length());
+        std::string key = installationKey(false);
+        text = com::openWithKey(key, blob->bytes(), size_t(blob->size()));
+        std::fill(key.begin(), key.end(), '\0');
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not read a secret of the settings");
+        failure.add(" - Setting: %s", _settingName);
+        failure.add(" - Member: %s", member);
+        throw;
+    }
+    return true;
+}
+
+void ServiceSettings::sealPlainSecrets()
+{
+    for (const char* member : _secrets) {
+        com::String plain;
+        if (_json->findString(plain, member))
+            putSecret(member, plain);
+    }
+}
+
+// ---- E-mail ----------------------------------------------------------------------------------
+
+com::String EmailSettings::domain() const
+{
+    com::String domain("");
+    json()->findString(domain, "domain");
+    return domain;
+}
+
+void EmailSettings::setDomain(const com::String& domain) { json()->replaceString("domain", domain); }
+
+bool EmailSettings::enabled() const
+{
+    bool enabled = false;
+    return json()->findBoolean(enabled, "enabled") && enabled;
+}
+
+void EmailSettings::setEnabled(bool enabled) { json()->replaceBoolean("enabled", enabled); }
+
+com::String EmailSettings::key() const
+{
+    com::String key("");
+    findSecret(key, "key");
+    return key;
+}
+
+// ---- Servers ---------------------------------------------------------------------------------
+
+namespace outsideServer {
+
+namespace {
+
+bool openKey(com::Registry*& key, const char* service)
+{
+    key = com::Registry::create();
+    return key->openCurrentUser(com::String::formatted("Software\\Tessaveron\\Vanto\\%s", service));
+}
+
+bool keyStoreText(const char* service, const char* name, com::String& value)
+{
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    return openKey(key, service) && key->getString(value, name) && !value.isEmpty();
+}
+
+}  // namespace
+
+com::String host(const char* service, const char* builtHost)
+{
+    com::String value;
+    if (keyStoreText(service, "Host", value))
+        return value;
+    return com::String(builtHost);
+}
+
+int port(const char* service)
+{
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    int32_t value = 0;
+    if (openKey(key, service) && key->getInteger(value, "Port") && value > 0 && value < 65536)
+        return value;
+    return 0;
+}
+
+com::String certificates(const char* service)
+{
+    com::String value;
+    keyStoreText(service, "CA File", value);
+    return value;
+}
+
+http::Connection* open(const char* service, const char* builtHost)
+{
+    com::String anchors = certificates(service);
+    if (!anchors.isEmpty())
+        http::Connection::setTrustedCertificatesForTesting(anchors.text());
+    return http::Connection::openSecure(host(service, builtHost), port(service));
+}
+
+}  // namespace outsideServer
+
+// ---- Accounting ------------------------------------------------------------------------------
 
 void XeroSettings::resetWithNewKey()
 {

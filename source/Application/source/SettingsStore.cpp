@@ -5,10 +5,15 @@
 // Rows are written as the records of the program write theirs: a new row with row version 1, a
 // change under the version read, which it raises by one, so that a writer that lost a race gets
 // e::RecordHasChanged instead of overwriting the other's change.
+#include <algorithm>
+
 #include "Application/Application.h"
 #include "TableRows.h"
 #include "core/comException.h"
+#include "crypto/comProtect.h"
+#include "formats/Base64.h"
 #include "formats/Json.h"
+#include "io/comMemoryStream.h"
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
@@ -173,6 +178,64 @@ void Application::settingWrite(odbc::Transaction& transaction, const com::String
     StoredRow row;
     findRow(transaction.command(), "Setting", name, nullptr, row);
     writeRow(transaction.command(), "Setting", name, nullptr, json, row);
+}
+
+bool Application::settingCreate(const com::String& name, json::JsonObject* json)
+{
+    if (!json)
+        throw e::Assertion("json", __FILE__, __LINE__);
+    com::AutoreleaseScope scope;
+    try {
+        odbc::Transaction transaction(alterCommand());
+        StoredRow row;
+        if (findRow(transaction.command(), "Setting", name, nullptr, row))
+            return false;
+        writeRow(transaction.command(), "Setting", name, nullptr, json, row);
+        transaction.commit();
+        return true;
+    } catch (com::Exception&) {
+        // The unique name refused a row another writer made meanwhile: that one stands.
+        json::JsonObject* other = nullptr;
+        if (settingLoad(other, name))
+            return false;
+        throw;
+    }
+}
+
+std::string Application::installationKey(bool make)
+{
+    constexpr const char* SettingName = "InstallationKey";
+    std::lock_guard<std::mutex> guard(_installationKeyLock);
+    odbc::Database* current = database();
+    if (current == nullptr)
+        throw e::Assertion("database()", __FILE__, __LINE__);
+    if (_installationKeyDatabase.get() == current && !_installationKey.empty())
+        return _installationKey;
+    com::AutoreleaseScope scope;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        json::JsonObject* stored = nullptr;
+        com::String encoded;
+        if (settingLoad(stored, SettingName) && stored->findString(encoded, "key")) {
+            com::MemoryStream* bytes = com::MemoryStream::create(encoded.length());
+            base64::Base64::decodeToStream(bytes, encoded.text(), encoded.length());
+            if (bytes->size() != 32)
+                throw e::Failure("The installation key of the database is damaged");
+            _installationKey.assign(reinterpret_cast<const char*>(bytes->bytes()), size_t(bytes->size()));
+            _installationKeyDatabase = current;
+            return _installationKey;
+        }
+        if (!make)
+            throw e::Failure("The database has no installation key");
+        std::string made = com::newSealingKey();
+        com::String text;
+        base64::Base64::encodeToString(text, made.data(), int(made.size()));
+        json::JsonObject* object = json::JsonObject::create();
+        object->addString("key", text);
+        std::fill(made.begin(), made.end(), '\0');
+        // Another workstation's key made first is the one to use: read again.
+        settingCreate(SettingName, object);
+    }
+    throw e::Failure("The installation key of the database could not be made");
 }
 
 bool Application::loadPageSettings(json::JsonObject*& object, const com::String& key)

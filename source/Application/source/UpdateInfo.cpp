@@ -26,17 +26,8 @@
 
 namespace {
 
-const char* const UpdateKey = "Software\\Tessaveron\\Vanto\\Update";
-
 std::mutex testKeyLock;
 std::string testKey;
-
-bool keyStoreText(const char* name, com::String& value)
-{
-    com::AutoreleaseScope scope;
-    com::Registry* key = com::Registry::create();
-    return key->openCurrentUser(UpdateKey) && key->getString(value, name) && !value.isEmpty();
-}
 
 std::string publicKeyText()
 {
@@ -55,38 +46,13 @@ void missing(com::Atom* element, const char* attribute)
 
 namespace updateServer {
 
-com::String host()
-{
-    com::String value;
-    if (keyStoreText("Host", value))
-        return value;
-    return com::String(VANTO_UPDATE_HOST);
-}
+com::String host() { return outsideServer::host("Update", VANTO_UPDATE_HOST); }
 
-int port()
-{
-    com::AutoreleaseScope scope;
-    com::Registry* key = com::Registry::create();
-    int32_t value = 0;
-    if (key->openCurrentUser(UpdateKey) && key->getInteger(value, "Port") && value > 0 && value < 65536)
-        return value;
-    return 0;
-}
+int port() { return outsideServer::port("Update"); }
 
-com::String certificates()
-{
-    com::String value;
-    keyStoreText("CA File", value);
-    return value;
-}
+com::String certificates() { return outsideServer::certificates("Update"); }
 
-http::Connection* open()
-{
-    com::String anchors = certificates();
-    if (!anchors.isEmpty())
-        http::Connection::setTrustedCertificatesForTesting(anchors.text());
-    return http::Connection::openSecure(host(), port());
-}
+http::Connection* open() { return outsideServer::open("Update", VANTO_UPDATE_HOST); }
 
 const char* versionHistory() { return VANTO_VERSION_HISTORY; }
 

@@ -20,6 +20,8 @@
 #include "ShellTestSupport.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
+#include "crypto/comProtect.h"
+#include "formats/Base64.h"
 #include "formats/Json.h"
 #include "schema/FrameworkType.h"
 #include "schema/ModelOfTable.h"
@@ -197,6 +199,82 @@ TEST_P(SettingsServerTest, SettingsLoadSaveAndKeepOneRowAName)
     com::String pem;
     EXPECT_TRUE(loaded->findString(pem, "privateKey"));
     EXPECT_NE(nullptr, std::strstr(pem.text(), "-----BEGIN PRIVATE KEY-----"));
+}
+
+// A service's key is stored sealed under the installation's key, a setting of its own: the servers'
+// own clients and jq find no secret in the stored setting, the application reads it back, a plain
+// key of an older store is read and sealed at the next save, and a seal of another key fails
+// naming the setting, never the secret.
+TEST_P(SettingsServerTest, ServiceSecretsAreStoredSealed)
+{
+    com::AutoreleaseScope scope;
+    const std::string secret = "k-3f9c0-secret";
+    auto stored = [&](const char* name) {
+        return other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") + " = '" +
+                     name + "'");
+    };
+    auto jq = [](const std::string& filter, const std::string& json) {
+        return testing_support::runTool({"jq", "-r", filter}, json).output;
+    };
+    {
+        EmailSettings settings;
+        settings.setDomain("mg.example.org");
+        settings.setEnabled(true);
+        settings.setKey(secret.c_str());
+        application.setEmailSettings(settings);
+    }
+    const std::string email = stored("Email");
+    EXPECT_EQ(std::string::npos, email.find(secret)) << email;
+    EXPECT_EQ(std::string::npos, email.find("3f9c0")) << email;
+    EXPECT_EQ("object\nmg.example.org\ntrue\n", jq("(.key | type), .domain, .enabled", email));
+    EXPECT_EQ("false\n", jq("tostring | contains(\"3f9c0\")", email));
+    const std::string key = stored("InstallationKey");
+    EXPECT_EQ("44\n", jq(".key | length", key)) << key;
+    EXPECT_EQ(std::string::npos, textOf(application.emailSettings()->json()).find("3f9c0"));
+
+    application.loadEmailSettings();
+    EXPECT_STREQ(secret.c_str(), application.emailSettings()->key().text());
+    EXPECT_STREQ("mg.example.org", application.emailSettings()->domain().text());
+    EXPECT_TRUE(application.emailSettings()->enabled());
+
+    // An older store's plain key: read as it is, sealed when saved again.
+    other("update " + quoted("Setting") + " set " + quoted("json") +
+          " = '{\"key\": \"plain-77\", \"enabled\": true}' where " + quoted("name") + " = 'Email'");
+    application.loadEmailSettings();
+    EXPECT_STREQ("plain-77", application.emailSettings()->key().text());
+    {
+        EmailSettings changed;
+        changed.copyFrom(*application.emailSettings());
+        changed.setDomain("b.example.org");
+        application.setEmailSettings(changed);
+    }
+    EXPECT_EQ(std::string::npos, stored("Email").find("plain-77")) << stored("Email");
+    application.loadEmailSettings();
+    EXPECT_STREQ("plain-77", application.emailSettings()->key().text());
+    EXPECT_EQ(key, stored("InstallationKey"));
+
+    // A seal of another installation's key does not open; the failure names no secret.
+    com::String blob;
+    std::string sealed = com::sealWithKey(com::newSealingKey(), com::String("other-secret"));
+    base64::Base64::encodeToString(blob, sealed.data(), int(sealed.size()));
+    other("update " + quoted("Setting") + " set " + quoted("json") + " = '{\"key\": {\"sealed\": \"" + blob.text() +
+          "\"}}' where " + quoted("name") + " = 'Email'");
+    application.loadEmailSettings();
+    try {
+        application.emailSettings()->key();
+        ADD_FAILURE() << "a seal of another key opened";
+    } catch (com::Exception& failure) {
+        EXPECT_EQ("Could not read a secret of the settings\n - Setting: Email\n - Member: key\n"
+                  "Could not unprotect data\n - The data was protected with another key or for another user",
+                  traceOf(failure));
+    }
+
+    // A setting made only where there is none.
+    EXPECT_FALSE(application.settingCreate("InstallationKey", object(R"({"key": "x"})")));
+    EXPECT_EQ(key, stored("InstallationKey"));
+    EXPECT_TRUE(application.settingCreate("Fresh", object(R"({"a": 1})")));
+    EXPECT_FALSE(application.settingCreate("Fresh", object(R"({"a": 2})")));
+    EXPECT_EQ("{\"a\":1}\n", stored("Fresh"));
 }
 
 TEST_P(SettingsServerTest, LoginIsEnforcedUnlessTheSettingSaysOtherwise)

@@ -32,4 +32,13 @@ bool isProtected(const void* blob, size_t size);
 // The key file of the current user (in the file system's encoding).
 std::string protectionKeyFile();
 
+// The same sealing under a key the caller keeps (32 bytes; another length is a programming
+// fault): for secrets that every user of a shared store must read back, whose key lives in that
+// store. The blob has the form above; its key name is the key's, so a blob of another key fails
+// with the same line as above.
+std::string sealWithKey(const std::string& key, const String& secret);
+String openWithKey(const std::string& key, const void* blob, size_t size);
+// 32 random bytes from the system's source, for sealWithKey.
+std::string newSealingKey();
+
 }  // namespace com

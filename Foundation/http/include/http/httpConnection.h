@@ -20,6 +20,10 @@ public:
 
     void setCredentials(const com::String& userName, const com::String& password);
     void useBasicAuthentication() { _scheme = Basic; }
+    // Whether a 401 challenge is answered by sending the request again with the credentials (the
+    // default, set again by setCredentials); off, the 401 is the answer at once, so a request sent
+    // with the basic scheme is never sent a second time.
+    void setAnswersChallenges(bool answer) { _answer401 = answer; }
     void clearCredentials();
     // Seconds for connecting and for each wait for data; 0 keeps WinHTTP's defaults (60 seconds to
     // connect, 30 for each wait).

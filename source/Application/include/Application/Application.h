@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -165,6 +166,13 @@ public:
     // Writes the setting inside the caller's transaction; the row is made when missing and never
     // deleted.
     void settingWrite(odbc::Transaction& transaction, const com::String& name, json::JsonObject* json);
+    // Makes the setting only where there is no row of the name yet: false (nothing written) when
+    // one is there, also one that another workstation wrote a moment before.
+    bool settingCreate(const com::String& name, json::JsonObject* json);
+    // The installation's key that seals the outside services' secrets (32 bytes), kept in the
+    // setting "InstallationKey" of the signed-in database, which the first secret makes (with
+    // make set; without, a missing key fails). Read once a database; callable on any thread.
+    virtual std::string installationKey(bool make);
     // A page's preferences: a copy the page may change; false when there are none.
     bool loadPageSettings(json::JsonObject*& object, const com::String& key) override;
     // Stores a page's preferences for the signed-in user when they changed.
@@ -383,6 +391,10 @@ private:
     std::unique_ptr<SMSSettings> _smsSettings;
     std::unique_ptr<USIService> _usiService;
     std::unique_ptr<XeroSettings> _accountingSettings;
+    // The installation key read last and the database it belongs to.
+    std::mutex _installationKeyLock;
+    std::string _installationKey;
+    com::Retained<odbc::Database> _installationKeyDatabase;
 };
 
 // Sets the two dates to the period a "DatesType" item names, relative to today's local date (or

@@ -6,8 +6,17 @@
 //
 // The application object owns one of each for the life of the process. A settings object holds
 // its stored object (retained) once loaded; the service clients read and add their own members.
+//
+// The secrets of the services (API keys, a consumer secret, a private key) live in the shared
+// database, where every workstation must read them back, so the user's own protection key cannot
+// seal them. They are sealed with AES-256-GCM under the installation's key, a setting of its own
+// that the first secret makes (Application::installationKey): the service's setting, a dump of
+// it, a trace or an error never shows a secret, while a reader of the whole database can still
+// open them. In the stored object a sealed member is {"sealed": "<Base64 of the blob>"}; a plain
+// text there (an older store's) is read as it is and sealed at the next save.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/comObject.h"
@@ -18,6 +27,9 @@
 
 namespace file {
 class Path;
+}
+namespace http {
+class Connection;
 }
 
 class ServiceSettings {
@@ -39,15 +51,40 @@ public:
     // The values as they are stored (never null).
     json::JsonObject* json() const { return _json; }
 
+    // Seals the text under the installation's key into the member (replacing what it held).
+    void putSecret(const char* member, const com::String& text);
+    // The member's secret: a sealed one opened, a plain text as it is; false when the member is
+    // missing or of another kind. A seal that does not open (another installation's key, a changed
+    // blob) fails with "Could not read a secret of the settings", the setting and the member.
+    bool findSecret(com::String& text, const char* member) const;
+    // Seals every secret member that still holds a plain text: done before each save.
+    void sealPlainSecrets();
+
+protected:
+    // Names a member that holds a secret (a name that lives as long as the object).
+    void declareSecret(const char* member) { _secrets.push_back(member); }
+
 private:
     const char* _settingName;
     bool _loaded = false;
     com::Retained<json::JsonObject> _json;
+    std::vector<const char*> _secrets;
 };
 
+// The e-mail delivery service's account: the sending domain, whether the service is used and the
+// account's API key (a secret).
 class EmailSettings : public ServiceSettings {
 public:
-    EmailSettings() : ServiceSettings("Email") {}
+    EmailSettings() : ServiceSettings("Email") { declareSecret("key"); }
+
+    com::String domain() const;
+    void setDomain(const com::String& domain);
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    // The API key in clear, empty when there is none; only for the request that sends it.
+    com::String key() const;
+    void setKey(const com::String& key) { putSecret("key", key); }
+    void copyFrom(const EmailSettings& other) { assign(other); }
 };
 
 class SMSSettings : public ServiceSettings {
@@ -66,6 +103,17 @@ public:
     // The stored private key's PEM text; false when there is none.
     bool privateKey(com::String& pem) const;
 };
+
+// The server of an outside service: the build's host on the scheme's default port, unless the
+// user's key store names another under the service's key ("Software\\Tessaveron\\Vanto\\<service>":
+// "Host", "Port" and "CA File", the trust anchors of a test server).
+namespace outsideServer {
+com::String host(const char* service, const char* builtHost);
+int port(const char* service);
+com::String certificates(const char* service);
+// A new HTTPS connection to the service's server, autoreleased.
+http::Connection* open(const char* service, const char* builtHost);
+}  // namespace outsideServer
 
 class USIService {
 public:

@@ -1,0 +1,285 @@
+// The e-mail pages over the whole schema on real MariaDB and PostgreSQL servers, signed in, with
+// the fake service on loopback: the account page of a disabled, an enabled and a refused account;
+// the settings page listing the domains with the stored key, "Check" with a typed key, a typed
+// character clearing the choices, a listing without active domains, "Save Changes" needing a key
+// and a domain and saving the key sealed; the links greyed and refused without the edit right on
+// users. The key is never in a page's document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Email/EmailPages.h"
+#include "EmailFakeService.h"
+#include "OdbcServerFixture.h"
+#include "SchemaPageFixture.h"
+#include "ShellPageSupport.h"
+#include "crypto/comProtect.h"
+#include "formats/Base64.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvOptionValue.h"
+#include "toolkit/qvPageController.h"
+
+namespace {
+
+const char* const Secret = "k-3f9c0-secret";
+
+class EmailPagesServerTest : public apptest::SchemaPageServerTest {
+protected:
+    void SetUp() override
+    {
+        SchemaPageServerTest::SetUp();
+        ASSERT_NE(0, fake.port);
+        fake.useForEmail();
+        showStart();
+    }
+    void TearDown() override
+    {
+        http::Connection::setTrustedCertificatesForTesting(nullptr);
+        SchemaPageServerTest::TearDown();
+    }
+    void dropPages() override { shown.clear(); }
+
+    void store(bool enabled, const char* key, const char* domain = "mg.example.org")
+    {
+        EmailSettings settings;
+        settings.setEnabled(enabled);
+        if (key)
+            settings.setKey(key);
+        settings.setDomain(domain);
+        application->setEmailSettings(settings);
+    }
+    qv::PageWindow* window() const { return start->controller()->window(); }
+    qv::Page* fore() const { return start->controller()->shownPage(); }
+    // Shows the page and waits for the thread its first build starts.
+    void open(qv::Page* page)
+    {
+        shown = page;
+        start->pushPageForAnswer(page, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
+        settle();
+    }
+    // Pumps until the fore page's thread has ended.
+    void settle()
+    {
+        pump();
+        for (int i = 0; i < 3000 && start->controller()->foreThread(); ++i) {
+            pump();
+            process.loop().wait(10);
+        }
+        pump();
+    }
+    std::string document() const
+    {
+        std::string text;
+        for (const std::string& line : shelltest::textLines(window()->document()))
+            text += line + "\n";
+        return text;
+    }
+    std::string menus() const
+    {
+        std::string text;
+        for (const std::string& line : shelltest::sideMenuLines(window()))
+            text += line + "\n";
+        return text;
+    }
+    // "text" for a working link, "(text)" for a greyed one (a link disabled, or written as text
+    // where a denied link stands), "-" for none.
+    std::string link(const std::string& text) const
+    {
+        if (qv::Link* found = shelltest::findWindowLink(window(), text))
+            return found->isEnabled() ? text : "(" + text + ")";
+        const std::string written = menus() + document();
+        return written.find(text) != std::string::npos ? "(" + text + ")" : "-";
+    }
+    void click(const std::string& text)
+    {
+        qv::Link* found = shelltest::findWindowLink(window(), text);
+        ASSERT_NE(nullptr, found) << text << "\n" << document() << menus();
+        found->click();
+        settle();
+    }
+    void typeText(const char* characters)
+    {
+        for (const char* c = characters; *c != 0; ++c)
+            application->headless->typeCharacter(static_cast<unsigned char>(*c));
+        pump();
+    }
+    std::vector<std::string> choices(EmailSettingsPage* page)
+    {
+        std::vector<std::string> texts;
+        qv::OptionValue& options = page->domainEntry().options();
+        qv::OptionItem* item = nullptr;
+        for (int i = 0; options.itemAt(i, item); ++i)
+            texts.push_back(item->text().text());
+        return texts;
+    }
+
+    emailtest::FakeService fake;
+    com::Retained<qv::Page> shown;
+};
+
+TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)
+{
+    // Disabled: "No", no totals, no request.
+    store(false, Secret);
+    EmailManagePage* page = EmailManagePage::create();
+    open(page);
+    EXPECT_EQ("Email Settings", std::string(window()->document()->title().cString()));
+    std::string text = document();
+    EXPECT_NE(std::string::npos, text.find("Service|Name:|Mailgun ([https://www.mailgun.com])|Account")) << text;
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|No")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Statistics")) << text;
+    EXPECT_FALSE(page->loading());
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_EQ("Edit Email Settings", link("Edit Email Settings"));
+
+    // Enabled: the three totals, read with the stored key.
+    store(true, Secret);
+    page = EmailManagePage::create();
+    open(page);
+    text = document();
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|Yes")) << text;
+    EXPECT_NE(std::string::npos, text.find("Statistics (1 month)")) << text;
+    EXPECT_NE(std::string::npos, text.find("Statistics (1 month)|Accepted:|12|Delivered:|10|Failed:|1")) << text;
+    EXPECT_EQ(std::string::npos, text.find(Secret));
+    ASSERT_EQ(1, fake.requestCount());
+    EXPECT_EQ("Basic YXBpOmstM2Y5YzAtc2VjcmV0", fake.show(1, "r['auth']"));
+
+    // A key the service refuses.
+    fake.write("key", "another");
+    page = EmailManagePage::create();
+    open(page);
+    text = document();
+    EXPECT_NE(std::string::npos, text.find("Enabled?:|Yes|API Key:|Invalid")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Statistics")) << text;
+
+    // A reading that fails shows the error once; the page then offers the settings, which could
+    // mend it, instead of asking again at every build.
+    fake.answer("500", "<html>down</html>");
+    page = EmailManagePage::create();
+    open(page);
+    EXPECT_NE(page, fore());
+    EXPECT_NE(std::string::npos, document().find("The e-mail service gave an unexpected answer")) << document();
+    EXPECT_FALSE(page->loading());
+    EXPECT_EQ((std::vector<std::string>{"[Edit Email Settings]"}), shelltest::textLines(page->makeActionMenu()));
+    const int asked = fake.requestCount();
+    page->refresh();
+    settle();
+    EXPECT_EQ(asked, fake.requestCount());
+    fake.answerNormally();
+
+    // Without the edit right on users the settings cannot be opened.
+    application->permissions().makeReadOnly();
+    page = EmailManagePage::create();
+    open(page);
+    EXPECT_EQ("(Edit Email Settings)", link("Edit Email Settings"));
+    page->editClicked(nullptr);
+    pump();
+    EXPECT_EQ(page, fore());
+}
+
+TEST_P(EmailPagesServerTest, TheSettingsPageListsTheDomainsOfTheKeyTyped)
+{
+    store(true, Secret, "b.example.org");
+    EmailSettingsPage* page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ("Edit Email Settings", std::string(window()->document()->title().cString()));
+    EXPECT_EQ((std::vector<std::string>{"b.example.org", "mg.example.org"}), choices(page));
+    EXPECT_TRUE(page->listed());
+    EXPECT_EQ("-", link("Check"));
+    EXPECT_TRUE(page->keyEntry().masked());
+    std::string text = document();
+    EXPECT_EQ(std::string::npos, text.find(Secret)) << text;
+    EXPECT_EQ(std::string::npos, text.find("3f9c0")) << text;
+    EXPECT_EQ("GET /v3/domains Basic YXBpOmstM2Y5YzAtc2VjcmV0",
+              fake.show(1, "r['method'] + ' ' + r['path'] + ' ' + r['auth']"));
+
+    // One character typed into the key clears the choices and brings "Check" back.
+    ASSERT_TRUE(page->keyEntry().focus());
+    pump();
+    typeText("k");
+    EXPECT_FALSE(page->listed());
+    EXPECT_TRUE(choices(page).empty());
+    EXPECT_EQ("Check", link("Check"));
+    typeText("-3f9c0-secretx");
+    EXPECT_EQ(std::string::npos, document().find("secretx"));
+
+    // "Check" lists with the key typed; a listing without an active domain keeps "Check".
+    fake.write("key", std::string(Secret) + "x");
+    fake.write("domains", R"({"items": [{"name": "x.example.org", "state": "disabled"}]})");
+    click("Check");
+    EXPECT_EQ(2, fake.requestCount());
+    EXPECT_EQ("Basic " +
+                  testing_support::runPython(
+                      "import base64; print(base64.b64encode(b'api:k-3f9c0-secretx').decode(), end='')"),
+              fake.show(2, "r['auth']"));
+    EXPECT_TRUE(choices(page).empty());
+    EXPECT_EQ("Check", link("Check"));
+
+    // "Save Changes" needs a domain; with one chosen the key is saved sealed.
+    fake.write("domains", R"({"items": [{"name": "mg.example.org", "state": "active"}]})");
+    click("Check");
+    EXPECT_EQ((std::vector<std::string>{"mg.example.org"}), choices(page));
+    click("Save Changes");
+    EXPECT_EQ(page, fore());
+    EXPECT_NE(std::string::npos, menus().find("cannot be left blank!")) << menus();
+    page->domainEntry().options().select(0);
+    page->domainEntry().selectionChanged(page->domainEntry().menu());
+    click("Save Changes");
+    EXPECT_NE(page, fore());
+    const std::string stored =
+        other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") + " = 'Email'");
+    EXPECT_EQ(std::string::npos, stored.find("3f9c0")) << stored;
+    application->loadEmailSettings();
+    EXPECT_STREQ("k-3f9c0-secretx", application->emailSettings()->key().text());
+    EXPECT_STREQ("mg.example.org", application->emailSettings()->domain().text());
+}
+
+TEST_P(EmailPagesServerTest, WithoutAKeyTheSettingsPageOffersCheckAndRefusesToSave)
+{
+    store(false, nullptr, "");
+    EmailSettingsPage* page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_EQ("Check", link("Check"));
+    EXPECT_TRUE(choices(page).empty());
+    // A blank key: "Check" starts no listing and "Save Changes" saves nothing.
+    click("Check");
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_NE(std::string::npos, menus().find("API Key cannot be left blank!")) << menus();
+    click("Save Changes");
+    EXPECT_EQ(page, fore());
+
+    // A key sealed under another installation's key is typed again.
+    {
+        com::String blob;
+        std::string sealed = com::sealWithKey(com::newSealingKey(), com::String("lost"));
+        base64::Base64::encodeToString(blob, sealed.data(), int(sealed.size()));
+        other("update " + quoted("Setting") + " set " + quoted("json") + " = '{\"key\": {\"sealed\": \"" + blob.text() +
+              "\"}, \"enabled\": true}' where " + quoted("name") + " = 'Email'");
+        application->loadEmailSettings();
+    }
+    page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_EQ("Check", link("Check"));
+    EXPECT_STREQ("", page->keyEntry().text().text());
+
+    // Without the edit right on users both actions are greyed and refused.
+    application->permissions().makeReadOnly();
+    page = EmailSettingsPage::create();
+    open(page);
+    EXPECT_EQ("(Save Changes)", link("Save Changes"));
+    EXPECT_EQ("(Check)", link("Check"));
+    ASSERT_TRUE(page->keyEntry().focus());
+    pump();
+    typeText(Secret);
+    page->checkClicked(nullptr);
+    settle();
+    EXPECT_EQ(0, fake.requestCount());
+    EXPECT_FALSE(page->listingRequested());
+}
+
+ODBC_ON_BOTH_SERVERS(EmailPagesServerTest);
+
+}  // namespace
