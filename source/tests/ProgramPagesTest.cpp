@@ -133,7 +133,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ImportStatementOfAttainmentNumbersPage",
         "ManagePackagesPage",
         "ManageSimpleTypesPage.Industry",
-        "ManageCoursesPage",
         "ManageModulesPage",
         "ManageModuleRefreshersPage",
         "ManageIntakesPage",
