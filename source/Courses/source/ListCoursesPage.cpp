@@ -8,6 +8,9 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "records/Where.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableRefer.h"
 #include "toolkit/qvPage.h"
 
 namespace {
@@ -31,6 +34,28 @@ bool hasCoursesBasedOn(std::int32_t course)
     based.basedOn.whereEquals(course);
     return based.count(false) > 0;
 }
+
+// The course is among those that rows of another table refer to through the column, grouped by
+// it, as many as the condition on their count says: the uncorrelated form of a count of the
+// referring rows, which the server reads once for the whole list. Correlated, the count is read
+// again for every course, and PostgreSQL, which keeps no index on a reference column, then scans
+// the whole table each time (seconds over some thousand courses). Names are the schema's.
+class CourseAmongGroups : public fabrication::WhereRule {
+public:
+    CourseAmongGroups(framework::ModelOfTableRefer* column, const char* having) : _column(column), _having(having) {}
+    void write(com::String& text, odbc::Command&, std::uint16_t&, fabrication::Where::Stack*& level) override
+    {
+        level->beginCondition(text);
+        const char* table = com::Atom::text(_column->table()->name());
+        const char* column = com::Atom::text(_column->name());
+        text.appendFormat("[%s].[_identity] in (select [%s].[%s] from [%s] group by [%s].[%s] having %s)",
+                          com::Atom::text(parent()->whereAlias()), table, column, table, table, column, _having);
+    }
+
+private:
+    framework::ModelOfTableRefer* _column;
+    const char* _having;
+};
 
 }  // namespace
 
@@ -400,22 +425,6 @@ void SelectCoursePage::choose(std::int32_t course)
 
 // ---- The single-module picker -------------------------------------------------------------------
 
-SelectSingleCoursePage::CourseGrid::FolderModules::FolderModules(fabrication::ValueContainer& courses)
-    : SubQuery(courses, schema::column::CourseFolderHasModule_course),
-      module(*this, schema::column::CourseFolderHasModule_module)
-{}
-
-SelectSingleCoursePage::CourseGrid::Templates::Templates(fabrication::ValueContainer& courses)
-    : SubQuery(courses, schema::column::CourseTemplate_course), course(*this, schema::column::CourseTemplate_course)
-{}
-
-SelectSingleCoursePage::CourseGrid::CourseGrid(SelectSingleCoursePage& page)
-    : CoursePickerGrid(page), folderModules(query), folderModuleCount(folderModules, folderModules.module),
-      templates(query), templateCount(templates, templates.course)
-{}
-
-SelectSingleCoursePage::CourseGrid::~CourseGrid() = default;
-
 SelectSingleCoursePage::SelectSingleCoursePage(var::Identity* answer, var::Identity* askingCourse,
                                                const com::String& titlePattern, bool fixedTitle)
     : ListCoursesPage(com::String("Select {a Course}")), _answer(answer), _askingCourse(askingCourse),
@@ -446,8 +455,10 @@ void SelectSingleCoursePage::writeBody(fabrication::SectWriter& writer)
     writer.heading(com::String("Select from"));
     BaseGrid::CourseQuery& query = _grid.query;
     query.Where::clear();
-    _grid.folderModuleCount.whereEquals(1);
-    _grid.templateCount.whereNotEquals(0);
+    // One module in the course's folders, and a template at least.
+    query.addRule(new CourseAmongGroups(schema::column::CourseFolderHasModule_course,
+                                        "count([CourseFolderHasModule].[module]) = 1"));
+    query.addRule(new CourseAmongGroups(schema::column::CourseTemplate_course, "count(*) <> 0"));
     // Its templates are what the asking course would clone: the course itself offers nothing new.
     query.addIdentityNotEquals(_askingCourse->identity());
     writer.writeGridEntry(_grid);

@@ -155,6 +155,37 @@ TEST_P(CourseListsServer, ACourseOfASingleModuleIsMadeFromTheModulePickersAnswer
     EXPECT_EQ(count("CourseFolderHasModule", "[module] = " + id(module)), "1");
 }
 
+// What an import started from a course grid brings back: in the management list the course's
+// view, in a picker the choice.
+TEST_P(CourseListsServer, AnImportedCourseOpensItsViewOrIsThePickersChoice)
+{
+    viewtest::OpenedPages pages({"ImportSkillSetPage", "ViewCoursePage"});
+    auto imported = [&](ListCoursesPage& page) {
+        page.courseGrid().importCourse("ImportSkillSetPage");
+        pump();
+        auto* answer = dynamic_cast<var::Identity*>(pages.opened.back().object);
+        ASSERT_NE(answer, nullptr);
+        answer->setIdentity(skillSet);
+        fore()->nextStep();
+        pump();
+    };
+    com::Retained<ManageCoursesPage> list = ManageCoursesPage::create();
+    show(list);
+    imported(*list);
+    ASSERT_EQ(pages.opened.size(), 2u);
+    EXPECT_EQ(pages.opened[1].name, "ViewCoursePage");
+    EXPECT_EQ(pages.opened[1].number, skillSet);
+
+    com::Retained<var::Identity> answer = var::Identity::create(0);
+    com::Retained<SelectCoursePage> picker =
+        SelectCoursePage::create(answer, com::String(), com::String("Select {}"), false);
+    show(picker);
+    imported(*picker);
+    EXPECT_EQ(answer->identity(), skillSet);
+    EXPECT_EQ(home->completions, 1);
+    EXPECT_EQ(pages.opened.size(), 3u);
+}
+
 TEST_P(CourseListsServer, TheQualificationPairSharesItsHolderAndPassesTheSecondStepByWhenEmpty)
 {
     com::Retained<var::Identity> holder = var::Identity::create(0);
@@ -303,7 +334,8 @@ TEST_P(CourseListsServer, TheSingleModulePickerListsCoursesOfOneModuleWithATempl
 }
 
 // The statements SQL Server and Firebird would receive for the within-qualification step and the
-// single-module picker: the same conditions in each product's quoting.
+// single-module picker: the same conditions in each product's quoting, the picker's counts read
+// once for the list (grouped), not once a course.
 TEST_P(CourseListsServer, TheStepAndSingleModuleSelectsInTheOtherDialects)
 {
     com::Retained<var::Identity> holder = var::Identity::create(qualification);
@@ -344,13 +376,15 @@ TEST_P(CourseListsServer, TheStepAndSingleModuleSelectsInTheOtherDialects)
                                             product)),
                   std::string::npos)
             << step[product];
-        EXPECT_NE(one[product].find(quoted(
-                      " where (select count([CourseFolderHasModule].[module]) from [CourseFolderHasModule] where "
-                      "[CourseFolderHasModule].[course] = [Course].[_identity]) = 1 and (select "
-                      "count([CourseTemplate].[course]) from [CourseTemplate] where [CourseTemplate].[course] = "
-                      "[Course].[_identity]) <> 0 and [Course].[_identity] <> ? order by [Course].[identifier]",
-                      product)),
-                  std::string::npos)
+        EXPECT_NE(
+            one[product].find(quoted(" where [Course].[_identity] in (select [CourseFolderHasModule].[course] from "
+                                     "[CourseFolderHasModule] group by [CourseFolderHasModule].[course] having "
+                                     "count([CourseFolderHasModule].[module]) = 1) and [Course].[_identity] in "
+                                     "(select [CourseTemplate].[course] from [CourseTemplate] group by "
+                                     "[CourseTemplate].[course] having count(*) <> 0) and [Course].[_identity] "
+                                     "<> ? order by [Course].[identifier]",
+                                     product)),
+            std::string::npos)
             << one[product];
     }
 }

@@ -30,7 +30,6 @@
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/StringValue.h"
-#include "records/SubQueryValue.h"
 #include "values/varVariable.h"
 
 namespace qv {
@@ -220,27 +219,7 @@ private:
 
 class SelectSingleCoursePage : public ListCoursesPage {
 public:
-    class CourseGrid : public CoursePickerGrid<SelectSingleCoursePage> {
-    public:
-        class FolderModules : public fabrication::SubQuery {
-        public:
-            explicit FolderModules(fabrication::ValueContainer& courses);
-            fabrication::ReferValue module;
-        };
-        class Templates : public fabrication::SubQuery {
-        public:
-            explicit Templates(fabrication::ValueContainer& courses);
-            fabrication::ReferValue course;
-        };
-
-        explicit CourseGrid(SelectSingleCoursePage& page);
-        ~CourseGrid() override;
-
-        FolderModules folderModules;
-        fabrication::CountOf folderModuleCount;
-        Templates templates;
-        fabrication::CountOf templateCount;
-    };
+    using CourseGrid = CoursePickerGrid<SelectSingleCoursePage>;
 
     // Assertion "not_" without the asking course.
     static SelectSingleCoursePage* create(var::Identity* answer, var::Identity* askingCourse,
