@@ -63,15 +63,7 @@ void runServer(testsupport::Server server, const char* name)
     testsupport::createDatabase(server, database);
     {
         com::AutoreleaseScope scope;
-        auto application = std::make_unique<viewtest::ViewApplication>();
-        application->initialize();
-        viewtest::grantRights(*application);
-        application->connection = testsupport::connectionString(server, database);
-        com::UUID identity;
-        com::Retained<odbc::SignOn> source;
-        source.adopt(new odbc::SignOn(identity));
-        source->setName("Bench Source");
-        application->connect(source, "bench", "");
+        auto application = bench::connectedApplication(server, database);
         fill(application->database()->queryCommand(), server == testsupport::Server::PostgreSQL);
 
         com::Retained<SelectSingleCoursePage> page = SelectSingleCoursePage::create(
