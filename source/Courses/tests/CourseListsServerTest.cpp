@@ -435,6 +435,17 @@ TEST_P(CourseListsServer, ADeleteSaysHowManyEnrolmentsOrNamesTheConstraintOrTake
     EXPECT_EQ(count("CourseFolder", "[course] = " + id(skillSet)), "0");
     EXPECT_EQ(count("CourseSupersede"), "0");
     EXPECT_EQ(count("Course", "[_identity] = " + id(alone)), "1");
+
+    // From the course's view: once the course is gone the view steps back too.
+    show(PageFactories::placeholder("ViewCoursePage"));
+    DeleteCoursePage::pushThenBack(*fore(), var::Identity::create(partB));
+    pump();
+    deleting = dynamic_cast<DeleteCoursePage*>(fore());
+    ASSERT_NE(deleting, nullptr);
+    deleting->confirmDelete();
+    pump();
+    EXPECT_EQ(count("Course", "[_identity] = " + id(partB)), "0");
+    EXPECT_EQ(fore(), home.get());
 }
 
 TEST_P(CourseListsServer, TheListsOpenByName)
