@@ -130,7 +130,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ImportStatementOfAttainmentNumbersPage",
         "ManagePackagesPage",
         "ManageSimpleTypesPage.Industry",
-        "ManageCoursesPage",
         "ManageModulesPage",
         "ManageModuleRefreshersPage",
         "ManageIntakesPage",

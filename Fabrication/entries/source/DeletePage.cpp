@@ -133,6 +133,18 @@ void DeletePage::writeInUse(SectWriter& section, FormWriter& form, const com::St
     writeQuestion(section, form);
 }
 
+void DeletePage::writeInUseCounting(SectWriter& section, FormWriter& form, const com::String& constraint, int count,
+                                    const char* format)
+{
+    if (count == 0) {
+        DeletePage::writeInUse(section, form, constraint);
+        return;
+    }
+    writeQuestion(section, form);
+    form.closeBlock();
+    section.heading(com::String::formatted(format, count));
+}
+
 void DeletePage::writeDetailsMenu(MenuWriter& writer)
 {
     if (!_inUse)

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Application/PageFactories.h"
+#include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
+#include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
 #include "toolkit/qvProcess.h"
@@ -61,10 +63,63 @@ Kind* registerRecord(const PageArguments& given, const char* kind)
     return record;
 }
 
+// What the picker is asked with: the request, else the answer alone (a new one without), the text
+// as the typed text and a nonzero number for the fixed title.
+SelectCourseRequest* requestOf(const PageArguments& given)
+{
+    if (auto* request = dynamic_cast<SelectCourseRequest*>(given.object))
+        return request;
+    com::Retained<var::Identity> answer = dynamic_cast<var::Identity*>(given.object);
+    if (!answer)
+        answer = var::Identity::create(0);
+    return SelectCourseRequest::create(answer, com::String(given.text.c_str()), com::String(), given.number != 0);
+}
+
+// The steps share their holder; one not given is the step's own (the pair then cannot meet).
+var::Identity* stepHolderOf(SelectCourseRequest* request)
+{
+    if (!request->stepHolder)
+        request->stepHolder = var::Identity::create(0);
+    return request->stepHolder;
+}
+
+void registerCourseLists()
+{
+    PageFactories::addPage("ManageCoursesPage", [](const PageArguments&) { return ManageCoursesPage::create(); });
+    PageFactories::addPage(DeleteCoursePage::FactoryName, [](const PageArguments& given) {
+        return DeleteCoursePage::create(var::Identity::create(given.number));
+    });
+    PageFactories::addPage("SelectCoursePage", [](const PageArguments& given) {
+        SelectCourseRequest* request = requestOf(given);
+        return SelectCoursePage::create(request->answer, request->searchText, request->titlePattern,
+                                        request->fixedTitle);
+    });
+    PageFactories::addPage("SelectCoursePage.createQualificationStep", [](const PageArguments& given) {
+        SelectCourseRequest* request = requestOf(given);
+        return SelectCoursePage::createQualificationStep(request->answer, request->titlePattern, stepHolderOf(request));
+    });
+    PageFactories::addPage("SelectCoursePage.createWithinQualificationStep", [](const PageArguments& given) {
+        SelectCourseRequest* request = requestOf(given);
+        return SelectCoursePage::createWithinQualificationStep(request->answer, request->titlePattern,
+                                                               stepHolderOf(request));
+    });
+    PageFactories::addPage("SelectCoursePage.createWithRecognitionFilter", [](const PageArguments& given) {
+        SelectCourseRequest* request = requestOf(given);
+        return SelectCoursePage::createWithRecognitionFilter(request->answer, request->titlePattern,
+                                                             request->recognitionFilter);
+    });
+    PageFactories::addPage("SelectSingleCoursePage", [](const PageArguments& given) {
+        SelectCourseRequest* request = requestOf(given);
+        return SelectSingleCoursePage::create(request->answer, var::Identity::create(given.number),
+                                              request->titlePattern, request->fixedTitle);
+    });
+}
+
 }  // namespace
 
 void registerCoursesPages()
 {
+    registerCourseLists();
     PageFactories::addPage("EditCoursePage",
                            [](const PageArguments& given) { return EditCoursePage::create(identityOf(given)); });
     PageFactories::addPage("EditCoursePage.createBasedOn", [](const PageArguments& given) {

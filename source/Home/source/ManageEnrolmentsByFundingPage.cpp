@@ -361,8 +361,13 @@ qv::Page* ManageEnrolmentsByFundingPage::pageFor(fabrication::Entry* entry, int 
     if (name == nullptr || !PageFactories::has(name))
         return EntryPage::pageFor(entry, action, argument);
     PageArguments arguments;
-    if (entry == &fundingTypeEntry)
+    if (entry == &fundingTypeEntry) {
         arguments.number = searchRecord.reportTo.identity();
+    } else {
+        // The course picker puts its choice into the entry's answer, which the entry reads back.
+        arguments.object = courseEntry.selectionAnswer();
+        arguments.text = courseEntry.text().text();
+    }
     return PageFactories::makePage(name, arguments);
 }
 

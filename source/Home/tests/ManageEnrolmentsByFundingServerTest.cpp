@@ -521,6 +521,32 @@ TEST_P(EnrolmentsByFundingTest, GridLinksOpenTheRowsPages)
               asked);
 }
 
+// The course picker (another module's, by name) is handed the entry's own answer and the text
+// typed so far: the course chosen there is the entry's course.
+TEST_P(EnrolmentsByFundingTest, TheCoursePickersChoiceReachesTheCourseEntry)
+{
+    com::Object* given = nullptr;
+    std::string typed;
+    PageFactories::addPage("SelectCoursePage", [&](const PageArguments& arguments) {
+        given = arguments.object;
+        typed = arguments.text;
+        return PageFactories::placeholder("SelectCoursePage");
+    });
+    open();
+    page->courseEntry.editText().setString(com::String("BSB4"));
+    page->courseEntry.buttonClicked();
+    pump();
+    auto* answer = dynamic_cast<var::Identity*>(given);
+    ASSERT_NE(nullptr, answer);
+    EXPECT_EQ("BSB4", typed);
+    // The picker answers as pickers do: its choice, then its step completes.
+    answer->setIdentity(course);
+    start->controller()->shownPage()->nextStep();
+    pump();
+    PageFactories::remove("SelectCoursePage");
+    EXPECT_EQ(course, page->courseEntry.identityChosen());
+}
+
 // The print opens in LibreOffice with its ten columns and the typed and stored texts as they were
 // written; the workbook's columns follow the ticks and the funding type; both list the rows by
 // student identifier.

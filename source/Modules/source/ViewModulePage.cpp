@@ -397,14 +397,7 @@ void DeleteModulePage::writeInUse(fabrication::SectWriter& section, fabrication:
 {
     ModuleEnrolmentsOf enrolled;
     enrolled.module.whereEquals(_kept ? _kept->identity() : 0);
-    const int count = enrolled.count(false);
-    // Another reference (a module that supersedes this one, a course folder...) holds it: the
-    // count would read 0, so the constraint is named instead.
-    if (count == 0) {
-        DeletePage::writeInUse(section, form, constraint);
-        return;
-    }
-    writeQuestion(section, form);
-    form.closeBlock();
-    section.headingFormat("Unable to delete while %d module enrolments exist.", count);
+    // Another reference (a module that supersedes this one, a course folder...) may hold it.
+    writeInUseCounting(section, form, constraint, enrolled.count(false),
+                       "Unable to delete while %d module enrolments exist.");
 }

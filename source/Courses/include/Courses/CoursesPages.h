@@ -7,7 +7,14 @@
 // ".createForAccreditedCourse" (the register code as the text, the identity to receive the course
 // in the object) and the steps "EditCoursePage.addCourseFromModule" (the module as the number, the
 // identity to receive the course in the object), whose one step is the course's view on its
-// templates tab. GUI thread only.
+// templates tab.
+//
+// The course lists: "ManageCoursesPage"; "DeleteCoursePage" (the course as the number); the picker
+// "SelectCoursePage" (a SelectCourseRequest as the object, or the answer alone with the text typed
+// so far as the text and a nonzero number for the fixed title) and its forms
+// "SelectCoursePage.createQualificationStep", ".createWithinQualificationStep" (the request with
+// its step holder) and ".createWithRecognitionFilter" (the request with its filter flag); and
+// "SelectSingleCoursePage" (the request, the asking course as the number). GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +29,9 @@ class Page;
 
 // What the course picker is asked with by name ("SelectCoursePage"): the answer into which the
 // chosen course goes, the text typed so far, the title pattern whose "{}" stands for the course,
-// and whether the title stays fixed. Retains the answer.
+// and whether the title stays fixed; for the qualification steps the holder they share, and for
+// the recognition form whether it lists only courses recognised as "14". Retains the answer and
+// the holder.
 class SelectCourseRequest : public com::Object {
 public:
     // Autoreleased.
@@ -33,6 +42,8 @@ public:
     com::String searchText;
     com::String titlePattern;
     bool fixedTitle = false;
+    com::Retained<var::Identity> stepHolder;
+    bool recognitionFilter = false;
 };
 
 // The course picker, found by name; autoreleased.
