@@ -98,13 +98,14 @@ private:
     NatReadContext* _context;
 };
 
-// The length of a layout, and the first field not wholly within a given number of characters.
+// The length of a layout, and the first field that starts at or past a given number of characters
+// (the last field when the line ends inside it).
 class LineMeasure {
 public:
     explicit LineMeasure(int within) : _within(within) {}
 
     int length() const { return _length; }
-    int firstMissing() const { return _firstMissing; }
+    int firstMissing() const { return _firstMissing >= 0 ? _firstMissing : _last; }
 
     void text(int title, com::String&, int width) { add(title, width); }
     void number(int title, int32_t&, bool&, int width) { add(title, width); }
@@ -124,19 +125,21 @@ public:
 private:
     void add(int title, int width)
     {
-        if (_firstMissing < 0 && _length + width > _within)
+        if (_firstMissing < 0 && _length >= _within)
             _firstMissing = title;
+        _last = title;
         _length += width;
     }
 
     int _within;
     int _length = 0;
     int _firstMissing = -1;
+    int _last = 0;
 };
 
 template <class Kind>
-void parseRecord(Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
-                 com::String& line, NatReadContext* context)
+void parseRecord(Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,
+                 NatReadContext* context)
 {
     LineReader reader(line, context);
     record.visitFields(formatOf(release, system), reader);
@@ -214,12 +217,12 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
 }
 
 #define AVETMISS_LINE_DEFINITIONS(Kind)                                                                                \
-    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,           \
+    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
                      NatReadContext* context)                                                                          \
     {                                                                                                                  \
         parseRecord(*this, release, system, line, context);                                                            \
     }                                                                                                                  \
-    void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const \
+    void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const  \
     {                                                                                                                  \
         writeRecord(*this, release, system, line);                                                                     \
     }
@@ -239,7 +242,7 @@ AVETMISS_LINE_DEFINITIONS(AvetmissPriorEducation)
 com::String AvetmissCollection::fileName(int file) const
 {
     static const char* const names[FileCount] = {
-        "NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",       "NAT00085.txt",
+        "NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",     "NAT00085.txt",
         "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt", "RAPT Student.txt", "RAPT Enrolment.txt",
     };
     COM_ASSERT(file >= 0 && file < FileCount);
@@ -263,13 +266,14 @@ Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
     LineMeasure measure(line.length());
     record->visitFields(formatOf(lineRelease, lineSystem), measure);
     if (line.length() < measure.length()) {
-        context.lineProblem(com::String::formatted("%d characters where the layout has %d; the fields from %s on are empty",
-                                                   line.length(), measure.length(),
-                                                   field(Kind::File, measure.firstMissing())));
+        context.lineProblem(
+            com::String::formatted("%d characters where the layout has %d; the fields from %s on are empty",
+                                   line.length(), measure.length(), field(Kind::File, measure.firstMissing())));
     } else if (line.length() > measure.length()) {
         const com::String past = avetmissVisibleBytes(line.text() + measure.length(), line.length() - measure.length());
-        context.lineProblem(com::String::formatted("%d characters where the layout has %d; \"%s\" past the layout is ignored",
-                                                   line.length(), measure.length(), past.text()));
+        context.lineProblem(
+            com::String::formatted("%d characters where the layout has %d; \"%s\" past the layout is ignored",
+                                   line.length(), measure.length(), past.text()));
     }
 
     com::String rest = line;
@@ -278,14 +282,15 @@ Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
         Kind* first = nullptr;
         if (find(record->identifier(), first) && first != record && first->lineRead > 0) {
             const com::String quoted = avetmissVisibleBytes(record->identifier());
-            context.lineProblem(com::String::formatted("key \"%s\" already on line %d", quoted.text(), first->lineRead));
+            context.lineProblem(
+                com::String::formatted("key \"%s\" already on line %d", quoted.text(), first->lineRead));
         }
     }
     return record;
 }
 
 #define AVETMISS_LINE_READER(Kind)                                                                                     \
-    Avetmiss##Kind* AvetmissCollection::read##Kind##Line(const com::String& line, int lineNumber)                     \
+    Avetmiss##Kind* AvetmissCollection::read##Kind##Line(const com::String& line, int lineNumber)                      \
     {                                                                                                                  \
         return readLine<Avetmiss##Kind>(line, lineNumber);                                                             \
     }

@@ -223,7 +223,8 @@ public:
     AvetmissPriorEducation* readPriorEducationLine(const com::String& line, int lineNumber = 0);
 
     // The parent a line names by key: the first of its kind with that identifier, or a new one
-    // holding only the key, reported to `context` (at the key's field, `column` and `width`).
+    // holding only the key (a placeholder); a placeholder named is reported to `context` (at the
+    // key's field, `column` and `width`).
     template <class Parent>
     Parent* parentForKey(const com::String& key, NatReadContext* context, int column, int width);
 
@@ -447,15 +448,19 @@ template <class Parent>
 Parent* AvetmissCollection::parentForKey(const com::String& key, NatReadContext* context, int column, int width)
 {
     Parent* parent = nullptr;
-    if (find(key, parent))
+    // Every line naming a placeholder is told, not only the one that made it.
+    if (find(key, parent) && !parent->placeholder)
         return parent;
-    parent = add<Parent>();
-    parent->setIdentifier(key);
+    if (!parent) {
+        parent = add<Parent>();
+        parent->setIdentifier(key);
+        parent->placeholder = true;
+    }
     if (context) {
         const com::String quoted = avetmissVisibleBytes(key);
-        context->report(column, width, false, key.text(), key.length(), AvetmissReadReason::Line,
-                        com::String::formatted("no record with key \"%s\" in %s", quoted.text(),
-                                               fileName(Parent::File).text()));
+        context->report(
+            column, width, false, key.text(), key.length(), AvetmissReadReason::Line,
+            com::String::formatted("no record with key \"%s\" in %s", quoted.text(), fileName(Parent::File).text()));
     }
     return parent;
 }

@@ -135,7 +135,8 @@ void AvetmissStudent::visitFields(const AvetmissLineFormat& format, Visitor& vis
         visit.text(22, surveyContactStatus, 1);
     const int system = format.system.identity();
     if (format.everyField ||
-        (since70 && system != avetmisslayout::Queensland && system != avetmisslayout::NewSouthWalesAPL && system != avetmisslayout::NewSouthWalesEReporting)) {
+        (since70 && system != avetmisslayout::Queensland && system != avetmisslayout::NewSouthWalesAPL &&
+         system != avetmisslayout::NewSouthWalesEReporting)) {
         visit.text(23, statisticalArea1, 11);
         visit.text(24, statisticalArea2, 9);
     }

@@ -67,6 +67,8 @@ public:
     int32_t sequence = 0;
     // The physical line of its file that a line reader read it from; 0 when not read from a file.
     int32_t lineRead = 0;
+    // Made by a line of another file that named its key, which its own file lacked.
+    bool placeholder = false;
 
     virtual AvetmissCollection* collection() const = 0;
     // References that stay valid while the record lives; the base gives one shared empty text.
@@ -193,11 +195,11 @@ protected:
 // What the NAT record kinds share: reading and writing their line by release and system, and the
 // title of a code from the schema's classifications, for the collection's reporting state.
 #define AVETMISS_LINE_OPERATIONS                                                                                       \
-    /* Takes the fields off the front of `line` (trailing blanks cut); `context` hears what could */                  \
+    /* Takes the fields off the front of `line` (trailing blanks cut); `context` hears what could */                   \
     /* not be taken as it stood. */                                                                                    \
-    void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                 \
+    void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
                NatReadContext* context = nullptr);                                                                     \
-    void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;      \
+    void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
     template <class Visitor>                                                                                           \
     void visitFields(const AvetmissLineFormat& format, Visitor& visit);
 
@@ -224,7 +226,10 @@ public:
     com::String publicPrivate;
 
     AVETMISS_LINE_OPERATIONS
-    com::String typeTitle() const { return avetmissClassificationTitle(this, "TrainingOrganisationType", typeIdentifier); }
+    com::String typeTitle() const
+    {
+        return avetmissClassificationTitle(this, "TrainingOrganisationType", typeIdentifier);
+    }
 
 private:
     friend class AvetmissCollection;
