@@ -296,6 +296,18 @@ TEST(AvetmissLines, ReadingLinesGivesValuesAndProblems)
         EXPECT_EQ(each.problems, problemsOf(collection));
     }
 
+    // A field the layout leaves out keeps what the record holds.
+    AvetmissCollection* kept = collectionOf(3, 9);
+    AvetmissStudent* client = kept->addStudent();
+    client->victorianStudentNumber = com::String("123456789");
+    client->proficiencyInSpokenEnglish = com::String("1");
+    com::String clientLine = bytes("S1" + std::string(345, ' '));
+    client->parse(kept->release, kept->system, clientLine);
+    EXPECT_EQ("S1", text(client->identifier()));
+    EXPECT_EQ("123456789", text(client->victorianStudentNumber));
+    EXPECT_EQ("1", text(client->proficiencyInSpokenEnglish));
+    EXPECT_TRUE(clientLine.isEmpty());
+
     // -001 goes back as it came.
     AvetmissCollection* collection = collectionOf(3, 9);
     AvetmissCourse* read = collection->readCourseLine(bytes(line(130, {{111, "-001"}})));
@@ -460,8 +472,11 @@ TEST(AvetmissLines, CallingRulesFailTheirAssertions)
     postal->setStudent(student);
     AvetmissPostal* orphan = one->addPostal();
     auto* set = adt::SortedSet<AvetmissPostal>::create(AvetmissPostal::compareByStudent);
-    EXPECT_NE("", failureOf([&] { one->sortedPostals(set); }));
-    (void)orphan;
+    const std::string sorting = failureOf([&] { one->sortedPostals(set); });
+    EXPECT_TRUE(sorting.find("Assertion: a\n") != std::string::npos ||
+                sorting.find("Assertion: b\n") != std::string::npos)
+        << sorting;
+    EXPECT_EQ(nullptr, orphan->student());
 }
 
 TEST(AvetmissLines, OrdersAreByteOrderThenFileOrderAndLinksMoveToTheEnd)
