@@ -253,6 +253,11 @@ com::String AvetmissCollection::fileName(int file) const
     return com::String(names[file]);
 }
 
+namespace {
+// How much of what stands past a line's layout its problem quotes.
+constexpr int QuotedPast = 40;
+}  // namespace
+
 template <class Kind>
 Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
 {
@@ -270,7 +275,12 @@ Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
             com::String::formatted("%d characters where the layout has %d; the fields from %s on are empty",
                                    line.length(), measure.length(), field(Kind::File, measure.firstMissing())));
     } else if (line.length() > measure.length()) {
-        const com::String past = avetmissVisibleBytes(line.text() + measure.length(), line.length() - measure.length());
+        // A damaged file may hold lines of megabytes, each kept as a problem: quote the start only.
+        const int extra = line.length() - measure.length();
+        com::String past =
+            avetmissVisibleBytes(line.text() + measure.length(), extra < QuotedPast ? extra : QuotedPast);
+        if (extra > QuotedPast)
+            past.append(com::String("..."));
         context.lineProblem(
             com::String::formatted("%d characters where the layout has %d; \"%s\" past the layout is ignored",
                                    line.length(), measure.length(), past.text()));

@@ -370,6 +370,14 @@ TEST(AvetmissLines, BlankShortAndLongLinesOfEveryFile)
             EXPECT_EQ(expected, problemsOf(collection));
         }
     }
+    // Of a very long line the problem quotes the start.
+    AvetmissCollection* longLine = collectionOf(3, 9);
+    longLine->readDisabilityLine(bytes("S1        11" + std::string(100000, 'x')), 2);
+    EXPECT_EQ("NAT00090.txt line 2: 100012 characters where the layout has 12; \"" + std::string(40, 'x') +
+                  "...\" past the layout is ignored\n"
+                  "NAT00090.txt line 2, Student (columns 1-10): no record with key \"S1\" in NAT00080.txt\n",
+              problemsOf(longLine));
+
     AvetmissCollection* collection = collectionOf(3, 9);
     AvetmissCourse* course = collection->readCourseLine(bytes(std::string(130, ' ')));
     EXPECT_TRUE(course->nominalHoursNull);
