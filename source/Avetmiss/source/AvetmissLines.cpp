@@ -317,18 +317,7 @@ AVETMISS_LINE_READER(PriorEducation)
 
 // Links
 
-void AvetmissLocation::setOrganisation(AvetmissOrganisation* as)
-{
-    com::Object::assertValid(as, "as", __FILE__, __LINE__);
-    if (!collection())
-        throw e::Assertion("collection()", __FILE__, __LINE__);
-    if (as->collection() != collection())
-        throw e::Assertion("as->collection()==collection()", __FILE__, __LINE__);
-    // Linking again to the same organisation moves the location to the end of its list.
-    com::Retained<AvetmissLocation> keep(this);
-    unlink<AvetmissOrganisation>();
-    link<AvetmissOrganisation>(as);
-}
+void AvetmissLocation::setOrganisation(AvetmissOrganisation* as) { moveToParent<AvetmissOrganisation>(this, as); }
 
 void AvetmissLocation::readOrganisation(com::String& line, NatReadContext* context)
 {

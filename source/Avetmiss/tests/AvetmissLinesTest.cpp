@@ -533,6 +533,10 @@ TEST(AvetmissLines, OrdersAreByteOrderThenFileOrderAndLinksMoveToTheEnd)
     com::Contains<AvetmissOrganisation, AvetmissLocation>::Iterate locations(organisation);
     EXPECT_EQ(b, locations.next());
     EXPECT_EQ(a, locations.next());
+    second->setStudent(student);
+    com::Contains<AvetmissStudent, AvetmissPostal>::Iterate ofStudent(student);
+    EXPECT_EQ(first, ofStudent.next());
+    EXPECT_EQ(second, ofStudent.next());
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ protected:
     void setParentLink(Self* self, Parent* as);
     template <class Parent, class Self>
     void removeParentLink(Self* self);
+    // The link setters of the files' relations: as setParentLink, but linking again to the same
+    // parent moves the child to the end of its list.
+    template <class Parent, class Self>
+    void moveToParent(Self* self, Parent* as);
 
 private:
     friend class AvetmissCollection;
@@ -409,7 +413,7 @@ class AvetmissClientPart : public AvetmissKind<Self, FileIndex>, public com::Con
 public:
     AvetmissStudent* student() const { return this->template parentOf<AvetmissStudent>(); }
     // Moves the record to the end of the student's list, also when already under it.
-    void setStudent(AvetmissStudent* as) { this->template link<AvetmissStudent>(as); }
+    void setStudent(AvetmissStudent* as) { this->template moveToParent<AvetmissStudent>(static_cast<Self*>(this), as); }
     // Finds the client of the key at the front of the line, or adds one holding only it.
     void readStudent(com::String& line, NatReadContext* context = nullptr);
 
@@ -644,6 +648,19 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as)
     if (old)
         static_cast<Relation*>(old)->remove(self);
     static_cast<Relation*>(as)->add(self);
+}
+
+template <class Parent, class Self>
+void AvetmissRecord::moveToParent(Self* self, Parent* as)
+{
+    com::Object::assertValid(as, "as", __FILE__, __LINE__);
+    if (!collection())
+        throw e::Assertion("collection()", __FILE__, __LINE__);
+    if (as->collection() != collection())
+        throw e::Assertion("as->collection()==collection()", __FILE__, __LINE__);
+    com::Retained<Self> keep(self);
+    removeParentLink<Parent>(self);
+    setParentLink<Parent>(self, as);
 }
 
 template <class Parent, class Self>
