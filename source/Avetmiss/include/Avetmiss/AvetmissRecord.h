@@ -85,7 +85,7 @@ protected:
     // The one way a child is put under a parent of the same collection or taken from it; the
     // record kinds name it per relation (setOrganisation, removeFromOrganisation...).
     template <class Parent, class Self>
-    void setParentLink(Self* self, Parent* as);
+    void setParentLink(Self* self, Parent* as, bool moveToEnd = false);
     template <class Parent, class Self>
     void removeParentLink(Self* self);
     // The link setters of the files' relations: as setParentLink, but linking again to the same
@@ -631,7 +631,7 @@ private:
 };
 
 template <class Parent, class Self>
-void AvetmissRecord::setParentLink(Self* self, Parent* as)
+void AvetmissRecord::setParentLink(Self* self, Parent* as, bool moveToEnd)
 {
     com::Object::assertValid(as, "as", __FILE__, __LINE__);
     // Spelt out: the texts are those the calling rules are known by.
@@ -641,7 +641,7 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as)
         throw e::Assertion("as->collection()==collection()", __FILE__, __LINE__);
     using Relation = com::Contains<Parent, Self>;
     Parent* old = static_cast<typename Relation::Item*>(self)->parent();
-    if (old == as)
+    if (old == as && !moveToEnd)
         return;
     // The old parent's reference may be the last but the collection's: hold one across the move.
     com::Retained<Self> keep(self);
@@ -653,14 +653,7 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as)
 template <class Parent, class Self>
 void AvetmissRecord::moveToParent(Self* self, Parent* as)
 {
-    com::Object::assertValid(as, "as", __FILE__, __LINE__);
-    if (!collection())
-        throw e::Assertion("collection()", __FILE__, __LINE__);
-    if (as->collection() != collection())
-        throw e::Assertion("as->collection()==collection()", __FILE__, __LINE__);
-    com::Retained<Self> keep(self);
-    removeParentLink<Parent>(self);
-    setParentLink<Parent>(self, as);
+    setParentLink<Parent>(self, as, true);
 }
 
 template <class Parent, class Self>
