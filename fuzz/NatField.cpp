@@ -9,18 +9,9 @@
 
 #include "Avetmiss/NatField.h"
 #include "FuzzSupport.h"
+#include "NatFuzz.h"
 
 namespace {
-
-com::String bytesOf(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return com::String("");
-    com::String::Ref* ref = com::String::Ref::create(int(size));
-    std::memcpy(ref->characters(), data, size);
-    ref->setLength(int(size));
-    return com::String(ref);
-}
 
 void readLine(const uint8_t* control, size_t controlSize, const com::String& original, bool tabbed)
 {
@@ -87,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // The first byte says how many control bytes follow; the rest is the line.
     const size_t controlSize = data[0] % 64 < size - 1 ? data[0] % 64 : size - 1;
-    const com::String line = bytesOf(data + 1 + controlSize, size - 1 - controlSize);
+    const com::String line = fuzz::natBytes(data + 1 + controlSize, size - 1 - controlSize);
     readLine(data + 1, controlSize, line, false);
     readLine(data + 1, controlSize, line, true);
     return 0;

@@ -23,6 +23,7 @@
 
 #include "Avetmiss/AvetmissReadProblem.h"
 #include "Avetmiss/AvetmissRecord.h"
+#include "Avetmiss/NatField.h"
 #include "containers/adtSortedSet.h"
 #include "io/filePath.h"
 #include "values/AvetmissSystem.h"
@@ -204,6 +205,29 @@ public:
     AvetmissOutcome* addOutcome();
     AvetmissRAPTFunding* addRAPTFunding();
 
+    // The name of a file of the set ("NAT00010A.txt" when the A form is chosen).
+    com::String fileName(int file) const;
+
+    // The line readers: each adds one record and reads the line into it, the fields a layout
+    // leaves out untouched. `lineNumber` is the line's physical number in its file (from 1) for
+    // the problems; 0 takes the new record's sequence. A line shorter or longer than the layout, a
+    // parent key the collection lacks and a key read before are reported as read problems; the
+    // record is added and linked all the same.
+    AvetmissOrganisation* readOrganisationLine(const com::String& line, int lineNumber = 0);
+    AvetmissLocation* readLocationLine(const com::String& line, int lineNumber = 0);
+    AvetmissCourse* readCourseLine(const com::String& line, int lineNumber = 0);
+    AvetmissModule* readModuleLine(const com::String& line, int lineNumber = 0);
+    AvetmissStudent* readStudentLine(const com::String& line, int lineNumber = 0);
+    AvetmissPostal* readPostalLine(const com::String& line, int lineNumber = 0);
+    AvetmissDisability* readDisabilityLine(const com::String& line, int lineNumber = 0);
+    AvetmissPriorEducation* readPriorEducationLine(const com::String& line, int lineNumber = 0);
+
+    // The parent a line names by key: the first of its kind with that identifier, or a new one
+    // holding only the key (a placeholder); a placeholder named is reported to `context` (at the
+    // key's field, `column` and `width`).
+    template <class Parent>
+    Parent* parentForKey(const com::String& key, NatReadContext* context, int column, int width);
+
     // Called by the export before writing.
     void chooseOrganisationFile();
     void chooseCourseFile();
@@ -261,6 +285,9 @@ private:
     }
     template <class Kind>
     void keyChanged(Kind* record, const com::String& from, const com::String& to);
+
+    template <class Kind>
+    Kind* readLine(const com::String& line, int lineNumber);
 
     // What detach does beyond the count, per kind.
     void detachLinks(AvetmissOrganisation* item);
@@ -415,6 +442,27 @@ Kind* AvetmissCollection::add()
     ++tally.records;
     ++tally.lastSequence;
     return com::autorelease(com::retain(record));
+}
+
+template <class Parent>
+Parent* AvetmissCollection::parentForKey(const com::String& key, NatReadContext* context, int column, int width)
+{
+    Parent* parent = nullptr;
+    // Every line naming a placeholder is told, not only the one that made it.
+    if (find(key, parent) && !parent->placeholder)
+        return parent;
+    if (!parent) {
+        parent = add<Parent>();
+        parent->setIdentifier(key);
+        parent->placeholder = true;
+    }
+    if (context) {
+        const com::String quoted = avetmissVisibleBytes(key);
+        context->report(
+            column, width, false, key.text(), key.length(), AvetmissReadReason::Line,
+            com::String::formatted("no record with key \"%s\" in %s", quoted.text(), fileName(Parent::File).text()));
+    }
+    return parent;
 }
 
 template <class Kind>

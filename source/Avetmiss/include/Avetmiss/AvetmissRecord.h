@@ -16,10 +16,14 @@
 
 #include <cstdint>
 
+#include "containers/adtSortedSet.h"
 #include "containers/comContains.h"
 #include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "values/AvetmissSystem.h"
+#include "values/comClock.h"
+#include "values/comState.h"
 
 class AvetmissCollection;
 class AvetmissOrganisation;
@@ -37,6 +41,20 @@ class AvetmissRAPTEnrolment;
 class AvetmissFunding;
 class AvetmissOutcome;
 class AvetmissRAPTFunding;
+class NatReadContext;
+
+// How one record kind's fields stand on a NAT line (AvetmissLayout.h walks them); the line
+// readers and writers, the dumps and the layout checks all take the same walk.
+struct AvetmissLineFormat {
+    avetmiss::AvetmissRelease release;
+    avetmiss::AvetmissSystem system;
+    // Every field the kind holds, whatever the layout leaves out (for dumps and copies).
+    bool everyField = false;
+
+    bool is(int releaseIdentity) const { return everyField || release.identity() == releaseIdentity; }
+    bool isNot(int releaseIdentity) const { return everyField || release.identity() != releaseIdentity; }
+    bool on(int systemIdentity) const { return everyField || system.identity() == systemIdentity; }
+};
 
 // What every record kind shares: the marks of a comparison and the sequence given when added.
 class AvetmissRecord : public com::Object {
@@ -47,6 +65,10 @@ public:
     bool deleted = false;
     // 1 for the first record of its kind in its collection, then 2, 3...; never changes.
     int32_t sequence = 0;
+    // The physical line of its file that a line reader read it from; 0 when not read from a file.
+    int32_t lineRead = 0;
+    // Made by a line of another file that named its key, which its own file lacked.
+    bool placeholder = false;
 
     virtual AvetmissCollection* collection() const = 0;
     // References that stay valid while the record lives; the base gives one shared empty text.
@@ -63,9 +85,13 @@ protected:
     // The one way a child is put under a parent of the same collection or taken from it; the
     // record kinds name it per relation (setOrganisation, removeFromOrganisation...).
     template <class Parent, class Self>
-    void setParentLink(Self* self, Parent* as);
+    void setParentLink(Self* self, Parent* as, bool moveToEnd = false);
     template <class Parent, class Self>
     void removeParentLink(Self* self);
+    // The link setters of the files' relations: as setParentLink, but linking again to the same
+    // parent moves the child to the end of its list.
+    template <class Parent, class Self>
+    void moveToParent(Self* self, Parent* as);
 
 private:
     friend class AvetmissCollection;
@@ -170,9 +196,46 @@ protected:
     AvetmissNamedKind() = default;
 };
 
+// What the NAT record kinds share: reading and writing their line by release and system, and the
+// title of a code from the schema's classifications, for the collection's reporting state.
+#define AVETMISS_LINE_OPERATIONS                                                                                       \
+    /* Takes the fields off the front of `line` (trailing blanks cut); `context` hears what could */                   \
+    /* not be taken as it stood. */                                                                                    \
+    void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
+               NatReadContext* context = nullptr);                                                                     \
+    void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
+    template <class Visitor>                                                                                           \
+    void visitFields(const AvetmissLineFormat& format, Visitor& visit);
+
+// The title of `code` in the classification `name` for the state of the collection's system; the
+// empty text when the code, the classification or the collection is not there.
+com::String avetmissClassificationTitle(const AvetmissRecord* record, const char* name, const com::String& code);
+
 // 0: NAT00010, training organisations.
 class AvetmissOrganisation final
     : public AvetmissNamedKind<AvetmissOrganisation, 0, AvetmissLocation, AvetmissActivity, AvetmissQualification> {
+public:
+    com::String typeIdentifier;
+    com::String address1;
+    com::String address2;
+    com::String suburb;
+    com::String postcode;
+    com::State state;
+    com::String contactName;
+    com::String telephone;
+    com::String facsimile;
+    com::String email;
+    com::String vendorSoftware;
+    com::String vendorEmail;
+    com::String publicPrivate;
+
+    AVETMISS_LINE_OPERATIONS
+    com::String typeTitle() const
+    {
+        return avetmissClassificationTitle(this, "TrainingOrganisationType", typeIdentifier);
+    }
+
+private:
     friend class AvetmissCollection;
     AvetmissOrganisation() = default;
 };
@@ -180,18 +243,92 @@ class AvetmissOrganisation final
 // 1: NAT00020, delivery locations.
 class AvetmissLocation final : public AvetmissNamedKind<AvetmissLocation, 1, AvetmissActivity>,
                                public com::Contains<AvetmissOrganisation, AvetmissLocation>::Item {
+public:
+    com::String postcode;
+    com::State state;
+    com::String suburb;
+    com::String countryIdentifier;
+    com::String statisticalLocalArea;
+    com::String building;
+    com::String flat;
+    com::String streetNumber;
+    com::String streetName;
+
+    AVETMISS_LINE_OPERATIONS
+    AvetmissOrganisation* organisation() const { return parentOf<AvetmissOrganisation>(); }
+    // Moves the location to the end of the organisation's list, also when already under it.
+    void setOrganisation(AvetmissOrganisation* as);
+    // Finds the organisation of the key at the front of the line, or adds one holding only it.
+    void readOrganisation(com::String& line, NatReadContext* context = nullptr);
+    com::String countryTitle() const { return avetmissClassificationTitle(this, "Country", countryIdentifier); }
+
+private:
     friend class AvetmissCollection;
     AvetmissLocation() = default;
 };
 
 // 2: NAT00030, programs.
 class AvetmissCourse final : public AvetmissNamedKind<AvetmissCourse, 2, AvetmissActivity, AvetmissQualification> {
+public:
+    // Null until set; set only through setNominalHours (the reader stores what the field holds).
+    int32_t nominalHours = 0;
+    bool nominalHoursNull = true;
+    com::String recognitionIdentifier;
+    com::String levelOfEducation;
+    com::String fieldOfEducation;
+    com::String anzsco;
+    com::String vetFlag;
+    com::String waCode;
+
+    AVETMISS_LINE_OPERATIONS
+    void setNominalHours(int32_t as);
+    void clearNominalHours()
+    {
+        nominalHours = 0;
+        nominalHoursNull = true;
+    }
+    com::String recognitionTitle() const
+    {
+        return avetmissClassificationTitle(this, "Recognition", recognitionIdentifier);
+    }
+    com::String levelOfEducationTitle() const
+    {
+        return avetmissClassificationTitle(this, "LevelOfEducation", levelOfEducation);
+    }
+    com::String fieldOfEducationTitle() const
+    {
+        return avetmissClassificationTitle(this, "FieldOfEducation4", fieldOfEducation);
+    }
+    com::String anzscoTitle() const { return avetmissClassificationTitle(this, "Anzsco", anzsco); }
+
+private:
     friend class AvetmissCollection;
     AvetmissCourse() = default;
 };
 
 // 3: NAT00060, subjects.
 class AvetmissModule final : public AvetmissNamedKind<AvetmissModule, 3, AvetmissActivity> {
+public:
+    com::String subjectFlag;
+    com::String fieldOfEducation;
+    com::String vetFlag;
+    int32_t nominalHours = 0;
+    bool nominalHoursNull = true;
+    com::String waCode;
+
+    AVETMISS_LINE_OPERATIONS
+    void setNominalHours(int32_t as);
+    void clearNominalHours()
+    {
+        nominalHours = 0;
+        nominalHoursNull = true;
+    }
+    com::String fieldOfEducationTitle() const
+    {
+        return avetmissClassificationTitle(this, "FieldOfEducation6", fieldOfEducation);
+    }
+
+private:
     friend class AvetmissCollection;
     AvetmissModule() = default;
 };
@@ -200,30 +337,174 @@ class AvetmissModule final : public AvetmissNamedKind<AvetmissModule, 3, Avetmis
 class AvetmissStudent final
     : public AvetmissNamedKind<AvetmissStudent, 4, AvetmissPostal, AvetmissDisability, AvetmissPriorEducation,
                                AvetmissActivity, AvetmissQualification> {
+public:
+    com::String highestSchoolLevel;
+    com::String yearHighestSchoolLevel;
+    com::String gender;
+    // Null (zero) when not known; written "@@@@@@@@".
+    com::Clock dateOfBirth;
+    com::String postcode;
+    com::String indigenousStatus;
+    com::String language;
+    com::String employmentStatus;
+    com::String countryIdentifier;
+    com::String disabilityFlag;
+    com::String priorEducationFlag;
+    com::String atSchoolFlag;
+    com::String proficiencyInSpokenEnglish;
+    com::String suburb;
+    com::String uniqueStudentIdentifier;
+    com::State state;
+    com::String building;
+    com::String flat;
+    com::String streetNumber;
+    com::String streetName;
+    com::String surveyContactStatus;
+    com::String statisticalArea1;
+    com::String statisticalArea2;
+    com::String victorianStudentNumber;
+    com::String industryOfEmployment;
+    com::String occupation;
+    com::String learnerUniqueIdentifier;
+    com::String englishMainLanguage;
+    com::String educationIdentifier;
+
+    AVETMISS_LINE_OPERATIONS
+    // Empties the set, then puts in every postal details record of the student in list order.
+    void collectPostals(adt::SortedSet<AvetmissPostal>* answer) const;
+
+    com::String highestSchoolLevelTitle() const
+    {
+        return avetmissClassificationTitle(this, "HighestSchoolLevelCompleted", highestSchoolLevel);
+    }
+    com::String genderTitle() const { return avetmissClassificationTitle(this, "Gender", gender); }
+    com::String indigenousStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "IndigenousStatus", indigenousStatus);
+    }
+    com::String languageTitle() const { return avetmissClassificationTitle(this, "Language", language); }
+    com::String employmentStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "EmploymentStatus", employmentStatus);
+    }
+    com::String countryTitle() const { return avetmissClassificationTitle(this, "Country", countryIdentifier); }
+    com::String proficiencyInSpokenEnglishTitle() const
+    {
+        return avetmissClassificationTitle(this, "ProficiencyInSpokenEnglish", proficiencyInSpokenEnglish);
+    }
+    com::String surveyContactStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "SurveyContactStatus", surveyContactStatus);
+    }
+    com::String industryOfEmploymentTitle() const
+    {
+        return avetmissClassificationTitle(this, "VicIndustryOfEmployment", industryOfEmployment);
+    }
+    com::String occupationTitle() const { return avetmissClassificationTitle(this, "VicOccupation", occupation); }
+
+private:
     friend class AvetmissCollection;
     AvetmissStudent() = default;
 };
 
+// What the three kinds under a client share: the link to it and its orders.
+template <class Self, int FileIndex>
+class AvetmissClientPart : public AvetmissKind<Self, FileIndex>, public com::Contains<AvetmissStudent, Self>::Item {
+public:
+    AvetmissStudent* student() const { return this->template parentOf<AvetmissStudent>(); }
+    // Moves the record to the end of the student's list, also when already under it.
+    void setStudent(AvetmissStudent* as) { this->template moveToParent<AvetmissStudent>(static_cast<Self*>(this), as); }
+    // Finds the client of the key at the front of the line, or adds one holding only it.
+    void readStudent(com::String& line, NatReadContext* context = nullptr);
+
+    // By the students' identifiers (both records must have one), then the order of adding.
+    static int compareByStudent(const Self* a, const Self* b)
+    {
+        COM_ASSERT(a);
+        COM_ASSERT(b);
+        if (int order = AvetmissStudent::compareByIdentifier(a->student(), b->student()))
+            return order;
+        return a->sequence - b->sequence;
+    }
+    static int compareByStudentName(const Self* a, const Self* b)
+    {
+        COM_ASSERT(a);
+        COM_ASSERT(b);
+        if (int order = AvetmissStudent::compareByName(a->student(), b->student()))
+            return order;
+        return a->sequence - b->sequence;
+    }
+
+protected:
+    AvetmissClientPart() = default;
+};
+
 // 5: NAT00085, client postal details.
-class AvetmissPostal final : public AvetmissKind<AvetmissPostal, 5>,
-                             public com::Contains<AvetmissStudent, AvetmissPostal>::Item {
+class AvetmissPostal final : public AvetmissClientPart<AvetmissPostal, 5> {
+public:
+    com::String title;
+    com::String givenNames;
+    com::String surname;
+    com::String address1;
+    com::String address2;
+    com::String building;
+    com::String flat;
+    com::String streetNumber;
+    com::String streetName;
+    com::String deliveryBox;
+    com::String suburb;
+    com::String postcode;
+    com::State state;
+    com::String phoneHome;
+    com::String phoneWork;
+    com::String mobile;
+    com::String email;
+    com::String emailAlternative;
+
+    AVETMISS_LINE_OPERATIONS
+    // Surname, then given names (bytes), then the order of adding.
+    static int compareByName(const AvetmissPostal* a, const AvetmissPostal* b);
+
+private:
     friend class AvetmissCollection;
     AvetmissPostal() = default;
 };
 
 // 6: NAT00090, disabilities.
-class AvetmissDisability final : public AvetmissKind<AvetmissDisability, 6>,
-                                 public com::Contains<AvetmissStudent, AvetmissDisability>::Item {
+class AvetmissDisability final : public AvetmissClientPart<AvetmissDisability, 6> {
+public:
+    com::String disabilityType;
+
+    AVETMISS_LINE_OPERATIONS
+    com::String disabilityTitle() const { return avetmissClassificationTitle(this, "Disability", disabilityType); }
+
+private:
     friend class AvetmissCollection;
     AvetmissDisability() = default;
 };
 
 // 7: NAT00100, prior educational achievements.
-class AvetmissPriorEducation final : public AvetmissKind<AvetmissPriorEducation, 7>,
-                                     public com::Contains<AvetmissStudent, AvetmissPriorEducation>::Item {
+class AvetmissPriorEducation final : public AvetmissClientPart<AvetmissPriorEducation, 7> {
+public:
+    com::String priorEducation;
+    com::String recognition;
+
+    AVETMISS_LINE_OPERATIONS
+    com::String priorEducationTitle() const
+    {
+        return avetmissClassificationTitle(this, "PriorEducation", priorEducation);
+    }
+    com::String recognitionTitle() const
+    {
+        return avetmissClassificationTitle(this, "PriorEducationRecognition", recognition);
+    }
+
+private:
     friend class AvetmissCollection;
     AvetmissPriorEducation() = default;
 };
+
+#undef AVETMISS_LINE_OPERATIONS
 
 // 8: NAT00120, training activities, linked to at most one of each of their eight parents.
 class AvetmissActivity final : public AvetmissKind<AvetmissActivity, 8>,
@@ -350,7 +631,7 @@ private:
 };
 
 template <class Parent, class Self>
-void AvetmissRecord::setParentLink(Self* self, Parent* as)
+void AvetmissRecord::setParentLink(Self* self, Parent* as, bool moveToEnd)
 {
     com::Object::assertValid(as, "as", __FILE__, __LINE__);
     // Spelt out: the texts are those the calling rules are known by.
@@ -360,13 +641,19 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as)
         throw e::Assertion("as->collection()==collection()", __FILE__, __LINE__);
     using Relation = com::Contains<Parent, Self>;
     Parent* old = static_cast<typename Relation::Item*>(self)->parent();
-    if (old == as)
+    if (old == as && !moveToEnd)
         return;
     // The old parent's reference may be the last but the collection's: hold one across the move.
     com::Retained<Self> keep(self);
     if (old)
         static_cast<Relation*>(old)->remove(self);
     static_cast<Relation*>(as)->add(self);
+}
+
+template <class Parent, class Self>
+void AvetmissRecord::moveToParent(Self* self, Parent* as)
+{
+    setParentLink<Parent>(self, as, true);
 }
 
 template <class Parent, class Self>

@@ -1,0 +1,371 @@
+// The NAT lines of the organisation, location, program, subject and client kinds, their links to
+// their parents and the look-ups of their codes.
+#include <cstring>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "Avetmiss/AvetmissLayout.h"
+#include "Avetmiss/NatField.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "schema/ModelOfClassification.h"
+
+namespace {
+
+AvetmissLineFormat formatOf(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system)
+{
+    AvetmissLineFormat format;
+    format.release = release;
+    format.system = system;
+    return format;
+}
+
+// Appends each field as the files hold it.
+class LineWriter {
+public:
+    explicit LineWriter(com::String& line) : _line(line) {}
+
+    void text(int, const com::String& value, int width) { NatField::writeText(_line, value, width); }
+    void number(int, int32_t value, bool isNull, int width) { NatField::writeNumber(_line, value, isNull, width); }
+    void state(int, const com::State& value) { NatField::writeState(_line, value); }
+    void birthDate(int, const com::Clock& value)
+    {
+        // A date of birth is never left blank: an unknown one has its own form.
+        if (value.isNull())
+            _line.appendCharacters("@@@@@@@@", 8);
+        else
+            NatField::writeDate(_line, value);
+    }
+    template <class Kind>
+    void key(int, const Kind& record, int width)
+    {
+        NatField::writeText(_line, record.identifier(), width);
+    }
+    template <class Parent, class Self>
+    void link(int, const Self& record, int width)
+    {
+        Parent* parent = record.template parentOf<Parent>();
+        NatField::writeText(_line, parent ? parent->identifier() : com::String(""), width);
+    }
+
+private:
+    com::String& _line;
+};
+
+// Takes each field off the front of the line.
+class LineReader {
+public:
+    LineReader(com::String& line, NatReadContext* context) : _line(line), _context(context) {}
+
+    void text(int title, com::String& value, int width) { NatField::readText(_line, value, width, at(title)); }
+    void number(int title, int32_t& value, bool& isNull, int width)
+    {
+        NatField::readNumber(_line, value, isNull, width, at(title));
+    }
+    void state(int title, com::State& value) { NatField::readState(_line, value, at(title)); }
+    void birthDate(int title, com::Clock& value)
+    {
+        // The unknown date's own form is no problem.
+        if (_line.length() >= 8 && std::memcmp(_line.text(), "@@@@@@@@", 8) == 0) {
+            com::String skipped;
+            NatField::readText(_line, skipped, 8);
+            value = com::Clock();
+            return;
+        }
+        NatField::readDate(_line, value, at(title));
+    }
+    template <class Kind>
+    void key(int title, Kind& record, int width)
+    {
+        com::String key;
+        NatField::readText(_line, key, width, at(title));
+        record.setIdentifier(key);
+    }
+    template <class Parent, class Self>
+    void link(int title, Self& record, int width)
+    {
+        AvetmissCollection* owner = record.collection();
+        COM_ASSERT(owner);
+        const int column = _context ? _context->columnOf(_line) : 0;
+        com::String key;
+        NatField::readText(_line, key, width, at(title));
+        record.template link<Parent>(owner->template parentForKey<Parent>(key, at(title), column, width));
+    }
+
+private:
+    NatReadContext* at(int title) { return _context ? _context->at(title) : nullptr; }
+
+    com::String& _line;
+    NatReadContext* _context;
+};
+
+// The length of a layout, and the first field that starts at or past a given number of characters
+// (the last field when the line ends inside it).
+class LineMeasure {
+public:
+    explicit LineMeasure(int within) : _within(within) {}
+
+    int length() const { return _length; }
+    int firstMissing() const { return _firstMissing >= 0 ? _firstMissing : _last; }
+
+    void text(int title, com::String&, int width) { add(title, width); }
+    void number(int title, int32_t&, bool&, int width) { add(title, width); }
+    void state(int title, com::State&) { add(title, 2); }
+    void birthDate(int title, com::Clock&) { add(title, 8); }
+    template <class Kind>
+    void key(int title, Kind&, int width)
+    {
+        add(title, width);
+    }
+    template <class Parent, class Self>
+    void link(int title, Self&, int width)
+    {
+        add(title, width);
+    }
+
+private:
+    void add(int title, int width)
+    {
+        if (_firstMissing < 0 && _length >= _within)
+            _firstMissing = title;
+        _last = title;
+        _length += width;
+    }
+
+    int _within;
+    int _length = 0;
+    int _firstMissing = -1;
+    int _last = 0;
+};
+
+template <class Kind>
+void parseRecord(Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,
+                 NatReadContext* context)
+{
+    LineReader reader(line, context);
+    record.visitFields(formatOf(release, system), reader);
+}
+
+template <class Kind>
+void writeRecord(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
+                 com::String& line)
+{
+    LineWriter writer(line);
+    // The walk is shared with the readers; the writer only reads the fields.
+    const_cast<Kind&>(record).visitFields(formatOf(release, system), writer);
+}
+
+void checkHours(int32_t as)
+{
+    // Taken unsigned, a negative value is above the limit too.
+    if (uint32_t(as) > 9999u)
+        throw e::Assertion("as>=0 && as<=9999", __FILE__, __LINE__);
+}
+
+int compareBytes(const com::String& a, const com::String& b)
+{
+    const int order = std::strcmp(a.text(), b.text());
+    return (order > 0) - (order < 0);
+}
+
+framework::ModelOfClassification* classificationNamed(const char* name)
+{
+    struct Named {
+        const char* name;
+        framework::ModelOfClassification* const* handle;
+    };
+    // The classification Gender is the handle GenderCode_: the choice list has the plain name.
+    static const Named named[] = {
+        {"TrainingOrganisationType", &schema::TrainingOrganisationType_},
+        {"Country", &schema::Country_},
+        {"Recognition", &schema::Recognition_},
+        {"LevelOfEducation", &schema::LevelOfEducation_},
+        {"FieldOfEducation4", &schema::FieldOfEducation4_},
+        {"FieldOfEducation6", &schema::FieldOfEducation6_},
+        {"Anzsco", &schema::Anzsco_},
+        {"HighestSchoolLevelCompleted", &schema::HighestSchoolLevelCompleted_},
+        {"Gender", &schema::GenderCode_},
+        {"IndigenousStatus", &schema::IndigenousStatus_},
+        {"Language", &schema::Language_},
+        {"EmploymentStatus", &schema::EmploymentStatus_},
+        {"ProficiencyInSpokenEnglish", &schema::ProficiencyInSpokenEnglish_},
+        {"SurveyContactStatus", &schema::SurveyContactStatus_},
+        {"VicIndustryOfEmployment", &schema::VicIndustryOfEmployment_},
+        {"VicOccupation", &schema::VicOccupation_},
+        {"Disability", &schema::Disability_},
+        {"PriorEducation", &schema::PriorEducation_},
+        {"PriorEducationRecognition", &schema::PriorEducationRecognition_},
+    };
+    for (const Named& entry : named)
+        if (std::strcmp(entry.name, name) == 0)
+            return *entry.handle;
+    return nullptr;
+}
+
+}  // namespace
+
+com::String avetmissClassificationTitle(const AvetmissRecord* record, const char* name, const com::String& code)
+{
+    com::String title("");
+    const AvetmissCollection* owner = record->collection();
+    framework::ModelOfClassification* classification = classificationNamed(name);
+    if (!owner || !classification || code.isEmpty())
+        return title;
+    com::String found;
+    if (classification->findTitle(code, found, owner->system.state()))
+        title = found;
+    return title;
+}
+
+#define AVETMISS_LINE_DEFINITIONS(Kind)                                                                                \
+    void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
+                     NatReadContext* context)                                                                          \
+    {                                                                                                                  \
+        parseRecord(*this, release, system, line, context);                                                            \
+    }                                                                                                                  \
+    void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const  \
+    {                                                                                                                  \
+        writeRecord(*this, release, system, line);                                                                     \
+    }
+
+AVETMISS_LINE_DEFINITIONS(AvetmissOrganisation)
+AVETMISS_LINE_DEFINITIONS(AvetmissLocation)
+AVETMISS_LINE_DEFINITIONS(AvetmissCourse)
+AVETMISS_LINE_DEFINITIONS(AvetmissModule)
+AVETMISS_LINE_DEFINITIONS(AvetmissStudent)
+AVETMISS_LINE_DEFINITIONS(AvetmissPostal)
+AVETMISS_LINE_DEFINITIONS(AvetmissDisability)
+AVETMISS_LINE_DEFINITIONS(AvetmissPriorEducation)
+#undef AVETMISS_LINE_DEFINITIONS
+
+// Files
+
+com::String AvetmissCollection::fileName(int file) const
+{
+    static const char* const names[FileCount] = {
+        "NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",     "NAT00085.txt",
+        "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt", "RAPT Student.txt", "RAPT Enrolment.txt",
+    };
+    COM_ASSERT(file >= 0 && file < FileCount);
+    if (file == AvetmissOrganisation::File && organisationFileA)
+        return com::String("NAT00010A.txt");
+    if (file == AvetmissCourse::File && courseFileA)
+        return com::String("NAT00030A.txt");
+    return com::String(names[file]);
+}
+
+namespace {
+// How much of what stands past a line's layout its problem quotes.
+constexpr int QuotedPast = 40;
+}  // namespace
+
+template <class Kind>
+Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
+{
+    const avetmiss::AvetmissRelease lineRelease = release;
+    const avetmiss::AvetmissSystem lineSystem = system;
+    Kind* record = add<Kind>();
+    record->lineRead = lineNumber > 0 ? lineNumber : record->sequence;
+    const com::String file = fileName(Kind::File);
+    NatReadContext context(_problems, file, Kind::File, record->lineRead, line);
+
+    LineMeasure measure(line.length());
+    record->visitFields(formatOf(lineRelease, lineSystem), measure);
+    if (line.length() < measure.length()) {
+        context.lineProblem(
+            com::String::formatted("%d characters where the layout has %d; the fields from %s on are empty",
+                                   line.length(), measure.length(), field(Kind::File, measure.firstMissing())));
+    } else if (line.length() > measure.length()) {
+        // A damaged file may hold lines of megabytes, each kept as a problem: quote the start only.
+        const int extra = line.length() - measure.length();
+        com::String past =
+            avetmissVisibleBytes(line.text() + measure.length(), extra < QuotedPast ? extra : QuotedPast);
+        if (extra > QuotedPast)
+            past.append(com::String("..."));
+        context.lineProblem(
+            com::String::formatted("%d characters where the layout has %d; \"%s\" past the layout is ignored",
+                                   line.length(), measure.length(), past.text()));
+    }
+
+    com::String rest = line;
+    record->parse(lineRelease, lineSystem, rest, &context);
+    if constexpr (Kind::Keyed) {
+        Kind* first = nullptr;
+        if (find(record->identifier(), first) && first != record && first->lineRead > 0) {
+            const com::String quoted = avetmissVisibleBytes(record->identifier());
+            context.lineProblem(
+                com::String::formatted("key \"%s\" already on line %d", quoted.text(), first->lineRead));
+        }
+    }
+    return record;
+}
+
+#define AVETMISS_LINE_READER(Kind)                                                                                     \
+    Avetmiss##Kind* AvetmissCollection::read##Kind##Line(const com::String& line, int lineNumber)                      \
+    {                                                                                                                  \
+        return readLine<Avetmiss##Kind>(line, lineNumber);                                                             \
+    }
+
+AVETMISS_LINE_READER(Organisation)
+AVETMISS_LINE_READER(Location)
+AVETMISS_LINE_READER(Course)
+AVETMISS_LINE_READER(Module)
+AVETMISS_LINE_READER(Student)
+AVETMISS_LINE_READER(Postal)
+AVETMISS_LINE_READER(Disability)
+AVETMISS_LINE_READER(PriorEducation)
+#undef AVETMISS_LINE_READER
+
+// Links
+
+void AvetmissLocation::setOrganisation(AvetmissOrganisation* as) { moveToParent<AvetmissOrganisation>(this, as); }
+
+void AvetmissLocation::readOrganisation(com::String& line, NatReadContext* context)
+{
+    LineReader reader(line, context);
+    reader.link<AvetmissOrganisation>(0, *this, 10);
+}
+
+template <class Self, int FileIndex>
+void AvetmissClientPart<Self, FileIndex>::readStudent(com::String& line, NatReadContext* context)
+{
+    LineReader reader(line, context);
+    reader.template link<AvetmissStudent>(0, *static_cast<Self*>(this), 10);
+}
+
+template class AvetmissClientPart<AvetmissPostal, 5>;
+template class AvetmissClientPart<AvetmissDisability, 6>;
+template class AvetmissClientPart<AvetmissPriorEducation, 7>;
+
+void AvetmissCourse::setNominalHours(int32_t as)
+{
+    checkHours(as);
+    nominalHours = as;
+    nominalHoursNull = false;
+}
+
+void AvetmissModule::setNominalHours(int32_t as)
+{
+    checkHours(as);
+    nominalHours = as;
+    nominalHoursNull = false;
+}
+
+void AvetmissStudent::collectPostals(adt::SortedSet<AvetmissPostal>* answer) const
+{
+    com::Object::assertValid(answer, "answer", __FILE__, __LINE__);
+    answer->clear();
+    com::Contains<AvetmissStudent, AvetmissPostal>::Iterate walk(this);
+    while (AvetmissPostal* postal = walk.next())
+        answer->insert(postal);
+}
+
+int AvetmissPostal::compareByName(const AvetmissPostal* a, const AvetmissPostal* b)
+{
+    COM_ASSERT(a);
+    COM_ASSERT(b);
+    if (int order = compareBytes(a->surname, b->surname))
+        return order;
+    if (int order = compareBytes(a->givenNames, b->givenNames))
+        return order;
+    return a->sequence - b->sequence;
+}

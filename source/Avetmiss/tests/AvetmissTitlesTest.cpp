@@ -1,0 +1,86 @@
+// The titles of the codes of the organisation, location, program, subject and client records,
+// looked up in the schema's classifications over the shipped catalogue for the state of the
+// collection's reporting system.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "SchemaDefinitionSupport.h"
+#include "support/AvetmissTestSupport.h"
+
+namespace {
+
+using avetmisstest::text;
+
+TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
+{
+    framework::Framework* schema = schemadefinitiontest::builtSchema();
+    ASSERT_TRUE(schema);
+    // The system and the state its titles are looked up for.
+    const struct {
+        int system;
+        int state;
+    } systems[] = {{1, 1}, {2, 2}, {5, 5}, {9, 9}, {10, 1}, {11, 3}, {12, 5}, {14, 1}};
+    for (const auto& reporting : systems) {
+        AvetmissCollection* collection =
+            AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(reporting.system));
+        AvetmissOrganisation* organisation = collection->addOrganisation();
+        AvetmissLocation* location = collection->addLocation();
+        AvetmissCourse* course = collection->addCourse();
+        AvetmissModule* module = collection->addModule();
+        AvetmissStudent* student = collection->addStudent();
+        AvetmissDisability* disability = collection->addDisability();
+        AvetmissPriorEducation* prior = collection->addPriorEducation();
+        const struct {
+            const char* classification;
+            com::String* field;
+            const char* code;
+            std::function<com::String()> title;
+        } lookUps[] = {
+            {"TrainingOrganisationType", &organisation->typeIdentifier, "91",
+             [&] { return organisation->typeTitle(); }},
+            {"Country", &location->countryIdentifier, "1101", [&] { return location->countryTitle(); }},
+            {"Recognition", &course->recognitionIdentifier, "11", [&] { return course->recognitionTitle(); }},
+            {"LevelOfEducation", &course->levelOfEducation, "514", [&] { return course->levelOfEducationTitle(); }},
+            {"FieldOfEducation4", &course->fieldOfEducation, "0803", [&] { return course->fieldOfEducationTitle(); }},
+            {"Anzsco", &course->anzsco, "511111", [&] { return course->anzscoTitle(); }},
+            {"FieldOfEducation6", &module->fieldOfEducation, "080301", [&] { return module->fieldOfEducationTitle(); }},
+            {"HighestSchoolLevelCompleted", &student->highestSchoolLevel, "12",
+             [&] { return student->highestSchoolLevelTitle(); }},
+            {"Gender", &student->gender, "F", [&] { return student->genderTitle(); }},
+            {"IndigenousStatus", &student->indigenousStatus, "4", [&] { return student->indigenousStatusTitle(); }},
+            {"Language", &student->language, "1201", [&] { return student->languageTitle(); }},
+            {"EmploymentStatus", &student->employmentStatus, "01", [&] { return student->employmentStatusTitle(); }},
+            {"Country", &student->countryIdentifier, "1101", [&] { return student->countryTitle(); }},
+            {"ProficiencyInSpokenEnglish", &student->proficiencyInSpokenEnglish, "1",
+             [&] { return student->proficiencyInSpokenEnglishTitle(); }},
+            {"SurveyContactStatus", &student->surveyContactStatus, "A",
+             [&] { return student->surveyContactStatusTitle(); }},
+            {"VicIndustryOfEmployment", &student->industryOfEmployment, "A",
+             [&] { return student->industryOfEmploymentTitle(); }},
+            {"VicOccupation", &student->occupation, "1", [&] { return student->occupationTitle(); }},
+            {"Disability", &disability->disabilityType, "11", [&] { return disability->disabilityTitle(); }},
+            {"PriorEducation", &prior->priorEducation, "410", [&] { return prior->priorEducationTitle(); }},
+            {"PriorEducationRecognition", &prior->recognition, "A", [&] { return prior->recognitionTitle(); }},
+        };
+        for (const auto& lookUp : lookUps) {
+            SCOPED_TRACE(std::string(lookUp.classification) + " system " + std::to_string(reporting.system));
+            framework::ModelOfClassification* classification = nullptr;
+            ASSERT_TRUE(schema->findClassificationByName(classification, com::Atom::intern(lookUp.classification)));
+            com::String expected;
+            const bool known =
+                classification->findTitle(com::String(lookUp.code), expected, com::State(reporting.state));
+            *lookUp.field = com::String(lookUp.code);
+            EXPECT_EQ(known ? text(expected) : std::string(), text(lookUp.title()));
+            if (reporting.system == 9) {
+                EXPECT_TRUE(known) << lookUp.code;
+            }
+            *lookUp.field = com::String("%%");
+            EXPECT_EQ("", text(lookUp.title()));
+        }
+    }
+}
+
+}  // namespace

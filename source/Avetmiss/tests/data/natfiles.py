@@ -1,0 +1,384 @@
+#!/usr/bin/env python3
+"""An independent reader and writer of the AVETMISS NAT files of organisations, locations,
+programs, subjects, clients, postal details, disabilities and prior educational achievements.
+
+Standard library only. The layouts are the position tables of the file layouts, one function of
+release ("6.1", "7.0", "8.0") and system (1 to 14) per file, giving (title index, width, kind)
+in line order; kinds are text, number, date, birth (date of birth), state and key (a parent's
+identifier). Records in JSON are objects from title index (as text) to value:
+  text, key: the text without trailing blanks; number: an integer or null;
+  date, birth: "ddmmyyyy" or null; state: "01".."09", "99" or "".
+A collection in JSON is {"<file index>": [record, ...], ...}.
+
+  natfiles.py read RELEASE SYSTEM FOLDER        prints the records of the files found
+  natfiles.py write RELEASE SYSTEM JSON FOLDER  writes the files of a collection
+  natfiles.py project RELEASE SYSTEM JSON       the collection as the files can hold it
+  natfiles.py lengths                           the line length of every file, release, system
+
+Reading checks every line: it ends with CR LF, has the layout's length, holds only bytes of
+Windows-1252, and its numbers, dates and states are in their forms; a fault ends the program
+with status 1 and names the file, line and column.
+"""
+
+import calendar
+import json
+import os
+import sys
+
+TITLES = [
+    # file 0
+    ['RTO #', 'Name', 'Type', 'Address 1', 'Address 2', 'Suburb', 'Postcode', 'State', 'Contact',
+     'Phone', 'Facsimile', 'Email', 'Vendor Software', 'Vendor Email', 'Public Private'],
+    # file 1
+    ['RTO #', 'Identifier', 'Name', 'Postcode', 'State', 'Suburb', 'Country',
+     'Statistical Local Area', 'Building', 'Flat', 'Street Number', 'Street Name'],
+    # file 2
+    ['Code', 'Name', 'Nominal Hours', 'Recognition', 'Level Of Education', 'Field Of Education',
+     'Anzsco', 'Is Vet', 'WA Code'],
+    # file 3
+    ['Flag', 'Code', 'Name', 'Field Of Education', 'Is Vet', 'Nominal Hours', 'Code'],
+    # file 4
+    ['Identifier', 'Name', 'Highest School Level Completed', 'Year Highest School Level Completed',
+     'Gender', 'Date of Birth', 'Postcode', 'Indigenous Status', 'Language', 'Employment Status',
+     'Country', 'Disability', 'Prior Education', 'At School', 'Proficiency In Spoken English',
+     'Suburb', 'Unique Student Identifier', 'State', 'Building', 'Flat', 'Street Number',
+     'Street Name', 'Survey Contact Status', 'Statistical Local Area 1',
+     'Statistical Local Area 2', 'Victorian Student Number', 'Industry Of Employment',
+     'Occupation', 'Learner Unique Identifier', 'English Main Language Flag',
+     'Education Identifier'],
+    # file 5
+    ['Student', 'Title', 'Given Name', 'Surname', 'Address 1', 'Address 2', 'Building', 'Flat',
+     'Street Number', 'Street Name', 'Delivery Box', 'Suburb', 'Postcode', 'State', 'Phone Home',
+     'Phone Work', 'Mobile', 'Email', 'Email Alternative'],
+    # file 6
+    ['Student', 'Disability'],
+    # file 7
+    ['Student', 'Prior Education', 'Recognition'],
+    # file 8
+    ['RTO #', 'Location', 'Student', 'Module', 'Course', 'Start Date', 'End Date', 'Delivery Mode',
+     'Delivery Mode', 'Outcome National', 'Scheduled Hours', 'Funding National',
+     'Commencing Course', 'Apprentice Contract', 'Apprentice Student', 'Study Reason',
+     'Vet In Schools', 'Specific Funding', 'School Type', 'Outcome', 'Funding', 'Tuition Fee',
+     'Tuition Fee', 'Concession Type', 'Concession Type', 'Purchasing Contract',
+     'Purchasing Schedule', 'Attended Hours', 'Associated Course', 'Scheduled Hours',
+     'Predominant Delivery Mode', 'Special Program', 'Hours', 'Commencement Date',
+     'Eligibility Exemption', 'Vet Fee Help', 'Industry Code', 'Enrolment Date',
+     'Enrolment Identifier', 'Other Fees', 'Delivery ABN', 'Funding Eligibility Key',
+     'Qualification', 'Full Time Attendance', 'Booking ID', 'Course/Site ID',
+     'Training Plan Developed', 'Enrolled School', 'Training Type', 'Delivery Mode WA',
+     'Roll Identifier', 'Enrolment Category'],
+    # file 9
+    ['RTO #', 'Course', 'Student', 'Year', 'Completion Date', 'Is Issued', 'Parchment Issued',
+     'Parchment Number', 'Parchment Number', 'Parchment Issued', 'Commencement Date',
+     'Proposed Completion Date', 'Unique Supervised Hours', 'Enrolment Status', 'Identifier'],
+    # file 10
+    ['Identifier', 'Surname', 'Given Names', 'Date of Birth', 'Gender', 'Email',
+     'Residential Line 1', 'Residential Line 2', 'Residential Suburb', 'Residential State',
+     'Residential Postcode', 'Postal Line 1', 'Postal Line 2', 'Postal Suburb', 'Postal State',
+     'Postal Postcode', 'Home Phone', 'Work Phone', 'Mobile', 'Country', 'Language Is English',
+     'Language', 'Proficiency In Spoken English', 'Indigenous Status', 'Disability',
+     'Highest School Level Completed', 'Year Highest School Level Completed', 'At School',
+     'Prior Education', 'Employment Status', 'Study Reason'],
+    # file 11
+    ['Contracted Program Of Study', 'Intake', 'Unit Code', 'Unit Name', 'Unit Hours',
+     'Delivery Strategy', 'Concession Type', 'Outcome', 'Start Date', 'End Date',
+     'Location Suburb', 'Location Postcode', 'TRS Number', 'Student', 'Surname', 'Given Names',
+     'Date Of Birth', 'Qualification Issued', 'Course Fee', 'Resource Fee',
+     'Income Contingent Loan Liability', 'Unique Student Number', 'Delivery Mode Predominant',
+     'Delivery Mode Supplementary 1', 'Delivery Mode Supplementary 2', 'Completion Date',
+     'Employer Invoiced', 'Funding Removed', 'Survey Contact Status'],
+]
+
+RELEASES = ("6.1", "7.0", "8.0")
+SYSTEMS = range(1, 15)
+VIC, QLD, WA, NSW_APL, NSW_EREPORTING = 2, 3, 5, 10, 14
+
+FILES = {
+    0: ("NAT00010.txt", "NAT00010A.txt"),
+    1: ("NAT00020.txt",),
+    2: ("NAT00030.txt", "NAT00030A.txt"),
+    3: ("NAT00060.txt",),
+    4: ("NAT00080.txt",),
+    5: ("NAT00085.txt",),
+    6: ("NAT00090.txt",),
+    7: ("NAT00100.txt",),
+}
+
+
+def t(file, title):
+    return TITLES[file].index(title)
+
+
+def organisation(release, system):
+    f = 0
+    out = [(t(f, "RTO #"), 10, "text"), (t(f, "Name"), 100, "text"), (t(f, "Type"), 2, "text"),
+           (t(f, "Address 1"), 50, "text"), (t(f, "Address 2"), 50, "text"), (t(f, "Suburb"), 50, "text"),
+           (t(f, "Postcode"), 4, "text"), (t(f, "State"), 2, "state"), (t(f, "Contact"), 60, "text"),
+           (t(f, "Phone"), 20, "text"), (t(f, "Facsimile"), 20, "text"), (t(f, "Email"), 80, "text")]
+    if system == VIC:
+        out.append((t(f, "Vendor Software"), 20, "text"))
+        if release in ("7.0", "8.0"):
+            out.append((t(f, "Vendor Email"), 80, "text"))
+    if system == WA:
+        out.append((t(f, "Public Private"), 1, "text"))
+    return out
+
+
+def location(release, system):
+    f = 1
+    out = [(t(f, "RTO #"), 10, "key"), (t(f, "Identifier"), 10, "text"), (t(f, "Name"), 100, "text"),
+           (t(f, "Postcode"), 4, "text"), (t(f, "State"), 2, "state"), (t(f, "Suburb"), 50, "text"),
+           (t(f, "Country"), 4, "text")]
+    if release == "6.1":
+        out.append((t(f, "Statistical Local Area"), 4, "text"))
+    elif system == VIC:
+        out += [(t(f, "Building"), 50, "text"), (t(f, "Flat"), 30, "text"), (t(f, "Street Number"), 15, "text"),
+                (t(f, "Street Name"), 70, "text")]
+    return out
+
+
+def course(release, system):
+    f = 2
+    out = [(t(f, "Code"), 10, "text"), (t(f, "Name"), 100, "text"), (t(f, "Nominal Hours"), 4, "number"),
+           (t(f, "Recognition"), 2, "text"), (t(f, "Level Of Education"), 3, "text"),
+           (t(f, "Field Of Education"), 4, "text"), (t(f, "Anzsco"), 6, "text"), (t(f, "Is Vet"), 1, "text")]
+    if system == WA:
+        out.append((t(f, "WA Code"), 10, "text"))
+    return out
+
+
+def subject(release, system):
+    # The titles of file 3 name "Code" twice: the subject's own (1) and Western Australia's (6).
+    out = [(0, 1, "text")] if release != "8.0" else []
+    out += [(1, 12, "text"), (2, 100, "text"), (3, 6, "text"), (4, 1, "text"), (5, 4, "number")]
+    if system == WA:
+        out.append((6, 12, "text"))
+    return out
+
+
+def client(release, system):
+    f = 4
+    out = [(t(f, "Identifier"), 10, "text"), (t(f, "Name"), 60, "text"),
+           (t(f, "Highest School Level Completed"), 2, "text")]
+    if release != "8.0":
+        out.append((t(f, "Year Highest School Level Completed"), 4, "text"))
+    out += [(t(f, "Gender"), 1, "text"), (t(f, "Date of Birth"), 8, "birth"), (t(f, "Postcode"), 4, "text"),
+            (t(f, "Indigenous Status"), 1, "text"), (t(f, "Language"), 4, "text"),
+            (t(f, "Employment Status"), 2, "text"), (t(f, "Country"), 4, "text"), (t(f, "Disability"), 1, "text"),
+            (t(f, "Prior Education"), 1, "text"), (t(f, "At School"), 1, "text")]
+    if release != "8.0":
+        out.append((t(f, "Proficiency In Spoken English"), 1, "text"))
+    out.append((t(f, "Suburb"), 50, "text"))
+    if release in ("7.0", "8.0"):
+        out += [(t(f, "Unique Student Identifier"), 10, "text"), (t(f, "State"), 2, "state"),
+                (t(f, "Building"), 50, "text"), (t(f, "Flat"), 30, "text"), (t(f, "Street Number"), 15, "text"),
+                (t(f, "Street Name"), 70, "text")]
+    if release == "8.0":
+        out.append((t(f, "Survey Contact Status"), 1, "text"))
+    if release in ("7.0", "8.0") and system not in (QLD, NSW_APL, NSW_EREPORTING):
+        out += [(t(f, "Statistical Local Area 1"), 11, "text"), (t(f, "Statistical Local Area 2"), 9, "text")]
+    if system == VIC:
+        out.append((t(f, "Victorian Student Number"), 9, "text"))
+        if release in ("7.0", "8.0"):
+            out += [(t(f, "Industry Of Employment"), 1, "text"), (t(f, "Occupation"), 1, "text")]
+    if system == QLD:
+        out.append((t(f, "Learner Unique Identifier"), 10, "text"))
+    if system == WA:
+        out += [(t(f, "English Main Language Flag"), 1, "text"), (t(f, "Education Identifier"), 15, "text")]
+    return out
+
+
+def postal(release, system):
+    f = 5
+    out = [(t(f, "Student"), 10, "key"), (t(f, "Title"), 4, "text"), (t(f, "Given Name"), 40, "text"),
+           (t(f, "Surname"), 40, "text")]
+    if release == "6.1":
+        out += [(t(f, "Address 1"), 50, "text"), (t(f, "Address 2"), 50, "text")]
+    else:
+        out += [(t(f, "Building"), 50, "text"), (t(f, "Flat"), 30, "text"), (t(f, "Street Number"), 15, "text"),
+                (t(f, "Street Name"), 70, "text"), (t(f, "Delivery Box"), 22, "text")]
+    out += [(t(f, "Suburb"), 50, "text"), (t(f, "Postcode"), 4, "text"), (t(f, "State"), 2, "state"),
+            (t(f, "Phone Home"), 20, "text"), (t(f, "Phone Work"), 20, "text"), (t(f, "Mobile"), 20, "text"),
+            (t(f, "Email"), 80, "text")]
+    if release == "8.0":
+        out.append((t(f, "Email Alternative"), 80, "text"))
+    return out
+
+
+def disability(release, system):
+    return [(0, 10, "key"), (1, 2, "text")]
+
+
+def prior_education(release, system):
+    out = [(0, 10, "key"), (1, 3, "text")]
+    if release in ("7.0", "8.0") and system == VIC:
+        out.append((2, 1, "text"))
+    return out
+
+
+LAYOUTS = {0: organisation, 1: location, 2: course, 3: subject, 4: client, 5: postal, 6: disability,
+           7: prior_education}
+
+# Windows-1252 leaves these five bytes undefined.
+UNDEFINED = (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+
+
+class Fault(Exception):
+    pass
+
+
+def text_byte(b):
+    return 0x20 <= b <= 0x7E or (b >= 0x80 and b not in UNDEFINED)
+
+
+def empty_value(kind):
+    return None if kind in ("number", "date", "birth") else ""
+
+
+def decode_field(raw, kind, where):
+    text = raw.decode("cp1252")
+    if kind in ("text", "key"):
+        return text.rstrip(" ")
+    if kind == "number":
+        if text.strip(" ") == "":
+            return None
+        if not text.isdigit():
+            raise Fault("%s: number not zero-padded digits: %r" % (where, text))
+        return int(text)
+    if kind in ("date", "birth"):
+        if kind == "birth" and text == "@@@@@@@@":
+            return None
+        if text == " " * 8:
+            return None
+        if not text.isdigit():
+            raise Fault("%s: not a ddmmyyyy date: %r" % (where, text))
+        day, month, year = int(text[:2]), int(text[2:4]), int(text[4:])
+        if not (1 <= month <= 12 and year >= 1 and 1 <= day <= calendar.monthrange(year, month)[1]):
+            raise Fault("%s: not a real date: %r" % (where, text))
+        return text
+    if kind == "state":
+        if text == "  ":
+            return ""
+        if text not in ["%02d" % n for n in range(1, 10)] + ["99"]:
+            raise Fault("%s: not a state code: %r" % (where, text))
+        return text
+    raise Fault("unknown kind " + kind)
+
+
+def encode_field(value, kind, width):
+    if kind in ("text", "key"):
+        data = (value or "").encode("cp1252")[:width]
+        return data + b" " * (width - len(data))
+    if kind == "number":
+        return b" " * width if value is None else ("%0*d" % (width, value)).encode("ascii")
+    if kind == "birth":
+        return b"@@@@@@@@" if value is None else value.encode("ascii")
+    if kind == "date":
+        return b" " * 8 if value is None else value.encode("ascii")
+    if kind == "state":
+        return (value or "  ").encode("ascii")
+    raise Fault("unknown kind " + kind)
+
+
+def line_length(file, release, system):
+    return sum(width for _, width, _ in LAYOUTS[file](release, system))
+
+
+def read_file(path, file, release, system):
+    name = os.path.basename(path)
+    layout = LAYOUTS[file](release, system)
+    length = line_length(file, release, system)
+    with open(path, "rb") as stream:
+        data = stream.read()
+    if data and not data.endswith(b"\r\n"):
+        raise Fault("%s: the last line does not end with CR LF" % name)
+    records = []
+    for number, line in enumerate(data.split(b"\r\n")[:-1], 1):
+        where = "%s line %d" % (name, number)
+        if b"\r" in line or b"\n" in line:
+            raise Fault("%s: a line end other than CR LF" % where)
+        if len(line) != length:
+            raise Fault("%s: %d characters where the layout has %d" % (where, len(line), length))
+        for column, b in enumerate(line, 1):
+            if not text_byte(b):
+                raise Fault("%s column %d: byte 0x%02X outside the character set" % (where, column, b))
+        record = {}
+        at = 0
+        for title, width, kind in layout:
+            field_where = "%s column %d (%s)" % (where, at + 1, TITLES[file][title])
+            record[str(title)] = decode_field(line[at:at + width], kind, field_where)
+            at += width
+        records.append(record)
+    return records
+
+
+def read_folder(folder, release, system):
+    out = {}
+    for file, names in FILES.items():
+        for name in names:
+            path = os.path.join(folder, name)
+            if os.path.exists(path):
+                out[str(file)] = read_file(path, file, release, system)
+                break
+    return out
+
+
+def project(collection, release, system):
+    """The collection as the files of the release and system hold it: every field the layout
+    leaves out is empty."""
+    out = {}
+    for file, records in collection.items():
+        kinds = dict((str(title), kind) for title, _, kind in LAYOUTS[int(file)](release, system))
+        every = range(len(TITLES[int(file)]))
+        projected = []
+        for record in records:
+            row = {}
+            for title in every:
+                key = str(title)
+                if key in kinds:
+                    row[key] = record.get(key, empty_value(kinds[key]))
+            projected.append(row)
+        out[file] = projected
+    return out
+
+
+def write_folder(collection, folder, release, system):
+    for file, records in collection.items():
+        layout = LAYOUTS[int(file)](release, system)
+        lines = []
+        for record in records:
+            lines.append(b"".join(encode_field(record.get(str(title), empty_value(kind)), kind, width)
+                                  for title, width, kind in layout) + b"\r\n")
+        with open(os.path.join(folder, FILES[int(file)][0]), "wb") as stream:
+            stream.write(b"".join(lines))
+
+
+def lengths():
+    return dict((FILES[file][0], dict((release, [line_length(file, release, system) for system in SYSTEMS])
+                                      for release in RELEASES)) for file in LAYOUTS)
+
+
+def main(argv):
+    try:
+        if argv[1:2] == ["read"] and len(argv) == 5:
+            json.dump(read_folder(argv[4], argv[2], int(argv[3])), sys.stdout, ensure_ascii=False, sort_keys=True)
+        elif argv[1:2] == ["write"] and len(argv) == 6:
+            with open(argv[4], encoding="utf-8") as stream:
+                write_folder(json.load(stream), argv[5], argv[2], int(argv[3]))
+        elif argv[1:2] == ["project"] and len(argv) == 5:
+            with open(argv[4], encoding="utf-8") as stream:
+                json.dump(project(json.load(stream), argv[2], int(argv[3])), sys.stdout, ensure_ascii=False,
+                          sort_keys=True)
+        elif argv[1:2] == ["lengths"]:
+            json.dump(lengths(), sys.stdout, sort_keys=True)
+        else:
+            sys.stderr.write(__doc__)
+            return 2
+    except (Fault, UnicodeError, ValueError) as fault:
+        sys.stderr.write("natfiles: %s\n" % fault)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
