@@ -11,6 +11,12 @@
 // shows the person of the number, with the page context given as the object (or none);
 // "EditPersonPage" and "DeletePersonPage" edit or delete the person of the var::Identity given as
 // the object, else of the number (none adds a person).
+//
+// The trainer and subcontractor pages go by their class names too: "ManageTrainersPage" with the
+// text in its picker, "ManageSubcontractoresPage" (so spelled); "SelectTrainerPage" and
+// "SelectSubcontractorPage" fill the var::Identity given as the object (required) and take the text
+// as typed; "ViewTrainerPage" shows the trainer of the number with the page context given as the
+// object; the other edit, view and delete pages take the var::Identity given, else the number.
 #pragma once
 
 void registerPeoplePages();
