@@ -1,6 +1,7 @@
 #include "People/SubcontractorPages.h"
 
 #include "Application/Application.h"
+#include "People/EntryRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -10,25 +11,13 @@
 namespace subcontractorpages {
 
 // Subcontractors have no entry of their own in the rights: they are the training organisation's.
-const PermissionEntry& subcontractorRights()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_trainingOrganisation);
-}
+const PermissionEntry& subcontractorRights() { return entryrights::of(schema::item::Entry_trainingOrganisation); }
 
-// A greyed link can still be reached (a shortcut, a test): the action asks again.
-void requireSubcontractorRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s Subcontractor", action));
-}
+void requireSubcontractorRight(int right, const char* action) { entryrights::require(right, action, "Subcontractor"); }
 
 void fillSubcontractorLinkRights(fabrication::GridLinkRights& out)
 {
-    const PermissionEntry& now = subcontractorRights();
-    out.add = now.add;
-    out.remove = now.drop;
-    out.edit = now.edit;
-    out.view = now.view;
+    entryrights::fill(out, schema::item::Entry_trainingOrganisation);
 }
 
 void addOrEditSubcontractor(fabrication::Entry& grid, var::Identity* identity, bool adding)
@@ -47,21 +36,6 @@ void viewSubcontractor(fabrication::Entry& grid, var::Identity* identity)
 {
     requireSubcontractorRight(subcontractorRights().view, "View");
     ViewSubcontractorPage::open(grid, identity);
-}
-
-void writeSubcontractorPickerAndGrid(fabrication::SectWriter& writer, SubcontractorEntry& picker,
-                                     fabrication::SimpleGridEntry& grid, SubcontractorListQuery& query,
-                                     const char* between)
-{
-    writer.heading(com::String("Search for"));
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(picker);
-    }
-    writer.heading(com::String(between));
-    query.Where::clear();
-    picker.fillRecord(query);
-    writer.writeGridEntry(grid);
 }
 
 }  // namespace subcontractorpages
@@ -263,7 +237,8 @@ void ManageSubcontractoresPage::advanceFrom(fabrication::Entry* entry)
 
 void ManageSubcontractoresPage::writeBody(fabrication::SectWriter& writer)
 {
-    writeSubcontractorPickerAndGrid(writer, _picker, _grid, _grid.query, "{Subcontractor|s}");
+    writer.heading(com::String("Search for"));
+    SelectRowPage::writeRestricted(writer, _picker, _grid, "{Subcontractor|s}");
 }
 
 void ManageSubcontractoresPage::writeActionMenu(fabrication::MenuWriter& writer)
@@ -275,8 +250,7 @@ void ManageSubcontractoresPage::writeActionMenu(fabrication::MenuWriter& writer)
 // ---- The picker -----------------------------------------------------------------------------------
 
 SelectSubcontractorPage::SubcontractorGrid::SubcontractorGrid(SelectSubcontractorPage& page)
-    : SimpleGridEntry(page, com::String("{Subcontractor}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
-      _page(page)
+    : RowGrid(page, com::String("{Subcontractor}"), query)
 {
     addColumn(query.name);
     addColumn(query.abn);
@@ -288,20 +262,10 @@ const fabrication::GridLinkRights& SelectSubcontractorPage::SubcontractorGrid::l
     return _rights;
 }
 
-void SelectSubcontractorPage::SubcontractorGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                            const fabrication::GridLinkRights& rights, bool focused,
-                                                            int selectionState)
-{
-    writeDefaultSelectLink(writer, focused, selectionState, false);
-    writeStandardLinks(writer, rights, focused, selectionState, false);
-}
-
 void SelectSubcontractorPage::SubcontractorGrid::addRecord(var::Identity* identity)
 {
     addOrEditSubcontractor(*this, identity, true);
 }
-
-void SelectSubcontractorPage::SubcontractorGrid::recordReturned(var::Identity* identity) { selectRecord(identity); }
 
 void SelectSubcontractorPage::SubcontractorGrid::editRecord(var::Identity* identity)
 {
@@ -318,66 +282,17 @@ void SelectSubcontractorPage::SubcontractorGrid::viewRecord(var::Identity* ident
     viewSubcontractor(*this, identity);
 }
 
-void SelectSubcontractorPage::SubcontractorGrid::openRecord(var::Identity* identity) { selectRecord(identity); }
-
-void SelectSubcontractorPage::SubcontractorGrid::selectRecord(var::Identity* identity)
-{
-    if (identity == nullptr)
-        throw e::Assertion("identity", __FILE__, __LINE__);
-    _page.choose(identity->identity());
-}
-
 SelectSubcontractorPage::SelectSubcontractorPage(var::Identity* holder)
-    : EntryPage(com::String("Select {a Subcontractor}")), _holder(holder), _picker(*this, _search.subcontractor),
-      _grid(*this)
+    : SelectRowPage(com::String("Select {a Subcontractor}"), holder), _picker(*this, search.subcontractor), _grid(*this)
 {
+    // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);
 }
 
 SelectSubcontractorPage* SelectSubcontractorPage::create(var::Identity* holder, const com::String& typed)
 {
-    if (holder == nullptr)
-        throw e::Assertion("holder", __FILE__, __LINE__);
     SelectSubcontractorPage* page = com::autorelease(new SelectSubcontractorPage(holder));
     if (!typed.isEmpty())
         page->_picker.setSearchText(typed);
     return page;
-}
-
-void SelectSubcontractorPage::dealloc()
-{
-    _holder.clear();
-    EntryPage::dealloc();
-}
-
-void SelectSubcontractorPage::advanceFrom(fabrication::Entry* entry)
-{
-    if (entry != &_picker) {
-        EntryPage::advanceFrom(entry);
-        return;
-    }
-    const std::int32_t chosen = _picker.identityChosen();
-    if (chosen == 0)
-        refresh();
-    else
-        choose(chosen);
-}
-
-void SelectSubcontractorPage::writeBody(fabrication::SectWriter& writer)
-{
-    writeSubcontractorPickerAndGrid(writer, _picker, _grid, _grid.query, "Select from");
-}
-
-void SelectSubcontractorPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &SelectSubcontractorPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
-    writer.linkAction().bind(this, &SelectSubcontractorPage::cancelClicked);
-}
-
-void SelectSubcontractorPage::choose(std::int32_t subcontractor)
-{
-    _holder->setIdentity(subcontractor);
-    nextStep();
 }

@@ -1,6 +1,7 @@
 #include "People/TrainerPages.h"
 
 #include "Application/Application.h"
+#include "People/EntryRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -11,26 +12,11 @@
 
 namespace trainerpages {
 
-const PermissionEntry& trainerRights()
-{
-    return Application::singleton()->permissions().entryPermission(schema::item::Entry_trainer);
-}
+const PermissionEntry& trainerRights() { return entryrights::of(schema::item::Entry_trainer); }
 
-// A greyed link can still be reached (a shortcut, a test): the action asks again.
-void requireTrainerRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s Trainer", action));
-}
+void requireTrainerRight(int right, const char* action) { entryrights::require(right, action, "Trainer"); }
 
-void fillTrainerLinkRights(fabrication::GridLinkRights& out)
-{
-    const PermissionEntry& now = trainerRights();
-    out.add = now.add;
-    out.remove = now.drop;
-    out.edit = now.edit;
-    out.view = now.view;
-}
+void fillTrainerLinkRights(fabrication::GridLinkRights& out) { entryrights::fill(out, schema::item::Entry_trainer); }
 
 void stampUser(UserRefer& refer)
 {
@@ -58,21 +44,6 @@ void viewTrainer(fabrication::Entry& grid, var::Identity* identity)
 {
     requireTrainerRight(trainerRights().view, "View");
     ViewTrainerPage::open(grid, identity, nullptr);
-}
-
-// The picker and, below it, the grid restricted by what the picker holds.
-void writeTrainerPickerAndGrid(fabrication::SectWriter& writer, TrainerEntry& picker,
-                               fabrication::SimpleGridEntry& grid, TrainerListQuery& query, const char* between)
-{
-    {
-        fabrication::FormWriter form(writer, false);
-        form.writeEntry(picker);
-    }
-    if (between != nullptr)
-        writer.heading(com::String(between));
-    query.Where::clear();
-    picker.fillRecord(query);
-    writer.writeGridEntry(grid);
 }
 
 }  // namespace trainerpages
@@ -336,7 +307,7 @@ void ManageTrainersPage::advanceFrom(fabrication::Entry* entry)
 
 void ManageTrainersPage::writeBody(fabrication::SectWriter& writer)
 {
-    writeTrainerPickerAndGrid(writer, _picker, _grid, _grid.query, nullptr);
+    SelectRowPage::writeRestricted(writer, _picker, _grid, nullptr);
 }
 
 void ManageTrainersPage::writeActionMenu(fabrication::MenuWriter& writer)
@@ -347,8 +318,7 @@ void ManageTrainersPage::writeActionMenu(fabrication::MenuWriter& writer)
 
 // ---- The picker -----------------------------------------------------------------------------------
 
-SelectTrainerPage::TrainerGrid::TrainerGrid(SelectTrainerPage& page)
-    : SimpleGridEntry(page, com::String("{Trainer}"), query, fabrication::GridLinkRights::allLinks, 1, 0), _page(page)
+SelectTrainerPage::TrainerGrid::TrainerGrid(SelectTrainerPage& page) : RowGrid(page, com::String("{Trainer}"), query)
 {
     addColumn(query.person.name);
 }
@@ -359,17 +329,7 @@ const fabrication::GridLinkRights& SelectTrainerPage::TrainerGrid::linkRights()
     return _rights;
 }
 
-void SelectTrainerPage::TrainerGrid::writeLinks(fabrication::MenuWriter& writer,
-                                                const fabrication::GridLinkRights& rights, bool focused,
-                                                int selectionState)
-{
-    writeDefaultSelectLink(writer, focused, selectionState, false);
-    writeStandardLinks(writer, rights, focused, selectionState, false);
-}
-
 void SelectTrainerPage::TrainerGrid::addRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, true); }
-
-void SelectTrainerPage::TrainerGrid::recordReturned(var::Identity* identity) { selectRecord(identity); }
 
 void SelectTrainerPage::TrainerGrid::editRecord(var::Identity* identity) { addOrEditTrainer(*this, identity, false); }
 
@@ -377,66 +337,17 @@ void SelectTrainerPage::TrainerGrid::deleteRecord(var::Identity* identity) { rem
 
 void SelectTrainerPage::TrainerGrid::viewRecord(var::Identity* identity) { viewTrainer(*this, identity); }
 
-void SelectTrainerPage::TrainerGrid::openRecord(var::Identity* identity) { selectRecord(identity); }
-
-void SelectTrainerPage::TrainerGrid::selectRecord(var::Identity* identity)
-{
-    if (identity == nullptr)
-        throw e::Assertion("identity", __FILE__, __LINE__);
-    _page.choose(identity->identity());
-}
-
 SelectTrainerPage::SelectTrainerPage(var::Identity* holder)
-    : EntryPage(com::String("Select {a Trainer}")), _holder(holder), _picker(*this, _search.trainer), _grid(*this)
+    : SelectRowPage(com::String("Select {a Trainer}"), holder), _picker(*this, search.trainer), _grid(*this)
 {
+    // What is typed stays as typed: it is the grid's search.
     _picker.setFilter(true);
 }
 
 SelectTrainerPage* SelectTrainerPage::create(var::Identity* holder, const com::String& typed)
 {
-    if (holder == nullptr)
-        throw e::Assertion("holder", __FILE__, __LINE__);
     SelectTrainerPage* page = com::autorelease(new SelectTrainerPage(holder));
     if (!typed.isEmpty())
         page->_picker.setSearchText(typed);
     return page;
-}
-
-void SelectTrainerPage::dealloc()
-{
-    _holder.clear();
-    EntryPage::dealloc();
-}
-
-void SelectTrainerPage::advanceFrom(fabrication::Entry* entry)
-{
-    if (entry != &_picker) {
-        EntryPage::advanceFrom(entry);
-        return;
-    }
-    const std::int32_t chosen = _picker.identityChosen();
-    if (chosen == 0)
-        refresh();
-    else
-        choose(chosen);
-}
-
-void SelectTrainerPage::writeBody(fabrication::SectWriter& writer)
-{
-    writer.heading(com::String("Search for"));
-    writeTrainerPickerAndGrid(writer, _picker, _grid, _grid.query, "Select from");
-}
-
-void SelectTrainerPage::writeActionMenu(fabrication::MenuWriter& writer)
-{
-    writer.link(false, com::String("Search"));
-    writer.linkAction().bind(this, &SelectTrainerPage::searchClicked);
-    writer.link(false, com::String("Cancel"));
-    writer.linkAction().bind(this, &SelectTrainerPage::cancelClicked);
-}
-
-void SelectTrainerPage::choose(std::int32_t trainer)
-{
-    _holder->setIdentity(trainer);
-    nextStep();
 }

@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "People/PeoplePages.h"
 #include "People/SubcontractorPages.h"
-#include "PeopleTestSupport.h"
+#include "RowPagesTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "entries/DeletePage.h"
 #include "toolkit/qvLink.h"
@@ -21,44 +20,11 @@ using namespace peopletest;
 
 namespace subcontractorpagestest {
 
-bool has(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
-bool mentions(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-class SubcontractorPagesServer : public ExistingPersonServerTest {
+class SubcontractorPagesServer : public RowPagesServer {
 protected:
-    void TearDown() override
-    {
-        shown.clear();
-        ExistingPersonServerTest::TearDown();
-    }
-
-    template <class Page>
-    Page& showPage(Page* made)
-    {
-        shown = made;
-        show(made);
-        return *made;
-    }
     int subcontractor(const std::string& name, const std::string& abn)
     {
         return insert(schema::table::Subcontractor, {{"name", "'" + name + "'"}, {"abn", "'" + abn + "'"}});
-    }
-    static std::vector<int> listed(SubcontractorListQuery& query)
-    {
-        com::AutoreleaseScope scope;
-        std::vector<int> rows;
-        query.select();
-        while (query.fetch())
-            rows.push_back(query.identity());
-        return rows;
     }
     // Types into the editor and saves it.
     void fillAndSave(EditSubcontractorPage& editor, const char* name, const char* abn)
@@ -67,8 +33,6 @@ protected:
         type(editor.abnEntry, abn);
         control('S');
     }
-
-    com::Retained<qv::Page> shown;
 };
 
 TEST_P(SubcontractorPagesServer, TheListShowsEverySubcontractorWithItsAbnAndItsPickerFiltersOrOpens)
@@ -77,7 +41,6 @@ TEST_P(SubcontractorPagesServer, TheListShowsEverySubcontractorWithItsAbnAndItsP
     subcontractor("Acme Skills", "53004085616");
     ManageSubcontractoresPage& list = showPage(ManageSubcontractoresPage::create());
     const std::vector<std::string> lines = document();
-    EXPECT_TRUE(mentions(lines, "Search for")) << ::testing::PrintToString(lines);
     EXPECT_EQ((std::vector<std::string>{"Subcontractors", "Search for", "Subcontractor:|", "Subcontractors", "Name|ABN",
                                         "Acme Skills|53004085616", "Zeta Training|51824753556"}),
               lines);

@@ -8,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "People/PeoplePages.h"
 #include "People/TrainerPages.h"
-#include "PeopleTestSupport.h"
+#include "RowPagesTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "entries/EntryPage.h"
 #include "odbc/odbcCommand.h"
@@ -25,36 +24,8 @@ using namespace peopletest;
 
 namespace trainerpagestest {
 
-bool has(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::find(lines.begin(), lines.end(), text) != lines.end();
-}
-
-bool mentions(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
-class TrainerPagesServer : public ExistingPersonServerTest {
+class TrainerPagesServer : public RowPagesServer {
 protected:
-    void TearDown() override
-    {
-        shown.clear();
-        ExistingPersonServerTest::TearDown();
-    }
-
-    template <class Page>
-    Page& showPage(Page* made)
-    {
-        shown = made;
-        show(made);
-        return *made;
-    }
-    std::string count(const std::string& table, const std::string& where = "1 = 1")
-    {
-        return single("select count(*) from [" + table + "] where " + where);
-    }
     // The editor the grid's add link started, its check answered with the person given (0: none
     // chosen, a new person), back on the editor.
     EditTrainerPage* addThroughCheck(fabrication::SimpleGridEntry& grid, const char* surname, const char* given,
@@ -83,18 +54,6 @@ protected:
         EXPECT_EQ(editor, fore()) << ::testing::PrintToString(document());
         return editor;
     }
-    // The identities the grid's query selects as the page last wrote it.
-    static std::vector<int> listed(TrainerListQuery& query)
-    {
-        com::AutoreleaseScope scope;
-        std::vector<int> rows;
-        query.select();
-        while (query.fetch())
-            rows.push_back(query.identity());
-        return rows;
-    }
-
-    com::Retained<qv::Page> shown;
 };
 
 TEST_P(TrainerPagesServer, AStudentsPersonFoundByTheCheckGetsOnlyATrainerRow)

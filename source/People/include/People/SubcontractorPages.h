@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "People/SelectRowPage.h"
 #include "ViewPage/ViewPage.h"
 #include "entries/DeletePage.h"
 #include "entries/EditPage.h"
@@ -141,54 +142,33 @@ private:
     SubcontractorGrid _grid;
 };
 
-// Completes with the chosen subcontractor in the holder; "Cancel" steps back leaving the holder
-// as it was. A subcontractor added through the grid is chosen.
-class SelectSubcontractorPage : public fabrication::EntryPage {
+// The page the subcontractor pickers open.
+class SelectSubcontractorPage : public SelectRowPage {
 public:
-    class SubcontractorGrid : public fabrication::SimpleGridEntry {
+    class SubcontractorGrid : public RowGrid {
     public:
         explicit SubcontractorGrid(SelectSubcontractorPage& page);
         void addRecord(var::Identity* identity) override;
-        void recordReturned(var::Identity* identity) override;
         void deleteRecord(var::Identity* identity) override;
         void editRecord(var::Identity* identity) override;
-        void openRecord(var::Identity* identity) override;
-        // Assertion "identity" without one.
-        void selectRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
-        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
-                        int selectionState) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         SubcontractorListQuery query;
 
     private:
-        SelectSubcontractorPage& _page;
         fabrication::GridLinkRights _rights;
     };
 
     // The holder is required (assertion "holder"); a text is put into the picker as typed.
     static SelectSubcontractorPage* create(var::Identity* holder, const com::String& typed);
 
-    void dealloc() override;
-    com::Object* pageIdentity() override { return _holder; }
-    void advanceFrom(fabrication::Entry* entry) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
-
-    // The holder takes the subcontractor and the page moves on.
-    void choose(std::int32_t subcontractor);
-
-    SubcontractorEntry& picker() { return _picker; }
-    SubcontractorGrid& grid() { return _grid; }
+    SubcontractorEntry& picker() override { return _picker; }
+    SubcontractorGrid& grid() override { return _grid; }
 
 private:
     explicit SelectSubcontractorPage(var::Identity* holder);
-    void searchClicked(qv::Link*) { refresh(); }
-    void cancelClicked(qv::Link*) { previousStep(); }
 
-    com::Retained<var::Identity> _holder;
-    SearchAlter _search;
     SubcontractorEntry _picker;
     SubcontractorGrid _grid;
 };

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "People/EditPersonBasePage.h"
+#include "People/SelectRowPage.h"
 #include "People/ViewPersonBasePage.h"
 #include "entries/DeletePage.h"
 #include "entries/EntryPage.h"
@@ -168,56 +169,33 @@ private:
     TrainerGrid _grid;
 };
 
-// The page every trainer picker opens: it completes with the chosen trainer in the holder, and
-// "Cancel" steps back leaving the holder as it was. A trainer added through the grid is chosen.
-class SelectTrainerPage : public fabrication::EntryPage {
+// The page every trainer picker opens.
+class SelectTrainerPage : public SelectRowPage {
 public:
-    class TrainerGrid : public fabrication::SimpleGridEntry {
+    class TrainerGrid : public RowGrid {
     public:
         explicit TrainerGrid(SelectTrainerPage& page);
         void addRecord(var::Identity* identity) override;
-        void recordReturned(var::Identity* identity) override;
         void deleteRecord(var::Identity* identity) override;
         void editRecord(var::Identity* identity) override;
-        void openRecord(var::Identity* identity) override;
-        // Assertion "identity" without one.
-        void selectRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
-        // The select link, then the standard links.
-        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
-                        int selectionState) override;
         const fabrication::GridLinkRights& linkRights() override;
 
         TrainerListQuery query;
 
     private:
-        SelectTrainerPage& _page;
         fabrication::GridLinkRights _rights;
     };
 
     // The holder is required (assertion "holder"); a text is put into the picker as typed.
     static SelectTrainerPage* create(var::Identity* holder, const com::String& typed);
 
-    void dealloc() override;
-    com::Object* pageIdentity() override { return _holder; }
-    // Enter in the picker: the trainer chosen there completes the page, typed text filters.
-    void advanceFrom(fabrication::Entry* entry) override;
-    void writeBody(fabrication::SectWriter& writer) override;
-    void writeActionMenu(fabrication::MenuWriter& writer) override;
-
-    // The holder takes the trainer and the page moves on.
-    void choose(std::int32_t trainer);
-
-    TrainerEntry& picker() { return _picker; }
-    TrainerGrid& grid() { return _grid; }
+    TrainerEntry& picker() override { return _picker; }
+    TrainerGrid& grid() override { return _grid; }
 
 private:
     explicit SelectTrainerPage(var::Identity* holder);
-    void searchClicked(qv::Link*) { refresh(); }
-    void cancelClicked(qv::Link*) { previousStep(); }
 
-    com::Retained<var::Identity> _holder;
-    SearchAlter _search;
     TrainerEntry _picker;
     TrainerGrid _grid;
 };
