@@ -192,6 +192,19 @@ TEST_P(SubcontractorPagesServer, ADeleteIsRefusedWhileAModuleEnrolmentNamesItAnd
     }
 }
 
+// SQL Server and Firebird run nowhere here: the list's select as they would get it.
+TEST_P(SubcontractorPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    SubcontractorListQuery query;
+    const std::string sql = selectForEveryProduct(query, &query.byName);
+    EXPECT_NE(std::string::npos, sql.find("[Subcontractor].[abn]")) << sql;
+    EXPECT_EQ(sql.size() - std::string(" order by [Subcontractor].[name]").size(),
+              sql.rfind(" order by [Subcontractor].[name]"))
+        << sql;
+}
+
 ODBC_ON_BOTH_SERVERS(SubcontractorPagesServer);
 
 }  // namespace subcontractorpagestest

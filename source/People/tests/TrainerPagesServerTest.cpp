@@ -16,8 +16,6 @@
 #include "RowPagesTestSupport.h"
 #include "ToolkitTestSupport.h"
 #include "entries/EntryPage.h"
-#include "odbc/odbcCommand.h"
-#include "records/SqlSelect.h"
 #include "toolkit/qvLink.h"
 
 using namespace peopletest;
@@ -279,11 +277,6 @@ TEST_P(TrainerPagesServer, TheViewShowsTheTrainersRowsBetweenThePersonAndItsOthe
                   "Roles|Contact:|[Smith, John] @ Acme|Student:|S1 [Smith, John]|User:|[Smith, John] (jsmith)"}),
               document());
     EXPECT_EQ("Smith, John", std::string(view.personName.cString()));
-    const std::vector<std::string> menu = menuLines();
-    EXPECT_TRUE(has(menu, "[Edit Trainer]")) << ::testing::PrintToString(menu);
-    EXPECT_TRUE(has(menu, "[Delete Trainer]"));
-    EXPECT_TRUE(mentions(menu, "Archived?"));
-    EXPECT_TRUE(mentions(menu, "Print Trainer"));
     EXPECT_EQ(
         "ok\n",
         testing_support::clientMatchesGolden(window(), win::Rect(), "trainer-view.png", "source/People/tests/data"));
@@ -293,6 +286,16 @@ TEST_P(TrainerPagesServer, TheViewShowsTheTrainersRowsBetweenThePersonAndItsOthe
     EXPECT_EQ(row, editor->row.identity());
     editor->discard();
     pump();
+
+    // The actions in order; while merging is enabled the merge link comes last.
+    application->setMergingPersonsEnabled(true);
+    showPage(ViewTrainerPage::create(var::Identity::create(row), nullptr));
+    const std::vector<std::string> actions = menuLines();
+    ASSERT_LE(7u, actions.size()) << ::testing::PrintToString(actions);
+    EXPECT_EQ((std::vector<std::string>{"[Edit Trainer]", "[Delete Trainer]", " Archived?", "[Print Trainer] as [PDF]",
+                                        "[Merge Trainer into ...]"}),
+              std::vector<std::string>(actions.begin() + 2, actions.begin() + 7));
+    application->setMergingPersonsEnabled(false);
 
     // Opened from the check, the view offers only the check's question.
     showPage(ViewTrainerPage::create(var::Identity::create(row), fabrication::PageContext::create()));
@@ -345,24 +348,10 @@ TEST_P(TrainerPagesServer, TheListsSelectAsSqlServerAndFirebirdReadIt)
     if (!isMariaDB())
         GTEST_SKIP() << "the text is the same from either connection";
     TrainerListQuery query;
-    odbc::Command* command = application->queryCommand();
-    fabrication::SqlSelect select(false);
-    std::uint16_t parameter = 0;
-    query.writeSelectText(select, *command, parameter, &query.byName, nullptr);
-    command->reset();
-    const std::string sql = select.text().cString();
+    const std::string sql = selectForEveryProduct(query, &query.byName);
     EXPECT_NE(std::string::npos, sql.find(" from [Trainer] ")) << sql;
     EXPECT_NE(std::string::npos, sql.find("join [Person] on [Person].[_identity] = [Trainer].[person]")) << sql;
     EXPECT_NE(std::string::npos, sql.find(" order by [Person].[surname]")) << sql;
-    std::string quoted = sql;
-    for (char& c : quoted)
-        if (c == '[' || c == ']')
-            c = '"';
-    for (auto [product, expected] : {std::pair{odbc::SqlServer, sql}, {odbc::Firebird, quoted}}) {
-        int length = 0;
-        const char* written = command->dialectText(product, sql.c_str(), length);
-        EXPECT_EQ(expected, length >= 0 ? std::string(written, size_t(length)) : std::string(written)) << product;
-    }
 }
 
 ODBC_ON_BOTH_SERVERS(TrainerPagesServer);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "PeopleTestSupport.h"
+#include "odbc/odbcCommand.h"
 #include "records/Query.h"
+#include "records/SqlSelect.h"
 
 namespace peopletest {
 
@@ -49,6 +51,28 @@ protected:
     {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    // The query's select in the sort given, as the program writes it; SQL Server and Firebird,
+    // which run nowhere here, must receive it with their own quoting and nothing else changed.
+    std::string selectForEveryProduct(fabrication::Query& query, fabrication::Sort* sort)
+    {
+        odbc::Command* command = application->queryCommand();
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        const std::string sql = select.text().cString();
+        std::string quoted = sql;
+        for (char& c : quoted)
+            if (c == '[' || c == ']')
+                c = '"';
+        for (auto [product, expected] : {std::pair{odbc::SqlServer, sql}, {odbc::Firebird, quoted}}) {
+            int length = 0;
+            const char* written = command->dialectText(product, sql.c_str(), length);
+            EXPECT_EQ(expected, length >= 0 ? std::string(written, size_t(length)) : std::string(written)) << product;
+        }
+        return sql;
     }
 
     com::Retained<qv::Page> shown;
