@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "People/PeoplePages.h"
+#include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
 #include "RowPagesTestSupport.h"
 #include "ToolkitTestSupport.h"
@@ -335,6 +336,14 @@ TEST_P(TrainerPagesServer, ThePagesAreRegisteredUnderTheirNames)
     auto* picker = dynamic_cast<SelectTrainerPage*>(PageFactories::makePage("SelectTrainerPage", arguments));
     ASSERT_NE(nullptr, picker);
     EXPECT_EQ(holder.get(), picker->pageIdentity());
+    // The subcontractor pages beside them, the list as the management page opens it.
+    EXPECT_NE(nullptr,
+              dynamic_cast<ManageSubcontractoresPage*>(
+                  PageFactories::makePage("ManageSubcontractoresPage", PageArguments())));
+    EXPECT_NE(nullptr,
+              dynamic_cast<SelectSubcontractorPage*>(PageFactories::makePage("SelectSubcontractorPage", arguments)));
+    for (const char* name : {"EditSubcontractorPage", "ViewSubcontractorPage", "DeleteSubcontractorPage"})
+        EXPECT_NE(nullptr, PageFactories::makePage(name, arguments)) << name;
     for (const char* name : {"ManagePeoplePage", "EditPersonPage", "DeletePersonPage", "ExistingPersonPage",
                              "EditStudentPage", "ManageTrainersPage", "SelectTrainerPage", "EditTrainerPage",
                              "DeleteTrainerPage", "ManageSubcontractoresPage", "SelectSubcontractorPage",
