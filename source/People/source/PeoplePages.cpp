@@ -5,10 +5,72 @@
 #include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
+#include "People/SubcontractorPages.h"
+#include "People/TrainerPages.h"
 #include "core/comException.h"
+
+namespace {
+
+// The identity object given, else one of the number (0 adds).
+var::Identity* identityGiven(const PageArguments& given)
+{
+    auto* identity = dynamic_cast<var::Identity*>(given.object);
+    return identity != nullptr ? identity : var::Identity::create(given.number);
+}
+
+// The caller's holder of the choice, which a picker cannot go without.
+var::Identity* holderGiven(const PageArguments& given)
+{
+    auto* holder = dynamic_cast<var::Identity*>(given.object);
+    if (holder == nullptr)
+        throw e::Assertion("holder", __FILE__, __LINE__);
+    return holder;
+}
+
+void registerTrainerPages()
+{
+    PageFactories::addPage("ManageTrainersPage", [](const PageArguments& given) -> qv::Page* {
+        return ManageTrainersPage::create(com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("SelectTrainerPage", [](const PageArguments& given) -> qv::Page* {
+        return SelectTrainerPage::create(holderGiven(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("EditTrainerPage", [](const PageArguments& given) -> qv::Page* {
+        return EditTrainerPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("ViewTrainerPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewTrainerPage::create(var::Identity::create(given.number),
+                                       dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("DeleteTrainerPage", [](const PageArguments& given) -> qv::Page* {
+        return DeleteTrainerPage::create(identityGiven(given));
+    });
+}
+
+void registerSubcontractorPages()
+{
+    PageFactories::addPage("ManageSubcontractoresPage",
+                           [](const PageArguments&) -> qv::Page* { return ManageSubcontractoresPage::create(); });
+    PageFactories::addPage("SelectSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
+        return SelectSubcontractorPage::create(holderGiven(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("EditSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
+        return EditSubcontractorPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("ViewSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewSubcontractorPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("DeleteSubcontractorPage", [](const PageArguments& given) -> qv::Page* {
+        return DeleteSubcontractorPage::create(identityGiven(given));
+    });
+}
+
+}  // namespace
 
 void registerPeoplePages()
 {
+    registerTrainerPages();
+    registerSubcontractorPages();
     PageFactories::addPage("ExistingPersonPage", [](const PageArguments& given) -> qv::Page* {
         auto* probe = dynamic_cast<ExistingPerson*>(given.object);
         if (probe == nullptr)

@@ -15,6 +15,12 @@
 // "EditStudentAvetmissPage" edits the AVETMISS details of the student whose identity is the
 // number, the object (a var::Identity) holding the row's identity after a save; given an
 // AddEnrolmentDetail as the object, it is the AVETMISS step of the add-enrolment sequence.
+//
+// The trainer and subcontractor pages go by their class names too: "ManageTrainersPage" with the
+// text in its picker, "ManageSubcontractoresPage" (so spelled); "SelectTrainerPage" and
+// "SelectSubcontractorPage" fill the var::Identity given as the object (required) and take the text
+// as typed; "ViewTrainerPage" shows the trainer of the number with the page context given as the
+// object; the other edit, view and delete pages take the var::Identity given, else the number.
 #pragma once
 
 void registerPeoplePages();
