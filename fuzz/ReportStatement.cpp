@@ -126,7 +126,7 @@ protected:
         com::String text;
         while (acceptNumber(number) || acceptString(text) || accept(com::Atomi::intern(",")))
             ;
-        out = com::autorelease(new ReportStatement(statementSource()));
+        out = com::autorelease(new ReportStatementEndInclude(statementSource()));
         return &com::Success::succeeded;
     }
 
