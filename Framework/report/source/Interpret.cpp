@@ -342,7 +342,15 @@ com::Success* ReportInterpret::readChange(ModelOfValue*& variable, FrameworkSour
         expect(increment ? a::By : a::equals) != succeeded || parseRanged(value, valueRange) != succeeded ||
         expectEnd() != succeeded)
         return failed;
-    return increment ? checkNotInside({flow::Include}) : checkNotInside({flow::Include, flow::Send});
+    if ((increment ? checkNotInside({flow::Include}) : checkNotInside({flow::Include, flow::Send})) != succeeded)
+        return failed;
+    // Constants, query fields and formulas are read only: the run could not store into them.
+    ModelOfValue* target = nullptr;
+    if (variable->assignee(target) != succeeded)
+        return failed;
+    if (!target)
+        return at->error("Value cannot be assigned");
+    return succeeded;
 }
 
 com::Success* ReportInterpret::interpretAssign(ReportStatement*& out)
@@ -664,7 +672,11 @@ com::Success* ReportInterpret::interpretCondition()
         return failed;
     if (!isBoolean(condition))
         return tokenRangeSource(range)->error("Condition must be of type boolean");
-    include->query()->addCondition(condition);
+    // Positioned at the expression: a bare True or No is a built-in constant that has no place of
+    // its own in the template.
+    com::Retained<ModelOfQueryCondition> added;
+    added.adopt(new ModelOfQueryCondition(tokenRangeSource(range), condition));
+    static_cast<ModelOfQueryConditionContainer*>(include->query())->Items::add(added);
     return succeeded;
 }
 

@@ -138,6 +138,10 @@ TEST_F(ReportInterpretMessages, AssignmentsAndConditions)
         {"if not boolean",
          {"Declare Surname As String", "If Surname", "End If"},
          {"2: If requires a boolean expression [3,10]", "3: Unexpected {End If} inside {Document} [0,6]"}},
+        {"assign a constant", {"Assign True = False"}, {"1: Value cannot be assigned [7,11]"}},
+        {"increment a field",
+         {"Include Enrolment Globally", "End Include", "Increment Count By 1"},
+         {"3: Value cannot be assigned [10,15]"}},
         {"else if not boolean",
          {"Declare Surname As String", "If True", "Else If Surname", "End If"},
          {"3: {Else If} requires a boolean expression [8,15]"}},
@@ -165,6 +169,7 @@ TEST_F(ReportInterpretMessages, IncludesAndTheirLines)
         {"lines",
          {"Include Enrolment Globally", "Count == 5", "Sort Descending By Start", "Join Student", "End Include"},
          {}},
+        {"constant condition", {"Include Enrolment Globally", "True", "End Include"}, {}},
         {"any", {"Include Enrolment Globally", "Any", "End Include"}, {"2: Not implemented yet! [0,3]"}},
         {"skip before its include",
          {"Skip Student If True", "Include Student Globally", "End Include"},
@@ -376,6 +381,33 @@ TEST_F(ReportInterpretBulk, OneQuestionBecomesTheBulkInclude)
                                reader.baseBulkInclude = true;
                            }),
                  e::ShouldNotGetHere);
+}
+
+}  // namespace report_interpret_test
+
+namespace report_interpret_test {
+
+TEST_F(ReportInterpretMessages, IncludeLinesShapeTheQuery)
+{
+    ASSERT_EQ(std::vector<std::string>{},
+              interpret({"Include Enrolment Globally", "Count == 5", "True", "Sort Descending By Start", "Join Student",
+                         "End Include"}));
+    auto* include = dynamic_cast<ReportStatementInclude*>(at(1));
+    ASSERT_NE(nullptr, include);
+    ModelOfQuery* query = include->query();
+    int conditions = 0;
+    ModelOfQueryConditionContainer::Items::Iterate walk(query);
+    while (walk.next())
+        ++conditions;
+    EXPECT_EQ(2, conditions);
+    ASSERT_NE(nullptr, query->defaultSort());
+    ModelOfQuerySort::Fields::Iterate fields(query->defaultSort());
+    ModelOfQuerySortField* field = fields.next();
+    ASSERT_NE(nullptr, field);
+    EXPECT_TRUE(field->descending());
+    EXPECT_STREQ("start", com::Atom::text(field->field()->name()));
+    ModelOfQuery::Joins::Iterate joins(query);
+    EXPECT_NE(nullptr, joins.next());
 }
 
 }  // namespace report_interpret_test
