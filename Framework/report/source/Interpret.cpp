@@ -71,6 +71,7 @@ bool dateFormat(com::Atomi::Chain const* option, int& code)
 
 ReportInterpret::ReportInterpret(ReportDocument& document) : _report(document)
 {
+    setDocument(&document);
     _includeHandler = [this](ReportStatement*& out, ReportSentence& sentence) {
         return interpretIncludeLine(out, sentence);
     };

@@ -87,6 +87,29 @@ TEST_F(ReportFlowPlacement, ClosingABlockDropsTheScopesPushedAfterIt)
     EXPECT_STREQ("Unknown", ReportInterpretBase::flowKindName(13));
 }
 
+TEST_F(ReportFlowPlacement, ABlockOpenedBeneathTheTopClosesAfterIt)
+{
+    interpret({});
+    ReportStatementInclude* include = com::autorelease(new ReportStatementInclude(nullptr));
+    include->setQuery(
+        ModelOfQuery::createByCaption(statement(), com::String("Student").toAtomiChain(), nullptr, nullptr));
+    ASSERT_EQ(&com::Success::succeeded, interpreter->pushFlow(reportFlow::Document));
+    ASSERT_EQ(&com::Success::succeeded, interpreter->pushFlow(reportFlow::Section));
+    EXPECT_THROW(interpreter->pushFlowUnder(reportFlow::List, reportFlow::Cell, nullptr), e::Assertion);
+    ASSERT_EQ(&com::Success::succeeded, interpreter->pushFlowUnder(reportFlow::Sections, reportFlow::Section, include));
+    EXPECT_EQ(3, interpreter->flowDepth());
+    EXPECT_TRUE(interpreter->isFlowTop(reportFlow::Section));
+    EXPECT_EQ(include, interpreter->findScopeByName(com::String("Student").toAtomiChain()));
+    EXPECT_EQ(&com::Success::succeeded, interpreter->popFlow({reportFlow::Section}));
+    ReportStatementScope* top = nullptr;
+    ASSERT_EQ(&com::Success::succeeded, interpreter->topFlowScope(reportFlow::Sections, top));
+    EXPECT_EQ(include, top);
+    // Opened by no statement, it is reported at the template.
+    EXPECT_EQ(&com::Success::failed, interpreter->finishFlow(reportFlow::Document));
+    EXPECT_EQ(std::vector<std::string>{"0: Unfinished {Sections} command, at end of Document"}, errors());
+    EXPECT_EQ(nullptr, interpreter->findScopeByName(com::String("Student").toAtomiChain()));
+}
+
 using ReportInterpretMessages = ReportTemplate;
 
 TEST_F(ReportInterpretMessages, QuestionsAndDeclarations)

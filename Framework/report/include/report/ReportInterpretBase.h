@@ -228,6 +228,10 @@ protected:
     };
     std::vector<StackedScope> _scopeStack;
 
+    // The document whose errors hold what no statement is the place of (blocks left open by the
+    // format's own reader); each sentence read sets it too.
+    void setDocument(ReportDocument* document) { _document = document; }
+
 private:
     com::Success* readStatementTokens();
     com::Success* readToken();
