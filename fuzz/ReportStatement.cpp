@@ -2,15 +2,24 @@
 // reader cuts out between a pair of braces). The reader must give tokens, and the parsers an
 // expression, a name or a recorded error: every parse that answers failed has recorded an error
 // in the template's list, and nothing the text holds raises an assertion, crashes or hangs.
+//
+// The same bytes, cut at line ends, are then a whole template of statements that the shared
+// interpreter reads in its two passes over a small schema of students and enrolments (with bulk
+// identities for Student): blocks, scopes, declarations, includes and value formats must end in
+// statements or recorded errors, never in an assertion.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
+#include "builder/FrameworkBuilder.h"
 #include "core/comException.h"
 #include "formula/FunctionLibrary.h"
 #include "report/ReportDocument.h"
+#include "report/ReportInterpret.h"
 #include "report/ReportInterpretBase.h"
 #include "schema/Framework.h"
 #include "schema/FrameworkType.h"
@@ -126,7 +135,7 @@ protected:
         com::String text;
         while (acceptNumber(number) || acceptString(text) || accept(com::Atomi::intern(",")))
             ;
-        out = com::autorelease(new ReportStatement(statementSource()));
+        out = com::autorelease(new ReportStatementEndInclude(statementSource()));
         return &com::Success::succeeded;
     }
 
@@ -143,6 +152,59 @@ private:
     }
 };
 
+// The shared interpreter; the bulk include of a format is taken as read.
+class Template : public ReportInterpret {
+public:
+    using ReportInterpret::ReportInterpret;
+
+protected:
+    com::Success* bulkInclude(ReportStatementIncludeBulk*) override { return &com::Success::succeeded; }
+};
+
+void buildSchema(Framework* library)
+{
+    FrameworkBuilder build;
+    auto atom = [](char const* text) { return com::Atom::intern(text); };
+    ModelOfChoice* studentType = build.addChoice(atom("StudentType"), true, 0);
+    build.addChoiceItem(studentType, atom("local"));
+    build.addChoiceItem(studentType, atom("overseas"));
+    ModelOfChoice* status = build.addChoice(atom("EnrolmentStatus"), true, 1);
+    build.addChoiceItem(status, atom("active"));
+    ModelOfTable* student = build.addTable(atom("Student"), false, false, false, false);
+    build.addStringField(student, atom("surname"), frameworkType::string, 40, "Citizen", 1);
+    build.addDateField(student, atom("birthDate"));
+    build.addChoiceField(student, atom("type"), studentType);
+    ModelOfTable* enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
+    build.addReferField(enrolment, atom("student"), student, 0);
+    build.addMoneyField(enrolment, atom("fee"));
+    build.addNumberField(enrolment, atom("count"));
+    build.addBooleanField(enrolment, atom("done"));
+    build.addChoiceField(enrolment, atom("status"), status);
+    library->completeNames();
+}
+
+// The bytes cut at line ends, one statement a line (at most 200).
+void interpretTemplate(const uint8_t* data, size_t size)
+{
+    Document document;
+    document.start(com::String("Fuzz"));
+    std::vector<std::unique_ptr<Sentence>> sentences;
+    for (size_t at = 0; at < size && sentences.size() < 200;) {
+        auto& sentence = sentences.emplace_back(std::make_unique<Sentence>());
+        sentence->beginStatement();
+        sentence->setLineAndColumn(int(sentences.size()), 1);
+        for (; at < size && data[at] != '\n'; ++at)
+            sentence->addCharacter(char(data[at]));
+        ++at;
+    }
+    Template reader(document);
+    reader.setBulk(com::String("Student"), {1, 2});
+    reader.interpretPasses([&] {
+        for (auto& sentence : sentences)
+            reader.interpretSentence(document, *sentence);
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -156,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     library.adopt(new Framework(nullptr));
     library->becomeCurrent();
     addBuiltInFunctions(library);
+    buildSchema(library);
     static Names* const names = new Names();
     try {
         Document document;
@@ -171,6 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A statement that made nothing either held no token or recorded why.
         if (!sentence.made && !errors->hasErrors() && interpreter.tokenCount() > 0)
             fuzz::fault("a statement was refused without an error", sentence.text().cString());
+        interpretTemplate(data, size);
     } catch (e::Assertion const& assertion) {
         fuzz::fault("outside input raised an assertion", assertion.traceText().cString());
     }

@@ -16,14 +16,13 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfFunction.h"
 
+#include "ReportCommon.h"
+
 namespace framework {
 
+using namespace reportcommon;
+
 namespace {
-
-char const* const interpretSource = "Framework/source/Report/InterpretBase";
-
-com::Success* const succeeded = &com::Success::succeeded;
-com::Success* const failed = &com::Success::failed;
 
 com::Atomi* mark(char const* text) { return com::Atomi::intern(text); }
 
@@ -62,8 +61,13 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isPrintable(char c) { return c >= 32 && c <= 126; }
 
-// The words of a chain joined by single blanks.
-com::String wordsOf(com::Atomi::Chain const* chain)
+char const* typeName(FrameworkType const* type) { return com::Atom::text(type->name()); }
+
+}  // namespace
+
+ReportInterpretBase::~ReportInterpretBase() = default;
+
+com::String ReportInterpretBase::wordsOf(com::Atomi::Chain const* chain)
 {
     com::String text;
     for (; chain; chain = chain->next()) {
@@ -74,10 +78,8 @@ com::String wordsOf(com::Atomi::Chain const* chain)
     return text;
 }
 
-char const* typeName(FrameworkType const* type) { return com::Atom::text(type->name()); }
-
 // A choice item named in a template: the words of its name ("shortCourse" is Short Course).
-bool itemNamed(ModelOfChoice* choice, com::Atomi::Chain const* words, ModelOfChoiceItem*& found)
+bool ReportInterpretBase::itemNamed(ModelOfChoice* choice, com::Atomi::Chain const* words, ModelOfChoiceItem*& found)
 {
     ModelOfChoice::Items::Iterate walk(choice);
     while (ModelOfChoiceItem* item = walk.next()) {
@@ -91,13 +93,9 @@ bool itemNamed(ModelOfChoice* choice, com::Atomi::Chain const* words, ModelOfCho
     return false;
 }
 
-}  // namespace
-
-ReportInterpretBase::~ReportInterpretBase() = default;
-
 FrameworkSourceReport* ReportInterpretBase::statementSource() const
 {
-    FRAMEWORK_CHECK(_statementSource != nullptr, "_statementSource!=0", interpretSource);
+    FRAMEWORK_CHECK(_statementSource != nullptr, "_statementSource!=0", interpretBaseSource);
     return _statementSource;
 }
 
@@ -116,8 +114,11 @@ void ReportInterpretBase::interpretSentence(ReportDocument& document, ReportSent
     _possessivePending = false;
     if (readStatementTokens() != succeeded || _tokenCount == 0)
         return;
+    _document = &document;
     ReportStatement* statement = nullptr;
-    if (interpretStatement(statement, sentence) == succeeded && statement)
+    ReportStatementHandler const* handler = _flowStack[_flowStackDepth].handler;
+    com::Success* const read = handler ? (*handler)(statement, sentence) : interpretStatement(statement, sentence);
+    if (read == succeeded && statement)
         sentence.setStatement(statement);
 }
 
@@ -788,61 +789,6 @@ com::Success* ReportInterpretBase::notImplemented()
     if (current == 0)
         return statementSource()->errorAt(_tokens[0].start, "Not implemented yet!");
     return statementSource()->errorBetween(_tokens[0].start, _tokens[current - 1].end, "Not implemented yet!");
-}
-
-com::Success* ReportInterpretBase::findValueByChain(ModelOfValue*& out, FrameworkSource* source,
-                                                    com::Atomi::Chain* name, bool qualified, bool punctuated)
-{
-    return findPath(out, source, name, qualified, punctuated);
-}
-
-com::Success* ReportInterpretBase::findName(ModelOfValue*& out, FrameworkSource* source, com::Atom* name,
-                                            bool qualified)
-{
-    ModelOfValueSet candidates;
-    for (auto scope = _scopeStack.rbegin(); scope != _scopeStack.rend(); ++scope)
-        if ((*scope)->findName(candidates, source, name, qualified) != succeeded)
-            return failed;
-    if (candidates.isEmpty())
-        return source->error("Name not found");
-    if (!candidates.single(out))
-        return source->error("Name is ambiguous");
-    return succeeded;
-}
-
-com::Success* ReportInterpretBase::findPath(ModelOfValue*& out, FrameworkSource* source, com::Atomi::Chain* path,
-                                            bool qualified, bool punctuated)
-{
-    ModelOfValueSet candidates;
-    for (auto scope = _scopeStack.rbegin(); scope != _scopeStack.rend(); ++scope)
-        if ((*scope)->findPath(candidates, source, path, qualified, punctuated) != succeeded)
-            return failed;
-    if (candidates.isEmpty())
-        return source->error("Name not found");
-    if (!candidates.single(out))
-        return source->error("Name is ambiguous");
-    return succeeded;
-}
-
-com::Success* ReportInterpretBase::checkScopes(ModelOfValueSet& answers, FrameworkSource* source, ModelOfTable* table)
-{
-    for (auto scope = _scopeStack.rbegin(); scope != _scopeStack.rend(); ++scope)
-        if ((*scope)->checkScope(answers, source, table) != succeeded)
-            return failed;
-    return succeeded;
-}
-
-void ReportInterpretBase::popScope(ModelOfScope* scope)
-{
-    auto found = std::find(_scopeStack.begin(), _scopeStack.end(), scope);
-    FRAMEWORK_CHECK(found != _scopeStack.end(), "Scope was not in stack!", interpretSource);
-    _scopeStack.erase(found, _scopeStack.end());
-}
-
-void ReportInterpretBase::pushScope(ModelOfScope* scope)
-{
-    FRAMEWORK_CHECK(scope != nullptr, "scope!=0", interpretSource);
-    _scopeStack.push_back(scope);
 }
 
 }  // namespace framework

@@ -53,9 +53,10 @@ TEST(ReportDocument, IsStartedOnceAndTakesGlobalStatementsOnlyThen)
 {
     com::AutoreleaseScope scope;
     TestDocument document;
-    com::Retained<ReportStatement> ask, declare;
-    ask.adopt(new ReportStatement(nullptr));
-    declare.adopt(new ReportStatement(nullptr));
+    com::Retained<ReportStatementAsk> ask;
+    com::Retained<ReportStatementDeclare> declare;
+    ask.adopt(new ReportStatementAsk(nullptr));
+    declare.adopt(new ReportStatementDeclare(nullptr, nullptr, nullptr));
     EXPECT_EQ("_globalStatementSet!=0", assertionText([&] { document.addGlobalStatement(ask); }));
     EXPECT_FALSE(ask->isGlobal());
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "formula/FrameworkConstant.h"
+#include "formula/ModelOfBuiltInNames.h"
 #include "formula/ModelOfContent.h"
 #include "schema/ModelOfContext.h"
 
@@ -55,14 +56,10 @@ private:
     // Attributes read, the node appended: true when it was kept.
     bool adopt(ModelOfContent* parent, ModelOfContent* node);
     com::Success* answer(ModelOfValue*& out, FrameworkSource* source, ModelOfValueSet& candidates);
-    void builtInName(ModelOfValueSet& candidates, com::Atom* name);
-    void builtInPath(ModelOfValueSet& candidates, com::Atomi::Chain* path);
 
     std::vector<ModelOfScope*> _scopes;
     bool _failed = false;
-    com::Retained<FrameworkConstantDate> _today;
-    com::Retained<FrameworkConstantTime> _now;
-    std::vector<com::Retained<FrameworkConstantChoice>> _units;
+    ModelOfBuiltInNames _builtIns;
 };
 
 }  // namespace framework

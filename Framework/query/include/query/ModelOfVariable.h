@@ -43,6 +43,8 @@ public:
     com::Success* assignee(ModelOfValue*& out) override;
     com::Atom* name() const override { return _name; }
     com::Atomi::Chain* naturalName() const override { return _caption; }
+    // Its caption's words, as a template writes the name.
+    com::String pathText() const override { return _title; }
     FrameworkSource* source() const override { return ModelOfObject::source(); }
     com::Object* object() override { return this; }
     int valueLevel() const override { return _valueLevel; }

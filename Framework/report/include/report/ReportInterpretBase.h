@@ -18,14 +18,17 @@
 // error operations use the statement's position, which exists only while interpretSentence runs.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "containers/comAtom.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "formula/ModelOfBuiltInNames.h"
 #include "report/FrameworkSourceReport.h"
 #include "report/ReportDocument.h"
+#include "report/ReportStatement.h"
 #include "schema/ModelOfContext.h"
 #include "schema/ModelOfValue.h"
 #include "system/comArgument.h"
@@ -33,6 +36,8 @@
 namespace framework {
 
 class FrameworkType;
+class ModelOfChoice;
+class ModelOfChoiceItem;
 class ModelOfFunction;
 
 // One token of a statement. The end token has no atom, no value and a clear word flag, and starts
@@ -56,9 +61,31 @@ struct ReportTokenRange {
     int last = 0;
 };
 
+// The kinds of the blocks that can be open at a statement; their names are used in messages.
+namespace reportFlow {
+constexpr int Cell = 0;
+constexpr int Document = 1;
+constexpr int Else = 2;
+constexpr int ElseIf = 3;
+constexpr int Footer = 4;
+constexpr int If = 5;
+constexpr int Include = 6;
+constexpr int List = 7;
+constexpr int Repeat = 8;
+constexpr int Section = 9;
+constexpr int Sections = 10;
+constexpr int Send = 11;
+constexpr int Table = 12;
+}  // namespace reportFlow
+
+// Reads the statements of an open block in place of the interpreter's interpretStatement.
+using ReportStatementHandler = std::function<com::Success*(ReportStatement*&, ReportSentence&)>;
+
 class ReportInterpretBase : public com::DisableCopying, public ModelOfContext {
 public:
     static constexpr int MaximumTokens = 1000;
+    // The bottom entry and at most 49 open blocks above it.
+    static constexpr int FlowStackSize = 50;
     static constexpr int MaximumArguments = 20;
     static constexpr int MaximumChoiceItems = 20;
 
@@ -135,8 +162,50 @@ public:
     // Only while a statement is read: e::Assertion "_statementSource!=0" otherwise.
     FrameworkSourceReport* statementSource() const;
 
-    // Name resolution over the scope stack, the innermost scope asked first; every scope is
-    // asked, so a name two scopes answer is ambiguous. "Name not found", "Name is ambiguous".
+    // The flow stack: the blocks open at the current statement, the bottom entry ("Document", no
+    // handler, no scope) never popped. Failures are recorded over the statement read so far and
+    // leave both stacks as they were.
+    // "Too many nested commands (at most 49)" for a 50th open block.
+    com::Success* pushFlow(int kind);
+    // The scope goes on the scope stack too; without a handler the block inherits the one below.
+    com::Success* pushFlowScope(int kind, ReportStatementScope* scope, ReportStatementHandler const* handler);
+    // A block beneath the top entry, which must be of kind startUnder and hold no scope
+    // (e::Assertion otherwise): the top entry moves up one and still closes first.
+    com::Success* pushFlowUnder(int kind, int startUnder, ReportStatementScope* scope);
+    // "Unexpected {%s} inside {%s}" unless the top is one of the two kinds.
+    com::Success* switchFlow(int first, int second, int kind) { return switchFlow(first, second, kind, kind); }
+    // The same, the message naming the statement as `named`.
+    com::Success* switchFlow(int first, int second, int kind, int named);
+    // Closes the top block when its kind is one of the kinds, handing out its scope; "Unexpected
+    // {End %s} inside {%s}" (the first kind) otherwise.
+    com::Success* popFlow(std::initializer_list<int> kinds);
+    com::Success* popFlow(std::initializer_list<int> kinds, com::Retained<ReportStatementScope>& scope);
+    // Closes every block down to and with the topmost of that kind, each other one reported
+    // "Unfinished {%s} command, at end of %s" at the statement that opened it. Failed when any was
+    // reported; e::Assertion when no block of the kind is open.
+    com::Success* finishFlow(int kind);
+    // "Not allowed inside {%s}" unless (or when) the top is one of the kinds.
+    com::Success* checkInside(std::initializer_list<int> kinds);
+    com::Success* checkNotInside(std::initializer_list<int> kinds);
+    // The top block's scope when it is of that kind; "Not allowed inside {%s}" otherwise.
+    com::Success* topFlowScope(int kind, ReportStatementScope*& scope);
+    bool isFlowTop(int kind) const { return _flowStack[_flowStackDepth].type == kind; }
+    bool flowEmpty() const { return _flowStackDepth == 0; }
+    int flowDepth() const { return _flowStackDepth; }
+    // "Unknown" above 12.
+    static char const* flowKindName(int kind);
+
+    // The words of a chain joined by single blanks.
+    static com::String wordsOf(com::Atomi::Chain const* chain);
+    // The item of the list whose name has the words ("shortCourse" is Short Course).
+    static bool itemNamed(ModelOfChoice* choice, com::Atomi::Chain const* words, ModelOfChoiceItem*& found);
+
+    // The innermost scope whose name has the same words.
+    ModelOfScope* findScopeByName(com::Atomi::Chain const* name) const;
+
+    // Name resolution over the scope stack and the built-in words (True, Today, Report Date…);
+    // every scope is asked, so a name two scopes answer is ambiguous wherever it is used. "Name
+    // not found"; "Name is ambiguous", by chain with one "Could be {@…}" line per candidate.
     virtual com::Success* findValueByChain(ModelOfValue*& out, FrameworkSource* source, com::Atomi::Chain* name,
                                            bool qualified, bool punctuated);
     com::Success* findName(ModelOfValue*& out, FrameworkSource* source, com::Atom* name, bool qualified) override;
@@ -152,7 +221,16 @@ protected:
     // index 0. A statement handed out goes to the sentence.
     virtual com::Success* interpretStatement(ReportStatement*& out, ReportSentence& sentence) = 0;
 
-    std::vector<ModelOfScope*> _scopeStack;
+    // The scopes are retained while they are on the stack (those that are counted objects).
+    struct StackedScope {
+        ModelOfScope* scope;
+        com::Retained<com::Object> held;
+    };
+    std::vector<StackedScope> _scopeStack;
+
+    // The document whose errors hold what no statement is the place of (blocks left open by the
+    // format's own reader); each sentence read sets it too.
+    void setDocument(ReportDocument* document) { _document = document; }
 
 private:
     com::Success* readStatementTokens();
@@ -191,6 +269,21 @@ private:
     // count on; `tooMany` over the list once it would pass MaximumArguments.
     com::Success* readArguments(ModelOfValue** arguments, int& count, int open, char const* tooMany);
 
+    struct FlowEntry {
+        ReportStatementHandler const* handler = nullptr;
+        com::Retained<ReportStatementScope> scope;
+        com::Retained<FrameworkSource> source;
+        int type = reportFlow::Document;
+    };
+    com::Success* checkFlowRoom();
+    void dropTopFlow();
+    com::Success* answerName(ModelOfValue*& out, FrameworkSource* source, ModelOfValueSet& candidates, bool lines);
+
+    FlowEntry _flowStack[FlowStackSize];
+    int _flowStackDepth = 0;
+    ModelOfBuiltInNames _builtIns;
+    // The document of the last sentence read: the place of blocks left open by no statement.
+    ReportDocument* _document = nullptr;
     FrameworkSourceReport* _statementSource = nullptr;
     com::String _statementText;
     int _position = 0;

@@ -51,6 +51,7 @@ public:
     TestStatement(framework::FrameworkSource* source, framework::ModelOfValue* read)
         : ReportStatement(source), value(read), held(read ? read->object() : nullptr)
     {}
+    void accept(framework::ReportStatementVisitor*) override {}
     framework::ModelOfValue* value;
     com::Retained<com::Object> held;
 };
