@@ -338,6 +338,9 @@ TEST_P(ModuleListsServer, TheActiveListShowsWhatStillUsesEachModule)
          "widths:14,60,13,13,13,13,13,13"}))
         << book;
     EXPECT_EQ(std::string::npos, book.find("ARCH03")) << book;
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "active-modules.png", "source/Modules/tests/data"),
+        "ok\n");
 }
 
 // Archive and Unarchive change only the modules that need it, each in a transaction of its own;
@@ -449,6 +452,45 @@ TEST_P(ModuleListsServer, TheReportListsOnlyTheHoursThatDiffer)
                     {"s:BSBWHS201|s:Empty against 20|n:0|n:20", "s:HRS0001|s:Hours differ|n:35|n:40"});
     EXPECT_EQ(lines(book), expected) << book;
     EXPECT_NE(opener.opened(true).find(written.cString()), std::string::npos) << opener.opened();
+}
+
+// Cancel while the run waits on the register: it stops at the next module, the page stays and no
+// workbook is saved or opened. A failed run shows its trace on the error page.
+TEST_P(ModuleListsServer, ACancelledOrFailedReportSavesNothing)
+{
+    entriestest::RecordingOpener opener;
+    ASSERT_TRUE(opener.ready());
+    module("BSBWHS201", "First", 0);
+    module("HRS0001", "Second", 35);
+    com::Retained<ReportAgreedNominalHoursPage> report = ReportAgreedNominalHoursPage::create();
+    {
+        // The run cannot get past its first look-up while the test holds the register.
+        fabrication::TgaLock holding;
+        show(report);
+        ASSERT_NE(report->thread(), nullptr);
+        report->cancel();
+    }
+    waitForThread();
+    EXPECT_TRUE(report->thread()->endedByStop());
+    EXPECT_EQ(fore(), report.get());
+    EXPECT_TRUE(std::string(report->thread()->written().cString()).empty());
+    EXPECT_EQ(opener.opened(), "");
+    file::Path folder;
+    application->temporaryFilePath(folder, com::String("Nationally agreed nominal hours.xls"));
+    EXPECT_NE(std::string::npos, std::string(folder.cString()).find("/00/")) << folder.cString();
+
+    other(isMariaDB() ? "alter table [Module] change [nominalHours] [hours] int"
+                      : "alter table [Module] rename column [nominalHours] to [hours]");
+    report = ReportAgreedNominalHoursPage::create();
+    show(report);
+    waitForThread();
+    ASSERT_NE(dynamic_cast<qv::Error*>(fore()), nullptr);
+    const Lines shown = document();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& line) {
+        return line.find("nominalHours") != std::string::npos;
+    })) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(std::string(report->thread()->written().cString()).empty());
+    EXPECT_EQ(opener.opened(), "");
 }
 
 ODBC_ON_BOTH_SERVERS(ModuleListsServer);
