@@ -51,7 +51,7 @@ double median(std::vector<double>& times)
 }
 
 void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, testsupport::Server server,
-               const char* name)
+               const char* name, cat::Schema* catalogue)
 {
     const std::string database = testsupport::uniqueDatabaseName("vanto_modules_bench");
     testsupport::createDatabase(server, database);
@@ -59,6 +59,9 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         com::AutoreleaseScope scope;
         std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
         fill(application->database()->queryCommand(), server == testsupport::Server::PostgreSQL);
+        // Over the shipped catalogue's empty register, which the application bound.
+        fabrication::undefineTrainingRegister();
+        fabrication::defineTrainingRegister(catalogue);
         com::Retained<shelltest::HomePage> home = bench::startedHomePage(process, &headless);
         entriestest::RecordingOpener opener;
 
@@ -75,8 +78,12 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             }
             bench::pump(process, &headless);
             times.push_back(bench::seconds(start));
-            if (home->controller()->shownPage() != home.get())
-                throw e::Failure("the report did not end cleanly");
+            if (home->controller()->shownPage() != home.get()) {
+                std::string shown;
+                for (const std::string& line : shelltest::textLines(home->controller()->window()->document()))
+                    shown += "\n" + line;
+                throw e::Failure(com::String::formatted("the report did not end cleanly:%s", shown.c_str()));
+            }
         }
         const double report = median(times);
         std::printf("%-10s agreed nominal hours report over %d modules: median of %d %.2f s, best %.2f s\n", name,
@@ -118,10 +125,8 @@ int main()
     com::Retained<cat::Schema> catalogue;
     return bench::onBothServersHeadless([&](com::Process& process, platform::HeadlessWindowSystem& headless,
                                             testsupport::Server server, const char* name) {
-        if (!catalogue) {
+        if (!catalogue)
             catalogue = cat::Schema::create(com::String(path.c_str()));
-            fabrication::defineTrainingRegister(catalogue);
-        }
-        runServer(process, headless, server, name);
+        runServer(process, headless, server, name, catalogue);
     });
 }

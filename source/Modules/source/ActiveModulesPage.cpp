@@ -127,7 +127,10 @@ void ActiveModulesPage::collectVersionedCodes()
     _versioned.clear();
     ModuleQuery& query = grid.query;
     std::string previous;
+    // The codes alone: the counted sub-queries would be worked out for every module otherwise.
+    query.selectValue(query.identifier);
     query.selectSorted(&query.byIdentifier);
+    query.selectAllValues();
     while (query.fetch()) {
         const std::string code = query.identifier.displayText().text();
         if (versionLetter(code) == 0)
