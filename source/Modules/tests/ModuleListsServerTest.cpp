@@ -14,10 +14,12 @@
 #include "Modules/ListModulesPages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "ModulesTestSupport.h"
+#include "DialectText.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "TgaFixture.h"
 #include "formats/Json.h"
+#include "records/SqlSelect.h"
 #include "reference/catSchema.h"
 #include "toolkit/qvTick.h"
 #include "values/comClock.h"
@@ -341,6 +343,27 @@ TEST_P(ModuleListsServer, TheActiveListShowsWhatStillUsesEachModule)
     EXPECT_EQ(
         testing_support::clientMatchesGolden(window(), win::Rect(), "active-modules.png", "source/Modules/tests/data"),
         "ok\n");
+}
+
+// The three counts are sub-selects of the one select, beside the existence rules of the or-bracket;
+// SQL Server and Firebird read the same text.
+TEST_P(ModuleListsServer, TheActiveSelectCountsInSubSelectsAsEveryServerReadsIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    ActiveModulesPage& shown = showActive();
+    shown.applyConditions();
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    shown.grid.query.writeSelectText(select, *command, parameter, &shown.grid.query.byIdentifier, nullptr);
+    command->reset();
+    const std::string sql = select.text().text();
+    for (const char* part : {"select count([CourseFolderHasModule", "select count([ModuleEnrolment",
+                             "select count([CourseTemplateHasModule", "[Module].[_archived] is null or exists (",
+                             " order by [Module].[identifier]"})
+        EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 // Archive and Unarchive change only the modules that need it, each in a transaction of its own;
