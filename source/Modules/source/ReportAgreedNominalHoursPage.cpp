@@ -79,7 +79,11 @@ int32_t ReportAgreedNominalHoursThread::run(com::Progress* progress)
 {
     progress->setCaption(com::String("Units of Competecny"));
     writeWorkbook(progress);
-    fabrication::openWrittenList(_written);
+    try {
+        fabrication::openWrittenList(_written);
+    } catch (const fabrication::DocumentNotOpened& failure) {
+        _notOpened = std::make_unique<fabrication::DocumentNotOpened>(failure);
+    }
     return 0;
 }
 
@@ -129,6 +133,15 @@ qv::Thread* ReportAgreedNominalHoursPage::makeThread()
         return nullptr;
     _thread = ReportAgreedNominalHoursThread::create(this, progress());
     return _thread.get();
+}
+
+void ReportAgreedNominalHoursPage::threadDidFinish(e::Trace* trace)
+{
+    if (trace == nullptr && _thread && _thread->notOpened() != nullptr) {
+        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(*_thread->notOpened()));
+        return;
+    }
+    ProgressPage::threadDidFinish(trace);
 }
 
 void ReportAgreedNominalHoursPage::dealloc()

@@ -11,10 +11,11 @@
 #include <sstream>
 
 #include "Application/Policy.h"
+#include "DialectText.h"
+#include "EnvironmentScope.h"
 #include "Modules/ListModulesPages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "ModulesTestSupport.h"
-#include "DialectText.h"
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "TgaFixture.h"
@@ -501,6 +502,21 @@ TEST_P(ModuleListsServer, ACancelledOrFailedReportSavesNothing)
     file::Path folder;
     application->temporaryFilePath(folder, com::String("Nationally agreed nominal hours.xls"));
     EXPECT_NE(std::string::npos, std::string(folder.cString()).find("/00/")) << folder.cString();
+
+    // Saved but not opened: the page that offers the folder of the workbook.
+    {
+        testing_support::EnvironmentScope environment;
+        environment.set("PATH", std::string(privateHome.folder) + "/nowhere");
+        report = ReportAgreedNominalHoursPage::create();
+        show(report);
+        waitForThread();
+        auto* notOpened = dynamic_cast<fabrication::DocumentNotOpenedPage*>(fore());
+        ASSERT_NE(notOpened, nullptr);
+        EXPECT_NE(std::string::npos,
+                  std::string(report->thread()->written().cString()).find(notOpened->folder().cString()));
+        notOpened->previousStep();
+        pump();
+    }
 
     other(isMariaDB() ? "alter table [Module] change [nominalHours] [hours] int"
                       : "alter table [Module] rename column [nominalHours] to [hours]");

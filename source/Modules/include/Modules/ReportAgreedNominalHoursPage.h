@@ -9,8 +9,11 @@
 // thread's run.
 #pragma once
 
+#include <memory>
+
 #include "entries/Entry.h"
 #include "entries/ProgressPage.h"
+#include "entries/WrittenDocument.h"
 #include "io/filePath.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
@@ -26,11 +29,15 @@ public:
     void writeWorkbook(com::Progress* progress);
     // Where the workbook of the run went (empty before it is saved).
     const file::Path& written() const { return _written; }
+    // A workbook saved that the desktop could not open, for the page to offer its folder; read
+    // on the GUI thread once the run has ended.
+    const fabrication::DocumentNotOpened* notOpened() const { return _notOpened.get(); }
 
 private:
     explicit ReportAgreedNominalHoursThread(qv::Page* page) : qv::Thread(page) {}
 
     file::Path _written;
+    std::unique_ptr<fabrication::DocumentNotOpened> _notOpened;
 };
 
 class ReportAgreedNominalHoursPage : public fabrication::ProgressPage {
@@ -42,6 +49,8 @@ public:
     static void open(fabrication::Entry& start);
 
     qv::Thread* makeThread() override;
+    // A saved workbook the desktop could not open shows the page that offers its folder.
+    void threadDidFinish(e::Trace* trace) override;
     void dealloc() override;
 
     ReportAgreedNominalHoursThread* thread() const { return _thread; }
