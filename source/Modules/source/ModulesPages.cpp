@@ -2,8 +2,10 @@
 
 #include "Application/PageFactories.h"
 #include "Modules/EditModulePage.h"
+#include "Modules/ListModulesPages.h"
 #include "Modules/ModuleEnrolmentPages.h"
 #include "Modules/ModulePages.h"
+#include "Modules/ReportAgreedNominalHoursPage.h"
 #include "Modules/SelectModulePage.h"
 
 namespace {
@@ -59,4 +61,10 @@ void registerModulesPages()
     PageFactories::addPage(DeleteModulePage::FactoryName, [](const PageArguments& given) {
         return DeleteModulePage::create(var::Identity::create(given.number));
     });
+    PageFactories::addPage(ManageModulesPage::FactoryName,
+                           [](const PageArguments&) { return ManageModulesPage::create(); });
+    PageFactories::addPage(ActiveModulesPage::FactoryName,
+                           [](const PageArguments&) { return ActiveModulesPage::create(); });
+    PageFactories::addPage(ReportAgreedNominalHoursPage::FactoryName,
+                           [](const PageArguments&) { return ReportAgreedNominalHoursPage::create(); });
 }

@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Modules/ModulePages.h"
+#include "ModulesImports.h"
 #include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -47,35 +48,17 @@ void SelectModulePage::ModuleGrid::writeLinks(fabrication::MenuWriter& writer,
     const com::String pattern = _page.pattern().isEmpty() ? com::String("Select {}") : _page.pattern();
     writeSelectLink(writer, focused, selectionState, false, pattern);
     writeAddLink(writer, rights.add != 0, true);
-    writer.writeLink(rights.add != 0, false, true, com::String("Import Units of Competency"));
-    writer.linkAction().bind(this, &ModuleGrid::importUnitsClicked);
-    // A link the menu hides leaves no line to continue.
-    if (writer.started())
-        writer.appendText(com::String(" from a Training Package"));
-    writer.link(rights.add != 0, com::String("Import Accredited Module"));
-    writer.linkAction().bind(this, &ModuleGrid::importAccreditedModuleClicked);
+    modules::writeImportLinks(writer, rights.add != 0, this, &ModuleGrid::importUnitsClicked,
+                              &ModuleGrid::importAccreditedModuleClicked);
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeEditLink(writer, rights.edit != 0, focused, selectionState, true);
     writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
     writeSortMenu(writer);
 }
 
-namespace {
-
-// The module's edit page, for the holder's module or a new one.
-qv::Page* editPage(var::Identity* identity)
-{
-    PageArguments arguments;
-    arguments.object = identity;
-    arguments.caption = "{Add} {Module}";
-    return PageFactories::makePage("EditModulePage", arguments);
-}
-
-}  // namespace
-
 void SelectModulePage::ModuleGrid::addRecord(var::Identity* identity)
 {
-    startPageFor(schema::table::Module, identity, editPage(identity));
+    startPageFor(schema::table::Module, identity, modules::editModulePage(identity));
 }
 
 void SelectModulePage::ModuleGrid::recordReturned(var::Identity* identity)
@@ -86,7 +69,7 @@ void SelectModulePage::ModuleGrid::recordReturned(var::Identity* identity)
 
 void SelectModulePage::ModuleGrid::editRecord(var::Identity* identity)
 {
-    startPageFor(schema::table::Module, identity, editPage(identity));
+    startPageFor(schema::table::Module, identity, modules::editModulePage(identity));
 }
 
 void SelectModulePage::ModuleGrid::deleteRecord(var::Identity* identity)
@@ -118,10 +101,7 @@ void SelectModulePage::ModuleGrid::importUnits()
 {
     com::Retained<adt::Set<unsigned int>> imported;
     imported.adopt(new adt::Set<unsigned int>);
-    PageArguments arguments;
-    arguments.object = imported;
-    arguments.caption = "Import Units of Competency";
-    qv::Process* process = PageFactories::makeProcess("ImportUnitsPage", arguments);
+    qv::Process* process = modules::importProcess("ImportUnitsPage", "Import Units of Competency", imported);
     process->setCompletion(qv::Page::Completion(this, &ModuleGrid::unitsImported), imported);
     startProcess(process);
 }
@@ -129,10 +109,7 @@ void SelectModulePage::ModuleGrid::importUnits()
 void SelectModulePage::ModuleGrid::importAccreditedModule()
 {
     com::Retained<var::Identity> imported = var::Identity::create(0);
-    PageArguments arguments;
-    arguments.object = imported;
-    arguments.caption = "Import Accredited Module";
-    qv::Process* process = PageFactories::makeProcess("ImportAccreditedModulePage", arguments);
+    qv::Process* process = modules::importProcess("ImportAccreditedModulePage", "Import Accredited Module", imported);
     process->setCompletion(qv::Page::Completion(this, &ModuleGrid::accreditedModuleImported), imported);
     startProcess(process);
 }

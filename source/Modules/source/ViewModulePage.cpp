@@ -208,17 +208,22 @@ void ViewModulePage::dealloc()
     ViewPage::dealloc();
 }
 
+void ViewModulePage::limitToCurrentUses(CourseHolders& courses, Enrolled& enrolments, TemplateHolders& templates)
+{
+    courses.Where::clear();
+    courses.addNull(courses.courseArchived);
+    enrolments.Where::clear();
+    enrolments.addChoiceIn2(enrolments.status, CHOICE(ModuleEnrolmentStatus, proposed),
+                            CHOICE(ModuleEnrolmentStatus, training));
+    templates.Where::clear();
+    templates.addNull(templates.templateArchived);
+    templates.addNull(templates.courseArchived);
+}
+
 void ViewModulePage::writeBody(fabrication::SectWriter& section)
 {
     ModuleQuery query;
-    query.courses.Where::clear();
-    query.courses.addNull(query.courses.courseArchived);
-    query.enrolments.Where::clear();
-    query.enrolments.addChoiceIn2(query.enrolments.status, CHOICE(ModuleEnrolmentStatus, proposed),
-                                  CHOICE(ModuleEnrolmentStatus, training));
-    query.templates.Where::clear();
-    query.templates.addNull(query.templates.templateArchived);
-    query.templates.addNull(query.templates.courseArchived);
+    limitToCurrentUses(query.courses, query.enrolments, query.templates);
     query.load(module());
     loadHeader(query);
     _code = query.identifier.isNull() ? com::String() : query.identifier.displayText();

@@ -409,7 +409,7 @@ std::string build(const std::set<std::string>& omit, const std::vector<TgaExtraQ
     std::vector<Named> units{u1, u2, u3};
     for (const TgaFixtureUnit& added : extraUnits) {
         const Named u = add(l, "Unit", added.identifier.c_str(), added.name.c_str());
-        l.number(u.record, "Unit", "nominalHours", -1);
+        l.number(u.record, "Unit", "nominalHours", added.nominalHours);
         l.link(u.record, "Unit", "trainingPackage", -1);
         l.link(u.record, "Unit", "foe", -1);
         units.push_back(u);

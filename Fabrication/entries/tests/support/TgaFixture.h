@@ -42,12 +42,14 @@ struct TgaExtraQualification {
 std::string tgaFixtureBytes(const std::set<std::string>& omit = {},
                             const std::vector<TgaExtraQualification>& extra = {});
 
-// A unit added to the fixture's: no hours, package or field of education; it supersedes the
-// units of the codes given (any unit of the register), each marked equivalent or not.
+// A unit added to the fixture's: no package or field of education, agreed hours only when given
+// (-1: none); it supersedes the units of the codes given (any unit of the register), each marked
+// equivalent or not.
 struct TgaFixtureUnit {
     std::string identifier;
     std::string name;
     std::vector<std::pair<std::string, bool>> supersedes;
+    int nominalHours = -1;
 };
 
 // The fixture with these units besides its own.

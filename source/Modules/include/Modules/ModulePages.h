@@ -90,6 +90,10 @@ public:
         fabrication::ArchivedValue courseArchived;
     };
 
+    // Only the courses and templates not archived (nor their course), and the module enrolments
+    // proposed or in training.
+    static void limitToCurrentUses(CourseHolders& courses, Enrolled& enrolments, TemplateHolders& templates);
+
     class ModuleQuery : public ViewPage::ArchivedQuery {
     public:
         ModuleQuery();

@@ -5,7 +5,8 @@
 // its answer, a var::Identity or an adt::Set<unsigned int> for several; the text its title
 // pattern; a nonzero number keeps "Select {a Module}"), with ".intoSet" (one module into the set),
 // ".forIntake" and ".forIntakeGroup" (the number the restricting identity); the module view
-// page and the module delete page (the number is the module's identity).
+// page and the module delete page (the number is the module's identity); the module list, the
+// active module list and the agreed nominal hours report.
 #pragma once
 
 void registerModulesPages();
