@@ -4,6 +4,7 @@
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
+#include "Enrolments/EnrolmentsPages.h"
 #include "Events/EventsPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
@@ -20,6 +21,7 @@ void registerProgramPages()
     registerCoursesPages();
     registerPeoplePages();
     registerEventsPages();
+    registerEnrolmentsPages();
     registerModulesPages();
     registerRolesPages();
     MissingLightbox::registerFactory();
