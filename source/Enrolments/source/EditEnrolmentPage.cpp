@@ -453,7 +453,9 @@ void EditEnrolmentPage::writeEnrolmentForm(fabrication::FormWriter& form, int st
 {
     const Policy& policy = Policy::global();
     Application* application = Application::singleton();
-    form.writeReferValueWithLabel(record.student);
+    form.writeLabelOf(record.student);
+    form.writeInlineValue(record.student.identifier);
+    form.writeReferValue(record.student.person);
     form.writeEntry(enrolmentDateEntry);
     if (state == 2)
         form.writeText(com::String(" this is NOT the SVTS Enrolment Date"));
@@ -475,6 +477,7 @@ void EditEnrolmentPage::writeEnrolmentForm(fabrication::FormWriter& form, int st
             form.writeText(com::String(" "));
             form.writeText(linked->enrolmentDate.displayText());
         }
+        form.newFieldOnlyCell();
         form.writeTextLink(false, com::String("Review"));
         if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
             link->action().bind(this, &EditEnrolmentPage::reviewLink);
@@ -551,7 +554,7 @@ void EditEnrolmentPage::writeSurvey(fabrication::FormWriter& form)
 {
     form.writeHeading(com::String("{EnrolmentSurvey}"));
     if (!Policy::global().get(Policy::enrolmentSurvey)) {
-        form.writeText(com::String("Not enabled."));
+        form.writeFieldOnlyText(com::String("Not enabled."));
         return;
     }
     form.writeFieldLabel(com::String("Filled in?"), true);
