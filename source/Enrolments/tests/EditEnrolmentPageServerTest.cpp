@@ -500,9 +500,11 @@ TEST_P(EditEnrolmentPageServer, TheIntakeFillsAndFixesDeliveryLocationAndStudyMo
 }
 
 // A pre-enrolment's two fundings become two funding rows, the first the default; the save names
-// it and writes the new enrolment into the pre-enrolment, in the same transaction.
+// it, writes the survey row and the new enrolment into the pre-enrolment, in the same transaction.
 TEST_P(EditEnrolmentPageServer, APreEnrolmentsFundingsAndTheLinkBack)
 {
+    policy(R"({"enrolmentSurvey":true})");
+    other(insertSql(schema::table::HearAboutUs, {{"_identity", "1"}, {"name", "'Radio'"}, {"specify", "0"}}));
     const int pre = insert(schema::table::PreEnrolment,
                            {{"student", "1"}, {"course", "1"}, {"reportTo", "4"}, {"enrolment", "null"}});
     insert(schema::table::PreFunding,
@@ -531,9 +533,13 @@ TEST_P(EditEnrolmentPageServer, APreEnrolmentsFundingsAndTheLinkBack)
     EXPECT_NE(std::string::npos, form.find("Default Funding|Type*:||Additional Funding|Type*:||")) << form;
 
     fillRequired(edit);
+    edit.surveyEntry.setTicked(true);
+    edit.record.survey.hearAboutUs.loadReferred(1);
+    edit.hearAboutUsEntry.refresh();
     save(edit);
     const std::string enrolment = std::to_string(edit.record.identity());
     EXPECT_EQ("2", single("select count(*) from [Funding] where [enrolment] = " + enrolment));
+    EXPECT_EQ("1", single("select [hearAboutUs] from [EnrolmentSurvey] where [enrolment] = " + enrolment));
     EXPECT_EQ(
         single("select [_identity] from [Funding] where [type] = " + firstType + " and [enrolment] = " + enrolment),
         single("select [defaultFunding] from [Enrolment] where [_identity] = " + enrolment));
@@ -580,6 +586,40 @@ TEST_P(EditEnrolmentPageServer, ASaveFailingUnderneathLeavesNothing)
     EXPECT_NE(std::string::npos, failure.find("Could not save Enrolment!")) << failure;
     EXPECT_EQ("5", single("select [tuitionFee] from [Enrolment] where [_identity] = " + std::to_string(stored)));
     EXPECT_EQ("0", single("select count(*) from [Funding]"));
+}
+
+// The answer of the recommencement question sets one link or none; a link copies the earlier
+// enrolment's defaults where the new one has none, its default funding's type among them.
+TEST_P(EditEnrolmentPageServer, TheLinkAnswerSetsTheLinksAndCopiesDefaults)
+{
+    other(insertSql(schema::table::Employer, {{"_identity", "1"}, {"name", "'Acme'"}}));
+    const int earlier = enrolment(4,
+                                  {{"employer", "1"},
+                                   {"defaultDeliveryLocation", "2"},
+                                   {"defaultDeliveryMethod", "2"},
+                                   {"concessionReference", "'REF-9'"}});
+    const int funding = insert(schema::table::Funding, {{"enrolment", std::to_string(earlier)}, {"type", "2"}});
+    other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding) +
+          " where [_identity] = " + std::to_string(earlier));
+    Editor& edit = openNew(4);
+    edit.record.defaultDeliveryMethod.loadReferred(1);
+    auto identity = [](const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); };
+
+    edit.linkAnswered(earlier, 0);
+    EXPECT_EQ(earlier, identity(edit.record.recommence));
+    EXPECT_EQ(0, identity(edit.record.supersede));
+    EXPECT_EQ(1, identity(edit.record.employer));
+    EXPECT_EQ(2, identity(edit.record.defaultDeliveryLocation));
+    EXPECT_EQ(1, identity(edit.record.defaultDeliveryMethod));
+    EXPECT_EQ("REF-9", std::string(edit.record.concessionReference.displayText().cString()));
+    EXPECT_EQ(2, identity(edit.fundingDefault()->type));
+
+    edit.linkAnswered(earlier, 1);
+    EXPECT_EQ(0, identity(edit.record.recommence));
+    EXPECT_EQ(earlier, identity(edit.record.supersede));
+    edit.linkAnswered(earlier, 2);
+    EXPECT_EQ(0, identity(edit.record.recommence));
+    EXPECT_EQ(0, identity(edit.record.supersede));
 }
 
 // ---- Reactions and checks -------------------------------------------------------------------------
