@@ -210,6 +210,13 @@ EditEnrolmentPage::Funding* EditEnrolmentPage::defaultFundingRow()
 
 // ---- Loading ------------------------------------------------------------------------------------
 
+void EditEnrolmentPage::load()
+{
+    if (_newPrepared && isAdding())
+        return;
+    EditPage::load();
+}
+
 void EditEnrolmentPage::afterLoad()
 {
     Application* application = Application::singleton();

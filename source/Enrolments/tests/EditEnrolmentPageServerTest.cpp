@@ -730,8 +730,26 @@ TEST_P(EditEnrolmentPageServer, QueenslandRefusesNoConcessionUnderAGuaranteeCode
 
     edit.fundingDefault()->type.loadReferred(1);
     edit.defaultFundingRow()->typeEntry.refresh();
+    // No concession takes no reference.
+    edit.record.concessionReference.set(com::String("REF-1"));
     EXPECT_TRUE(edit.accepts(&edit.concessionTypeEntry));
+    EXPECT_EQ("", std::string(edit.record.concessionReference.displayText().cString()));
     save(edit);
+}
+
+// Built again after a step back, a new enrolment keeps what it holds and is not made afresh.
+TEST_P(EditEnrolmentPageServer, AStepBackKeepsANewEnrolment)
+{
+    Editor& edit = openNew(4);
+    edit.record.concessionReference.set(com::String("Typed by the user"));
+    EnrolmentAlter::Funding* funding = edit.fundingDefault();
+    edit.stepUndone();
+    edit.refresh();
+    pump();
+    EXPECT_EQ("Typed by the user", std::string(edit.record.concessionReference.displayText().cString()));
+    EXPECT_EQ(1, edit.record.fundings.count());
+    EXPECT_EQ(funding, edit.fundingDefault());
+    EXPECT_EQ(1, edit.record.student.identity());
 }
 
 // The rules the funding rows share: a real concession by state, the codes that need one.

@@ -93,6 +93,9 @@ public:
 
     void dealloc() override;
 
+    // A new enrolment made once keeps what the user entered when the page is built again after a
+    // step back.
+    void load() override;
     void afterLoad() override;
     void writeBody(fabrication::SectWriter& writer) override;
     void writeForm(fabrication::SectWriter&, fabrication::FormWriter&) override {}
