@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentRules.h"
@@ -769,6 +770,24 @@ TEST(EnrolmentRules, ConcessionsAndTheCodesThatNeedOne)
     for (const char* code : {"clg", "CLG ", "", "XX3"})
         EXPECT_FALSE(fundingCodeNeedsConcession(com::String(code))) << code;
     EXPECT_FALSE(fundingCodeNeedsConcession(com::String()));
+}
+
+// The editor opens by name: an enrolment's identity, or the detail of a new one; nothing without
+// either.
+TEST_P(EditEnrolmentPageServer, TheEditorOpensByName)
+{
+    com::AutoreleaseScope scope;
+    PageArguments existing;
+    existing.number = 7;
+    auto* edit = dynamic_cast<EditEnrolmentPage*>(PageFactories::makePage("EditEnrolmentPage", existing));
+    ASSERT_NE(nullptr, edit);
+    EXPECT_EQ(7, edit->identity()->identity());
+    PageArguments adding;
+    adding.object = AddEnrolmentDetail::create();
+    EXPECT_NE(nullptr,
+              dynamic_cast<EditEnrolmentPage*>(PageFactories::makePage("EditEnrolmentPage.createForAdd", adding)));
+    EXPECT_EQ(nullptr, dynamic_cast<EditEnrolmentPage*>(PageFactories::makePage("EditEnrolmentPage")));
+    EXPECT_EQ(nullptr, dynamic_cast<EditEnrolmentPage*>(PageFactories::makePage("EditEnrolmentPage.createForAdd")));
 }
 
 // ---- Reference images ---------------------------------------------------------------------------
