@@ -5,6 +5,7 @@
 #include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
 #include "Email/EmailPages.h"
+#include "Enrolments/EnrolmentsPages.h"
 #include "Events/EventsPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
@@ -21,6 +22,7 @@ void registerProgramPages()
     registerCoursesPages();
     registerPeoplePages();
     registerEventsPages();
+    registerEnrolmentsPages();
     registerModulesPages();
     registerRolesPages();
     registerEmailPages();

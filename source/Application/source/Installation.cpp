@@ -43,14 +43,18 @@ bool Installation::eduPointExport() { return machineSwitch("EduPoint Export"); }
 
 bool Installation::customerElearningImport() { return machineSwitch("Customer E-learning Import"); }
 
-bool Installation::isStudentLoanOrganisation(const com::String& identifier)
+namespace {
+
+// Whether the identifier is one of a list value of the machine's key, identifiers separated by
+// commas or blanks.
+bool listed(const char* name, const com::String& identifier)
 {
     if (identifier.isEmpty())
         return false;
     com::AutoreleaseScope scope;
     com::Registry* key = nullptr;
     com::String list;
-    if (!machineKey(key) || !key->getString(list, "Student Loan Organisations"))
+    if (!machineKey(key) || !key->getString(list, name))
         return false;
     std::string text = list.text();
     for (std::size_t start = 0; start < text.size();) {
@@ -62,4 +66,16 @@ bool Installation::isStudentLoanOrganisation(const com::String& identifier)
         start = end + 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool Installation::isStudentLoanOrganisation(const com::String& identifier)
+{
+    return listed("Student Loan Organisations", identifier);
+}
+
+bool Installation::isProgramOrganisation(const com::String& identifier)
+{
+    return listed("Program Organisations", identifier);
 }

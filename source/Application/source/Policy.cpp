@@ -46,6 +46,13 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "studentAvetmissNotSpecified",
     "trainerDefault",
     "invoiceAutomaticPayment",
+    "brand",
+    "concessionReference",
+    "employerContact",
+    "employmentAgency",
+    "enrolmentLink",
+    "program",
+    "tuitionFeeDefaultToZero",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -236,7 +236,7 @@ for name, age in (('03/old.rtf', old), ('04/new.rtf', None), ('kept.rtf', old), 
 }
 
 // What an installation switches on: off and empty unless its values say otherwise.
-TEST(ApplicationInstallation, CaptionOverridesAndStudentLoanOrganisations)
+TEST(ApplicationInstallation, CaptionOverridesAndOrganisationLists)
 {
     com::AutoreleaseScope scope;
     PrivateHome home;
@@ -256,6 +256,11 @@ TEST(ApplicationInstallation, CaptionOverridesAndStudentLoanOrganisations)
     } cases[] = {{"90001", true}, {"90002", true}, {"5", true}, {"9000", false}, {"90002 5", false}, {"", false}};
     for (const Case& each : cases)
         EXPECT_EQ(each.listed, Installation::isStudentLoanOrganisation(each.identifier)) << each.identifier;
+    // The organisations shown the enrolment's program: a list of their own.
+    EXPECT_FALSE(Installation::isProgramOrganisation("90001"));
+    home.setMachineText("Program Organisations", "90003");
+    EXPECT_TRUE(Installation::isProgramOrganisation("90003"));
+    EXPECT_FALSE(Installation::isProgramOrganisation("90001"));
 }
 
 // The switched-on overrides rename the schema's captions after a sign-in; the others leave theirs.

@@ -3,7 +3,8 @@
 AddEnrolmentDetail::AddEnrolmentDetail()
     : _student(var::Identity::create(0)), _studentAvetmiss(var::Identity::create(0)), _course(var::Identity::create(0)),
       _reportTo(var::Identity::create(0)), _courseTemplate(var::Identity::create(0)),
-      _skipTemplate(var::Boolean::create(false))
+      _skipTemplate(var::Boolean::create(false)), _intake(var::Identity::create(0)),
+      _enrolment(var::Identity::create(0))
 {}
 
 AddEnrolmentDetail* AddEnrolmentDetail::create() { return com::autorelease(new AddEnrolmentDetail()); }
@@ -16,6 +17,9 @@ void AddEnrolmentDetail::dealloc()
     _reportTo.clear();
     _courseTemplate.clear();
     _skipTemplate.clear();
+    _intake.clear();
+    _enrolment.clear();
+    _preEnrolment.clear();
     com::Object::dealloc();
 }
 

@@ -116,6 +116,8 @@ public:
     // The default action runs when the page is fore again.
     void setPendingAction() { _pendingAction = true; }
     void forgetFocusEntry() { _focusEntry = nullptr; }
+    // The entry marked to take the focus after the next build; none when none is.
+    Entry* focusEntry() const { return _focusEntry; }
     void setFocusSource(com::Object* source) { _focusSource = source; }
     // The localized title with the adding state.
     com::String localizedTitle();

@@ -15,6 +15,9 @@ public:
     // Whether the organisation's identifier is one of those that always offer student loans: the
     // string value "Student Loan Organisations", identifiers separated by commas or blanks.
     static bool isStudentLoanOrganisation(const com::String& identifier);
+    // Whether the enrolment editor offers the program entry to the organisation: the string
+    // value "Program Organisations", identifiers separated as above.
+    static bool isProgramOrganisation(const com::String& identifier);
     // Whether the console offers the spreadsheet import of the Ostrand installation: the 32-bit
     // value "Import RTO Ostrand", on when not 0.
     static bool ostrandImport();

@@ -53,6 +53,13 @@ public:
         studentAvetmissNotSpecified,
         trainerDefault,
         invoiceAutomaticPayment,
+        brand,
+        concessionReference,
+        employerContact,
+        employmentAgency,
+        enrolmentLink,
+        program,
+        tuitionFeeDefaultToZero,
         SwitchCount
     };
     enum Date {

@@ -26,6 +26,16 @@ public:
     var::Identity* courseTemplate() const { return _courseTemplate; }
     // True makes the template step pass itself by.
     var::Boolean* skipTemplate() const { return _skipTemplate; }
+    // The intake of the new enrolment; empty for none.
+    var::Identity* intake() const { return _intake; }
+    // The new enrolment's identity, written by the editor when it saves.
+    var::Identity* enrolment() const { return _enrolment; }
+    // The pre-enrolment the enrolment is made from; none for most additions.
+    var::Identity* preEnrolment() const { return _preEnrolment; }
+    void setPreEnrolment(var::Identity* preEnrolment) { _preEnrolment = preEnrolment; }
+    // The enrolment is not reported under AVETMISS.
+    bool nonAvetmiss() const { return _nonAvetmiss; }
+    void setNonAvetmiss(bool nonAvetmiss) { _nonAvetmiss = nonAvetmiss; }
 
     const avetmiss::AvetmissState& reportToState() const { return _reportToState; }
     // The report-to chosen for the new enrolment, with its state.
@@ -40,5 +50,9 @@ private:
     com::Retained<var::Identity> _reportTo;
     com::Retained<var::Identity> _courseTemplate;
     com::Retained<var::Boolean> _skipTemplate;
+    com::Retained<var::Identity> _intake;
+    com::Retained<var::Identity> _enrolment;
+    com::Retained<var::Identity> _preEnrolment;
+    bool _nonAvetmiss = false;
     avetmiss::AvetmissState _reportToState;
 };

@@ -1,0 +1,192 @@
+// The page on which one enrolment is added or edited (EditEnrolmentPage): the last step of the
+// add-enrolment sequence, and the editor the enrolment view opens.
+//
+// Its form is written by the funding grid (EditEnrolmentPage::FundingGrid): the enrolment form,
+// the default funding, the additional fundings and the survey block, in that order. What the
+// form shows, the defaults it fills in and the values cleared on saving follow the AVETMISS state
+// of the enrolment's report-to body and the installation's policy. A new enrolment takes its
+// defaults from the add-enrolment detail, the pre-enrolment it comes from, its course template
+// and its intake. A new default funding is named by the enrolment in a second save of the same
+// transaction, since its identity exists only once the children are saved.
+//
+// The page owns its record and entries and retains the detail it was made for. GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "People/AddEnrolmentDetail.h"
+#include "entries/ChoiceEntries.h"
+#include "entries/ClassificationEntry.h"
+#include "entries/DateEntries.h"
+#include "entries/EditPage.h"
+#include "entries/EntryRecord.h"
+#include "entries/NumberEntries.h"
+#include "entries/ReferOptionEntries.h"
+#include "entries/TextEntries.h"
+#include "pickers/Pickers.h"
+#include "recordclasses/alter/EnrolmentAlter.h"
+#include "recordclasses/alter/PreEnrolmentAlter.h"
+#include "records/ScalarValues.h"
+#include "toolkit/qvTick.h"
+
+namespace qv {
+class Link;
+}
+
+namespace fabrication {
+class EntryStart;
+}
+
+// The enrolment with what the editor reads of its course and intake.
+class EditEnrolmentAlter : public EnrolmentAlter {
+public:
+    EditEnrolmentAlter();
+    ~EditEnrolmentAlter() override;
+
+    fabrication::NumberValue courseDefaultHours;
+    fabrication::ReferValue intakeDeliveryLocation;
+    fabrication::ReferValue intakeStudyMode;
+};
+
+class EditEnrolmentPage : public fabrication::EditPage {
+public:
+    // One funding row of the enrolment.
+    class Funding : public fabrication::EntryRecord<EditEnrolmentPage> {
+    public:
+        Funding(EditEnrolmentPage& page, EnrolmentAlter::Funding& child);
+
+        void writeRow(fabrication::FormWriter& form, int state);
+        bool isDefault() const;
+
+        EnrolmentAlter::Funding& child;
+        // The enrolment's report-to as the child's reference to its enrolment carries it: the
+        // funding types offered are those of that body.
+        fabrication::ReferValue enrolmentReportTo;
+        FundingTypeEntry typeEntry;
+        bool nonAvetmiss = false;
+    };
+    using Fundings = fabrication::EntryRecords<EditEnrolmentPage, Funding, EnrolmentAlter, EnrolmentAlter::Funding>;
+
+    // The writer of the whole form, row after row.
+    class FundingGrid {
+    public:
+        explicit FundingGrid(EditEnrolmentPage& page) : _page(page) {}
+
+        void writeGrid(fabrication::SectWriter& section, fabrication::FormWriter& form);
+        void setNonAvetmiss(bool nonAvetmiss) { _nonAvetmiss = nonAvetmiss; }
+        bool nonAvetmiss() const { return _nonAvetmiss; }
+        // "Show {Enrolment.commencementOverride}".
+        qv::TickValue showCommencementOverride;
+
+    private:
+        EditEnrolmentPage& _page;
+        bool _nonAvetmiss = false;
+    };
+
+    // The existing enrolment of that identity.
+    static EditEnrolmentPage* create(var::Identity* identity);
+    // That page started from an entry in a new process.
+    static void startEdit(fabrication::EntryStart& opener, var::Identity* identity);
+    // A new enrolment for the detail of the add-enrolment sequence, whose enrolment holder takes
+    // the new identity.
+    static EditEnrolmentPage* createForAdd(AddEnrolmentDetail* detail);
+
+    void dealloc() override;
+
+    // A new enrolment made once keeps what the user entered when the page is built again after a
+    // step back.
+    void load() override;
+    void afterLoad() override;
+    void writeBody(fabrication::SectWriter& writer) override;
+    void writeForm(fabrication::SectWriter&, fabrication::FormWriter&) override {}
+    void afterStore() override;
+    void beforeSave(odbc::Transaction& transaction) override;
+    void afterSave(odbc::Transaction& transaction) override;
+    void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+    bool accepts(fabrication::Entry* entry) override;
+    bool check() override;
+
+    // The form of the enrolment's own fields, and the survey block.
+    void writeEnrolmentForm(fabrication::FormWriter& form, int state);
+    void writeSurvey(fabrication::FormWriter& form);
+    void updateDeliveryLocationEnabled();
+    void updateStudyModeEnabled();
+
+    // The answer of the recommencement question: kind 0 recommences the enrolment of the
+    // identity, 1 supersedes it, 2 neither.
+    void linkAnswered(std::int32_t identity, int kind);
+
+    // The AVETMISS state of the report-to body, 0 without one.
+    int state() const;
+    bool isVetFeeHelpCourse() const;
+    Funding* defaultFundingRow();
+    EnrolmentAlter::Funding* fundingDefault() const { return _fundingDefault; }
+    FundingGrid& fundingGrid() { return _fundingGrid; }
+
+    EditEnrolmentAlter record;
+    fabrication::DateEntry enrolmentDateEntry;
+    fabrication::ReferEntryAsOption brandEntry;
+    fabrication::ClassificationEntry studyReasonEntry;
+    IntakeEntry intakeEntry;
+    fabrication::ReferEntryAsOption studyModeEntry;
+    AgentEntry agentEntry;
+    fabrication::BooleanEntry vetInSchoolsEntry;
+    SchoolEntry schoolEntry;
+    EmployerEntry employerEntry;
+    fabrication::BooleanEntry employerIsPlacementEntry;
+    ContactEntry employerContactEntry;
+    EmployerEntry employmentAgencyEntry;
+    ProgramEntry programEntry;
+    DeliveryLocationEntry deliveryLocationEntry;
+    fabrication::ReferEntryAsOption deliveryMethodEntry;
+    fabrication::ReferEntryAsOption assessmentMethodEntry;
+    fabrication::ClassificationEntry concessionTypeEntry;
+    fabrication::StringEntry concessionReferenceEntry;
+    fabrication::MoneyEntry tuitionFeeEntry;
+    fabrication::ClassificationEntry trainingPlanDevelopedEntry;
+    fabrication::ClassificationEntry attendanceEntry;
+    fabrication::DateEntry commencementOverrideEntry;
+    fabrication::ClassificationEntry eligibilityExemptionEntry;
+    fabrication::ClassificationEntry trainingTypeEntry;
+    fabrication::ClassificationEntry enrolmentCategoryEntry;
+    fabrication::BooleanEntry vetFeeHelpEntry;
+    fabrication::StringEntry ecafIdEntry;
+    Fundings fundingsEntry;
+    fabrication::ExistEntry surveyEntry;
+    fabrication::ReferEntryAsOption hearAboutUsEntry;
+    fabrication::StringEntry hearAboutUsSpecifyEntry;
+
+protected:
+    explicit EditEnrolmentPage(AddEnrolmentDetail* detail);
+
+    // Pushes the recommencement question when one is offered; false leaves the form to be
+    // written at once.
+    virtual bool pushLinkPage(bool automatic);
+
+private:
+    void loadNew();
+    void applyCourseTemplate();
+    void copyLinkedDefaults(std::int32_t identity);
+    void fillStateDefaults(int state);
+    void updateConcessionReferenceEnabled();
+    void updateSurveyEnabled();
+    void updateEcafEnabled();
+    // The state rule of a Queensland concession "@" under a funding code that needs one.
+    bool concessionRefused();
+    void employerChosen();
+    void intakeChosen();
+    void reviewLink(qv::Link*) { pushLinkPage(false); }
+
+    com::Retained<AddEnrolmentDetail> _addEnrolment;
+    com::Retained<var::Identity> _course;
+    com::Retained<var::Identity> _student;
+    com::Retained<var::Identity> _courseTemplate;
+    com::Retained<var::Identity> _preEnrolment;
+    EnrolmentAlter::Funding* _fundingDefault = nullptr;
+    bool _linkAnswered = false;
+    bool _newPrepared = false;
+    PreEnrolmentAlter _preEnrolmentRecord;
+    FundingGrid _fundingGrid;
+};
