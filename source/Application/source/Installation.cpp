@@ -43,6 +43,8 @@ bool Installation::eduPointExport() { return machineSwitch("EduPoint Export"); }
 
 bool Installation::customerElearningImport() { return machineSwitch("Customer E-learning Import"); }
 
+bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
+
 bool Installation::isStudentLoanOrganisation(const com::String& identifier)
 {
     if (identifier.isEmpty())

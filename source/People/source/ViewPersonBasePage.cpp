@@ -21,8 +21,11 @@
 #include "records/Numbering.h"
 #include "records/Query.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "shell/FrameworkApplication.h"
 #include "toolkit/qvLink.h"
 

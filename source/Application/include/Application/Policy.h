@@ -53,6 +53,7 @@ public:
         studentAvetmissNotSpecified,
         trainerDefault,
         invoiceAutomaticPayment,
+        enrolmentBasedOn,
         SwitchCount
     };
     enum Date {

@@ -15,6 +15,11 @@
 // "EditStudentAvetmissPage" edits the AVETMISS details of the student whose identity is the
 // number, the object (a var::Identity) holding the row's identity after a save; given an
 // AddEnrolmentDetail as the object, it is the AVETMISS step of the add-enrolment sequence.
+//
+// "ViewStudentPage" and "ViewStudentAvetmissPage" show the student of the number with the page
+// context given as the object (or none); "ViewStudentPage.withoutGrids" shows it without its
+// enrolments and pre-enrolments. "DeleteStudentPage" deletes the student of the var::Identity
+// given as the object, else of the number.
 #pragma once
 
 void registerPeoplePages();
