@@ -13,6 +13,7 @@
 #include "People/EditStudentAvetmissPage.h"
 #include "People/PeoplePages.h"
 #include "People/ViewStudentAvetmissPage.h"
+#include "People/ViewStudentPage.h"
 #include "StudentViewSupport.h"
 #include "ToolkitTestSupport.h"
 
@@ -141,6 +142,16 @@ TEST_P(StudentDeleteServer, TheStudentsPagesAreRegisteredUnderTheirNames)
     ASSERT_NE(nullptr, view);
     EXPECT_EQ(student, view->studentIdentity());
     EXPECT_EQ(context.get(), view->pageContext());
+    com::Retained<qv::Page> viewed = PageFactories::makePage("ViewStudentPage", arguments);
+    auto* studentView = dynamic_cast<ViewStudentPage*>(viewed.get());
+    ASSERT_NE(nullptr, studentView);
+    EXPECT_EQ(student, studentView->shownIdentity());
+    EXPECT_EQ(context.get(), studentView->pageContext());
+    EXPECT_TRUE(studentView->showEnrolments);
+    com::Retained<qv::Page> bare = PageFactories::makePage("ViewStudentPage.withoutGrids", arguments);
+    ASSERT_NE(nullptr, dynamic_cast<ViewStudentPage*>(bare.get()));
+    EXPECT_FALSE(dynamic_cast<ViewStudentPage*>(bare.get())->showEnrolments);
+    EXPECT_FALSE(dynamic_cast<ViewStudentPage*>(bare.get())->showPreEnrolments);
     arguments.object = nullptr;
     com::Retained<qv::Page> made = PageFactories::makePage("DeleteStudentPage", arguments);
     auto* remover = dynamic_cast<DeleteStudentPage*>(made.get());
