@@ -102,7 +102,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "TrainingPlanRevisedGeneratePage",
         "ManageUsersPage",
         "SearchStudentsPage",
-        "ViewStudentPage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",

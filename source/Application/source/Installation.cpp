@@ -43,6 +43,8 @@ bool Installation::eduPointExport() { return machineSwitch("EduPoint Export"); }
 
 bool Installation::customerElearningImport() { return machineSwitch("Customer E-learning Import"); }
 
+bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

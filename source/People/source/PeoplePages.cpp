@@ -1,12 +1,15 @@
 #include "People/PeoplePages.h"
 
 #include "Application/PageFactories.h"
+#include "People/DeleteStudentPage.h"
 #include "People/EditStudentAvetmissPage.h"
 #include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
 #include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
+#include "People/ViewStudentAvetmissPage.h"
+#include "People/ViewStudentPage.h"
 #include "core/comException.h"
 
 namespace {
@@ -108,5 +111,22 @@ void registerPeoplePages()
         auto* identity = dynamic_cast<var::Identity*>(given.object);
         return EditStudentAvetmissPage::create(identity != nullptr ? identity : var::Identity::create(0),
                                                var::Identity::create(given.number));
+    });
+    // The student of the number with the page context given as the object (or none); the
+    // enrolment and pre-enrolment views open it without its grids.
+    PageFactories::addPage("ViewStudentPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewStudentPage::create(var::Identity::create(given.number),
+                                       dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("ViewStudentPage.withoutGrids", [](const PageArguments& given) -> qv::Page* {
+        return ViewStudentPage::createWithoutGrids(var::Identity::create(given.number));
+    });
+    PageFactories::addPage("ViewStudentAvetmissPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewStudentAvetmissPage::create(var::Identity::create(given.number),
+                                               dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage("DeleteStudentPage", [](const PageArguments& given) -> qv::Page* {
+        auto* identity = dynamic_cast<var::Identity*>(given.object);
+        return DeleteStudentPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
     });
 }

@@ -25,6 +25,7 @@
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "shell/FrameworkApplication.h"
 #include "toolkit/qvLink.h"
 

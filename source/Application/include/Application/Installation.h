@@ -27,4 +27,7 @@ public:
     static bool recommencementSearches();
     static bool eduPointExport();
     static bool customerElearningImport();
+    // Whether the student view offers "Export to Moodle": the 32-bit value "Moodle Export", on
+    // when not 0.
+    static bool moodleExport();
 };

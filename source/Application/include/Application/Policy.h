@@ -60,6 +60,7 @@ public:
         enrolmentLink,
         program,
         tuitionFeeDefaultToZero,
+        enrolmentBasedOn,
         SwitchCount
     };
     enum Date {

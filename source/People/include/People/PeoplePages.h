@@ -21,6 +21,11 @@
 // "SelectSubcontractorPage" fill the var::Identity given as the object (required) and take the text
 // as typed; "ViewTrainerPage" shows the trainer of the number with the page context given as the
 // object; the other edit, view and delete pages take the var::Identity given, else the number.
+//
+// "ViewStudentPage" and "ViewStudentAvetmissPage" show the student of the number with the page
+// context given as the object (or none); "ViewStudentPage.withoutGrids" shows it without its
+// enrolments and pre-enrolments. "DeleteStudentPage" deletes the student of the var::Identity
+// given as the object, else of the number.
 #pragma once
 
 void registerPeoplePages();
