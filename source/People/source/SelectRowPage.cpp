@@ -1,4 +1,5 @@
 #include "People/SelectRowPage.h"
+#include "records/Query.h"
 
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
