@@ -3,6 +3,7 @@
 // Simplify pass with its notices.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,35 @@ TEST(AvetmissActivityLinks, IncompleteActivitiesAndDuplicateProgramsCompleted)
     EXPECT_EQ(nullptr, later->collection());
 }
 
+TEST(AvetmissActivityLinks, CallingRulesFailTheirAssertionsAndChangeNothing)
+{
+    World world(R80, VIC);
+    World other(R80, VIC);
+    AvetmissActivity* activity = world.activity();
+    AvetmissQualification* completed = world.qualification("Q");
+    AvetmissQualification* foreign = other.qualification("Q");
+    const struct {
+        std::function<void()> call;
+        const char* failure;
+    } cases[] = {
+        {[&] { activity->setQualification(foreign); }, "as->collection()==collection()"},
+        {[&] { activity->setStudent(other.student); }, "as->collection()==collection()"},
+        {[&] { completed->setCourse(other.course); }, "as->collection()==collection()"},
+        {[&] { activity->setModule(nullptr); }, "as"},
+        {[&] { AvetmissActivity::compareByStudent(activity, nullptr); }, "b"},
+        {[&] { AvetmissQualification::compareByCourse(nullptr, completed); }, "a"},
+        {[&] { completed->collectActivities(nullptr); }, "answer"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.failure);
+        EXPECT_NE(std::string::npos, failureOf(each.call).find(each.failure)) << failureOf(each.call);
+    }
+    EXPECT_EQ(world.student, activity->student());
+    EXPECT_EQ(world.module, activity->module());
+    EXPECT_EQ(nullptr, activity->qualification());
+    EXPECT_EQ(world.course, completed->course());
+}
+
 TEST(AvetmissSummaries, OneSummaryPerKeysInByteOrderListingActivitiesInCollectionOrder)
 {
     AvetmissCollection* collection = collectionOf(R80, NCVER);
@@ -546,6 +576,20 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
         AvetmissActivity* moved = world.activity(second);
         AvetmissQualification* other = world.qualification();
         other->setCourse(completedOnly);
+        // Each differs from the first in one of the fields that count: none is a duplicate.
+        std::vector<AvetmissQualification*> kept{first, other};
+        for (int field = 0; field < 5; ++field) {
+            AvetmissQualification* differing = world.qualification(field == 0 ? "E" : "");
+            if (field == 1)
+                differing->year = com::String("2024");
+            if (field == 2)
+                differing->completionDate = dateOf("01012024");
+            if (field == 3)
+                differing->commencementDate = dateOf("01012024");
+            if (field == 4)
+                differing->setStudent(keyed<AvetmissStudent>(world.collection, "S2"));
+            kept.push_back(differing);
+        }
         std::vector<AvetmissSimplifyNotice> notices;
         world.collection->simplify(notices);
         EXPECT_EQ("9||S1|Removed by Simplify: same as an earlier program completed\n"
@@ -553,7 +597,7 @@ TEST(AvetmissSimplify, RemovesWhatTheFilesMustNotHoldAndTellsEachRecord)
                   noticesText(notices));
         EXPECT_EQ((std::vector<AvetmissActivity*>{own, moved}),
                   (childrenOf<AvetmissQualification, AvetmissActivity>(first)));
-        EXPECT_EQ((std::vector<AvetmissQualification*>{first, other}), listOf<AvetmissQualification>(world.collection));
+        EXPECT_EQ(kept, listOf<AvetmissQualification>(world.collection));
         EXPECT_EQ(2, world.collection->counts(AvetmissActivity::File).records);
         EXPECT_EQ(completedOnly->collection(), world.collection);
     }
