@@ -1,5 +1,5 @@
-// The NAT layouts of the organisation, location, program, subject and client files: each kind's
-// fields in line order with their widths, those of a release and system only where they apply.
+// The NAT layouts of the ten NAT files: each kind's fields in line order with their widths, those
+// of a release and system only where they apply.
 //
 // One walk serves every use: the line readers and writers, the measure of a line's length and
 // the dumps of the tests. A visitor is called per field with the field's index in the kind's
