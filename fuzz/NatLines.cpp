@@ -1,6 +1,5 @@
-// libFuzzer target: any bytes as the lines of the organisation, location, program, subject and
-// client files, read by the collection's line readers under a release and system the input
-// chooses. Reading never throws and adds exactly one record a line; every problem names a place
+// libFuzzer target: any bytes as the lines of the ten NAT files, read by the collection's line
+// readers under a release and system the input chooses. Reading never throws and adds exactly one record a line; every problem names a place
 // inside its line; a record written back has the layout's length and reads back to the same line.
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +22,9 @@ AvetmissRecord* readInto(AvetmissCollection* collection, int file, const com::St
     case 4: return collection->readStudentLine(line, number);
     case 5: return collection->readPostalLine(line, number);
     case 6: return collection->readDisabilityLine(line, number);
-    default: return collection->readPriorEducationLine(line, number);
+    case 7: return collection->readPriorEducationLine(line, number);
+    case 8: return collection->readActivityLine(line, number);
+    default: return collection->readQualificationLine(line, number);
     }
 }
 
@@ -50,7 +51,9 @@ std::string writtenLine(int file, const AvetmissRecord* record, const AvetmissCo
     case 4: return written<AvetmissStudent>(record, collection);
     case 5: return written<AvetmissPostal>(record, collection);
     case 6: return written<AvetmissDisability>(record, collection);
-    default: return written<AvetmissPriorEducation>(record, collection);
+    case 7: return written<AvetmissPriorEducation>(record, collection);
+    case 8: return written<AvetmissActivity>(record, collection);
+    default: return written<AvetmissQualification>(record, collection);
     }
 }
 
@@ -71,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint8_t* end = static_cast<const uint8_t*>(std::memchr(data + at, '\n', size - at));
             const size_t stop = end ? size_t(end - data) : size;
             if (stop > at) {
-                const int file = data[at] % 8;
+                const int file = data[at] % 10;
                 const com::String line = fuzz::natBytes(data + at + 1, stop - at - 1);
                 const int before = collection->counts(file).records;
                 const size_t problemsBefore = collection->readProblems().size();

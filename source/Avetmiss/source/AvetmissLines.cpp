@@ -1,6 +1,7 @@
-// The NAT lines of the organisation, location, program, subject and client kinds, their links to
-// their parents and the look-ups of their codes.
+// The NAT lines of every NAT record kind, their links to their parents and the look-ups of their
+// codes.
 #include <cstring>
+#include <type_traits>
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissLayout.h"
@@ -35,6 +36,7 @@ public:
         else
             NatField::writeDate(_line, value);
     }
+    void date(int, const com::Clock& value) { NatField::writeDate(_line, value); }
     template <class Kind>
     void key(int, const Kind& record, int width)
     {
@@ -45,6 +47,11 @@ public:
     {
         Parent* parent = record.template parentOf<Parent>();
         NatField::writeText(_line, parent ? parent->identifier() : com::String(""), width);
+    }
+    template <class Parent, class Self>
+    void optionalLink(int title, const Self& record, int width)
+    {
+        link<Parent>(title, record, width);
     }
 
 private:
@@ -73,6 +80,7 @@ public:
         }
         NatField::readDate(_line, value, at(title));
     }
+    void date(int title, com::Clock& value) { NatField::readDate(_line, value, at(title)); }
     template <class Kind>
     void key(int title, Kind& record, int width)
     {
@@ -90,9 +98,28 @@ public:
         NatField::readText(_line, key, width, at(title));
         record.template link<Parent>(owner->template parentForKey<Parent>(key, at(title), column, width));
     }
+    template <class Parent, class Self>
+    void optionalLink(int title, Self& record, int width)
+    {
+        if (isBlank(width)) {
+            com::String key;
+            NatField::readText(_line, key, width, at(title));
+            record.template unlink<Parent>();
+            return;
+        }
+        link<Parent>(title, record, width);
+    }
 
 private:
     NatReadContext* at(int title) { return _context ? _context->at(title) : nullptr; }
+    // The next `width` characters are blanks, or the line ends among them.
+    bool isBlank(int width) const
+    {
+        for (int at = 0; at < width && at < _line.length(); ++at)
+            if (_line.text()[at] != ' ')
+                return false;
+        return true;
+    }
 
     com::String& _line;
     NatReadContext* _context;
@@ -111,6 +138,7 @@ public:
     void number(int title, int32_t&, bool&, int width) { add(title, width); }
     void state(int title, com::State&) { add(title, 2); }
     void birthDate(int title, com::Clock&) { add(title, 8); }
+    void date(int title, com::Clock&) { add(title, 8); }
     template <class Kind>
     void key(int title, Kind&, int width)
     {
@@ -118,6 +146,11 @@ public:
     }
     template <class Parent, class Self>
     void link(int title, Self&, int width)
+    {
+        add(title, width);
+    }
+    template <class Parent, class Self>
+    void optionalLink(int title, Self&, int width)
     {
         add(title, width);
     }
@@ -194,6 +227,21 @@ framework::ModelOfClassification* classificationNamed(const char* name)
         {"Disability", &schema::Disability_},
         {"PriorEducation", &schema::PriorEducation_},
         {"PriorEducationRecognition", &schema::PriorEducationRecognition_},
+        {"DeliveryMode7", &schema::DeliveryMode7_},
+        {"DeliveryModeCombination", &schema::DeliveryModeCombination_},
+        {"OutcomeNational", &schema::OutcomeNational_},
+        {"FundingSourceNational", &schema::FundingSourceNational_},
+        {"CommencingCourse", &schema::CommencingCourse_},
+        {"StudyReason", &schema::StudyReason_},
+        {"SchoolType", &schema::SchoolType_},
+        {"FundingSource", &schema::FundingSource_},
+        {"ConcessionType", &schema::ConcessionType_},
+        {"DeliveryModePredominant", &schema::DeliveryModePredominant_},
+        {"Anzsic2", &schema::Anzsic2_},
+        {"TrainingType", &schema::TrainingType_},
+        {"DeliveryMode", &schema::DeliveryMode_},
+        {"EnrolmentCategory", &schema::EnrolmentCategory_},
+        {"VicEnrolmentStatus", &schema::VicEnrolmentStatus_},
     };
     for (const Named& entry : named)
         if (std::strcmp(entry.name, name) == 0)
@@ -235,6 +283,8 @@ AVETMISS_LINE_DEFINITIONS(AvetmissStudent)
 AVETMISS_LINE_DEFINITIONS(AvetmissPostal)
 AVETMISS_LINE_DEFINITIONS(AvetmissDisability)
 AVETMISS_LINE_DEFINITIONS(AvetmissPriorEducation)
+AVETMISS_LINE_DEFINITIONS(AvetmissActivity)
+AVETMISS_LINE_DEFINITIONS(AvetmissQualification)
 #undef AVETMISS_LINE_DEFINITIONS
 
 // Files
@@ -290,7 +340,9 @@ Kind* AvetmissCollection::readLine(const com::String& line, int lineNumber)
     record->parse(lineRelease, lineSystem, rest, &context);
     if constexpr (Kind::Keyed) {
         Kind* first = nullptr;
-        if (find(record->identifier(), first) && first != record && first->lineRead > 0) {
+        // Programs completed carry their key only in the Victorian 8.0 line: a blank one is no repeat.
+        const bool keyless = std::is_same_v<Kind, AvetmissQualification> && record->identifier().isEmpty();
+        if (!keyless && find(record->identifier(), first) && first != record && first->lineRead > 0) {
             const com::String quoted = avetmissVisibleBytes(record->identifier());
             context.lineProblem(
                 com::String::formatted("key \"%s\" already on line %d", quoted.text(), first->lineRead));
@@ -313,6 +365,8 @@ AVETMISS_LINE_READER(Student)
 AVETMISS_LINE_READER(Postal)
 AVETMISS_LINE_READER(Disability)
 AVETMISS_LINE_READER(PriorEducation)
+AVETMISS_LINE_READER(Activity)
+AVETMISS_LINE_READER(Qualification)
 #undef AVETMISS_LINE_READER
 
 // Links
@@ -369,3 +423,23 @@ int AvetmissPostal::compareByName(const AvetmissPostal* a, const AvetmissPostal*
         return order;
     return a->sequence - b->sequence;
 }
+
+// The key readers of the activity and program completed lines, each the walk's own step.
+
+#define AVETMISS_KEY_READER(Kind, Parent, Name, Title, Width, Step)                                                    \
+    void Kind::read##Name(com::String& line, NatReadContext* context)                                                  \
+    {                                                                                                                  \
+        LineReader reader(line, context);                                                                              \
+        reader.template Step<Parent>(Title, *this, Width);                                                             \
+    }
+
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissOrganisation, Organisation, 0, 10, link)
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissLocation, Location, 1, 10, link)
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissStudent, Student, 2, 10, link)
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissModule, Module, 3, 12, link)
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissCourse, Course, 4, 10, optionalLink)
+AVETMISS_KEY_READER(AvetmissActivity, AvetmissQualification, Qualification, 42, 50, link)
+AVETMISS_KEY_READER(AvetmissQualification, AvetmissOrganisation, Organisation, 0, 10, link)
+AVETMISS_KEY_READER(AvetmissQualification, AvetmissCourse, Course, 1, 10, link)
+AVETMISS_KEY_READER(AvetmissQualification, AvetmissStudent, Student, 2, 10, link)
+#undef AVETMISS_KEY_READER

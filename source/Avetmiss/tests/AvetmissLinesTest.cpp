@@ -1,4 +1,4 @@
-// The NAT lines of organisations, locations, programs, subjects and clients: their lengths and
+// The NAT lines of every NAT file: their lengths and
 // positions against the layout tables, both directions through the independent layout reader
 // (data/natfiles.py), the readers' values and problems, placeholders and repeated keys, and the
 // calling rules.
@@ -63,7 +63,24 @@ int expectedLength(int file, int release, int system)
     }
     case 5: return release == 1 ? 390 : release == 2 ? 477 : 557;
     case 6: return 12;
-    default: return victoria && release != 1 ? 14 : 13;
+    case 7: return victoria && release != 1 ? 14 : 13;
+    case 8: {
+        // New South Wales, Victoria, Queensland, Western Australia, New South Wales APL, the others
+        // (the claim systems 11, 13 and 14 among them).
+        static const int table[3][6] = {
+            {92, 134, 123, 146, 143, 132}, {112, 238, 143, 166, 163, 142}, {126, 304, 159, 182, 179, 158}};
+        const int column = system == 1 ? 0
+            : victoria                 ? 1
+            : queensland               ? 2
+            : westernAustralia         ? 3
+            : system == 10             ? 4
+                                       : 5;
+        return table[release - 1][column];
+    }
+    default:
+        if (release == 3)
+            return victoria ? 145 : 72;
+        return system == 4 ? 68 : victoria && release == 2 ? 56 : 35;
     }
 }
 
@@ -76,7 +93,7 @@ TEST(AvetmissLines, LengthsOfEveryReleaseAndSystemEqualTheLayoutsAndPassTheLayou
             avetmisstest::buildFixture(collection);
             Folder folder;
             avetmisstest::writeFolder(collection, folder.path);
-            for (int file = 0; file < 8; ++file) {
+            for (int file = 0; file < 10; ++file) {
                 const std::string data =
                     testing_support::readFile(folder.path + "/" + collection->fileName(file).text());
                 ASSERT_FALSE(data.empty()) << file;
@@ -100,8 +117,14 @@ TEST(AvetmissLines, TheLayoutReaderReadsOurFilesAndWeReadItsFiles)
         int release;
         int system;
         const char* golden;
-    } cases[] = {
-        {3, 9, "golden-8.0-NCVER"}, {2, 2, "golden-7.0-Victoria"}, {2, 10, nullptr}, {1, 3, nullptr}, {3, 5, nullptr}};
+    } cases[] = {{3, 9, "golden-8.0-NCVER"},
+                 {2, 2, "golden-7.0-Victoria"},
+                 {2, 10, nullptr},
+                 {1, 3, nullptr},
+                 {3, 5, nullptr},
+                 {3, 2, nullptr},
+                 {2, 1, nullptr},
+                 {1, 5, nullptr}};
     const std::string fixture = avetmisstest::dataPath("collection.json");
     for (const auto& each : cases) {
         const std::string release = releaseCode(each.release), system = std::to_string(each.system);
@@ -137,7 +160,7 @@ TEST(AvetmissLines, TheLayoutReaderReadsOurFilesAndWeReadItsFiles)
         EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(back), expected, where)) << where;
 
         if (each.golden) {
-            for (int file = 0; file < 8; ++file) {
+            for (int file = 0; file < 10; ++file) {
                 const std::string name = ours->fileName(file).text();
                 EXPECT_EQ(testing_support::readFile(avetmisstest::dataPath(std::string(each.golden) + "/" + name)),
                           testing_support::readFile(written.path + "/" + name))
@@ -154,6 +177,7 @@ struct Marker {
     void number(int, int32_t& value, bool& isNull, int) { isNull = true, value = 0; }
     void state(int, com::State& value) { value.clear(); }
     void birthDate(int, com::Clock&) {}
+    void date(int, com::Clock&) {}
     template <class Kind>
     void key(int title, Kind& record, int)
     {
@@ -161,6 +185,9 @@ struct Marker {
     }
     template <class Parent, class Self>
     void link(int, Self&, int)
+    {}
+    template <class Parent, class Self>
+    void optionalLink(int, Self&, int)
     {}
 };
 

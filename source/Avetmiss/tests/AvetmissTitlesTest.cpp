@@ -33,6 +33,7 @@ TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
         AvetmissStudent* student = collection->addStudent();
         AvetmissDisability* disability = collection->addDisability();
         AvetmissPriorEducation* prior = collection->addPriorEducation();
+        AvetmissActivity* activity = collection->addActivity();
         const struct {
             const char* classification;
             com::String* field;
@@ -64,6 +65,18 @@ TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
             {"Disability", &disability->disabilityType, "11", [&] { return disability->disabilityTitle(); }},
             {"PriorEducation", &prior->priorEducation, "410", [&] { return prior->priorEducationTitle(); }},
             {"PriorEducationRecognition", &prior->recognition, "A", [&] { return prior->recognitionTitle(); }},
+            {"DeliveryMode7", &activity->deliveryMode, "10", [&] { return activity->deliveryModeTitle(); }},
+            {"DeliveryModeCombination", &activity->deliveryModeCombination, "YNN",
+             [&] { return activity->deliveryModeCombinationTitle(); }},
+            {"OutcomeNational", &activity->outcomeNational, "20", [&] { return activity->outcomeNationalTitle(); }},
+            {"FundingSourceNational", &activity->fundingNational, "11",
+             [&] { return activity->fundingNationalTitle(); }},
+            {"CommencingCourse", &activity->commencingCourse, "3", [&] { return activity->commencingCourseTitle(); }},
+            {"StudyReason", &activity->studyReason, "01", [&] { return activity->studyReasonTitle(); }},
+            {"SchoolType", &activity->schoolType, "21", [&] { return activity->schoolTypeTitle(); }},
+            {"DeliveryModePredominant", &activity->predominantDeliveryMode, "I",
+             [&] { return activity->predominantDeliveryModeTitle(); }},
+            {"DeliveryMode", &activity->deliveryModeWA, "10", [&] { return activity->deliveryModeWATitle(); }},
         };
         for (const auto& lookUp : lookUps) {
             SCOPED_TRACE(std::string(lookUp.classification) + " system " + std::to_string(reporting.system));

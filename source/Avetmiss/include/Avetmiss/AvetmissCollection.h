@@ -31,6 +31,23 @@
 class ZipReader;
 class ZipReaderFile;
 
+namespace com {
+class Progress;
+}
+
+// What the Simplify pass did to one record: removed it or relinked it, and why. The record is
+// kept, so that a caller that noted where each record came from can find it.
+struct AvetmissSimplifyNotice {
+    // The record's file index.
+    int file = 0;
+    // The record's identifier; an activity's subject code; empty for the kinds without a key.
+    com::String key;
+    // The identifier of the client the record belongs to (empty without one).
+    com::String student;
+    com::String reason;
+    com::Retained<AvetmissRecord> record;
+};
+
 // The records of one keyed kind by identifier, each key's records in the order they were added.
 // Records with an empty identifier are not indexed (the look-up of the empty key walks the list).
 //
@@ -221,6 +238,9 @@ public:
     AvetmissPostal* readPostalLine(const com::String& line, int lineNumber = 0);
     AvetmissDisability* readDisabilityLine(const com::String& line, int lineNumber = 0);
     AvetmissPriorEducation* readPriorEducationLine(const com::String& line, int lineNumber = 0);
+    // Program completed lines go before the activity lines, which may name them by key.
+    AvetmissQualification* readQualificationLine(const com::String& line, int lineNumber = 0);
+    AvetmissActivity* readActivityLine(const com::String& line, int lineNumber = 0);
 
     // The parent a line names by key: the first of its kind with that identifier, or a new one
     // holding only the key (a placeholder); a placeholder named is reported to `context` (at the
@@ -231,6 +251,18 @@ public:
     // Called by the export before writing.
     void chooseOrganisationFile();
     void chooseCourseFile();
+    // Removes the records the files must not hold (incomplete activities and programs completed,
+    // later duplicates of a program completed, records nothing reports on); each record removed or
+    // relinked gets a notice appended to `notices`, in the order the pass acts.
+    void simplify(std::vector<AvetmissSimplifyNotice>& notices);
+    // Removes every later program completed record that is the same as `record`, with its
+    // activities (the Simplify pass moves them instead).
+    void removeDuplicateQualifications(AvetmissQualification* record);
+
+    // Rebuild the summaries from the activities present, in the order of their keys; `progress`
+    // (may be null) hears each activity.
+    void collectFundings(com::Progress* progress);
+    void collectOutcomes(com::Progress* progress);
 
     // The problems met while reading files into this collection, in the order met.
     const std::vector<AvetmissReadProblem>& readProblems() const { return _problems.list(); }
@@ -305,6 +337,19 @@ private:
     // Removes every child of one of the parent's lists from the collection.
     template <class Child, class Parent>
     void removeChildren(Parent* parent);
+
+    template <class Summary>
+    void collectSummaries(com::Progress* progress, int32_t& count);
+
+    // The steps of simplify and the notices they give.
+    template <class Kind>
+    void notice(std::vector<AvetmissSimplifyNotice>& notices, Kind* record, const com::String& reason);
+    template <class Child, class Parent>
+    void noticeChildren(std::vector<AvetmissSimplifyNotice>& notices, Parent* parent);
+    template <class Kind>
+    void simplifyRemove(std::vector<AvetmissSimplifyNotice>& notices, Kind* record, const com::String& reason);
+    template <class Kind, class Reason>
+    void simplifyList(std::vector<AvetmissSimplifyNotice>& notices, Reason reasonFor);
 
     FileCounts _counts[FileCount];
     AvetmissKeyIndex<AvetmissOrganisation> _organisations;

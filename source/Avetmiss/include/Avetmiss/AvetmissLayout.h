@@ -1,5 +1,5 @@
-// The NAT layouts of the organisation, location, program, subject and client files: each kind's
-// fields in line order with their widths, those of a release and system only where they apply.
+// The NAT layouts of the ten NAT files: each kind's fields in line order with their widths, those
+// of a release and system only where they apply.
 //
 // One walk serves every use: the line readers and writers, the measure of a line's length and
 // the dumps of the tests. A visitor is called per field with the field's index in the kind's
@@ -7,6 +7,8 @@
 //   text(title, com::String&, width)         number(title, int32_t&, bool& isNull, width)
 //   state(title, com::State&)                 birthDate(title, com::Clock&)
 //   key(title, record, width)                 link<Parent>(title, record, width)
+//   date(title, com::Clock&)                  optionalLink<Parent>(title, record, width)
+// An optional link's blank key links nothing (the activity's course).
 // Every condition compares the identity exactly: Victoria is system 2 only, Western Australia 5
 // only (never 12, its RAPT system).
 #pragma once
@@ -17,8 +19,10 @@ namespace avetmisslayout {
 
 enum Release { Release61 = 1, Release70 = 2, Release80 = 3 };
 enum System {
+    NewSouthWales = 1,
     Victoria = 2,
     Queensland = 3,
+    SouthAustralia = 4,
     WesternAustralia = 5,
     NewSouthWalesAPL = 10,
     NewSouthWalesEReporting = 14,
@@ -198,4 +202,135 @@ void AvetmissPriorEducation::visitFields(const AvetmissLineFormat& format, Visit
     visit.text(1, priorEducation, 3);
     if (format.isNot(avetmisslayout::Release61) && format.on(avetmisslayout::Victoria))
         visit.text(2, recognition, 1);
+}
+
+template <class Visitor>
+void AvetmissActivity::visitFields(const AvetmissLineFormat& format, Visitor& visit)
+{
+    const bool is80 = format.is(avetmisslayout::Release80);
+    const bool before80 = format.isNot(avetmisslayout::Release80);
+    const bool since70 = format.isNot(avetmisslayout::Release61);
+    const int system = format.system.identity();
+    // New South Wales leaves out the state block; its later fields move forward.
+    const bool stateBlock = format.everyField || system != avetmisslayout::NewSouthWales;
+    if (is80)
+        visit.template link<AvetmissOrganisation>(0, *this, 10);
+    visit.template link<AvetmissLocation>(1, *this, 10);
+    visit.template link<AvetmissStudent>(2, *this, 10);
+    visit.template link<AvetmissModule>(3, *this, 12);
+    visit.template optionalLink<AvetmissCourse>(4, *this, 10);
+    visit.date(5, startDate);
+    visit.date(6, endDate);
+    if (before80) {
+        visit.text(7, deliveryMode, 2);
+        visit.text(9, outcomeNational, 2);
+        visit.number(10, scheduledHours, scheduledHoursNull, 4);
+    }
+    if (is80) {
+        visit.text(8, deliveryModeCombination, 3);
+        visit.text(9, outcomeNational, 2);
+    }
+    visit.text(11, fundingNational, 2);
+    visit.text(12, commencingCourse, 1);
+    visit.text(13, apprenticeContract, 10);
+    visit.text(14, apprenticeStudent, 10);
+    visit.text(15, studyReason, 2);
+    visit.text(16, vetInSchools, 1);
+    if (since70)
+        visit.text(17, specificFunding, 10);
+    if (is80)
+        visit.text(18, schoolType, 2);
+    if (stateBlock) {
+        visit.text(19, outcomeOrganisation, 3);
+        visit.text(20, fundingState, 3);
+        if (before80) {
+            visit.number(21, tuitionFee, tuitionFeeNull, 4);
+            visit.text(23, concessionType, 1);
+        }
+        if (is80) {
+            visit.number(22, tuitionFee, tuitionFeeNull, 5);
+            visit.text(24, concessionType, 2);
+        }
+        visit.text(25, purchasingContract, 12);
+        visit.text(26, purchasingSchedule, 3);
+        visit.number(27, attendedHours, attendedHoursNull, 4);
+    }
+    if (since70)
+        visit.text(28, associatedCourse, 10);
+    if (is80) {
+        visit.number(29, scheduledHours, scheduledHoursNull, 4);
+        visit.text(30, predominantDeliveryMode, 1);
+    }
+    // The system block. New South Wales has none, nor, before 8.0, the plain systems' special
+    // program; the claim systems 11, 13 and 14 are plain systems here.
+    if (format.on(avetmisslayout::Victoria)) {
+        visit.date(33, commencementDate);
+        visit.text(34, eligibilityExemption, 1);
+        visit.text(35, vetFeeHelp, 1);
+        visit.text(36, industryCode, 2);
+        if (since70) {
+            visit.date(37, enrolmentDate);
+            visit.text(38, enrolmentIdentifier, 50);
+            visit.number(39, otherFees, otherFeesNull, 5);
+            visit.text(40, deliveryABN, 11);
+            visit.text(41, fundingEligibilityKey, 10);
+        }
+        if (is80)
+            visit.template link<AvetmissQualification>(42, *this, 50);
+    }
+    if (format.on(avetmisslayout::Queensland))
+        visit.text(43, fullTimeAttendance, 1);
+    if (format.on(avetmisslayout::NewSouthWalesAPL)) {
+        visit.text(44, bookingId, 10);
+        visit.text(45, courseSiteId, 10);
+        visit.text(46, trainingPlanDeveloped, 1);
+    }
+    if (format.on(avetmisslayout::WesternAustralia)) {
+        visit.text(47, enrolledSchool, 10);
+        visit.text(48, trainingType, 1);
+        visit.text(49, deliveryModeWA, 2);
+        visit.text(50, rollIdentifier, 10);
+        visit.text(51, enrolmentCategory, 1);
+    }
+    if (format.is(avetmisslayout::Release61) &&
+        (format.everyField ||
+         (system != avetmisslayout::NewSouthWales && system != avetmisslayout::Victoria &&
+          system != avetmisslayout::Queensland && system != avetmisslayout::WesternAustralia &&
+          system != avetmisslayout::NewSouthWalesAPL)))
+        visit.text(31, specialProgram, 10);
+}
+
+template <class Visitor>
+void AvetmissQualification::visitFields(const AvetmissLineFormat& format, Visitor& visit)
+{
+    visit.template link<AvetmissOrganisation>(0, *this, 10);
+    visit.template link<AvetmissCourse>(1, *this, 10);
+    visit.template link<AvetmissStudent>(2, *this, 10);
+    if (format.isNot(avetmisslayout::Release80)) {
+        visit.text(3, year, 4);
+        visit.text(5, issued, 1);
+        // South Australia: the number before its date here, the date first in 8.0.
+        if (format.on(avetmisslayout::SouthAustralia)) {
+            visit.text(8, parchmentNumber, 25);
+            visit.date(9, parchmentIssued);
+        }
+        if (format.isNot(avetmisslayout::Release61) && format.on(avetmisslayout::Victoria)) {
+            visit.date(10, commencementDate);
+            visit.date(11, proposedCompletionDate);
+            visit.number(12, uniqueSupervisedHours, uniqueSupervisedHoursNull, 5);
+        }
+    }
+    if (format.is(avetmisslayout::Release80)) {
+        visit.date(4, completionDate);
+        visit.text(5, issued, 1);
+        visit.date(6, parchmentIssued);
+        visit.text(7, parchmentNumber, 25);
+        if (format.on(avetmisslayout::Victoria)) {
+            visit.date(10, commencementDate);
+            visit.date(11, proposedCompletionDate);
+            visit.number(12, uniqueSupervisedHours, uniqueSupervisedHoursNull, 5);
+            visit.text(13, enrolmentStatus, 2);
+            visit.key(14, *this, 50);
+        }
+    }
 }

@@ -504,9 +504,8 @@ private:
     AvetmissPriorEducation() = default;
 };
 
-#undef AVETMISS_LINE_OPERATIONS
-
-// 8: NAT00120, training activities, linked to at most one of each of their eight parents.
+// 8: NAT00120, training activities, linked to at most one of each of their eight parents. The
+// funding and outcome links are set only by the collectors of the summaries.
 class AvetmissActivity final : public AvetmissKind<AvetmissActivity, 8>,
                                public com::Contains<AvetmissOrganisation, AvetmissActivity>::Item,
                                public com::Contains<AvetmissLocation, AvetmissActivity>::Item,
@@ -516,18 +515,218 @@ class AvetmissActivity final : public AvetmissKind<AvetmissActivity, 8>,
                                public com::Contains<AvetmissQualification, AvetmissActivity>::Item,
                                public com::Contains<AvetmissFunding, AvetmissActivity>::Item,
                                public com::Contains<AvetmissOutcome, AvetmissActivity>::Item {
+public:
+    com::Clock startDate;
+    com::Clock endDate;
+    com::String deliveryMode;
+    com::String deliveryModeCombination;
+    com::String outcomeNational;
+    // The numbers are null until set; set only through their setters (the reader stores what the
+    // field holds).
+    int32_t scheduledHours = 0;
+    bool scheduledHoursNull = true;
+    com::String fundingNational;
+    com::String commencingCourse;
+    com::String apprenticeContract;
+    com::String apprenticeStudent;
+    com::String studyReason;
+    com::String vetInSchools;
+    com::String specificFunding;
+    com::String schoolType;
+    com::String outcomeOrganisation;
+    com::String fundingState;
+    int32_t tuitionFee = 0;
+    bool tuitionFeeNull = true;
+    com::String concessionType;
+    com::String purchasingContract;
+    com::String purchasingSchedule;
+    int32_t attendedHours = 0;
+    bool attendedHoursNull = true;
+    com::String associatedCourse;
+    com::String predominantDeliveryMode;
+    com::String specialProgram;
+    com::Clock commencementDate;
+    com::String eligibilityExemption;
+    com::String vetFeeHelp;
+    com::String industryCode;
+    com::Clock enrolmentDate;
+    com::String enrolmentIdentifier;
+    int32_t otherFees = 0;
+    bool otherFeesNull = true;
+    com::String deliveryABN;
+    com::String fundingEligibilityKey;
+    com::String fullTimeAttendance;
+    com::String bookingId;
+    com::String courseSiteId;
+    com::String trainingPlanDeveloped;
+    com::String enrolledSchool;
+    com::String trainingType;
+    com::String deliveryModeWA;
+    com::String rollIdentifier;
+    com::String enrolmentCategory;
+
+    AVETMISS_LINE_OPERATIONS
+
+    AvetmissOrganisation* organisation() const { return parentOf<AvetmissOrganisation>(); }
+    AvetmissLocation* location() const { return parentOf<AvetmissLocation>(); }
+    AvetmissStudent* student() const { return parentOf<AvetmissStudent>(); }
+    AvetmissModule* module() const { return parentOf<AvetmissModule>(); }
+    AvetmissCourse* course() const { return parentOf<AvetmissCourse>(); }
+    AvetmissQualification* qualification() const { return parentOf<AvetmissQualification>(); }
+    AvetmissFunding* funding() const { return parentOf<AvetmissFunding>(); }
+    AvetmissOutcome* outcome() const { return parentOf<AvetmissOutcome>(); }
+
+    // Each moves the activity to the end of the new parent's list.
+    void setOrganisation(AvetmissOrganisation* as);
+    void setLocation(AvetmissLocation* as);
+    void setStudent(AvetmissStudent* as);
+    void setModule(AvetmissModule* as);
+    void setCourse(AvetmissCourse* as);
+    void setQualification(AvetmissQualification* as);
+    void removeFromOrganisation();
+    void removeFromLocation();
+    void removeFromStudent();
+    void removeFromModule();
+    void removeFromCourse();
+    void removeFromQualification();
+
+    // The key readers: the first record of the key, or a placeholder holding only it. A blank
+    // course key links no course.
+    void readOrganisation(com::String& line, NatReadContext* context = nullptr);
+    void readLocation(com::String& line, NatReadContext* context = nullptr);
+    void readStudent(com::String& line, NatReadContext* context = nullptr);
+    void readModule(com::String& line, NatReadContext* context = nullptr);
+    void readCourse(com::String& line, NatReadContext* context = nullptr);
+    void readQualification(com::String& line, NatReadContext* context = nullptr);
+
+    void setScheduledHours(int32_t as);
+    // Four digits before Release 8.0 but for New South Wales, five otherwise: the bound is the
+    // collection's at the call, so the activity must belong to one.
+    void setTuitionFee(int32_t as);
+    void clearTuitionFee();
+    void setAttendedHours(int32_t as);
+    void clearAttendedHours();
+    void setOtherFees(int32_t as);
+    void clearOtherFees();
+
+    // The hours that count: none for outcome "60", those attended for "40", else those scheduled.
+    int32_t hours() const;
+    bool hoursIsNull() const;
+
+    // Lacks a link the release and system require (the course never counts).
+    bool isIncomplete(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const;
+
+    // Each ends with the sequence, so no two activities are equal; a missing link sorts before
+    // every present one, as no date before every date.
+    static int compareByStudent(const AvetmissActivity* a, const AvetmissActivity* b);
+    static int compareByCourse(const AvetmissActivity* a, const AvetmissActivity* b);
+    static int compareByCommencementDate(const AvetmissActivity* a, const AvetmissActivity* b);
+
+    com::String deliveryModeTitle() const { return avetmissClassificationTitle(this, "DeliveryMode7", deliveryMode); }
+    com::String deliveryModeCombinationTitle() const
+    {
+        return avetmissClassificationTitle(this, "DeliveryModeCombination", deliveryModeCombination);
+    }
+    com::String outcomeNationalTitle() const
+    {
+        return avetmissClassificationTitle(this, "OutcomeNational", outcomeNational);
+    }
+    com::String fundingNationalTitle() const
+    {
+        return avetmissClassificationTitle(this, "FundingSourceNational", fundingNational);
+    }
+    com::String commencingCourseTitle() const
+    {
+        return avetmissClassificationTitle(this, "CommencingCourse", commencingCourse);
+    }
+    com::String studyReasonTitle() const { return avetmissClassificationTitle(this, "StudyReason", studyReason); }
+    com::String schoolTypeTitle() const { return avetmissClassificationTitle(this, "SchoolType", schoolType); }
+    com::String fundingStateTitle() const { return avetmissClassificationTitle(this, "FundingSource", fundingState); }
+    com::String concessionTypeTitle() const
+    {
+        return avetmissClassificationTitle(this, "ConcessionType", concessionType);
+    }
+    com::String predominantDeliveryModeTitle() const
+    {
+        return avetmissClassificationTitle(this, "DeliveryModePredominant", predominantDeliveryMode);
+    }
+    com::String industryCodeTitle() const { return avetmissClassificationTitle(this, "Anzsic2", industryCode); }
+    com::String trainingTypeTitle() const { return avetmissClassificationTitle(this, "TrainingType", trainingType); }
+    com::String deliveryModeWATitle() const
+    {
+        return avetmissClassificationTitle(this, "DeliveryMode", deliveryModeWA);
+    }
+    com::String enrolmentCategoryTitle() const
+    {
+        return avetmissClassificationTitle(this, "EnrolmentCategory", enrolmentCategory);
+    }
+
+private:
     friend class AvetmissCollection;
     AvetmissActivity() = default;
 };
 
-// 9: NAT00130, programs completed; keyed by their last field, "Identifier".
+// 9: NAT00130, programs completed; keyed by their last field, "Identifier" (the enrolment
+// identifier, set through setIdentifier).
 class AvetmissQualification final : public AvetmissKeyedKind<AvetmissQualification, 9, AvetmissActivity>,
                                     public com::Contains<AvetmissOrganisation, AvetmissQualification>::Item,
                                     public com::Contains<AvetmissCourse, AvetmissQualification>::Item,
                                     public com::Contains<AvetmissStudent, AvetmissQualification>::Item {
+public:
+    com::String year;
+    com::Clock completionDate;
+    com::String issued;
+    com::Clock parchmentIssued;
+    com::String parchmentNumber;
+    com::Clock commencementDate;
+    com::Clock proposedCompletionDate;
+    int32_t uniqueSupervisedHours = 0;
+    bool uniqueSupervisedHoursNull = true;
+    com::String enrolmentStatus;
+
+    AVETMISS_LINE_OPERATIONS
+
+    const com::String& enrolmentIdentifier() const { return identifier(); }
+    AvetmissOrganisation* organisation() const { return parentOf<AvetmissOrganisation>(); }
+    AvetmissCourse* course() const { return parentOf<AvetmissCourse>(); }
+    AvetmissStudent* student() const { return parentOf<AvetmissStudent>(); }
+    void setOrganisation(AvetmissOrganisation* as);
+    void setCourse(AvetmissCourse* as);
+    void setStudent(AvetmissStudent* as);
+    void removeFromOrganisation();
+    void removeFromCourse();
+    void removeFromStudent();
+    void readOrganisation(com::String& line, NatReadContext* context = nullptr);
+    void readCourse(com::String& line, NatReadContext* context = nullptr);
+    void readStudent(com::String& line, NatReadContext* context = nullptr);
+
+    void setUniqueSupervisedHours(int32_t as);
+    void clearUniqueSupervisedHours()
+    {
+        uniqueSupervisedHours = 0;
+        uniqueSupervisedHoursNull = true;
+    }
+    com::String enrolmentStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "VicEnrolmentStatus", enrolmentStatus);
+    }
+
+    // Duplicates: the same course and student records, year, completion and commencement dates
+    // and enrolment identifier.
+    bool sameAs(const AvetmissQualification* other) const;
+    bool isIncomplete(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const;
+    // Empties the set, then puts in every activity of the record.
+    void collectActivities(adt::SortedSet<AvetmissActivity>* answer) const;
+
+    static int compareByStudent(const AvetmissQualification* a, const AvetmissQualification* b);
+    static int compareByCourse(const AvetmissQualification* a, const AvetmissQualification* b);
+
+private:
     friend class AvetmissCollection;
     AvetmissQualification() = default;
 };
+
+#undef AVETMISS_LINE_OPERATIONS
 
 // The display name of the RAPT kinds, "surname, given names", formatted at each call into the
 // record; the reference stays valid until the next call.
@@ -597,6 +796,10 @@ public:
     com::String purchasingContract;
     com::String purchasingSchedule;
 
+    int32_t activityCount = 0;
+
+    bool matches(const AvetmissActivity* activity) const;
+    void setKeysFrom(const AvetmissActivity* activity);
     static int compare(const AvetmissFunding* a, const AvetmissFunding* b);
 
 private:
@@ -610,6 +813,10 @@ public:
     com::String outcomeNational;
     com::String outcomeOrganisation;
 
+    int32_t activityCount = 0;
+
+    bool matches(const AvetmissActivity* activity) const;
+    void setKeysFrom(const AvetmissActivity* activity);
     static int compare(const AvetmissOutcome* a, const AvetmissOutcome* b);
 
 private:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """An independent reader and writer of the AVETMISS NAT files of organisations, locations,
-programs, subjects, clients, postal details, disabilities and prior educational achievements.
+programs, subjects, clients, postal details, disabilities, prior educational achievements,
+training activities and programs completed.
 
 Standard library only. The layouts are the position tables of the file layouts, one function of
 release ("6.1", "7.0", "8.0") and system (1 to 14) per file, giving (title index, width, kind)
@@ -91,7 +92,7 @@ TITLES = [
 
 RELEASES = ("6.1", "7.0", "8.0")
 SYSTEMS = range(1, 15)
-VIC, QLD, WA, NSW_APL, NSW_EREPORTING = 2, 3, 5, 10, 14
+NSW, VIC, QLD, SA, WA, NSW_APL, NSW_EREPORTING = 1, 2, 3, 4, 5, 10, 14
 
 FILES = {
     0: ("NAT00010.txt", "NAT00010A.txt"),
@@ -102,6 +103,8 @@ FILES = {
     5: ("NAT00085.txt",),
     6: ("NAT00090.txt",),
     7: ("NAT00100.txt",),
+    8: ("NAT00120.txt",),
+    9: ("NAT00130.txt",),
 }
 
 
@@ -216,8 +219,80 @@ def prior_education(release, system):
     return out
 
 
+def activity(release, system):
+    """NAT00120: the columns of each release; New South Wales leaves out the state block."""
+    f = 8
+    out = []
+    if release == "8.0":
+        out.append((t(f, "RTO #"), 10, "key"))
+    out += [(t(f, "Location"), 10, "key"), (t(f, "Student"), 10, "key"), (t(f, "Module"), 12, "key"),
+            (t(f, "Course"), 10, "key"), (t(f, "Start Date"), 8, "date"), (t(f, "End Date"), 8, "date")]
+    if release == "8.0":
+        out += [(8, 3, "text"), (t(f, "Outcome National"), 2, "text")]
+    else:
+        out += [(7, 2, "text"), (t(f, "Outcome National"), 2, "text"), (10, 4, "number")]
+    out += [(t(f, "Funding National"), 2, "text"), (t(f, "Commencing Course"), 1, "text"),
+            (t(f, "Apprentice Contract"), 10, "text"), (t(f, "Apprentice Student"), 10, "text"),
+            (t(f, "Study Reason"), 2, "text"), (t(f, "Vet In Schools"), 1, "text")]
+    if release != "6.1":
+        out.append((t(f, "Specific Funding"), 10, "text"))
+    if release == "8.0":
+        out.append((t(f, "School Type"), 2, "text"))
+    if system != NSW:
+        out += [(t(f, "Outcome"), 3, "text"), (t(f, "Funding"), 3, "text")]
+        out += [(22, 5, "number"), (24, 2, "text")] if release == "8.0" else [(21, 4, "number"), (23, 1, "text")]
+        out += [(t(f, "Purchasing Contract"), 12, "text"), (t(f, "Purchasing Schedule"), 3, "text"),
+                (t(f, "Attended Hours"), 4, "number")]
+    if release != "6.1":
+        out.append((t(f, "Associated Course"), 10, "text"))
+    if release == "8.0":
+        out += [(29, 4, "number"), (t(f, "Predominant Delivery Mode"), 1, "text")]
+    if system == VIC:
+        out += [(t(f, "Commencement Date"), 8, "date"), (t(f, "Eligibility Exemption"), 1, "text"),
+                (t(f, "Vet Fee Help"), 1, "text"), (t(f, "Industry Code"), 2, "text")]
+        if release != "6.1":
+            out += [(t(f, "Enrolment Date"), 8, "date"), (t(f, "Enrolment Identifier"), 50, "text"),
+                    (t(f, "Other Fees"), 5, "number"), (t(f, "Delivery ABN"), 11, "text"),
+                    (t(f, "Funding Eligibility Key"), 10, "text")]
+        if release == "8.0":
+            out.append((t(f, "Qualification"), 50, "key"))
+    elif system == QLD:
+        out.append((t(f, "Full Time Attendance"), 1, "text"))
+    elif system == WA:
+        out += [(t(f, "Enrolled School"), 10, "text"), (t(f, "Training Type"), 1, "text"),
+                (t(f, "Delivery Mode WA"), 2, "text"), (t(f, "Roll Identifier"), 10, "text"),
+                (t(f, "Enrolment Category"), 1, "text")]
+    elif system == NSW_APL:
+        out += [(t(f, "Booking ID"), 10, "text"), (t(f, "Course/Site ID"), 10, "text"),
+                (t(f, "Training Plan Developed"), 1, "text")]
+    elif release == "6.1" and system != NSW:
+        out.append((t(f, "Special Program"), 10, "text"))
+    return out
+
+
+def program_completed(release, system):
+    """NAT00130: South Australia's parchment number comes before its date before 8.0."""
+    f = 9
+    out = [(t(f, "RTO #"), 10, "key"), (t(f, "Course"), 10, "key"), (t(f, "Student"), 10, "key")]
+    if release == "8.0":
+        out += [(t(f, "Completion Date"), 8, "date"), (t(f, "Is Issued"), 1, "text"), (6, 8, "date"),
+                (7, 25, "text")]
+        if system == VIC:
+            out += [(t(f, "Commencement Date"), 8, "date"), (t(f, "Proposed Completion Date"), 8, "date"),
+                    (t(f, "Unique Supervised Hours"), 5, "number"), (t(f, "Enrolment Status"), 2, "text"),
+                    (t(f, "Identifier"), 50, "text")]
+    else:
+        out += [(t(f, "Year"), 4, "text"), (t(f, "Is Issued"), 1, "text")]
+        if system == SA:
+            out += [(8, 25, "text"), (9, 8, "date")]
+        elif system == VIC and release == "7.0":
+            out += [(t(f, "Commencement Date"), 8, "date"), (t(f, "Proposed Completion Date"), 8, "date"),
+                    (t(f, "Unique Supervised Hours"), 5, "number")]
+    return out
+
+
 LAYOUTS = {0: organisation, 1: location, 2: course, 3: subject, 4: client, 5: postal, 6: disability,
-           7: prior_education}
+           7: prior_education, 8: activity, 9: program_completed}
 
 # Windows-1252 leaves these five bytes undefined.
 UNDEFINED = (0x81, 0x8D, 0x8F, 0x90, 0x9D)

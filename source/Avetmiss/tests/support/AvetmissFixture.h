@@ -49,12 +49,24 @@ public:
         if (_record->findString(text, key(title).c_str()))
             NatField::readDate(text, value);
     }
+    void date(int title, com::Clock& value) { birthDate(title, value); }
     template <class Kind>
     void key(int title, Kind& record, int)
     {
         com::String identifier("");
         _record->findString(identifier, key(title).c_str());
         record.setIdentifier(identifier);
+    }
+    // A blank key links nothing.
+    template <class Parent, class Self>
+    void optionalLink(int title, Self& record, int width)
+    {
+        com::String identifier("");
+        _record->findString(identifier, key(title).c_str());
+        if (identifier.isEmpty())
+            record.template unlink<Parent>();
+        else
+            link<Parent>(title, record, width);
     }
     template <class Parent, class Self>
     void link(int title, Self& record, int)
@@ -98,6 +110,7 @@ public:
         NatField::writeDate(text, value);
         _record->addString(key(title).c_str(), text);
     }
+    void date(int title, const com::Clock& value) { birthDate(title, value); }
     template <class Kind>
     void key(int title, const Kind& record, int)
     {
@@ -109,13 +122,19 @@ public:
         Parent* parent = record.template parentOf<Parent>();
         _record->addString(key(title).c_str(), parent ? parent->identifier() : com::String(""));
     }
+    template <class Parent, class Self>
+    void optionalLink(int title, const Self& record, int width)
+    {
+        link<Parent>(title, record, width);
+    }
 
 private:
     static std::string key(int title) { return std::to_string(title); }
     json::JsonObject* _record;
 };
 
-// Calls `each(kindTag)` for the eight kinds in file order.
+// Calls `each(kindTag)` for the ten NAT kinds in the order the files are read: programs completed
+// before the activities that name them.
 template <class Each>
 void forEachKind(Each each)
 {
@@ -127,6 +146,8 @@ void forEachKind(Each each)
     each((AvetmissPostal*)nullptr);
     each((AvetmissDisability*)nullptr);
     each((AvetmissPriorEducation*)nullptr);
+    each((AvetmissQualification*)nullptr);
+    each((AvetmissActivity*)nullptr);
 }
 
 inline json::JsonObject* parseObject(const std::string& text)
@@ -240,7 +261,7 @@ inline std::string jsonText(const json::Json* value)
     return text.text();
 }
 
-// The NAT files of the eight kinds, as our writers make them.
+// The NAT files of the ten kinds, as our writers make them.
 inline void writeFolder(AvetmissCollection* collection, const std::string& folder)
 {
     forEachKind([&](auto* tag) {
@@ -292,6 +313,8 @@ inline void readFolder(AvetmissCollection* collection, const std::string& folder
     read(5, [&](const com::String& line, int number) { collection->readPostalLine(line, number); });
     read(6, [&](const com::String& line, int number) { collection->readDisabilityLine(line, number); });
     read(7, [&](const com::String& line, int number) { collection->readPriorEducationLine(line, number); });
+    read(9, [&](const com::String& line, int number) { collection->readQualificationLine(line, number); });
+    read(8, [&](const com::String& line, int number) { collection->readActivityLine(line, number); });
 }
 
 // The layout reader of the tests: data/natfiles.py with its arguments; *status its exit code.
