@@ -14,6 +14,7 @@
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
+#include "Events/EnrolModule.h"
 #include "Events/EventsPages.h"
 #include "ViewEventTestSupport.h"
 #include "entries/FabricationApplication.h"
@@ -21,6 +22,7 @@
 #include "odbc/odbcCommand.h"
 #include "platform/ProcessStart.h"
 #include "schema/Localize.h"
+#include "system/comUuid.h"
 #include "toolkit/qvProcess.h"
 #include "values/comClock.h"
 
@@ -146,6 +148,7 @@ protected:
         // The enrolments' default delivery location and funding, and the module enrolments' folder (the
         // fixture's rows name the first of each).
         insert(schema::table::DeliveryLocation, {{"_identity", "1"}, {"name", "'Campus'"}});
+        insert(schema::table::DeliveryMethod, {{"_identity", "1"}, {"name", "'Classroom'"}});
         insert(schema::table::CourseFolder, {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}});
         insert(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
         insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
@@ -157,6 +160,9 @@ protected:
         today.month = 6;
         today.day = 15;
         com::pinLocalNow(com::Clock(today).value() + 10 * com::Clock::Hour);
+        // The old events of the fixture are saved again without acknowledging that they are old; the
+        // date warnings' own test sets the limit.
+        policy(R"({"eventBackDated":0})");
         RecordingDelegate::log().clear();
         RecordingDelegate::behaviour() = Behaviour();
         recorded = {CHOICE(EventType, comment), CHOICE(EventType, contact), CHOICE(EventType, training)};
@@ -680,6 +686,357 @@ TEST_P(EditEventPageServer, TheEnrolmentPeriodWarnsOnceUntilAcknowledged)
         pump();
         EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "Acknowledged")) << form();
         EXPECT_TRUE(edit.save()) << shown;
+    }
+}
+
+// The page's own warnings with today 15 December: the future, before the enrolment date (alone,
+// however old) and back-dated by the policy's days (0 turns it off); two warnings refuse together
+// and need two acknowledgements; a changed date must be acknowledged again.
+TEST_P(EditEventPageServer, TheDateWarningsOfEveryType)
+{
+    com::Calendar december;
+    december.year = 2025;
+    december.month = 12;
+    december.day = 15;
+    com::pinLocalNow(com::Clock(december).value() + 10 * com::Clock::Hour);
+    const std::string future = "WARNING: Event Date is in the future! ";
+    const std::string prior = "WARNING: Event Date is prior to Enrolment Date! ";
+    const std::string old = "WARNING: Event Date more than 30 days in the past! ";
+    struct Case {
+        const char* policy;
+        int year, month, day;
+        std::string warning;
+    } const cases[] = {
+        {R"({"eventBackDated":30})", 2025, 12, 15, ""},  {R"({"eventBackDated":30})", 2025, 12, 16, future},
+        {R"({"eventBackDated":30})", 2025, 11, 15, ""},  {R"({"eventBackDated":30})", 2025, 11, 14, old},
+        {R"({"eventBackDated":30})", 2025, 2, 1, prior}, {R"({})", 2025, 11, 14, old},
+        {R"({"eventBackDated":0})", 2025, 3, 1, ""},
+    };
+    auto dated = [](int year, int month, int day) {
+        com::Calendar date;
+        date.year = std::uint16_t(year);
+        date.month = std::uint16_t(month);
+        date.day = std::uint16_t(day);
+        return date;
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        edit.dateEntry.setDate(dated(each.year, each.month, each.day));
+        pump();
+        const std::string shown = std::to_string(each.day) + "/" + std::to_string(each.month) + " " + each.policy;
+        if (each.warning.empty()) {
+            EXPECT_TRUE(edit.save()) << shown << form();
+            continue;
+        }
+        EXPECT_FALSE(edit.save()) << shown;
+        pump();
+        EXPECT_NE(std::string::npos, form().find(each.warning + "[Acknowledge]")) << shown << form();
+        for (const std::string& other : {future, prior, old}) {
+            if (other != each.warning) {
+                EXPECT_EQ(std::string::npos, form().find(other)) << shown << form();
+            }
+        }
+        if (each.warning == old) {
+            EXPECT_NE(std::string::npos, form().find("[Acknowledge] (adjust days/disable in [Manage Policy])"))
+                << form();
+        }
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+        EXPECT_TRUE(edit.save()) << shown << form();
+    }
+
+    // A future date after the completion date: two lines at once, two clicks; then a new date.
+    policy(R"({"eventBackDated":30})");
+    RecordingDelegate::behaviour().enrolmentPeriod = true;
+    other("update [Enrolment] set [completionDate] = '2025-11-30' where [_identity] = 1");
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.dateEntry.setDate(dated(2025, 12, 20));
+    pump();
+    EXPECT_EQ("20/12/2025", std::string(edit.record.date.displayText().text()));
+    EXPECT_FALSE(edit.save()) << form();
+    pump();
+    EXPECT_NE(std::string::npos, form().find(future + "[Acknowledge]")) << form();
+    EXPECT_NE(std::string::npos, form().find("WARNING: Event Date is after Completion Date! [Acknowledge]")) << form();
+    for (int click = 0; click < 2; ++click) {
+        EXPECT_FALSE(edit.save()) << click;
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+    }
+    EXPECT_NE(std::string::npos, form().find(future + "Acknowledged")) << form();
+    // As the entry tells the page when the user types another date.
+    edit.dateEntry.setDate(dated(2025, 12, 21));
+    edit.entryChangedOwn(&edit.dateEntry, false, true);
+    pump();
+    EXPECT_EQ(std::string::npos, form().find("Acknowledged")) << form();
+    EXPECT_FALSE(edit.save());
+    pump();
+    EXPECT_NE(std::string::npos, form().find(future + "[Acknowledge]")) << form();
+}
+
+// The hours of a new module enrolment: the override, then the variation's scheduled and nominal
+// hours, then the module's scheduled and nominal hours.
+TEST(EnrolModuleHours, TheFirstSetInOrder)
+{
+    const odbc::Integer none;
+    const odbc::Integer o(1), vs(2), vn(3), ms(4), mn(5);
+    struct Case {
+        const odbc::Integer &override, &variationScheduled, &variationNominal, &moduleScheduled, &moduleNominal;
+        int expected;
+    } const cases[] = {
+        {o, vs, vn, ms, mn, 1},        {none, vs, vn, ms, mn, 2},       {none, none, vn, ms, mn, 3},
+        {none, none, none, ms, mn, 4}, {none, none, none, none, mn, 5}, {none, none, none, none, none, 0},
+    };
+    for (const Case& each : cases) {
+        const odbc::Integer hours = moduleHoursWithOverride(each.override, each.moduleScheduled, each.moduleNominal,
+                                                            each.variationScheduled, each.variationNominal);
+        EXPECT_EQ(each.expected, hours.value()) << each.expected;
+        EXPECT_EQ(each.expected == 0, hours.isNull()) << each.expected;
+    }
+}
+
+// A new module enrolment on the server: proposed, dated 1 January 1900, the enrolment's defaults
+// with their flags (null ones null), a UUID of its own per row, the hours of the module's
+// variation; findExisting finds it; the assessed event takes the subject of the "assessment"
+// template.
+TEST_P(EditEventPageServer, EnrolModuleMakesTheRowFromTheEnrolment)
+try {
+    const int moduleRow =
+        insert(schema::table::Module,
+               {{"identifier", "'NEW1'"}, {"name", "'New unit'"}, {"nominalHours", "40"}, {"scheduledHours", "30"}});
+    const std::string reportTo = other("select [reportTo] from [Enrolment] where [_identity] = 1");
+    insert(schema::table::ModuleVariation,
+           {{"module", std::to_string(moduleRow)}, {"reportTo", reportTo}, {"scheduledHours", "25"}});
+    // Of the defaults only the assessment method may be null on both rows; it stays null.
+    other("update [Enrolment] set [defaultFunding] = 1, [defaultAssessmentMethod] = null where [_identity] = 1");
+    const int secondRow = insert(schema::table::Module, {{"identifier", "'NEW2'"}, {"name", "'Second unit'"}});
+    std::vector<std::string> uuids;
+    for (int made = 0; made < 2; ++made) {
+        // On the caller's command: the pool has four write connections, the test's transactions
+        // hold them until the pool drains.
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule enrol;
+        enrol.setCommand(transaction.command());
+        enrol.bindEnrolment(1);
+        enrol.setFolder(1);
+        std::int32_t identity = 0;
+        if (made == 0) {
+            enrol.loadModule(moduleRow);
+            identity = enrol.enrol(transaction);
+        } else {
+            // The variation's hours are overridden; the module is the one its row names.
+            enrol.setModuleAndHours(secondRow, odbc::Integer(25), odbc::Integer(1), odbc::Integer(2), odbc::Integer(3),
+                                    odbc::Integer(4));
+            EXPECT_FALSE(enrol.findExisting(transaction));
+            identity = enrol.enrol(transaction);
+        }
+        transaction.commit();
+        const std::string matching =
+            "select count(*) from [ModuleEnrolment] M join [Enrolment] E on E.[_identity] = M.[enrolment] "
+            "where M.[_identity] = " +
+            std::to_string(identity) + " and M.[status] = " + item(CHOICE(ModuleEnrolmentStatus, proposed)) +
+            " and M.[moduleDate] = '1900-01-01' and M.[deliveryLocation] = E.[defaultDeliveryLocation] "
+            "and M.[deliveryMethod] = E.[defaultDeliveryMethod] and M.[concessionType] = E.[defaultConcessionType] "
+            "and M.[funding] = E.[defaultFunding] and M.[assessmentMethod] is null and M.[deliveryLocationIsDefault] = "
+            "1 "
+            "and M.[deliveryMethodIsDefault] = 1 and M.[concessionTypeIsDefault] = 1 and M.[fundingIsDefault] = 1 "
+            "and M.[assessmentMethodIsDefault] = 1 and M.[scheduledHours] = 25 and M.[folder] = 1 "
+            "and M.[trainer] is null and M.[mark] is null and M.[actualStartDate] is null";
+        EXPECT_EQ("1\n", other(matching)) << made;
+        uuids.push_back(other("select [uuid] from [ModuleEnrolment] where [_identity] = " + std::to_string(identity)));
+        if (!uuids.back().empty())
+            uuids.back().pop_back();
+        com::UUID parsed;
+        EXPECT_TRUE(parsed.tryFromString(uuids.back().c_str())) << uuids.back();
+    }
+    EXPECT_NE(uuids[0], uuids[1]);
+    // A module enrolled already is found; enrolling it again is refused by the row's unique date.
+    {
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule again;
+        again.setCommand(transaction.command());
+        again.bindEnrolment(1);
+        again.setFolder(1);
+        again.loadModule(moduleRow);
+        EXPECT_TRUE(again.findExisting(transaction));
+        EXPECT_ANY_THROW(again.enrol(transaction));
+    }
+    // The bulk workshop's assessment of a new module enrolment.
+    {
+        const int third = insert(schema::table::Module, {{"identifier", "'NEW3'"}, {"name", "'Third unit'"}});
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule assessed;
+        assessed.setCommand(transaction.command());
+        assessed.bindEnrolment(1);
+        assessed.setFolder(1);
+        assessed.setModuleWithHours(third, odbc::Integer(12));
+        assessed.enrol(transaction);
+        EXPECT_EQ(0, assessed.addAssessedEvent(transaction, assessed.enrolment().enrolmentDate, 0));
+        transaction.commit();
+    }
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(moduleRow)));
+    // Without template rows the cache holds the built-in templates, whose assessment subject this is.
+    EXPECT_EQ("1\n",
+              other("select count(*) from [Event] E join [ModuleEvent] M on M.[event] = E.[_identity] "
+                    "where E.[subject] = 'Assessment' and E.[type] = " +
+                    item(CHOICE(EventType, training)) + " and M.[type] = " + item(CHOICE(ModuleEventType, assessed)) +
+                    " and E.[createdBy] = " + std::to_string(user)))
+        << other("select [subject], [type], [createdBy] from [Event]");
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// Pending modules enrol inside the event's save, units of study first: when the second module
+// fails nothing remains and both rows lose their identity, and the next save enrols both; an
+// unticked row is not enrolled.
+TEST_P(EditEventPageServer, PendingModulesEnrolInTheEventsSave)
+try {
+    const int good =
+        insert(schema::table::Module, {{"identifier", "'PEND1'"}, {"name", "'Pending'"}, {"nominalHours", "20"}});
+    const int missing = good + 1000;
+    other("update [Enrolment] set [defaultFunding] = 1 where [_identity] = 1");
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    const odbc::Integer none;
+    EventAlter::Module* failing = nullptr;
+    EventAlter::Module* first = nullptr;
+    EventAlter::Module* unticked = nullptr;
+    edit.addModuleToEnrol(failing, 1, missing, none, odbc::Integer(10), none, none, none);
+    edit.addModuleToEnrol(first, 1, good, none, odbc::Integer(20), none, none, none);
+    edit.addModuleToEnrol(unticked, 1, good, none, odbc::Integer(20), none, none, odbc::Integer(7));
+    const int unitOfStudy = insert(schema::table::UnitOfStudy, {{"identifier", "'UOS1'"}, {"name", "'Unit of study'"}});
+    EventAlter::UnitOfStudy* unit = nullptr;
+    edit.addUnitOfStudyToEnrol(unit, unitOfStudy);
+    EventAlter::Module* again = first;
+    edit.addModuleToEnrol(again, 1, good, none, none, none, none, none);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(3, edit.modulesToEnrol().count());
+    EXPECT_EQ(7, unticked->moduleEnrolment.scheduledHours.storage().value());
+    unticked->record().setPresent(false);
+    EXPECT_ANY_THROW(edit.save());
+    EXPECT_EQ("0\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(good)));
+    EXPECT_TRUE(first->moduleEnrolment.isNull());
+    EXPECT_TRUE(failing->moduleEnrolment.isNull());
+    EXPECT_TRUE(unit->unitOfStudyEnrolment.isNull());
+    EXPECT_EQ("0\n", other("select count(*) from [UnitOfStudyEnrolment]"));
+
+    insert(schema::table::Module,
+           {{"_identity", std::to_string(missing)}, {"identifier", "'PEND2'"}, {"name", "'Late'"}});
+    static std::vector<std::string> inserts;
+    inserts.clear();
+    odbc::Command::setStatementHook([](const char* sql) {
+        const std::string text(sql);
+        if (text.find("insert into") != std::string::npos)
+            inserts.push_back(text.substr(0, 60));
+    });
+    EXPECT_TRUE(edit.save());
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(good)));
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(missing)));
+    EXPECT_FALSE(first->moduleEnrolment.isNull());
+    EXPECT_FALSE(failing->moduleEnrolment.isNull());
+    EXPECT_EQ("20\n",
+              other("select [scheduledHours] from [ModuleEnrolment] where [_identity] = " +
+                    std::to_string(first->moduleEnrolment.identity())));
+    EXPECT_EQ("2\n",
+              other("select count(*) from [ModuleEvent] where [event] = " + std::to_string(edit.record.identity())));
+    auto firstInto = [](const std::string& table) {
+        for (size_t at = 0; at < inserts.size(); ++at)
+            if (inserts[at].find(table) != std::string::npos && inserts[at].find("UnitOf" + table) == std::string::npos)
+                return at;
+        return inserts.size();
+    };
+    EXPECT_LT(firstInto("UnitOfStudyEnrolment"), firstInto("ModuleEnrolment"));
+    EXPECT_LT(firstInto("ModuleEnrolment"), firstInto("ModuleEvent"));
+    EXPECT_FALSE(unit->unitOfStudyEnrolment.isNull());
+    EXPECT_EQ("1\n",
+              other("select count(*) from [UnitOfStudyEnrolment] where [enrolment] = 1 and [unitOfStudy] = " +
+                    std::to_string(unitOfStudy)));
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// Which module enrolments the fills take: an internally transferred one never; the fee rule by the
+// mark's outcome; the suspend policies; the withdrawn rows' attendance.
+TEST_P(EditEventPageServer, TheFillsTakeTheirModuleEnrolments)
+{
+    const int proposed = module("F1", CHOICE(ModuleEnrolmentStatus, proposed));
+    const int training = module("F2", CHOICE(ModuleEnrolmentStatus, training));
+    const int moved = module("F3", CHOICE(ModuleEnrolmentStatus, training));
+    const int credit = module("F4", CHOICE(ModuleEnrolmentStatus, assessed));
+    const int rpl = module("F5", CHOICE(ModuleEnrolmentStatus, assessed));
+    const int notStarted = module("F6", CHOICE(ModuleEnrolmentStatus, didNotStart));
+    other("update [ModuleEnrolment] set [internalTransfer] = " + std::to_string(training) +
+          " where [_identity] = " + std::to_string(moved));
+    const int creditMark = insert(schema::table::Mark, {{"code", "'CT'"}, {"name", "'Credit'"}, {"outcome", "'60'"}});
+    const int rplMark = insert(schema::table::Mark, {{"code", "'RP'"}, {"name", "'Recognised'"}, {"outcome", "'51'"}});
+    other("update [ModuleEnrolment] set [mark] = " + std::to_string(creditMark) +
+          " where [_identity] = " + std::to_string(credit));
+    other("update [ModuleEnrolment] set [mark] = " + std::to_string(rplMark) +
+          " where [_identity] = " + std::to_string(rpl));
+    auto rows = [](EditEventPage& edit) {
+        std::vector<int> found;
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* row = each.next())
+            found.push_back(row->moduleEnrolment.identity());
+        return found;
+    };
+    auto row = [](EditEventPage& edit, int moduleEnrolment) -> EventAlter::Module* {
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* found = each.next())
+            if (found->moduleEnrolment.identity() == moduleEnrolment)
+                return found;
+        return nullptr;
+    };
+
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.fillAllModules();
+    EXPECT_EQ((std::vector<int>{proposed, training, credit, rpl, notStarted}), rows(edit));
+    EXPECT_TRUE(edit.childrenFilled());
+    edit.fillFeeModules(false);
+    EXPECT_EQ(5u, rows(edit).size());
+    ASSERT_NE(nullptr, row(edit, credit));
+    EXPECT_TRUE(row(edit, credit)->invoice.type.is(CHOICE(FeeModuleType, creditTransfer)));
+    EXPECT_EQ(0, row(edit, credit)->invoice.hours.storage().value());
+    EXPECT_FALSE(row(edit, credit)->invoice.hours.storage().isNull());
+    EXPECT_TRUE(row(edit, rpl)->invoice.type.is(CHOICE(FeeModuleType, rpl)));
+    EXPECT_TRUE(row(edit, proposed)->invoice.type.isNull());
+    EXPECT_TRUE(row(edit, proposed)->type.is(CHOICE(ModuleEventType, referenced)));
+    edit.discard();
+    pump();
+
+    EditEventPage& result = openNew(CHOICE(EventType, comment));
+    result.fillModulesWithoutResult();
+    EXPECT_EQ((std::vector<int>{proposed, training, rpl}), rows(result));
+    result.discard();
+    pump();
+
+    struct Case {
+        const char* policy;
+        std::vector<int> expected;
+    } const cases[] = {
+        {R"({})", {}},
+        {R"({"suspendActiveWithdrawn":true,"suspendRemainingDidNotStart":true})", {proposed, training}},
+        {R"({"suspendActiveWithdrawn":true})", {training}},
+        {R"({"suspendRemainingDidNotStart":true})", {proposed}},
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        EditEventPage& suspend = openNew(CHOICE(EventType, comment));
+        suspend.fillModulesToWithdraw();
+        EXPECT_EQ(each.expected, rows(suspend)) << each.policy;
+        EXPECT_TRUE(suspend.childrenFilled()) << each.policy;
+        if (EventAlter::Module* withdrawn = row(suspend, proposed)) {
+            EXPECT_TRUE(withdrawn->attended.is(CHOICE(AttendedType, didNotStart))) << each.policy;
+        }
+        if (EventAlter::Module* withdrawn = row(suspend, training)) {
+            EXPECT_TRUE(withdrawn->attended.is(CHOICE(AttendedType, attended))) << each.policy;
+        }
+        suspend.discard();
+        pump();
     }
 }
 
