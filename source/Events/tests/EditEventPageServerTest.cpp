@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1036,6 +1040,119 @@ TEST_P(EditEventPageServer, TheFillsTakeTheirModuleEnrolments)
             EXPECT_TRUE(withdrawn->attended.is(CHOICE(AttendedType, attended))) << each.policy;
         }
         suspend.discard();
+        pump();
+    }
+}
+
+// Each fill's module enrolments equal those a hand-written select finds among 300 made at random
+// (a fixed seed): statuses, dates, marks with outcomes, internal transfers and another enrolment's.
+TEST_P(EditEventPageServer, EachFillEqualsItsSelectOverRandomModuleEnrolments)
+{
+    std::mt19937 random(137);
+    auto chance = [&](int percent) { return int(random() % 100) < percent; };
+    std::string sql;
+    const char* const outcomes[] = {"60", "65", "51", "20", "40"};
+    for (int mark = 0; mark < 5; ++mark)
+        sql += insertSql(schema::table::Mark,
+                         {{"_identity", std::to_string(101 + mark)},
+                          {"code", "'K" + std::to_string(mark) + "'"},
+                          {"name", "'Mark " + std::to_string(mark) + "'"},
+                          {"outcome", std::string("'") + outcomes[mark] + "'"},
+                          {"isSuccess", mark == 3 || mark == 2 ? "1" : "0"}});
+    framework::ModelOfChoiceItem* const statuses[] = {
+        CHOICE(ModuleEnrolmentStatus, proposed),  CHOICE(ModuleEnrolmentStatus, training),
+        CHOICE(ModuleEnrolmentStatus, assessed),  CHOICE(ModuleEnrolmentStatus, didNotStart),
+        CHOICE(ModuleEnrolmentStatus, withdrawn), CHOICE(ModuleEnrolmentStatus, internalTransfer)};
+    auto date = [&]() -> std::string {
+        if (chance(40))
+            return "null";
+        char text[16];
+        std::snprintf(text, sizeof text, "'%04d-%02d-%02d'", 2024 + int(random() % 3), 1 + int(random() % 12),
+                      1 + int(random() % 28));
+        return text;
+    };
+    for (int row = 0; row < 300; ++row) {
+        const std::string identity = std::to_string(1001 + row);
+        sql += insertSql(schema::table::Module, {{"_identity", identity}, {"identifier", "'R" + identity + "'"}});
+        sql += insertSql(schema::table::ModuleEnrolment,
+                         {{"_identity", identity},
+                          {"enrolment", chance(10) ? "2" : "1"},
+                          {"module", identity},
+                          {"folder", "1"},
+                          {"moduleDate", "'1900-01-01'"},
+                          {"uuid", "'r-" + identity + "'"},
+                          {"status", item(statuses[random() % 6])},
+                          {"actualStartDate", date()},
+                          {"actualEndDate", date()},
+                          {"proposedStartDate", date()},
+                          {"proposedEndDate", date()},
+                          {"mark", chance(40) ? "null" : std::to_string(101 + random() % 5)},
+                          {"internalTransfer", chance(10) ? "1001" : "null"}});
+        // One client run takes a statement text of limited length.
+        if (row % 20 == 19) {
+            other(sql);
+            sql.clear();
+        }
+    }
+
+    const std::string base = "select M.[_identity] from [ModuleEnrolment] M where M.[enrolment] = 1 and "
+                             "M.[internalTransfer] is null and M.[_identity] > 1000";
+    const std::string status = " M.[status] ";
+    auto in = [&](std::initializer_list<framework::ModelOfChoiceItem*> items) {
+        std::string list;
+        for (framework::ModelOfChoiceItem* each : items)
+            list += (list.empty() ? "" : ", ") + item(each);
+        return "(" + list + ")";
+    };
+    const std::string proposedOrTraining =
+        in({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training)});
+    const std::string notDidNotStart = " and M.[status] <> " + item(CHOICE(ModuleEnrolmentStatus, didNotStart));
+    struct Case {
+        const char* name;
+        std::function<void(EditEventPage&)> fill;
+        std::string where;
+    } const cases[] = {
+        {"all", [](EditEventPage& edit) { edit.fillAllModules(); }, ""},
+        {"fee", [](EditEventPage& edit) { edit.fillFeeModules(false); }, notDidNotStart},
+        {"fee this year", [](EditEventPage& edit) { edit.fillFeeModules(true); },
+         notDidNotStart +
+             " and (M.[actualEndDate] is null or M.[actualEndDate] >= '2025-01-01') and "
+             "(M.[actualStartDate] is not null or M.[proposedStartDate] < '2026-01-01')"},
+        {"not started", [](EditEventPage& edit) { edit.fillModulesNotStarted(); },
+         " and M.[proposedStartDate] is null and M.[actualStartDate] is null"},
+        {"due to end", [](EditEventPage& edit) { edit.fillModulesDueToEnd(); },
+         " and M.[actualEndDate] is null and (M.[actualStartDate] is null or M.[proposedEndDate] <= '2025-07-15')"},
+        {"to resume", [](EditEventPage& edit) { edit.fillModulesToResume(); },
+         " and" + status + "in " +
+             in({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training),
+                 CHOICE(ModuleEnrolmentStatus, didNotStart)})},
+        {"without result", [](EditEventPage& edit) { edit.fillModulesWithoutResult(); },
+         notDidNotStart +
+             " and (M.[mark] is null or not exists (select 1 from [Mark] K where K.[_identity] = "
+             "M.[mark] and K.[outcome] in ('60', '65')))"},
+        {"successful", [](EditEventPage& edit) { edit.fillSuccessfulModules(); },
+         " and exists (select 1 from [Mark] K where K.[_identity] = M.[mark] and K.[isSuccess] = 1)"},
+        {"to cancel", [](EditEventPage& edit) { edit.fillModulesToCancel(); },
+         " and" + status + "in " + proposedOrTraining},
+    };
+    for (const Case& each : cases) {
+        std::vector<int> expected;
+        std::istringstream lines(other(base + each.where));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty())
+                expected.push_back(std::stoi(line));
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        each.fill(edit);
+        std::vector<int> filled;
+        decltype(edit.record.modules)::Iterate rows(edit.record.modules);
+        while (EventAlter::Module* row = rows.next())
+            if (row->moduleEnrolment.identity() > 1000)
+                filled.push_back(row->moduleEnrolment.identity());
+        std::sort(expected.begin(), expected.end());
+        std::sort(filled.begin(), filled.end());
+        EXPECT_EQ(expected, filled) << each.name;
+        EXPECT_FALSE(expected.empty()) << each.name;
+        edit.discard();
         pump();
     }
 }
