@@ -1,5 +1,9 @@
 #include "Events/EditEventPage.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "Events/EnrolModule.h"
 #include "Events/EnrolUnitOfStudy.h"
 
@@ -903,6 +907,194 @@ void EditEventPage::fillModulesToWithdraw()
                 (remaining && query.status.is(CHOICE(ModuleEnrolmentStatus, proposed)));
         },
         CHOICE(ModuleEventType, withdrawn), false);
+}
+
+// ---- Unit-of-study fills ------------------------------------------------------------------------
+
+namespace editevent {
+
+// The unit-of-study enrolments a VET student loan notice already covers.
+class CoveredUnits : public fabrication::Query {
+public:
+    CoveredUnits()
+        : Query(schema::table::VetFeeHelpInUnitOfStudy),
+          unitOfStudyEvent(*this, schema::column::VetFeeHelpInUnitOfStudy_unitOfStudy),
+          unitOfStudyEnrolment(&unitOfStudyEvent, schema::column::UnitOfStudyEvent_unitOfStudyEnrolment)
+    {}
+    fabrication::ReferValue unitOfStudyEvent;
+    fabrication::ReferValue unitOfStudyEnrolment;
+};
+
+// The module enrolments of the enrolment that belong to a unit-of-study enrolment.
+class UnitModules : public fabrication::Query {
+public:
+    UnitModules()
+        : Query(schema::table::ModuleEnrolment), enrolment(*this, schema::column::ModuleEnrolment_enrolment),
+          unitOfStudyEnrolment(*this, schema::column::ModuleEnrolment_unitOfStudyEnrolment),
+          status(*this, schema::column::ModuleEnrolment_status), mark(*this, schema::column::ModuleEnrolment_mark),
+          markOutcome(&mark, schema::column::Mark_outcome),
+          actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate)
+    {}
+    fabrication::ReferValue enrolment;
+    fabrication::ReferValue unitOfStudyEnrolment;
+    fabrication::ChoiceValue status;
+    MarkRefer mark;
+    fabrication::ClassificationValue markOutcome;
+    fabrication::DateValue actualEndDate;
+};
+
+// What the modules of one unit of study say together.
+struct UnitResult {
+    int modules = 0;
+    int ended = 0;
+    std::int32_t lastEnd = 0;
+    framework::ModelOfChoiceItem* mark = nullptr;
+    bool agreed = true;
+};
+
+framework::ModelOfChoiceItem* moduleMark(const UnitModules& row)
+{
+    if (row.status.is(CHOICE(ModuleEnrolmentStatus, withdrawn)) ||
+        row.status.is(CHOICE(ModuleEnrolmentStatus, didNotStart)))
+        return CHOICE(UnitOfStudyMark, withdrawn);
+    if (!row.status.is(CHOICE(ModuleEnrolmentStatus, assessed)) || row.mark.isNull() ||
+        !row.mark.type.is(CHOICE(MarkType, finalAssessment)))
+        return nullptr;
+    if (!row.markOutcome.isNull() && row.markOutcome.code() == com::String("60"))
+        return CHOICE(UnitOfStudyMark, creditTransfer);
+    return row.mark.isSuccess.storage().isTrue() ? CHOICE(UnitOfStudyMark, successful)
+                                                 : CHOICE(UnitOfStudyMark, failed);
+}
+
+std::map<std::int32_t, UnitResult> unitResults(std::int32_t enrolment)
+{
+    std::map<std::int32_t, UnitResult> results;
+    UnitModules modules;
+    modules.enrolment.whereEquals(enrolment);
+    modules.unitOfStudyEnrolment.whereNotNull();
+    modules.select();
+    while (modules.fetch()) {
+        UnitResult& unit = results[modules.unitOfStudyEnrolment.identity()];
+        framework::ModelOfChoiceItem* mark = moduleMark(modules);
+        if (unit.modules++ == 0)
+            unit.mark = mark;
+        else if (unit.mark != mark)
+            unit.agreed = false;
+        if (!modules.actualEndDate.isNull()) {
+            ++unit.ended;
+            unit.lastEnd = std::max(unit.lastEnd, modules.actualEndDate.storage().dayNumber());
+        }
+    }
+    modules.close();
+    return results;
+}
+
+}  // namespace editevent
+
+void EditEventPage::fillUnitsOfStudyNextCensus(fabrication::DateValue& date)
+{
+    std::set<std::int32_t> covered;
+    {
+        editevent::CoveredUnits notices;
+        notices.select();
+        while (notices.fetch())
+            if (!notices.unitOfStudyEnrolment.isNull())
+                covered.insert(notices.unitOfStudyEnrolment.identity());
+        notices.close();
+    }
+    EventAlterUnitsOfStudyInit units;
+    units.whereEnrolment(record);
+    fabrication::Sort byCensus(units);
+    fabrication::SortBy byCensusTerm(byCensus, units.censusDate);
+    units.selectSorted(&byCensus);
+    bool first = true;
+    std::int32_t census = 0;
+    while (units.fetch()) {
+        if (covered.count(units.identity()) != 0)
+            continue;
+        const bool open = units.mark.isNull() || !units.mark.is(CHOICE(UnitOfStudyMark, withdrawn)) ||
+            units.actualEndDate.isAfter(units.proposedEndDate);
+        if (!open)
+            continue;
+        const std::int32_t day = editevent::dayOf(units.censusDate);
+        if (first) {
+            first = false;
+            census = day;
+            date.assign(units.censusDate);
+        } else if (day != census) {
+            break;
+        }
+        EventAlter::UnitOfStudy* row = findOrAddUnitOfStudyRow(units);
+        if (units.mark.is(CHOICE(UnitOfStudyMark, creditTransfer)))
+            row->vetFeeHelpIn.creditTransfer.storage().set(1);
+    }
+    units.close();
+    _childrenFilled = true;
+}
+
+void EditEventPage::fillUnitsOfStudyOfSet(const adt::SetOfInt* set)
+{
+    if (set == nullptr) {
+        _childrenFilled = true;
+        return;
+    }
+    const std::map<std::int32_t, editevent::UnitResult> results =
+        editevent::unitResults(record.enrolment.isNull() ? 0 : record.enrolment.identity());
+    int modules = 0;
+    int ended = 0;
+    std::int32_t lastEnd = 0;
+    EventAlterUnitsOfStudyInit units;
+    units.whereEnrolment(record);
+    units.select();
+    while (units.fetch()) {
+        if (!set->contains(units.identity()))
+            continue;
+        EventAlter::UnitOfStudy* row = findOrAddUnitOfStudyRow(units);
+        const auto found = results.find(units.identity());
+        Item* mark = nullptr;
+        if (found != results.end()) {
+            const editevent::UnitResult& unit = found->second;
+            mark = unit.agreed ? unit.mark : nullptr;
+            modules += unit.modules;
+            ended += unit.ended;
+            lastEnd = std::max(lastEnd, unit.lastEnd);
+        }
+        if (mark != nullptr)
+            row->mark.setItem(mark);
+        else
+            row->mark.setNull();
+    }
+    units.close();
+    if (modules > 0 && ended == modules)
+        record.date.storage().setDayNumber(lastEnd);
+    _childrenFilled = true;
+}
+
+void EditEventPage::fillUnitsOfStudyEndedOn(const fabrication::DateValue& date)
+{
+    if (date.isNull()) {
+        _childrenFilled = true;
+        return;
+    }
+    const std::int32_t day = date.storage().dayNumber();
+    const std::map<std::int32_t, editevent::UnitResult> results =
+        editevent::unitResults(record.enrolment.isNull() ? 0 : record.enrolment.identity());
+    com::Retained<adt::SetOfInt> ended;
+    ended.adopt(new adt::SetOfInt());
+    EventAlterUnitsOfStudyInit units;
+    units.whereEnrolment(record);
+    units.select();
+    while (units.fetch()) {
+        const auto found = results.find(units.identity());
+        if (found == results.end())
+            continue;
+        const editevent::UnitResult& unit = found->second;
+        const bool ownEndBefore = units.actualEndDate.isNull() || editevent::dayOf(units.actualEndDate) < day;
+        if (unit.ended == unit.modules && unit.lastEnd == day && ownEndBefore)
+            ended->insert(units.identity());
+    }
+    units.close();
+    fillUnitsOfStudyOfSet(ended.get());
 }
 
 // ---- Saving -------------------------------------------------------------------------------------

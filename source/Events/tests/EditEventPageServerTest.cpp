@@ -1157,6 +1157,98 @@ TEST_P(EditEventPageServer, EachFillEqualsItsSelectOverRandomModuleEnrolments)
     }
 }
 
+// The unit-of-study fills: the next census date's units not yet on a notice; the units whose
+// modules ended on a date, each marked as its modules agree, and the event dated by their end.
+TEST_P(EditEventPageServer, TheUnitOfStudyFillsFollowTheirModules)
+{
+    const int unitOfStudy = insert(schema::table::UnitOfStudy, {{"identifier", "'UOS9'"}, {"name", "'Loan unit'"}});
+    int day = 0;
+    auto unit = [&](const std::string& census, const std::string& mark) {
+        return insert(schema::table::UnitOfStudyEnrolment,
+                      {{"enrolment", "1"},
+                       {"unitOfStudy", std::to_string(unitOfStudy)},
+                       {"unitOfStudyDate", "'2025-01-0" + std::to_string(++day) + "'"},
+                       {"censusDate", census},
+                       {"mark", mark}});
+    };
+    const int withdrawn = unit("'2025-03-31'", "null");
+    const int credit = unit("'2025-03-31'", item(CHOICE(UnitOfStudyMark, creditTransfer)));
+    const int mixed = unit("'2025-06-30'", "null");
+    const int noticed = unit("'2025-03-31'", "null");
+    const int creditMark = insert(schema::table::Mark,
+                                  {{"code", "'CT'"},
+                                   {"name", "'Credit'"},
+                                   {"outcome", "'60'"},
+                                   {"type", item(CHOICE(MarkType, finalAssessment))}});
+    const int passMark = insert(schema::table::Mark,
+                                {{"code", "'PA'"},
+                                 {"name", "'Pass'"},
+                                 {"outcome", "'20'"},
+                                 {"isSuccess", "1"},
+                                 {"type", item(CHOICE(MarkType, finalAssessment))}});
+    auto inUnit = [&](const std::string& code, framework::ModelOfChoiceItem* status, int unitEnrolment,
+                      const std::string& ended, int mark) {
+        const int row = module(code, status);
+        other("update [ModuleEnrolment] set [unitOfStudyEnrolment] = " + std::to_string(unitEnrolment) +
+              ", [actualEndDate] = " + ended + ", [mark] = " + (mark == 0 ? "null" : std::to_string(mark)) +
+              " where [_identity] = " + std::to_string(row));
+    };
+    inUnit("U1", CHOICE(ModuleEnrolmentStatus, withdrawn), withdrawn, "'2025-05-01'", 0);
+    inUnit("U2", CHOICE(ModuleEnrolmentStatus, didNotStart), withdrawn, "'2025-05-10'", 0);
+    inUnit("U3", CHOICE(ModuleEnrolmentStatus, assessed), credit, "'2025-05-10'", creditMark);
+    inUnit("U4", CHOICE(ModuleEnrolmentStatus, assessed), mixed, "'2025-05-10'", passMark);
+    inUnit("U5", CHOICE(ModuleEnrolmentStatus, training), mixed, "null", 0);
+    const int notice = addEvent(CHOICE(EventType, vetFeeHelpIn));
+    const int noticeRow =
+        insert(schema::table::UnitOfStudyEvent,
+               {{"event", std::to_string(notice)}, {"unitOfStudyEnrolment", std::to_string(noticed)}});
+    insert(schema::table::VetFeeHelpInUnitOfStudy,
+           {{"_identity", std::to_string(noticeRow)}, {"unitOfStudy", std::to_string(noticeRow)}});
+    auto units = [](EditEventPage& edit) {
+        std::vector<std::pair<int, int>> found;
+        decltype(edit.record.unitsOfStudy)::Iterate each(edit.record.unitsOfStudy);
+        while (EventAlter::UnitOfStudy* row = each.next())
+            found.emplace_back(row->unitOfStudyEnrolment.identity(), int(row->mark.itemNumber()));
+        // Units of one census date come in no order of their own.
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const int withdrawnMark = CHOICE(UnitOfStudyMark, withdrawn)->identity();
+    const int creditTransfer = CHOICE(UnitOfStudyMark, creditTransfer)->identity();
+
+    EditEventPage& census = openNew(CHOICE(EventType, comment));
+    fabrication::DateValue date(census.record, schema::column::Event_date);
+    census.fillUnitsOfStudyNextCensus(date);
+    EXPECT_EQ("31/03/2025", std::string(date.displayText().text()));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{withdrawn, 0}, {credit, 0}}), units(census));
+    decltype(census.record.unitsOfStudy)::Iterate rows(census.record.unitsOfStudy);
+    while (EventAlter::UnitOfStudy* row = rows.next())
+        EXPECT_EQ(row->unitOfStudyEnrolment.identity() == credit, row->vetFeeHelpIn.creditTransfer.storage().isTrue());
+    census.discard();
+    pump();
+
+    EditEventPage& ended = openNew(CHOICE(EventType, comment));
+    fabrication::DateValue on(ended.record, schema::column::Event_date);
+    on.storage().assign(ended.record.date.storage());
+    on.storage().setYear(2025);
+    on.storage().setMonth(5);
+    on.storage().setDay(10);
+    ended.fillUnitsOfStudyEndedOn(on);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{withdrawn, withdrawnMark}, {credit, creditTransfer}}), units(ended));
+    EXPECT_EQ("10/05/2025", std::string(ended.record.date.displayText().text()));
+    EXPECT_TRUE(ended.childrenFilled());
+    ended.discard();
+    pump();
+
+    EditEventPage& disagreeing = openNew(CHOICE(EventType, comment));
+    com::Retained<adt::SetOfInt> set;
+    set.adopt(new adt::SetOfInt());
+    set->insert(mixed);
+    disagreeing.fillUnitsOfStudyOfSet(set.get());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{mixed, 0}}), units(disagreeing));
+    EXPECT_EQ("15/06/2025", std::string(disagreeing.record.date.displayText().text()));
+}
+
 // A delegate the opener made and bound stays the page's; the event takes its type.
 TEST_P(EditEventPageServer, ADelegateTheOpenerInstalledIsKept)
 {

@@ -256,6 +256,14 @@ public:
     void fillSuccessfulModules();
     void fillModulesToCancel();
     void fillModulesToWithdraw();
+    // The unit-of-study enrolments not yet on a VET student loan notice at the first census date
+    // still to come (copied into the date), each a row.
+    void fillUnitsOfStudyNextCensus(fabrication::DateValue& date);
+    // A row for each unit-of-study enrolment of the set, marked as all its modules agree; the
+    // event's date the latest end of the modules when all have ended.
+    void fillUnitsOfStudyOfSet(const adt::SetOfInt* set);
+    // The units whose modules all ended, the last on the date, and which have not ended before it.
+    void fillUnitsOfStudyEndedOn(const fabrication::DateValue& date);
     void markChildrenFilled() { _childrenFilled = true; }
 
     const com::Calendar& today() const { return _today; }
