@@ -20,11 +20,13 @@
 #include "Events/EditEventPage.h"
 #include "Events/EnrolModule.h"
 #include "Events/EventsPages.h"
+#include "EventsTestSupport.h"
 #include "ViewEventTestSupport.h"
 #include "entries/FabricationApplication.h"
 #include "entries/MenuWriter.h"
 #include "odbc/odbcCommand.h"
 #include "platform/ProcessStart.h"
+#include "records/SqlSelect.h"
 #include "schema/Localize.h"
 #include "system/comUuid.h"
 #include "toolkit/qvProcess.h"
@@ -1247,6 +1249,79 @@ TEST_P(EditEventPageServer, TheUnitOfStudyFillsFollowTheirModules)
     disagreeing.fillUnitsOfStudyOfSet(set.get());
     EXPECT_EQ((std::vector<std::pair<int, int>>{{mixed, 0}}), units(disagreeing));
     EXPECT_EQ("15/06/2025", std::string(disagreeing.record.date.displayText().text()));
+}
+
+// A selection fills its module rows (none without one); a template of selected modules gives the
+// rows its module type and its subject.
+TEST_P(EditEventPageServer, ASelectionOrATemplateFillsTheModuleRows)
+{
+    const int first = module("S1", CHOICE(ModuleEnrolmentStatus, training));
+    const int second = module("S2", CHOICE(ModuleEnrolmentStatus, training));
+    module("S3", CHOICE(ModuleEnrolmentStatus, training));
+    com::Retained<adt::SetOfInt> selected;
+    selected.adopt(new adt::SetOfInt());
+    selected->insert(first);
+    selected->insert(second);
+    auto rows = [](EditEventPage& edit) {
+        std::vector<std::pair<int, int>> found;
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* row = each.next())
+            found.emplace_back(row->moduleEnrolment.identity(), int(row->type.itemNumber()));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const int referenced = CHOICE(ModuleEventType, referenced)->identity();
+    const int assessed = CHOICE(ModuleEventType, assessed)->identity();
+    Opener opener(*this);
+
+    EditEventPage::openAddForSelection(opener, var::Identity::create(1), CHOICE(EventType, comment), selected);
+    EditEventPage& bySelection = opened();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, referenced}, {second, referenced}}), rows(bySelection));
+    for (const std::string& hook : RecordingDelegate::log())
+        EXPECT_NE("fillNewFromEnrolment", hook);
+    bySelection.discard();
+    pump();
+
+    EditEventPage& none = openNew(CHOICE(EventType, comment));
+    none.fillSelectedModules();
+    EXPECT_FALSE(none.childrenFilled());
+    EXPECT_EQ(0, none.record.modules.count());
+    none.discard();
+    pump();
+
+    EventTemplateCache* assessment = nullptr;
+    com::Retained<EventTemplateCache::Set> templates = EventTemplateCache::all();
+    EventTemplateCache::Set::Iterate each(templates.get());
+    for (EventTemplateCache* cached = nullptr; each.next(cached);)
+        if (eventstest::text(cached->key) == "assessment")
+            assessment = cached;
+    ASSERT_NE(nullptr, assessment);
+    EditEventPage::openFromTemplate(opener, var::Identity::create(1), assessment, selected);
+    EditEventPage& byTemplate = opened();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, assessed}, {second, assessed}}), rows(byTemplate));
+    EXPECT_EQ("Assessment", std::string(byTemplate.record.subject.displayText().text()));
+    EXPECT_TRUE(byTemplate.childrenFilled());
+}
+
+// SQL Server and Firebird run nowhere here: the fills' select as they would get it, with the
+// mark's outcome joined.
+TEST_P(EditEventPageServer, TheFillsSelectAsSqlServerAndFirebirdReadIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    EventAlterModulesInit query;
+    EventAlter event;
+    event.enrolment.storeIdentity(1);
+    query.whereEnrolment(event);
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+    command->reset();
+    const std::string sql = eventstest::text(select.text());
+    EXPECT_NE(std::string::npos, sql.find("[Mark].[outcome]")) << sql;
+    EXPECT_NE(std::string::npos, sql.find("[ModuleEnrolment].[internalTransfer] is null")) << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 // A delegate the opener made and bound stays the page's; the event takes its type.
