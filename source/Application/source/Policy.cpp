@@ -1,5 +1,7 @@
 #include "Application/Policy.h"
 
+#include <algorithm>
+
 #include "core/comException.h"
 #include "core/comString.h"
 #include "values/comCalendar.h"
@@ -54,6 +56,8 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "program",
     "tuitionFeeDefaultToZero",
     "enrolmentBasedOn",
+    "suspendActiveWithdrawn",
+    "suspendRemainingDidNotStart",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",
@@ -104,6 +108,8 @@ void Policy::load(const json::JsonObject* object)
         _dates[each] = object ? dateOf(object, DateNames[each]) : 0;
     std::int32_t days = 0;
     _invoiceDueDays = object && object->findNumber(days, "invoiceDueDays") ? days : DefaultInvoiceDueDays;
+    // A negative count would move the limit into the future and warn of every date.
+    _eventBackDated = object && object->findNumber(days, "eventBackDated") ? std::max(days, 0) : DefaultEventBackDated;
 }
 
 void Policy::offerTuitionFeeRateEachYear(bool value)

@@ -8,19 +8,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
+#include "Events/EnrolModule.h"
 #include "Events/EventsPages.h"
+#include "EventsTestSupport.h"
 #include "ViewEventTestSupport.h"
 #include "entries/FabricationApplication.h"
 #include "entries/MenuWriter.h"
 #include "odbc/odbcCommand.h"
 #include "platform/ProcessStart.h"
+#include "records/SqlSelect.h"
 #include "schema/Localize.h"
+#include "system/comUuid.h"
 #include "toolkit/qvProcess.h"
 #include "values/comClock.h"
 
@@ -146,6 +154,7 @@ protected:
         // The enrolments' default delivery location and funding, and the module enrolments' folder (the
         // fixture's rows name the first of each).
         insert(schema::table::DeliveryLocation, {{"_identity", "1"}, {"name", "'Campus'"}});
+        insert(schema::table::DeliveryMethod, {{"_identity", "1"}, {"name", "'Classroom'"}});
         insert(schema::table::CourseFolder, {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}});
         insert(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
         insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
@@ -157,6 +166,9 @@ protected:
         today.month = 6;
         today.day = 15;
         com::pinLocalNow(com::Clock(today).value() + 10 * com::Clock::Hour);
+        // The old events of the fixture are saved again without acknowledging that they are old; the
+        // date warnings' own test sets the limit.
+        policy(R"({"eventBackDated":0})");
         RecordingDelegate::log().clear();
         RecordingDelegate::behaviour() = Behaviour();
         recorded = {CHOICE(EventType, comment), CHOICE(EventType, contact), CHOICE(EventType, training)};
@@ -681,6 +693,635 @@ TEST_P(EditEventPageServer, TheEnrolmentPeriodWarnsOnceUntilAcknowledged)
         EXPECT_NE(std::string::npos, form().find(std::string(each.warning) + "Acknowledged")) << form();
         EXPECT_TRUE(edit.save()) << shown;
     }
+}
+
+// The page's own warnings with today 15 December: the future, before the enrolment date (alone,
+// however old) and back-dated by the policy's days (0 turns it off); two warnings refuse together
+// and need two acknowledgements; a changed date must be acknowledged again.
+TEST_P(EditEventPageServer, TheDateWarningsOfEveryType)
+{
+    com::Calendar december;
+    december.year = 2025;
+    december.month = 12;
+    december.day = 15;
+    com::pinLocalNow(com::Clock(december).value() + 10 * com::Clock::Hour);
+    const std::string future = "WARNING: Event Date is in the future! ";
+    const std::string prior = "WARNING: Event Date is prior to Enrolment Date! ";
+    const std::string old = "WARNING: Event Date more than 30 days in the past! ";
+    struct Case {
+        const char* policy;
+        int year, month, day;
+        std::string warning;
+    } const cases[] = {
+        {R"({"eventBackDated":30})", 2025, 12, 15, ""},  {R"({"eventBackDated":30})", 2025, 12, 16, future},
+        {R"({"eventBackDated":30})", 2025, 11, 15, ""},  {R"({"eventBackDated":30})", 2025, 11, 14, old},
+        {R"({"eventBackDated":30})", 2025, 2, 1, prior}, {R"({})", 2025, 11, 14, old},
+        {R"({"eventBackDated":0})", 2025, 3, 1, ""},
+    };
+    auto dated = [](int year, int month, int day) {
+        com::Calendar date;
+        date.year = std::uint16_t(year);
+        date.month = std::uint16_t(month);
+        date.day = std::uint16_t(day);
+        return date;
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        edit.dateEntry.setDate(dated(each.year, each.month, each.day));
+        pump();
+        const std::string shown = std::to_string(each.day) + "/" + std::to_string(each.month) + " " + each.policy;
+        if (each.warning.empty()) {
+            EXPECT_TRUE(edit.save()) << shown << form();
+            continue;
+        }
+        EXPECT_FALSE(edit.save()) << shown;
+        pump();
+        EXPECT_NE(std::string::npos, form().find(each.warning + "[Acknowledge]")) << shown << form();
+        for (const std::string& other : {future, prior, old}) {
+            if (other != each.warning) {
+                EXPECT_EQ(std::string::npos, form().find(other)) << shown << form();
+            }
+        }
+        if (each.warning == old) {
+            EXPECT_NE(std::string::npos, form().find("[Acknowledge] (adjust days/disable in [Manage Policy])"))
+                << form();
+        }
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+        EXPECT_TRUE(edit.save()) << shown << form();
+    }
+
+    // A future date after the completion date: two lines at once, two clicks; then a new date.
+    policy(R"({"eventBackDated":30})");
+    RecordingDelegate::behaviour().enrolmentPeriod = true;
+    other("update [Enrolment] set [completionDate] = '2025-11-30' where [_identity] = 1");
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.dateEntry.setDate(dated(2025, 12, 20));
+    pump();
+    EXPECT_EQ("20/12/2025", std::string(edit.record.date.displayText().text()));
+    EXPECT_FALSE(edit.save()) << form();
+    pump();
+    EXPECT_NE(std::string::npos, form().find(future + "[Acknowledge]")) << form();
+    EXPECT_NE(std::string::npos, form().find("WARNING: Event Date is after Completion Date! [Acknowledge]")) << form();
+    for (int click = 0; click < 2; ++click) {
+        EXPECT_FALSE(edit.save()) << click;
+        qv::Link* acknowledge = findLink("Acknowledge");
+        ASSERT_NE(nullptr, acknowledge) << form();
+        acknowledge->action().call(acknowledge);
+        pump();
+    }
+    EXPECT_NE(std::string::npos, form().find(future + "Acknowledged")) << form();
+    // As the entry tells the page when the user types another date.
+    edit.dateEntry.setDate(dated(2025, 12, 21));
+    edit.entryChangedOwn(&edit.dateEntry, false, true);
+    pump();
+    EXPECT_EQ(std::string::npos, form().find("Acknowledged")) << form();
+    EXPECT_FALSE(edit.save());
+    pump();
+    EXPECT_NE(std::string::npos, form().find(future + "[Acknowledge]")) << form();
+}
+
+// The hours of a new module enrolment: the override, then the variation's scheduled and nominal
+// hours, then the module's scheduled and nominal hours.
+TEST(EnrolModuleHours, TheFirstSetInOrder)
+{
+    const odbc::Integer none;
+    const odbc::Integer o(1), vs(2), vn(3), ms(4), mn(5);
+    struct Case {
+        const odbc::Integer &override, &variationScheduled, &variationNominal, &moduleScheduled, &moduleNominal;
+        int expected;
+    } const cases[] = {
+        {o, vs, vn, ms, mn, 1},        {none, vs, vn, ms, mn, 2},       {none, none, vn, ms, mn, 3},
+        {none, none, none, ms, mn, 4}, {none, none, none, none, mn, 5}, {none, none, none, none, none, 0},
+    };
+    for (const Case& each : cases) {
+        const odbc::Integer hours = moduleHoursWithOverride(each.override, each.moduleScheduled, each.moduleNominal,
+                                                            each.variationScheduled, each.variationNominal);
+        EXPECT_EQ(each.expected, hours.value()) << each.expected;
+        EXPECT_EQ(each.expected == 0, hours.isNull()) << each.expected;
+    }
+}
+
+// A new module enrolment on the server: proposed, dated 1 January 1900, the enrolment's defaults
+// with their flags (null ones null), a UUID of its own per row, the hours of the module's
+// variation; findExisting finds it; the assessed event takes the subject of the "assessment"
+// template.
+TEST_P(EditEventPageServer, EnrolModuleMakesTheRowFromTheEnrolment)
+try {
+    const int moduleRow =
+        insert(schema::table::Module,
+               {{"identifier", "'NEW1'"}, {"name", "'New unit'"}, {"nominalHours", "40"}, {"scheduledHours", "30"}});
+    const std::string reportTo = other("select [reportTo] from [Enrolment] where [_identity] = 1");
+    insert(schema::table::ModuleVariation,
+           {{"module", std::to_string(moduleRow)}, {"reportTo", reportTo}, {"scheduledHours", "25"}});
+    // Of the defaults only the assessment method may be null on both rows; it stays null.
+    other("update [Enrolment] set [defaultFunding] = 1, [defaultAssessmentMethod] = null where [_identity] = 1");
+    const int secondRow = insert(schema::table::Module, {{"identifier", "'NEW2'"}, {"name", "'Second unit'"}});
+    std::vector<std::string> uuids;
+    for (int made = 0; made < 2; ++made) {
+        // On the caller's command: the pool has four write connections, the test's transactions
+        // hold them until the pool drains.
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule enrol;
+        enrol.setCommand(transaction.command());
+        enrol.bindEnrolment(1);
+        enrol.setFolder(1);
+        std::int32_t identity = 0;
+        if (made == 0) {
+            enrol.loadModule(moduleRow);
+            identity = enrol.enrol(transaction);
+        } else {
+            // The variation's hours are overridden; the module is the one its row names.
+            enrol.setModuleAndHours(secondRow, odbc::Integer(25), odbc::Integer(1), odbc::Integer(2), odbc::Integer(3),
+                                    odbc::Integer(4));
+            EXPECT_FALSE(enrol.findExisting(transaction));
+            identity = enrol.enrol(transaction);
+        }
+        transaction.commit();
+        const std::string matching =
+            "select count(*) from [ModuleEnrolment] M join [Enrolment] E on E.[_identity] = M.[enrolment] "
+            "where M.[_identity] = " +
+            std::to_string(identity) + " and M.[status] = " + item(CHOICE(ModuleEnrolmentStatus, proposed)) +
+            " and M.[moduleDate] = '1900-01-01' and M.[deliveryLocation] = E.[defaultDeliveryLocation] "
+            "and M.[deliveryMethod] = E.[defaultDeliveryMethod] and M.[concessionType] = E.[defaultConcessionType] "
+            "and M.[funding] = E.[defaultFunding] and M.[assessmentMethod] is null and M.[deliveryLocationIsDefault] = "
+            "1 "
+            "and M.[deliveryMethodIsDefault] = 1 and M.[concessionTypeIsDefault] = 1 and M.[fundingIsDefault] = 1 "
+            "and M.[assessmentMethodIsDefault] = 1 and M.[scheduledHours] = 25 and M.[folder] = 1 "
+            "and M.[trainer] is null and M.[mark] is null and M.[actualStartDate] is null";
+        EXPECT_EQ("1\n", other(matching)) << made;
+        uuids.push_back(other("select [uuid] from [ModuleEnrolment] where [_identity] = " + std::to_string(identity)));
+        if (!uuids.back().empty())
+            uuids.back().pop_back();
+        com::UUID parsed;
+        EXPECT_TRUE(parsed.tryFromString(uuids.back().c_str())) << uuids.back();
+    }
+    EXPECT_NE(uuids[0], uuids[1]);
+    // A module enrolled already is found; enrolling it again is refused by the row's unique date.
+    {
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule again;
+        again.setCommand(transaction.command());
+        again.bindEnrolment(1);
+        again.setFolder(1);
+        again.loadModule(moduleRow);
+        EXPECT_TRUE(again.findExisting(transaction));
+        EXPECT_ANY_THROW(again.enrol(transaction));
+    }
+    // The bulk workshop's assessment of a new module enrolment.
+    {
+        const int third = insert(schema::table::Module, {{"identifier", "'NEW3'"}, {"name", "'Third unit'"}});
+        odbc::Transaction transaction(application->alterCommand());
+        EnrolModule assessed;
+        assessed.setCommand(transaction.command());
+        assessed.bindEnrolment(1);
+        assessed.setFolder(1);
+        assessed.setModuleWithHours(third, odbc::Integer(12));
+        assessed.enrol(transaction);
+        EXPECT_EQ(0, assessed.addAssessedEvent(transaction, assessed.enrolment().enrolmentDate, 0));
+        transaction.commit();
+    }
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(moduleRow)));
+    // Without template rows the cache holds the built-in templates, whose assessment subject this is.
+    EXPECT_EQ("1\n",
+              other("select count(*) from [Event] E join [ModuleEvent] M on M.[event] = E.[_identity] "
+                    "where E.[subject] = 'Assessment' and E.[type] = " +
+                    item(CHOICE(EventType, training)) + " and M.[type] = " + item(CHOICE(ModuleEventType, assessed)) +
+                    " and E.[createdBy] = " + std::to_string(user)))
+        << other("select [subject], [type], [createdBy] from [Event]");
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// Pending modules enrol inside the event's save, units of study first: when the second module
+// fails nothing remains and both rows lose their identity, and the next save enrols both; an
+// unticked row is not enrolled.
+TEST_P(EditEventPageServer, PendingModulesEnrolInTheEventsSave)
+try {
+    const int good =
+        insert(schema::table::Module, {{"identifier", "'PEND1'"}, {"name", "'Pending'"}, {"nominalHours", "20"}});
+    const int missing = good + 1000;
+    other("update [Enrolment] set [defaultFunding] = 1 where [_identity] = 1");
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    const odbc::Integer none;
+    EventAlter::Module* failing = nullptr;
+    EventAlter::Module* first = nullptr;
+    EventAlter::Module* unticked = nullptr;
+    edit.addModuleToEnrol(failing, 1, missing, none, odbc::Integer(10), none, none, none);
+    edit.addModuleToEnrol(first, 1, good, none, odbc::Integer(20), none, none, none);
+    edit.addModuleToEnrol(unticked, 1, good, none, odbc::Integer(20), none, none, odbc::Integer(7));
+    const int unitOfStudy = insert(schema::table::UnitOfStudy, {{"identifier", "'UOS1'"}, {"name", "'Unit of study'"}});
+    EventAlter::UnitOfStudy* unit = nullptr;
+    edit.addUnitOfStudyToEnrol(unit, unitOfStudy);
+    EventAlter::Module* again = first;
+    edit.addModuleToEnrol(again, 1, good, none, none, none, none, none);
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(3, edit.modulesToEnrol().count());
+    EXPECT_EQ(7, unticked->moduleEnrolment.scheduledHours.storage().value());
+    unticked->record().setPresent(false);
+    EXPECT_ANY_THROW(edit.save());
+    EXPECT_EQ("0\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(good)));
+    EXPECT_TRUE(first->moduleEnrolment.isNull());
+    EXPECT_TRUE(failing->moduleEnrolment.isNull());
+    EXPECT_TRUE(unit->unitOfStudyEnrolment.isNull());
+    EXPECT_EQ("0\n", other("select count(*) from [UnitOfStudyEnrolment]"));
+
+    insert(schema::table::Module,
+           {{"_identity", std::to_string(missing)}, {"identifier", "'PEND2'"}, {"name", "'Late'"}});
+    static std::vector<std::string> inserts;
+    inserts.clear();
+    odbc::Command::setStatementHook([](const char* sql) {
+        const std::string text(sql);
+        if (text.find("insert into") != std::string::npos)
+            inserts.push_back(text.substr(0, 60));
+    });
+    EXPECT_TRUE(edit.save());
+    odbc::Command::setStatementHook(nullptr);
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(good)));
+    EXPECT_EQ("1\n", other("select count(*) from [ModuleEnrolment] where [module] = " + std::to_string(missing)));
+    EXPECT_FALSE(first->moduleEnrolment.isNull());
+    EXPECT_FALSE(failing->moduleEnrolment.isNull());
+    EXPECT_EQ("20\n",
+              other("select [scheduledHours] from [ModuleEnrolment] where [_identity] = " +
+                    std::to_string(first->moduleEnrolment.identity())));
+    EXPECT_EQ("2\n",
+              other("select count(*) from [ModuleEvent] where [event] = " + std::to_string(edit.record.identity())));
+    auto firstInto = [](const std::string& table) {
+        for (size_t at = 0; at < inserts.size(); ++at)
+            if (inserts[at].find(table) != std::string::npos && inserts[at].find("UnitOf" + table) == std::string::npos)
+                return at;
+        return inserts.size();
+    };
+    EXPECT_LT(firstInto("UnitOfStudyEnrolment"), firstInto("ModuleEnrolment"));
+    EXPECT_LT(firstInto("ModuleEnrolment"), firstInto("ModuleEvent"));
+    EXPECT_FALSE(unit->unitOfStudyEnrolment.isNull());
+    EXPECT_EQ("1\n",
+              other("select count(*) from [UnitOfStudyEnrolment] where [enrolment] = 1 and [unitOfStudy] = " +
+                    std::to_string(unitOfStudy)));
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// Which module enrolments the fills take: an internally transferred one never; the fee rule by the
+// mark's outcome; the suspend policies; the withdrawn rows' attendance.
+TEST_P(EditEventPageServer, TheFillsTakeTheirModuleEnrolments)
+{
+    const int proposed = module("F1", CHOICE(ModuleEnrolmentStatus, proposed));
+    const int training = module("F2", CHOICE(ModuleEnrolmentStatus, training));
+    const int moved = module("F3", CHOICE(ModuleEnrolmentStatus, training));
+    const int credit = module("F4", CHOICE(ModuleEnrolmentStatus, assessed));
+    const int rpl = module("F5", CHOICE(ModuleEnrolmentStatus, assessed));
+    const int notStarted = module("F6", CHOICE(ModuleEnrolmentStatus, didNotStart));
+    other("update [ModuleEnrolment] set [internalTransfer] = " + std::to_string(training) +
+          " where [_identity] = " + std::to_string(moved));
+    const int creditMark = insert(schema::table::Mark, {{"code", "'CT'"}, {"name", "'Credit'"}, {"outcome", "'60'"}});
+    const int rplMark = insert(schema::table::Mark, {{"code", "'RP'"}, {"name", "'Recognised'"}, {"outcome", "'51'"}});
+    other("update [ModuleEnrolment] set [mark] = " + std::to_string(creditMark) +
+          " where [_identity] = " + std::to_string(credit));
+    other("update [ModuleEnrolment] set [mark] = " + std::to_string(rplMark) +
+          " where [_identity] = " + std::to_string(rpl));
+    auto rows = [](EditEventPage& edit) {
+        std::vector<int> found;
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* row = each.next())
+            found.push_back(row->moduleEnrolment.identity());
+        return found;
+    };
+    auto row = [](EditEventPage& edit, int moduleEnrolment) -> EventAlter::Module* {
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* found = each.next())
+            if (found->moduleEnrolment.identity() == moduleEnrolment)
+                return found;
+        return nullptr;
+    };
+
+    EditEventPage& edit = openNew(CHOICE(EventType, comment));
+    edit.fillAllModules();
+    EXPECT_EQ((std::vector<int>{proposed, training, credit, rpl, notStarted}), rows(edit));
+    EXPECT_TRUE(edit.childrenFilled());
+    edit.fillFeeModules(false);
+    EXPECT_EQ(5u, rows(edit).size());
+    ASSERT_NE(nullptr, row(edit, credit));
+    EXPECT_TRUE(row(edit, credit)->invoice.type.is(CHOICE(FeeModuleType, creditTransfer)));
+    EXPECT_EQ(0, row(edit, credit)->invoice.hours.storage().value());
+    EXPECT_FALSE(row(edit, credit)->invoice.hours.storage().isNull());
+    EXPECT_TRUE(row(edit, rpl)->invoice.type.is(CHOICE(FeeModuleType, rpl)));
+    EXPECT_TRUE(row(edit, proposed)->invoice.type.isNull());
+    EXPECT_TRUE(row(edit, proposed)->type.is(CHOICE(ModuleEventType, referenced)));
+    edit.discard();
+    pump();
+
+    EditEventPage& result = openNew(CHOICE(EventType, comment));
+    result.fillModulesWithoutResult();
+    EXPECT_EQ((std::vector<int>{proposed, training, rpl}), rows(result));
+    result.discard();
+    pump();
+
+    struct Case {
+        const char* policy;
+        std::vector<int> expected;
+    } const cases[] = {
+        {R"({})", {}},
+        {R"({"suspendActiveWithdrawn":true,"suspendRemainingDidNotStart":true})", {proposed, training}},
+        {R"({"suspendActiveWithdrawn":true})", {training}},
+        {R"({"suspendRemainingDidNotStart":true})", {proposed}},
+    };
+    for (const Case& each : cases) {
+        policy(each.policy);
+        EditEventPage& suspend = openNew(CHOICE(EventType, comment));
+        suspend.fillModulesToWithdraw();
+        EXPECT_EQ(each.expected, rows(suspend)) << each.policy;
+        EXPECT_TRUE(suspend.childrenFilled()) << each.policy;
+        if (EventAlter::Module* withdrawn = row(suspend, proposed)) {
+            EXPECT_TRUE(withdrawn->attended.is(CHOICE(AttendedType, didNotStart))) << each.policy;
+        }
+        if (EventAlter::Module* withdrawn = row(suspend, training)) {
+            EXPECT_TRUE(withdrawn->attended.is(CHOICE(AttendedType, attended))) << each.policy;
+        }
+        suspend.discard();
+        pump();
+    }
+}
+
+// Each fill's module enrolments equal those a hand-written select finds among 300 made at random
+// (a fixed seed): statuses, dates, marks with outcomes, internal transfers and another enrolment's.
+TEST_P(EditEventPageServer, EachFillEqualsItsSelectOverRandomModuleEnrolments)
+{
+    std::mt19937 random(137);
+    auto chance = [&](int percent) { return int(random() % 100) < percent; };
+    std::string sql;
+    const char* const outcomes[] = {"60", "65", "51", "20", "40"};
+    for (int mark = 0; mark < 5; ++mark)
+        sql += insertSql(schema::table::Mark,
+                         {{"_identity", std::to_string(101 + mark)},
+                          {"code", "'K" + std::to_string(mark) + "'"},
+                          {"name", "'Mark " + std::to_string(mark) + "'"},
+                          {"outcome", std::string("'") + outcomes[mark] + "'"},
+                          {"isSuccess", mark == 3 || mark == 2 ? "1" : "0"}});
+    framework::ModelOfChoiceItem* const statuses[] = {
+        CHOICE(ModuleEnrolmentStatus, proposed),  CHOICE(ModuleEnrolmentStatus, training),
+        CHOICE(ModuleEnrolmentStatus, assessed),  CHOICE(ModuleEnrolmentStatus, didNotStart),
+        CHOICE(ModuleEnrolmentStatus, withdrawn), CHOICE(ModuleEnrolmentStatus, internalTransfer)};
+    auto date = [&]() -> std::string {
+        if (chance(40))
+            return "null";
+        char text[16];
+        std::snprintf(text, sizeof text, "'%04d-%02d-%02d'", 2024 + int(random() % 3), 1 + int(random() % 12),
+                      1 + int(random() % 28));
+        return text;
+    };
+    for (int row = 0; row < 300; ++row) {
+        const std::string identity = std::to_string(1001 + row);
+        sql += insertSql(schema::table::Module, {{"_identity", identity}, {"identifier", "'R" + identity + "'"}});
+        sql += insertSql(schema::table::ModuleEnrolment,
+                         {{"_identity", identity},
+                          {"enrolment", chance(10) ? "2" : "1"},
+                          {"module", identity},
+                          {"folder", "1"},
+                          {"moduleDate", "'1900-01-01'"},
+                          {"uuid", "'r-" + identity + "'"},
+                          {"status", item(statuses[random() % 6])},
+                          {"actualStartDate", date()},
+                          {"actualEndDate", date()},
+                          {"proposedStartDate", date()},
+                          {"proposedEndDate", date()},
+                          {"mark", chance(40) ? "null" : std::to_string(101 + random() % 5)},
+                          {"internalTransfer", chance(10) ? "1001" : "null"}});
+        // One client run takes a statement text of limited length.
+        if (row % 20 == 19) {
+            other(sql);
+            sql.clear();
+        }
+    }
+
+    const std::string base = "select M.[_identity] from [ModuleEnrolment] M where M.[enrolment] = 1 and "
+                             "M.[internalTransfer] is null and M.[_identity] > 1000";
+    const std::string status = " M.[status] ";
+    auto in = [&](std::initializer_list<framework::ModelOfChoiceItem*> items) {
+        std::string list;
+        for (framework::ModelOfChoiceItem* each : items)
+            list += (list.empty() ? "" : ", ") + item(each);
+        return "(" + list + ")";
+    };
+    const std::string proposedOrTraining =
+        in({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training)});
+    const std::string notDidNotStart = " and M.[status] <> " + item(CHOICE(ModuleEnrolmentStatus, didNotStart));
+    struct Case {
+        const char* name;
+        std::function<void(EditEventPage&)> fill;
+        std::string where;
+    } const cases[] = {
+        {"all", [](EditEventPage& edit) { edit.fillAllModules(); }, ""},
+        {"fee", [](EditEventPage& edit) { edit.fillFeeModules(false); }, notDidNotStart},
+        {"fee this year", [](EditEventPage& edit) { edit.fillFeeModules(true); },
+         notDidNotStart +
+             " and (M.[actualEndDate] is null or M.[actualEndDate] >= '2025-01-01') and "
+             "(M.[actualStartDate] is not null or M.[proposedStartDate] < '2026-01-01')"},
+        {"not started", [](EditEventPage& edit) { edit.fillModulesNotStarted(); },
+         " and M.[proposedStartDate] is null and M.[actualStartDate] is null"},
+        {"due to end", [](EditEventPage& edit) { edit.fillModulesDueToEnd(); },
+         " and M.[actualEndDate] is null and (M.[actualStartDate] is null or M.[proposedEndDate] <= '2025-07-15')"},
+        {"to resume", [](EditEventPage& edit) { edit.fillModulesToResume(); },
+         " and" + status + "in " +
+             in({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training),
+                 CHOICE(ModuleEnrolmentStatus, didNotStart)})},
+        {"without result", [](EditEventPage& edit) { edit.fillModulesWithoutResult(); },
+         notDidNotStart +
+             " and (M.[mark] is null or not exists (select 1 from [Mark] K where K.[_identity] = "
+             "M.[mark] and K.[outcome] in ('60', '65')))"},
+        {"successful", [](EditEventPage& edit) { edit.fillSuccessfulModules(); },
+         " and exists (select 1 from [Mark] K where K.[_identity] = M.[mark] and K.[isSuccess] = 1)"},
+        {"to cancel", [](EditEventPage& edit) { edit.fillModulesToCancel(); },
+         " and" + status + "in " + proposedOrTraining},
+    };
+    for (const Case& each : cases) {
+        std::vector<int> expected;
+        std::istringstream lines(other(base + each.where));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty())
+                expected.push_back(std::stoi(line));
+        EditEventPage& edit = openNew(CHOICE(EventType, comment));
+        each.fill(edit);
+        std::vector<int> filled;
+        decltype(edit.record.modules)::Iterate rows(edit.record.modules);
+        while (EventAlter::Module* row = rows.next())
+            if (row->moduleEnrolment.identity() > 1000)
+                filled.push_back(row->moduleEnrolment.identity());
+        std::sort(expected.begin(), expected.end());
+        std::sort(filled.begin(), filled.end());
+        EXPECT_EQ(expected, filled) << each.name;
+        EXPECT_FALSE(expected.empty()) << each.name;
+        edit.discard();
+        pump();
+    }
+}
+
+// The unit-of-study fills: the next census date's units not yet on a notice; the units whose
+// modules ended on a date, each marked as its modules agree, and the event dated by their end.
+TEST_P(EditEventPageServer, TheUnitOfStudyFillsFollowTheirModules)
+{
+    const int unitOfStudy = insert(schema::table::UnitOfStudy, {{"identifier", "'UOS9'"}, {"name", "'Loan unit'"}});
+    int day = 0;
+    auto unit = [&](const std::string& census, const std::string& mark) {
+        return insert(schema::table::UnitOfStudyEnrolment,
+                      {{"enrolment", "1"},
+                       {"unitOfStudy", std::to_string(unitOfStudy)},
+                       {"unitOfStudyDate", "'2025-01-0" + std::to_string(++day) + "'"},
+                       {"censusDate", census},
+                       {"mark", mark}});
+    };
+    const int withdrawn = unit("'2025-03-31'", "null");
+    const int credit = unit("'2025-03-31'", item(CHOICE(UnitOfStudyMark, creditTransfer)));
+    const int mixed = unit("'2025-06-30'", "null");
+    const int noticed = unit("'2025-03-31'", "null");
+    const int creditMark = insert(schema::table::Mark,
+                                  {{"code", "'CT'"},
+                                   {"name", "'Credit'"},
+                                   {"outcome", "'60'"},
+                                   {"type", item(CHOICE(MarkType, finalAssessment))}});
+    const int passMark = insert(schema::table::Mark,
+                                {{"code", "'PA'"},
+                                 {"name", "'Pass'"},
+                                 {"outcome", "'20'"},
+                                 {"isSuccess", "1"},
+                                 {"type", item(CHOICE(MarkType, finalAssessment))}});
+    auto inUnit = [&](const std::string& code, framework::ModelOfChoiceItem* status, int unitEnrolment,
+                      const std::string& ended, int mark) {
+        const int row = module(code, status);
+        other("update [ModuleEnrolment] set [unitOfStudyEnrolment] = " + std::to_string(unitEnrolment) +
+              ", [actualEndDate] = " + ended + ", [mark] = " + (mark == 0 ? "null" : std::to_string(mark)) +
+              " where [_identity] = " + std::to_string(row));
+    };
+    inUnit("U1", CHOICE(ModuleEnrolmentStatus, withdrawn), withdrawn, "'2025-05-01'", 0);
+    inUnit("U2", CHOICE(ModuleEnrolmentStatus, didNotStart), withdrawn, "'2025-05-10'", 0);
+    inUnit("U3", CHOICE(ModuleEnrolmentStatus, assessed), credit, "'2025-05-10'", creditMark);
+    inUnit("U4", CHOICE(ModuleEnrolmentStatus, assessed), mixed, "'2025-05-10'", passMark);
+    inUnit("U5", CHOICE(ModuleEnrolmentStatus, training), mixed, "null", 0);
+    const int notice = addEvent(CHOICE(EventType, vetFeeHelpIn));
+    const int noticeRow =
+        insert(schema::table::UnitOfStudyEvent,
+               {{"event", std::to_string(notice)}, {"unitOfStudyEnrolment", std::to_string(noticed)}});
+    insert(schema::table::VetFeeHelpInUnitOfStudy,
+           {{"_identity", std::to_string(noticeRow)}, {"unitOfStudy", std::to_string(noticeRow)}});
+    auto units = [](EditEventPage& edit) {
+        std::vector<std::pair<int, int>> found;
+        decltype(edit.record.unitsOfStudy)::Iterate each(edit.record.unitsOfStudy);
+        while (EventAlter::UnitOfStudy* row = each.next())
+            found.emplace_back(row->unitOfStudyEnrolment.identity(), int(row->mark.itemNumber()));
+        // Units of one census date come in no order of their own.
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const int withdrawnMark = CHOICE(UnitOfStudyMark, withdrawn)->identity();
+    const int creditTransfer = CHOICE(UnitOfStudyMark, creditTransfer)->identity();
+
+    EditEventPage& census = openNew(CHOICE(EventType, comment));
+    fabrication::DateValue date(census.record, schema::column::Event_date);
+    census.fillUnitsOfStudyNextCensus(date);
+    EXPECT_EQ("31/03/2025", std::string(date.displayText().text()));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{withdrawn, 0}, {credit, 0}}), units(census));
+    decltype(census.record.unitsOfStudy)::Iterate rows(census.record.unitsOfStudy);
+    while (EventAlter::UnitOfStudy* row = rows.next())
+        EXPECT_EQ(row->unitOfStudyEnrolment.identity() == credit, row->vetFeeHelpIn.creditTransfer.storage().isTrue());
+    census.discard();
+    pump();
+
+    EditEventPage& ended = openNew(CHOICE(EventType, comment));
+    fabrication::DateValue on(ended.record, schema::column::Event_date);
+    on.storage().assign(ended.record.date.storage());
+    on.storage().setYear(2025);
+    on.storage().setMonth(5);
+    on.storage().setDay(10);
+    ended.fillUnitsOfStudyEndedOn(on);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{withdrawn, withdrawnMark}, {credit, creditTransfer}}), units(ended));
+    EXPECT_EQ("10/05/2025", std::string(ended.record.date.displayText().text()));
+    EXPECT_TRUE(ended.childrenFilled());
+    ended.discard();
+    pump();
+
+    EditEventPage& disagreeing = openNew(CHOICE(EventType, comment));
+    com::Retained<adt::SetOfInt> set;
+    set.adopt(new adt::SetOfInt());
+    set->insert(mixed);
+    disagreeing.fillUnitsOfStudyOfSet(set.get());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{mixed, 0}}), units(disagreeing));
+    EXPECT_EQ("15/06/2025", std::string(disagreeing.record.date.displayText().text()));
+}
+
+// A selection fills its module rows (none without one); a template of selected modules gives the
+// rows its module type and its subject.
+TEST_P(EditEventPageServer, ASelectionOrATemplateFillsTheModuleRows)
+{
+    const int first = module("S1", CHOICE(ModuleEnrolmentStatus, training));
+    const int second = module("S2", CHOICE(ModuleEnrolmentStatus, training));
+    module("S3", CHOICE(ModuleEnrolmentStatus, training));
+    com::Retained<adt::SetOfInt> selected;
+    selected.adopt(new adt::SetOfInt());
+    selected->insert(first);
+    selected->insert(second);
+    auto rows = [](EditEventPage& edit) {
+        std::vector<std::pair<int, int>> found;
+        decltype(edit.record.modules)::Iterate each(edit.record.modules);
+        while (EventAlter::Module* row = each.next())
+            found.emplace_back(row->moduleEnrolment.identity(), int(row->type.itemNumber()));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const int referenced = CHOICE(ModuleEventType, referenced)->identity();
+    const int assessed = CHOICE(ModuleEventType, assessed)->identity();
+    Opener opener(*this);
+
+    EditEventPage::openAddForSelection(opener, var::Identity::create(1), CHOICE(EventType, comment), selected);
+    EditEventPage& bySelection = opened();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, referenced}, {second, referenced}}), rows(bySelection));
+    for (const std::string& hook : RecordingDelegate::log())
+        EXPECT_NE("fillNewFromEnrolment", hook);
+    bySelection.discard();
+    pump();
+
+    EditEventPage& none = openNew(CHOICE(EventType, comment));
+    none.fillSelectedModules();
+    EXPECT_FALSE(none.childrenFilled());
+    EXPECT_EQ(0, none.record.modules.count());
+    none.discard();
+    pump();
+
+    EventTemplateCache* assessment = nullptr;
+    com::Retained<EventTemplateCache::Set> templates = EventTemplateCache::all();
+    EventTemplateCache::Set::Iterate each(templates.get());
+    for (EventTemplateCache* cached = nullptr; each.next(cached);)
+        if (eventstest::text(cached->key) == "assessment")
+            assessment = cached;
+    ASSERT_NE(nullptr, assessment);
+    EditEventPage::openFromTemplate(opener, var::Identity::create(1), assessment, selected);
+    EditEventPage& byTemplate = opened();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{first, assessed}, {second, assessed}}), rows(byTemplate));
+    EXPECT_EQ("Assessment", std::string(byTemplate.record.subject.displayText().text()));
+    EXPECT_TRUE(byTemplate.childrenFilled());
+}
+
+// SQL Server and Firebird run nowhere here: the fills' select as they would get it, with the
+// mark's outcome joined.
+TEST_P(EditEventPageServer, TheFillsSelectAsSqlServerAndFirebirdReadIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    EventAlterModulesInit query;
+    EventAlter event;
+    event.enrolment.storeIdentity(1);
+    query.whereEnrolment(event);
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+    command->reset();
+    const std::string sql = eventstest::text(select.text());
+    EXPECT_NE(std::string::npos, sql.find("[Mark].[outcome]")) << sql;
+    EXPECT_NE(std::string::npos, sql.find("[ModuleEnrolment].[internalTransfer] is null")) << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
 
 // A delegate the opener made and bound stays the page's; the event takes its type.

@@ -61,6 +61,8 @@ public:
         program,
         tuitionFeeDefaultToZero,
         enrolmentBasedOn,
+        suspendActiveWithdrawn,
+        suspendRemainingDidNotStart,
         SwitchCount
     };
     enum Date {
@@ -74,6 +76,7 @@ public:
         DateCount
     };
     static constexpr int DefaultInvoiceDueDays = 30;
+    static constexpr int DefaultEventBackDated = 30;
 
     static Policy& global();
     // The member name of a switch or date, as stored.
@@ -89,6 +92,8 @@ public:
     // A date as a day number (com::Calendar's), 0 when not set.
     std::int32_t get(Date value) const { return _dates[value]; }
     int invoiceDueDays() const { return _invoiceDueDays; }
+    // How many days an event may be dated before today without a warning; 0 warns of none.
+    int eventBackDated() const { return _eventBackDated; }
     bool intakesEnabled() const { return get(intakeNotGroup) || get(intakeGroup); }
 
     // A value from elsewhere (the NCVER export's set-up), taken only while the policy does not set
@@ -101,4 +106,5 @@ private:
     bool _switchSet[SwitchCount] = {};
     std::int32_t _dates[DateCount] = {};
     int _invoiceDueDays = DefaultInvoiceDueDays;
+    int _eventBackDated = DefaultEventBackDated;
 };

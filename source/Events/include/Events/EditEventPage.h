@@ -17,19 +17,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EventTemplateCache.h"
 #include "containers/adtSetOfInt.h"
+#include "containers/comContains.h"
 #include "entries/ChoiceEntries.h"
 #include "entries/DateEntries.h"
 #include "entries/EditPage.h"
 #include "entries/Marker.h"
 #include "entries/TextEntries.h"
+#include "odbc/odbcBuffer.h"
+#include "odbc/odbcTransaction.h"
 #include "pickers/Pickers.h"
 #include "recordclasses/alter/EventAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
+#include "records/Query.h"
 #include "records/ScalarValues.h"
 #include "values/comCalendar.h"
 #include "values/varPointer.h"
@@ -54,6 +59,91 @@ public:
     DeliveryLocationRefer defaultDeliveryLocation;
     FundingRefer defaultFunding;
     fabrication::ChoiceValue status;
+};
+
+// The module enrolments an event's module rows are filled from: those of the event's enrolment
+// that no internal transfer moved out, with what a row shows of them and what the fills choose by.
+// The mark's outcome is joined here because the mark reference of the rows does not carry it.
+class EventAlterModulesInit : public fabrication::Query {
+public:
+    EventAlterModulesInit();
+    ~EventAlterModulesInit() override;
+
+    // Clears the conditions: the module enrolments of the event's enrolment without an internal
+    // transfer.
+    void whereEnrolment(const EventAlter& record);
+    // The mark's outcome code, empty without a mark.
+    com::String outcome() const;
+
+    fabrication::ReferValue enrolment;
+    CourseFolderRefer folder;
+    fabrication::ReferValue internalTransfer;
+    ModuleRefer module;
+    fabrication::DateValue moduleDate;
+    fabrication::NumberValue scheduledHours;
+    fabrication::ChoiceValue status;
+    MarkRefer mark;
+    fabrication::ClassificationValue markOutcome;
+    fabrication::DateValue actualStartDate;
+    fabrication::DateValue actualEndDate;
+    fabrication::DateValue proposedStartDate;
+    fabrication::DateValue proposedEndDate;
+};
+
+// The unit-of-study enrolments of the event's enrolment.
+class EventAlterUnitsOfStudyInit : public fabrication::Query {
+public:
+    EventAlterUnitsOfStudyInit();
+    ~EventAlterUnitsOfStudyInit() override;
+
+    void whereEnrolment(const EventAlter& record);
+
+    fabrication::ReferValue enrolment;
+    UnitOfStudyRefer unitOfStudy;
+    fabrication::DateValue unitOfStudyDate;
+    fabrication::ChoiceValue mark;
+    fabrication::DateValue censusDate;
+    fabrication::DateValue actualEndDate;
+    fabrication::DateValue proposedEndDate;
+};
+
+// A module row whose module enrolment the save makes; on rollback the row loses the identity it
+// was given, and the next save makes it again.
+class EditEventPageEnrolModule;
+class EditEventPageEnrolUnitOfStudy;
+
+class EditEventPageEnrolModules : public com::Contains<EditEventPageEnrolModules, EditEventPageEnrolModule> {};
+class EditEventPageEnrolUnitsOfStudy
+    : public com::Contains<EditEventPageEnrolUnitsOfStudy, EditEventPageEnrolUnitOfStudy> {};
+
+class EditEventPageEnrolModule : public com::Object,
+                                 public com::Contains<EditEventPageEnrolModules, EditEventPageEnrolModule>::Item,
+                                 public odbc::InTransaction {
+public:
+    EditEventPageEnrolModule(EventAlter::Module* place, std::int32_t courseFolder, std::int32_t enrolIn,
+                             const odbc::Integer& scheduledHours)
+        : row(place), folder(courseFolder), module(enrolIn), hours(scheduledHours)
+    {}
+    void rollback() override;
+
+    EventAlter::Module* row;
+    std::int32_t folder;
+    std::int32_t module;
+    odbc::Integer hours;
+};
+
+class EditEventPageEnrolUnitOfStudy
+    : public com::Object,
+      public com::Contains<EditEventPageEnrolUnitsOfStudy, EditEventPageEnrolUnitOfStudy>::Item,
+      public odbc::InTransaction {
+public:
+    EditEventPageEnrolUnitOfStudy(EventAlter::UnitOfStudy* place, std::int32_t enrolIn)
+        : row(place), unitOfStudy(enrolIn)
+    {}
+    void rollback() override;
+
+    EventAlter::UnitOfStudy* row;
+    std::int32_t unitOfStudy;
 };
 
 class EditEventPage : public fabrication::EditPage {
@@ -134,6 +224,48 @@ public:
     bool warningRaised(Warning warning) const { return _raised[warning]; }
     void acknowledge(Warning warning);
 
+    // ---- Module and unit-of-study rows ----------------------------------------------------------
+    // The row of the query's module enrolment, made (included) when the event has none; the type
+    // given (null keeps the row's own); then prepareModuleRow.
+    EventAlter::Module* findOrAddModuleRow(EventAlterModulesInit& query, Item* type);
+    // Template defaults, the referenced default, the delegate's own, and the attended rule.
+    void prepareModuleRow(EventAlter::Module& row, Item* status);
+    EventAlter::UnitOfStudy* findOrAddUnitOfStudyRow(EventAlterUnitsOfStudyInit& query);
+    // A row for a module the enrolment is not yet enrolled in, enrolled when the event is saved;
+    // nothing when the place already holds a row. The hours: the course template module's, the
+    // variation's scheduled and nominal, the module's scheduled, else its nominal.
+    void addModuleToEnrol(EventAlter::Module*& place, std::int32_t folder, std::int32_t module,
+                          const odbc::Integer& moduleScheduled, const odbc::Integer& moduleNominal,
+                          const odbc::Integer& variationScheduled, const odbc::Integer& variationNominal,
+                          const odbc::Integer& templateScheduled);
+    void addUnitOfStudyToEnrol(EventAlter::UnitOfStudy*& place, std::int32_t unitOfStudy);
+    // Inside the save: the pending units of study, then the pending modules, of rows still
+    // included; each row takes its new enrolment's identity.
+    void enrolPending(odbc::Transaction& transaction);
+    const EditEventPageEnrolModules& modulesToEnrol() const { return _modulesToEnrol; }
+    const EditEventPageEnrolUnitsOfStudy& unitsOfStudyToEnrol() const { return _unitsOfStudyToEnrol; }
+
+    // The fills; each sets childrenFilled (fillSelectedModules only with a selection).
+    void fillAllModules();
+    void fillSelectedModules();
+    void fillFeeModules(bool currentYearOnly);
+    void fillModulesNotStarted();
+    void fillModulesDueToEnd();
+    void fillModulesToResume();
+    void fillModulesWithoutResult();
+    void fillSuccessfulModules();
+    void fillModulesToCancel();
+    void fillModulesToWithdraw();
+    // The unit-of-study enrolments not yet on a VET student loan notice at the first census date
+    // still to come (copied into the date), each a row.
+    void fillUnitsOfStudyNextCensus(fabrication::DateValue& date);
+    // A row for each unit-of-study enrolment of the set, marked as all its modules agree; the
+    // event's date the latest end of the modules when all have ended.
+    void fillUnitsOfStudyOfSet(const adt::SetOfInt* set);
+    // The units whose modules all ended, the last on the date, and which have not ended before it.
+    void fillUnitsOfStudyEndedOn(const fabrication::DateValue& date);
+    void markChildrenFilled() { _childrenFilled = true; }
+
     const com::Calendar& today() const { return _today; }
     bool childrenFilled() const { return _childrenFilled; }
     void setChildrenFilled() { _childrenFilled = true; }
@@ -155,8 +287,15 @@ private:
     static EditEventPage* createNew(var::Identity* identity, var::Identity* enrolment);
     void loadNew();
     void loadExisting();
+    void startFromTemplate();
+    // The rows of the module enrolments the rule keeps, in query order, with the type given.
+    void fillModules(const std::function<bool(EventAlterModulesInit&)>& keeps, Item* type, bool feeRule);
+    void applyFeeRule(EventAlter::Module& row, const com::String& outcome);
     void writeWarnings(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
     void acknowledgeLink(qv::Link* link);
+    void managePolicyLink(qv::Link* link);
+    // The future, before-enrolment and back-dated warnings, which every type has.
+    void checkOwnDates(bool& ok, bool& warned);
     void clearWarnings();
 
     com::Retained<var::Identity> _enrolmentIdentity;
@@ -164,6 +303,8 @@ private:
     com::Retained<adt::SetOfInt> _selectedModules;
     com::Retained<TypeVariable> _typeVariable;
     com::Retained<EditEventDelegate> _delegate;
+    EditEventPageEnrolModules _modulesToEnrol;
+    EditEventPageEnrolUnitsOfStudy _unitsOfStudyToEnrol;
     bool _convertToContact = false;
     bool _convertToTraining = false;
     // The opener made the delegate: the load keeps it.
@@ -178,4 +319,6 @@ private:
     bool _wasAdding = false;
     bool _employerInvoiced = false;
     com::Calendar _today;
+    // The day number before which a date is back-dated; 0 while the policy turns the warning off.
+    std::int32_t _backDatedLimit = 0;
 };

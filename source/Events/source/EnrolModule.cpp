@@ -1,0 +1,201 @@
+#include "Events/EnrolModule.h"
+
+#include "Application/Application.h"
+#include "Events/EventTemplateCache.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
+#include "query/ApplicationDatabase.h"
+#include "system/comUuid.h"
+
+namespace enrolmodule {
+
+const odbc::Integer& firstSet(const odbc::Integer& a, const odbc::Integer& b) { return a.isNull() ? b : a; }
+
+// The module's hours as a new module enrolment reads them.
+class ModuleRecord : public fabrication::Record {
+public:
+    ModuleRecord()
+        : Record(schema::table::Module), nominalHours(*this, schema::column::Module_nominalHours),
+          scheduledHours(*this, schema::column::Module_scheduledHours)
+    {}
+    fabrication::NumberValue nominalHours;
+    fabrication::NumberValue scheduledHours;
+};
+
+// The module's hours for one report-to body.
+class VariationRecord : public fabrication::Record {
+public:
+    VariationRecord()
+        : Record(schema::table::ModuleVariation), module(*this, schema::column::ModuleVariation_module),
+          reportTo(*this, schema::column::ModuleVariation_reportTo),
+          nominalHours(*this, schema::column::ModuleVariation_nominalHours),
+          scheduledHours(*this, schema::column::ModuleVariation_scheduledHours)
+    {}
+    fabrication::ReferValue module;
+    fabrication::ReferValue reportTo;
+    fabrication::NumberValue nominalHours;
+    fabrication::NumberValue scheduledHours;
+};
+
+void copyRefer(fabrication::ReferValue& to, const fabrication::ReferValue& from)
+{
+    to.storeIdentity(from.isNull() ? 0 : from.identity());
+}
+
+void setYes(fabrication::BooleanValue& flag) { flag.storage().set(1); }
+
+void copyHours(odbc::Integer& to, const odbc::Integer& from)
+{
+    if (from.isNull())
+        to.setNull();
+    else
+        to.set(from.value());
+}
+
+}  // namespace enrolmodule
+
+odbc::Integer moduleHours(const odbc::Integer& moduleScheduled, const odbc::Integer& moduleNominal,
+                          const odbc::Integer& variationScheduled, const odbc::Integer& variationNominal)
+{
+    using enrolmodule::firstSet;
+    return firstSet(variationScheduled, firstSet(variationNominal, firstSet(moduleScheduled, moduleNominal)));
+}
+
+odbc::Integer moduleHoursWithOverride(const odbc::Integer& override, const odbc::Integer& moduleScheduled,
+                                      const odbc::Integer& moduleNominal, const odbc::Integer& variationScheduled,
+                                      const odbc::Integer& variationNominal)
+{
+    if (!override.isNull())
+        return override;
+    return moduleHours(moduleScheduled, moduleNominal, variationScheduled, variationNominal);
+}
+
+EnrolModule::EnrolmentRecord::EnrolmentRecord()
+    : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course),
+      defaultAssessmentMethod(*this, schema::column::Enrolment_defaultAssessmentMethod),
+      defaultDeliveryLocation(*this, schema::column::Enrolment_defaultDeliveryLocation),
+      defaultDeliveryMethod(*this, schema::column::Enrolment_defaultDeliveryMethod),
+      defaultConcessionType(*this, schema::column::Enrolment_defaultConcessionType),
+      defaultFunding(*this, schema::column::Enrolment_defaultFunding),
+      enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+      reportTo(*this, schema::column::Enrolment_reportTo), student(*this, schema::column::Enrolment_student),
+      trainer(*this, schema::column::Enrolment_trainer)
+{}
+
+EnrolModule::EnrolmentRecord::~EnrolmentRecord() = default;
+
+EnrolModule::EnrolModule() = default;
+
+EnrolModule::~EnrolModule() = default;
+
+void EnrolModule::startTransaction() { _command = framework::ApplicationDatabase::alterCommand(); }
+
+void EnrolModule::setCommand(odbc::Command* command) { _command = command; }
+
+odbc::Command& EnrolModule::requireCommand() const
+{
+    if (!_command)
+        throw e::Assertion("_command", __FILE__, __LINE__);
+    return *_command;
+}
+
+void EnrolModule::bindEnrolment(std::int32_t enrolment) { _enrolment.loadUsing(&requireCommand(), enrolment); }
+
+void EnrolModule::loadModule(std::int32_t module)
+{
+    enrolmodule::ModuleRecord row;
+    row.loadUsing(&requireCommand(), module);
+    enrolmodule::VariationRecord variation;
+    variation.module.storeIdentity(module);
+    variation.reportTo.storeIdentity(_enrolment.reportTo.isNull() ? 0 : _enrolment.reportTo.identity());
+    // An enrolment without a report-to has no variation: null never equals a stored body.
+    if (_enrolment.reportTo.isNull() ||
+        !variation.loadByValues2Using(&requireCommand(), variation.module, variation.reportTo)) {
+        variation.nominalHours.storage().setNull();
+        variation.scheduledHours.storage().setNull();
+    }
+    _module = module;
+    enrolmodule::copyHours(_hours,
+                           moduleHours(row.scheduledHours.storage(), row.nominalHours.storage(),
+                                       variation.scheduledHours.storage(), variation.nominalHours.storage()));
+}
+
+void EnrolModule::setModuleAndHours(std::int32_t module, const odbc::Integer& override,
+                                    const odbc::Integer& moduleNominal, const odbc::Integer& moduleScheduled,
+                                    const odbc::Integer& variationNominal, const odbc::Integer& variationScheduled)
+{
+    _module = module;
+    enrolmodule::copyHours(
+        _hours,
+        moduleHoursWithOverride(override, moduleScheduled, moduleNominal, variationScheduled, variationNominal));
+}
+
+void EnrolModule::setModuleWithHours(std::int32_t module, const odbc::Integer& hours)
+{
+    _module = module;
+    enrolmodule::copyHours(_hours, hours);
+}
+
+bool EnrolModule::findExisting(odbc::Transaction& transaction)
+{
+    _moduleEnrolment.reset();
+    _moduleEnrolment.enrolment.storeIdentity(_enrolment.identity());
+    _moduleEnrolment.module.storeIdentity(_module);
+    return _moduleEnrolment.loadByValues2Using(transaction.command(), _moduleEnrolment.enrolment,
+                                               _moduleEnrolment.module);
+}
+
+std::int32_t EnrolModule::enrol(odbc::Transaction& transaction)
+{
+    using enrolmodule::copyRefer;
+    using enrolmodule::setYes;
+    com::UUID uuid;
+    uuid.generate();
+    RawModuleEnrolment& row = _moduleEnrolment;
+    row.reset();
+    row.enrolment.storeIdentity(_enrolment.identity());
+    row.folder.storeIdentity(_folder);
+    row.module.storeIdentity(_module);
+    row.moduleDate.setMinimum();
+    copyRefer(row.deliveryLocation, _enrolment.defaultDeliveryLocation);
+    setYes(row.deliveryLocationIsDefault);
+    copyRefer(row.deliveryMethod, _enrolment.defaultDeliveryMethod);
+    setYes(row.deliveryMethodIsDefault);
+    copyRefer(row.assessmentMethod, _enrolment.defaultAssessmentMethod);
+    setYes(row.assessmentMethodIsDefault);
+    if (_enrolment.defaultConcessionType.isNull())
+        row.concessionType.setNull();
+    else
+        row.concessionType.setCodeOf(_enrolment.defaultConcessionType);
+    setYes(row.concessionTypeIsDefault);
+    copyRefer(row.funding, _enrolment.defaultFunding);
+    setYes(row.fundingIsDefault);
+    enrolmodule::copyHours(row.scheduledHours.storage(), _hours);
+    row.status.setItem(CHOICE(ModuleEnrolmentStatus, proposed));
+    row.uuid.set(uuid.asString());
+    row.save(transaction);
+    return row.identity();
+}
+
+int EnrolModule::addAssessedEvent(odbc::Transaction& transaction, const fabrication::DateStorage& date,
+                                  std::int32_t mark)
+{
+    Application* application = Application::singleton();
+    const std::int32_t user = application != nullptr ? application->loginIdentity() : 0;
+    _event.reset();
+    _event.createdBy.storeIdentity(user);
+    _event.modifiedBy.storeIdentity(user);
+    _event.date.storage().assign(date.date());
+    _event.enrolment.storeIdentity(_enrolment.identity());
+    _event.subject.set(EventTemplateCache::assessmentSubject());
+    _event.type.setItem(CHOICE(EventType, training));
+    EventAlter::Module* assessed = nullptr;
+    _event.modules.addNew(assessed);
+    assessed->moduleEnrolment.storeIdentity(_moduleEnrolment.identity());
+    assessed->type.setItem(CHOICE(ModuleEventType, assessed));
+    assessed->mark.storeIdentity(mark);
+    _event.save(transaction);
+    return 0;
+}
