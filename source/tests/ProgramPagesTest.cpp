@@ -148,7 +148,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageSimpleTypesPage.Program",
         "ManageTasksPage",
         "ManagePreTasksPage",
-        "SMSManagePage",
         "USISettingsPage",
         "XeroIntegrationPage",
     };
