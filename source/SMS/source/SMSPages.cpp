@@ -62,7 +62,8 @@ void SMSManagePage::dealloc()
     EntryPage::dealloc();
 }
 
-void SMSManagePage::load() { Application::singleton()->loadSmsSettings(); }
+// Loaded once: reading the store again would replace the object a report thread may be reading.
+void SMSManagePage::load() { Application::singleton()->smsSettings(); }
 
 void SMSManagePage::writeBody(fabrication::SectWriter& writer)
 {
