@@ -13,6 +13,7 @@
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
 #include "Roles/RolesPages.h"
+#include "SMS/SMSPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -26,6 +27,7 @@ void registerProgramPages()
     registerModulesPages();
     registerRolesPages();
     registerEmailPages();
+    registerSMSPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

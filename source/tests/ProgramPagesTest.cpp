@@ -147,7 +147,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageSimpleTypesPage.Program",
         "ManageTasksPage",
         "ManagePreTasksPage",
-        "SMSManagePage",
         "USISettingsPage",
         "XeroIntegrationPage",
     };

@@ -11,6 +11,7 @@
 #include "crypto/comProtect.h"
 #include "formats/Base64.h"
 #include "http/httpConnection.h"
+#include "http/httpResponse.h"
 #include "io/comMemoryStream.h"
 #include "io/filePath.h"
 #include "system/comRegistry.h"
@@ -142,6 +143,68 @@ com::String EmailSettings::key() const
     return key;
 }
 
+// ---- SMS -------------------------------------------------------------------------------------
+
+namespace {
+
+com::String textMember(const ServiceSettings& settings, const char* member)
+{
+    com::String text("");
+    settings.json()->findString(text, member);
+    return text;
+}
+
+}  // namespace
+
+bool SMSSettings::enabled() const
+{
+    bool enabled = false;
+    return json()->findBoolean(enabled, "enabled") && enabled;
+}
+
+void SMSSettings::setEnabled(bool enabled) { json()->replaceBoolean("enabled", enabled); }
+
+com::String SMSSettings::user() const { return textMember(*this, "user"); }
+
+void SMSSettings::setUser(const com::String& user) { json()->replaceString("user", user); }
+
+com::String SMSSettings::key() const
+{
+    com::String key("");
+    findSecret(key, "key");
+    return key;
+}
+
+int SMSSettings::senderKind() const
+{
+    const com::String word = textMember(*this, "sender");
+    if (std::strcmp(word.text(), "name") == 0)
+        return SenderName;
+    if (std::strcmp(word.text(), "number") == 0)
+        return SenderNumber;
+    return SenderNone;
+}
+
+const char* SMSSettings::senderWord(int kind)
+{
+    switch (kind) {
+    case SenderName: return "name";
+    case SenderNone: return "none";
+    case SenderNumber: return "number";
+    }
+    throw e::ShouldNotGetHere(__FILE__, __LINE__);
+}
+
+void SMSSettings::setSenderKind(int kind) { json()->replaceString("sender", com::String(senderWord(kind))); }
+
+com::String SMSSettings::senderName() const { return textMember(*this, "senderName"); }
+
+void SMSSettings::setSenderName(const com::String& name) { json()->replaceString("senderName", name); }
+
+com::String SMSSettings::senderNumber() const { return textMember(*this, "senderNumber"); }
+
+void SMSSettings::setSenderNumber(const com::String& number) { json()->replaceString("senderNumber", number); }
+
 // ---- Servers ---------------------------------------------------------------------------------
 
 namespace outsideServer {
@@ -196,7 +259,69 @@ http::Connection* open(const char* service, const char* builtHost)
     return http::Connection::openSecure(host(service, builtHost), port(service));
 }
 
+http::Connection* openWithCredentials(const char* service, const char* builtHost, const com::String& user,
+                                      const com::String& password, int timeout)
+{
+    http::Connection* connection = open(service, builtHost);
+    connection->setCredentials(user, password);
+    connection->useBasicAuthentication();
+    connection->setAnswersChallenges(false);
+    if (timeout > 0)
+        connection->setTimeout(timeout);
+    return connection;
+}
+
 }  // namespace outsideServer
+
+// ---- Answers ---------------------------------------------------------------------------------
+
+namespace outsideAnswer {
+
+Answer read(http::Response* response)
+{
+    Answer answer;
+    answer.status = response->statusCode();
+    com::Stream* stream = response->stream();
+    if (stream != nullptr) {
+        com::MemoryStream* memory = stream->toMemoryStream(nullptr);
+        answer.body.assign(memory->bytes(), size_t(memory->size()));
+    }
+    return answer;
+}
+
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
+std::string quoted(const std::string& body)
+{
+    std::string shown = body.substr(0, QuotedLimit);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return shown;
+}
+
+void unexpected(const char* line, int status, const std::string& body, bool quoteBody)
+{
+    e::Failure failure(line);
+    failure.add(" - Status: %d", status);
+    if (quoteBody && !body.empty())
+        failure.add(" - Answer: %s", quoted(body).c_str());
+    throw failure;
+}
+
+const json::JsonObject* objectOf(const char* line, int status, const std::string& body, bool quoteBody)
+{
+    const json::JsonObject* object = nullptr;
+    try {
+        const json::Json* value = json::Json::parse(com::String(body.data(), int(body.size())));
+        if (value != nullptr && value->isObject(object))
+            return object;
+    } catch (const com::Exception&) {
+    }
+    unexpected(line, status, body, quoteBody);
+}
+
+}  // namespace outsideAnswer
 
 // ---- Accounting ------------------------------------------------------------------------------
 

@@ -269,6 +269,25 @@ TEST_P(SettingsServerTest, ServiceSecretsAreStoredSealed)
                   traceOf(failure));
     }
 
+    // The SMS gateway's setting: the key sealed like the e-mail key, the sender stored as its word.
+    {
+        SMSSettings settings;
+        settings.setEnabled(true);
+        settings.setUser("college");
+        settings.setKey("K-77aa1-SECRET");
+        settings.setSenderKind(SMSSettings::SenderNumber);
+        settings.setSenderNumber("0412 345 678");
+        application.setSmsSettings(settings);
+    }
+    const std::string sms = stored("SMS");
+    EXPECT_EQ(std::string::npos, sms.find("77aa1")) << sms;
+    EXPECT_EQ("object\ncollege\nnumber\n0412 345 678\ntrue\nfalse\n",
+              jq("(.key | type), .user, .sender, .senderNumber, .enabled, (tostring | contains(\"77aa1\"))", sms));
+    application.loadSmsSettings();
+    EXPECT_STREQ("K-77aa1-SECRET", application.smsSettings()->key().text());
+    EXPECT_EQ(SMSSettings::SenderNumber, application.smsSettings()->senderKind());
+    EXPECT_EQ(std::string::npos, textOf(application.smsSettings()->json()).find("77aa1"));
+
     // A setting made only where there is none.
     EXPECT_FALSE(application.settingCreate("InstallationKey", object(R"({"key": "x"})")));
     EXPECT_EQ(key, stored("InstallationKey"));

@@ -1,6 +1,7 @@
 #include "Email/EmailPages.h"
 
 #include "Application/Application.h"
+#include "Application/OutsideServicePages.h"
 #include "Application/PageFactories.h"
 #include "core/comException.h"
 #include "entries/FormWriter.h"
@@ -15,28 +16,6 @@ namespace {
 
 constexpr int CtrlS = 16467;
 constexpr int CtrlD = 16452;
-
-// Whether the signed-in user may change the outside services' settings: the edit right on users.
-bool mayEditSettings()
-{
-    Application* application = Application::singleton();
-    return application != nullptr && application->entryRights("user").edit == 0;
-}
-
-// "Service", the service's name with its web address (a link whose action the page binds),
-// "Account".
-template <class Page>
-void writeService(fabrication::FormWriter& form, Page* page)
-{
-    form.writeHeading(com::String("Service"));
-    form.writeFieldLabel(com::String("Name"), true);
-    form.writeText(com::String("Mailgun ("));
-    form.writeTextLink(false, com::String(EmailService::webSite()));
-    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
-        link->action().bind(page, &Page::webSiteClicked);
-    form.writeText(com::String(")"));
-    form.writeSubheading(com::String("Account"));
-}
 
 }  // namespace
 
@@ -78,7 +57,7 @@ void EmailManagePage::writeBody(fabrication::SectWriter& writer)
         _loading = false;
     }
     fabrication::FormWriter form(writer, false);
-    writeService(form, this);
+    outsidePages::writeService(form, this, "Mailgun", EmailService::webSite());
     form.writeFieldLabel(com::String("{EmailSettings.enabled}"), true);
     form.writeText(com::String(enabled ? "Yes" : "No"));
     // After a failed reading the error page said why; the key is not called invalid for it.
@@ -105,7 +84,7 @@ void EmailManagePage::writeActionMenu(fabrication::MenuWriter& writer)
         writer.linkAction().bind(this, &EmailManagePage::cancelClicked);
         return;
     }
-    writer.link(!mayEditSettings(), com::String("Edit Email Settings"));
+    writer.link(!outsidePages::mayEditSettings(), com::String("Edit Email Settings"));
     writer.linkAction().bind(this, &EmailManagePage::editClicked);
 }
 
@@ -137,7 +116,7 @@ void EmailManagePage::webSiteClicked(qv::Link*) { file::Path(EmailService::webSi
 
 void EmailManagePage::editClicked(qv::Link*)
 {
-    if (!mayEditSettings())
+    if (!outsidePages::mayEditSettings())
         return;
     // The totals are read again when the settings page returns.
     _loading = true;
@@ -224,7 +203,7 @@ void EmailSettingsPage::writeBody(fabrication::SectWriter& writer)
         return;
     }
     fabrication::FormWriter form(writer, false);
-    writeService(form, this);
+    outsidePages::writeService(form, this, "Mailgun", EmailService::webSite());
     form.writeEntryAutoLabel(_enabledEntry);
     form.writeEntry(_keyEntry);
     form.writeMarker(_marker);
@@ -239,14 +218,14 @@ void EmailSettingsPage::writeMarker(fabrication::Marker*, fabrication::MarkerWri
     writer.link(com::String("Check"));
     if (qv::Link* link = writer.lastLink()) {
         link->action().bind(this, &EmailSettingsPage::checkClicked);
-        link->setEnabled(mayEditSettings());
+        link->setEnabled(outsidePages::mayEditSettings());
     }
 }
 
 void EmailSettingsPage::writeActionMenu(fabrication::MenuWriter& writer)
 {
     if (!_listingRequested) {
-        writer.link(!mayEditSettings(), com::String("Save Changes"));
+        writer.link(!outsidePages::mayEditSettings(), com::String("Save Changes"));
         writer.setShortcut(CtrlS);
         writer.linkAction().bind(this, &EmailSettingsPage::saveClicked);
     }
@@ -294,7 +273,7 @@ void EmailSettingsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
 
 void EmailSettingsPage::checkClicked(qv::Link*)
 {
-    if (!mayEditSettings() || !_keyEntry.check())
+    if (!outsidePages::mayEditSettings() || !_keyEntry.check())
         return;
     _working = std::make_unique<EmailSettings>();
     _working->setKey(_keyEntry.text());
@@ -304,7 +283,7 @@ void EmailSettingsPage::checkClicked(qv::Link*)
 
 void EmailSettingsPage::saveClicked(qv::Link*)
 {
-    if (!mayEditSettings() || !check())
+    if (!outsidePages::mayEditSettings() || !check())
         return;
     storeAll();
     EmailSettings settings;

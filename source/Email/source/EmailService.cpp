@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int QuotedBodyLimit = 200;
-
 // ---- What goes out ---------------------------------------------------------------------------
 
 // The text as UTF-8, every CR and LF a blank: a field's value can never begin another header line.
@@ -87,38 +85,20 @@ com::String domainSegment(const com::String& domain)
 
 // ---- What comes back -------------------------------------------------------------------------
 
-// The body's first bytes as one line: control characters become blanks.
-std::string quotedBody(const std::string& body)
-{
-    std::string shown = body.substr(0, QuotedBodyLimit);
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return shown;
-}
+constexpr const char* Unexpected = "The e-mail service gave an unexpected answer";
+
+std::string quotedBody(const std::string& body) { return outsideAnswer::quoted(body); }
 
 [[noreturn]] void unexpected(int status, const std::string& body, bool quoteBody = true)
 {
-    e::Failure failure("The e-mail service gave an unexpected answer");
-    failure.add(" - Status: %d", status);
-    if (quoteBody && !body.empty())
-        failure.add(" - Answer: %s", quotedBody(body).c_str());
-    throw failure;
+    outsideAnswer::unexpected(Unexpected, status, body, quoteBody);
 }
 
-bool isSuccess(int status) { return status >= 200 && status <= 299; }
+bool isSuccess(int status) { return outsideAnswer::isSuccess(status); }
 
-// The body as a JSON object, or the failure naming the answer.
 const json::JsonObject* objectOf(int status, const std::string& body, bool quoteBody = true)
 {
-    const json::JsonObject* object = nullptr;
-    try {
-        const json::Json* value = json::Json::parse(com::String(body.data(), int(body.size())));
-        if (value != nullptr && value->isObject(object))
-            return object;
-    } catch (const com::Exception&) {
-    }
-    unexpected(status, body, quoteBody);
+    return outsideAnswer::objectOf(Unexpected, status, body, quoteBody);
 }
 
 std::string traceText(const json::Json* value)
@@ -153,17 +133,12 @@ void writeTrace(const char* name, const std::string& text)
     }
 }
 
-// A connection to the service's server that sends the account's key with the basic scheme from
-// the first request and returns a refusal at once (a second try would upload the message again).
+// A connection to the service's server that sends the account's key from the first request and
+// returns a refusal at once (a second try would upload the message again).
 http::Connection* openConnection(const EmailSettings& settings, int timeout)
 {
-    http::Connection* connection = outsideServer::open(EmailService::ServerKey, EmailService::builtHost());
-    connection->setCredentials(com::String("api"), settings.key());
-    connection->useBasicAuthentication();
-    connection->setAnswersChallenges(false);
-    if (timeout > 0)
-        connection->setTimeout(timeout);
-    return connection;
+    return outsideServer::openWithCredentials(EmailService::ServerKey, EmailService::builtHost(), com::String("api"),
+                                              settings.key(), timeout);
 }
 
 // Reads the answer and writes the trace of what was read, also when the reading failed.
@@ -180,22 +155,9 @@ void traced(const char* name, Read read)
     writeTrace(name, trace);
 }
 
-struct Answer {
-    int status = 0;
-    std::string body;
-};
+using outsideAnswer::Answer;
 
-Answer answerOf(http::Response* response)
-{
-    Answer answer;
-    answer.status = response->statusCode();
-    com::Stream* stream = response->stream();
-    if (stream != nullptr) {
-        com::MemoryStream* memory = stream->toMemoryStream(nullptr);
-        answer.body.assign(memory->bytes(), size_t(memory->size()));
-    }
-    return answer;
-}
+Answer answerOf(http::Response* response) { return outsideAnswer::read(response); }
 
 }  // namespace
 

@@ -12,8 +12,7 @@
 #include "Email/EmailPages.h"
 #include "EmailFakeService.h"
 #include "OdbcServerFixture.h"
-#include "SchemaPageFixture.h"
-#include "ShellPageSupport.h"
+#include "OutsidePagesFixture.h"
 #include "crypto/comProtect.h"
 #include "formats/Base64.h"
 #include "toolkit/qvLink.h"
@@ -24,11 +23,11 @@ namespace {
 
 const char* const Secret = "k-3f9c0-secret";
 
-class EmailPagesServerTest : public apptest::SchemaPageServerTest {
+class EmailPagesServerTest : public apptest::OutsidePagesTest {
 protected:
     void SetUp() override
     {
-        SchemaPageServerTest::SetUp();
+        OutsidePagesTest::SetUp();
         ASSERT_NE(0, fake.port);
         fake.useForEmail();
         showStart();
@@ -36,9 +35,8 @@ protected:
     void TearDown() override
     {
         http::Connection::setTrustedCertificatesForTesting(nullptr);
-        SchemaPageServerTest::TearDown();
+        OutsidePagesTest::TearDown();
     }
-    void dropPages() override { shown.clear(); }
 
     void store(bool enabled, const char* key, const char* domain = "mg.example.org")
     {
@@ -48,61 +46,6 @@ protected:
             settings.setKey(key);
         settings.setDomain(domain);
         application->setEmailSettings(settings);
-    }
-    qv::PageWindow* window() const { return start->controller()->window(); }
-    qv::Page* fore() const { return start->controller()->shownPage(); }
-    // Shows the page and waits for the thread its first build starts.
-    void open(qv::Page* page)
-    {
-        shown = page;
-        start->pushPageForAnswer(page, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
-        settle();
-    }
-    // Pumps until the fore page's thread has ended.
-    void settle()
-    {
-        pump();
-        for (int i = 0; i < 3000 && start->controller()->foreThread(); ++i) {
-            pump();
-            process.loop().wait(10);
-        }
-        pump();
-    }
-    std::string document() const
-    {
-        std::string text;
-        for (const std::string& line : shelltest::textLines(window()->document()))
-            text += line + "\n";
-        return text;
-    }
-    std::string menus() const
-    {
-        std::string text;
-        for (const std::string& line : shelltest::sideMenuLines(window()))
-            text += line + "\n";
-        return text;
-    }
-    // "text" for a working link, "(text)" for a greyed one (a link disabled, or written as text
-    // where a denied link stands), "-" for none.
-    std::string link(const std::string& text) const
-    {
-        if (qv::Link* found = shelltest::findWindowLink(window(), text))
-            return found->isEnabled() ? text : "(" + text + ")";
-        const std::string written = menus() + document();
-        return written.find(text) != std::string::npos ? "(" + text + ")" : "-";
-    }
-    void click(const std::string& text)
-    {
-        qv::Link* found = shelltest::findWindowLink(window(), text);
-        ASSERT_NE(nullptr, found) << text << "\n" << document() << menus();
-        found->click();
-        settle();
-    }
-    void typeText(const char* characters)
-    {
-        for (const char* c = characters; *c != 0; ++c)
-            application->headless->typeCharacter(static_cast<unsigned char>(*c));
-        pump();
     }
     std::vector<std::string> choices(EmailSettingsPage* page)
     {
@@ -115,7 +58,6 @@ protected:
     }
 
     emailtest::FakeService fake;
-    com::Retained<qv::Page> shown;
 };
 
 TEST_P(EmailPagesServerTest, TheAccountPageShowsTheServiceAndItsTotals)

@@ -30,7 +30,8 @@ class Path;
 }
 namespace http {
 class Connection;
-}
+class Response;
+}  // namespace http
 
 class ServiceSettings {
 public:
@@ -87,9 +88,33 @@ public:
     void copyFrom(const EmailSettings& other) { assign(other); }
 };
 
+// The SMS gateway's account: whether the service is used, the account's user name and API key (a
+// secret), and which sender identifier goes with each message: the alphanumeric name, the mobile
+// number as it was typed (not normalised), or none.
 class SMSSettings : public ServiceSettings {
 public:
-    SMSSettings() : ServiceSettings("SMS") {}
+    enum SenderKind { SenderName = 0, SenderNone = 1, SenderNumber = 2 };
+
+    SMSSettings() : ServiceSettings("SMS") { declareSecret("key"); }
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    com::String user() const;
+    void setUser(const com::String& user);
+    // The API key in clear, empty when there is none; only for the request that sends it.
+    com::String key() const;
+    void setKey(const com::String& key) { putSecret("key", key); }
+    // The stored "sender": "name" and "number" name their kinds, any other text or none is
+    // SenderNone.
+    int senderKind() const;
+    void setSenderKind(int kind);
+    com::String senderName() const;
+    void setSenderName(const com::String& name);
+    com::String senderNumber() const;
+    void setSenderNumber(const com::String& number);
+    void copyFrom(const SMSSettings& other) { assign(other); }
+    // The word stored for a sender kind; an unknown kind is a programming fault.
+    static const char* senderWord(int kind);
 };
 
 class XeroSettings : public ServiceSettings {
@@ -113,7 +138,36 @@ int port(const char* service);
 com::String certificates(const char* service);
 // A new HTTPS connection to the service's server, autoreleased.
 http::Connection* open(const char* service, const char* builtHost);
+// The same, sending the user name and password with the basic scheme from the first request and
+// taking a 401 as the answer at once (a second try would send the request again); a timeout of 0
+// keeps the client's.
+http::Connection* openWithCredentials(const char* service, const char* builtHost, const com::String& user,
+                                      const com::String& password, int timeout);
 }  // namespace outsideServer
+
+// What the readers of the services' answers share. An answer is outside input: one of another
+// shape than expected fails with the reader's own first line, the status and at most the first
+// 200 bytes of the body, never with an assertion.
+namespace outsideAnswer {
+
+constexpr int QuotedLimit = 200;
+
+struct Answer {
+    int status = 0;
+    std::string body;
+};
+
+// The status and the whole body of the response.
+Answer read(http::Response* response);
+bool isSuccess(int status);
+// The body's first bytes as one line: control characters become blanks.
+std::string quoted(const std::string& body);
+// The failure: the line, " - Status: %d", and (with quoteBody, when there is a body) " - Answer: ".
+[[noreturn]] void unexpected(const char* line, int status, const std::string& body, bool quoteBody = true);
+// The body as a JSON object, or the failure.
+const json::JsonObject* objectOf(const char* line, int status, const std::string& body, bool quoteBody = true);
+
+}  // namespace outsideAnswer
 
 class USIService {
 public:

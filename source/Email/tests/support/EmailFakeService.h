@@ -11,26 +11,18 @@
 // as UTF-8 text).
 #pragma once
 
-#include <fstream>
 #include <string>
 
-#include "HttpTestServer.h"
-#include "OutsideTool.h"
-#include "core/comObject.h"
-#include "http/httpConnection.h"
-#include "system/comRegistry.h"
+#include "OutsideFakeService.h"
 
 namespace emailtest {
 
-class FakeService : public testing_support::LoopbackScript {
+class FakeService : public apptest::OutsideFakeService {
 public:
-    FakeService() : LoopbackScript("/tmp/vanto-email-XXXXXX")
+    FakeService() : OutsideFakeService("/tmp/vanto-email-XXXXXX")
     {
         if (folder.empty())
             return;
-        testing_support::runTool({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                  "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                  folder + "/key.pem", "-out", folder + "/cert.pem"});
         write("key", "k-3f9c0-secret");
         write("domains",
               R"({"total_count": 3, "items": [)"
@@ -40,50 +32,14 @@ public:
         write("stats",
               R"({"stats": [{"accepted": {"total": 12}, "delivered": {"total": 10},)"
               R"( "failed": {"temporary": {"total": 4}, "permanent": {"total": 1}}}]})");
-        start(script(), "tls");
+        start((script() + tlsServing()).c_str(), "tls");
     }
-
-    void write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(folder + "/" + name, std::ios::binary) << text;
-    }
-    // The answer every request gets until it is removed.
-    void answer(const std::string& status, const std::string& body) const { write("answer", status + "\n" + body); }
-    void answerNormally() const { std::remove((folder + "/answer").c_str()); }
-    // The n-th request (from 1) as recorded, "" when there is none.
-    std::string request(int n) const
-    {
-        return testing_support::readFile(folder + "/request-" + std::to_string(n) + ".json");
-    }
-    int requestCount() const
-    {
-        int n = 0;
-        while (!request(n + 1).empty())
-            ++n;
-        return n;
-    }
-    // The recorded request read by python3: the expression over the JSON object `r`.
-    std::string show(int n, const std::string& expression) const
-    {
-        return testing_support::runPython("import json\nr = json.load(open('" + folder + "/request-" +
-                                          std::to_string(n) + ".json'))\nprint(" + expression + ", end='')\n");
-    }
-    std::string certificate() const { return folder + "/cert.pem"; }
 
     // The user's key store names this server for the e-mail service.
-    void useForEmail() const
-    {
-        com::AutoreleaseScope pool;
-        com::Registry* keys = com::Registry::create();
-        keys->createCurrentUser("Software\\Tessaveron\\Vanto\\Email");
-        keys->setString("Host", com::String("127.0.0.1"));
-        keys->setInteger("Port", port);
-        keys->setString("CA File", com::String(certificate().c_str()));
-        http::Connection::setTrustedCertificatesForTesting(nullptr);
-    }
+    void useForEmail() const { useFor("Email"); }
 
 private:
-    static const char* script()
+    static std::string script()
     {
         return R"PY(
 import base64, email.parser, email.policy, http.server, json, os, ssl, sys, threading, time
@@ -147,17 +103,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path.endswith('/stats/total'): return self.reply(200, read('stats'))
         return self.reply(404, b'{"message": "not found"}')
     do_GET = do_POST = handle_any
-class Server(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, address): pass
-server = Server(('127.0.0.1', 0), Handler)
-server.daemon_threads = True
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(os.path.join(folder, 'cert.pem'), os.path.join(folder, 'key.pem'))
-server.socket = context.wrap_socket(server.socket, server_side=True)
-with open(os.path.join(folder, 'port.tmp'), 'w') as f:
-    f.write(str(server.server_address[1]))
-os.replace(os.path.join(folder, 'port.tmp'), os.path.join(folder, 'port'))
-server.serve_forever()
 )PY";
     }
 };
