@@ -55,14 +55,10 @@ char const* ordinalSuffix(int day)
     if (day % 100 >= 11 && day % 100 <= 13)
         return "th";
     switch (day % 10) {
-    case 1:
-        return "st";
-    case 2:
-        return "nd";
-    case 3:
-        return "rd";
-    default:
-        return "th";
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
     }
 }
 
@@ -388,15 +384,9 @@ void ReportExecute::visitChoice(FrameworkValueChoice* value)
         return;
     }
     switch (_format) {
-    case 10:
-        writeText(item->abbreviation());
-        break;
-    case 11:
-        writeText(item->title());
-        break;
-    case 0:
-        writeText(item->identifier());
-        break;
+    case 10: writeText(item->abbreviation()); break;
+    case 11: writeText(item->title()); break;
+    case 0: writeText(item->identifier()); break;
     default: {
         ModelOfChoice* choice = value->choice();
         writeText(choice && choice->name() == atom::State ? item->abbreviation() : item->title());
@@ -437,15 +427,10 @@ void ReportExecute::writeDate(com::Clock const& date)
     com::String rest;
     switch (_format) {
     case 6:
-    case 9:
-        rest = com::String::formatted(" of %s %04d", month, parts.year);
-        break;
+    case 9: rest = com::String::formatted(" of %s %04d", month, parts.year); break;
     case 7:
-    case 8:
-        rest = com::String::formatted(" of %s, %04d", month, parts.year);
-        break;
-    default:
-        rest = com::String::formatted(" %s, %04d", month, parts.year);
+    case 8: rest = com::String::formatted(" of %s, %04d", month, parts.year); break;
+    default: rest = com::String::formatted(" %s, %04d", month, parts.year);
     }
     com::String suffix(ordinalSuffix(parts.day));
     writeText(com::String::formatted("%d", parts.day));
@@ -475,8 +460,7 @@ void ReportExecute::visitIdentity(FrameworkValueIdentity* value)
     if (value->isNull())
         return;
     ModelOfTable* table = nullptr;
-    FRAMEWORK_CHECK(value->valueType().typeOfIdentity(table), "host->valueType().typeOfIdentity(table)",
-                    executeSource);
+    FRAMEWORK_CHECK(value->valueType().typeOfIdentity(table), "host->valueType().typeOfIdentity(table)", executeSource);
     writeText(identityText(table, value->identity()));
 }
 
@@ -529,7 +513,7 @@ void ReportExecute::visitTime(FrameworkValueTime* value)
     com::Calendar parts;
     parts.setClock(value->time());
     writeText(com::String::formatted("%02d/%02d/%04d %02d:%02d:%02d", parts.day, parts.month, parts.year, parts.hour,
-                                  parts.minute, parts.second));
+                                     parts.minute, parts.second));
 }
 
 void ReportExecute::visitTimeOfDay(FrameworkValueTimeOfDay* value)

@@ -168,9 +168,13 @@ void ReportExecutor::saveAs(file::Path const& path)
 com::String ReportExecutor::outputFileName(com::String const& reportName, com::String const& extension)
 {
     com::String name = reportName;
+    // Either separator: names from the other system carry backslashes, our own paths slashes.
     int slash = 0;
     if (reportName.findLast('\\', slash))
         name.setFromIndex(reportName, slash + 1);
+    com::String after = name;
+    if (after.findLast('/', slash))
+        name.setFromIndex(after, slash + 1);
     if (!name.hasSuffixIgnoringCase(extension))
         name.append(extension);
     return name;

@@ -65,6 +65,8 @@ void TxtReportStructure::readLine()
     auto* paragraph = new TxtReportParagraph(_cursor);
     _document->Paragraphs::add(paragraph);
     paragraph->release();
+    ++_line;
+    _lineStart = _cursor;
     const char* end = _document->textEnd();
     while (_cursor < end) {
         unsigned char byte = static_cast<unsigned char>(*_cursor);
@@ -90,6 +92,7 @@ void TxtReportStructure::readSentence(TxtReportParagraph* paragraph)
     auto* sentence = new TxtReportSentence(_cursor);
     paragraph->TxtReportParagraph::Sentences::add(sentence);
     sentence->release();
+    sentence->setLineAndColumn(_line, static_cast<int>(_cursor - _lineStart) + 1);
     const char* end = _document->textEnd();
     if (*_cursor == '{') {
         sentence->beginStatement();
@@ -195,7 +198,8 @@ void TxtReportDocument::dump(com::StreamWriter& writer)
 {
     line(writer, "document");
     writePosition(writer, _textStart, _textEnd, true);
-    for (TxtReportParagraph* paragraph = Paragraphs::first(); paragraph; paragraph = paragraph->Paragraphs::Item::next())
+    for (TxtReportParagraph* paragraph = Paragraphs::first(); paragraph;
+         paragraph = paragraph->Paragraphs::Item::next())
         paragraph->dump(writer, this);
     line(writer, "end document");
     writePosition(writer, _textEnd, _textStart, false);

@@ -15,15 +15,13 @@
 
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "io/comFileStream.h"
+#include "io/comMemoryStream.h"
 #include "io/filePath.h"
 #include "report/ReportDocument.h"
+#include "system/comProgress.h"
 
 namespace com {
-class FileStream;
-class MemoryStream;
-class MemoryStreamBlock;
-class Progress;
-class Stream;
 class StreamWriter;
 }  // namespace com
 

@@ -130,6 +130,9 @@ private:
 
     TxtReportDocument* _document;
     const char* _cursor = nullptr;
+    // Where the current line starts, and its number from 1, for the statements' errors.
+    const char* _lineStart = nullptr;
+    int _line = 0;
 };
 
 class TxtReportInterpret : public ReportInterpret, public TxtReportDocumentVisitor {
