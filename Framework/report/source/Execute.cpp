@@ -336,7 +336,11 @@ void ReportExecute::visitValue(ReportStatementValue* host)
 void ReportExecute::writeValueOf(ModelOfValue* model, int format)
 {
     FRAMEWORK_CHECK(model != nullptr, "host->value()!=0", executeSource);
-    FrameworkValue* value = evaluate(model, this);
+    writeValue(evaluate(model, this), format);
+}
+
+void ReportExecute::writeValue(FrameworkValue* value, int format)
+{
     _format = format;
     // A value the context does not have writes nothing, as a null one.
     if (value)

@@ -118,6 +118,9 @@ public:
     using FrameworkValueVisitor::visit;
     using ReportStatementVisitor::visit;
 
+    // Writes the value with the format code (the codes of the value statement); nothing for none.
+    void writeValue(FrameworkValue* value, int format);
+
     // "<Student#42>".
     static com::String identityText(ModelOfTable* table, int identity);
 
