@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportRunSupport.h"
 #include "StreamTestSupport.h"
 #include "core/comException.h"
 #include "report/ReportOutput.h"
@@ -51,16 +52,6 @@ com::Retained<CountingStream> makeStream()
     com::Retained<CountingStream> stream;
     stream.adopt(new CountingStream());
     return stream;
-}
-
-std::string assertionText(std::function<void()> const& run)
-{
-    try {
-        run();
-    } catch (e::Assertion const& assertion) {
-        return assertion.expression();
-    }
-    return "no assertion";
 }
 
 TEST(ReportOutput, BuffersSmallWritesAndSendsLargeOnesDirect)
@@ -150,7 +141,7 @@ TEST(ReportOutput, PendingTemplateRangesJoinAndKeepTheirOrder)
         EXPECT_EQ(t, output.pendingHead());
         EXPECT_EQ(t + 2, output.pendingTail());
         EXPECT_EQ(0, output.length());
-        EXPECT_EQ("tail>head", assertionText([&] { output.addPending(t + 5, t + 3); }));
+        EXPECT_EQ("tail>head", reporttest::assertionOf([&] { output.addPending(t + 5, t + 3); }));
         output.flush();
         EXPECT_EQ("ab", stream->all());
     }
@@ -191,7 +182,7 @@ TEST(ReportOutput, AFailingStreamKeepsTheBufferAndAMissingStreamIsAnAssertion)
     TxtReportOutput without(nullptr);
     without.append("kept", 4);
     EXPECT_EQ(4, without.length());
-    EXPECT_EQ("_stream!=0", assertionText([&] { without.flush(); }));
+    EXPECT_EQ("_stream!=0", reporttest::assertionOf([&] { without.flush(); }));
     without.flushPending();
 }
 

@@ -7,8 +7,10 @@
 
 #include "ReportRunSupport.h"
 #include "ReportTemplateSupport.h"
+#include "StreamTestSupport.h"
 #include "io/comStream.h"
 #include "report/ReportExecute.h"
+#include "shell/ErrorPage.h"
 
 namespace txt_report_test {
 
@@ -240,6 +242,49 @@ TEST(ReportExecutor, OutputFileNames)
     for (Case const& each : cases)
         EXPECT_STREQ(each.file, ReportExecutor::outputFileName(com::String(each.name), com::String(".rtf")).cString())
             << each.name;
+}
+
+}  // namespace txt_report_test
+
+namespace txt_report_test {
+
+// A report over a document that was never started: no error list at all.
+class Unstarted : public ReportBase {
+public:
+    ReportDocument* document() const override { return &_document; }
+
+private:
+    mutable reporttest::TestDocument _document;
+};
+
+TEST_F(TxtReportRun, ErrorsOfTheReport)
+{
+    com::Retained<Unstarted> unstarted;
+    unstarted.adopt(new Unstarted());
+    EXPECT_FALSE(unstarted->hasErrors());
+
+    TxtReport* report = compile("Dear {Nobody}\n");
+    ASSERT_TRUE(report->hasErrors());
+    std::vector<std::string> lines;
+    for (PageParagraph const& paragraph : report->errorPage()->document())
+        lines.push_back(paragraph.text());
+    EXPECT_EQ((std::vector<std::string>{"Error: Name not found", "<9F>\tLetter @ 1:6", "<9F>\t{<C4>Nobody<C3>}"}),
+              lines);
+}
+
+TEST_F(TxtReportRun, SavingTheMemory)
+{
+    streamtest::TemporaryFolder folder;
+    TxtReport* report = compile("saved");
+    RecordingExecutor* executor = RecordingExecutor::create(report);
+    EXPECT_EQ("_memory!=0", reporttest::assertionOf([&] { executor->memoryText(); }));
+    executor->openMemory()->writeAll("saved text", 10);
+    executor->saveAs(folder.file("out.txt"));
+    EXPECT_EQ("saved text", std::string(com::MemoryStream::readFile(folder.file("out.txt"))->toString().text()));
+
+    file::Path missing = folder.file("no/such/folder/out.txt");
+    std::string text = reporttest::failureOf([&] { executor->saveAs(missing); });
+    EXPECT_NE(std::string::npos, text.find("Saving report\n - Name: Letter\n - As: " + missing.native())) << text;
 }
 
 }  // namespace txt_report_test
