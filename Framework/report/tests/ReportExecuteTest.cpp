@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
+#include "formula/FrameworkConstant.h"
 #include "formula/FrameworkConstantContent.h"
 #include "formula/ModelOfContent.h"
+#include "query/ModelOfVariable.h"
 #include "report/TxtReport.h"
+#include "schema/FrameworkAtoms.h"
 #include "schema/FrameworkType.h"
+#include "schema/ModelOfChoice.h"
+#include "schema/ModelOfChoiceItem.h"
 #include "values/comCalendar.h"
 
 namespace report_execute_test {
@@ -65,7 +72,7 @@ public:
     void setCode(com::String const&) override { _null = false; }
 };
 
-class ReportExecuteRun : public ::testing::Test {
+class ReportExecuteRun : public querytest::BuiltSchema {
 protected:
     // What the plain-text execution writes for the value with the format.
     std::string written(FrameworkValue* value, int format = 1)
@@ -78,7 +85,6 @@ protected:
         return memory->toString().text();
     }
 
-    com::AutoreleaseScope pool;
     TxtReportDocument* document = TxtReportDocument::create(reporttest::templateBlock(""), com::String("Empty"));
 };
 
@@ -110,6 +116,24 @@ TEST_F(ReportExecuteRun, ValuesWithoutRows)
     EXPECT_EQ("Nursing", written(&course, 11));
 }
 
+TEST_F(ReportExecuteRun, TheStatesAreAbbreviatedByDefault)
+{
+    framework->addBuiltInChoices();
+    ModelOfChoice* states = nullptr;
+    ASSERT_TRUE(framework->findChoiceByName(states, atom::State));
+    ModelOfChoiceItem* first = states->Items::first();
+    ASSERT_NE(nullptr, first);
+    FrameworkValue* state = FrameworkConstantChoice::create(first);
+    std::string abbreviation = first->abbreviation().text();
+    EXPECT_EQ(3u, abbreviation.size()) << abbreviation;
+    EXPECT_EQ(abbreviation, written(state));
+    EXPECT_EQ(abbreviation, written(state, 10));
+    EXPECT_EQ(first->identifier().text(), written(state, 0));
+    EXPECT_NE(abbreviation, first->title().text());
+    EXPECT_EQ(first->title().text(), written(state, 11));
+    EXPECT_EQ("", written(FrameworkConstantChoice::createNull(states)));
+}
+
 TEST_F(ReportExecuteRun, ContentWithBoldGreyAndALineBreak)
 {
     com::Retained<ModelOfContent> root;
@@ -123,6 +147,34 @@ TEST_F(ReportExecuteRun, ContentWithBoldGreyAndALineBreak)
     add(root, new ModelOfContentEol());
     add(add(root, new ModelOfContentGrey()), new ModelOfContentText(com::String("student")));
     EXPECT_EQ("Dear\r\nstudent", written(FrameworkConstantContent::create(root)));
+}
+
+TEST_F(ReportExecuteRun, ResetGivesEveryDeclaredVariableItsStartAgain)
+{
+    TxtReportDocument* declaring = TxtReportDocument::create(
+        reporttest::templateBlock("{Declare Count As Number = 2}{Declare Plain As Number}"), com::String("Reset"));
+    ASSERT_FALSE(declaring->hasErrors());
+    std::vector<ReportStatementDeclare*> declares;
+    adt::Set<ReportStatement>::Iterate walk(declaring->globalStatements());
+    ReportStatement* statement = nullptr;
+    while (walk.next(statement))
+        declares.push_back(dynamic_cast<ReportStatementDeclare*>(statement));
+    ASSERT_EQ(2u, declares.size());
+
+    TxtReportExecute execution(declaring, nullptr, nullptr, nullptr);
+    execution.declare();
+    auto number = [&](int index) {
+        FrameworkValue* value = nullptr;
+        EXPECT_TRUE(declares[size_t(index)]->variable()->findValue(value, &execution));
+        return dynamic_cast<FrameworkValueNumber*>(value);
+    };
+    ASSERT_NE(nullptr, number(0));
+    number(0)->setNumber(9);
+    number(1)->setNumber(9);
+    execution.reset();
+    EXPECT_EQ(2, number(0)->number());
+    // Without an initial value the variable is null again, so each record starts alike.
+    EXPECT_TRUE(number(1)->isNull());
 }
 
 TEST_F(ReportExecuteRun, SkipStackHoldsEveryBlockTheInterpreterAllows)
