@@ -27,6 +27,7 @@
 namespace framework {
 
 class FrameworkConstantIdentity;
+class FrameworkQuery;
 class ModelOfQuery;
 class ModelOfVariable;
 class ReportSentence;
@@ -234,6 +235,21 @@ public:
     // written: the block only declares the query.
     virtual bool skipsBlock() const { return true; }
 
+    // The run-time half. The rows to announce to a progress step (0 when none can be counted).
+    virtual int rowCount(FrameworkQuery* query);
+    // The run-time query of the include, executed; autoreleased.
+    virtual FrameworkQuery* makeQuery(FrameworkContext* context);
+    // Positions on the first row for which the skip condition does not hold; true with a row.
+    // Each row passed over counts one item on the progress, when given.
+    virtual bool first(FrameworkContext* context, com::Progress* progress);
+    // Moves to the next row for which the skip condition does not hold; false at the end.
+    virtual bool next(FrameworkContext* context, com::Progress* progress);
+    // Back to the first row for a new pass over the document, unless the query follows another
+    // query's row, is empty or stands there already.
+    virtual void rewindQuery(FrameworkContext* context);
+    // The query bound to the include's model query in the context, or null.
+    FrameworkQuery* queryIn(FrameworkContext* context) const;
+
     bool isBulk() const { return _bulk; }
     ModelOfQuery* query() const { return _query; }
     // The include's name: the query's name words.
@@ -256,6 +272,8 @@ protected:
 
 private:
     ModelOfQuery* checkedQuery() const;
+    // The skip condition holds for the current row.
+    bool skipsRow(FrameworkContext* context) const;
 
     bool _bulk = false;
     com::Retained<ModelOfQuery> _query;
@@ -270,6 +288,16 @@ public:
 
     bool skipsBlock() const override { return false; }
 
+    // The number of identities the run started with.
+    int rowCount(FrameworkQuery* query) override;
+    // Restricted to the first identity not yet consumed.
+    FrameworkQuery* makeQuery(FrameworkContext* context) override;
+    // Consume the identities; records that are not there are passed over.
+    bool first(FrameworkContext* context, com::Progress* progress) override;
+    bool next(FrameworkContext* context, com::Progress* progress) override;
+    // Nothing: a bulk include moves from record to record, never back.
+    void rewindQuery(FrameworkContext* context) override {}
+
     // Keeps the identities and makes the query over the table named by the caption, titled by the
     // alias; failed, with the error recorded, when the table is not there.
     com::Success* setBulk(FrameworkSource* source, com::Atomi::Chain* tableName, com::Atomi::Chain* alias,
@@ -282,6 +310,9 @@ public:
     void dealloc() override;
 
 private:
+    // The next identity, taken off the list; false when none is left.
+    bool takeHead(int& head);
+
     int _count = 0;
     std::vector<int> _identities;
     com::Retained<FrameworkConstantIdentity> _identity;

@@ -1,0 +1,83 @@
+// Running report templates in tests: an executor that records every call in order and keeps the
+// memory output of each run, and plain-text templates compiled from a string.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/comException.h"
+#include "io/comMemoryStream.h"
+#include "report/ReportBase.h"
+#include "report/TxtReport.h"
+
+namespace reporttest {
+
+class RecordingExecutor : public framework::ReportExecutor {
+public:
+    static RecordingExecutor* create(framework::ReportBase* report)
+    {
+        auto* executor = com::autorelease(new RecordingExecutor());
+        executor->setReport(report, nullptr);
+        return executor;
+    }
+    com::Progress* openOutput(com::Stream*& out) override
+    {
+        calls.push_back("openOutput");
+        out = stream ? stream.get() : static_cast<com::Stream*>(openMemory());
+        return progress;
+    }
+    void finish() override
+    {
+        calls.push_back("finish");
+        outputs.push_back(memory() ? memoryText().text() : "");
+    }
+    void deliver() override { calls.push_back("deliver"); }
+    void close() override
+    {
+        calls.push_back("close");
+        ReportExecutor::close();
+    }
+    void setPhoneNumber(com::String const& text) override { calls.push_back(std::string("phone ") + text.text()); }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> outputs;
+    // When set, the run writes here instead of into memory.
+    com::Retained<com::Stream> stream;
+    com::Progress* progress = nullptr;
+};
+
+// The block of a template's bytes.
+inline com::MemoryStreamBlock* templateBlock(std::string const& text)
+{
+    com::MemoryStream* memory = com::MemoryStream::create(0);
+    int32_t written = 0;
+    if (!text.empty())
+        memory->write(text.data(), int32_t(text.size()), written);
+    return memory->takeBlock();
+}
+
+// The whole text of the exception the action raises, lines joined by "\n".
+inline std::string failureOf(std::function<void()> const& action)
+{
+    try {
+        action();
+    } catch (com::Exception& failure) {
+        return failure.traceText().cString();
+    }
+    return "no exception";
+}
+
+inline std::string assertionOf(std::function<void()> const& action)
+{
+    try {
+        action();
+    } catch (e::Assertion const& assertion) {
+        return assertion.expression();
+    }
+    return "no assertion";
+}
+
+}  // namespace reporttest
