@@ -79,14 +79,18 @@ ListCoursesPage::BaseGrid::BaseGrid(ListCoursesPage& page)
     addColumn(query.name);
 }
 
+void fillCourseLinkRights(fabrication::GridLinkRights& links)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    links.add = rights.add;
+    links.remove = rights.drop;
+    links.edit = rights.edit;
+    links.view = rights.view;
+}
+
 const fabrication::GridLinkRights& ListCoursesPage::BaseGrid::linkRights()
 {
-    // As the rights are now: a role changed while the list is open counts at the next build.
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    fillCourseLinkRights(_rights);
     return _rights;
 }
 

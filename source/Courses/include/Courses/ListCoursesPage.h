@@ -36,6 +36,10 @@ namespace qv {
 class Link;
 }
 
+// The signed-in user's rights on the course entry as they are now, into a grid's link rights: a
+// role changed while a list is open counts at the next build.
+void fillCourseLinkRights(fabrication::GridLinkRights& rights);
+
 class ListCoursesPage : public fabrication::EntryPage {
 public:
     class BaseGrid : public fabrication::SimpleGridEntry {

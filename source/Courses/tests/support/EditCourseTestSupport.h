@@ -67,6 +67,14 @@ protected:
     {
         return insert(schema::table::Package, {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}});
     }
+    // Back to the home page, a refused editor discarded on the way.
+    void leave()
+    {
+        for (int step = 0; step < 10 && fore() != nullptr && fore() != home.get(); ++step) {
+            fore()->previousStep();
+            pump();
+        }
+    }
     std::string count(const std::string& table, const std::string& where = "1 = 1")
     {
         return single("select count(*) from [" + table + "] where " + where);
