@@ -17,23 +17,13 @@ namespace coursefolderstest {
 
 using Lines = std::vector<std::string>;
 
-class CourseFoldersServer : public coursestest::EditCourseServer {
+class CourseFoldersServer : public coursestest::CourseRowsServer {
 protected:
-    void SetUp() override
-    {
-        EditCourseServer::SetUp();
-        if (HasFatalFailure())
-            return;
-        retail = course("SIR30212", "Certificate III in Retail");
-        business = course("BSB10120", "Certificate I in Workplace Skills");
-    }
-
     int folder(int inCourse, const std::string& name, int sequence)
     {
         return insert(schema::table::CourseFolder,
                       {{"course", id(inCourse)}, {"name", "'" + name + "'"}, {"sequence", std::to_string(sequence)}});
     }
-    std::string id(int identity) const { return std::to_string(identity); }
     // The page saved: true, or false with the page still shown (a duplicate is pushed over it).
     bool saveFolder(EditCourseFolderPage& page, const char* name)
     {
@@ -56,8 +46,6 @@ protected:
         return single("select [sequence] from [CourseFolder] where [_identity] = " + id(identity->identity()) +
                       " and [course] = " + id(inCourse) + " and [name] = '" + name + "'");
     }
-
-    int retail = 0, business = 0;
 };
 
 TEST_P(CourseFoldersServer, ANewFolderComesAfterTheHighestSequenceOfItsCourse)

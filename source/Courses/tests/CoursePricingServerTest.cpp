@@ -59,19 +59,17 @@ private:
     }
 };
 
-class CoursePricingServer : public coursestest::EditCourseServer {
+class CoursePricingServer : public coursestest::CourseRowsServer {
 protected:
     void SetUp() override
     {
-        EditCourseServer::SetUp();
+        CourseRowsServer::SetUp();
         if (HasFatalFailure())
             return;
-        retail = course("SIR30212", "Certificate III in Retail");
         for (const char* name : {"Uniform", "Administration", "Books"})
             types.push_back(insert(schema::table::OtherFee, {{"name", std::string("'") + name + "'"}}));
     }
 
-    std::string id(int identity) const { return std::to_string(identity); }
     EditCoursePricingPage* adding(const char* name)
     {
         leave();
@@ -135,7 +133,6 @@ protected:
                        {"creditTransferFeeRate", creditRate}});
     }
 
-    int retail = 0;
     std::vector<int> types;
     com::Retained<EditCoursePricingPage> kept;
     std::string refused;

@@ -14,20 +14,17 @@ namespace coursestudymodestest {
 
 using Lines = std::vector<std::string>;
 
-class CourseStudyModesServer : public coursestest::EditCourseServer {
+class CourseStudyModesServer : public coursestest::CourseRowsServer {
 protected:
     void SetUp() override
     {
-        EditCourseServer::SetUp();
+        CourseRowsServer::SetUp();
         if (HasFatalFailure())
             return;
-        retail = course("SIR30212", "Certificate III in Retail");
-        business = course("BSB10120", "Certificate I in Workplace Skills");
         fullTime = insert(schema::table::StudyMode, {{"name", "'Full-Time'"}});
         partTime = insert(schema::table::StudyMode, {{"name", "'Part-Time'"}});
     }
 
-    std::string id(int identity) const { return std::to_string(identity); }
     // A new row of the course through the editor; true when saved (a duplicate is pushed over it).
     bool add(int inCourse, int mode, const char* load)
     {
@@ -56,7 +53,7 @@ protected:
                     "[studyMode]");
     }
 
-    int retail = 0, business = 0, fullTime = 0, partTime = 0;
+    int fullTime = 0, partTime = 0;
     bool duplicateShown = false;
 };
 

@@ -167,4 +167,21 @@ protected:
     com::Retained<cat::Schema> register_;
 };
 
+// Two courses whose rows (folders, study modes, pricings) the tests add: a qualification and a
+// course of another package.
+class CourseRowsServer : public EditCourseServer {
+protected:
+    void SetUp() override
+    {
+        EditCourseServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        retail = course("SIR30212", "Certificate III in Retail");
+        business = course("BSB10120", "Certificate I in Workplace Skills");
+    }
+    std::string id(int identity) const { return std::to_string(identity); }
+
+    int retail = 0, business = 0;
+};
+
 }  // namespace coursestest
