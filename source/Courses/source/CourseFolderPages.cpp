@@ -73,6 +73,14 @@ void EditCourseFolderPage::writeForm(fabrication::SectWriter&, fabrication::Form
     form.writeEntry(_name);
 }
 
+void EditCourseFolderPage::beforeStore()
+{
+    if (isAdding())
+        requireCourseRight(CourseRight::add, "Add {CourseFolder}");
+    else
+        requireCourseRight(CourseRight::edit, "Edit {CourseFolder}");
+}
+
 // ---- DeleteCourseFolderPage -------------------------------------------------------------------
 
 DeleteCourseFolderPage::DeleteCourseFolderPage() : DeletePage(_folder, com::String("Delete {CourseFolder}?")) {}
@@ -209,4 +217,9 @@ void SelectCourseFolderPage::cancel()
 {
     _autoPick = true;
     previousStep();
+}
+
+void DeleteCourseFolderPage::beforeDelete(odbc::Transaction&)
+{
+    requireCourseRight(CourseRight::drop, "Delete {CourseFolder}");
 }

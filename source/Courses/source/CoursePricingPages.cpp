@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Application/Application.h"
+#include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -207,6 +208,10 @@ bool EditCoursePricingPage::allowsNull(fabrication::Entry* entry)
 
 void EditCoursePricingPage::beforeStore()
 {
+    if (isAdding())
+        requireCourseRight(CourseRight::add, "Add {CoursePricing}");
+    else
+        requireCourseRight(CourseRight::edit, "Edit {CoursePricing}");
     for (Fee* fee : {&_tuition, &_creditTransfer, &_rpl, &_resource}) {
         if (!fee->usesRate())
             fee->rate.clear();
@@ -276,11 +281,13 @@ void ViewCoursePricingPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCoursePricingPage::editClicked(qv::Link*)
 {
+    requireCourseRight(CourseRight::edit, "Edit {CoursePricing}");
     EditCoursePricingPage::push(*this, var::Identity::create(_identity->identity()));
 }
 
 void ViewCoursePricingPage::deleteClicked(qv::Link*)
 {
+    requireCourseRight(CourseRight::drop, "Delete {CoursePricing}");
     DeleteCoursePricingPage::pushThenBack(*this, var::Identity::create(_identity->identity()));
 }
 
@@ -310,4 +317,9 @@ void DeleteCoursePricingPage::pushThenBack(qv::Page& page, var::Identity* identi
 void DeleteCoursePricingPage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeValueWithLabel(_pricing.name);
+}
+
+void DeleteCoursePricingPage::beforeDelete(odbc::Transaction&)
+{
+    requireCourseRight(CourseRight::drop, "Delete {CoursePricing}");
 }

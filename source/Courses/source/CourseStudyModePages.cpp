@@ -1,6 +1,7 @@
 #include "Courses/CourseStudyModePages.h"
 
 #include "Application/Application.h"
+#include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -65,6 +66,14 @@ void EditCourseStudyModePage::writeForm(fabrication::SectWriter&, fabrication::F
     form.writeEntry(_duration);
 }
 
+void EditCourseStudyModePage::beforeStore()
+{
+    if (isAdding())
+        requireCourseRight(CourseRight::add, "Add {CourseStudyMode}");
+    else
+        requireCourseRight(CourseRight::edit, "Edit {CourseStudyMode}");
+}
+
 // ---- ViewCourseStudyModePage ------------------------------------------------------------------
 
 ViewCourseStudyModePage::CourseStudyModeQuery::CourseStudyModeQuery()
@@ -123,11 +132,13 @@ void ViewCourseStudyModePage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewCourseStudyModePage::editClicked(qv::Link*)
 {
+    requireCourseRight(CourseRight::edit, "Edit {CourseStudyMode}");
     pushPage(EditCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
 
 void ViewCourseStudyModePage::deleteClicked(qv::Link*)
 {
+    requireCourseRight(CourseRight::drop, "Delete {CourseStudyMode}");
     // The view of a deleted row would have nothing to show: the view steps back with the delete.
     pushPageThenPreviousStep(DeleteCourseStudyModePage::create(var::Identity::create(_identity->identity())));
 }
@@ -155,4 +166,9 @@ void DeleteCourseStudyModePage::open(fabrication::EntryStart& start, var::Identi
 void DeleteCourseStudyModePage::writeQuestion(fabrication::SectWriter&, fabrication::FormWriter& form)
 {
     form.writeReferValueWithLabel(_studyMode.studyMode);
+}
+
+void DeleteCourseStudyModePage::beforeDelete(odbc::Transaction&)
+{
+    requireCourseRight(CourseRight::drop, "Delete {CourseStudyMode}");
 }

@@ -8,7 +8,9 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
 #include "records/Where.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
 #include "toolkit/qvPage.h"
@@ -86,6 +88,14 @@ void fillCourseLinkRights(fabrication::GridLinkRights& links)
     links.remove = rights.drop;
     links.edit = rights.edit;
     links.view = rights.view;
+}
+
+void requireCourseRight(CourseRight right, const char* action)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    const int denied = right == CourseRight::add ? rights.add : right == CourseRight::edit ? rights.edit : rights.drop;
+    if (denied != 0)
+        throw e::AccessDenied(framework::localize(com::String(action)));
 }
 
 const fabrication::GridLinkRights& ListCoursesPage::BaseGrid::linkRights()

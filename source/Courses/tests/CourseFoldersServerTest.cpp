@@ -11,6 +11,7 @@
 #include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "records/Record.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvProcess.h"
 
 namespace coursefolderstest {
@@ -184,9 +185,9 @@ TEST_P(FolderPickerServer, NoFolderWaitsWithTheSelectLinkGreyedAndSeveralListInS
     forward();
     EXPECT_EQ(fore(), picker);
     EXPECT_EQ(rows(*picker), (Lines{" No Course Folders found."}));
-    const Lines menus = menuLines();
-    EXPECT_NE(std::find(menus.begin(), menus.end(), "[Select highlighted Course Folder]"), menus.end())
-        << ::testing::PrintToString(menus);
+    qv::Link* select = findLink("Select highlighted Course Folder");
+    ASSERT_NE(select, nullptr) << ::testing::PrintToString(menuLines());
+    EXPECT_FALSE(select->isEnabled());
     EXPECT_EQ(answer->identity(), 0);
 
     // Names against the sequence; the chosen row goes into the modules' folder.
@@ -199,6 +200,9 @@ TEST_P(FolderPickerServer, NoFolderWaitsWithTheSelectLinkGreyedAndSeveralListInS
     forward();
     EXPECT_EQ(fore(), picker);
     EXPECT_EQ(rows(*picker), (Lines{" Name", "*Zeta", "*Alpha", "*Mid"}));
+    select = findLink("Select highlighted Course Folder");
+    ASSERT_NE(select, nullptr) << ::testing::PrintToString(menuLines());
+    EXPECT_TRUE(select->isEnabled());
     picker->grid().openRecord(var::Identity::create(zeta));
     pump();
     EXPECT_EQ(modules->folder, zeta);

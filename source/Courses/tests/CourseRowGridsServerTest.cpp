@@ -3,6 +3,7 @@
 // view and delete open on that row. On MariaDB and PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "EditCourseTestSupport.h"
 #include "entries/SectWriter.h"
 #include "entries/SimpleGridEntry.h"
+#include "odbc/odbcException.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "schema/ModelOfTableString.h"
@@ -178,6 +180,46 @@ TEST_P(CourseRowGridsServer, AddingIntoTheCourseSelectsTheNewRowAndTheRowsPagesO
     auto* editing = dynamic_cast<EditCourseFolderPage*>(fore());
     ASSERT_NE(editing, nullptr);
     EXPECT_EQ(editing->folder().identity(), folderRow);
+}
+
+// Without the course's edit right the view's links are greyed, and an editor or delete reached
+// anyway refuses before anything is written.
+TEST_P(CourseRowGridsServer, WithoutTheCoursesRightsNothingIsWritten)
+{
+    const int folderRow = insert(schema::table::CourseFolder, {{"course", id(retail)}, {"name", "'Core'"}});
+    const int pricing = insert(schema::table::CoursePricing,
+                               {{"course", id(retail)},
+                                {"name", "'Standard'"},
+                                {"tuitionFeeMethod", "1"},
+                                {"rplFeeMethod", "1"},
+                                {"resourceFeeMethod", "1"}});
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {CHOICE(Entry, course), 1, Permission::Skip, Permission::Deny, Permission::Deny, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+
+    show(ViewCoursePricingPage::create(var::Identity::create(pricing)));
+    const std::vector<std::string> menus = menuLines();
+    for (const char* greyed : {"Edit Course Pricing", "Delete Course Pricing"})
+        EXPECT_NE(std::find(menus.begin(), menus.end(), greyed), menus.end()) << ::testing::PrintToString(menus);
+
+    com::Retained<EditCourseFolderPage> editing = EditCourseFolderPage::create(var::Identity::create(folderRow));
+    show(editing);
+    editing->nameEntry().buffer().setString(com::String("Renamed"));
+    pump();
+    {
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(editing->save(), e::AccessDenied);
+    }
+    backToHost();
+    com::Retained<DeleteCoursePricingPage> deleting = DeleteCoursePricingPage::create(var::Identity::create(pricing));
+    show(deleting);
+    {
+        com::AutoreleaseScope scope;
+        EXPECT_THROW(deleting->confirmDelete(), e::AccessDenied);
+    }
+    EXPECT_EQ(single("select [name] from [CourseFolder] where [_identity] = " + id(folderRow)), "Core");
+    EXPECT_EQ(count("CoursePricing"), "1");
 }
 
 ODBC_ON_BOTH_SERVERS(CourseRowGridsServer);

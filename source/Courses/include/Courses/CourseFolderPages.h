@@ -65,6 +65,8 @@ public:
     // A new folder belongs to the course it is added into (assertion "_addIntoCourse" without one).
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The course's add right for a new row, its edit right otherwise.
+    void beforeStore() override;
 
     CourseFolderAlter& folder() { return _folder; }
     fabrication::StringEntry& nameEntry() { return _name; }
@@ -87,6 +89,8 @@ public:
 
     ~DeleteCourseFolderPage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The course's delete right, inside the transaction before anything is deleted.
+    void beforeDelete(odbc::Transaction& transaction) override;
 
     CourseFolderAlter& folder() { return _folder; }
 

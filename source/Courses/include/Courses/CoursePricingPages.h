@@ -91,7 +91,8 @@ public:
     void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
     // A rate is required under a rate method and a total under a total method.
     bool allowsNull(fabrication::Entry* entry) override;
-    // The rate or total the method does not use is cleared.
+    // The course's add right for a new pricing, its edit right otherwise; then the rate or total
+    // the method does not use is cleared.
     void beforeStore() override;
     // Only the other fees with an amount are present.
     void afterStore() override;
@@ -160,6 +161,8 @@ public:
 
     ~DeleteCoursePricingPage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The course's delete right, inside the transaction before anything is deleted.
+    void beforeDelete(odbc::Transaction& transaction) override;
 
     CoursePricingAlter& pricing() { return _pricing; }
 

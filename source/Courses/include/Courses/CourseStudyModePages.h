@@ -38,6 +38,8 @@ public:
     // A new row belongs to the course it is added into (assertion "_addIntoCourse" without one).
     void afterLoad() override;
     void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The course's add right for a new row, its edit right otherwise.
+    void beforeStore() override;
 
     CourseStudyModeAlter& studyMode() { return _studyMode; }
     fabrication::ReferEntryAsOption& studyModeEntry() { return _mode; }
@@ -96,6 +98,8 @@ public:
 
     ~DeleteCourseStudyModePage() override;
     void writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // The course's delete right, inside the transaction before anything is deleted.
+    void beforeDelete(odbc::Transaction& transaction) override;
 
     CourseStudyModeAlter& studyMode() { return _studyMode; }
 
