@@ -3,6 +3,9 @@
 #include <string>
 
 #include "Application/PageFactories.h"
+#include "Courses/CourseFolderPages.h"
+#include "Courses/CoursePricingPages.h"
+#include "Courses/CourseStudyModePages.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
 #include "Courses/ListCoursesPage.h"
@@ -33,6 +36,14 @@ qv::Page* selectCoursePage(var::Identity* answer, const com::String& searchText,
         caption.replace(at, 2, "{Course}");
     arguments.caption = framework::localize(com::String(caption.c_str())).text();
     return PageFactories::makePage("SelectCoursePage", arguments);
+}
+
+qv::Page* selectSingleCourseModule(std::int32_t course, CourseModules* modules)
+{
+    PageArguments arguments;
+    arguments.number = course;
+    arguments.object = modules;
+    return PageFactories::makePage("SelectCourseModulesPage.createSingle", arguments);
 }
 
 qv::Page* viewCourseOnTemplates(std::int32_t course)
@@ -115,11 +126,59 @@ void registerCourseLists()
     });
 }
 
+// The course a page adds into (the number); the identity to receive the new row (the object, a
+// new one without).
+var::Identity* receiverOf(const PageArguments& given)
+{
+    if (auto* identity = dynamic_cast<var::Identity*>(given.object))
+        return identity;
+    return var::Identity::create(0);
+}
+
+// The pages of one kind of a course's rows: the editor (the row as the object or the number), its
+// form adding into a course, and the other pages of the row (its number).
+template <class Edit>
+void registerCourseRowEditor(const std::string& name)
+{
+    PageFactories::addPage(name, [](const PageArguments& given) { return Edit::create(identityOf(given)); });
+    PageFactories::addPage(name + ".createIntoCourse", [](const PageArguments& given) {
+        return Edit::createIntoCourse(receiverOf(given), var::Identity::create(given.number));
+    });
+}
+
+template <class Page>
+void registerCourseRowPage(const char* name)
+{
+    PageFactories::addPage(
+        name, [](const PageArguments& given) { return Page::create(var::Identity::create(given.number)); });
+}
+
+void registerCourseParts()
+{
+    registerCourseRowEditor<EditCourseFolderPage>("EditCourseFolderPage");
+    registerCourseRowPage<DeleteCourseFolderPage>("DeleteCourseFolderPage");
+    PageFactories::addPage("SelectCourseFolderPage.createForIdentity", [](const PageArguments& given) {
+        return SelectCourseFolderPage::createForIdentity(var::Identity::create(given.number), receiverOf(given));
+    });
+    PageFactories::addPage("SelectCourseFolderPage.createForModules", [](const PageArguments& given) {
+        CourseModules* modules = dynamic_cast<CourseModules*>(given.object);
+        return SelectCourseFolderPage::createForModules(var::Identity::create(given.number),
+                                                        modules != nullptr ? modules : CourseModules::create(0));
+    });
+    registerCourseRowEditor<EditCourseStudyModePage>("EditCourseStudyModePage");
+    registerCourseRowPage<ViewCourseStudyModePage>("ViewCourseStudyModePage");
+    registerCourseRowPage<DeleteCourseStudyModePage>("DeleteCourseStudyModePage");
+    registerCourseRowEditor<EditCoursePricingPage>("EditCoursePricingPage");
+    registerCourseRowPage<ViewCoursePricingPage>("ViewCoursePricingPage");
+    registerCourseRowPage<DeleteCoursePricingPage>("DeleteCoursePricingPage");
+}
+
 }  // namespace
 
 void registerCoursesPages()
 {
     registerCourseLists();
+    registerCourseParts();
     PageFactories::addPage("EditCoursePage",
                            [](const PageArguments& given) { return EditCoursePage::create(identityOf(given)); });
     PageFactories::addPage("EditCoursePage.createBasedOn", [](const PageArguments& given) {

@@ -8,7 +8,9 @@
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
 #include "records/Where.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableRefer.h"
 #include "toolkit/qvPage.h"
@@ -79,14 +81,26 @@ ListCoursesPage::BaseGrid::BaseGrid(ListCoursesPage& page)
     addColumn(query.name);
 }
 
+void fillCourseLinkRights(fabrication::GridLinkRights& links)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    links.add = rights.add;
+    links.remove = rights.drop;
+    links.edit = rights.edit;
+    links.view = rights.view;
+}
+
+void requireCourseRight(CourseRight right, const char* action)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    const int denied = right == CourseRight::add ? rights.add : right == CourseRight::edit ? rights.edit : rights.drop;
+    if (denied != 0)
+        throw e::AccessDenied(framework::localize(com::String(action)));
+}
+
 const fabrication::GridLinkRights& ListCoursesPage::BaseGrid::linkRights()
 {
-    // As the rights are now: a role changed while the list is open counts at the next build.
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
-    _rights.add = rights.add;
-    _rights.remove = rights.drop;
-    _rights.edit = rights.edit;
-    _rights.view = rights.view;
+    fillCourseLinkRights(_rights);
     return _rights;
 }
 

@@ -14,7 +14,15 @@
 // so far as the text and a nonzero number for the fixed title) and its forms
 // "SelectCoursePage.createQualificationStep", ".createWithinQualificationStep" (the request with
 // its step holder) and ".createWithRecognitionFilter" (the request with its filter flag); and
-// "SelectSingleCoursePage" (the request, the asking course as the number). GUI thread only.
+// "SelectSingleCoursePage" (the request, the asking course as the number).
+//
+// A course's rows: "EditCourseFolderPage", "EditCourseStudyModePage" and "EditCoursePricingPage"
+// (the row's identity in the object, or its number), each with ".createIntoCourse" (the course as
+// the number, the identity to receive the new row in the object); "DeleteCourseFolderPage",
+// "ViewCourseStudyModePage", "DeleteCourseStudyModePage", "ViewCoursePricingPage" and
+// "DeleteCoursePricingPage" (the row as the number); the folder picker
+// "SelectCourseFolderPage.createForIdentity" (the course as the number, the answer identity as the
+// object) and ".createForModules" (the answer CourseModules as the object). GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +34,7 @@
 namespace qv {
 class Page;
 }
+class CourseModules;
 
 // What the course picker is asked with by name ("SelectCoursePage"): the answer into which the
 // chosen course goes, the text typed so far, the title pattern whose "{}" stands for the course,
@@ -49,6 +58,9 @@ public:
 // The course picker, found by name; autoreleased.
 qv::Page* selectCoursePage(var::Identity* answer, const com::String& searchText, const com::String& titlePattern,
                            bool fixedTitle);
+// The common-module picker of one module of the course ("SelectCourseModulesPage.createSingle",
+// the course as the number, the answer as the object); autoreleased.
+qv::Page* selectSingleCourseModule(std::int32_t course, CourseModules* modules);
 // The course's view page on its templates tab ("ViewCoursePage.openOnTemplates", the course as
 // the number); autoreleased.
 qv::Page* viewCourseOnTemplates(std::int32_t course);

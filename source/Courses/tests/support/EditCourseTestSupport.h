@@ -67,6 +67,14 @@ protected:
     {
         return insert(schema::table::Package, {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}});
     }
+    // Back to the home page, a refused editor discarded on the way.
+    void leave()
+    {
+        for (int step = 0; step < 10 && fore() != nullptr && fore() != home.get(); ++step) {
+            fore()->previousStep();
+            pump();
+        }
+    }
     std::string count(const std::string& table, const std::string& where = "1 = 1")
     {
         return single("select count(*) from [" + table + "] where " + where);
@@ -157,6 +165,23 @@ protected:
 
     streamtest::TemporaryFolder folder;
     com::Retained<cat::Schema> register_;
+};
+
+// Two courses whose rows (folders, study modes, pricings) the tests add: a qualification and a
+// course of another package.
+class CourseRowsServer : public EditCourseServer {
+protected:
+    void SetUp() override
+    {
+        EditCourseServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        retail = course("SIR30212", "Certificate III in Retail");
+        business = course("BSB10120", "Certificate I in Workplace Skills");
+    }
+    std::string id(int identity) const { return std::to_string(identity); }
+
+    int retail = 0, business = 0;
 };
 
 }  // namespace coursestest
