@@ -46,6 +46,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "studentAvetmissNotSpecified",
     "trainerDefault",
     "invoiceAutomaticPayment",
+    "brand",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -53,6 +53,7 @@ public:
         studentAvetmissNotSpecified,
         trainerDefault,
         invoiceAutomaticPayment,
+        brand,
         SwitchCount
     };
     enum Date {
