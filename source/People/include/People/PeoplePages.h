@@ -21,6 +21,12 @@
 // "SelectSubcontractorPage" fill the var::Identity given as the object (required) and take the text
 // as typed; "ViewTrainerPage" shows the trainer of the number with the page context given as the
 // object; the other edit, view and delete pages take the var::Identity given, else the number.
+//
+// "ViewTrainingOrganisationPage" shows the training organisation; "EditTrainingOrganisationPage"
+// and "DeleteTrainingOrganisationPage" take the var::Identity given, else the number. The school
+// pages go by their class names as the subcontractor pages do: "ManageSchoolsPage" with the text
+// in its search entry, "SelectSchoolPage" filling the var::Identity given (required), the edit,
+// view and delete pages taking the var::Identity given, else the number.
 #pragma once
 
 void registerPeoplePages();
