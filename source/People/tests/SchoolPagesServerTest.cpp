@@ -135,6 +135,16 @@ TEST_P(SchoolPagesServer, TheTickCopiesTheAddressAndWhileOnTheChangesFollow)
 
     type(editor.addressEntry.line1, "14 Main Street");
     EXPECT_EQ("14 Main Street", text(editor.mailingEntry.line1));
+    // The suburb chosen anew (Sydney at 2001, as the mailing address was stored), as the suburb
+    // entry reports a choice.
+    {
+        com::AutoreleaseScope scope;
+        SchoolAlter stored;
+        stored.load(box);
+        editor.addressEntry.suburb.copyFrom(stored.mailingAddress.suburb);
+        editor.entryChanged(&editor.addressEntry.suburb, false, true);
+        pump();
+    }
 
     tick(editor, false);
     EXPECT_TRUE(enabled(editor.mailingEntry.line1));
@@ -144,7 +154,8 @@ TEST_P(SchoolPagesServer, TheTickCopiesTheAddressAndWhileOnTheChangesFollow)
     EXPECT_NE(&editor, fore()) << ::testing::PrintToString(document());
     const std::string where = " from [School] where [_identity] = " + std::to_string(box);
     EXPECT_EQ("14 Main Street", single("select [mailingAddress1]" + where));
-    EXPECT_EQ("2000", single("select [mailingPostcode]" + where));
+    EXPECT_EQ("2001", single("select [mailingPostcode]" + where));
+    EXPECT_EQ("2001", single("select [postcode]" + where));
 }
 
 TEST_P(SchoolPagesServer, LeavingTheSuburbFillsAnEmptyMailingSuburbOnce)
