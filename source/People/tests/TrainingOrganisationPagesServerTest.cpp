@@ -130,13 +130,28 @@ TEST_P(TrainingOrganisationPagesServer, WithoutARowTheViewOffersTheAddAndAfterIt
     EXPECT_TRUE(editor->isAdding());
     // Adding and editing are the one page over the view's identity, which holds the new row's.
     EXPECT_EQ(view.pageIdentity(), editor->pageIdentity());
-    editor->discard();
-    pump();
-    ASSERT_EQ(&view, fore());
-
-    const int added = organisation("45678", "Harbour Skills");
-    view.refresh();
-    pump();
+    typeIdentifier(*editor, "45678");
+    editor->typeEntry.entry().setCode(com::String("91"));
+    type(editor->nameEntry.entry(), "Harbour Skills");
+    type(editor->addressEntry.line1, "12 Main Street");
+    {
+        // Sydney 2000, as a row of the test's own holds it.
+        com::AutoreleaseScope scope;
+        TrainingOrganisationAlter sydney;
+        sydney.address.suburb.set(com::String("Sydney"));
+        sydney.address.postcode.set(com::String("2000"));
+        sydney.address.state.set(com::State(com::State::NSW));
+        sydney.address.country.set(com::String("1101"));
+        editor->addressEntry.suburb.copyFrom(sydney.address.suburb);
+    }
+    type(editor->contactEntry, "Jo Harbour");
+    type(editor->phoneEntry, "0299999999");
+    type(editor->emailEntry, "office@harbour.example");
+    // The address's AVETMISS check is the address entry's (its lightbox): taken as passed.
+    editor->addressEntry.setPassedCheck(true);
+    control('S');
+    ASSERT_EQ(&view, fore()) << ::testing::PrintToString(document());
+    const int added = std::stoi(single("select [_identity] from [TrainingOrganisation]"));
     EXPECT_EQ(added, dynamic_cast<var::Identity*>(view.pageIdentity())->identity());
     com::String detail;
     view.detail(detail);
