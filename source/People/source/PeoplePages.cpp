@@ -6,8 +6,10 @@
 #include "People/EditStudentPage.h"
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
+#include "People/SchoolPages.h"
 #include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
+#include "People/TrainingOrganisationPages.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "People/ViewStudentPage.h"
 #include "core/comException.h"
@@ -68,12 +70,48 @@ void registerSubcontractorPages()
     });
 }
 
+void registerTrainingOrganisationPages()
+{
+    PageFactories::addPage("ViewTrainingOrganisationPage",
+                           [](const PageArguments&) -> qv::Page* { return ViewTrainingOrganisationPage::create(); });
+    PageFactories::addPage("EditTrainingOrganisationPage", [](const PageArguments& given) -> qv::Page* {
+        return EditTrainingOrganisationPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("DeleteTrainingOrganisationPage", [](const PageArguments& given) -> qv::Page* {
+        return DeleteTrainingOrganisationPage::create(identityGiven(given));
+    });
+}
+
+void registerSchoolPages()
+{
+    PageFactories::addPage("ManageSchoolsPage", [](const PageArguments& given) -> qv::Page* {
+        ManageSchoolsPage* page = ManageSchoolsPage::create();
+        if (!given.text.empty())
+            page->picker().setSearchText(com::String(given.text.c_str()));
+        return page;
+    });
+    PageFactories::addPage("SelectSchoolPage", [](const PageArguments& given) -> qv::Page* {
+        return SelectSchoolPage::create(holderGiven(given), com::String(given.text.c_str()));
+    });
+    PageFactories::addPage("EditSchoolPage", [](const PageArguments& given) -> qv::Page* {
+        return EditSchoolPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("ViewSchoolPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewSchoolPage::create(identityGiven(given));
+    });
+    PageFactories::addPage("DeleteSchoolPage", [](const PageArguments& given) -> qv::Page* {
+        return DeleteSchoolPage::create(identityGiven(given));
+    });
+}
+
 }  // namespace
 
 void registerPeoplePages()
 {
     registerTrainerPages();
     registerSubcontractorPages();
+    registerTrainingOrganisationPages();
+    registerSchoolPages();
     PageFactories::addPage("ExistingPersonPage", [](const PageArguments& given) -> qv::Page* {
         auto* probe = dynamic_cast<ExistingPerson*>(given.object);
         if (probe == nullptr)

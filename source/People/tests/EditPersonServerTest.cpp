@@ -181,12 +181,7 @@ protected:
     // Sydney has two postcodes, 2000 and 2001.
     static void place(fabrication::AddressValue& address, const char* street, const char* postcode)
     {
-        address.street1.set(com::String(street));
-        address.street2.set(com::String(""));
-        address.suburb.set(com::String("Sydney"));
-        address.postcode.set(com::String(postcode));
-        address.state.set(com::State(com::State::NSW));
-        address.country.set(com::String("1101"));
+        placeInSydney(address, street, postcode);
     }
     std::string postalOf(int identity)
     {

@@ -26,6 +26,12 @@
 // context given as the object (or none); "ViewStudentPage.withoutGrids" shows it without its
 // enrolments and pre-enrolments. "DeleteStudentPage" deletes the student of the var::Identity
 // given as the object, else of the number.
+//
+// "ViewTrainingOrganisationPage" shows the training organisation; "EditTrainingOrganisationPage"
+// and "DeleteTrainingOrganisationPage" take the var::Identity given, else the number. The school
+// pages go by their class names as the subcontractor pages do: "ManageSchoolsPage" with the text
+// in its search entry, "SelectSchoolPage" filling the var::Identity given (required), the edit,
+// view and delete pages taking the var::Identity given, else the number.
 #pragma once
 
 void registerPeoplePages();

@@ -34,6 +34,17 @@ inline com::Clock day(int day, int month, int year)
     return com::Clock(calendar);
 }
 
+// An address in Sydney, which has two postcodes (2000 and 2001), at the street and postcode given.
+inline void placeInSydney(fabrication::AddressValue& address, const char* street, const char* postcode)
+{
+    address.street1.set(com::String(street));
+    address.street2.set(com::String(""));
+    address.suburb.set(com::String("Sydney"));
+    address.postcode.set(com::String(postcode));
+    address.state.set(com::State(com::State::NSW));
+    address.country.set(com::String("1101"));
+}
+
 // The lines as one text, each ended by a newline.
 inline std::string joined(const std::vector<std::string>& lines)
 {
