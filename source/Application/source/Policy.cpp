@@ -53,6 +53,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "enrolmentLink",
     "program",
     "tuitionFeeDefaultToZero",
+    "tuitionFeeRate",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

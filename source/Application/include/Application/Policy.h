@@ -60,6 +60,7 @@ public:
         enrolmentLink,
         program,
         tuitionFeeDefaultToZero,
+        tuitionFeeRate,
         SwitchCount
     };
     enum Date {
