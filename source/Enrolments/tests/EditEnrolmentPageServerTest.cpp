@@ -1001,6 +1001,44 @@ TEST_P(EditEnrolmentFundingServer, VictorianRateAndSupervisedHours)
     save(edit);
 }
 
+// The type's picker opens by name for the enrolment's report-to body, the centre's by its own
+// name; unregistered, the entries search as the user types. The commencement override tick adds
+// the override entry to every row.
+TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
+{
+    Editor& edit = openNew(2);
+    EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
+    EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
+    std::vector<std::string> asked;
+    for (const char* name : {"SelectFundingTypePage", "SelectApprenticeshipCentrePage"})
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) -> qv::Page* {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number) + " " + given.caption);
+            return nullptr;
+        });
+    first.pageFor(&first.typeEntry, 0, 0);
+    first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
+    PageFactories::remove("SelectFundingTypePage");
+    PageFactories::remove("SelectApprenticeshipCentrePage");
+    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select ", "SelectApprenticeshipCentrePage 0 "}),
+              asked);
+
+    auto overrides = [this]() {
+        const std::string shown = joinedDocument();
+        int found = 0;
+        for (size_t at = shown.find("Commencement Override"); at != std::string::npos;
+             at = shown.find("Commencement Override", at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(0, overrides());
+    edit.fundingGrid().addFunding();
+    edit.fundingGrid().showCommencementOverride.setTicked(true);
+    edit.refresh();
+    pump();
+    // Victoria's enrolment form and both rows.
+    EXPECT_EQ(3, overrides()) << joinedDocument();
+}
+
 ODBC_ON_BOTH_SERVERS(EditEnrolmentFundingServer);
 
 // ---- Reference images ---------------------------------------------------------------------------
