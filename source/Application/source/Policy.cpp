@@ -58,6 +58,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "enrolmentBasedOn",
     "suspendActiveWithdrawn",
     "suspendRemainingDidNotStart",
+    "tuitionFeeRate",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -8,6 +8,8 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
+#include "entries/GridWriter.h"
+#include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "odbc/odbcException.h"
 #include "recordclasses/raw/RawCourseTemplate.h"
@@ -69,7 +71,11 @@ using editenrolment::isYes;
 EditEnrolmentAlter::EditEnrolmentAlter()
     : courseDefaultHours(course, schema::column::Course_defaultUniqueSupervisedHours),
       intakeDeliveryLocation(intake, schema::column::Intake_deliveryLocation),
-      intakeStudyMode(intake, schema::column::Intake_studyMode)
+      intakeStudyMode(intake, schema::column::Intake_studyMode),
+      recommenceDefaultFunding(recommence, schema::column::Enrolment_defaultFunding),
+      recommenceFundingType(recommenceDefaultFunding, schema::column::Funding_type),
+      supersedeDefaultFunding(supersede, schema::column::Enrolment_defaultFunding),
+      supersedeFundingType(supersedeDefaultFunding, schema::column::Funding_type)
 {}
 
 EditEnrolmentAlter::~EditEnrolmentAlter() = default;
@@ -78,34 +84,341 @@ EditEnrolmentAlter::~EditEnrolmentAlter() = default;
 
 EditEnrolmentPage::Funding::Funding(EditEnrolmentPage& page, EnrolmentAlter::Funding& of)
     : EntryRecord(page, of), child(of), enrolmentReportTo(of.refer(), schema::column::Enrolment_reportTo),
-      typeEntry(*this, of.type)
+      typeEntry(*this, of.type), reportToAvetmiss(of.type, schema::column::FundingType_reportToAvetmiss),
+      apprenticeshipCentreEntry(*this, of.apprenticeshipCentre),
+      apprenticeshipCommencementDateEntry(*this, of.apprenticeshipCommencementDate),
+      apprenticeshipCompletionDateEntry(*this, of.apprenticeshipCompletionDate),
+      contractEntry(*this, of.apprenticeshipContract), studentIdEntry(*this, of.apprenticeshipStudent),
+      commencementOverrideEntry(*this, of.commencementOverride), industryCodeEntry(*this, of.industryCode),
+      bookingIdEntry(*this, of.bookingId), commitmentIdEntry(*this, of.commitmentId),
+      commitmentClaimedEntry(*this, of.commitmentClaimed), tuitionFeeRateEntry(*this, of.tuitionFeeRate),
+      tuitionFeeMarker(com::String("Tuition Fee")), uniqueSupervisedHoursEntry(*this, of.uniqueSupervisedHours)
 {
     if (!page.record.reportTo.isNull())
         enrolmentReportTo.storeIdentity(page.record.reportTo.identity());
+    mustMatch.writer().bind(this, &Funding::writeMustMatch);
+    tuitionFeeMarker.writer().bind(this, &Funding::writeTuitionFee);
 }
 
 bool EditEnrolmentPage::Funding::isDefault() const { return ownerPage().fundingDefault() == &child; }
 
-void EditEnrolmentPage::Funding::writeRow(fabrication::FormWriter& form, int) { form.writeEntry(typeEntry); }
+bool EditEnrolmentPage::Funding::present() const { return child.record().isPresent(); }
 
-void EditEnrolmentPage::FundingGrid::writeGrid(fabrication::SectWriter&, fabrication::FormWriter& form)
+int EditEnrolmentPage::Funding::typeState() const
 {
-    _page.writeEnrolmentForm(form, _page.state());
-    form.writeSubheading(com::String("Default Funding"));
-    EditEnrolmentAlter& record = _page.record;
-    if (Policy::global().get(Policy::vetFeeHelp)) {
-        form.writeEntryAutoLabel(_page.vetFeeHelpEntry);
-        form.writeText(com::String(" or VET FEE-HELP"));
-        form.writeEntryAs(_page.ecafIdEntry, true);
-        _page.vetFeeHelpEntry.setEnabled(_page.isVetFeeHelpCourse());
-        _page.updateEcafEnabled();
-    } else if (isYes(record.vetFeeHelp)) {
-        form.writeLabelOf(record.vetFeeHelp);
-        form.writeText(com::String("Yes (or VET FEE-HELP)"));
-        if (!record.ecafId.isNull() && !record.ecafId.displayText().isEmpty())
-            form.writeValueWithLabel(record.ecafId);
+    if (child.type.isNull())
+        return 0;
+    const odbc::Integer& stored = child.type.reportTo.state.storage();
+    return stored.isNull() ? 0 : stored.value();
+}
+
+namespace editenrolment {
+
+int stateOf(const FundingTypeRefer& type)
+{
+    if (type.isNull())
+        return 0;
+    const odbc::Integer& stored = type.reportTo.state.storage();
+    return stored.isNull() ? 0 : stored.value();
+}
+
+// A funding type set and reporting to a Victorian body.
+bool fundingTypeIsVictorian(const FundingTypeRefer& type) { return stateOf(type) == 2; }
+
+com::String textOf(const fabrication::StringValue& value)
+{
+    return value.isNull() ? com::String("") : value.displayText();
+}
+
+}  // namespace editenrolment
+
+FundingTypeRefer* EditEnrolmentPage::Funding::mustMatchType() const
+{
+    if (!isDefault())
+        return nullptr;
+    EditEnrolmentAlter& record = ownerPage().record;
+    for (auto [link, type] : {std::pair{&record.recommence, &record.recommenceFundingType},
+                              std::pair{&record.supersede, &record.supersedeFundingType}}) {
+        if (link->isNull() || !editenrolment::fundingTypeIsVictorian(*type))
+            continue;
+        if (child.type.isNull() || child.type.identity() != type->identity())
+            return type;
     }
+    return nullptr;
+}
+
+void EditEnrolmentPage::Funding::writeMustMatch(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    FundingTypeRefer* type = mustMatchType();
+    if (type == nullptr)
+        return;
+    writer.breakLine();
+    writer.text(com::String("Must match original enrolement: "));
+    writer.link(editenrolment::textOf(type->name));
+    writer.lastLink()->action().bind(this, &Funding::matchClicked);
+}
+
+void EditEnrolmentPage::Funding::matchClicked(qv::Link*)
+{
+    // The linked enrolment may have changed since the marker was written.
+    FundingTypeRefer* type = mustMatchType();
+    if (type == nullptr)
+        return;
+    child.type.loadReferred(type->identity());
+    typeEntry.refresh();
+    mustMatch.rewrite(&ownerPage());
+    updateEnabled();
+}
+
+void EditEnrolmentPage::Funding::writeTuitionFee(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    const fabrication::MoneyValue& rate = child.tuitionFeeRate;
+    writer.text(fundingWriteTuitionFeeRate(rate.isNull(), rate.isNull() ? 0 : rate.storage().value()));
+}
+
+void EditEnrolmentPage::Funding::writeRow(fabrication::FormWriter& form, int state, bool showOverride)
+{
+    const Policy& policy = Policy::global();
+    form.writeEntry(typeEntry);
+    form.writeMarker(mustMatch);
+    if (state == 2) {
+        form.writeEntry(uniqueSupervisedHoursEntry);
+        form.writeText(com::String(" (PUSH)"));
+    }
+    if (showOverride)
+        form.writeEntry(commencementOverrideEntry);
+    if (policy.get(Policy::apprenticeshipCentre))
+        form.writeEntry(apprenticeshipCentreEntry);
+    form.writeFieldLabel(fundingContractCaption(state), true);
+    form.writeField(contractEntry);
+    if (fundingHasStudentId(state)) {
+        form.writeFieldLabel(fundingStudentIdCaption(state), true);
+        form.writeField(studentIdEntry);
+    }
+    if (policy.get(Policy::apprenticeshipDates)) {
+        form.writeEntry(apprenticeshipCommencementDateEntry);
+        form.writeEntry(apprenticeshipCompletionDateEntry);
+    }
+    if (state == 2)
+        form.writeEntry(industryCodeEntry);
+    if (fundingHasPreBookedATTP(state)) {
+        form.writeEntry(bookingIdEntry);
+        form.writeText(com::String(" pre-booked ATTP"));
+    }
+    if (state == 1) {
+        form.writeEntry(commitmentIdEntry);
+        form.writeText(com::String(" Smart and Skilled"));
+        form.writeEntryAutoLabel(commitmentClaimedEntry);
+        form.writeText(com::String(" Stop reporting to {AvetmissSystem.eReporting}"));
+        form.writeFieldOnlyText(com::String("IMPORATANT Check that the student's status is Finalised on the STS "
+                                            "eReporting Update Student Details page before setting this to Yes."));
+    }
+    if (state == 2 && (policy.get(Policy::tuitionFeeRate) || !child.tuitionFeeRate.isNull())) {
+        form.writeEntry(tuitionFeeRateEntry);
+        form.writeText(com::String(" Reported as cents / hour ("));
+        form.writeMarker(tuitionFeeMarker);
+        form.writeText(com::String(")"));
+    }
+    updateEnabled();
+}
+
+void EditEnrolmentPage::Funding::updateEnabled()
+{
+    fabrication::EntryWithFocus* typed[] = {&apprenticeshipCentreEntry,
+                                            &apprenticeshipCommencementDateEntry,
+                                            &apprenticeshipCompletionDateEntry,
+                                            &contractEntry,
+                                            &studentIdEntry,
+                                            &industryCodeEntry,
+                                            &bookingIdEntry,
+                                            &commitmentIdEntry,
+                                            &commitmentClaimedEntry,
+                                            &tuitionFeeRateEntry};
+    if (!present()) {
+        for (fabrication::EntryWithFocus* each : typed)
+            each->setEnabled(false);
+        typeEntry.setEnabled(false);
+        commencementOverrideEntry.setEnabled(false);
+        uniqueSupervisedHoursEntry.setEnabled(false);
+        return;
+    }
+    commencementOverrideEntry.setEnabled(true);
+    uniqueSupervisedHoursEntry.setEnabled(true);
+    // A Victorian linked enrolment fixes the default funding's type: only the link changes it.
+    EditEnrolmentAlter& record = ownerPage().record;
+    const bool bound = isDefault() &&
+        ((!record.recommence.isNull() && editenrolment::fundingTypeIsVictorian(record.recommenceFundingType)) ||
+         (!record.supersede.isNull() && editenrolment::fundingTypeIsVictorian(record.supersedeFundingType)));
+    typeEntry.setEnabled(!bound);
+    FundingTypeFacts facts;
+    facts.state = typeState();
+    facts.apprenticeship = !child.type.isNull() && isYes(child.type.isApprenticeship);
+    facts.code = child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.code);
+    facts.codeNational = child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.codeNational);
+    facts.hasBookingId = !child.type.isNull() && !editenrolment::textOf(child.type.bookingId).isEmpty();
+    const FundingEntriesEnabled enabled = fundingEnableEntries(facts);
+    for (fabrication::EntryWithFocus* each :
+         {static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCentreEntry),
+          static_cast<fabrication::EntryWithFocus*>(&contractEntry),
+          static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCommencementDateEntry),
+          static_cast<fabrication::EntryWithFocus*>(&apprenticeshipCompletionDateEntry)})
+        each->setEnabled(enabled.apprenticeship);
+    studentIdEntry.setEnabled(enabled.studentId);
+    industryCodeEntry.setEnabled(enabled.industryCode);
+    bookingIdEntry.setEnabled(enabled.bookingId);
+    commitmentIdEntry.setEnabled(enabled.commitment);
+    commitmentClaimedEntry.setEnabled(enabled.commitment);
+    tuitionFeeRateEntry.setEnabled(enabled.tuitionFeeRate);
+}
+
+void EditEnrolmentPage::Funding::entryChanged(fabrication::Entry* entry, bool, bool)
+{
+    if (entry == &typeEntry) {
+        updateEnabled();
+        mustMatch.rewrite(&ownerPage());
+    } else if (entry == &tuitionFeeRateEntry) {
+        tuitionFeeMarker.rewrite(&ownerPage());
+    }
+}
+
+qv::Page* EditEnrolmentPage::Funding::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    const char* name = entry == &typeEntry    ? "SelectFundingTypePage"
+        : entry == &apprenticeshipCentreEntry ? "SelectApprenticeshipCentrePage"
+                                              : nullptr;
+    if (name == nullptr)
+        return EntryRecord::pageFor(entry, action, argument);
+    // Until the picker is registered its entry searches as the user types.
+    if (!PageFactories::has(name))
+        return nullptr;
+    auto* typed = static_cast<fabrication::ReferEntry*>(entry);
+    PageArguments arguments;
+    arguments.object = typed->selectionAnswer();
+    arguments.text = typed->text().isNull() ? std::string() : std::string(typed->text().text());
+    if (entry == &typeEntry) {
+        // The funding types of the enrolment's report-to body.
+        arguments.number = enrolmentReportTo.isNull() ? 0 : enrolmentReportTo.identity();
+        arguments.caption = framework::localize(com::String("Select {}")).cString();
+    }
+    return PageFactories::makePage(name, arguments);
+}
+
+bool EditEnrolmentPage::Funding::needsUniqueSupervisedHours() const
+{
+    const odbc::Date& date = ownerPage().record.enrolmentDate.storage();
+    return fundingNeedsUniqueSupervisedHours(
+        typeState(), child.type.isNull() ? com::String("") : editenrolment::codeOf(child.type.codeNational),
+        date.year());
+}
+
+bool EditEnrolmentPage::Funding::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &contractEntry)
+        return true;
+    if (entry == &uniqueSupervisedHoursEntry)
+        return !needsUniqueSupervisedHours();
+    return EntryRecord::allowsNull(entry);
+}
+
+bool EditEnrolmentPage::Funding::accepts(fabrication::Entry* entry)
+{
+    const int state = typeState();
+    com::String message;
+    if (entry == &contractEntry) {
+        com::String studentId = editenrolment::textOf(child.apprenticeshipStudent);
+        if (!fundingCheckContract(state, editenrolment::textOf(child.apprenticeshipContract), studentId, message)) {
+            showAttention(message);
+            return false;
+        }
+        if (!fundingHasStudentId(state) && studentId != editenrolment::textOf(child.apprenticeshipStudent)) {
+            child.apprenticeshipStudent.set(studentId);
+            studentIdEntry.refresh();
+        }
+    } else if (entry == &studentIdEntry) {
+        if (!fundingCheckStudentId(state, editenrolment::textOf(child.apprenticeshipStudent), message)) {
+            showAttention(message);
+            return false;
+        }
+    } else if (entry == &tuitionFeeRateEntry) {
+        const fabrication::MoneyValue& rate = child.tuitionFeeRate;
+        if (!fundingCheckTuitionFeeRate(rate.isNull(), rate.isNull() ? 0 : rate.storage().value())) {
+            showAttention(com::String(FundingTuitionFeeRateRefused));
+            return false;
+        }
+    } else if (entry == &uniqueSupervisedHoursEntry) {
+        const fabrication::NumberValue& hours = child.uniqueSupervisedHours;
+        if (!fundingCheckUniqueSupervisedHours(needsUniqueSupervisedHours(), hours.isNull(),
+                                               hours.isNull() ? 0 : hours.storage().value())) {
+            showAttention(com::String(FundingUniqueSupervisedHoursRefused));
+            return false;
+        }
+    } else if (entry == &typeEntry) {
+        EditEnrolmentAlter& record = ownerPage().record;
+        if (FundingTypeRefer* bound = mustMatchType()) {
+            showAttention(com::String(bound == &record.recommenceFundingType
+                                          ? "{FundingType} must match recommenced {Enrolment}!"
+                                          : "{FundingType} must match superseded {Enrolment}!"));
+            return false;
+        }
+        if (nonAvetmiss && !child.type.isNull()) {
+            // The joined flag came after the row was loaded: read it with the type.
+            if (reportToAvetmiss.isNull())
+                child.type.loadReferred(child.type.identity());
+            if (isYes(reportToAvetmiss)) {
+                showAttention(com::String("{FundingType} cannot have {FundingType.reportToAvetmiss} turned on!"));
+                return false;
+            }
+        }
+    }
+    return EntryRecord::accepts(entry);
+}
+
+// ---- The funding grid ---------------------------------------------------------------------------
+
+EditEnrolmentPage::FundingGrid::FundingGrid(EditEnrolmentPage& page)
+    : GridEntry(page, com::String("{Funding}"), 1), _page(page)
+{
+    showCommencementOverride.setTicked(false);
+}
+
+void EditEnrolmentPage::FundingGrid::writeFundingRow(fabrication::GridWriter& writer, Funding& row, int state)
+{
+    // A row's key is its place in the list, which adding never changes: the selection outlives
+    // the rebuilds.
+    int key = 0;
+    fabrication::EntryRecords_::Rows::Iterate walk(&_page.fundingsEntry);
+    for (int at = 1; fabrication::EntryRecord_* each = walk.next(); ++at)
+        if (each == &row)
+            key = at;
+    writer.addRowForIdentityAndObject(key, &row, 0);
+    fabrication::FormWriter form(false);
+    writer.formInRow(form, _page.isAdding() || row.child.record().isNew());
+    row.writeRow(form, state, showCommencementOverride.isTicked());
+}
+
+void EditEnrolmentPage::FundingGrid::writeGrid(fabrication::GridWriter& writer)
+{
+    EditEnrolmentAlter& record = _page.record;
     const int state = _page.state();
+    {
+        writer.addRow();
+        fabrication::FormWriter form(false);
+        writer.formInRow(form, _page.isAdding());
+        _page.writeEnrolmentForm(form, state);
+        form.writeSubheading(com::String("Default Funding"));
+        if (Policy::global().get(Policy::vetFeeHelp)) {
+            form.writeEntryAutoLabel(_page.vetFeeHelpEntry);
+            form.writeText(com::String(" or VET FEE-HELP"));
+            form.writeEntryAs(_page.ecafIdEntry, true);
+            _page.vetFeeHelpEntry.setEnabled(_page.isVetFeeHelpCourse());
+            _page.updateEcafEnabled();
+        } else if (isYes(record.vetFeeHelp)) {
+            form.writeLabelOf(record.vetFeeHelp);
+            form.writeText(com::String("Yes (or VET FEE-HELP)"));
+            if (!record.ecafId.isNull() && !record.ecafId.displayText().isEmpty())
+                form.writeValueWithLabel(record.ecafId);
+        }
+    }
     Funding* defaultRow = _page.defaultFundingRow();
     int others = 0;
     fabrication::EntryRecords_::Rows::Iterate walk(&_page.fundingsEntry);
@@ -116,15 +429,112 @@ void EditEnrolmentPage::FundingGrid::writeGrid(fabrication::SectWriter&, fabrica
             ++others;
     }
     if (defaultRow != nullptr)
-        defaultRow->writeRow(form, state);
+        writeFundingRow(writer, *defaultRow, state);
     if (others > 0) {
+        writer.addRow();
+        fabrication::FormWriter form(false);
+        writer.formInRow(form, false);
         form.writeSubheading(com::String("Additional Funding"));
+    }
+    if (others > 0) {
         fabrication::EntryRecords_::Rows::Iterate rows(&_page.fundingsEntry);
         while (fabrication::EntryRecord_* each = rows.next())
             if (each != defaultRow)
-                static_cast<Funding*>(each)->writeRow(form, state);
+                writeFundingRow(writer, *static_cast<Funding*>(each), state);
     }
+    writer.addRow();
+    fabrication::FormWriter form(false);
+    writer.formInRow(form, false);
     _page.writeSurvey(form);
+}
+
+EditEnrolmentPage::Funding* EditEnrolmentPage::FundingGrid::selectedRow() const
+{
+    com::Object* object = nullptr;
+    if (!selectedObject(object))
+        return nullptr;
+    auto* row = dynamic_cast<Funding*>(object);
+    if (row == nullptr)
+        throw e::Assertion("block->parameterObject()->as<Funding>(answer)", __FILE__, __LINE__);
+    return row;
+}
+
+void EditEnrolmentPage::FundingGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
+{
+    Funding* row = selectedRow();
+    writer.link(false, com::String("Add Additional {Funding}"));
+    writer.linkAction().bind(this, &FundingGrid::addClicked);
+    writer.link(false, com::String("Make Default"));
+    writer.linkAction().bind(this, &FundingGrid::makeDefaultClicked);
+    writer.setLinkEnabled(focused && row != nullptr && row->present() && !row->isDefault());
+    if (row == nullptr || row->present()) {
+        writer.link(false, com::String("Delete {Funding}"));
+        writer.linkAction().bind(this, &FundingGrid::deleteClicked);
+        writer.setLinkEnabled(focused && row != nullptr && !row->isDefault());
+    } else {
+        writer.link(false, com::String("Un-delete {Funding}"));
+        writer.linkAction().bind(this, &FundingGrid::undeleteClicked);
+        writer.setLinkEnabled(focused);
+    }
+    writer.tick(com::String("Show {Enrolment.commencementOverride}"), showCommencementOverride);
+    writer.tickAction().bind(this, &FundingGrid::overrideChanged);
+}
+
+void EditEnrolmentPage::FundingGrid::overrideChanged(qv::Tick*) { _page.refresh(); }
+
+void EditEnrolmentPage::FundingGrid::addFunding()
+{
+    EnrolmentAlter::Funding* child = nullptr;
+    if (!_page.record.fundings.addNew(child))
+        throw e::Assertion("_record.fundings.append(answer)", __FILE__, __LINE__);
+    child->record().setPresent(true);
+    Funding* row = _page.fundingsEntry.add(*child);
+    row->prepareEntries();
+    _page.setFocusEntry(&row->typeEntry, false);
+    _page.refresh();
+}
+
+EditEnrolmentPage::Funding* EditEnrolmentPage::FundingGrid::selectedAdditional(bool present) const
+{
+    Funding* row = selectedRow();
+    if (row == nullptr)
+        return nullptr;
+    if (row->present() != present)
+        throw e::Assertion(present ? "funding->recordExist()" : "!funding->recordExist()", __FILE__, __LINE__);
+    if (row->isDefault())
+        throw e::Assertion("!funding->isDefault()", __FILE__, __LINE__);
+    return row;
+}
+
+void EditEnrolmentPage::FundingGrid::makeDefault()
+{
+    Funding* row = selectedAdditional(true);
+    if (row == nullptr)
+        return;
+    _page._fundingDefault = &row->child;
+    _page.setFocusEntry(&row->typeEntry, false);
+    _page.refresh();
+}
+
+void EditEnrolmentPage::FundingGrid::deleteSelected()
+{
+    Funding* row = selectedAdditional(true);
+    if (row == nullptr)
+        return;
+    row->child.record().setPresent(false);
+    row->updateEnabled();
+    refreshMenu();
+}
+
+void EditEnrolmentPage::FundingGrid::undeleteSelected()
+{
+    Funding* row = selectedAdditional(false);
+    if (row == nullptr)
+        return;
+    row->child.record().setPresent(true);
+    row->updateEnabled();
+    _page.setFocusEntry(&row->typeEntry, false);
+    refreshMenu();
 }
 
 // ---- Making the page ----------------------------------------------------------------------------
@@ -261,6 +671,7 @@ void EditEnrolmentPage::afterLoad()
     while (EnrolmentAlter::Funding* funding = fundings.next())
         overridden = overridden || !funding->commencementOverride.isNull();
     _fundingGrid.showCommencementOverride.setTicked(overridden);
+    loadLinkedFundingTypes();
 }
 
 void EditEnrolmentPage::loadNew()
@@ -359,8 +770,27 @@ void EditEnrolmentPage::linkAnswered(std::int32_t identity, int kind)
         record.recommence.loadReferred(identity);
     else if (kind == 1 && identity != 0)
         record.supersede.loadReferred(identity);
+    loadLinkedFundingTypes();
     if (isAdding() && identity != 0 && kind != 2)
         copyLinkedDefaults(identity);
+}
+
+void EditEnrolmentPage::loadLinkedFundingTypes()
+{
+    for (auto [link, type] : {std::pair{&record.recommence, &record.recommenceFundingType},
+                              std::pair{&record.supersede, &record.supersedeFundingType}}) {
+        type->setNull();
+        if (link->isNull())
+            continue;
+        RawEnrolment earlier;
+        earlier.load(link->identity());
+        if (earlier.defaultFunding.isNull())
+            continue;
+        decltype(earlier.funding)::Iterate each(earlier.funding);
+        while (RawEnrolment::Funding* funding = each.next())
+            if (funding->record().identity() == earlier.defaultFunding.identity() && !funding->type.isNull())
+                type->loadReferred(funding->type.identity());
+    }
 }
 
 void EditEnrolmentPage::copyLinkedDefaults(std::int32_t identity)
@@ -413,8 +843,7 @@ void EditEnrolmentPage::writeBody(fabrication::SectWriter& writer)
     const bool asked = Policy::global().get(Policy::enrolmentLink) || state() == 2;
     if (isAdding() && asked && !_linkAnswered && pushLinkPage(true))
         return;
-    fabrication::FormWriter form(writer, isAdding());
-    _fundingGrid.writeGrid(writer, form);
+    writer.writeGridEntry(_fundingGrid);
     if (focusEntry() == nullptr)
         setFocusEntry(&enrolmentDateEntry, false);
 }
@@ -611,6 +1040,9 @@ void EditEnrolmentPage::updateEcafEnabled()
 void EditEnrolmentPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
 {
     EditPage::entryChanged(entry, empty, valid);
+    fabrication::EntryRecords_::Rows::Iterate rows(&fundingsEntry);
+    while (fabrication::EntryRecord_* row = rows.next())
+        static_cast<Funding*>(row)->entryChanged(entry, empty, valid);
     if (entry == &concessionTypeEntry)
         updateConcessionReferenceEnabled();
     else if (entry == &employerEntry && !empty && valid)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -229,6 +230,13 @@ protected:
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().text();
         }
+    }
+    std::string joinedDocument() const
+    {
+        std::string out;
+        for (const std::string& line : document())
+            out += line + "\n";
+        return out;
     }
     std::string joined(const Editor& edit) const
     {
@@ -511,7 +519,7 @@ TEST_P(EditEnrolmentPageServer, APreEnrolmentsFundingsAndTheLinkBack)
     insert(schema::table::PreFunding,
            {{"enrolment", std::to_string(pre)},
             {"type", "2"},
-            {"apprenticeshipContract", "'C-1'"},
+            {"apprenticeshipContract", "'1234/1'"},
             {"bookingId", "'B1'"}});
     insert(
         schema::table::PreFunding,
@@ -527,11 +535,12 @@ TEST_P(EditEnrolmentPageServer, APreEnrolmentsFundingsAndTheLinkBack)
         copied.insert(std::to_string(funding->type.identity()) + " " +
                       funding->apprenticeshipContract.displayText().cString() + " " +
                       funding->bookingId.displayText().cString());
-    EXPECT_EQ((std::set<std::string>{"2 C-1 B1", "1  B2"}), copied);
+    EXPECT_EQ((std::set<std::string>{"2 1234/1 B1", "1  B2"}), copied);
     std::string form;
     for (const std::string& line : document())
         form += line;
-    EXPECT_NE(std::string::npos, form.find("Default Funding|Type*:||Additional Funding|Type*:||")) << form;
+    EXPECT_NE(std::string::npos, form.find("Default FundingType*:||COT Number:|Additional FundingType*:||COT Number:|"))
+        << form;
 
     fillRequired(edit);
     edit.surveyEntry.setTicked(true);
@@ -790,12 +799,260 @@ TEST_P(EditEnrolmentPageServer, TheEditorOpensByName)
     EXPECT_EQ(nullptr, dynamic_cast<EditEnrolmentPage*>(PageFactories::makePage("EditEnrolmentPage.createForAdd")));
 }
 
+// ---- Funding rows ------------------------------------------------------------------------------
+
+class EditEnrolmentFundingServer : public EditEnrolmentPageServer {
+protected:
+    // Focus on the funding grid with the row of that key selected (0: none).
+    void selectRow(Editor& edit, int key)
+    {
+        if (key != 0)
+            edit.fundingGrid().select(key, 0);
+        edit.setFocusGrid(&edit.fundingGrid(), false);
+        edit.refresh();
+        pump();
+    }
+    // The menu link's state: "on", "off" (greyed) or "absent".
+    std::string menu(const std::string& text) const
+    {
+        qv::Link* link = findLink(text);
+        return link == nullptr ? "absent" : link->isEnabled() ? "on" : "off";
+    }
+    static std::string id(int identity) { return std::to_string(identity); }
+    int count(const std::string& table, const std::string& where)
+    {
+        return std::stoi(single("select count(*) from [" + table + "] where " + where));
+    }
+    int fundingsOf(int enrolment) { return count("Funding", "[enrolment] = " + id(enrolment)); }
+    void setType(Editor& edit, EditEnrolmentPage::Funding& row, int type)
+    {
+        row.child.type.loadReferred(type);
+        row.typeEntry.refresh();
+        edit.entryChanged(&row.typeEntry, false, true);
+    }
+    EditEnrolmentPage::Funding* row(Editor& edit, int place)
+    {
+        fabrication::EntryRecords_::Rows::Iterate walk(&edit.fundingsEntry);
+        int at = 0;
+        while (fabrication::EntryRecord_* each = walk.next())
+            if (++at == place)
+                return static_cast<EditEnrolmentPage::Funding*>(each);
+        return nullptr;
+    }
+};
+
+// Adding, making default, deleting and un-deleting: each link enabled as the selection allows; a
+// deleted additional funding is gone after the save, an un-deleted one kept, and the default moves
+// in the database.
+TEST_P(EditEnrolmentFundingServer, TheMenuAddsDeletesUndeletesAndPromotes)
+{
+    Editor& adding = openNew(1);
+    EXPECT_EQ(std::string::npos, joinedDocument().find("Additional Funding"));
+    fillRequired(adding);
+    adding.fundingGrid().addFunding();
+    adding.fundingGrid().addFunding();
+    pump();
+    EXPECT_NE(std::string::npos, joinedDocument().find("Additional Funding"));
+    other(insertSql(schema::table::FundingType, {{"_identity", "6"}, {"name", "'Traineeship'"}}));
+    setType(adding, *row(adding, 2), 2);
+    setType(adding, *row(adding, 3), 6);
+    save(adding);
+    const int saved = adding.record.identity();
+    ASSERT_EQ(3, fundingsOf(saved));
+    const std::string first = single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(saved));
+
+    Editor& edit = openExisting(saved);
+    struct Case {
+        int key;
+        const char* makeDefault;
+        const char* remove;
+    } const cases[] = {{0, "off", "off"}, {1, "off", "off"}, {2, "on", "on"}};
+    for (const Case& each : cases) {
+        selectRow(edit, each.key);
+        EXPECT_EQ("on", menu("Add Additional Funding")) << each.key;
+        EXPECT_EQ(each.makeDefault, menu("Make Default")) << each.key << ::testing::PrintToString(menuLines());
+        EXPECT_EQ(each.remove, menu("Delete Funding")) << each.key;
+    }
+    selectRow(edit, 2);
+    edit.fundingGrid().deleteSelected();
+    pump();
+    EXPECT_EQ("on", menu("Un-delete Funding")) << ::testing::PrintToString(menuLines());
+    EXPECT_EQ("off", menu("Make Default"));
+    EXPECT_FALSE(enabled(row(edit, 2)->typeEntry));
+    selectRow(edit, 3);
+    edit.fundingGrid().deleteSelected();
+    edit.fundingGrid().undeleteSelected();
+    EXPECT_TRUE(enabled(row(edit, 3)->typeEntry));
+    edit.fundingGrid().makeDefault();
+    pump();
+    save(edit);
+    EXPECT_EQ(2, fundingsOf(saved));
+    const std::string moved = single("select [defaultFunding] from [Enrolment] where [_identity] = " + id(saved));
+    EXPECT_NE(first, moved);
+    EXPECT_EQ("6", single("select [type] from [Funding] where [_identity] = " + moved));
+    EXPECT_EQ(1, count("Funding", "[_identity] = " + first));
+}
+
+// A Victorian recommenced enrolment binds the default funding's type: the entry is disabled, the
+// row names the type to match, a differing type is refused at the save, and the link sets it.
+TEST_P(EditEnrolmentFundingServer, ARecommencedVictorianFundingBindsTheDefaultType)
+{
+    other(insertSql(schema::table::FundingType, {{"_identity", "3"}, {"name", "'Skills First'"}, {"reportTo", "2"}}));
+    const int earlier = enrolment(2);
+    const int funding = insert(schema::table::Funding, {{"enrolment", id(earlier)}, {"type", "3"}});
+    other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(earlier));
+
+    Editor& edit = openNew(2);
+    edit.linkAnswered(earlier, 0);
+    fillRequired(edit);
+    EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
+    // The answer copied the earlier type; the record is made to differ.
+    EXPECT_EQ(3, first.child.type.identity());
+    setType(edit, first, 1);
+    edit.refresh();
+    pump();
+    EXPECT_FALSE(enabled(first.typeEntry));
+    EXPECT_NE(std::string::npos, joinedDocument().find("Must match original enrolement: [Skills First]"))
+        << joinedDocument();
+    EXPECT_FALSE(edit.save());
+    EXPECT_NE(std::find(edit.attention.begin(), edit.attention.end(), "Funding Type must match recommenced Enrolment!"),
+              edit.attention.end())
+        << joined(edit);
+    qv::Link* link = findLink("Skills First");
+    ASSERT_NE(nullptr, link);
+    link->action().call(link);
+    pump();
+    EXPECT_EQ(3, first.child.type.identity());
+    EXPECT_EQ(std::string::npos, joinedDocument().find("Must match original enrolement"));
+    save(edit);
+}
+
+// A non-AVETMISS enrolment's funding refuses a type that reports to AVETMISS.
+TEST_P(EditEnrolmentFundingServer, ANonAvetmissRowRefusesAnAvetmissType)
+{
+    other(
+        insertSql(schema::table::FundingType, {{"_identity", "4"}, {"name", "'Reported'"}, {"reportToAvetmiss", "1"}}));
+    other(insertSql(schema::table::FundingType,
+                    {{"_identity", "7"}, {"name", "'Not reported'"}, {"reportToAvetmiss", "0"}}));
+    Editor& edit = openNew(9, 1, [](AddEnrolmentDetail& detail) { detail.setNonAvetmiss(true); });
+    fillRequired(edit);
+    setType(edit, *edit.defaultFundingRow(), 4);
+    EXPECT_FALSE(edit.save());
+    EXPECT_NE(std::find(edit.attention.begin(), edit.attention.end(),
+                        "Funding Type cannot have Report To AVETMISS? turned on!"),
+              edit.attention.end())
+        << joined(edit);
+    setType(edit, *edit.defaultFundingRow(), 7);
+    save(edit);
+}
+
+// Victoria's national code "11": the tuition fee rate's marker follows the entry and $100.00 is
+// refused; the unique supervised hours are required from 2016 and refused above 99999.
+TEST_P(EditEnrolmentFundingServer, VictorianRateAndSupervisedHours)
+{
+    policy(R"({"tuitionFeeRate":true})");
+    other(
+        insertSql(schema::table::FundingType,
+                  {{"_identity", "5"}, {"name", "'Government funded'"}, {"reportTo", "2"}, {"codeNational", "'11'"}}));
+    Editor& edit = openNew(2);
+    fillRequired(edit);
+    EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
+    setType(edit, first, 5);
+    EXPECT_TRUE(enabled(first.tuitionFeeRateEntry));
+    EXPECT_NE(std::string::npos, joinedDocument().find("Reported as cents / hour (BLANK)")) << joinedDocument();
+    struct Case {
+        long long cents;
+        const char* marker;
+    } const rates[] = {{1234, "(1234)"}, {10000, "(ERROR)"}};
+    for (const Case& each : rates) {
+        first.child.tuitionFeeRate.storage().set(each.cents);
+        first.tuitionFeeRateEntry.refresh();
+        edit.entryChanged(&first.tuitionFeeRateEntry, false, true);
+        pump();
+        EXPECT_NE(std::string::npos, joinedDocument().find(std::string("Reported as cents / hour ") + each.marker))
+            << each.cents << joinedDocument();
+    }
+    EXPECT_FALSE(edit.save());
+    EXPECT_NE(
+        std::find(edit.attention.begin(), edit.attention.end(), "Tuition Fee Rate must be between $0.00 and $99.99"),
+        edit.attention.end())
+        << joined(edit);
+    first.child.tuitionFeeRate.storage().set(1234);
+    first.tuitionFeeRateEntry.refresh();
+
+    com::Calendar day;
+    day.month = 3;
+    day.day = 1;
+    for (int year : {2015, 2016}) {
+        day.year = year;
+        edit.record.enrolmentDate.storage().setSystemTime(day);
+        EXPECT_EQ(year == 2015, edit.defaultFundingRow()->allowsNull(&first.uniqueSupervisedHoursEntry)) << year;
+    }
+    // The field holds five digits: more comes only from the record, and the row still refuses it.
+    first.child.uniqueSupervisedHours.storage().set(100000);
+    EXPECT_FALSE(first.accepts(&first.uniqueSupervisedHoursEntry));
+    EXPECT_NE(
+        std::find(edit.attention.begin(), edit.attention.end(), "Unique Supervised Hours must be between 0 and 99999"),
+        edit.attention.end())
+        << joined(edit);
+    first.child.uniqueSupervisedHours.storage().set(99999);
+    first.uniqueSupervisedHoursEntry.refresh();
+    edit.enrolmentDateEntry.refresh();
+    save(edit);
+}
+
+// The type's picker opens by name for the enrolment's report-to body, the centre's by its own
+// name; unregistered, the entries search as the user types. The commencement override tick adds
+// the override entry to every row.
+TEST_P(EditEnrolmentFundingServer, PickersByNameAndTheOverrideTick)
+{
+    Editor& edit = openNew(2);
+    EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
+    EXPECT_EQ(nullptr, first.pageFor(&first.typeEntry, 0, 0));
+    std::vector<std::string> asked;
+    for (const char* name : {"SelectFundingTypePage", "SelectApprenticeshipCentrePage"})
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) -> qv::Page* {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number) + " " + given.caption);
+            return nullptr;
+        });
+    first.pageFor(&first.typeEntry, 0, 0);
+    first.pageFor(&first.apprenticeshipCentreEntry, 0, 0);
+    PageFactories::remove("SelectFundingTypePage");
+    PageFactories::remove("SelectApprenticeshipCentrePage");
+    EXPECT_EQ((std::vector<std::string>{"SelectFundingTypePage 2 Select ", "SelectApprenticeshipCentrePage 0 "}),
+              asked);
+
+    auto overrides = [this]() {
+        const std::string shown = joinedDocument();
+        int found = 0;
+        for (size_t at = shown.find("Commencement Override"); at != std::string::npos;
+             at = shown.find("Commencement Override", at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(0, overrides());
+    edit.fundingGrid().addFunding();
+    edit.fundingGrid().showCommencementOverride.setTicked(true);
+    edit.refresh();
+    pump();
+    // Victoria's enrolment form and both rows.
+    EXPECT_EQ(3, overrides()) << joinedDocument();
+}
+
+ODBC_ON_BOTH_SERVERS(EditEnrolmentFundingServer);
+
 // ---- Reference images ---------------------------------------------------------------------------
 
 TEST_P(EditEnrolmentPageServer, TheFormOfFourStatesMatchesItsImages)
 {
     for (int state : {1, 2, 3, 5}) {
-        openNew(state);
+        Editor& edit = openNew(state);
+        if (state <= 2) {
+            // Three fundings: the default and two additional ones.
+            edit.fundingGrid().addFunding();
+            edit.fundingGrid().addFunding();
+            pump();
+        }
         const std::string name = "enrolment-edit-state" + std::to_string(state) + ".png";
         EXPECT_EQ(
             testing_support::clientMatchesGolden(window(), win::Rect(), name.c_str(), "source/Enrolments/tests/data"),

@@ -63,6 +63,7 @@ public:
         enrolmentBasedOn,
         suspendActiveWithdrawn,
         suspendRemainingDidNotStart,
+        tuitionFeeRate,
         SwitchCount
     };
     enum Date {

@@ -20,6 +20,8 @@
 #include "entries/DateEntries.h"
 #include "entries/EditPage.h"
 #include "entries/EntryRecord.h"
+#include "entries/GridEntry.h"
+#include "entries/Marker.h"
 #include "entries/NumberEntries.h"
 #include "entries/ReferOptionEntries.h"
 #include "entries/TextEntries.h"
@@ -31,11 +33,14 @@
 
 namespace qv {
 class Link;
-}
+class Tick;
+}  // namespace qv
 
 namespace fabrication {
 class EntryStart;
-}
+class GridWriter;
+class MenuWriter;
+}  // namespace fabrication
 
 // The enrolment with what the editor reads of its course and intake.
 class EditEnrolmentAlter : public EnrolmentAlter {
@@ -46,39 +51,101 @@ public:
     fabrication::NumberValue courseDefaultHours;
     fabrication::ReferValue intakeDeliveryLocation;
     fabrication::ReferValue intakeStudyMode;
+    // The linked enrolments' default funding types, which bind the default funding's type; the
+    // page reads them whenever a link changes.
+    fabrication::ReferValue recommenceDefaultFunding;
+    FundingTypeRefer recommenceFundingType;
+    fabrication::ReferValue supersedeDefaultFunding;
+    FundingTypeRefer supersedeFundingType;
 };
 
 class EditEnrolmentPage : public fabrication::EditPage {
 public:
-    // One funding row of the enrolment.
+    // One funding row of the enrolment. A deleted row keeps its child with the present flag
+    // cleared: the row stays, greyed, until the save removes it.
     class Funding : public fabrication::EntryRecord<EditEnrolmentPage> {
     public:
         Funding(EditEnrolmentPage& page, EnrolmentAlter::Funding& child);
 
-        void writeRow(fabrication::FormWriter& form, int state);
+        // The row's entries for the enrolment's state; `showOverride` is the grid's tick.
+        void writeRow(fabrication::FormWriter& form, int state, bool showOverride);
+        void updateEnabled();
         bool isDefault() const;
+        bool present() const;
+        // The AVETMISS state of the chosen funding type's report-to body, 0 without one.
+        int typeState() const;
 
+        void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
+        qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+        bool allowsNull(fabrication::Entry* entry) override;
+        bool accepts(fabrication::Entry* entry) override;
+
+        bool nonAvetmiss = false;
         EnrolmentAlter::Funding& child;
         // The enrolment's report-to as the child's reference to its enrolment carries it: the
         // funding types offered are those of that body.
         fabrication::ReferValue enrolmentReportTo;
         FundingTypeEntry typeEntry;
-        bool nonAvetmiss = false;
+        // "Must match original enrolement: " with the linked enrolment's type as a link.
+        fabrication::Marker mustMatch;
+        fabrication::BooleanValue reportToAvetmiss;
+        ApprenticeshipCentreEntry apprenticeshipCentreEntry;
+        fabrication::DateEntry apprenticeshipCommencementDateEntry;
+        fabrication::DateEntry apprenticeshipCompletionDateEntry;
+        fabrication::StringEntry contractEntry;
+        fabrication::StringEntry studentIdEntry;
+        fabrication::DateEntry commencementOverrideEntry;
+        fabrication::ClassificationEntry industryCodeEntry;
+        fabrication::StringEntry bookingIdEntry;
+        fabrication::StringEntry commitmentIdEntry;
+        fabrication::BooleanEntry commitmentClaimedEntry;
+        fabrication::MoneyEntry tuitionFeeRateEntry;
+        fabrication::Marker tuitionFeeMarker;
+        fabrication::NumberEntry uniqueSupervisedHoursEntry;
+
+    private:
+        // The recommenced, else the superseded enrolment's Victorian default funding type when it
+        // differs from this row's; null otherwise. Only the default row is bound.
+        FundingTypeRefer* mustMatchType() const;
+        void writeMustMatch(fabrication::Marker*, fabrication::MarkerWriter& writer);
+        void writeTuitionFee(fabrication::Marker*, fabrication::MarkerWriter& writer);
+        void matchClicked(qv::Link*);
+        bool needsUniqueSupervisedHours() const;
     };
     using Fundings = fabrication::EntryRecords<EditEnrolmentPage, Funding, EnrolmentAlter, EnrolmentAlter::Funding>;
 
-    // The writer of the whole form, row after row.
-    class FundingGrid {
+    // The grid that writes the whole form, row after row; each funding is a selectable row for
+    // the menu.
+    class FundingGrid : public fabrication::GridEntry {
     public:
-        explicit FundingGrid(EditEnrolmentPage& page) : _page(page) {}
+        explicit FundingGrid(EditEnrolmentPage& page);
 
-        void writeGrid(fabrication::SectWriter& section, fabrication::FormWriter& form);
+        void writeGrid(fabrication::GridWriter& writer) override;
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         void setNonAvetmiss(bool nonAvetmiss) { _nonAvetmiss = nonAvetmiss; }
         bool nonAvetmiss() const { return _nonAvetmiss; }
+
+        // The menu's actions on the selected row.
+        void addFunding();
+        void makeDefault();
+        void deleteSelected();
+        void undeleteSelected();
+        // The first selected row; asserts the row object is a funding row.
+        Funding* selectedRow() const;
+
         // "Show {Enrolment.commencementOverride}".
         qv::TickValue showCommencementOverride;
 
     private:
+        // The selected row, asserted to be an additional funding whose present flag is as given.
+        Funding* selectedAdditional(bool present) const;
+        void writeFundingRow(fabrication::GridWriter& writer, Funding& row, int state);
+        void addClicked(qv::Link*) { addFunding(); }
+        void makeDefaultClicked(qv::Link*) { makeDefault(); }
+        void deleteClicked(qv::Link*) { deleteSelected(); }
+        void undeleteClicked(qv::Link*) { undeleteSelected(); }
+        void overrideChanged(qv::Tick*);
+
         EditEnrolmentPage& _page;
         bool _nonAvetmiss = false;
     };
@@ -169,6 +236,8 @@ private:
     void loadNew();
     void applyCourseTemplate();
     void copyLinkedDefaults(std::int32_t identity);
+    // The linked enrolments' default funding types, read afresh for the funding rows' binding.
+    void loadLinkedFundingTypes();
     void fillStateDefaults(int state);
     void updateConcessionReferenceEnabled();
     void updateSurveyEnabled();
