@@ -9,7 +9,9 @@
 
 #include "Avetmiss/AvetmissCollection.h"
 #include "StreamTestSupport.h"
+#include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
+#include "platform/ProcessStart.h"
 #include "support/AvetmissFixture.h"
 #include "support/AvetmissTestSupport.h"
 #include "system/comProgress.h"
@@ -210,4 +212,127 @@ TEST(AvetmissFileSet, FailureChains)
     const std::string missing = failureOf([&] { AvetmissCollection::clearFolder(cleared.file("absent")); });
     EXPECT_EQ(0u, missing.find("Cannot clear AVETMISS Files from folder\n - Folder: ")) << missing;
     EXPECT_NE(std::string::npos, missing.find("\nCould not delete BTR00010.txt\n")) << missing;
+}
+
+namespace {
+
+// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
+// or "differs" against the folder's file of that name.
+std::string zipEntries(const std::string& zip, const std::string& folder)
+{
+    const std::string script = "import sys, zipfile, os\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "assert z.testzip() is None\n"
+                               "for i in z.infolist():\n"
+                               "    data = z.read(i)\n"
+                               "    path = os.path.join(sys.argv[2], i.filename)\n"
+                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
+                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
+    return run.exitCode == 0 ? run.output : run.errors;
+}
+
+}  // namespace
+
+TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 8);  // the Capital Territory keeps "NAT00030A.txt"
+    streamtest::TemporaryFolder folder, zips;
+    fixture->exportFolder(folder.path(), nullptr);
+    fixture->exportZipFile(zips.file("set.zip"), nullptr);
+    std::string expected;
+    for (int file = 0; file < 10; ++file) {
+        const com::String name = fixture->fileName(file);
+        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
+    }
+    EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+
+    // A stream that held data is replaced, not appended to.
+    com::MemoryStream* stream = com::MemoryStream::create(0);
+    const std::string old(100000, 'x');
+    stream->writeAll(old.data(), int32_t(old.size()));
+    fixture->exportZipStream(stream, nullptr);
+    stream->seekFromBeginning(0);
+    stream->saveToFile(zips.file("stream.zip"), nullptr);
+    EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+}
+
+TEST(AvetmissFileSet, ZipDetectionTakesTheNatFormFromTheOrganisationEntryInAnyCase)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder, zips;
+    fixture->exportFolder(folder.path(), nullptr);
+    auto zipOf = [&](const char* file, const std::string& prefix, bool natOnly, bool lowerOrganisation) {
+        ZipWriter* writer = ZipWriter::createFile(zips.file(file));
+        for (const char* name : NatNames) {
+            if (!natOnly)
+                break;
+            std::string entry = prefix + name;
+            if (lowerOrganisation && std::string(name) == "NAT00010.txt")
+                entry = prefix + "nat00010.txt";
+            writer->addFile(folder.file(name), com::String(entry.c_str()), com::Clock(), 0, nullptr);
+        }
+        if (!natOnly) {
+            writer->addFile(folder.file("NAT00010.txt"), com::String("RAPT Student.txt"), com::Clock(), 0, nullptr);
+            writer->addFile(folder.file("NAT00020.txt"), com::String("RAPT Enrolment.txt"), com::Clock(), 0, nullptr);
+        }
+        writer->close();
+        return zips.file(file);
+    };
+
+    AvetmissCollection* lower = AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
+    lower->importZipFile(zipOf("lower.zip", "", true, true), true, nullptr);
+    EXPECT_EQ(9, lower->system.identity());
+    std::string where;
+    EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(fixture), avetmisstest::dump(lower), where)) << where;
+
+    AvetmissCollection* rapt = AvetmissCollection::create();
+    failureOf([&] { rapt->importZipFile(zipOf("rapt.zip", "", false, false), true, nullptr); });
+    EXPECT_EQ(12, rapt->system.identity());
+
+    const std::string nested = failureOf([&] {
+        AvetmissCollection::createFromZipFile(fixture->release, fixture->system,
+                                              zipOf("nested.zip", "set/", true, false), nullptr);
+    });
+    EXPECT_EQ(0u, nested.find("Cannot import AVETMISS Files from zip file\n - File: ")) << nested;
+    EXPECT_NE(std::string::npos,
+              nested.find("Cannot import AVETMISS Files from zip\nCould not find file\n - File: "
+                          "NAT00010.txt\n - Alternative: NAT00010A.txt\nFile not found"))
+        << nested;
+
+    const std::string notZip = failureOf([&] {
+        AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("NAT00020.txt"), nullptr);
+    });
+    EXPECT_EQ(0u, notZip.find("Cannot import AVETMISS Files from zip file\n - File: ")) << notZip;
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(fixture->release, fixture->system, nullptr, nullptr),
+                 e::Assertion);
+}
+
+// A placeholder that a blank key made is left out, so that the set writes back unchanged; a
+// client with a name and no key stops the export before its line.
+TEST(AvetmissFileSet, AnEmptyKeyIsLeftOutOnlyOnAPlaceholder)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder, again;
+    fixture->exportFolder(folder.path(), nullptr);
+    std::string postals = fileOf(folder, com::String("NAT00085.txt"));
+    postals.replace(0, 10, 10, ' ');
+    testing_support::writeFile(folder.native() + "NAT00085.txt", postals);
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    AvetmissStudent* placeholder = nullptr;
+    ASSERT_TRUE(back->findStudent(com::String(""), placeholder));
+    back->exportFolder(again.path(), nullptr);
+    for (const char* name : NatNames)
+        EXPECT_EQ(fileOf(folder, com::String(name)), fileOf(again, com::String(name))) << name;
+
+    placeholder->suburb = com::String("Perth");
+    const std::string refused = failureOf([&] { back->exportFolder(again.path(), nullptr); });
+    EXPECT_NE(std::string::npos, refused.find("\nCould not export NAT00080.txt\n - Line: ")) << refused;
+    EXPECT_EQ(refused.size() - 9, refused.find("Empty key")) << refused;
 }
