@@ -336,3 +336,20 @@ TEST(AvetmissFileSet, AnEmptyKeyIsLeftOutOnlyOnAPlaceholder)
     EXPECT_NE(std::string::npos, refused.find("\nCould not export NAT00080.txt\n - Line: ")) << refused;
     EXPECT_EQ(refused.size() - 9, refused.find("Empty key")) << refused;
 }
+
+TEST(AvetmissFileSet, AFieldTheWriterRefusesIsNamedWithItsFileLineAndColumns)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    com::Contains<AvetmissCollection, AvetmissPostal>::Iterate walk(fixture);
+    walk.next();
+    walk.next()->streetName = com::String("High\nStreet");
+    streamtest::TemporaryFolder folder;
+    const std::string refused = failureOf([&] { fixture->exportFolder(folder.path(), nullptr); });
+    EXPECT_NE(std::string::npos,
+              refused.find("\nCould not export NAT00085.txt\n - Line: 2\n - Field: Street Name "
+                           "(columns 190-259)\nByte 0x0A outside the character set"))
+        << refused;
+    // The files before it stay written.
+    EXPECT_FALSE(fileOf(folder, com::String("NAT00080.txt")).empty());
+}
