@@ -23,8 +23,8 @@ constexpr int LineRoom = 1000;
 // to the line reader, NULs and all: the stream line reader's string copies stop at a NUL.
 class AvetmissLineSplitter : public com::Sink {
 public:
-    AvetmissLineSplitter(AvetmissCollection* collection, AvetmissCollection::LineReader reader)
-        : _collection(collection), _reader(reader)
+    AvetmissLineSplitter(AvetmissCollection* collection, AvetmissCollection::LineReader reader, int fileIndex)
+        : _collection(collection), _reader(reader), _fileIndex(fileIndex)
     {}
 
     void write(const void* data, int32_t count, int32_t& taken) override
@@ -42,6 +42,8 @@ public:
                 _afterCR = byte == '\r';
             } else if (_line.size() < size_t(KeptOfLine)) {
                 _line.push_back(byte);
+            } else {
+                ++_past;
             }
         }
         taken = count;
@@ -58,19 +60,30 @@ private:
     void endLine()
     {
         ++_number;
-        if (_line.empty())
+        if (_line.empty()) {
+            _past = 0;
             return;
+        }
         com::String::Ref* ref = com::String::Ref::create(int(_line.size()));
         std::memcpy(ref->characters(), _line.data(), _line.size());
         ref->setLength(int(_line.size()));
         const com::String line(ref);
         _line.clear();
         _reader(_collection, line, _number);
+        if (_past > 0 && _fileIndex >= 0) {
+            NatReadContext context(_collection->problems(), _collection->fileName(_fileIndex), _fileIndex, _number,
+                                   line);
+            context.lineProblem(com::String::formatted("%lld more characters past the first %d are not read",
+                                                       (long long)_past, KeptOfLine));
+            _past = 0;
+        }
     }
 
     AvetmissCollection* _collection;
     AvetmissCollection::LineReader _reader;
+    int _fileIndex;
     std::string _line;
+    int64_t _past = 0;
     int _number = 0;
     bool _afterCR = false;
 };
@@ -86,18 +99,19 @@ struct NatReadStep {
     const char* name;
     const char* alternative;
     AvetmissCollection::LineReader reader;
+    int file;
 };
 const NatReadStep NatReadSteps[] = {
-    {"NAT00010.txt", "NAT00010A.txt", AVETMISS_READER(Organisation)},
-    {"NAT00020.txt", nullptr, AVETMISS_READER(Location)},
-    {"NAT00030.txt", "NAT00030A.txt", AVETMISS_READER(Course)},
-    {"NAT00060.txt", nullptr, AVETMISS_READER(Module)},
-    {"NAT00080.txt", nullptr, AVETMISS_READER(Student)},
-    {"NAT00085.txt", nullptr, AVETMISS_READER(Postal)},
-    {"NAT00090.txt", nullptr, AVETMISS_READER(Disability)},
-    {"NAT00100.txt", nullptr, AVETMISS_READER(PriorEducation)},
-    {"NAT00130.txt", nullptr, AVETMISS_READER(Qualification)},
-    {"NAT00120.txt", nullptr, AVETMISS_READER(Activity)},
+    {"NAT00010.txt", "NAT00010A.txt", AVETMISS_READER(Organisation), 0},
+    {"NAT00020.txt", nullptr, AVETMISS_READER(Location), 1},
+    {"NAT00030.txt", "NAT00030A.txt", AVETMISS_READER(Course), 2},
+    {"NAT00060.txt", nullptr, AVETMISS_READER(Module), 3},
+    {"NAT00080.txt", nullptr, AVETMISS_READER(Student), 4},
+    {"NAT00085.txt", nullptr, AVETMISS_READER(Postal), 5},
+    {"NAT00090.txt", nullptr, AVETMISS_READER(Disability), 6},
+    {"NAT00100.txt", nullptr, AVETMISS_READER(PriorEducation), 7},
+    {"NAT00130.txt", nullptr, AVETMISS_READER(Qualification), 9},
+    {"NAT00120.txt", nullptr, AVETMISS_READER(Activity), 8},
 };
 #undef AVETMISS_READER
 
@@ -219,13 +233,14 @@ void writeFile(const AvetmissCollection* collection, int file, com::Stream* targ
 
 // Reading
 
-void AvetmissCollection::importFile(const file::Path& path, LineReader lineReader, com::Progress* progress)
+void AvetmissCollection::importFile(const file::Path& path, LineReader lineReader, com::Progress* progress,
+                                    int fileIndex)
 {
     try {
         com::AutoreleaseScope scope;
         com::FileStream* stream = com::FileStream::openForReadShared(path);
         const int32_t size = stream->getSize();
-        AvetmissLineSplitter splitter(this, lineReader);
+        AvetmissLineSplitter splitter(this, lineReader, fileIndex);
         char buffer[65536];
         int32_t done = 0;
         for (;;) {
@@ -248,11 +263,12 @@ void AvetmissCollection::importFile(const file::Path& path, LineReader lineReade
     }
 }
 
-void AvetmissCollection::importZipEntry(ZipReaderFile* entry, LineReader lineReader, com::Progress* progress)
+void AvetmissCollection::importZipEntry(ZipReaderFile* entry, LineReader lineReader, com::Progress* progress,
+                                        int fileIndex)
 {
     try {
         // The lines are read as they inflate: no whole copy of an entry of hundreds of megabytes.
-        AvetmissLineSplitter splitter(this, lineReader);
+        AvetmissLineSplitter splitter(this, lineReader, fileIndex);
         entry->extractTo(splitter, progress);
         splitter.finish();
     } catch (com::Exception& failure) {
@@ -287,7 +303,8 @@ void importSet(AvetmissCollection* collection, Place& place, com::Progress* prog
             prefer = collection->system.identity() == CapitalTerritory;
         }
         const com::String alternative(step.alternative ? step.alternative : "");
-        place.read(name, step.alternative ? &alternative : nullptr, flag, prefer, step.reader, progress->nextStep());
+        place.read(name, step.alternative ? &alternative : nullptr, flag, prefer, step.reader, step.file,
+                   progress->nextStep());
     }
     collection->collectFundings(progress->nextStep());
     collection->collectOutcomes(progress->nextStep());
@@ -298,7 +315,7 @@ struct FolderPlace {
     const file::Path& folder;
 
     void read(const com::String& name, const com::String* alternative, bool* flag, bool prefer,
-              AvetmissCollection::LineReader reader, com::Progress* step)
+              AvetmissCollection::LineReader reader, int fileIndex, com::Progress* step)
     {
         file::Path path;
         if (flag) {
@@ -310,7 +327,7 @@ struct FolderPlace {
             AvetmissCollection::findFile(folder, path, name, alternative);
         }
         if (reader)
-            collection->importFile(path, reader, step);
+            collection->importFile(path, reader, step, fileIndex);
     }
 };
 
@@ -319,7 +336,7 @@ struct ZipPlace {
     ZipReader* zip;
 
     void read(const com::String& name, const com::String* alternative, bool* flag, bool prefer,
-              AvetmissCollection::LineReader reader, com::Progress* step)
+              AvetmissCollection::LineReader reader, int fileIndex, com::Progress* step)
     {
         ZipReaderFile* entry = nullptr;
         if (flag) {
@@ -330,7 +347,7 @@ struct ZipPlace {
             AvetmissCollection::findZipEntry(zip, entry, name, alternative);
         }
         if (reader)
-            collection->importZipEntry(entry, reader, step);
+            collection->importZipEntry(entry, reader, step, fileIndex);
     }
 };
 

@@ -353,3 +353,23 @@ TEST(AvetmissFileSet, AFieldTheWriterRefusesIsNamedWithItsFileLineAndColumns)
     // The files before it stay written.
     EXPECT_FALSE(fileOf(folder, com::String("NAT00080.txt")).empty());
 }
+
+// A line of 70,000 bytes is read as its first 65,536 with the rest counted, and the next line
+// is read as it stands.
+TEST(AvetmissFileSet, ALineBeyondWhatIsKeptIsCountedAndTheNextLineRead)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder;
+    fixture->exportFolder(folder.path(), nullptr);
+    const std::string disabilities = fileOf(folder, com::String("NAT00090.txt"));
+    testing_support::writeFile(folder.native() + "NAT00090.txt",
+                               std::string(70000, '7') + "\r\n" + disabilities.substr(0, disabilities.find('\n') + 1));
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    EXPECT_EQ(2, back->counts(6).records);
+    const std::string problems = problemsOf(back);
+    EXPECT_NE(std::string::npos, problems.find("4464 more characters past the first 65536 are not read")) << problems;
+    EXPECT_NE(std::string::npos, problems.find("65536 characters where the layout has 12")) << problems;
+    EXPECT_EQ(std::string::npos, problems.find("line 2")) << problems;
+}

@@ -305,10 +305,11 @@ public:
     void exportZip(ZipWriter* writer, com::Progress* progress) const;
     void exportZipFile(const file::Path& path, com::Progress* progress) const;
     void exportZipStream(com::Stream* stream, com::Progress* progress) const;
-    // Lines of a file: CR LF, LF or CR ended, empty ones skipped, NULs kept.
+    // Lines of a file: CR LF, LF or CR ended, empty ones skipped, NULs kept. A line keeps its
+    // first 65,536 bytes; the rest is counted, and reported against `fileIndex` (none when -1).
     using LineReader = void (*)(AvetmissCollection* collection, const com::String& line, int lineNumber);
-    void importFile(const file::Path& path, LineReader lineReader, com::Progress* progress);
-    void importZipEntry(ZipReaderFile* entry, LineReader lineReader, com::Progress* progress);
+    void importFile(const file::Path& path, LineReader lineReader, com::Progress* progress, int fileIndex = -1);
+    void importZipEntry(ZipReaderFile* entry, LineReader lineReader, com::Progress* progress, int fileIndex = -1);
     void findVariantZipEntry(ZipReader* zip, ZipReaderFile*& entry, const com::String& name,
                              const com::String& alternative, bool& isAlternative, bool preferAlternative) const;
 
