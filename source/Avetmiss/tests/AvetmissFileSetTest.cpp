@@ -14,7 +14,9 @@
 #include "platform/ProcessStart.h"
 #include "support/AvetmissFixture.h"
 #include "support/AvetmissTestSupport.h"
+#include "system/comProcess.h"
 #include "system/comProgress.h"
+#include "system/comProgressManager.h"
 
 namespace {
 
@@ -372,4 +374,64 @@ TEST(AvetmissFileSet, ALineBeyondWhatIsKeptIsCountedAndTheNextLineRead)
     EXPECT_NE(std::string::npos, problems.find("4464 more characters past the first 65536 are not read")) << problems;
     EXPECT_NE(std::string::npos, problems.find("65536 characters where the layout has 12")) << problems;
     EXPECT_EQ(std::string::npos, problems.find("line 2")) << problems;
+}
+
+namespace {
+
+class QuietDisplay : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        com::ProgressChange change;
+        while (takeChange(change)) {
+        }
+    }
+};
+
+// The steps under a node: "caption" or "caption: count/total" for a step of items.
+std::string stepsOf(com::Progress* root)
+{
+    std::string out;
+    com::Progress::Iterate walk(root);
+    com::Progress* step = nullptr;
+    while (walk.next(step)) {
+        out += std::string(step->caption().cString());
+        if (step->itemTotal() > 0 || step->itemCaption().length() > 0)
+            out += std::string(": ") + step->itemCaption().cString() + " " + std::to_string(step->itemCount()) + "/" +
+                std::to_string(step->itemTotal());
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(AvetmissFileSet, ProgressStepsOfTheImportAndTheExport)
+{
+    com::Process process;
+    com::AutoreleaseRoot autoreleaseRoot;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder;
+    QuietDisplay* display = com::autorelease(new QuietDisplay());
+    com::Progress* exporting = display->rootProgress();
+    exporting->start();
+    fixture->exportFolder(folder.path(), exporting);
+    std::string expected;
+    const char* const exportSteps[] = {"Organisations", "Locations",     "Courses",      "Modules",
+                                       "Students",      "Postals",       "Disabilities", "PriorEducations",
+                                       "Activities",    "Qualifications"};
+    for (int file = 0; file < 10; ++file) {
+        const std::string count = std::to_string(fixture->counts(file).records);
+        expected += std::string("Export ") + exportSteps[file] + ": Record " + count + "/" + count + "\n";
+    }
+    EXPECT_EQ(expected, stepsOf(exporting));
+
+    QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
+    com::Progress* importing = importDisplay->rootProgress();
+    importing->start();
+    AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
+    EXPECT_EQ("Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
+              "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
+              "Import Activities\nCollect Fundings\nCollect Outcomes\n",
+              stepsOf(importing));
 }
