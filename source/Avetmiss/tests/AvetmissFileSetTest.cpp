@@ -67,6 +67,12 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
             streamtest::TemporaryFolder first, second, zips;
             fixture->exportFolder(first.path(), nullptr);
 
+            // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
+            streamtest::TemporaryFolder lines;
+            avetmisstest::writeFolder(fixture, lines.native());
+            for (int file = 0; file < 10; ++file)
+                EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+
             AvetmissCollection* back = AvetmissCollection::createFromFolder(r, s, first.path(), nullptr);
             expectSameRecords(fixture, back);
             back->exportFolder(second.path(), nullptr);
