@@ -193,6 +193,7 @@ void writeKind(const AvetmissCollection* collection, AvetmissLineOutput& output,
                 e::Failure failure("Empty key");
                 failure.beginContext();
                 failure.add(" - Line: %d", lineNumber + 1);
+                failure.addText(record->keyFieldLine(collection->release, collection->system));
                 throw failure;
             }
         }

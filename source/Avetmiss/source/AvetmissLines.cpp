@@ -291,6 +291,72 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
     return title;
 }
 
+// Where the record's own key stands in its line: the first key field of the walk.
+class KeyColumns {
+public:
+    int title = -1, column = 0, width = 0;
+
+    template <class T>
+    void text(int, const T&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class T, class N>
+    void number(int, const T&, const N&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class T>
+    void state(int, const T&)
+    {
+        _at += 2;
+    }
+    template <class T>
+    void birthDate(int, const T&)
+    {
+        _at += 8;
+    }
+    template <class T>
+    void date(int, const T&)
+    {
+        _at += 8;
+    }
+    template <class Kind>
+    void key(int keyTitle, const Kind&, int fieldWidth)
+    {
+        if (title < 0) {
+            title = keyTitle;
+            column = _at + 1;
+            width = fieldWidth;
+        }
+        _at += fieldWidth;
+    }
+    template <class Parent, class Self>
+    void link(int, const Self&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class Parent, class Self>
+    void optionalLink(int, const Self&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+
+private:
+    int _at = 0;
+};
+
+template <class Kind>
+com::String keyFieldOf(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system)
+{
+    KeyColumns columns;
+    const_cast<Kind&>(record).visitFields(formatOf(release, system), columns);
+    if (columns.title < 0)
+        return com::String("");
+    return com::String::formatted(" - Field: %s (columns %d-%d)", AvetmissCollection::field(Kind::File, columns.title),
+                                  columns.column, columns.column + columns.width - 1);
+}
+
 #define AVETMISS_LINE_DEFINITIONS(Kind)                                                                                \
     void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
                      NatReadContext* context)                                                                          \
@@ -300,6 +366,10 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
     void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const  \
     {                                                                                                                  \
         writeRecord(*this, release, system, line);                                                                     \
+    }                                                                                                                  \
+    com::String Kind::keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const           \
+    {                                                                                                                  \
+        return keyFieldOf(*this, release, system);                                                                     \
     }
 
 AVETMISS_LINE_DEFINITIONS(AvetmissOrganisation)

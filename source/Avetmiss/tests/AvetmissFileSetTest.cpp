@@ -342,6 +342,7 @@ TEST(AvetmissFileSet, AnEmptyKeyIsLeftOutOnlyOnAPlaceholder)
     placeholder->suburb = com::String("Perth");
     const std::string refused = failureOf([&] { back->exportFolder(again.path(), nullptr); });
     EXPECT_NE(std::string::npos, refused.find("\nCould not export NAT00080.txt\n - Line: ")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("\n - Field: Identifier (columns 1-10)\nEmpty key")) << refused;
     EXPECT_EQ(refused.size() - 9, refused.find("Empty key")) << refused;
 }
 
