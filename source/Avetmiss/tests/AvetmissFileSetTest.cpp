@@ -442,3 +442,32 @@ TEST(AvetmissFileSet, ProgressStepsOfTheImportAndTheExport)
               "Import Activities\nCollect Fundings\nCollect Outcomes\n",
               stepsOf(importing));
 }
+
+// From Release 8.0 the plain organisation name wins when both are present; an "A" file alone is
+// read, and the set is written back under the same name.
+TEST(AvetmissFileSet, TheOrganisationFileNameFoundIsTheNameWrittenBack)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    const struct {
+        bool plain, a;
+        bool flag;
+    } cases[] = {{true, true, false}, {false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain ? "both names" : "only the A name");
+        streamtest::TemporaryFolder folder, again;
+        fixture->exportFolder(folder.path(), nullptr);
+        const std::string organisations = fileOf(folder, com::String("NAT00010.txt"));
+        if (c.a)
+            testing_support::writeFile(folder.native() + "NAT00010A.txt", c.plain ? std::string() : organisations);
+        if (!c.plain)
+            std::filesystem::remove(folder.native() + "NAT00010.txt");
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(c.flag, back->organisationFileA);
+        EXPECT_EQ(fixture->counts(0).records, back->counts(0).records);
+        back->exportFolder(again.path(), nullptr);
+        EXPECT_EQ(organisations, fileOf(again, com::String(c.flag ? "NAT00010A.txt" : "NAT00010.txt")));
+        EXPECT_EQ(!c.flag, std::filesystem::exists(again.native() + "NAT00010.txt"));
+    }
+}
