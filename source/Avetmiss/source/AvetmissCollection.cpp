@@ -617,3 +617,26 @@ void AvetmissCollection::findZipEntry(ZipReader* zip, ZipReaderFile*& entry, con
         throw;
     }
 }
+
+void AvetmissCollection::findVariantZipEntry(ZipReader* zip, ZipReaderFile*& entry, const com::String& name,
+                                             const com::String& alternative, bool& isAlternative,
+                                             bool preferAlternative) const
+{
+    const com::String* variant = release.identity() >= ReleaseEight ? &alternative : nullptr;
+    try {
+        com::Object::assertValid(zip, "zip", __FILE__, __LINE__);
+        if (!(variant && preferAlternative) && zip->findFile(entry, name)) {
+            isAlternative = false;
+            return;
+        }
+        if (variant && zip->findFile(entry, *variant)) {
+            isAlternative = true;
+            return;
+        }
+        entry = nullptr;
+        throw e::Failure("File not found");
+    } catch (com::Exception& failure) {
+        addFindContext(failure, name, variant);
+        throw;
+    }
+}

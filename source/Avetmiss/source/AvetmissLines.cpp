@@ -20,33 +20,45 @@ AvetmissLineFormat formatOf(avetmiss::AvetmissRelease release, avetmiss::Avetmis
     return format;
 }
 
-// Appends each field as the files hold it.
+// Appends each field as the files hold it; a field a writer refuses is named with its columns.
 class LineWriter {
 public:
-    explicit LineWriter(com::String& line) : _line(line) {}
+    LineWriter(com::String& line, int file) : _line(line), _file(file) {}
 
-    void text(int, const com::String& value, int width) { NatField::writeText(_line, value, width); }
-    void number(int, int32_t value, bool isNull, int width) { NatField::writeNumber(_line, value, isNull, width); }
-    void state(int, const com::State& value) { NatField::writeState(_line, value); }
-    void birthDate(int, const com::Clock& value)
+    void text(int title, const com::String& value, int width)
+    {
+        guarded(title, width, [&] { NatField::writeText(_line, value, width); });
+    }
+    void number(int title, int32_t value, bool isNull, int width)
+    {
+        guarded(title, width, [&] { NatField::writeNumber(_line, value, isNull, width); });
+    }
+    void state(int title, const com::State& value)
+    {
+        guarded(title, 2, [&] { NatField::writeState(_line, value); });
+    }
+    void birthDate(int title, const com::Clock& value)
     {
         // A date of birth is never left blank: an unknown one has its own form.
         if (value.isNull())
             _line.appendCharacters("@@@@@@@@", 8);
         else
-            NatField::writeDate(_line, value);
+            date(title, value);
     }
-    void date(int, const com::Clock& value) { NatField::writeDate(_line, value); }
-    template <class Kind>
-    void key(int, const Kind& record, int width)
+    void date(int title, const com::Clock& value)
     {
-        NatField::writeText(_line, record.identifier(), width);
+        guarded(title, 8, [&] { NatField::writeDate(_line, value); });
+    }
+    template <class Kind>
+    void key(int title, const Kind& record, int width)
+    {
+        text(title, record.identifier(), width);
     }
     template <class Parent, class Self>
-    void link(int, const Self& record, int width)
+    void link(int title, const Self& record, int width)
     {
         Parent* parent = record.template parentOf<Parent>();
-        NatField::writeText(_line, parent ? parent->identifier() : com::String(""), width);
+        text(title, parent ? parent->identifier() : com::String(""), width);
     }
     template <class Parent, class Self>
     void optionalLink(int title, const Self& record, int width)
@@ -55,7 +67,22 @@ public:
     }
 
 private:
+    template <class Write>
+    void guarded(int title, int width, Write write)
+    {
+        const int start = _line.length();
+        try {
+            write();
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add(" - Field: %s (columns %d-%d)", AvetmissCollection::field(_file, title), start + 1,
+                        start + width);
+            throw;
+        }
+    }
+
     com::String& _line;
+    int _file;
 };
 
 // Takes each field off the front of the line.
@@ -182,7 +209,7 @@ template <class Kind>
 void writeRecord(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
                  com::String& line)
 {
-    LineWriter writer(line);
+    LineWriter writer(line, Kind::File);
     // The walk is shared with the readers; the writer only reads the fields.
     const_cast<Kind&>(record).visitFields(formatOf(release, system), writer);
 }
@@ -264,6 +291,72 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
     return title;
 }
 
+// Where the record's own key stands in its line: the first key field of the walk.
+class KeyColumns {
+public:
+    int title = -1, column = 0, width = 0;
+
+    template <class T>
+    void text(int, const T&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class T, class N>
+    void number(int, const T&, const N&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class T>
+    void state(int, const T&)
+    {
+        _at += 2;
+    }
+    template <class T>
+    void birthDate(int, const T&)
+    {
+        _at += 8;
+    }
+    template <class T>
+    void date(int, const T&)
+    {
+        _at += 8;
+    }
+    template <class Kind>
+    void key(int keyTitle, const Kind&, int fieldWidth)
+    {
+        if (title < 0) {
+            title = keyTitle;
+            column = _at + 1;
+            width = fieldWidth;
+        }
+        _at += fieldWidth;
+    }
+    template <class Parent, class Self>
+    void link(int, const Self&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+    template <class Parent, class Self>
+    void optionalLink(int, const Self&, int fieldWidth)
+    {
+        _at += fieldWidth;
+    }
+
+private:
+    int _at = 0;
+};
+
+template <class Kind>
+com::String keyFieldOf(const Kind& record, avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system)
+{
+    KeyColumns columns;
+    const_cast<Kind&>(record).visitFields(formatOf(release, system), columns);
+    if (columns.title < 0)
+        return com::String("");
+    return com::String::formatted(" - Field: %s (columns %d-%d)", AvetmissCollection::field(Kind::File, columns.title),
+                                  columns.column, columns.column + columns.width - 1);
+}
+
 #define AVETMISS_LINE_DEFINITIONS(Kind)                                                                                \
     void Kind::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,            \
                      NatReadContext* context)                                                                          \
@@ -273,6 +366,10 @@ com::String avetmissClassificationTitle(const AvetmissRecord* record, const char
     void Kind::writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const  \
     {                                                                                                                  \
         writeRecord(*this, release, system, line);                                                                     \
+    }                                                                                                                  \
+    com::String Kind::keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const           \
+    {                                                                                                                  \
+        return keyFieldOf(*this, release, system);                                                                     \
     }
 
 AVETMISS_LINE_DEFINITIONS(AvetmissOrganisation)

@@ -32,13 +32,7 @@ AvetmissCollection* collectionOf(int release, int system)
 
 std::string releaseCode(int release) { return release == 1 ? "6.1" : release == 2 ? "7.0" : "8.0"; }
 
-std::string problemsOf(const AvetmissCollection* collection)
-{
-    std::string out;
-    for (const AvetmissReadProblem& problem : collection->readProblems())
-        out += std::string(problem.text().text()) + "\n";
-    return out;
-}
+using avetmisstest::problemsOf;
 
 struct Folder {
     std::string path = platform::system::mkdtemp("/tmp/vanto-nat-XXXXXX").value();

@@ -30,10 +30,12 @@
 
 class ZipReader;
 class ZipReaderFile;
+class ZipWriter;
 
 namespace com {
 class Progress;
-}
+class Stream;
+}  // namespace com
 
 // What the Simplify pass did to one record: removed it or relinked it, and why. The record is
 // kept, so that a caller that noted where each record came from can find it.
@@ -283,6 +285,33 @@ public:
                          const com::String& alternative, bool& isAlternative, bool preferAlternative) const;
     static void findZipEntry(ZipReader* zip, ZipReaderFile*& entry, const com::String& name,
                              const com::String* alternative);
+
+    // The file set, loose in a folder or as the root entries of a zip archive. Reading adds to
+    // this collection (the A flags tell which organisation and program names were present; a zip
+    // read with detection takes the NAT form when it holds an organisation file, else RAPT);
+    // writing leaves the collection as it is. Every failure names the set, the file and the line.
+    static void clearFolder(const file::Path& folder);
+    void importFolder(const file::Path& folder, com::Progress* progress);
+    void importZip(ZipReader* zip, bool detectSystem, com::Progress* progress);
+    void importZipFile(const file::Path& path, bool detectSystem, com::Progress* progress);
+    void importZipStream(com::Stream* stream, bool detectSystem, com::Progress* progress);
+    static AvetmissCollection* createFromFolder(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
+                                                const file::Path& folder, com::Progress* progress);
+    static AvetmissCollection* createFromZipFile(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
+                                                 const file::Path& path, com::Progress* progress);
+    static AvetmissCollection* createFromZipStream(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
+                                                   com::Stream* stream, com::Progress* progress);
+    void exportFolder(const file::Path& folder, com::Progress* progress) const;
+    void exportZip(ZipWriter* writer, com::Progress* progress) const;
+    void exportZipFile(const file::Path& path, com::Progress* progress) const;
+    void exportZipStream(com::Stream* stream, com::Progress* progress) const;
+    // Lines of a file: CR LF, LF or CR ended, empty ones skipped, NULs kept. A line keeps its
+    // first 65,536 bytes; the rest is counted, and reported against `fileIndex` (none when -1).
+    using LineReader = void (*)(AvetmissCollection* collection, const com::String& line, int lineNumber);
+    void importFile(const file::Path& path, LineReader lineReader, com::Progress* progress, int fileIndex = -1);
+    void importZipEntry(ZipReaderFile* entry, LineReader lineReader, com::Progress* progress, int fileIndex = -1);
+    void findVariantZipEntry(ZipReader* zip, ZipReaderFile*& entry, const com::String& name,
+                             const com::String& alternative, bool& isAlternative, bool preferAlternative) const;
 
     void dealloc() override;
 

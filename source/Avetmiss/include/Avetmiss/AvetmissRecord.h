@@ -204,6 +204,8 @@ protected:
     void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
                NatReadContext* context = nullptr);                                                                     \
     void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
+    /* The line's failure text naming the record's own key field: " - Field: %s (columns %d-%d)". */                   \
+    com::String keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const;                \
     template <class Visitor>                                                                                           \
     void visitFields(const AvetmissLineFormat& format, Visitor& visit);
 

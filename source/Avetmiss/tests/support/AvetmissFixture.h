@@ -317,6 +317,15 @@ inline void readFolder(AvetmissCollection* collection, const std::string& folder
     read(8, [&](const com::String& line, int number) { collection->readActivityLine(line, number); });
 }
 
+// The read problems of a collection, one a line.
+inline std::string problemsOf(const AvetmissCollection* collection)
+{
+    std::string out;
+    for (const AvetmissReadProblem& problem : collection->readProblems())
+        out += std::string(problem.text().text()) + "\n";
+    return out;
+}
+
 // The layout reader of the tests: data/natfiles.py with its arguments; *status its exit code.
 inline std::string natfiles(const std::vector<std::string>& arguments, int* status)
 {

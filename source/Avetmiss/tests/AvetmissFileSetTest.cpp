@@ -1,0 +1,473 @@
+// The NAT file set read and written whole: the round trip through a folder, a zip file and a zip
+// stream for every release and system, the line ends and NULs the reader meets, and the failure
+// chains.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Avetmiss/AvetmissCollection.h"
+#include "StreamTestSupport.h"
+#include "archives/ZipWriter.h"
+#include "io/comMemoryStream.h"
+#include "platform/ProcessStart.h"
+#include "support/AvetmissFixture.h"
+#include "support/AvetmissTestSupport.h"
+#include "system/comProcess.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
+
+namespace {
+
+using avetmisstest::failureOf;
+
+const char* const NatNames[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",
+                                "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"};
+
+AvetmissCollection* fixtureOf(int release, int system)
+{
+    AvetmissCollection* collection =
+        AvetmissCollection::create(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system));
+    collection->chooseOrganisationFile();
+    collection->chooseCourseFile();
+    avetmisstest::buildFixture(collection);
+    return collection;
+}
+
+using avetmisstest::problemsOf;
+
+std::string fileOf(const streamtest::TemporaryFolder& folder, const com::String& name)
+{
+    return testing_support::readFile(folder.native() + name.text());
+}
+
+void expectSameRecords(AvetmissCollection* expected, AvetmissCollection* got)
+{
+    std::string where;
+    EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(expected), avetmisstest::dump(got), where)) << where;
+    EXPECT_EQ("", problemsOf(got));
+    EXPECT_EQ(expected->organisationFileA, got->organisationFileA);
+    EXPECT_EQ(expected->courseFileA, got->courseFileA);
+}
+
+}  // namespace
+
+TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipStream)
+{
+    for (int release = 1; release <= 3; ++release) {
+        for (int system = 1; system <= 14; ++system) {
+            if (system == 12)
+                continue;
+            SCOPED_TRACE("release " + std::to_string(release) + " system " + std::to_string(system));
+            com::AutoreleaseScope scope;
+            const avetmiss::AvetmissRelease r(release);
+            const avetmiss::AvetmissSystem s(system);
+            AvetmissCollection* fixture = fixtureOf(release, system);
+            streamtest::TemporaryFolder first, second, zips;
+            fixture->exportFolder(first.path(), nullptr);
+
+            // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
+            streamtest::TemporaryFolder lines;
+            avetmisstest::writeFolder(fixture, lines.native());
+            for (int file = 0; file < 10; ++file)
+                EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+
+            AvetmissCollection* back = AvetmissCollection::createFromFolder(r, s, first.path(), nullptr);
+            expectSameRecords(fixture, back);
+            back->exportFolder(second.path(), nullptr);
+            for (int file = 0; file < 10; ++file)
+                EXPECT_EQ(fileOf(first, fixture->fileName(file)), fileOf(second, back->fileName(file)))
+                    << fixture->fileName(file).text();
+
+            const file::Path zip = zips.file("set.zip");
+            fixture->exportZipFile(zip, nullptr);
+            expectSameRecords(fixture, AvetmissCollection::createFromZipFile(r, s, zip, nullptr));
+
+            com::MemoryStream* stream = com::MemoryStream::create(0);
+            fixture->exportZipStream(stream, nullptr);
+            stream->seekFromBeginning(0);
+            expectSameRecords(fixture, AvetmissCollection::createFromZipStream(r, s, stream, nullptr));
+        }
+    }
+}
+
+// Every line end a file may carry, empty lines and a NUL inside a text: the records come back as
+// from CR LF lines, a NUL neither ends the line nor moves the fields after it.
+TEST(AvetmissFileSet, LineEndsEmptyLinesAndNulsReadLikeCrLfLines)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder clean;
+    fixture->exportFolder(clean.path(), nullptr);
+    auto rewritten = [&](const std::string& from, const std::string& to, bool dropLastEnd) {
+        std::string data = fileOf(clean, com::String("NAT00080.txt"));
+        std::string out;
+        for (size_t at = 0; at < data.size();) {
+            const size_t end = data.find(from, at);
+            out += data.substr(at, end - at) + to;
+            at = end + from.size();
+        }
+        if (dropLastEnd)
+            out.resize(out.size() - to.size());
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string data;
+    } cases[] = {
+        {"LF only", rewritten("\r\n", "\n", false)},
+        {"CR only", rewritten("\r\n", "\r", false)},
+        {"no end on the last line", rewritten("\r\n", "\r\n", true)},
+        {"empty lines between", "\r\n\n" + rewritten("\r\n", "\r\n\r\n", false) + "\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        streamtest::TemporaryFolder folder;
+        fixture->exportFolder(folder.path(), nullptr);
+        testing_support::writeFile(folder.native() + "NAT00080.txt", c.data);
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        expectSameRecords(fixture, back);
+    }
+
+    // A NUL in the client's name (column 11): the line keeps its length, the fields after it read.
+    streamtest::TemporaryFolder folder;
+    fixture->exportFolder(folder.path(), nullptr);
+    std::string data = fileOf(folder, com::String("NAT00080.txt"));
+    data[12] = '\0';
+    testing_support::writeFile(folder.native() + "NAT00080.txt", data);
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    const std::string problems = problemsOf(back);
+    EXPECT_EQ(std::string::npos, problems.find("where the layout has")) << problems;
+    EXPECT_NE(std::string::npos, problems.find("NAT00080.txt line 1")) << problems;
+    com::Contains<AvetmissCollection, AvetmissStudent>::Iterate walkBack(back);
+    AvetmissStudent* first = walkBack.next();
+    com::Contains<AvetmissCollection, AvetmissStudent>::Iterate walkFixture(fixture);
+    AvetmissStudent* expected = walkFixture.next();
+    ASSERT_TRUE(first && expected);
+    EXPECT_EQ(avetmisstest::text(expected->suburb), avetmisstest::text(first->suburb));
+    EXPECT_EQ(avetmisstest::text(expected->identifier()), avetmisstest::text(first->identifier()));
+}
+
+TEST(AvetmissFileSet, WrittenFilesEndEveryLineWithCrLfAndAnEmptyKindIsZeroBytes)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* collection = AvetmissCollection::create();
+    collection->chooseOrganisationFile();
+    collection->chooseCourseFile();
+    AvetmissOrganisation* organisation = collection->addOrganisation();
+    organisation->setIdentifier(com::String("90001"));
+    organisation->typeIdentifier = com::String("91");
+    streamtest::TemporaryFolder folder;
+    collection->exportFolder(folder.path(), nullptr);
+    const std::string organisations = fileOf(folder, com::String("NAT00010.txt"));
+    ASSERT_GE(organisations.size(), 2u);
+    EXPECT_EQ("\r\n", organisations.substr(organisations.size() - 2));
+    EXPECT_EQ(organisations.size() - 2, organisations.find_first_of("\r\n"));
+    for (const char* name : NatNames) {
+        if (std::string(name) != "NAT00010.txt") {
+            EXPECT_EQ("", fileOf(folder, com::String(name))) << name;
+        }
+    }
+}
+
+TEST(AvetmissFileSet, FailureChains)
+{
+    auto failure = [](int release, int system, const std::vector<const char*>& present) {
+        com::AutoreleaseScope scope;
+        streamtest::TemporaryFolder folder;
+        for (const char* name : present)
+            testing_support::writeFile(folder.native() + name, "");
+        return failureOf([&] {
+            AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system),
+                                                 folder.path(), nullptr);
+        });
+    };
+    const std::vector<const char*> allButOrganisations(std::begin(NatNames) + 1, std::end(NatNames));
+    std::vector<const char*> onlyA = allButOrganisations;
+    onlyA.push_back("NAT00010A.txt");
+    const std::string seven = failure(2, 9, onlyA);
+    EXPECT_NE(std::string::npos, seven.find("Cannot import AVETMISS Files from folder\n - Folder: ")) << seven;
+    EXPECT_NE(std::string::npos, seven.find("\nCould not find file\n - File: NAT00010.txt\nFile not found")) << seven;
+    EXPECT_EQ("", failure(3, 9, onlyA));
+
+    const std::string act = failure(3, 8, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
+    EXPECT_NE(std::string::npos,
+              act.find("Could not find file\n - File: NAT00030.txt\n - Alternative: NAT00030A.txt\nFile not found"))
+        << act;
+
+    // A folder in the way of a file.
+    com::AutoreleaseScope scope;
+    streamtest::TemporaryFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directory(folder.native() + "NAT00020.txt"));
+    AvetmissCollection* collection = fixtureOf(3, 9);
+    const std::string blocked = failureOf([&] { collection->exportFolder(folder.path(), nullptr); });
+    EXPECT_EQ(0u,
+              blocked.find("Cannot export AVETMISS Files to folder\n - Folder: " + folder.native() +
+                           "\nCould not export NAT00020.txt\nCreate/Truncate file for write"))
+        << blocked;
+
+    // Clearing a folder deletes the set's names only; a missing folder fails at the first name.
+    streamtest::TemporaryFolder cleared;
+    for (const char* name : {"NAT00010.txt", "BTR00131.txt", "RAPT Enrolment.txt", "Student.txt"})
+        testing_support::writeFile(cleared.native() + name, "x");
+    AvetmissCollection::clearFolder(cleared.path());
+    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "NAT00010.txt"));
+    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "BTR00131.txt"));
+    EXPECT_EQ("x", fileOf(cleared, com::String("Student.txt")));
+    const std::string missing = failureOf([&] { AvetmissCollection::clearFolder(cleared.file("absent")); });
+    EXPECT_EQ(0u, missing.find("Cannot clear AVETMISS Files from folder\n - Folder: ")) << missing;
+    EXPECT_NE(std::string::npos, missing.find("\nCould not delete BTR00010.txt\n")) << missing;
+}
+
+namespace {
+
+// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
+// or "differs" against the folder's file of that name.
+std::string zipEntries(const std::string& zip, const std::string& folder)
+{
+    const std::string script = "import sys, zipfile, os\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "assert z.testzip() is None\n"
+                               "for i in z.infolist():\n"
+                               "    data = z.read(i)\n"
+                               "    path = os.path.join(sys.argv[2], i.filename)\n"
+                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
+                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
+    return run.exitCode == 0 ? run.output : run.errors;
+}
+
+}  // namespace
+
+TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 8);  // the Capital Territory keeps "NAT00030A.txt"
+    streamtest::TemporaryFolder folder, zips;
+    fixture->exportFolder(folder.path(), nullptr);
+    fixture->exportZipFile(zips.file("set.zip"), nullptr);
+    std::string expected;
+    for (int file = 0; file < 10; ++file) {
+        const com::String name = fixture->fileName(file);
+        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
+    }
+    EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+
+    // A stream that held data is replaced, not appended to.
+    com::MemoryStream* stream = com::MemoryStream::create(0);
+    const std::string old(100000, 'x');
+    stream->writeAll(old.data(), int32_t(old.size()));
+    fixture->exportZipStream(stream, nullptr);
+    stream->seekFromBeginning(0);
+    stream->saveToFile(zips.file("stream.zip"), nullptr);
+    EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+}
+
+TEST(AvetmissFileSet, ZipDetectionTakesTheNatFormFromTheOrganisationEntryInAnyCase)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder, zips;
+    fixture->exportFolder(folder.path(), nullptr);
+    auto zipOf = [&](const char* file, const std::string& prefix, bool natOnly, bool lowerOrganisation) {
+        ZipWriter* writer = ZipWriter::createFile(zips.file(file));
+        for (const char* name : NatNames) {
+            if (!natOnly)
+                break;
+            std::string entry = prefix + name;
+            if (lowerOrganisation && std::string(name) == "NAT00010.txt")
+                entry = prefix + "nat00010.txt";
+            writer->addFile(folder.file(name), com::String(entry.c_str()), com::Clock(), 0, nullptr);
+        }
+        if (!natOnly) {
+            writer->addFile(folder.file("NAT00010.txt"), com::String("RAPT Student.txt"), com::Clock(), 0, nullptr);
+            writer->addFile(folder.file("NAT00020.txt"), com::String("RAPT Enrolment.txt"), com::Clock(), 0, nullptr);
+        }
+        writer->close();
+        return zips.file(file);
+    };
+
+    AvetmissCollection* lower = AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
+    lower->importZipFile(zipOf("lower.zip", "", true, true), true, nullptr);
+    EXPECT_EQ(9, lower->system.identity());
+    std::string where;
+    EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(fixture), avetmisstest::dump(lower), where)) << where;
+
+    AvetmissCollection* rapt = AvetmissCollection::create();
+    failureOf([&] { rapt->importZipFile(zipOf("rapt.zip", "", false, false), true, nullptr); });
+    EXPECT_EQ(12, rapt->system.identity());
+
+    const std::string nested = failureOf([&] {
+        AvetmissCollection::createFromZipFile(fixture->release, fixture->system,
+                                              zipOf("nested.zip", "set/", true, false), nullptr);
+    });
+    EXPECT_EQ(0u, nested.find("Cannot import AVETMISS Files from zip file\n - File: ")) << nested;
+    EXPECT_NE(std::string::npos,
+              nested.find("Cannot import AVETMISS Files from zip\nCould not find file\n - File: "
+                          "NAT00010.txt\n - Alternative: NAT00010A.txt\nFile not found"))
+        << nested;
+
+    const std::string notZip = failureOf([&] {
+        AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("NAT00020.txt"), nullptr);
+    });
+    EXPECT_EQ(0u, notZip.find("Cannot import AVETMISS Files from zip file\n - File: ")) << notZip;
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(fixture->release, fixture->system, nullptr, nullptr),
+                 e::Assertion);
+}
+
+// A placeholder that a blank key made is left out, so that the set writes back unchanged; a
+// client with a name and no key stops the export before its line.
+TEST(AvetmissFileSet, AnEmptyKeyIsLeftOutOnlyOnAPlaceholder)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder, again;
+    fixture->exportFolder(folder.path(), nullptr);
+    std::string postals = fileOf(folder, com::String("NAT00085.txt"));
+    postals.replace(0, 10, 10, ' ');
+    testing_support::writeFile(folder.native() + "NAT00085.txt", postals);
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    AvetmissStudent* placeholder = nullptr;
+    ASSERT_TRUE(back->findStudent(com::String(""), placeholder));
+    back->exportFolder(again.path(), nullptr);
+    for (const char* name : NatNames)
+        EXPECT_EQ(fileOf(folder, com::String(name)), fileOf(again, com::String(name))) << name;
+
+    placeholder->suburb = com::String("Perth");
+    const std::string refused = failureOf([&] { back->exportFolder(again.path(), nullptr); });
+    EXPECT_NE(std::string::npos, refused.find("\nCould not export NAT00080.txt\n - Line: ")) << refused;
+    EXPECT_NE(std::string::npos, refused.find("\n - Field: Identifier (columns 1-10)\nEmpty key")) << refused;
+    EXPECT_EQ(refused.size() - 9, refused.find("Empty key")) << refused;
+}
+
+TEST(AvetmissFileSet, AFieldTheWriterRefusesIsNamedWithItsFileLineAndColumns)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    com::Contains<AvetmissCollection, AvetmissPostal>::Iterate walk(fixture);
+    walk.next();
+    walk.next()->streetName = com::String("High\nStreet");
+    streamtest::TemporaryFolder folder;
+    const std::string refused = failureOf([&] { fixture->exportFolder(folder.path(), nullptr); });
+    EXPECT_NE(std::string::npos,
+              refused.find("\nCould not export NAT00085.txt\n - Line: 2\n - Field: Street Name "
+                           "(columns 190-259)\nByte 0x0A outside the character set"))
+        << refused;
+    // The files before it stay written.
+    EXPECT_FALSE(fileOf(folder, com::String("NAT00080.txt")).empty());
+}
+
+// A line of 70,000 bytes is read as its first 65,536 with the rest counted, and the next line
+// is read as it stands.
+TEST(AvetmissFileSet, ALineBeyondWhatIsKeptIsCountedAndTheNextLineRead)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder;
+    fixture->exportFolder(folder.path(), nullptr);
+    const std::string disabilities = fileOf(folder, com::String("NAT00090.txt"));
+    testing_support::writeFile(folder.native() + "NAT00090.txt",
+                               std::string(70000, '7') + "\r\n" + disabilities.substr(0, disabilities.find('\n') + 1));
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    EXPECT_EQ(2, back->counts(6).records);
+    const std::string problems = problemsOf(back);
+    EXPECT_NE(std::string::npos, problems.find("4464 more characters past the first 65536 are not read")) << problems;
+    EXPECT_NE(std::string::npos, problems.find("65536 characters where the layout has 12")) << problems;
+    EXPECT_EQ(std::string::npos, problems.find("line 2")) << problems;
+}
+
+namespace {
+
+class QuietDisplay : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        com::ProgressChange change;
+        while (takeChange(change)) {
+        }
+    }
+};
+
+// The steps under a node: "caption" or "caption: count/total" for a step of items.
+std::string stepsOf(com::Progress* root)
+{
+    std::string out;
+    com::Progress::Iterate walk(root);
+    com::Progress* step = nullptr;
+    while (walk.next(step)) {
+        out += std::string(step->caption().cString());
+        if (step->itemTotal() > 0 || step->itemCaption().length() > 0)
+            out += std::string(": ") + step->itemCaption().cString() + " " + std::to_string(step->itemCount()) + "/" +
+                std::to_string(step->itemTotal());
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(AvetmissFileSet, ProgressStepsOfTheImportAndTheExport)
+{
+    com::Process process;
+    com::AutoreleaseRoot autoreleaseRoot;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    streamtest::TemporaryFolder folder;
+    QuietDisplay* display = com::autorelease(new QuietDisplay());
+    com::Progress* exporting = display->rootProgress();
+    exporting->start();
+    fixture->exportFolder(folder.path(), exporting);
+    std::string expected;
+    const char* const exportSteps[] = {"Organisations", "Locations",     "Courses",      "Modules",
+                                       "Students",      "Postals",       "Disabilities", "PriorEducations",
+                                       "Activities",    "Qualifications"};
+    for (int file = 0; file < 10; ++file) {
+        const std::string count = std::to_string(fixture->counts(file).records);
+        expected += std::string("Export ") + exportSteps[file] + ": Record " + count + "/" + count + "\n";
+    }
+    EXPECT_EQ(expected, stepsOf(exporting));
+
+    QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
+    com::Progress* importing = importDisplay->rootProgress();
+    importing->start();
+    AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
+    EXPECT_EQ("Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
+              "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
+              "Import Activities\nCollect Fundings\nCollect Outcomes\n",
+              stepsOf(importing));
+}
+
+// From Release 8.0 the plain organisation name wins when both are present; an "A" file alone is
+// read, and the set is written back under the same name.
+TEST(AvetmissFileSet, TheOrganisationFileNameFoundIsTheNameWrittenBack)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(3, 9);
+    const struct {
+        bool plain, a;
+        bool flag;
+    } cases[] = {{true, true, false}, {false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain ? "both names" : "only the A name");
+        streamtest::TemporaryFolder folder, again;
+        fixture->exportFolder(folder.path(), nullptr);
+        const std::string organisations = fileOf(folder, com::String("NAT00010.txt"));
+        if (c.a)
+            testing_support::writeFile(folder.native() + "NAT00010A.txt", c.plain ? std::string() : organisations);
+        if (!c.plain)
+            std::filesystem::remove(folder.native() + "NAT00010.txt");
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(c.flag, back->organisationFileA);
+        EXPECT_EQ(fixture->counts(0).records, back->counts(0).records);
+        back->exportFolder(again.path(), nullptr);
+        EXPECT_EQ(organisations, fileOf(again, com::String(c.flag ? "NAT00010A.txt" : "NAT00010.txt")));
+        EXPECT_EQ(!c.flag, std::filesystem::exists(again.native() + "NAT00010.txt"));
+    }
+}
