@@ -324,4 +324,11 @@ void ExcelWriter::clearRunsWith(PairKind pair)
     _pair = pair;
 }
 
+e::Failure ExcelWriter::sheetFullFailure(const char* what, int32_t headingRow)
+{
+    e::Failure failure{com::String::formatted("The %s has more rows than an Excel sheet holds", what)};
+    failure.add(" - Rows: at most %d", MaximumRows - 1 - headingRow);
+    return failure;
+}
+
 }  // namespace excel

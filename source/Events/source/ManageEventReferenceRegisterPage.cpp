@@ -375,12 +375,9 @@ void ManageEventReferenceRegisterPage::writeWorkbook(file::Path& written)
     query.selectSortedOrFirst(grid.currentSort());
     while (query.fetch()) {
         com::AutoreleaseScope row;
-        // A sheet ends at its last row: a register longer than that is refused, not cut short.
-        if (writer.rowIndex() + 1 >= excel::MaximumRows) {
+        if (writer.sheetIsFull()) {
             query.close();
-            e::Failure failure{com::String("The register has more rows than an Excel sheet holds")};
-            failure.add(" - Rows: at most %d", excel::MaximumRows - 1 - headingRow);
-            throw failure;
+            throw excel::ExcelWriter::sheetFullFailure("register", headingRow);
         }
         writer.newRow();
         if (typeColumn)

@@ -311,21 +311,8 @@ TEST_P(ReferencePagesTest, TheRegisterSelectAsSqlServerAndFirebirdReadIt)
     expectSqlServerAndFirebirdText(*command, sql);
 }
 
-const char* const workbookScript = R"(
-book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
-sheet = book.sheet_by_index(0)
-print('sheet:' + sheet.name)
-for r in range(sheet.nrows):
-    cells = []
-    for c in range(sheet.ncols):
-        cell = sheet.cell(r, c)
-        value = cell_value(cell) or ''
-        if cell.ctype == xlrd.XL_CELL_DATE:
-            value = 'date:' + '%04d-%02d-%02d' % xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]
-        if book.font_list[book.xf_list[cell.xf_index].font_index].bold and value:
-            value = 'bold:' + value
-        cells.append(value)
-    print('|'.join(cells).rstrip('|'))
+// The rows, then each cell's runs of text ("*" after a bold run), then the column widths.
+const std::string workbookScript = std::string(spreadsheettest::xlrdFirstSheetRows) + R"(
 runs = sheet.rich_text_runlist_map
 for (r, c), runlist in sorted(runs.items()):
     text = sheet.cell_value(r, c)
@@ -335,8 +322,7 @@ for (r, c), runlist in sorted(runs.items()):
     bounds = [p for p, f in parts] + [len(text)]
     print('runs:' + '/'.join(text[bounds[i]:bounds[i + 1]] + ('*' if book.font_list[parts[i][1]].bold else '')
                              for i in range(len(parts))))
-print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
-)";
+)" + spreadsheettest::xlrdFirstSheetWidths;
 
 // With a type, dates, number and module: the criteria lines, no type or module columns; without:
 // the page's title, the type column first and the module columns last. The date cells are dates,

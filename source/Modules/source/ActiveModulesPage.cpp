@@ -283,12 +283,9 @@ void ActiveModulesPage::writeWorkbook(file::Path& written)
     query.selectSortedOrFirst(grid.currentSort());
     while (query.fetch()) {
         com::AutoreleaseScope row;
-        // A sheet ends at its last row: a longer list is refused, not cut short.
-        if (writer.rowIndex() + 1 >= excel::MaximumRows) {
+        if (writer.sheetIsFull()) {
             query.close();
-            e::Failure failure{com::String("The list has more rows than an Excel sheet holds")};
-            failure.add(" - Rows: at most %d", excel::MaximumRows - 1 - headingRow);
-            throw failure;
+            throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
         }
         writer.newRow();
         writer.writeString(query.identifier.displayText());

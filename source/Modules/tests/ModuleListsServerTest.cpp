@@ -32,23 +32,8 @@ namespace modulelisttest {
 using Lines = std::vector<std::string>;
 
 // Cells as text ("s:" a text, "n:" a number), bold ones marked, and the column widths.
-const char* const workbookScript = R"(
-book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
-sheet = book.sheet_by_index(0)
-print('sheet:' + sheet.name)
-for r in range(sheet.nrows):
-    cells = []
-    for c in range(sheet.ncols):
-        cell = sheet.cell(r, c)
-        value = cell_value(cell) or ''
-        if cell.ctype == xlrd.XL_CELL_DATE:
-            value = 'date:' + '%04d-%02d-%02d' % xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]
-        if book.font_list[book.xf_list[cell.xf_index].font_index].bold and value:
-            value = 'bold:' + value
-        cells.append(value)
-    print('|'.join(cells).rstrip('|'))
-print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
-)";
+const std::string workbookScript =
+    std::string(spreadsheettest::xlrdFirstSheetRows) + spreadsheettest::xlrdFirstSheetWidths;
 
 class ModuleListsServer : public ModulesServerTest {
 protected:

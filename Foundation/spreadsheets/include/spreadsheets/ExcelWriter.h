@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "core/comException.h"
 #include "core/comObject.h"
 #include "core/comRunWriter.h"
 #include "core/comString.h"
@@ -157,6 +158,12 @@ public:
     Book* book() const { return _book.get(); }
     Sheet* sheet() const { return _sheet.get(); }
     int32_t rowIndex() const { return _rowIndex; }
+    // Whether the sheet has no row left after the current one: a list longer than a sheet is
+    // refused with sheetFullFailure, never cut short.
+    bool sheetIsFull() const { return _rowIndex + 1 >= MaximumRows; }
+    // "The %s has more rows than an Excel sheet holds" with the data rows it takes below the
+    // heading row given.
+    static e::Failure sheetFullFailure(const char* what, int32_t headingRow);
     int32_t columnIndex() const { return _columnIndex; }
     Font* font(FontKind kind) const { return _fonts[kind].get(); }
     Format* format(FormatKind kind) const { return _formats[kind].get(); }

@@ -84,6 +84,11 @@ std::string dumpWithXlrd(const std::string& nativePath);
 // Python that imports sys and xlrd and defines cell_value(cell): the value as dumpWithXlrd writes
 // it, or None for an empty or blank cell.
 extern const char* const xlrdCellValue;
+// Python after xlrdCellValue that prints the first sheet of the workbook as the pages' tests compare
+// it: "sheet:" and its name, then a line a row, the cells "|"-joined ("date:" for dates, "bold:"
+// before a bold cell's value); and the line of its column widths in characters ("widths:").
+extern const char* const xlrdFirstSheetRows;
+extern const char* const xlrdFirstSheetWidths;
 
 // Whether the lines stand in the text in this order (others may stand between them).
 ::testing::AssertionResult hasLines(const std::string& text, const std::vector<std::string>& lines);
