@@ -13,6 +13,8 @@
 // thread at a time builds, interprets and runs a document.
 #pragma once
 
+#include <vector>
+
 #include "containers/adtSet.h"
 #include "containers/comContains.h"
 #include "io/comMemoryBlock.h"
@@ -390,9 +392,13 @@ class RtfReportDocument : public RtfReportDocumentItem,
 public:
     using Sections = com::Contains<RtfReportDocument, RtfReportSectionItem>;
 
-    // Named and with its tree built from the template; a structure fault raises e::Failure with
-    // the place. Autoreleased.
+    // Named, its tree built from the template and interpreted; a structure fault raises e::Failure
+    // with the place, statement errors are kept in the document's list. Autoreleased.
     static RtfReportDocument* create(com::MemoryBlock* block, com::String const& name);
+    // The same, its sections repeated once for each of the identities of the table the bulk name
+    // names.
+    static RtfReportDocument* create(com::MemoryBlock* block, com::String const& name, com::String const& bulkName,
+                                     std::vector<int> const& identities);
 
     void accept(RtfReportDocumentVisitor* visitor) override;
     void dump(com::StreamWriter& writer) override;
@@ -546,6 +552,8 @@ private:
     bool atContainerClose() const;
     // Content must move the reading on; a token that no node can take stops the reading.
     void checkProgress(const char* before);
+    // Where the sentence starts in the template file, as line and column; sentences come in order.
+    void placeSentence(RtfReportSentence* sentence);
 
     RtfReportDocument* _document;
     RtfReportToken _token;
@@ -554,6 +562,10 @@ private:
     // The depth inside the innermost header or footer group, 0 outside one.
     int _floor = 0;
     RtfReportRowSetting* _lastSetting = nullptr;
+    // How far lines have been counted, for the line and column of each statement.
+    const char* _counted = nullptr;
+    const char* _lineStart = nullptr;
+    int _line = 1;
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 // and the two RTF statements.
 #include "core/comException.h"
 #include "io/comStream.h"
+#include "report/RtfReport.h"
 #include "report/RtfReportDocument.h"
 #include "schema/FrameworkAssertion.h"
 
@@ -504,6 +505,19 @@ RtfReportDocument* RtfReportDocument::create(com::MemoryBlock* block, com::Strin
     document->start(name);
     document->setTemplateText(block);
     RtfReportStructure::build(document.get());
+    RtfReportInterpret::interpret(document.get());
+    return com::autorelease(document.take());
+}
+
+RtfReportDocument* RtfReportDocument::create(com::MemoryBlock* block, com::String const& name,
+                                             com::String const& bulkName, std::vector<int> const& identities)
+{
+    com::Retained<RtfReportDocument> document;
+    document.adopt(new RtfReportDocument());
+    document->start(name);
+    document->setTemplateText(block);
+    RtfReportStructure::build(document.get());
+    RtfReportInterpret::interpretBulk(document.get(), bulkName, identities);
     return com::autorelease(document.take());
 }
 
@@ -517,12 +531,6 @@ void RtfReportDocument::dump(com::StreamWriter& writer)
 {
     for (auto* item = Sections::first(); item; item = item->next())
         item->dump(writer, *this);
-}
-
-void RtfReportDocument::execute(FrameworkValue*, ReportExecutor*)
-{
-    // Templates of this kind are read and outlined; running them comes with the RTF execution.
-    throw e::Failure("RTF report templates cannot be run yet");
 }
 
 void RtfReportDocument::setTemplateText(com::MemoryBlock* block)

@@ -108,6 +108,21 @@ void RtfReportStructure::checkProgress(const char* before)
         fail("Unexpected token in Paragraph");
 }
 
+void RtfReportStructure::placeSentence(RtfReportSentence* sentence)
+{
+    if (!_counted)
+        _counted = _lineStart = _document->textBegin();
+    const char* at = sentence->start();
+    for (; _counted < at; ++_counted) {
+        bool lineEnd = *_counted == '\n' || (*_counted == '\r' && _counted[1] != '\n');
+        if (lineEnd) {
+            ++_line;
+            _lineStart = _counted + 1;
+        }
+    }
+    sentence->setLineAndColumn(_line, static_cast<int>(at - _lineStart) + 1);
+}
+
 void RtfReportStructure::readBody()
 {
     for (bool header = true; header;) {
@@ -340,6 +355,7 @@ void RtfReportStructure::readSentence(RtfReportParagraph* paragraph)
     FRAMEWORK_CHECK(paragraph, "paragraph!=0", rtfStructureSource);
     RtfReportSentence* sentence = paragraph->addSentence(_token.start, _topOfStack);
     if (_token.kind == Kind::Start) {
+        placeSentence(sentence);
         sentence->beginStatement();
         next();
     }
