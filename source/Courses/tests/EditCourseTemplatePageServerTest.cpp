@@ -188,7 +188,8 @@ protected:
     // A unit of study from 1 to 31 March 2026 (census on the 10th) in the template.
     void unitRow(int owner)
     {
-        const int unit = insert(schema::table::UnitOfStudy, {{"identifier", "'UOS1'"}, {"name", "'Loan unit'"}});
+        const int unit =
+            insert(schema::table::UnitOfStudy, {{"identifier", "'UOS" + id(++units) + "'"}, {"name", "'Loan unit'"}});
         insert(schema::table::CourseTemplateHasUnitOfStudy,
                {{"courseTemplate", id(owner)},
                 {"unitOfStudy", id(unit)},
@@ -206,6 +207,7 @@ protected:
         });
     }
 
+    int units = 0;
     int core = 0, m1 = 0, m2 = 0, m3 = 0, victoria = 0, queensland = 0;
     com::Retained<EditCourseTemplatePage> kept;
     std::vector<std::string> registered;
@@ -313,8 +315,8 @@ TEST_P(EditCourseTemplateServer, TheBehaviourSetsTheRowModes)
     }
 }
 
-// A unit-of-study row takes the commencement and completion choices away; deleting the last unit
-// brings them back, undeleting it takes them again.
+// A unit-of-study row takes the commencement and completion choices away (a chosen one with them);
+// deleting the last unit brings them back, undeleting it takes them again.
 TEST_P(EditCourseTemplateServer, AUnitOfStudyNarrowsTheBehaviours)
 {
     const int owner = courseTemplate("Units", CHOICE(CourseTemplateBehaviour, trainingPlan));
@@ -335,6 +337,19 @@ TEST_P(EditCourseTemplateServer, AUnitOfStudyNarrowsTheBehaviours)
     page->markUnitOfStudy(*page->unitRows()[0], true);
     pump();
     EXPECT_EQ(narrowed, behaviourChoices(*page));
+
+    // A stored commencement with a unit: the menu shows nothing, and a behaviour must be chosen.
+    const int stored = courseTemplate("Units, commencing", CHOICE(CourseTemplateBehaviour, commencement));
+    moduleRow(stored, m1, type("days"), "0", type("days"), "5");
+    unitRow(stored);
+    page = edit(stored);
+    EXPECT_EQ(narrowed, behaviourChoices(*page));
+    EXPECT_EQ("-", shown(page->behaviourEntry()));
+    EXPECT_FALSE(saved(*page));
+    const std::string blank = localized("{CourseTemplate.behaviour}") + " cannot be left blank!";
+    EXPECT_EQ(blank, shownAttention(blank));
+    EXPECT_EQ(item(CHOICE(CourseTemplateBehaviour, commencement)),
+              single("select [behaviour] from [CourseTemplate] where [_identity] = " + id(stored)));
 }
 
 // Durations count from the commencement date, else the enrolment date; a cleared commencement with
@@ -538,6 +553,96 @@ TEST_P(EditCourseTemplateServer, ACloneIsANewTemplateWithNewRows)
     EXPECT_EQ(sourceRows, moduleRows(copy->identity()));
     EXPECT_EQ("1", count("CourseTemplateHasUnitOfStudy", "[courseTemplate] = " + id(copy->identity())));
     EXPECT_EQ("1", count("CourseTemplateHasUnitOfStudy", "[courseTemplate] = " + id(source)));
+}
+
+// Each reference entry opens its picker by name with the entry's answer; the module row's trainer
+// opens the trainer picker.
+TEST_P(EditCourseTemplateServer, TheEntriesOpenTheirPickers)
+{
+    const int owner = courseTemplate("Pickers", CHOICE(CourseTemplateBehaviour, trainingPlan));
+    moduleRow(owner, m1, type("days"), "0", type("days"), "5");
+    PageArguments asked;
+    for (const char* name :
+         {"SelectDeliveryLocationPage", "SelectEmployerPage", "SelectFundingTypePage", "SelectTrainerPage"})
+        fakePicker(name, asked);
+    EditCourseTemplatePage* page = edit(owner);
+    const struct {
+        fabrication::ReferEntry* entry;
+        const char* caption;
+    } pickers[] = {
+        {&page->deliveryLocationEntry(), "Select Delivery Location"},
+        {&page->employerEntry(), ""},
+        {&page->fundingEntry(), "Select Funding Type"},
+        {&page->trainerEntry(), ""},
+        {&page->moduleRows()[0]->trainer, ""},
+    };
+    for (const auto& each : pickers) {
+        asked = PageArguments();
+        com::Retained<qv::Page> picker = each.entry->askParentPageFor(each.entry, 0, 0);
+        EXPECT_NE(picker.get(), nullptr) << each.caption;
+        EXPECT_EQ(each.entry->selectionAnswer(), asked.object) << each.caption;
+        EXPECT_EQ(each.caption, asked.caption);
+    }
+    // Any other entry has none.
+    EXPECT_EQ(page->pageFor(&page->nameEntry(), 0, 0), nullptr);
+}
+
+// A row's dates are refused in the page's Attention panel: a module's fixed start before the
+// proposed commencement, its end before its start; a unit's census in the first fifth of the unit
+// (1 to 31 March: 7 March at the earliest), its end before its census, and an empty unit date on
+// saving.
+TEST_P(EditCourseTemplateServer, TheRowsRefuseDatesOutOfOrder)
+{
+    const int owner = courseTemplate("Ordered", CHOICE(CourseTemplateBehaviour, trainingPlan));
+    moduleRow(owner, m1, type("date"), "null", type("date"), "null");
+    other("update [CourseTemplateHasModule] set [proposedStartDate] = '2026-03-12', [proposedEndDate] = "
+          "'2026-03-20' where [courseTemplate] = " +
+          id(owner));
+    unitRow(owner);
+    EditCourseTemplatePage* page = edit(owner);
+    typeDate(page->commencementEntry(), "10/03/2026");
+    EditCourseTemplatePage::ModuleEntry& module = *page->moduleRows()[0];
+    EditCourseTemplatePage::UnitOfStudyEntry& unit = *page->unitRows()[0];
+    struct Typed {
+        fabrication::DateEntry* entry;
+        const char* typed;
+        std::string refused;
+    };
+    auto typeEach = [&](const std::vector<Typed>& cases) {
+        for (const Typed& each : cases) {
+            coursestest::type(*each.entry, each.typed);
+            pump();
+            EXPECT_EQ(each.refused.empty(), each.entry->validate(false)) << each.typed;
+            pump();
+            if (!each.refused.empty()) {
+                EXPECT_EQ(each.refused, shownAttention(each.refused)) << each.typed;
+            }
+        }
+    };
+    typeEach({
+        {&module.start.datePart(), "09/03/2026", "Start Date must be on or after Proposed Commencement Date"},
+        {&module.start.datePart(), "10/03/2026", ""},
+        {&module.end.datePart(), "09/03/2026", "End Date must be on or after Start Date"},
+        {&module.end.datePart(), "10/03/2026", ""},
+        {&unit.start, "01/03/2026", "Start Date must be on or after Proposed Commencement Date"},
+    });
+    // Without a commencement the unit's own order.
+    typeDate(page->commencementEntry(), "");
+    typeEach({
+        {&unit.start, "01/03/2026", ""},
+        {&unit.census, "06/03/2026",
+         "Census Date can be no earlier than 20 per cent of the way through a unit of study, 07/03/2026"},
+        {&unit.census, "07/03/2026", ""},
+        {&unit.end, "06/03/2026", "End Date must be on or after Census Date"},
+        {&unit.end, "31/03/2026", ""},
+    });
+    coursestest::type(unit.census, "");
+    pump();
+    const Lines before = rows("select [censusDate] from [CourseTemplateHasUnitOfStudy]");
+    EXPECT_FALSE(saved(*page));
+    const std::string blank = localized("{CourseTemplateHasUnitOfStudy.censusDate}") + " cannot be left blank!";
+    EXPECT_EQ(blank, shownAttention(blank));
+    EXPECT_EQ(before, rows("select [censusDate] from [CourseTemplateHasUnitOfStudy]"));
 }
 
 // The factories by name make the three kinds of editor.
