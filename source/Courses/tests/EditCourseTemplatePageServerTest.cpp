@@ -645,6 +645,44 @@ TEST_P(EditCourseTemplateServer, TheRowsRefuseDatesOutOfOrder)
     EXPECT_EQ(before, rows("select [censusDate] from [CourseTemplateHasUnitOfStudy]"));
 }
 
+// "Simple Dates?" as the editor opens: never with a behaviour that fixes days or a row counted in
+// days, weeks or months; otherwise by the policy, and without it only for a template with rows
+// that adds dates. Its rows then show and edit the date alone.
+TEST_P(EditCourseTemplateServer, SimpleDatesAsTheEditorOpens)
+{
+    const struct {
+        const char* what;
+        bool policy;
+        framework::ModelOfChoiceItem* behaviour;
+        const char* rowType;  // none: no row
+        bool ticked;
+    } cases[] = {
+        {"plan, dated row", false, CHOICE(CourseTemplateBehaviour, trainingPlan), "date", true},
+        {"no dates, dated row", false, CHOICE(CourseTemplateBehaviour, noDates), "date", false},
+        {"plan, no row", false, CHOICE(CourseTemplateBehaviour, trainingPlan), nullptr, false},
+        {"policy, no dates, no row", true, CHOICE(CourseTemplateBehaviour, noDates), nullptr, true},
+        {"policy, row in weeks", true, CHOICE(CourseTemplateBehaviour, trainingPlan), "weeks", false},
+        {"policy, completion", true, CHOICE(CourseTemplateBehaviour, completion), "date", false},
+    };
+    int named = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        application->takeLoginSettings(
+            {{com::String("Policy"), com::String(each.policy ? R"({"simpleDates": true})" : "{}")}});
+        const int owner = courseTemplate("Simple " + id(++named), each.behaviour);
+        if (each.rowType != nullptr)
+            moduleRow(owner, m1, type(each.rowType), "2", type(each.rowType), "2");
+        EditCourseTemplatePage* page = edit(owner);
+        EXPECT_EQ(each.ticked, page->moduleGrid().simpleDatesTick);
+        for (EditCourseTemplatePage::ModuleEntry* row : page->moduleRows()) {
+            EXPECT_EQ(each.ticked, row->start.simpleDates() && row->end.simpleDates());
+            // The date alone, or the type, count and date.
+            EXPECT_EQ(each.ticked, shown(row->start).find(' ') == std::string::npos) << shown(row->start);
+        }
+    }
+    application->takeLoginSettings({{com::String("Policy"), com::String("{}")}});
+}
+
 // The factories by name make the three kinds of editor.
 TEST_P(EditCourseTemplateServer, TheEditorIsMadeByName)
 {
