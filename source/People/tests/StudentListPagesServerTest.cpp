@@ -303,6 +303,34 @@ TEST_P(StudentListServer, TheAddressBookHoldsEveryRowOfTheGridReadBackByVobject)
     EXPECT_EQ(0u, narrowed[9].find("'Dupr"));
 }
 
+// With every numbered temporary folder holding a book already, the export fails with the file
+// named, opens nothing and leaves the others' files as they were.
+TEST_P(StudentListServer, AnAddressBookWithNoFreeFolderFailsAndOpensNothing)
+{
+    student("S1", "Smith", "John");
+    SearchStudentsPage& search = showPage(SearchStudentsPage::create());
+    file::Path folder;
+    application->temporaryFolder(folder);
+    for (int number = 0; number < 100; ++number) {
+        char name[8];
+        std::snprintf(name, sizeof name, "/%02d", number);
+        const std::string numbered = folder.native() + name;
+        (void)platform::system::mkdir(numbered, 0700);
+        std::ofstream(numbered + "/Students.vcf") << "theirs";
+    }
+    file::Path written;
+    try {
+        search.writeAddressBook(written);
+        ADD_FAILURE() << "no failure";
+    } catch (com::Exception& failure) {
+        const std::string trace = failure.traceText().text();
+        EXPECT_NE(std::string::npos, trace.find("Could not export the address book")) << trace;
+        EXPECT_NE(std::string::npos, trace.find("Students.vcf")) << trace;
+    }
+    EXPECT_EQ("", openedByDesktop());
+    EXPECT_EQ("theirs", contents(folder.native() + "/99/Students.vcf"));
+}
+
 TEST(StudentAddressBook, ValuesAreEscapedAndLinesFoldedBetweenCharacters)
 {
     struct Case {
@@ -467,6 +495,8 @@ TEST_P(StudentListServer, TheListViewsARowOnADoubleClickAndThePickedStudentOnEnt
     application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
     SearchStudentsPage& search = showPage(SearchStudentsPage::create());
     EXPECT_THROW(search.grid().viewRecord(var::Identity::create(smith)), e::AccessDenied);
+    file::Path written;
+    EXPECT_THROW(search.writeAddressBook(written), e::AccessDenied);
 }
 
 // The program finds the pages by their names, with the home page's typed text.
