@@ -236,6 +236,19 @@ void SearchStudentsPage::exportClicked(qv::Link*)
     written.openDocument();
 }
 
+void SearchStudentsPage::writeCards(Grid::StudentQuery& rows, com::Stream& out)
+{
+    rows.selectSorted(rows.firstSort());
+    std::string card;
+    while (rows.fetch()) {
+        card.clear();
+        StudentAddressBook::appendCard(card,
+                                       {textOf(rows.person.name.family), rows.person.name.givenNames(),
+                                        textOf(rows.email), &rows.modified.storage()});
+        out.writeAll(card.data(), std::int32_t(card.size()));
+    }
+}
+
 void SearchStudentsPage::writeAddressBook(file::Path& written)
 {
     requireStudentRight(studentRights().view, "View");
@@ -257,15 +270,7 @@ void SearchStudentsPage::writeAddressBook(file::Path& written)
         RulesAdded archived(rows);
         if (!_grid.archivedTick().isTicked())
             rows.addNotArchived();
-        rows.selectSorted(rows.firstSort());
-        std::string card;
-        while (rows.fetch()) {
-            card.clear();
-            StudentAddressBook::appendCard(card,
-                                           {textOf(rows.person.name.family), rows.person.name.givenNames(),
-                                            textOf(rows.email), &rows.modified.storage()});
-            stream->writeAll(card.data(), std::int32_t(card.size()));
-        }
+        writeCards(rows, *stream);
         stream->close();
     } catch (com::Exception& failure) {
         rows.close();

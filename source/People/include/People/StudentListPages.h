@@ -30,6 +30,10 @@
 #include "records/SystemValues.h"
 #include "toolkit/qvTick.h"
 
+namespace com {
+class Stream;
+}
+
 namespace file {
 class Path;
 }
@@ -108,6 +112,9 @@ public:
     // order, into a new file of a numbered temporary folder; the file's path in written. A failure
     // carries "Could not export the address book" and the file, and leaves no file behind.
     void writeAddressBook(file::Path& written);
+    // The cards of every row the query selects as it stands, in its first order; the query closes
+    // at the end.
+    static void writeCards(Grid::StudentQuery& rows, com::Stream& out);
 
     StudentEntry& studentEntry() { return _studentEntry; }
     Grid& grid() { return _grid; }
