@@ -94,10 +94,12 @@ double saveAll(const Server& server, odbc::Database* database)
     com::AutoreleaseScope scope;
     const char* identifier = bench::isPostgreSQL(server) ? "'S' || lpad(cast([_identity] as varchar(6)), 6, '0')"
                                                          : "concat('S', lpad([_identity], 6, '0'))";
-    database->alterCommand()->execute(com::String::formatted(
+    odbc::Transaction transaction(database->alterCommand());
+    transaction.command()->execute(com::String::formatted(
         "insert into [Student] ([_ordinal], [_created], [_modified], [identifier], [person]) select 0, "
         "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, %s, [_identity] from [Person]",
         identifier));
+    transaction.commit();
     return bench::seconds(start);
 }
 

@@ -202,10 +202,11 @@ TEST_P(StudentListServer, OnlyActiveKeepsStudentsWithAnEnrolmentEnrolledOrTraini
     SearchStudentsPage& search = showPage(SearchStudentsPage::create());
     EXPECT_EQ(cases.size(), listed(search.grid().query).size());
     EXPECT_TRUE(mentions(menuLines(), "Only Active?")) << ::testing::PrintToString(menuLines());
+    // The user's click: the tick tells the grid, which builds the page again.
     search.grid().onlyActive.setTicked(true);
-    search.refresh();
     pump();
     EXPECT_EQ(active, listed(search.grid().query));
+    EXPECT_TRUE(mentions(document(), ", 3 records.")) << ::testing::PrintToString(document());
     EXPECT_EQ(active,
               selected("exists (select 1 from [Enrolment] where [Enrolment].[student] = [Student].[_identity] "
                        "and [Enrolment].[status] in (" +
