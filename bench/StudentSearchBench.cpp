@@ -4,7 +4,7 @@
 //
 // - first page: the search grid's query restricted by its search field holding "smith jo" (every
 //   word must start a name word), counted and its first 100 rows read in identifier order, as a
-//   page build does;
+//   page build does (the statement is printed first, for a look at its plan);
 // - address book: the cards of the first 10,000 students (identifier up to S010000) written to a
 //   file in memory, as the export writes them.
 //
@@ -27,6 +27,7 @@
 #include "query/ApplicationDatabase.h"
 #include "recordclasses/alter/PersonAlter.h"
 #include "recordclasses/alter/SearchAlter.h"
+#include "records/SqlSelect.h"
 #include "toolkit/qvWrite.h"
 
 namespace {
@@ -103,7 +104,7 @@ double saveAll(const Server& server, odbc::Database* database)
     return bench::seconds(start);
 }
 
-double timeFirstPage(const Server& server, int& found, int& shown)
+double timeFirstPage(const Server& server, odbc::Database* database, int& found, int& shown)
 {
     FieldHost host;
     SearchAlter search;
@@ -111,6 +112,18 @@ double timeFirstPage(const Server& server, int& found, int& shown)
     field.setFilter(true);
     field.prepare(false);
     field.editText().setString(com::String("smith jo"));
+    {
+        // The statement, for a look at its plan.
+        com::AutoreleaseScope scope;
+        SearchStudentsPage::Grid::StudentQuery query;
+        field.fillRecord(query);
+        odbc::Command* command = database->queryCommand();
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, query.firstSort(), nullptr);
+        command->reset();
+        std::printf("%-10s %s\n", server.name, select.text().cString());
+    }
     double best = 1e9;
     for (int round = 0; round < Rounds; ++round) {
         com::AutoreleaseScope scope;
@@ -162,7 +175,7 @@ void runServer(framework::Framework* schema, const Server& server, const std::st
                                        bench::analysePersons(server, database);
                                        int found = 0;
                                        int shown = 0;
-                                       timeFirstPage(server, found, shown);
+                                       timeFirstPage(server, database, found, shown);
                                        timeCards(server);
                                        framework::ApplicationDatabase::release(database);
                                    });
