@@ -283,8 +283,12 @@ TEST_P(StudentListServer, TheAddressBookHoldsEveryRowOfTheGridReadBackByVobject)
 
     const std::vector<std::string> cards = cardsRead(paths[0]);
     ASSERT_EQ(251u, cards.size()) << (cards.empty() ? std::string() : cards.front());
-    EXPECT_EQ("'Surname1'|'Given'|'Given Surname1'|'s1@example.com'|'20240506T070809'", cards[0]);
-    EXPECT_EQ("'Surname250'|'Given'|'Given Surname250'|'s250@example.com'|'20240506T070809'", cards[249]);
+    // In identifier order, all three pages of the grid.
+    for (int i = 1; i <= 250; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ("'Surname" + n + "'|'Given'|'Given Surname" + n + "'|'s" + n + "@example.com'|'20240506T070809'",
+                  cards[size_t(i - 1)]);
+    }
     EXPECT_EQ("'Dupr\xC3\xA9;Smith'|'Ren\xC3\xA9 Line\\nBreak'|'Ren\xC3\xA9 Line\\nBreak Dupr\xC3\xA9;Smith'|''|"
               "'20231231T235958'",
               cards[250]);
