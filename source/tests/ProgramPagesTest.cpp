@@ -101,7 +101,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "RefresherLetterHomePage",
         "TrainingPlanRevisedGeneratePage",
         "ManageUsersPage",
-        "SearchStudentsPage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",
