@@ -79,6 +79,43 @@ std::string readBack(std::string const& rtf)
     return lines;
 }
 
+// The text LibreOffice reads from each letter (UTF-8), lines joined as readBack joins them.
+std::vector<std::string> libreOfficeTexts(std::vector<std::string> const& letters)
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("letters-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string names;
+    for (size_t index = 0; index < letters.size(); ++index) {
+        std::filesystem::path file = folder / ("letter" + std::to_string(index) + ".rtf");
+        std::ofstream(file, std::ios::binary) << letters[index];
+        names += " " + file.string();
+    }
+    std::string command = "cd " + folder.string() + " && soffice -env:UserInstallation=file://" + folder.string() +
+        "/profile --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " + folder.string() + names +
+        " > /dev/null 2>&1";
+    std::vector<std::string> texts;
+    if (std::system(command.c_str()) != 0)
+        return texts;
+    for (size_t index = 0; index < letters.size(); ++index) {
+        std::ifstream in(folder / ("letter" + std::to_string(index) + ".txt"), std::ios::binary);
+        std::string line, joined;
+        while (std::getline(in, line)) {
+            if (line.rfind("\xef\xbb\xbf", 0) == 0)
+                line.erase(0, 3);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+                line.pop_back();
+            while (!line.empty() && line.front() == '\t')
+                line.erase(0, 1);
+            if (!line.empty())
+                joined += (joined.empty() ? "" : "|") + line;
+        }
+        texts.push_back(joined);
+    }
+    std::filesystem::remove_all(folder);
+    return texts;
+}
+
 class RtfReportServer : public reporttest::ReportServer {
 protected:
     void SetUp() override
@@ -155,10 +192,21 @@ TEST_P(RtfReportServer, LettersReadBackAsWritten)
         {none + row + "\\pard\\intbl Head\\cell\\row " + row + "\\pard\\intbl {List Student}{Surname}\\cell\\row ",
          "Head"},
     };
+    std::vector<std::string> letters;
     for (auto const& each : cases) {
         std::string rtf = letter(each.body);
         EXPECT_EQ(0, balance(rtf)) << each.body << "\n" << rtf;
         EXPECT_EQ(each.text, readBack(rtf)) << each.body << "\n" << rtf;
+        letters.push_back(rtf);
+    }
+    // LibreOffice reads them the same: all converted in one call, as it is slow to start.
+    std::vector<std::string> texts = libreOfficeTexts(letters);
+    ASSERT_EQ(letters.size(), texts.size());
+    for (size_t index = 0; index < texts.size(); ++index) {
+        std::string expected = cases[index].text;
+        for (size_t at = expected.find('\xe9'); at != std::string::npos; at = expected.find('\xe9'))
+            expected.replace(at, 1, "\xc3\xa9");
+        EXPECT_EQ(expected, texts[index]) << cases[index].body;
     }
 }
 
