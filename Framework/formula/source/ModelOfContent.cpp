@@ -412,7 +412,7 @@ com::Success* ModelOfContentRepeat::readAttribute(FrameworkSourceXml* at, com::A
     if (readNamedValue(found, named, at, context) != &com::Success::succeeded || !found)
         return &com::Success::succeeded;
     if (!found->type().typeIs(frameworkType::query)) {
-        at->errorf("Query (value) is not of type table (it is %s)", com::Atom::text(found->type().name()));
+        at->errorf("Query (value) is not of type table (it is %s)", found->type().title().cString());
         return &com::Success::succeeded;
     }
     holdValue(_query, _queryObject, found);

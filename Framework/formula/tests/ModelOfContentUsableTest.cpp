@@ -70,4 +70,23 @@ TEST(ModelOfContentUsable, FieldsThatCannotBeShownAreRefused)
     EXPECT_EQ(FieldCompilation::Done, contentField("late")->compilation());
 }
 
+// A report writes a content inside the scope of its value, where no further scope can be opened:
+// a schema content admits no repeat or scope (nor query or summary), and such a field has none.
+TEST(ModelOfContentUsable, SchemaContentsOpenNoScopes)
+{
+    com::AutoreleaseScope pool;
+    Library library;
+    library.framework()->setCompiler(FormulaFieldCompiler::shared());
+    schematest::loadTables(R"(<application><table name="P" modified="no"><number-field name="age"/>
+<content-field name="looped"><value><repeat query="age">x</repeat><scope/><summary name="age"/></value></content-field>
+</table></application>)");
+    EXPECT_EQ((std::vector<std::string>{
+                  "2:37: Content of this type not allowed here",
+                  "2:67: Content of this type not allowed here",
+                  "2:75: Content of this type not allowed here",
+              }),
+              library.current().placed());
+    EXPECT_EQ("none", kinds("looped"));
+}
+
 }  // namespace model_of_content_usable_test
