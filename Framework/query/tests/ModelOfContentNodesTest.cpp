@@ -122,7 +122,7 @@ Read readContent(std::vector<com::Retained<xml::Item>>& documents, std::string c
 }
 
 // Contents read in the scopes of tables of the query schema, with the query maker installed.
-class ContentNodes : public querytest::QuerySchema {
+class ModelOfContentNodes : public querytest::QuerySchema {
 protected:
     void SetUp() override
     {
@@ -146,7 +146,7 @@ protected:
     }
 };
 
-TEST_F(ContentNodes, ReadingTheReportKinds)
+TEST_F(ModelOfContentNodes, ReadingTheReportKinds)
 {
     // The scope a content is read in: Enrolment's, Transcript's, or none (a query ties itself to
     // the rows of the scopes around it, which a table does not offer).
@@ -195,6 +195,11 @@ TEST_F(ContentNodes, ReadingTheReportKinds)
          {},
          Alone},
         {"<c><query table='Nowhere'/></c>", "", {"1:4: Table is not defined"}, {}, Alone},
+        {"<c><query table='Student' name='pupils'>x<bogus/></query></c>",
+         "query(pupils) ",
+         {"1:41: Unexpected Element", "1:42: Unexpected Element"},
+         {},
+         Alone},
         {"<c><summary name='title'><field name='startDate'/><!-- kept out --></summary></c>",
          "summary{-: title startDate} ",
          {"1:51: Unexpected Element"}},
@@ -228,7 +233,7 @@ TEST_F(ContentNodes, ReadingTheReportKinds)
 }
 
 // Without the query layer's maker a query element stays refused, whatever the mask admits.
-TEST_F(ContentNodes, AQueryNeedsTheMaker)
+TEST_F(ModelOfContentNodes, AQueryNeedsTheMaker)
 {
     removeContentQueries();
     Read const got = read("<c><query table='Student'/>q</c>", {enrolment});
@@ -238,9 +243,9 @@ TEST_F(ContentNodes, AQueryNeedsTheMaker)
 }
 
 // Summaries over the runtime tables: W refers to T, which refers to U twice and to V.
-class ContentSummaries : public querytest::RuntimeSchema {};
+class ModelOfContentSummaries : public querytest::RuntimeSchema {};
 
-TEST_F(ContentSummaries, RecordsListTheirGroupsDepthFirst)
+TEST_F(ModelOfContentSummaries, RecordsListTheirGroupsDepthFirst)
 {
     Read const got =
         readContent(documents, "<c><summary name='t'><field name='e'/><field name='t.note'/></summary></c>", {w});
@@ -252,7 +257,7 @@ TEST_F(ContentSummaries, RecordsListTheirGroupsDepthFirst)
 }
 
 // A table that refers to itself is listed once: the reference back is a value of its own.
-TEST_F(ContentSummaries, ATableReferringToItselfEnds)
+TEST_F(ModelOfContentSummaries, ATableReferringToItselfEnds)
 {
     FrameworkBuilder build;
     ModelOfTable* node = build.addTable(com::Atom::intern("Node"), false, false, false, false);
