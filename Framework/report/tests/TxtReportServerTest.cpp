@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "QueryServerSupport.h"
+#include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
-#include "ReportServerSupport.h"
 #include "formula/FrameworkVariable.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
@@ -20,7 +21,7 @@ namespace txt_report_server_test {
 using namespace framework;
 using reporttest::RecordingExecutor;
 
-class TxtReportServer : public reporttest::ReportServer {
+class TxtReportServer : public querytest::BuiltSchema, public ::testing::WithParamInterface<testsupport::Server> {
 protected:
     void SetUp() override
     {
@@ -47,7 +48,7 @@ protected:
         build.addTimeField(student, atom("seen"));
         framework->completeNames();
 
-        openDatabase("vanto_report");
+        onServer.open(server(), "vanto_report");
         std::string timestamp = mariadb() ? "datetime" : "timestamp";
         run("create table [Student] ([_identity] int primary key, [surname] varchar(40) null, [mobile] varchar(20) "
             "null, [fee] int null, [active] int null, [start] date null, [kind] int null, [count] int null, [share] "
@@ -60,6 +61,16 @@ protected:
         run("insert into [Student] values (4, 'Dunn', null, 500, 1, '2021-05-22', null, 4, null, null)");
         run("insert into [Student] values (42, 'Evans', null, 1, 0, '2021-05-23', 1, 5, null, null)");
     }
+    void TearDown() override
+    {
+        onServer.close();
+        BuiltSchema::TearDown();
+    }
+
+    testsupport::Server server() const { return GetParam(); }
+    bool mariadb() const { return server() == testsupport::Server::MariaDB; }
+    void run(std::string const& sql) { onServer.run(sql); }
+
     // The output of a run (its calls too when asked), the template's errors, or the failure.
     std::string output(std::string const& text, int answer = 0, std::vector<std::string>* calls = nullptr)
     {
@@ -89,6 +100,7 @@ protected:
     }
 
     ModelOfTable* student = nullptr;
+    querytest::ServerDatabase onServer;
 };
 
 std::string const all = "{Include Student Globally}{Sort By Count}{End Include}";
@@ -163,6 +175,6 @@ TEST_P(TxtReportServer, TextOfValues)
 
 INSTANTIATE_TEST_SUITE_P(Server, TxtReportServer,
                          ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
-                         reporttest::serverName);
+                         querytest::serverName);
 
 }  // namespace txt_report_server_test
