@@ -8,6 +8,7 @@
 #include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
 #include "ReportTestSupport.h"
+#include "report/RtfReport.h"
 
 namespace report_content_server_test {
 
@@ -22,6 +23,7 @@ constexpr char const* schema = R"(<application><table name="Student" modified="n
 <content-field name="heading"><value><title name="surname"/>=<value name="surname"/><label/></value></content-field>
 <content-field name="blocks"><value><para justify="left">p<value name="count"/></para><section>s<eol/></section></value></content-field>
 <content-field name="ranked"><value><choose><case test="count == 1">one</case><case test="count &lt; 3">few</case><else>many</else></choose><if test="count &gt; 3">!</if></value></content-field>
+<content-field name="marked"><value><bold><value name="surname"/></bold>,<grey>g</grey><eol/></value></content-field>
 </table></application>)";
 
 class ReportContentServer : public querytest::BuiltSchema, public ::testing::WithParamInterface<testsupport::Server> {
@@ -85,6 +87,26 @@ TEST_P(ReportContentServer, ContentFieldsOfEachRow)
     };
     for (Case const& each : cases)
         EXPECT_EQ(each.output, output(each.body)) << each.body;
+}
+
+// In an RTF letter bold and grey content are groups of their own and an end of line a line break.
+TEST_P(ReportContentServer, ContentFieldsOfAnRtfLetter)
+{
+    std::string const text = "{\\rtf1 \\pard " +
+        reporttest::typedStatements("{Include Student Globally}{Sort By Count}{End Include}{Repeat Student}{Marked}"
+                                    "{End Repeat}") +
+        "\\par}";
+    std::string written;
+    std::string const failure = reporttest::failureOf([&] {
+        RtfReport* report = RtfReport::create(reporttest::templateBlock(text), com::String("Letter"));
+        ASSERT_FALSE(report->hasErrors());
+        RecordingExecutor* executor = RecordingExecutor::create(report);
+        report->execute(nullptr, executor);
+        written = executor->outputs.at(0);
+    });
+    ASSERT_EQ("no exception", failure);
+    EXPECT_NE(std::string::npos, written.find("{\\b Able},{\\cf15 g}\\line ")) << written;
+    EXPECT_NE(std::string::npos, written.find("{\\b Dunn},{\\cf15 g}\\line ")) << written;
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ReportContentServer,
