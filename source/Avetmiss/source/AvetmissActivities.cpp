@@ -370,9 +370,25 @@ std::string summaryKey(const AvetmissOutcome*, const AvetmissActivity* activity)
     return key;
 }
 
+std::string summaryKey(const AvetmissRAPTFunding*, const AvetmissRAPTEnrolment* enrolment)
+{
+    std::string key;
+    appendKey(key, enrolment->contractedProgramOfStudy);
+    appendKey(key, enrolment->intake);
+    return key;
+}
+
+// The summaries' own names for taking their keys and counting their records.
+void takeKeys(AvetmissFunding* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
+void takeKeys(AvetmissOutcome* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
+void takeKeys(AvetmissRAPTFunding* summary, const AvetmissRAPTEnrolment* enrolment) { summary->setKey(enrolment); }
+int32_t& recordCount(AvetmissFunding* summary) { return summary->activityCount; }
+int32_t& recordCount(AvetmissOutcome* summary) { return summary->activityCount; }
+int32_t& recordCount(AvetmissRAPTFunding* summary) { return summary->enrolmentCount; }
+
 }  // namespace
 
-template <class Summary>
+template <class Summary, class Child>
 void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& count)
 {
     com::Contains<AvetmissCollection, Summary>& summaries = list<Summary>();
@@ -384,14 +400,14 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
 
     // The list stays in the order of compare; the map finds an activity's summary at once.
     std::unordered_map<std::string, Summary*> byKeys;
-    const int32_t total = _counts[AvetmissActivity::File].records;
+    const int32_t total = _counts[Child::File].records;
     int32_t done = 0;
-    com::Contains<AvetmissCollection, AvetmissActivity>::Iterate walk(this);
-    while (AvetmissActivity* activity = walk.next()) {
-        Summary*& found = byKeys[summaryKey(static_cast<Summary*>(nullptr), activity)];
+    typename com::Contains<AvetmissCollection, Child>::Iterate walk(this);
+    while (Child* record = walk.next()) {
+        Summary*& found = byKeys[summaryKey(static_cast<Summary*>(nullptr), record)];
         if (!found) {
             Summary* summary = new Summary();
-            summary->setKeysFrom(activity);
+            takeKeys(summary, record);
             Summary* after = summaries.first();
             while (after && Summary::compare(after, summary) <= 0)
                 after = after->nextEntry();
@@ -403,8 +419,8 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
             ++count;
             found = summary;
         }
-        found->children().add(activity);
-        ++found->activityCount;
+        found->children().add(record);
+        ++recordCount(found);
         if (progress)
             progress->setPercent(++done, total);
     }
@@ -414,12 +430,17 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
 
 void AvetmissCollection::collectFundings(com::Progress* progress)
 {
-    collectSummaries<AvetmissFunding>(progress, fundingCount);
+    collectSummaries<AvetmissFunding, AvetmissActivity>(progress, fundingCount);
 }
 
 void AvetmissCollection::collectOutcomes(com::Progress* progress)
 {
-    collectSummaries<AvetmissOutcome>(progress, outcomeCount);
+    collectSummaries<AvetmissOutcome, AvetmissActivity>(progress, outcomeCount);
+}
+
+void AvetmissCollection::collectRAPTFundings(com::Progress* progress)
+{
+    collectSummaries<AvetmissRAPTFunding, AvetmissRAPTEnrolment>(progress, raptFundingCount);
 }
 
 // Simplify

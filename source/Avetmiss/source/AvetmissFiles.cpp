@@ -113,6 +113,11 @@ const NatReadStep NatReadSteps[] = {
     {"NAT00130.txt", nullptr, AVETMISS_READER(Qualification), 9},
     {"NAT00120.txt", nullptr, AVETMISS_READER(Activity), 8},
 };
+// The RAPT form, with the names older exports used.
+const NatReadStep RaptReadSteps[] = {
+    {"RAPT Student.txt", "Student.txt", AVETMISS_READER(RAPTStudent), 10},
+    {"RAPT Enrolment.txt", "Enrol.txt", AVETMISS_READER(RAPTEnrolment), 11},
+};
 #undef AVETMISS_READER
 
 const char* const NatImportSteps[] = {
@@ -225,6 +230,8 @@ void writeFile(const AvetmissCollection* collection, int file, com::Stream* targ
     case 7: writeKind<AvetmissPriorEducation>(collection, output, step); break;
     case 8: writeKind<AvetmissActivity>(collection, output, step); break;
     case 9: writeKind<AvetmissQualification>(collection, output, step); break;
+    case 10: writeKind<AvetmissRAPTStudent>(collection, output, step); break;
+    case 11: writeKind<AvetmissRAPTEnrolment>(collection, output, step); break;
     default: COM_ASSERT(false);
     }
     output.flush();
@@ -290,7 +297,13 @@ void importSet(AvetmissCollection* collection, Place& place, com::Progress* prog
     if (collection->system.identity() == RaptSystem) {
         const char* const steps[] = {"Import RAPTStudents", "Import RAPTEnrolments", "Collect RAPTFundings"};
         addSteps(progress, steps);
-        throw e::Failure("RAPT files are not read yet");
+        for (const NatReadStep& step : RaptReadSteps) {
+            const com::String alternative(step.alternative);
+            place.read(com::String(step.name), &alternative, nullptr, false, step.reader, step.file,
+                       progress->nextStep());
+        }
+        collection->collectRAPTFundings(progress->nextStep());
+        return;
     }
     addSteps(progress, NatImportSteps);
     for (const NatReadStep& step : NatReadSteps) {
@@ -465,13 +478,14 @@ namespace {
 template <class Open, class Done>
 void exportSet(const AvetmissCollection* collection, com::Progress* progress, Open open, Done done)
 {
-    if (collection->system.identity() == RaptSystem) {
+    const bool rapt = collection->system.identity() == RaptSystem;
+    if (rapt) {
         const char* const steps[] = {"Export RAPTStudents", "Export RAPTEnrolments"};
         addSteps(progress, steps);
-        throw e::Failure("RAPT files are not written yet");
+    } else {
+        addSteps(progress, NatExportSteps);
     }
-    addSteps(progress, NatExportSteps);
-    for (int file = 0; file < 10; ++file) {
+    for (int file = rapt ? 10 : 0; file < (rapt ? 12 : 10); ++file) {
         const com::String name = collection->fileName(file);
         com::Progress* step = progress->nextStepOfItems(com::String("Record"), collection->counts(file).records);
         try {

@@ -428,6 +428,14 @@ void NatField::writeTabState(com::String& line, const com::State& state)
     appendTab(line);
 }
 
+void NatField::writeGluedCharacter(com::String& line, const com::String& text)
+{
+    const unsigned char first = text.isEmpty() ? ' ' : static_cast<unsigned char>(text.text()[0]);
+    if (!isTextByte(first))
+        throw e::Failure(com::String::formatted("Byte 0x%02X outside the character set", first));
+    line.appendCharacter(char(first));
+}
+
 // Tab-separated readers
 
 void NatField::readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
@@ -479,4 +487,13 @@ void NatField::readTabState(com::String& line, com::State& state, NatReadContext
     }
     place.report(AvetmissReadReason::NotAStateCode,
                  com::String::formatted("not a state code: \"%s\"", quoted(text).text()));
+}
+
+void NatField::readGluedCharacter(com::String& line, com::String& text, NatReadContext* context)
+{
+    FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    takeFixed(line, place.raw, line.length() > 0 && line.text()[0] != '\t' ? 1 : 0);
+    text.assign(place.raw);
+    trimTrailingBlanks(text);
+    place.checkBytes();
 }

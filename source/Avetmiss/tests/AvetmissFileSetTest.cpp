@@ -47,8 +47,50 @@ void expectSameRecords(AvetmissCollection* expected, AvetmissCollection* got)
     std::string where;
     EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(expected), avetmisstest::dump(got), where)) << where;
     EXPECT_EQ("", problemsOf(got));
-    EXPECT_EQ(expected->organisationFileA, got->organisationFileA);
-    EXPECT_EQ(expected->courseFileA, got->courseFileA);
+    // The RAPT form has no "A" names: its import leaves the flags as they were made.
+    if (expected->system.identity() != 12) {
+        EXPECT_EQ(expected->organisationFileA, got->organisationFileA);
+        EXPECT_EQ(expected->courseFileA, got->courseFileA);
+    }
+}
+
+// The file indexes of the collection's form, in writing order.
+std::vector<int> filesOf(const AvetmissCollection* collection)
+{
+    if (collection->system.identity() == 12)
+        return {10, 11};
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+
+// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
+// or "differs" against the folder's file of that name.
+std::string zipEntries(const std::string& zip, const std::string& folder)
+{
+    const std::string script = "import sys, zipfile, os\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "assert z.testzip() is None\n"
+                               "for i in z.infolist():\n"
+                               "    data = z.read(i)\n"
+                               "    path = os.path.join(sys.argv[2], i.filename)\n"
+                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
+                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
+    return run.exitCode == 0 ? run.output : run.errors;
+}
+
+
+// One deflated entry per file of the form, in writing order, with the folder's bytes.
+std::string expectedEntries(const AvetmissCollection* collection, const streamtest::TemporaryFolder& folder)
+{
+    std::string expected;
+    for (int file : filesOf(collection)) {
+        const com::String name = collection->fileName(file);
+        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
+    }
+    return expected;
 }
 
 }  // namespace
@@ -57,37 +99,44 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
 {
     for (int release = 1; release <= 3; ++release) {
         for (int system = 1; system <= 14; ++system) {
-            if (system == 12)
-                continue;
             SCOPED_TRACE("release " + std::to_string(release) + " system " + std::to_string(system));
             com::AutoreleaseScope scope;
             const avetmiss::AvetmissRelease r(release);
             const avetmiss::AvetmissSystem s(system);
             AvetmissCollection* fixture = fixtureOf(release, system);
+            const std::vector<int> files = filesOf(fixture);
             streamtest::TemporaryFolder first, second, zips;
             fixture->exportFolder(first.path(), nullptr);
 
-            // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
-            streamtest::TemporaryFolder lines;
-            avetmisstest::writeFolder(fixture, lines.native());
-            for (int file = 0; file < 10; ++file)
-                EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+            if (system != 12) {
+                // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
+                streamtest::TemporaryFolder lines;
+                avetmisstest::writeFolder(fixture, lines.native());
+                for (int file : files)
+                    EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+            }
 
             AvetmissCollection* back = AvetmissCollection::createFromFolder(r, s, first.path(), nullptr);
             expectSameRecords(fixture, back);
             back->exportFolder(second.path(), nullptr);
-            for (int file = 0; file < 10; ++file)
+            for (int file : files)
                 EXPECT_EQ(fileOf(first, fixture->fileName(file)), fileOf(second, back->fileName(file)))
                     << fixture->fileName(file).text();
 
             const file::Path zip = zips.file("set.zip");
             fixture->exportZipFile(zip, nullptr);
-            expectSameRecords(fixture, AvetmissCollection::createFromZipFile(r, s, zip, nullptr));
+            AvetmissCollection* fromZip = AvetmissCollection::createFromZipFile(r, s, zip, nullptr);
+            expectSameRecords(fixture, fromZip);
 
             com::MemoryStream* stream = com::MemoryStream::create(0);
             fixture->exportZipStream(stream, nullptr);
             stream->seekFromBeginning(0);
-            expectSameRecords(fixture, AvetmissCollection::createFromZipStream(r, s, stream, nullptr));
+            AvetmissCollection* fromStream = AvetmissCollection::createFromZipStream(r, s, stream, nullptr);
+            expectSameRecords(fixture, fromStream);
+
+            // Written again, the zip's entries hold the bytes of the first folder.
+            fromStream->exportZipFile(zips.file("again.zip"), nullptr);
+            EXPECT_EQ(expectedEntries(fixture, first), zipEntries(zips.native() + "again.zip", first.native()));
         }
     }
 }
@@ -222,28 +271,6 @@ TEST(AvetmissFileSet, FailureChains)
     EXPECT_NE(std::string::npos, missing.find("\nCould not delete BTR00010.txt\n")) << missing;
 }
 
-namespace {
-
-// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
-// or "differs" against the folder's file of that name.
-std::string zipEntries(const std::string& zip, const std::string& folder)
-{
-    const std::string script = "import sys, zipfile, os\n"
-                               "z = zipfile.ZipFile(sys.argv[1])\n"
-                               "assert z.testzip() is None\n"
-                               "for i in z.infolist():\n"
-                               "    data = z.read(i)\n"
-                               "    path = os.path.join(sys.argv[2], i.filename)\n"
-                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
-                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
-    platform::CaptureOptions options;
-    options.separateErrors = true;
-    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
-    return run.exitCode == 0 ? run.output : run.errors;
-}
-
-}  // namespace
-
 TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
 {
     com::AutoreleaseScope scope;
@@ -251,11 +278,7 @@ TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBy
     streamtest::TemporaryFolder folder, zips;
     fixture->exportFolder(folder.path(), nullptr);
     fixture->exportZipFile(zips.file("set.zip"), nullptr);
-    std::string expected;
-    for (int file = 0; file < 10; ++file) {
-        const com::String name = fixture->fileName(file);
-        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
-    }
+    const std::string expected = expectedEntries(fixture, folder);
     EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
 
     // A stream that held data is replaced, not appended to.
