@@ -141,9 +141,8 @@ int compareTabTexts(const com::String& a, const com::String& b)
 int fieldsOf(const com::String& line, bool glued)
 {
     int tabs = 0;
-    for (const char* at = line.text(), *end = at + line.length(); (at = static_cast<const char*>(
-                                                                       std::memchr(at, '\t', size_t(end - at))));
-         ++at)
+    for (const char *at = line.text(), *end = at + line.length();
+         (at = static_cast<const char*>(std::memchr(at, '\t', size_t(end - at)))); ++at)
         ++tabs;
     return tabs + 1 + (glued && tabs >= 23 ? 1 : 0);
 }
@@ -180,8 +179,8 @@ com::String AvetmissRAPTStudent::keyFieldLine(avetmiss::AvetmissRelease, avetmis
     return fieldLine(File, 0);
 }
 
-void AvetmissRAPTEnrolment::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system,
-                                  com::String& line, NatReadContext* context)
+void AvetmissRAPTEnrolment::parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,
+                                  NatReadContext* context)
 {
     TabLineReader reader(line, context);
     visitFields(tabFormatOf(release, system), reader);

@@ -62,7 +62,6 @@ std::vector<int> filesOf(const AvetmissCollection* collection)
     return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 }
 
-
 // What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
 // or "differs" against the folder's file of that name.
 std::string zipEntries(const std::string& zip, const std::string& folder)
@@ -80,7 +79,6 @@ std::string zipEntries(const std::string& zip, const std::string& folder)
     platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
     return run.exitCode == 0 ? run.output : run.errors;
 }
-
 
 // One deflated entry per file of the form, in writing order, with the folder's bytes.
 std::string expectedEntries(const AvetmissCollection* collection, const streamtest::TemporaryFolder& folder)
@@ -137,6 +135,27 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
             // Written again, the zip's entries hold the bytes of the first folder.
             fromStream->exportZipFile(zips.file("again.zip"), nullptr);
             EXPECT_EQ(expectedEntries(fixture, first), zipEntries(zips.native() + "again.zip", first.native()));
+
+            // The layout reader takes every line of the folder and of the zip as the fixture's records,
+            // and the set it writes from the fixture reads back as the fixture.
+            const std::string releaseCode = release == 1 ? "6.1" : release == 2 ? "7.0" : "8.0";
+            for (const std::string& place : {first.native(), zips.native() + "set.zip"}) {
+                int status = 0;
+                const std::string read =
+                    avetmisstest::natfiles({"set", releaseCode, std::to_string(system), place}, &status);
+                ASSERT_EQ(0, status) << read;
+                std::string where;
+                EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::parseObject(read), avetmisstest::dump(fixture), where))
+                    << place << ": " << where;
+            }
+            streamtest::TemporaryFolder theirs;
+            int status = 0;
+            const std::string wrote =
+                avetmisstest::natfiles({"write", releaseCode, std::to_string(system),
+                                        avetmisstest::dataPath("collection.json"), theirs.native()},
+                                       &status);
+            ASSERT_EQ(0, status) << wrote;
+            expectSameRecords(fixture, AvetmissCollection::createFromFolder(r, s, theirs.path(), nullptr));
         }
     }
 }

@@ -752,7 +752,7 @@ private:
     void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
                NatReadContext* context = nullptr);                                                                     \
     void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
-    /* The tab-separated fields of the line of a release and system. */                                              \
+    /* The tab-separated fields of the line of a release and system. */                                                \
     static int fieldsInLine(avetmiss::AvetmissRelease release);                                                        \
     template <class Visitor>                                                                                           \
     void visitFields(const AvetmissLineFormat& format, Visitor& visit);
