@@ -269,6 +269,9 @@ framework::ModelOfClassification* classificationNamed(const char* name)
         {"DeliveryMode", &schema::DeliveryMode_},
         {"EnrolmentCategory", &schema::EnrolmentCategory_},
         {"VicEnrolmentStatus", &schema::VicEnrolmentStatus_},
+        {"RAPTDeliveryStrategy", &schema::RAPTDeliveryStrategy_},
+        {"WaOutcome", &schema::WaOutcome_},
+        {"RAPTDeliveryMode", &schema::RAPTDeliveryMode_},
     };
     for (const Named& entry : named)
         if (std::strcmp(entry.name, name) == 0)
