@@ -3,7 +3,10 @@
 // chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "support/AvetmissFixture.h"
 #include "support/AvetmissTestSupport.h"
 #include "system/comProcess.h"
@@ -241,53 +245,211 @@ TEST(AvetmissFileSet, WrittenFilesEndEveryLineWithCrLfAndAnEmptyKindIsZeroBytes)
     }
 }
 
-TEST(AvetmissFileSet, FailureChains)
+namespace {
+
+// Every read fails: a disk that gives way under the file being read.
+ssize_t failingRead(int, void*, std::size_t)
 {
-    auto failure = [](int release, int system, const std::vector<const char*>& present) {
-        com::AutoreleaseScope scope;
-        streamtest::TemporaryFolder folder;
-        for (const char* name : present)
+    errno = EIO;
+    return -1;
+}
+
+std::vector<std::string> linesOf(const std::string& message)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at <= message.size()) {
+        const size_t end = message.find('\n', at);
+        lines.push_back(message.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+// Each failure names its levels outside in, line by line; where the last lines are the system's
+// own (its error text), the lines up to them are compared.
+TEST(AvetmissFileSet, FailureChainsNameEveryLevelInOrder)
+{
+    const std::vector<const char*> allButOrganisations(std::begin(NatNames) + 1, std::end(NatNames));
+    auto folderOf = [](const streamtest::TemporaryFolder& folder, const std::vector<const char*>& names) {
+        for (const char* name : names)
             testing_support::writeFile(folder.native() + name, "");
+    };
+    auto importing = [](int release, int system, const streamtest::TemporaryFolder& folder) {
         return failureOf([&] {
             AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system),
                                                  folder.path(), nullptr);
         });
     };
-    const std::vector<const char*> allButOrganisations(std::begin(NatNames) + 1, std::end(NatNames));
-    std::vector<const char*> onlyA = allButOrganisations;
-    onlyA.push_back("NAT00010A.txt");
-    const std::string seven = failure(2, 9, onlyA);
-    EXPECT_NE(std::string::npos, seven.find("Cannot import AVETMISS Files from folder\n - Folder: ")) << seven;
-    EXPECT_NE(std::string::npos, seven.find("\nCould not find file\n - File: NAT00010.txt\nFile not found")) << seven;
-    EXPECT_EQ("", failure(3, 9, onlyA));
+    auto exporting = [](AvetmissCollection* collection, const streamtest::TemporaryFolder& folder) {
+        return failureOf([&] { collection->exportFolder(folder.path(), nullptr); });
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const streamtest::TemporaryFolder&)> run;
+        std::vector<std::string> lines;
+        // The message has exactly these lines (else it begins with them).
+        bool whole;
+    } cases[] = {
+        {"7.0 with only the A organisation file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             std::vector<const char*> names = allButOrganisations;
+             names.push_back("NAT00010A.txt");
+             folderOf(folder, names);
+             return importing(2, 9, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: NAT00010.txt", "File not found"},
+         true},
+        {"the Capital Territory in 8.0 with the plain program file only",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
+             return importing(3, 8, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: NAT00030.txt", " - Alternative: NAT00030A.txt", "File not found"},
+         true},
+        {"RAPT without its enrolment file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, {"Student.txt"});
+             return importing(3, 12, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: RAPT Enrolment.txt", " - Alternative: Enrol.txt", "File not found"},
+         true},
+        {"a file whose read fails",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
+             testing_support::writeFile(folder.native() + "NAT00010.txt", "x\r\n");
+             platform::system::Calls calls{};
+             calls.read = failingRead;
+             const platform::system::Calls before = platform::system::replaceCalls(calls);
+             const std::string failure = importing(3, 9, folder);
+             platform::system::replaceCalls(before);
+             return failure;
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not import file",
+          " - File: {folder}NAT00010.txt"},
+         false},
+        {"a zip file that is not one",
+         [&](const streamtest::TemporaryFolder& folder) {
+             testing_support::writeFile(folder.native() + "set.zip", "not a zip");
+             return failureOf([&] {
+                 AvetmissCollection::createFromZipFile(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(9),
+                                                       folder.file("set.zip"), nullptr);
+             });
+         },
+         {"Cannot import AVETMISS Files from zip file", " - File: {folder}set.zip"},
+         false},
+        {"a folder in the way of a file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             std::filesystem::create_directory(folder.native() + "NAT00020.txt");
+             return exporting(fixtureOf(3, 9), folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00020.txt",
+          "Create/Truncate file for write"},
+         false},
+        {"a street name holding a line break",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 9);
+             com::Contains<AvetmissCollection, AvetmissPostal>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->streetName = com::String("High\nStreet");
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00085.txt",
+          " - Line: 2", " - Field: Street Name (columns 190-259)", "Byte 0x0A outside the character set"},
+         true},
+        {"a client with a name and an empty identifier",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 9);
+             com::Contains<AvetmissCollection, AvetmissStudent>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->setIdentifier(com::String(""));
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00080.txt",
+          " - Line: 2", " - Field: Identifier (columns 1-10)", "Empty key"},
+         true},
+        {"a RAPT student with a name and an empty identifier",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 12);
+             com::Contains<AvetmissCollection, AvetmissRAPTStudent>::Iterate walk(fixture);
+             walk.next()->setIdentifier(com::String(""));
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export RAPT Student.txt",
+          " - Line: 1", " - Field: Identifier (field 1)", "Empty key"},
+         true},
+        {"a RAPT unit name holding a tab",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(2, 12);
+             com::Contains<AvetmissCollection, AvetmissRAPTEnrolment>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->unitName = com::String("Coordinate\tresources");
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export RAPT Enrolment.txt",
+          " - Line: 2", " - Field: Unit Name (field 4)", "Byte 0x09 outside the character set"},
+         true},
+        {"clearing a folder that does not exist",
+         [&](const streamtest::TemporaryFolder& folder) {
+             return failureOf([&] { AvetmissCollection::clearFolder(folder.file("absent")); });
+         },
+         {"Cannot clear AVETMISS Files from folder", " - Folder: {folder}absent", "Could not delete BTR00010.txt",
+          "Cannot delete file"},
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        streamtest::TemporaryFolder folder;
+        const std::string message = each.run(folder);
+        std::vector<std::string> expected;
+        for (std::string line : each.lines) {
+            const size_t at = line.find("{folder}");
+            if (at != std::string::npos)
+                line.replace(at, 8, folder.native());
+            expected.push_back(line);
+        }
+        std::vector<std::string> got = linesOf(message);
+        if (!each.whole && got.size() > expected.size())
+            got.resize(expected.size());
+        EXPECT_EQ(expected, got) << message;
+    }
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(9),
+                                                         nullptr, nullptr),
+                 e::Assertion);
+}
 
-    const std::string act = failure(3, 8, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
-    EXPECT_NE(std::string::npos,
-              act.find("Could not find file\n - File: NAT00030.txt\n - Alternative: NAT00030A.txt\nFile not found"))
-        << act;
-
-    // A folder in the way of a file.
-    com::AutoreleaseScope scope;
+// Clearing deletes the 29 names of the sets and nothing else.
+TEST(AvetmissFileSet, ClearingAFolderDeletesTheNamesOfTheSetsOnly)
+{
+    const char* const cleared[] = {
+        "BTR00010.txt", "BTR00020.txt",  "BTR00021.txt", "BTR00030.txt",     "BTR00060.txt",       "BTR00080.txt",
+        "BTR00085.txt", "BTR00090.txt",  "BTR00100.txt", "BTR00110.txt",     "BTR00120.txt",       "BTR00121.txt",
+        "BTR00130.txt", "BTR00131.txt",  "NAT00000.txt", "NAT00010.txt",     "NAT00010A.txt",      "NAT00020.txt",
+        "NAT00030.txt", "NAT00030A.txt", "NAT00060.txt", "NAT00080.txt",     "NAT00085.txt",       "NAT00090.txt",
+        "NAT00100.txt", "NAT00120.txt",  "NAT00130.txt", "RAPT Student.txt", "RAPT Enrolment.txt",
+    };
     streamtest::TemporaryFolder folder;
-    ASSERT_TRUE(std::filesystem::create_directory(folder.native() + "NAT00020.txt"));
-    AvetmissCollection* collection = fixtureOf(3, 9);
-    const std::string blocked = failureOf([&] { collection->exportFolder(folder.path(), nullptr); });
-    EXPECT_EQ(0u,
-              blocked.find("Cannot export AVETMISS Files to folder\n - Folder: " + folder.native() +
-                           "\nCould not export NAT00020.txt\nCreate/Truncate file for write"))
-        << blocked;
-
-    // Clearing a folder deletes the set's names only; a missing folder fails at the first name.
-    streamtest::TemporaryFolder cleared;
-    for (const char* name : {"NAT00010.txt", "BTR00131.txt", "RAPT Enrolment.txt", "Student.txt"})
-        testing_support::writeFile(cleared.native() + name, "x");
-    AvetmissCollection::clearFolder(cleared.path());
-    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "NAT00010.txt"));
-    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "BTR00131.txt"));
-    EXPECT_EQ("x", fileOf(cleared, com::String("Student.txt")));
-    const std::string missing = failureOf([&] { AvetmissCollection::clearFolder(cleared.file("absent")); });
-    EXPECT_EQ(0u, missing.find("Cannot clear AVETMISS Files from folder\n - Folder: ")) << missing;
-    EXPECT_NE(std::string::npos, missing.find("\nCould not delete BTR00010.txt\n")) << missing;
+    for (const char* name : cleared)
+        testing_support::writeFile(folder.native() + name, "x");
+    for (const char* name : {"Student.txt", "Enrol.txt", "NAT00040.txt"})
+        testing_support::writeFile(folder.native() + name, "kept");
+    AvetmissCollection::clearFolder(folder.path());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.native()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"Enrol.txt", "NAT00040.txt", "Student.txt"}), left);
+    AvetmissCollection::clearFolder(folder.path());
 }
 
 TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
