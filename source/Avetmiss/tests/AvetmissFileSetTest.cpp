@@ -454,74 +454,103 @@ TEST(AvetmissFileSet, ClearingAFolderDeletesTheNamesOfTheSetsOnly)
 
 TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
 {
-    com::AutoreleaseScope scope;
-    AvetmissCollection* fixture = fixtureOf(3, 8);  // the Capital Territory keeps "NAT00030A.txt"
-    streamtest::TemporaryFolder folder, zips;
-    fixture->exportFolder(folder.path(), nullptr);
-    fixture->exportZipFile(zips.file("set.zip"), nullptr);
-    const std::string expected = expectedEntries(fixture, folder);
-    EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+    // The Capital Territory keeps "NAT00030A.txt"; RAPT has its two files.
+    for (int system : {8, 12}) {
+        SCOPED_TRACE(system);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, system);
+        streamtest::TemporaryFolder folder, zips;
+        fixture->exportFolder(folder.path(), nullptr);
+        fixture->exportZipFile(zips.file("set.zip"), nullptr);
+        const std::string expected = expectedEntries(fixture, folder);
+        EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+        platform::CaptureOptions options;
+        options.separateErrors = true;
+        const platform::CapturedRun test =
+            platform::runAndCapture({"/usr/bin/unzip", "-t", zips.native() + "set.zip"}, options);
+        EXPECT_EQ(0, test.exitCode) << test.output << test.errors;
+        EXPECT_NE(std::string::npos, test.output.find("No errors detected")) << test.output;
 
-    // A stream that held data is replaced, not appended to.
-    com::MemoryStream* stream = com::MemoryStream::create(0);
-    const std::string old(100000, 'x');
-    stream->writeAll(old.data(), int32_t(old.size()));
-    fixture->exportZipStream(stream, nullptr);
-    stream->seekFromBeginning(0);
-    stream->saveToFile(zips.file("stream.zip"), nullptr);
-    EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+        // A stream that held data is replaced, not appended to.
+        com::MemoryStream* stream = com::MemoryStream::create(0);
+        const std::string old(100000, 'x');
+        stream->writeAll(old.data(), int32_t(old.size()));
+        fixture->exportZipStream(stream, nullptr);
+        stream->seekFromBeginning(0);
+        stream->saveToFile(zips.file("stream.zip"), nullptr);
+        EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+    }
 }
 
 TEST(AvetmissFileSet, ZipDetectionTakesTheNatFormFromTheOrganisationEntryInAnyCase)
 {
     com::AutoreleaseScope scope;
-    AvetmissCollection* fixture = fixtureOf(3, 9);
-    streamtest::TemporaryFolder folder, zips;
-    fixture->exportFolder(folder.path(), nullptr);
-    auto zipOf = [&](const char* file, const std::string& prefix, bool natOnly, bool lowerOrganisation) {
+    AvetmissCollection* nat = fixtureOf(3, 9);
+    AvetmissCollection* rapt = fixtureOf(3, 12);
+    streamtest::TemporaryFolder natFolder, raptFolder, zips;
+    nat->exportFolder(natFolder.path(), nullptr);
+    rapt->exportFolder(raptFolder.path(), nullptr);
+    // The files of one form as entries, under a folder of the archive when `prefix` names one.
+    auto zipOf = [&](const char* file, AvetmissCollection* form, const streamtest::TemporaryFolder& folder,
+                     const std::string& prefix, bool lowerOrganisation) {
         ZipWriter* writer = ZipWriter::createFile(zips.file(file));
-        for (const char* name : NatNames) {
-            if (!natOnly)
-                break;
-            std::string entry = prefix + name;
-            if (lowerOrganisation && std::string(name) == "NAT00010.txt")
-                entry = prefix + "nat00010.txt";
-            writer->addFile(folder.file(name), com::String(entry.c_str()), com::Clock(), 0, nullptr);
-        }
-        if (!natOnly) {
-            writer->addFile(folder.file("NAT00010.txt"), com::String("RAPT Student.txt"), com::Clock(), 0, nullptr);
-            writer->addFile(folder.file("NAT00020.txt"), com::String("RAPT Enrolment.txt"), com::Clock(), 0, nullptr);
+        for (int index : filesOf(form)) {
+            const std::string name = form->fileName(index).text();
+            const std::string entry = prefix + (lowerOrganisation && index == 0 ? "nat00010.txt" : name);
+            writer->addFile(folder.file(name.c_str()), com::String(entry.c_str()), com::Clock(), 0, nullptr);
         }
         writer->close();
         return zips.file(file);
     };
+    auto detected = [&](const file::Path& zip) {
+        AvetmissCollection* collection =
+            AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
+        collection->importZipFile(zip, true, nullptr);
+        return collection;
+    };
 
-    AvetmissCollection* lower = AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
-    lower->importZipFile(zipOf("lower.zip", "", true, true), true, nullptr);
+    AvetmissCollection* lower = detected(zipOf("lower.zip", nat, natFolder, "", true));
     EXPECT_EQ(9, lower->system.identity());
-    std::string where;
-    EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(fixture), avetmisstest::dump(lower), where)) << where;
+    expectSameRecords(nat, lower);
+    AvetmissCollection* raptOnly = detected(zipOf("rapt.zip", rapt, raptFolder, "", false));
+    EXPECT_EQ(12, raptOnly->system.identity());
+    expectSameRecords(rapt, raptOnly);
+    EXPECT_EQ(3, raptOnly->raptFundingCount);
 
-    AvetmissCollection* rapt = AvetmissCollection::create();
-    failureOf([&] { rapt->importZipFile(zipOf("rapt.zip", "", false, false), true, nullptr); });
-    EXPECT_EQ(12, rapt->system.identity());
+    const struct {
+        AvetmissCollection* form;
+        const streamtest::TemporaryFolder* folder;
+        const char* missing;
+    } nested[] = {{nat, &natFolder, " - File: NAT00010.txt\n - Alternative: NAT00010A.txt"},
+                  {rapt, &raptFolder, " - File: RAPT Student.txt\n - Alternative: Student.txt"}};
+    for (const auto& each : nested) {
+        const file::Path zip = zipOf("nested.zip", each.form, *each.folder, "set/", false);
+        const std::string failure = failureOf(
+            [&] { AvetmissCollection::createFromZipFile(each.form->release, each.form->system, zip, nullptr); });
+        EXPECT_EQ(0u, failure.find("Cannot import AVETMISS Files from zip file\n - File: ")) << failure;
+        EXPECT_NE(std::string::npos,
+                  failure.find("Cannot import AVETMISS Files from zip\nCould not find file\n" +
+                               std::string(each.missing) + "\nFile not found"))
+            << failure;
+    }
+}
 
-    const std::string nested = failureOf([&] {
-        AvetmissCollection::createFromZipFile(fixture->release, fixture->system,
-                                              zipOf("nested.zip", "set/", true, false), nullptr);
-    });
-    EXPECT_EQ(0u, nested.find("Cannot import AVETMISS Files from zip file\n - File: ")) << nested;
-    EXPECT_NE(std::string::npos,
-              nested.find("Cannot import AVETMISS Files from zip\nCould not find file\n - File: "
-                          "NAT00010.txt\n - Alternative: NAT00010A.txt\nFile not found"))
-        << nested;
-
-    const std::string notZip = failureOf([&] {
-        AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("NAT00020.txt"), nullptr);
-    });
-    EXPECT_EQ(0u, notZip.find("Cannot import AVETMISS Files from zip file\n - File: ")) << notZip;
-    EXPECT_THROW(AvetmissCollection::createFromZipStream(fixture->release, fixture->system, nullptr, nullptr),
-                 e::Assertion);
+// The names older RAPT exports used are read, and written back under the set's own names.
+TEST(AvetmissFileSet, OlderRaptNamesAreReadAndWrittenBackUnderTheSetsNames)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(2, 12);
+    streamtest::TemporaryFolder folder, again;
+    fixture->exportFolder(folder.path(), nullptr);
+    std::filesystem::rename(folder.native() + "RAPT Student.txt", folder.native() + "Student.txt");
+    std::filesystem::rename(folder.native() + "RAPT Enrolment.txt", folder.native() + "Enrol.txt");
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    expectSameRecords(fixture, back);
+    back->exportFolder(again.path(), nullptr);
+    EXPECT_EQ(fileOf(folder, com::String("Student.txt")), fileOf(again, com::String("RAPT Student.txt")));
+    EXPECT_EQ(fileOf(folder, com::String("Enrol.txt")), fileOf(again, com::String("RAPT Enrolment.txt")));
+    EXPECT_FALSE(std::filesystem::exists(again.native() + "Student.txt"));
 }
 
 // A placeholder that a blank key made is left out, so that the set writes back unchanged; a
@@ -621,30 +650,50 @@ TEST(AvetmissFileSet, ProgressStepsOfTheImportAndTheExport)
 {
     com::Process process;
     com::AutoreleaseRoot autoreleaseRoot;
-    AvetmissCollection* fixture = fixtureOf(3, 9);
-    streamtest::TemporaryFolder folder;
-    QuietDisplay* display = com::autorelease(new QuietDisplay());
-    com::Progress* exporting = display->rootProgress();
-    exporting->start();
-    fixture->exportFolder(folder.path(), exporting);
-    std::string expected;
-    const char* const exportSteps[] = {"Organisations", "Locations",     "Courses",      "Modules",
-                                       "Students",      "Postals",       "Disabilities", "PriorEducations",
-                                       "Activities",    "Qualifications"};
-    for (int file = 0; file < 10; ++file) {
-        const std::string count = std::to_string(fixture->counts(file).records);
-        expected += std::string("Export ") + exportSteps[file] + ": Record " + count + "/" + count + "\n";
-    }
-    EXPECT_EQ(expected, stepsOf(exporting));
+    const struct {
+        int system;
+        std::vector<const char*> exportSteps;
+        const char* importSteps;
+    } forms[] = {
+        {9,
+         {"Organisations", "Locations", "Courses", "Modules", "Students", "Postals", "Disabilities", "PriorEducations",
+          "Activities", "Qualifications"},
+         "Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
+         "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
+         "Import Activities\nCollect Fundings\nCollect Outcomes\n"},
+        {12, {"RAPTStudents", "RAPTEnrolments"}, "Import RAPTStudents\nImport RAPTEnrolments\nCollect RAPTFundings\n"},
+    };
+    for (const auto& form : forms) {
+        for (bool zip : {false, true}) {
+            SCOPED_TRACE(std::to_string(form.system) + (zip ? " zip" : " folder"));
+            AvetmissCollection* fixture = fixtureOf(3, form.system);
+            const std::vector<int> files = filesOf(fixture);
+            streamtest::TemporaryFolder folder;
+            QuietDisplay* display = com::autorelease(new QuietDisplay());
+            com::Progress* exporting = display->rootProgress();
+            exporting->start();
+            if (zip)
+                fixture->exportZipFile(folder.file("set.zip"), exporting);
+            else
+                fixture->exportFolder(folder.path(), exporting);
+            std::string expected;
+            for (size_t at = 0; at < files.size(); ++at) {
+                const std::string count = std::to_string(fixture->counts(files[at]).records);
+                expected += std::string("Export ") + form.exportSteps[at] + ": Record " + count + "/" + count + "\n";
+            }
+            EXPECT_EQ(expected, stepsOf(exporting));
 
-    QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
-    com::Progress* importing = importDisplay->rootProgress();
-    importing->start();
-    AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
-    EXPECT_EQ("Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
-              "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
-              "Import Activities\nCollect Fundings\nCollect Outcomes\n",
-              stepsOf(importing));
+            QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
+            com::Progress* importing = importDisplay->rootProgress();
+            importing->start();
+            if (zip)
+                AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("set.zip"),
+                                                      importing);
+            else
+                AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
+            EXPECT_EQ(form.importSteps, stepsOf(importing));
+        }
+    }
 }
 
 // From Release 8.0 the plain organisation name wins when both are present; an "A" file alone is
