@@ -724,3 +724,191 @@ TEST(AvetmissFileSet, TheOrganisationFileNameFoundIsTheNameWrittenBack)
         EXPECT_EQ(!c.flag, std::filesystem::exists(again.native() + "NAT00010.txt"));
     }
 }
+
+namespace {
+
+// The lines of a file's bytes, each without its CR LF.
+std::vector<std::string> crLfLines(const std::string& data)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < data.size();) {
+        const size_t end = data.find("\r\n", at);
+        lines.push_back(data.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string crLfJoined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// One field of one record of a dump, as JSON text.
+std::string dumpedField(AvetmissCollection* collection, int file, int record, int title)
+{
+    json::JsonObject* dumped = avetmisstest::dump(collection);
+    const json::JsonArray* records = nullptr;
+    if (!dumped->findArray(records, std::to_string(file).c_str()))
+        return "no file";
+    json::JsonArray::IterateConst walk(records);
+    const json::Json* item = nullptr;
+    for (int at = 0; at <= record; ++at)
+        if (!walk.next(item))
+            return "no record";
+    const json::JsonObject* object = nullptr;
+    const json::Json* value = nullptr;
+    if (!item->isObject(object) || !object->find(value, com::Atom::intern(std::to_string(title).c_str())))
+        return "no field";
+    return avetmisstest::jsonText(value);
+}
+
+}  // namespace
+
+// Small damaged files, each in a set otherwise whole: every non-empty line gives its record, the
+// fields after the bad one are read right, and the problems name file, line, field and reason.
+TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
+{
+    using Lines = std::vector<std::string>;
+    auto at = [](std::string line, size_t column, const std::string& bytes) {
+        line.replace(column - 1, bytes.size(), bytes);
+        return line;
+    };
+    auto tabbed = [](const std::string& line, size_t field, const std::string& value) {
+        std::vector<std::string> fields(1);
+        for (char c : line)
+            if (c == '\t')
+                fields.emplace_back();
+            else
+                fields.back().push_back(c);
+        fields[field - 1] = value;
+        std::string out;
+        for (size_t i = 0; i < fields.size(); ++i)
+            out += (i ? "\t" : "") + fields[i];
+        return out;
+    };
+    const struct {
+        const char* name;
+        int system;
+        const char* file;
+        std::function<std::string(const Lines&)> damage;
+        int kind;
+        int records;
+        // A field read after the bad one: record, title and its dumped value.
+        int record, title;
+        const char* value;
+        const char* problems;
+    } cases[] = {
+        {"a short line", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], l[1].substr(0, 11)});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 2: 11 characters where the layout has 12; the fields from Disability on are empty\n"},
+        {"a long line", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + "XYZ", l[1]});
+         },
+         6, 2, 1, 1, "\"14\"",
+         "NAT00090.txt line 1: 15 characters where the layout has 12; \"XYZ\" past the layout is ignored\n"},
+        {"a line of 70,000 bytes", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + std::string(69988, '7'), l[1]});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 1: 65536 characters where the layout has 12; "
+         "\"7777777777777777777777777777777777777777...\" past the layout is ignored\nNAT00090.txt line 1: 4464 more "
+         "characters past the first 65536 are not read\n"},
+        {"a line of blanks", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], std::string(12, ' ')});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 2, Student (columns 1-10): no record with key \"\" in NAT00080.txt\n"},
+        {"12AB in a number", 9, "NAT00030.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 111, "12AB"), l[1]});
+         },
+         2, 2, 0, 3, "\"11\"", "NAT00030.txt line 1, Nominal Hours (columns 111-114): not a number: \"12AB\"\n"},
+        {"31022019 in a date", 9, "NAT00080.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 74, "31022019"), l[1], l[2]});
+         },
+         4, 3, 0, 6, "\"3053\"",
+         "NAT00080.txt line 1, Date of Birth (columns 74-81): not a date (ddmmyyyy): \"31022019\"\n"},
+        {"10 in a state", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 125, "10"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"", "NAT00020.txt line 1, State (columns 125-126): not a state code: \"10\"\n"},
+        {"0x07 in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, "\x07"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x07 outside the character set\n"},
+        {"0x81 in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, "\x81"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x81 outside the character set\n"},
+        {"NUL in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, std::string(1, '\0')), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x00 outside the character set\n"},
+        {"an unknown client key", 9, "NAT00090.txt",
+         [&](const Lines& l) {
+             return crLfJoined({l[0], l[1], at(l[2], 1, "NOBODY")});
+         },
+         6, 3, 2, 1, "\"99\"",
+         "NAT00090.txt line 3, Student (columns 1-10): no record with key \"NOBODY\" in NAT00080.txt\n"},
+        {"a repeated client key", 9, "NAT00080.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], l[1], l[2], l[0]});
+         },
+         4, 4, 3, 6, "\"3053\"", "NAT00080.txt line 4: key \"S0001\" already on line 1\n"},
+        {"a RAPT line with too few fields", 12, "RAPT Enrolment.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0].substr(0, l[0].find("\tWA1001")), l[1], l[2], l[3]});
+         },
+         11, 4, 0, 12, "\"TRS0001\"",
+         "RAPT Enrolment.txt line 1: 13 fields where the layout has 29\nRAPT Enrolment.txt line 1, Student (field 14): "
+         "no record with key \"\" in RAPT Student.txt\n"},
+        {"a RAPT line with too many fields", 12, "RAPT Enrolment.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + "\tEXTRA", l[1], l[2], l[3]});
+         },
+         11, 4, 0, 28, "\"A\"", "RAPT Enrolment.txt line 1: 30 fields where the layout has 29\n"},
+        {"a RAPT fee of six digits", 12, "RAPT Enrolment.txt",
+         [&](const Lines& l) {
+             return crLfJoined({tabbed(l[0], 19, "123456"), l[1], l[2], l[3]});
+         },
+         11, 4, 0, 19, "150",
+         "RAPT Enrolment.txt line 1, Course Fee (field 19): longer than 5 characters: \"123456\"\n"},
+        {"a RAPT state XX", 12, "RAPT Student.txt",
+         [&](const Lines& l) {
+             return crLfJoined({tabbed(l[0], 10, "XX"), l[1], l[2]});
+         },
+         10, 3, 0, 10, "\"6000\"", "RAPT Student.txt line 1, Residential State (field 10): not a state code: \"XX\"\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        streamtest::TemporaryFolder folder;
+        fixture->exportFolder(folder.path(), nullptr);
+        const std::string path = folder.native() + each.file;
+        testing_support::writeFile(path, each.damage(crLfLines(testing_support::readFile(path))));
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(each.records, back->counts(each.kind).records);
+        EXPECT_EQ(each.value, dumpedField(back, each.kind, each.record, each.title));
+        EXPECT_EQ(each.problems, problemsOf(back));
+    }
+}
