@@ -30,7 +30,7 @@ namespace {
 
 double peakMegabytes()
 {
-    const auto usage = platform::system::getrusage(RUSAGE_SELF);
+    auto usage = platform::system::getrusage(RUSAGE_SELF);
     return usage ? double(usage->ru_maxrss) / 1024.0 : 0.0;
 }
 
@@ -157,8 +157,9 @@ int main(int argc, char** argv)
             std::clock_t start = std::clock();
             AvetmissCollection* collection = generate();
             std::printf("generate-seconds %.6f\n", secondsSince(start));
-            platform::system::mkdir(work, 0755);
-            platform::system::mkdir(work + "/folder", 0755);
+            // An existing folder is no failure: the set replaces its files.
+            (void)platform::system::mkdir(work, 0755);
+            (void)platform::system::mkdir(work + "/folder", 0755);
             const double before = peakMegabytes();
             start = std::clock();
             collection->exportFolder(folder, nullptr);
