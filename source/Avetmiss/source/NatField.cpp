@@ -352,7 +352,28 @@ void NatField::writeState(com::String& line, const com::State& state)
 
 void NatField::readText(com::String& line, com::String& text, int width, NatReadContext* context)
 {
-    takeFixedField(line, text, width, context).checkBytes();
+    // The hot path of a file of a million lines: one copy of the trimmed text, and the field's raw
+    // bytes copied only for a problem.
+    checkWidth(width);
+    const int n = width < line.length() ? width : line.length();
+    const char* data = line.text();
+    for (int i = 0; i < n; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(data[i]);
+        if (!isTextByte(byte)) {
+            if (context) {
+                FieldPlace place{context, context->columnOf(line), width, false, com::String()};
+                setBytes(place.raw, data, n);
+                place.report(AvetmissReadReason::OutsideCharacterSet,
+                             com::String::formatted("byte 0x%02X outside the character set", byte));
+            }
+            break;
+        }
+    }
+    int end = n;
+    while (end > 0 && data[end - 1] == ' ')
+        --end;
+    setBytes(text, data, end);
+    dropFront(line, n);
 }
 
 void NatField::readNumber(com::String& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
