@@ -182,8 +182,8 @@ void writeKind(const AvetmissCollection* collection, AvetmissLineOutput& output,
     int lineNumber = 0;
     typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
     while (Kind* record = walk.next()) {
-        line = com::String("");
-        line.reserve(LineRoom);
+        // The one buffer of the kind, emptied for each record.
+        line.clearWithCapacity(LineRoom);
         if constexpr (Kind::Keyed && !std::is_same_v<Kind, AvetmissQualification>) {
             if (record->identifier().isEmpty()) {
                 if (!havePlaceholder) {

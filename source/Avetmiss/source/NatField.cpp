@@ -322,11 +322,24 @@ void NatField::writeNumber(com::String& line, int32_t value, bool isNull, int wi
         appendBlanks(line, width);
         return;
     }
-    const com::String digits = com::String::formatted("%0*d", width, value);
+    // "%0*d" by hand: a file of a million lines writes millions of numbers.
+    char digits[16];
+    int n = 0;
+    uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    const int length = n + (value < 0 ? 1 : 0);
     // Written in full it would make the line longer and move every later field.
-    if (digits.length() > width)
+    if (length > width)
         throw e::Failure(com::String::formatted("Number %d wider than %d digits", value, width));
-    line.append(digits);
+    if (value < 0)
+        line.appendCharacter('-');
+    for (int pad = length; pad < width; ++pad)
+        line.appendCharacter('0');
+    while (n > 0)
+        line.appendCharacter(digits[--n]);
 }
 
 void NatField::writeDate(com::String& line, const com::Clock& date)
@@ -337,7 +350,14 @@ void NatField::writeDate(com::String& line, const com::Clock& date)
     }
     com::Calendar calendar;
     calendar.setClock(date);
-    line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
+    if (calendar.year > 9999) {
+        line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
+        return;
+    }
+    const int parts[] = {calendar.day / 10,    calendar.day % 10,        calendar.month / 10,     calendar.month % 10,
+                         calendar.year / 1000, calendar.year / 100 % 10, calendar.year / 10 % 10, calendar.year % 10};
+    for (int digit : parts)
+        line.appendCharacter(char('0' + digit));
 }
 
 void NatField::writeState(com::String& line, const com::State& state)
