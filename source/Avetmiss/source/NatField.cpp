@@ -1,5 +1,6 @@
 #include "Avetmiss/NatField.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,6 +79,61 @@ void dropFront(com::String& line, int n)
         return;
     }
     setBytes(line, line.text() + n, length - n);
+}
+
+// Short codes ("Y", "20", "YNN") are most of the fields of a file: each distinct one of digits,
+// capitals and "@" is made once and shared by every record that holds it (a shared text is copied
+// before any change, so no holder sees another's). Slots are filled once, by whichever thread
+// comes first, and kept for the life of the process.
+class SharedCodes {
+public:
+    // The shared text of the bytes, or false when they are no short code.
+    bool find(const char* data, int n, com::String& text)
+    {
+        if (n < 1 || n > 3)
+            return false;
+        int index = 0;
+        for (int i = 0; i < n; ++i) {
+            const int symbol = symbolOf(data[i]);
+            if (symbol < 0)
+                return false;
+            index = index * Symbols + symbol;
+        }
+        std::atomic<com::String::Ref*>& slot = _slots[Offsets[n] + index];
+        com::String::Ref* ref = slot.load(std::memory_order_acquire);
+        if (!ref) {
+            com::String::Ref* made = com::String::Ref::create(n);
+            std::memcpy(made->characters(), data, size_t(n));
+            made->setLength(n);
+            if (slot.compare_exchange_strong(ref, made, std::memory_order_acq_rel))
+                ref = made;
+            else
+                made->release();
+        }
+        text = com::String(com::retain(ref));
+        return true;
+    }
+
+private:
+    static constexpr int Symbols = 37;
+    static constexpr int Offsets[4] = {0, 0, Symbols, Symbols + Symbols* Symbols};
+
+    static int symbolOf(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'Z')
+            return 10 + (c - 'A');
+        return c == '@' ? 36 : -1;
+    }
+
+    std::atomic<com::String::Ref*> _slots[Symbols + Symbols * Symbols + Symbols * Symbols * Symbols] = {};
+};
+
+SharedCodes& sharedCodes()
+{
+    static SharedCodes codes;
+    return codes;
 }
 
 void trimTrailingBlanks(com::String& text)
@@ -392,7 +448,8 @@ void NatField::readText(com::String& line, com::String& text, int width, NatRead
     int end = n;
     while (end > 0 && data[end - 1] == ' ')
         --end;
-    setBytes(text, data, end);
+    if (!sharedCodes().find(data, end, text))
+        setBytes(text, data, end);
     dropFront(line, n);
 }
 
