@@ -25,6 +25,7 @@
 namespace {
 
 using avetmisstest::failureOf;
+using avetmisstest::text;
 
 const char* const NatNames[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",
                                 "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"};
@@ -910,5 +911,65 @@ TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
         EXPECT_EQ(each.records, back->counts(each.kind).records);
         EXPECT_EQ(each.value, dumpedField(back, each.kind, each.record, each.title));
         EXPECT_EQ(each.problems, problemsOf(back));
+    }
+}
+
+// What the formats themselves lose, and only that: trailing blanks, a text past its width, a RAPT
+// state without a code and an empty RAPT delivery strategy.
+TEST(AvetmissFileSet, TheFormatsOwnLossesComeBackAsTheFormatsHoldThem)
+{
+    const std::string longName(130, 'N');
+    const struct {
+        const char* name;
+        int system;
+        std::function<void(AvetmissCollection*)> change;
+        std::function<std::string(AvetmissCollection*)> read;
+        std::string expected;
+    } cases[] = {
+        {"trailing blanks of a NAT text", 9,
+         [](AvetmissCollection* c) { c->list<AvetmissOrganisation>().first()->nameText = com::String("College  "); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissOrganisation>().first()->nameText); }, "College"},
+        {"a NAT text past its width", 9,
+         [&](AvetmissCollection* c) {
+             c->list<AvetmissOrganisation>().first()->nameText = com::String(longName.c_str());
+         },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissOrganisation>().first()->nameText); },
+         std::string(100, 'N')},
+        {"trailing blanks of a RAPT text", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->surname = com::String("Ng  "); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); }, "Ng"},
+        {"a RAPT text past its longest", 12,
+         [&](AvetmissCollection* c) {
+             c->list<AvetmissRAPTStudent>().first()->surname = com::String(longName.c_str());
+         },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); },
+         std::string(64, 'N')},
+        {"a RAPT state Other", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->residentialState.setValueUnchecked(9); },
+         [](AvetmissCollection* c) {
+             return std::to_string(c->list<AvetmissRAPTStudent>().first()->residentialState.value());
+         },
+         "0"},
+        {"a RAPT state Overseas", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->postalState.setValueUnchecked(99); },
+         [](AvetmissCollection* c) {
+             return std::to_string(c->list<AvetmissRAPTStudent>().first()->postalState.value());
+         },
+         "0"},
+        {"an empty RAPT delivery strategy", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTEnrolment>().first()->deliveryStrategy = com::String(""); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTEnrolment>().first()->deliveryStrategy); }, "00"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        each.change(fixture);
+        streamtest::TemporaryFolder folder;
+        fixture->exportFolder(folder.path(), nullptr);
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(each.expected, each.read(back));
+        EXPECT_EQ("", problemsOf(back));
     }
 }
