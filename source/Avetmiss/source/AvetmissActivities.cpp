@@ -1,5 +1,6 @@
 // Training activities and programs completed: their links, numbers, orders and duplicates, the
 // funding and outcome summaries built from the activities, and the Simplify pass.
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -378,6 +379,28 @@ std::string summaryKey(const AvetmissRAPTFunding*, const AvetmissRAPTEnrolment* 
     return key;
 }
 
+// Whether the record has the summary's keys, byte for byte (a NUL included).
+bool sameBytes(const com::String& a, const com::String& b)
+{
+    return a.length() == b.length() && std::memcmp(a.text(), b.text(), size_t(a.length())) == 0;
+}
+bool hasKeys(const AvetmissFunding* summary, const AvetmissActivity* activity)
+{
+    return sameBytes(summary->fundingState, activity->fundingState) &&
+        sameBytes(summary->purchasingContract, activity->purchasingContract) &&
+        sameBytes(summary->purchasingSchedule, activity->purchasingSchedule);
+}
+bool hasKeys(const AvetmissOutcome* summary, const AvetmissActivity* activity)
+{
+    return sameBytes(summary->outcomeNational, activity->outcomeNational) &&
+        sameBytes(summary->outcomeOrganisation, activity->outcomeOrganisation);
+}
+bool hasKeys(const AvetmissRAPTFunding* summary, const AvetmissRAPTEnrolment* enrolment)
+{
+    return sameBytes(summary->contractedProgramOfStudy, enrolment->contractedProgramOfStudy) &&
+        sameBytes(summary->intake, enrolment->intake);
+}
+
 // The summaries' own names for taking their keys and counting their records.
 void takeKeys(AvetmissFunding* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
 void takeKeys(AvetmissOutcome* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
@@ -403,22 +426,29 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
     const int32_t total = _counts[Child::File].records;
     int32_t done = 0;
     typename com::Contains<AvetmissCollection, Child>::Iterate walk(this);
+    // Records of one summary tend to follow each other: the last one found is tried first.
+    Summary* last = nullptr;
     while (Child* record = walk.next()) {
-        Summary*& found = byKeys[summaryKey(static_cast<Summary*>(nullptr), record)];
+        Summary* found = last && hasKeys(last, record) ? last : nullptr;
         if (!found) {
-            Summary* summary = new Summary();
-            takeKeys(summary, record);
-            Summary* after = summaries.first();
-            while (after && Summary::compare(after, summary) <= 0)
-                after = after->nextEntry();
-            if (after)
-                summaries.addBefore(summary, after);
-            else
-                summaries.add(summary);
-            summary->release();
-            ++count;
-            found = summary;
+            Summary*& byKey = byKeys[summaryKey(static_cast<Summary*>(nullptr), record)];
+            if (!byKey) {
+                Summary* summary = new Summary();
+                takeKeys(summary, record);
+                Summary* after = summaries.first();
+                while (after && Summary::compare(after, summary) <= 0)
+                    after = after->nextEntry();
+                if (after)
+                    summaries.addBefore(summary, after);
+                else
+                    summaries.add(summary);
+                summary->release();
+                ++count;
+                byKey = summary;
+            }
+            found = byKey;
         }
+        last = found;
         found->children().add(record);
         ++recordCount(found);
         if (progress)

@@ -29,22 +29,30 @@ public:
 
     void write(const void* data, int32_t count, int32_t& taken) override
     {
-        const char* bytes = static_cast<const char*>(data);
-        for (int32_t at = 0; at < count; ++at) {
-            const char byte = bytes[at];
+        const char* at = static_cast<const char*>(data);
+        const char* const end = at + count;
+        while (at < end) {
             if (_afterCR) {
                 _afterCR = false;
-                if (byte == '\n')
+                if (*at == '\n') {
+                    ++at;
                     continue;
+                }
             }
-            if (byte == '\r' || byte == '\n') {
-                endLine();
-                _afterCR = byte == '\r';
-            } else if (_line.size() < size_t(KeptOfLine)) {
-                _line.push_back(byte);
-            } else {
-                ++_past;
-            }
+            // The run of bytes up to the next line end, kept up to what a line keeps.
+            const char* stop = at;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            const size_t room = size_t(KeptOfLine) - _line.size();
+            const size_t run = size_t(stop - at);
+            _line.append(at, run < room ? run : room);
+            if (run > room)
+                _past += int64_t(run - room);
+            if (stop == end)
+                break;
+            endLine();
+            _afterCR = *stop == '\r';
+            at = stop + 1;
         }
         taken = count;
     }

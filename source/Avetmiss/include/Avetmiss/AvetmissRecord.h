@@ -1014,10 +1014,13 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as, bool moveToEnd)
     Parent* old = static_cast<typename Relation::Item*>(self)->parent();
     if (old == as && !moveToEnd)
         return;
-    // The old parent's reference may be the last but the collection's: hold one across the move.
-    com::Retained<Self> keep(self);
-    if (old)
+    if (old) {
+        // The old parent's reference may be the last but the collection's: hold one across the move.
+        com::Retained<Self> keep(self);
         static_cast<Relation*>(old)->remove(self);
+        static_cast<Relation*>(as)->add(self);
+        return;
+    }
     static_cast<Relation*>(as)->add(self);
 }
 
