@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as a whole NAT file set. The input after its first byte is read as
-// a zip stream with detection, and as the content of each of the ten files of a set under the
-// release and system its first byte chooses. Whatever is read, writing the collection again
-// either succeeds or fails naming the field it refused.
+// libFuzzer target: any bytes as a whole NAT or RAPT file set. The input after its first byte is
+// read as a zip stream with detection, and as the content of each file of a set under the release
+// and system its first byte chooses (system 12 the two RAPT files, any other the ten NAT files).
+// Whatever is read, writing the collection again either succeeds or fails naming the field it
+// refused.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace {
 
 const char* const Names[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",
                              "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"};
+// The RAPT files, under the names older exports used when the first byte's high bit is set.
+const char* const RaptNames[] = {"RAPT Student.txt", "RAPT Enrolment.txt"};
+const char* const OlderRaptNames[] = {"Student.txt", "Enrol.txt"};
 
 void writeAgain(const AvetmissCollection* collection)
 {
@@ -39,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const avetmiss::AvetmissRelease release(1 + data[0] % 3);
     const int systemCode = 1 + (data[0] / 3) % 14;
-    const avetmiss::AvetmissSystem system(systemCode == 12 ? 9 : systemCode);
+    const avetmiss::AvetmissSystem system(systemCode);
 
     // As a zip stream: it may be refused, but only with a failure.
     fuzz::attempt([&] {
@@ -58,7 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZipWriter* writer = ZipWriter::create(zip);
         com::MemoryStream* content = com::MemoryStream::create(int32_t(size));
         content->writeAll(data + 1, int32_t(size - 1));
+        if (systemCode == 12) {
+            for (const char* name : (data[0] & 0x80) ? OlderRaptNames : RaptNames)
+                writer->addStream(content, com::String(name), com::Clock(), 0, nullptr);
+        }
         for (const char* name : Names) {
+            if (systemCode == 12)
+                break;
             const bool a =
                 (data[0] & 0x80) && (std::string(name) == "NAT00010.txt" || std::string(name) == "NAT00030.txt");
             std::string entry = name;

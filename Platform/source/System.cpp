@@ -131,10 +131,13 @@ int systemRename(const char* from, const char* to, unsigned flags)
 
 int systemClose(int fd) { return ::close(fd); }
 
+ssize_t systemRead(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
+
 std::atomic<decltype(Calls::write)> currentWrite{systemWrite};
 std::atomic<decltype(Calls::fsync)> currentFsync{systemFsync};
 std::atomic<decltype(Calls::rename)> currentRename{systemRename};
 std::atomic<decltype(Calls::close)> currentClose{systemClose};
+std::atomic<decltype(Calls::read)> currentRead{systemRead};
 
 // Runs a call again while a signal interrupts it.
 template <class Call>
@@ -156,15 +159,17 @@ Result<void> done(int result, const char* call)
 
 }  // namespace
 
-Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename, systemClose}; }
+Calls systemCalls() { return Calls{systemWrite, systemFsync, systemRename, systemClose, systemRead}; }
 
 Calls replaceCalls(const Calls& calls)
 {
-    Calls before{currentWrite.load(), currentFsync.load(), currentRename.load(), currentClose.load()};
+    Calls before{currentWrite.load(), currentFsync.load(), currentRename.load(), currentClose.load(),
+                 currentRead.load()};
     currentWrite.store(calls.write ? calls.write : systemWrite);
     currentFsync.store(calls.fsync ? calls.fsync : systemFsync);
     currentRename.store(calls.rename ? calls.rename : systemRename);
     currentClose.store(calls.close ? calls.close : systemClose);
+    currentRead.store(calls.read ? calls.read : systemRead);
     return before;
 }
 
@@ -183,7 +188,7 @@ Result<FileDescriptor> open(const std::string& path, int flags, mode_t mode)
 
 Result<std::size_t> read(int fd, void* data, std::size_t size)
 {
-    ssize_t n = retried([&] { return ::read(fd, data, size); });
+    ssize_t n = retried([&] { return currentRead.load()(fd, data, size); });
     if (n < 0)
         return Error(errno, "read");
     return std::size_t(n);

@@ -267,7 +267,7 @@ Result<void> setrlimit(int resource, const struct rlimit& limit);
 // What this process (RUSAGE_SELF) or its waited-for children (RUSAGE_CHILDREN) have used.
 Result<struct rusage> getrusage(int who);
 
-// The writes, syncs, renames and checked closes (FileDescriptor::close) of this seam, each
+// The writes, syncs, renames, checked closes (FileDescriptor::close) and reads of this seam, each
 // answering as the system call does (-1 with errno set on failure). `rename` takes renameat2's
 // flags (0 or RENAME_NOREPLACE). A replaced close still has to close the descriptor.
 struct Calls {
@@ -275,6 +275,7 @@ struct Calls {
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to, unsigned flags);
     int (*close)(int fd) = nullptr;
+    ssize_t (*read)(int fd, void* data, std::size_t size) = nullptr;
 };
 // The system's own calls.
 Calls systemCalls();

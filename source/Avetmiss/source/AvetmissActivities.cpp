@@ -1,5 +1,6 @@
 // Training activities and programs completed: their links, numbers, orders and duplicates, the
 // funding and outcome summaries built from the activities, and the Simplify pass.
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -370,9 +371,47 @@ std::string summaryKey(const AvetmissOutcome*, const AvetmissActivity* activity)
     return key;
 }
 
+std::string summaryKey(const AvetmissRAPTFunding*, const AvetmissRAPTEnrolment* enrolment)
+{
+    std::string key;
+    appendKey(key, enrolment->contractedProgramOfStudy);
+    appendKey(key, enrolment->intake);
+    return key;
+}
+
+// Whether the record has the summary's keys, byte for byte (a NUL included).
+bool sameBytes(const com::String& a, const com::String& b)
+{
+    return a.length() == b.length() && std::memcmp(a.text(), b.text(), size_t(a.length())) == 0;
+}
+bool hasKeys(const AvetmissFunding* summary, const AvetmissActivity* activity)
+{
+    return sameBytes(summary->fundingState, activity->fundingState) &&
+        sameBytes(summary->purchasingContract, activity->purchasingContract) &&
+        sameBytes(summary->purchasingSchedule, activity->purchasingSchedule);
+}
+bool hasKeys(const AvetmissOutcome* summary, const AvetmissActivity* activity)
+{
+    return sameBytes(summary->outcomeNational, activity->outcomeNational) &&
+        sameBytes(summary->outcomeOrganisation, activity->outcomeOrganisation);
+}
+bool hasKeys(const AvetmissRAPTFunding* summary, const AvetmissRAPTEnrolment* enrolment)
+{
+    return sameBytes(summary->contractedProgramOfStudy, enrolment->contractedProgramOfStudy) &&
+        sameBytes(summary->intake, enrolment->intake);
+}
+
+// The summaries' own names for taking their keys and counting their records.
+void takeKeys(AvetmissFunding* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
+void takeKeys(AvetmissOutcome* summary, const AvetmissActivity* activity) { summary->setKeysFrom(activity); }
+void takeKeys(AvetmissRAPTFunding* summary, const AvetmissRAPTEnrolment* enrolment) { summary->setKey(enrolment); }
+int32_t& recordCount(AvetmissFunding* summary) { return summary->activityCount; }
+int32_t& recordCount(AvetmissOutcome* summary) { return summary->activityCount; }
+int32_t& recordCount(AvetmissRAPTFunding* summary) { return summary->enrolmentCount; }
+
 }  // namespace
 
-template <class Summary>
+template <class Summary, class Child>
 void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& count)
 {
     com::Contains<AvetmissCollection, Summary>& summaries = list<Summary>();
@@ -384,27 +423,34 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
 
     // The list stays in the order of compare; the map finds an activity's summary at once.
     std::unordered_map<std::string, Summary*> byKeys;
-    const int32_t total = _counts[AvetmissActivity::File].records;
+    const int32_t total = _counts[Child::File].records;
     int32_t done = 0;
-    com::Contains<AvetmissCollection, AvetmissActivity>::Iterate walk(this);
-    while (AvetmissActivity* activity = walk.next()) {
-        Summary*& found = byKeys[summaryKey(static_cast<Summary*>(nullptr), activity)];
+    typename com::Contains<AvetmissCollection, Child>::Iterate walk(this);
+    // Records of one summary tend to follow each other: the last one found is tried first.
+    Summary* last = nullptr;
+    while (Child* record = walk.next()) {
+        Summary* found = last && hasKeys(last, record) ? last : nullptr;
         if (!found) {
-            Summary* summary = new Summary();
-            summary->setKeysFrom(activity);
-            Summary* after = summaries.first();
-            while (after && Summary::compare(after, summary) <= 0)
-                after = after->nextEntry();
-            if (after)
-                summaries.addBefore(summary, after);
-            else
-                summaries.add(summary);
-            summary->release();
-            ++count;
-            found = summary;
+            Summary*& byKey = byKeys[summaryKey(static_cast<Summary*>(nullptr), record)];
+            if (!byKey) {
+                Summary* summary = new Summary();
+                takeKeys(summary, record);
+                Summary* after = summaries.first();
+                while (after && Summary::compare(after, summary) <= 0)
+                    after = after->nextEntry();
+                if (after)
+                    summaries.addBefore(summary, after);
+                else
+                    summaries.add(summary);
+                summary->release();
+                ++count;
+                byKey = summary;
+            }
+            found = byKey;
         }
-        found->children().add(activity);
-        ++found->activityCount;
+        last = found;
+        found->children().add(record);
+        ++recordCount(found);
         if (progress)
             progress->setPercent(++done, total);
     }
@@ -414,12 +460,17 @@ void AvetmissCollection::collectSummaries(com::Progress* progress, int32_t& coun
 
 void AvetmissCollection::collectFundings(com::Progress* progress)
 {
-    collectSummaries<AvetmissFunding>(progress, fundingCount);
+    collectSummaries<AvetmissFunding, AvetmissActivity>(progress, fundingCount);
 }
 
 void AvetmissCollection::collectOutcomes(com::Progress* progress)
 {
-    collectSummaries<AvetmissOutcome>(progress, outcomeCount);
+    collectSummaries<AvetmissOutcome, AvetmissActivity>(progress, outcomeCount);
+}
+
+void AvetmissCollection::collectRAPTFundings(com::Progress* progress)
+{
+    collectSummaries<AvetmissRAPTFunding, AvetmissRAPTEnrolment>(progress, raptFundingCount);
 }
 
 // Simplify

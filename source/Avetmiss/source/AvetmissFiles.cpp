@@ -29,22 +29,30 @@ public:
 
     void write(const void* data, int32_t count, int32_t& taken) override
     {
-        const char* bytes = static_cast<const char*>(data);
-        for (int32_t at = 0; at < count; ++at) {
-            const char byte = bytes[at];
+        const char* at = static_cast<const char*>(data);
+        const char* const end = at + count;
+        while (at < end) {
             if (_afterCR) {
                 _afterCR = false;
-                if (byte == '\n')
+                if (*at == '\n') {
+                    ++at;
                     continue;
+                }
             }
-            if (byte == '\r' || byte == '\n') {
-                endLine();
-                _afterCR = byte == '\r';
-            } else if (_line.size() < size_t(KeptOfLine)) {
-                _line.push_back(byte);
-            } else {
-                ++_past;
-            }
+            // The run of bytes up to the next line end, kept up to what a line keeps.
+            const char* stop = at;
+            while (stop < end && *stop != '\r' && *stop != '\n')
+                ++stop;
+            const size_t room = size_t(KeptOfLine) - _line.size();
+            const size_t run = size_t(stop - at);
+            _line.append(at, run < room ? run : room);
+            if (run > room)
+                _past += int64_t(run - room);
+            if (stop == end)
+                break;
+            endLine();
+            _afterCR = *stop == '\r';
+            at = stop + 1;
         }
         taken = count;
     }
@@ -113,6 +121,11 @@ const NatReadStep NatReadSteps[] = {
     {"NAT00130.txt", nullptr, AVETMISS_READER(Qualification), 9},
     {"NAT00120.txt", nullptr, AVETMISS_READER(Activity), 8},
 };
+// The RAPT form, with the names older exports used.
+const NatReadStep RaptReadSteps[] = {
+    {"RAPT Student.txt", "Student.txt", AVETMISS_READER(RAPTStudent), 10},
+    {"RAPT Enrolment.txt", "Enrol.txt", AVETMISS_READER(RAPTEnrolment), 11},
+};
 #undef AVETMISS_READER
 
 const char* const NatImportSteps[] = {
@@ -177,8 +190,8 @@ void writeKind(const AvetmissCollection* collection, AvetmissLineOutput& output,
     int lineNumber = 0;
     typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
     while (Kind* record = walk.next()) {
-        line = com::String("");
-        line.reserve(LineRoom);
+        // The one buffer of the kind, emptied for each record.
+        line.clearWithCapacity(LineRoom);
         if constexpr (Kind::Keyed && !std::is_same_v<Kind, AvetmissQualification>) {
             if (record->identifier().isEmpty()) {
                 if (!havePlaceholder) {
@@ -225,6 +238,8 @@ void writeFile(const AvetmissCollection* collection, int file, com::Stream* targ
     case 7: writeKind<AvetmissPriorEducation>(collection, output, step); break;
     case 8: writeKind<AvetmissActivity>(collection, output, step); break;
     case 9: writeKind<AvetmissQualification>(collection, output, step); break;
+    case 10: writeKind<AvetmissRAPTStudent>(collection, output, step); break;
+    case 11: writeKind<AvetmissRAPTEnrolment>(collection, output, step); break;
     default: COM_ASSERT(false);
     }
     output.flush();
@@ -290,7 +305,13 @@ void importSet(AvetmissCollection* collection, Place& place, com::Progress* prog
     if (collection->system.identity() == RaptSystem) {
         const char* const steps[] = {"Import RAPTStudents", "Import RAPTEnrolments", "Collect RAPTFundings"};
         addSteps(progress, steps);
-        throw e::Failure("RAPT files are not read yet");
+        for (const NatReadStep& step : RaptReadSteps) {
+            const com::String alternative(step.alternative);
+            place.read(com::String(step.name), &alternative, nullptr, false, step.reader, step.file,
+                       progress->nextStep());
+        }
+        collection->collectRAPTFundings(progress->nextStep());
+        return;
     }
     addSteps(progress, NatImportSteps);
     for (const NatReadStep& step : NatReadSteps) {
@@ -465,13 +486,14 @@ namespace {
 template <class Open, class Done>
 void exportSet(const AvetmissCollection* collection, com::Progress* progress, Open open, Done done)
 {
-    if (collection->system.identity() == RaptSystem) {
+    const bool rapt = collection->system.identity() == RaptSystem;
+    if (rapt) {
         const char* const steps[] = {"Export RAPTStudents", "Export RAPTEnrolments"};
         addSteps(progress, steps);
-        throw e::Failure("RAPT files are not written yet");
+    } else {
+        addSteps(progress, NatExportSteps);
     }
-    addSteps(progress, NatExportSteps);
-    for (int file = 0; file < 10; ++file) {
+    for (int file = rapt ? 10 : 0; file < (rapt ? 12 : 10); ++file) {
         const com::String name = collection->fileName(file);
         com::Progress* step = progress->nextStepOfItems(com::String("Record"), collection->counts(file).records);
         try {

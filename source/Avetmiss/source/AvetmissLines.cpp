@@ -269,6 +269,9 @@ framework::ModelOfClassification* classificationNamed(const char* name)
         {"DeliveryMode", &schema::DeliveryMode_},
         {"EnrolmentCategory", &schema::EnrolmentCategory_},
         {"VicEnrolmentStatus", &schema::VicEnrolmentStatus_},
+        {"RAPTDeliveryStrategy", &schema::RAPTDeliveryStrategy_},
+        {"WaOutcome", &schema::WaOutcome_},
+        {"RAPTDeliveryMode", &schema::RAPTDeliveryMode_},
     };
     for (const Named& entry : named)
         if (std::strcmp(entry.name, name) == 0)
@@ -388,16 +391,19 @@ AVETMISS_LINE_DEFINITIONS(AvetmissQualification)
 
 com::String AvetmissCollection::fileName(int file) const
 {
-    static const char* const names[FileCount] = {
-        "NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",     "NAT00085.txt",
-        "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt", "RAPT Student.txt", "RAPT Enrolment.txt",
+    // Made once and shared: every line read names its file. Never destroyed, so that no reader
+    // finds them gone at exit.
+    static const com::String* const names = new com::String[FileCount + 2]{
+        "NAT00010.txt",     "NAT00020.txt",       "NAT00030.txt",  "NAT00060.txt",  "NAT00080.txt",
+        "NAT00085.txt",     "NAT00090.txt",       "NAT00100.txt",  "NAT00120.txt",  "NAT00130.txt",
+        "RAPT Student.txt", "RAPT Enrolment.txt", "NAT00010A.txt", "NAT00030A.txt",
     };
     COM_ASSERT(file >= 0 && file < FileCount);
     if (file == AvetmissOrganisation::File && organisationFileA)
-        return com::String("NAT00010A.txt");
+        return names[FileCount];
     if (file == AvetmissCourse::File && courseFileA)
-        return com::String("NAT00030A.txt");
-    return com::String(names[file]);
+        return names[FileCount + 1];
+    return names[file];
 }
 
 namespace {

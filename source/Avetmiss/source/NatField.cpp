@@ -1,5 +1,6 @@
 #include "Avetmiss/NatField.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,6 +79,61 @@ void dropFront(com::String& line, int n)
         return;
     }
     setBytes(line, line.text() + n, length - n);
+}
+
+// Short codes ("Y", "20", "YNN") are most of the fields of a file: each distinct one of digits,
+// capitals and "@" is made once and shared by every record that holds it (a shared text is copied
+// before any change, so no holder sees another's). Slots are filled once, by whichever thread
+// comes first, and kept for the life of the process.
+class SharedCodes {
+public:
+    // The shared text of the bytes, or false when they are no short code.
+    bool find(const char* data, int n, com::String& text)
+    {
+        if (n < 1 || n > 3)
+            return false;
+        int index = 0;
+        for (int i = 0; i < n; ++i) {
+            const int symbol = symbolOf(data[i]);
+            if (symbol < 0)
+                return false;
+            index = index * Symbols + symbol;
+        }
+        std::atomic<com::String::Ref*>& slot = _slots[Offsets[n] + index];
+        com::String::Ref* ref = slot.load(std::memory_order_acquire);
+        if (!ref) {
+            com::String::Ref* made = com::String::Ref::create(n);
+            std::memcpy(made->characters(), data, size_t(n));
+            made->setLength(n);
+            if (slot.compare_exchange_strong(ref, made, std::memory_order_acq_rel))
+                ref = made;
+            else
+                made->release();
+        }
+        text = com::String(com::retain(ref));
+        return true;
+    }
+
+private:
+    static constexpr int Symbols = 37;
+    static constexpr int Offsets[4] = {0, 0, Symbols, Symbols + Symbols* Symbols};
+
+    static int symbolOf(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'Z')
+            return 10 + (c - 'A');
+        return c == '@' ? 36 : -1;
+    }
+
+    std::atomic<com::String::Ref*> _slots[Symbols + Symbols * Symbols + Symbols * Symbols * Symbols] = {};
+};
+
+SharedCodes& sharedCodes()
+{
+    static SharedCodes codes;
+    return codes;
 }
 
 void trimTrailingBlanks(com::String& text)
@@ -322,11 +378,24 @@ void NatField::writeNumber(com::String& line, int32_t value, bool isNull, int wi
         appendBlanks(line, width);
         return;
     }
-    const com::String digits = com::String::formatted("%0*d", width, value);
+    // "%0*d" by hand: a file of a million lines writes millions of numbers.
+    char digits[16];
+    int n = 0;
+    uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    const int length = n + (value < 0 ? 1 : 0);
     // Written in full it would make the line longer and move every later field.
-    if (digits.length() > width)
+    if (length > width)
         throw e::Failure(com::String::formatted("Number %d wider than %d digits", value, width));
-    line.append(digits);
+    if (value < 0)
+        line.appendCharacter('-');
+    for (int pad = length; pad < width; ++pad)
+        line.appendCharacter('0');
+    while (n > 0)
+        line.appendCharacter(digits[--n]);
 }
 
 void NatField::writeDate(com::String& line, const com::Clock& date)
@@ -337,7 +406,14 @@ void NatField::writeDate(com::String& line, const com::Clock& date)
     }
     com::Calendar calendar;
     calendar.setClock(date);
-    line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
+    if (calendar.year > 9999) {
+        line.appendFormat("%02d%02d%04d", calendar.day, calendar.month, calendar.year);
+        return;
+    }
+    const int parts[] = {calendar.day / 10,    calendar.day % 10,        calendar.month / 10,     calendar.month % 10,
+                         calendar.year / 1000, calendar.year / 100 % 10, calendar.year / 10 % 10, calendar.year % 10};
+    for (int digit : parts)
+        line.appendCharacter(char('0' + digit));
 }
 
 void NatField::writeState(com::String& line, const com::State& state)
@@ -352,7 +428,29 @@ void NatField::writeState(com::String& line, const com::State& state)
 
 void NatField::readText(com::String& line, com::String& text, int width, NatReadContext* context)
 {
-    takeFixedField(line, text, width, context).checkBytes();
+    // The hot path of a file of a million lines: one copy of the trimmed text, and the field's raw
+    // bytes copied only for a problem.
+    checkWidth(width);
+    const int n = width < line.length() ? width : line.length();
+    const char* data = line.text();
+    for (int i = 0; i < n; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(data[i]);
+        if (!isTextByte(byte)) {
+            if (context) {
+                FieldPlace place{context, context->columnOf(line), width, false, com::String()};
+                setBytes(place.raw, data, n);
+                place.report(AvetmissReadReason::OutsideCharacterSet,
+                             com::String::formatted("byte 0x%02X outside the character set", byte));
+            }
+            break;
+        }
+    }
+    int end = n;
+    while (end > 0 && data[end - 1] == ' ')
+        --end;
+    if (!sharedCodes().find(data, end, text))
+        setBytes(text, data, end);
+    dropFront(line, n);
 }
 
 void NatField::readNumber(com::String& line, int32_t& value, bool& isNull, int width, NatReadContext* context)
@@ -428,6 +526,14 @@ void NatField::writeTabState(com::String& line, const com::State& state)
     appendTab(line);
 }
 
+void NatField::writeGluedCharacter(com::String& line, const com::String& text)
+{
+    const unsigned char first = text.isEmpty() ? ' ' : static_cast<unsigned char>(text.text()[0]);
+    if (!isTextByte(first))
+        throw e::Failure(com::String::formatted("Byte 0x%02X outside the character set", first));
+    line.appendCharacter(char(first));
+}
+
 // Tab-separated readers
 
 void NatField::readTabText(com::String& line, com::String& text, int maximumWidth, NatReadContext* context)
@@ -479,4 +585,13 @@ void NatField::readTabState(com::String& line, com::State& state, NatReadContext
     }
     place.report(AvetmissReadReason::NotAStateCode,
                  com::String::formatted("not a state code: \"%s\"", quoted(text).text()));
+}
+
+void NatField::readGluedCharacter(com::String& line, com::String& text, NatReadContext* context)
+{
+    FieldPlace place{context, context ? context->takeTabField() : 0, 0, true, com::String()};
+    takeFixed(line, place.raw, line.length() > 0 && line.text()[0] != '\t' ? 1 : 0);
+    text.assign(place.raw);
+    trimTrailingBlanks(text);
+    place.checkBytes();
 }

@@ -3,7 +3,10 @@
 // chains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
 #include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "support/AvetmissFixture.h"
 #include "support/AvetmissTestSupport.h"
 #include "system/comProcess.h"
@@ -21,6 +25,7 @@
 namespace {
 
 using avetmisstest::failureOf;
+using avetmisstest::text;
 
 const char* const NatNames[] = {"NAT00010.txt", "NAT00020.txt", "NAT00030.txt", "NAT00060.txt", "NAT00080.txt",
                                 "NAT00085.txt", "NAT00090.txt", "NAT00100.txt", "NAT00120.txt", "NAT00130.txt"};
@@ -47,8 +52,48 @@ void expectSameRecords(AvetmissCollection* expected, AvetmissCollection* got)
     std::string where;
     EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(expected), avetmisstest::dump(got), where)) << where;
     EXPECT_EQ("", problemsOf(got));
-    EXPECT_EQ(expected->organisationFileA, got->organisationFileA);
-    EXPECT_EQ(expected->courseFileA, got->courseFileA);
+    // The RAPT form has no "A" names: its import leaves the flags as they were made.
+    if (expected->system.identity() != 12) {
+        EXPECT_EQ(expected->organisationFileA, got->organisationFileA);
+        EXPECT_EQ(expected->courseFileA, got->courseFileA);
+    }
+}
+
+// The file indexes of the collection's form, in writing order.
+std::vector<int> filesOf(const AvetmissCollection* collection)
+{
+    if (collection->system.identity() == 12)
+        return {10, 11};
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
+// or "differs" against the folder's file of that name.
+std::string zipEntries(const std::string& zip, const std::string& folder)
+{
+    const std::string script = "import sys, zipfile, os\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "assert z.testzip() is None\n"
+                               "for i in z.infolist():\n"
+                               "    data = z.read(i)\n"
+                               "    path = os.path.join(sys.argv[2], i.filename)\n"
+                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
+                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
+    return run.exitCode == 0 ? run.output : run.errors;
+}
+
+// One deflated entry per file of the form, in writing order, with the folder's bytes.
+std::string expectedEntries(const AvetmissCollection* collection, const streamtest::TemporaryFolder& folder)
+{
+    std::string expected;
+    for (int file : filesOf(collection)) {
+        const com::String name = collection->fileName(file);
+        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
+    }
+    return expected;
 }
 
 }  // namespace
@@ -57,37 +102,65 @@ TEST(AvetmissFileSet, EveryReleaseAndSystemComesBackFromAFolderAZipFileAndAZipSt
 {
     for (int release = 1; release <= 3; ++release) {
         for (int system = 1; system <= 14; ++system) {
-            if (system == 12)
-                continue;
             SCOPED_TRACE("release " + std::to_string(release) + " system " + std::to_string(system));
             com::AutoreleaseScope scope;
             const avetmiss::AvetmissRelease r(release);
             const avetmiss::AvetmissSystem s(system);
             AvetmissCollection* fixture = fixtureOf(release, system);
+            const std::vector<int> files = filesOf(fixture);
             streamtest::TemporaryFolder first, second, zips;
             fixture->exportFolder(first.path(), nullptr);
 
-            // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
-            streamtest::TemporaryFolder lines;
-            avetmisstest::writeFolder(fixture, lines.native());
-            for (int file = 0; file < 10; ++file)
-                EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+            if (system != 12) {
+                // The bytes of the lines the layout reader checks (the line tests), each ended by CR LF.
+                streamtest::TemporaryFolder lines;
+                avetmisstest::writeFolder(fixture, lines.native());
+                for (int file : files)
+                    EXPECT_EQ(fileOf(lines, fixture->fileName(file)), fileOf(first, fixture->fileName(file)));
+            }
 
             AvetmissCollection* back = AvetmissCollection::createFromFolder(r, s, first.path(), nullptr);
             expectSameRecords(fixture, back);
             back->exportFolder(second.path(), nullptr);
-            for (int file = 0; file < 10; ++file)
+            for (int file : files)
                 EXPECT_EQ(fileOf(first, fixture->fileName(file)), fileOf(second, back->fileName(file)))
                     << fixture->fileName(file).text();
 
             const file::Path zip = zips.file("set.zip");
             fixture->exportZipFile(zip, nullptr);
-            expectSameRecords(fixture, AvetmissCollection::createFromZipFile(r, s, zip, nullptr));
+            AvetmissCollection* fromZip = AvetmissCollection::createFromZipFile(r, s, zip, nullptr);
+            expectSameRecords(fixture, fromZip);
 
             com::MemoryStream* stream = com::MemoryStream::create(0);
             fixture->exportZipStream(stream, nullptr);
             stream->seekFromBeginning(0);
-            expectSameRecords(fixture, AvetmissCollection::createFromZipStream(r, s, stream, nullptr));
+            AvetmissCollection* fromStream = AvetmissCollection::createFromZipStream(r, s, stream, nullptr);
+            expectSameRecords(fixture, fromStream);
+
+            // Written again, the zip's entries hold the bytes of the first folder.
+            fromStream->exportZipFile(zips.file("again.zip"), nullptr);
+            EXPECT_EQ(expectedEntries(fixture, first), zipEntries(zips.native() + "again.zip", first.native()));
+
+            // The layout reader takes every line of the folder and of the zip as the fixture's records,
+            // and the set it writes from the fixture reads back as the fixture.
+            const std::string releaseCode = release == 1 ? "6.1" : release == 2 ? "7.0" : "8.0";
+            for (const std::string& place : {first.native(), zips.native() + "set.zip"}) {
+                int status = 0;
+                const std::string read =
+                    avetmisstest::natfiles({"set", releaseCode, std::to_string(system), place}, &status);
+                ASSERT_EQ(0, status) << read;
+                std::string where;
+                EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::parseObject(read), avetmisstest::dump(fixture), where))
+                    << place << ": " << where;
+            }
+            streamtest::TemporaryFolder theirs;
+            int status = 0;
+            const std::string wrote =
+                avetmisstest::natfiles({"write", releaseCode, std::to_string(system),
+                                        avetmisstest::dataPath("collection.json"), theirs.native()},
+                                       &status);
+            ASSERT_EQ(0, status) << wrote;
+            expectSameRecords(fixture, AvetmissCollection::createFromFolder(r, s, theirs.path(), nullptr));
         }
     }
 }
@@ -173,151 +246,312 @@ TEST(AvetmissFileSet, WrittenFilesEndEveryLineWithCrLfAndAnEmptyKindIsZeroBytes)
     }
 }
 
-TEST(AvetmissFileSet, FailureChains)
+namespace {
+
+// Every read fails: a disk that gives way under the file being read.
+ssize_t failingRead(int, void*, std::size_t)
 {
-    auto failure = [](int release, int system, const std::vector<const char*>& present) {
-        com::AutoreleaseScope scope;
-        streamtest::TemporaryFolder folder;
-        for (const char* name : present)
+    errno = EIO;
+    return -1;
+}
+
+std::vector<std::string> linesOf(const std::string& message)
+{
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at <= message.size()) {
+        const size_t end = message.find('\n', at);
+        lines.push_back(message.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+// Each failure names its levels outside in, line by line; where the last lines are the system's
+// own (its error text), the lines up to them are compared.
+TEST(AvetmissFileSet, FailureChainsNameEveryLevelInOrder)
+{
+    const std::vector<const char*> allButOrganisations(std::begin(NatNames) + 1, std::end(NatNames));
+    auto folderOf = [](const streamtest::TemporaryFolder& folder, const std::vector<const char*>& names) {
+        for (const char* name : names)
             testing_support::writeFile(folder.native() + name, "");
+    };
+    auto importing = [](int release, int system, const streamtest::TemporaryFolder& folder) {
         return failureOf([&] {
             AvetmissCollection::createFromFolder(avetmiss::AvetmissRelease(release), avetmiss::AvetmissSystem(system),
                                                  folder.path(), nullptr);
         });
     };
-    const std::vector<const char*> allButOrganisations(std::begin(NatNames) + 1, std::end(NatNames));
-    std::vector<const char*> onlyA = allButOrganisations;
-    onlyA.push_back("NAT00010A.txt");
-    const std::string seven = failure(2, 9, onlyA);
-    EXPECT_NE(std::string::npos, seven.find("Cannot import AVETMISS Files from folder\n - Folder: ")) << seven;
-    EXPECT_NE(std::string::npos, seven.find("\nCould not find file\n - File: NAT00010.txt\nFile not found")) << seven;
-    EXPECT_EQ("", failure(3, 9, onlyA));
-
-    const std::string act = failure(3, 8, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
-    EXPECT_NE(std::string::npos,
-              act.find("Could not find file\n - File: NAT00030.txt\n - Alternative: NAT00030A.txt\nFile not found"))
-        << act;
-
-    // A folder in the way of a file.
-    com::AutoreleaseScope scope;
-    streamtest::TemporaryFolder folder;
-    ASSERT_TRUE(std::filesystem::create_directory(folder.native() + "NAT00020.txt"));
-    AvetmissCollection* collection = fixtureOf(3, 9);
-    const std::string blocked = failureOf([&] { collection->exportFolder(folder.path(), nullptr); });
-    EXPECT_EQ(0u,
-              blocked.find("Cannot export AVETMISS Files to folder\n - Folder: " + folder.native() +
-                           "\nCould not export NAT00020.txt\nCreate/Truncate file for write"))
-        << blocked;
-
-    // Clearing a folder deletes the set's names only; a missing folder fails at the first name.
-    streamtest::TemporaryFolder cleared;
-    for (const char* name : {"NAT00010.txt", "BTR00131.txt", "RAPT Enrolment.txt", "Student.txt"})
-        testing_support::writeFile(cleared.native() + name, "x");
-    AvetmissCollection::clearFolder(cleared.path());
-    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "NAT00010.txt"));
-    EXPECT_FALSE(std::filesystem::exists(cleared.native() + "BTR00131.txt"));
-    EXPECT_EQ("x", fileOf(cleared, com::String("Student.txt")));
-    const std::string missing = failureOf([&] { AvetmissCollection::clearFolder(cleared.file("absent")); });
-    EXPECT_EQ(0u, missing.find("Cannot clear AVETMISS Files from folder\n - Folder: ")) << missing;
-    EXPECT_NE(std::string::npos, missing.find("\nCould not delete BTR00010.txt\n")) << missing;
+    auto exporting = [](AvetmissCollection* collection, const streamtest::TemporaryFolder& folder) {
+        return failureOf([&] { collection->exportFolder(folder.path(), nullptr); });
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const streamtest::TemporaryFolder&)> run;
+        std::vector<std::string> lines;
+        // The message has exactly these lines (else it begins with them).
+        bool whole;
+    } cases[] = {
+        {"7.0 with only the A organisation file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             std::vector<const char*> names = allButOrganisations;
+             names.push_back("NAT00010A.txt");
+             folderOf(folder, names);
+             return importing(2, 9, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: NAT00010.txt", "File not found"},
+         true},
+        {"the Capital Territory in 8.0 with the plain program file only",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
+             return importing(3, 8, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: NAT00030.txt", " - Alternative: NAT00030A.txt", "File not found"},
+         true},
+        {"RAPT without its enrolment file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, {"Student.txt"});
+             return importing(3, 12, folder);
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not find file",
+          " - File: RAPT Enrolment.txt", " - Alternative: Enrol.txt", "File not found"},
+         true},
+        {"a file whose read fails",
+         [&](const streamtest::TemporaryFolder& folder) {
+             folderOf(folder, std::vector<const char*>(std::begin(NatNames), std::end(NatNames)));
+             testing_support::writeFile(folder.native() + "NAT00010.txt", "x\r\n");
+             platform::system::Calls calls{};
+             calls.read = failingRead;
+             const platform::system::Calls before = platform::system::replaceCalls(calls);
+             const std::string failure = importing(3, 9, folder);
+             platform::system::replaceCalls(before);
+             return failure;
+         },
+         {"Cannot import AVETMISS Files from folder", " - Folder: {folder}", "Could not import file",
+          " - File: {folder}NAT00010.txt"},
+         false},
+        {"a zip file that is not one",
+         [&](const streamtest::TemporaryFolder& folder) {
+             testing_support::writeFile(folder.native() + "set.zip", "not a zip");
+             return failureOf([&] {
+                 AvetmissCollection::createFromZipFile(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(9),
+                                                       folder.file("set.zip"), nullptr);
+             });
+         },
+         {"Cannot import AVETMISS Files from zip file", " - File: {folder}set.zip"},
+         false},
+        {"a folder in the way of a file",
+         [&](const streamtest::TemporaryFolder& folder) {
+             std::filesystem::create_directory(folder.native() + "NAT00020.txt");
+             return exporting(fixtureOf(3, 9), folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00020.txt",
+          "Create/Truncate file for write"},
+         false},
+        {"a street name holding a line break",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 9);
+             com::Contains<AvetmissCollection, AvetmissPostal>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->streetName = com::String("High\nStreet");
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00085.txt",
+          " - Line: 2", " - Field: Street Name (columns 190-259)", "Byte 0x0A outside the character set"},
+         true},
+        {"a client with a name and an empty identifier",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 9);
+             com::Contains<AvetmissCollection, AvetmissStudent>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->setIdentifier(com::String(""));
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export NAT00080.txt",
+          " - Line: 2", " - Field: Identifier (columns 1-10)", "Empty key"},
+         true},
+        {"a RAPT student with a name and an empty identifier",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(3, 12);
+             com::Contains<AvetmissCollection, AvetmissRAPTStudent>::Iterate walk(fixture);
+             walk.next()->setIdentifier(com::String(""));
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export RAPT Student.txt",
+          " - Line: 1", " - Field: Identifier (field 1)", "Empty key"},
+         true},
+        {"a RAPT unit name holding a tab",
+         [&](const streamtest::TemporaryFolder& folder) {
+             AvetmissCollection* fixture = fixtureOf(2, 12);
+             com::Contains<AvetmissCollection, AvetmissRAPTEnrolment>::Iterate walk(fixture);
+             walk.next();
+             walk.next()->unitName = com::String("Coordinate\tresources");
+             return exporting(fixture, folder);
+         },
+         {"Cannot export AVETMISS Files to folder", " - Folder: {folder}", "Could not export RAPT Enrolment.txt",
+          " - Line: 2", " - Field: Unit Name (field 4)", "Byte 0x09 outside the character set"},
+         true},
+        {"clearing a folder that does not exist",
+         [&](const streamtest::TemporaryFolder& folder) {
+             return failureOf([&] { AvetmissCollection::clearFolder(folder.file("absent")); });
+         },
+         {"Cannot clear AVETMISS Files from folder", " - Folder: {folder}absent", "Could not delete BTR00010.txt",
+          "Cannot delete file"},
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        streamtest::TemporaryFolder folder;
+        const std::string message = each.run(folder);
+        std::vector<std::string> expected;
+        for (std::string line : each.lines) {
+            const size_t at = line.find("{folder}");
+            if (at != std::string::npos)
+                line.replace(at, 8, folder.native());
+            expected.push_back(line);
+        }
+        std::vector<std::string> got = linesOf(message);
+        if (!each.whole && got.size() > expected.size())
+            got.resize(expected.size());
+        EXPECT_EQ(expected, got) << message;
+    }
+    EXPECT_THROW(AvetmissCollection::createFromZipStream(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(9),
+                                                         nullptr, nullptr),
+                 e::Assertion);
 }
 
-namespace {
-
-// What python3's zipfile finds in an archive: one line an entry, "name method size", and "same"
-// or "differs" against the folder's file of that name.
-std::string zipEntries(const std::string& zip, const std::string& folder)
+// Clearing deletes the 29 names of the sets and nothing else.
+TEST(AvetmissFileSet, ClearingAFolderDeletesTheNamesOfTheSetsOnly)
 {
-    const std::string script = "import sys, zipfile, os\n"
-                               "z = zipfile.ZipFile(sys.argv[1])\n"
-                               "assert z.testzip() is None\n"
-                               "for i in z.infolist():\n"
-                               "    data = z.read(i)\n"
-                               "    path = os.path.join(sys.argv[2], i.filename)\n"
-                               "    same = os.path.isfile(path) and open(path, 'rb').read() == data\n"
-                               "    print(i.filename, i.compress_type, len(data), 'same' if same else 'differs')\n";
-    platform::CaptureOptions options;
-    options.separateErrors = true;
-    platform::CapturedRun run = platform::runAndCapture({"/usr/bin/python3", "-c", script, zip, folder}, options);
-    return run.exitCode == 0 ? run.output : run.errors;
+    const char* const cleared[] = {
+        "BTR00010.txt", "BTR00020.txt",  "BTR00021.txt", "BTR00030.txt",     "BTR00060.txt",       "BTR00080.txt",
+        "BTR00085.txt", "BTR00090.txt",  "BTR00100.txt", "BTR00110.txt",     "BTR00120.txt",       "BTR00121.txt",
+        "BTR00130.txt", "BTR00131.txt",  "NAT00000.txt", "NAT00010.txt",     "NAT00010A.txt",      "NAT00020.txt",
+        "NAT00030.txt", "NAT00030A.txt", "NAT00060.txt", "NAT00080.txt",     "NAT00085.txt",       "NAT00090.txt",
+        "NAT00100.txt", "NAT00120.txt",  "NAT00130.txt", "RAPT Student.txt", "RAPT Enrolment.txt",
+    };
+    streamtest::TemporaryFolder folder;
+    for (const char* name : cleared)
+        testing_support::writeFile(folder.native() + name, "x");
+    for (const char* name : {"Student.txt", "Enrol.txt", "NAT00040.txt"})
+        testing_support::writeFile(folder.native() + name, "kept");
+    AvetmissCollection::clearFolder(folder.path());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.native()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ((std::vector<std::string>{"Enrol.txt", "NAT00040.txt", "Student.txt"}), left);
+    AvetmissCollection::clearFolder(folder.path());
 }
-
-}  // namespace
 
 TEST(AvetmissFileSet, TheZipHoldsOneDeflatedEntryPerFileAtItsRootWithTheFolderBytes)
 {
-    com::AutoreleaseScope scope;
-    AvetmissCollection* fixture = fixtureOf(3, 8);  // the Capital Territory keeps "NAT00030A.txt"
-    streamtest::TemporaryFolder folder, zips;
-    fixture->exportFolder(folder.path(), nullptr);
-    fixture->exportZipFile(zips.file("set.zip"), nullptr);
-    std::string expected;
-    for (int file = 0; file < 10; ++file) {
-        const com::String name = fixture->fileName(file);
-        expected += std::string(name.text()) + " 8 " + std::to_string(fileOf(folder, name).size()) + " same\n";
-    }
-    EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+    // The Capital Territory keeps "NAT00030A.txt"; RAPT has its two files.
+    for (int system : {8, 12}) {
+        SCOPED_TRACE(system);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, system);
+        streamtest::TemporaryFolder folder, zips;
+        fixture->exportFolder(folder.path(), nullptr);
+        fixture->exportZipFile(zips.file("set.zip"), nullptr);
+        const std::string expected = expectedEntries(fixture, folder);
+        EXPECT_EQ(expected, zipEntries(zips.native() + "set.zip", folder.native()));
+        platform::CaptureOptions options;
+        options.separateErrors = true;
+        const platform::CapturedRun test =
+            platform::runAndCapture({"/usr/bin/unzip", "-t", zips.native() + "set.zip"}, options);
+        EXPECT_EQ(0, test.exitCode) << test.output << test.errors;
+        EXPECT_NE(std::string::npos, test.output.find("No errors detected")) << test.output;
 
-    // A stream that held data is replaced, not appended to.
-    com::MemoryStream* stream = com::MemoryStream::create(0);
-    const std::string old(100000, 'x');
-    stream->writeAll(old.data(), int32_t(old.size()));
-    fixture->exportZipStream(stream, nullptr);
-    stream->seekFromBeginning(0);
-    stream->saveToFile(zips.file("stream.zip"), nullptr);
-    EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+        // A stream that held data is replaced, not appended to.
+        com::MemoryStream* stream = com::MemoryStream::create(0);
+        const std::string old(100000, 'x');
+        stream->writeAll(old.data(), int32_t(old.size()));
+        fixture->exportZipStream(stream, nullptr);
+        stream->seekFromBeginning(0);
+        stream->saveToFile(zips.file("stream.zip"), nullptr);
+        EXPECT_EQ(expected, zipEntries(zips.native() + "stream.zip", folder.native()));
+    }
 }
 
 TEST(AvetmissFileSet, ZipDetectionTakesTheNatFormFromTheOrganisationEntryInAnyCase)
 {
     com::AutoreleaseScope scope;
-    AvetmissCollection* fixture = fixtureOf(3, 9);
-    streamtest::TemporaryFolder folder, zips;
-    fixture->exportFolder(folder.path(), nullptr);
-    auto zipOf = [&](const char* file, const std::string& prefix, bool natOnly, bool lowerOrganisation) {
+    AvetmissCollection* nat = fixtureOf(3, 9);
+    AvetmissCollection* rapt = fixtureOf(3, 12);
+    streamtest::TemporaryFolder natFolder, raptFolder, zips;
+    nat->exportFolder(natFolder.path(), nullptr);
+    rapt->exportFolder(raptFolder.path(), nullptr);
+    // The files of one form as entries, under a folder of the archive when `prefix` names one.
+    auto zipOf = [&](const char* file, AvetmissCollection* form, const streamtest::TemporaryFolder& folder,
+                     const std::string& prefix, bool lowerOrganisation) {
         ZipWriter* writer = ZipWriter::createFile(zips.file(file));
-        for (const char* name : NatNames) {
-            if (!natOnly)
-                break;
-            std::string entry = prefix + name;
-            if (lowerOrganisation && std::string(name) == "NAT00010.txt")
-                entry = prefix + "nat00010.txt";
-            writer->addFile(folder.file(name), com::String(entry.c_str()), com::Clock(), 0, nullptr);
-        }
-        if (!natOnly) {
-            writer->addFile(folder.file("NAT00010.txt"), com::String("RAPT Student.txt"), com::Clock(), 0, nullptr);
-            writer->addFile(folder.file("NAT00020.txt"), com::String("RAPT Enrolment.txt"), com::Clock(), 0, nullptr);
+        for (int index : filesOf(form)) {
+            const std::string name = form->fileName(index).text();
+            const std::string entry = prefix + (lowerOrganisation && index == 0 ? "nat00010.txt" : name);
+            writer->addFile(folder.file(name.c_str()), com::String(entry.c_str()), com::Clock(), 0, nullptr);
         }
         writer->close();
         return zips.file(file);
     };
+    auto detected = [&](const file::Path& zip) {
+        AvetmissCollection* collection =
+            AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
+        collection->importZipFile(zip, true, nullptr);
+        return collection;
+    };
 
-    AvetmissCollection* lower = AvetmissCollection::create(avetmiss::AvetmissRelease(3), avetmiss::AvetmissSystem(5));
-    lower->importZipFile(zipOf("lower.zip", "", true, true), true, nullptr);
+    AvetmissCollection* lower = detected(zipOf("lower.zip", nat, natFolder, "", true));
     EXPECT_EQ(9, lower->system.identity());
-    std::string where;
-    EXPECT_TRUE(avetmisstest::sameJson(avetmisstest::dump(fixture), avetmisstest::dump(lower), where)) << where;
+    expectSameRecords(nat, lower);
+    AvetmissCollection* raptOnly = detected(zipOf("rapt.zip", rapt, raptFolder, "", false));
+    EXPECT_EQ(12, raptOnly->system.identity());
+    expectSameRecords(rapt, raptOnly);
+    EXPECT_EQ(3, raptOnly->raptFundingCount);
 
-    AvetmissCollection* rapt = AvetmissCollection::create();
-    failureOf([&] { rapt->importZipFile(zipOf("rapt.zip", "", false, false), true, nullptr); });
-    EXPECT_EQ(12, rapt->system.identity());
+    const struct {
+        AvetmissCollection* form;
+        const streamtest::TemporaryFolder* folder;
+        const char* missing;
+    } nested[] = {{nat, &natFolder, " - File: NAT00010.txt\n - Alternative: NAT00010A.txt"},
+                  {rapt, &raptFolder, " - File: RAPT Student.txt\n - Alternative: Student.txt"}};
+    for (const auto& each : nested) {
+        const file::Path zip = zipOf("nested.zip", each.form, *each.folder, "set/", false);
+        const std::string failure = failureOf(
+            [&] { AvetmissCollection::createFromZipFile(each.form->release, each.form->system, zip, nullptr); });
+        EXPECT_EQ(0u, failure.find("Cannot import AVETMISS Files from zip file\n - File: ")) << failure;
+        EXPECT_NE(std::string::npos,
+                  failure.find("Cannot import AVETMISS Files from zip\nCould not find file\n" +
+                               std::string(each.missing) + "\nFile not found"))
+            << failure;
+    }
+}
 
-    const std::string nested = failureOf([&] {
-        AvetmissCollection::createFromZipFile(fixture->release, fixture->system,
-                                              zipOf("nested.zip", "set/", true, false), nullptr);
-    });
-    EXPECT_EQ(0u, nested.find("Cannot import AVETMISS Files from zip file\n - File: ")) << nested;
-    EXPECT_NE(std::string::npos,
-              nested.find("Cannot import AVETMISS Files from zip\nCould not find file\n - File: "
-                          "NAT00010.txt\n - Alternative: NAT00010A.txt\nFile not found"))
-        << nested;
-
-    const std::string notZip = failureOf([&] {
-        AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("NAT00020.txt"), nullptr);
-    });
-    EXPECT_EQ(0u, notZip.find("Cannot import AVETMISS Files from zip file\n - File: ")) << notZip;
-    EXPECT_THROW(AvetmissCollection::createFromZipStream(fixture->release, fixture->system, nullptr, nullptr),
-                 e::Assertion);
+// The names older RAPT exports used are read, and written back under the set's own names.
+TEST(AvetmissFileSet, OlderRaptNamesAreReadAndWrittenBackUnderTheSetsNames)
+{
+    com::AutoreleaseScope scope;
+    AvetmissCollection* fixture = fixtureOf(2, 12);
+    streamtest::TemporaryFolder folder, again;
+    fixture->exportFolder(folder.path(), nullptr);
+    std::filesystem::rename(folder.native() + "RAPT Student.txt", folder.native() + "Student.txt");
+    std::filesystem::rename(folder.native() + "RAPT Enrolment.txt", folder.native() + "Enrol.txt");
+    AvetmissCollection* back =
+        AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+    expectSameRecords(fixture, back);
+    back->exportFolder(again.path(), nullptr);
+    EXPECT_EQ(fileOf(folder, com::String("Student.txt")), fileOf(again, com::String("RAPT Student.txt")));
+    EXPECT_EQ(fileOf(folder, com::String("Enrol.txt")), fileOf(again, com::String("RAPT Enrolment.txt")));
+    EXPECT_FALSE(std::filesystem::exists(again.native() + "Student.txt"));
 }
 
 // A placeholder that a blank key made is left out, so that the set writes back unchanged; a
@@ -417,30 +651,50 @@ TEST(AvetmissFileSet, ProgressStepsOfTheImportAndTheExport)
 {
     com::Process process;
     com::AutoreleaseRoot autoreleaseRoot;
-    AvetmissCollection* fixture = fixtureOf(3, 9);
-    streamtest::TemporaryFolder folder;
-    QuietDisplay* display = com::autorelease(new QuietDisplay());
-    com::Progress* exporting = display->rootProgress();
-    exporting->start();
-    fixture->exportFolder(folder.path(), exporting);
-    std::string expected;
-    const char* const exportSteps[] = {"Organisations", "Locations",     "Courses",      "Modules",
-                                       "Students",      "Postals",       "Disabilities", "PriorEducations",
-                                       "Activities",    "Qualifications"};
-    for (int file = 0; file < 10; ++file) {
-        const std::string count = std::to_string(fixture->counts(file).records);
-        expected += std::string("Export ") + exportSteps[file] + ": Record " + count + "/" + count + "\n";
-    }
-    EXPECT_EQ(expected, stepsOf(exporting));
+    const struct {
+        int system;
+        std::vector<const char*> exportSteps;
+        const char* importSteps;
+    } forms[] = {
+        {9,
+         {"Organisations", "Locations", "Courses", "Modules", "Students", "Postals", "Disabilities", "PriorEducations",
+          "Activities", "Qualifications"},
+         "Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
+         "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
+         "Import Activities\nCollect Fundings\nCollect Outcomes\n"},
+        {12, {"RAPTStudents", "RAPTEnrolments"}, "Import RAPTStudents\nImport RAPTEnrolments\nCollect RAPTFundings\n"},
+    };
+    for (const auto& form : forms) {
+        for (bool zip : {false, true}) {
+            SCOPED_TRACE(std::to_string(form.system) + (zip ? " zip" : " folder"));
+            AvetmissCollection* fixture = fixtureOf(3, form.system);
+            const std::vector<int> files = filesOf(fixture);
+            streamtest::TemporaryFolder folder;
+            QuietDisplay* display = com::autorelease(new QuietDisplay());
+            com::Progress* exporting = display->rootProgress();
+            exporting->start();
+            if (zip)
+                fixture->exportZipFile(folder.file("set.zip"), exporting);
+            else
+                fixture->exportFolder(folder.path(), exporting);
+            std::string expected;
+            for (size_t at = 0; at < files.size(); ++at) {
+                const std::string count = std::to_string(fixture->counts(files[at]).records);
+                expected += std::string("Export ") + form.exportSteps[at] + ": Record " + count + "/" + count + "\n";
+            }
+            EXPECT_EQ(expected, stepsOf(exporting));
 
-    QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
-    com::Progress* importing = importDisplay->rootProgress();
-    importing->start();
-    AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
-    EXPECT_EQ("Import Organisations\nImport Locations\nImport Courses\nImport Modules\nImport Students\n"
-              "Import Postals\nImport Disabilities\nImport PriorEducations\nImport Qualifications\n"
-              "Import Activities\nCollect Fundings\nCollect Outcomes\n",
-              stepsOf(importing));
+            QuietDisplay* importDisplay = com::autorelease(new QuietDisplay());
+            com::Progress* importing = importDisplay->rootProgress();
+            importing->start();
+            if (zip)
+                AvetmissCollection::createFromZipFile(fixture->release, fixture->system, folder.file("set.zip"),
+                                                      importing);
+            else
+                AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), importing);
+            EXPECT_EQ(form.importSteps, stepsOf(importing));
+        }
+    }
 }
 
 // From Release 8.0 the plain organisation name wins when both are present; an "A" file alone is
@@ -469,5 +723,253 @@ TEST(AvetmissFileSet, TheOrganisationFileNameFoundIsTheNameWrittenBack)
         back->exportFolder(again.path(), nullptr);
         EXPECT_EQ(organisations, fileOf(again, com::String(c.flag ? "NAT00010A.txt" : "NAT00010.txt")));
         EXPECT_EQ(!c.flag, std::filesystem::exists(again.native() + "NAT00010.txt"));
+    }
+}
+
+namespace {
+
+// The lines of a file's bytes, each without its CR LF.
+std::vector<std::string> crLfLines(const std::string& data)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < data.size();) {
+        const size_t end = data.find("\r\n", at);
+        lines.push_back(data.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string crLfJoined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// One field of one record of a dump, as JSON text.
+std::string dumpedField(AvetmissCollection* collection, int file, int record, int title)
+{
+    json::JsonObject* dumped = avetmisstest::dump(collection);
+    const json::JsonArray* records = nullptr;
+    if (!dumped->findArray(records, std::to_string(file).c_str()))
+        return "no file";
+    json::JsonArray::IterateConst walk(records);
+    const json::Json* item = nullptr;
+    for (int at = 0; at <= record; ++at)
+        if (!walk.next(item))
+            return "no record";
+    const json::JsonObject* object = nullptr;
+    const json::Json* value = nullptr;
+    if (!item->isObject(object) || !object->find(value, com::Atom::intern(std::to_string(title).c_str())))
+        return "no field";
+    return avetmisstest::jsonText(value);
+}
+
+}  // namespace
+
+// Small damaged files, each in a set otherwise whole: every non-empty line gives its record, the
+// fields after the bad one are read right, and the problems name file, line, field and reason.
+TEST(AvetmissFileSet, BadInputGivesItsRecordsAndExactlyItsProblems)
+{
+    using Lines = std::vector<std::string>;
+    auto at = [](std::string line, size_t column, const std::string& bytes) {
+        line.replace(column - 1, bytes.size(), bytes);
+        return line;
+    };
+    auto tabbed = [](const std::string& line, size_t field, const std::string& value) {
+        std::vector<std::string> fields(1);
+        for (char c : line)
+            if (c == '\t')
+                fields.emplace_back();
+            else
+                fields.back().push_back(c);
+        fields[field - 1] = value;
+        std::string out;
+        for (size_t i = 0; i < fields.size(); ++i)
+            out += (i ? "\t" : "") + fields[i];
+        return out;
+    };
+    const struct {
+        const char* name;
+        int system;
+        const char* file;
+        std::function<std::string(const Lines&)> damage;
+        int kind;
+        int records;
+        // A field read after the bad one: record, title and its dumped value.
+        int record, title;
+        const char* value;
+        const char* problems;
+    } cases[] = {
+        {"a short line", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], l[1].substr(0, 11)});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 2: 11 characters where the layout has 12; the fields from Disability on are empty\n"},
+        {"a long line", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + "XYZ", l[1]});
+         },
+         6, 2, 1, 1, "\"14\"",
+         "NAT00090.txt line 1: 15 characters where the layout has 12; \"XYZ\" past the layout is ignored\n"},
+        {"a line of 70,000 bytes", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + std::string(69988, '7'), l[1]});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 1: 65536 characters where the layout has 12; "
+         "\"7777777777777777777777777777777777777777...\" past the layout is ignored\nNAT00090.txt line 1: 4464 more "
+         "characters past the first 65536 are not read\n"},
+        {"a line of blanks", 9, "NAT00090.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], std::string(12, ' ')});
+         },
+         6, 2, 0, 1, "\"11\"",
+         "NAT00090.txt line 2, Student (columns 1-10): no record with key \"\" in NAT00080.txt\n"},
+        {"12AB in a number", 9, "NAT00030.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 111, "12AB"), l[1]});
+         },
+         2, 2, 0, 3, "\"11\"", "NAT00030.txt line 1, Nominal Hours (columns 111-114): not a number: \"12AB\"\n"},
+        {"31022019 in a date", 9, "NAT00080.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 74, "31022019"), l[1], l[2]});
+         },
+         4, 3, 0, 6, "\"3053\"",
+         "NAT00080.txt line 1, Date of Birth (columns 74-81): not a date (ddmmyyyy): \"31022019\"\n"},
+        {"10 in a state", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 125, "10"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"", "NAT00020.txt line 1, State (columns 125-126): not a state code: \"10\"\n"},
+        {"0x07 in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, "\x07"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x07 outside the character set\n"},
+        {"0x81 in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, "\x81"), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x81 outside the character set\n"},
+        {"NUL in a text", 9, "NAT00020.txt",
+         [&](const Lines& l) {
+             return crLfJoined({at(l[0], 21, std::string(1, '\0')), l[1]});
+         },
+         1, 2, 0, 5, "\"Carlton\"",
+         "NAT00020.txt line 1, Name (columns 21-120): byte 0x00 outside the character set\n"},
+        {"an unknown client key", 9, "NAT00090.txt",
+         [&](const Lines& l) {
+             return crLfJoined({l[0], l[1], at(l[2], 1, "NOBODY")});
+         },
+         6, 3, 2, 1, "\"99\"",
+         "NAT00090.txt line 3, Student (columns 1-10): no record with key \"NOBODY\" in NAT00080.txt\n"},
+        {"a repeated client key", 9, "NAT00080.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0], l[1], l[2], l[0]});
+         },
+         4, 4, 3, 6, "\"3053\"", "NAT00080.txt line 4: key \"S0001\" already on line 1\n"},
+        {"a RAPT line with too few fields", 12, "RAPT Enrolment.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0].substr(0, l[0].find("\tWA1001")), l[1], l[2], l[3]});
+         },
+         11, 4, 0, 12, "\"TRS0001\"",
+         "RAPT Enrolment.txt line 1: 13 fields where the layout has 29\nRAPT Enrolment.txt line 1, Student (field 14): "
+         "no record with key \"\" in RAPT Student.txt\n"},
+        {"a RAPT line with too many fields", 12, "RAPT Enrolment.txt",
+         [](const Lines& l) {
+             return crLfJoined({l[0] + "\tEXTRA", l[1], l[2], l[3]});
+         },
+         11, 4, 0, 28, "\"A\"", "RAPT Enrolment.txt line 1: 30 fields where the layout has 29\n"},
+        {"a RAPT fee of six digits", 12, "RAPT Enrolment.txt",
+         [&](const Lines& l) {
+             return crLfJoined({tabbed(l[0], 19, "123456"), l[1], l[2], l[3]});
+         },
+         11, 4, 0, 19, "150",
+         "RAPT Enrolment.txt line 1, Course Fee (field 19): longer than 5 characters: \"123456\"\n"},
+        {"a RAPT state XX", 12, "RAPT Student.txt",
+         [&](const Lines& l) {
+             return crLfJoined({tabbed(l[0], 10, "XX"), l[1], l[2]});
+         },
+         10, 3, 0, 10, "\"6000\"", "RAPT Student.txt line 1, Residential State (field 10): not a state code: \"XX\"\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        streamtest::TemporaryFolder folder;
+        fixture->exportFolder(folder.path(), nullptr);
+        const std::string path = folder.native() + each.file;
+        testing_support::writeFile(path, each.damage(crLfLines(testing_support::readFile(path))));
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(each.records, back->counts(each.kind).records);
+        EXPECT_EQ(each.value, dumpedField(back, each.kind, each.record, each.title));
+        EXPECT_EQ(each.problems, problemsOf(back));
+    }
+}
+
+// What the formats themselves lose, and only that: trailing blanks, a text past its width, a RAPT
+// state without a code and an empty RAPT delivery strategy.
+TEST(AvetmissFileSet, TheFormatsOwnLossesComeBackAsTheFormatsHoldThem)
+{
+    const std::string longName(130, 'N');
+    const struct {
+        const char* name;
+        int system;
+        std::function<void(AvetmissCollection*)> change;
+        std::function<std::string(AvetmissCollection*)> read;
+        std::string expected;
+    } cases[] = {
+        {"trailing blanks of a NAT text", 9,
+         [](AvetmissCollection* c) { c->list<AvetmissOrganisation>().first()->nameText = com::String("College  "); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissOrganisation>().first()->nameText); }, "College"},
+        {"a NAT text past its width", 9,
+         [&](AvetmissCollection* c) {
+             c->list<AvetmissOrganisation>().first()->nameText = com::String(longName.c_str());
+         },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissOrganisation>().first()->nameText); },
+         std::string(100, 'N')},
+        {"trailing blanks of a RAPT text", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->surname = com::String("Ng  "); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); }, "Ng"},
+        {"a RAPT text past its longest", 12,
+         [&](AvetmissCollection* c) {
+             c->list<AvetmissRAPTStudent>().first()->surname = com::String(longName.c_str());
+         },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTStudent>().first()->surname); },
+         std::string(64, 'N')},
+        {"a RAPT state Other", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->residentialState.setValueUnchecked(9); },
+         [](AvetmissCollection* c) {
+             return std::to_string(c->list<AvetmissRAPTStudent>().first()->residentialState.value());
+         },
+         "0"},
+        {"a RAPT state Overseas", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTStudent>().first()->postalState.setValueUnchecked(99); },
+         [](AvetmissCollection* c) {
+             return std::to_string(c->list<AvetmissRAPTStudent>().first()->postalState.value());
+         },
+         "0"},
+        {"an empty RAPT delivery strategy", 12,
+         [](AvetmissCollection* c) { c->list<AvetmissRAPTEnrolment>().first()->deliveryStrategy = com::String(""); },
+         [](AvetmissCollection* c) { return text(c->list<AvetmissRAPTEnrolment>().first()->deliveryStrategy); }, "00"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        com::AutoreleaseScope scope;
+        AvetmissCollection* fixture = fixtureOf(3, each.system);
+        each.change(fixture);
+        streamtest::TemporaryFolder folder;
+        fixture->exportFolder(folder.path(), nullptr);
+        AvetmissCollection* back =
+            AvetmissCollection::createFromFolder(fixture->release, fixture->system, folder.path(), nullptr);
+        EXPECT_EQ(each.expected, each.read(back));
+        EXPECT_EQ("", problemsOf(back));
     }
 }

@@ -1,4 +1,4 @@
-// The titles of the codes of the organisation, location, program, subject and client records,
+// The titles of the codes of the organisation, location, program, subject, client and RAPT records,
 // looked up in the schema's classifications over the shipped catalogue for the state of the
 // collection's reporting system.
 #include <gtest/gtest.h>
@@ -34,6 +34,8 @@ TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
         AvetmissDisability* disability = collection->addDisability();
         AvetmissPriorEducation* prior = collection->addPriorEducation();
         AvetmissActivity* activity = collection->addActivity();
+        AvetmissRAPTStudent* raptStudent = collection->addRAPTStudent();
+        AvetmissRAPTEnrolment* enrolment = collection->addRAPTEnrolment();
         const struct {
             const char* classification;
             com::String* field;
@@ -77,6 +79,33 @@ TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
             {"DeliveryModePredominant", &activity->predominantDeliveryMode, "I",
              [&] { return activity->predominantDeliveryModeTitle(); }},
             {"DeliveryMode", &activity->deliveryModeWA, "10", [&] { return activity->deliveryModeWATitle(); }},
+            {"Gender", &raptStudent->gender, "F", [&] { return raptStudent->genderTitle(); }},
+            {"Country", &raptStudent->country, "1101", [&] { return raptStudent->countryTitle(); }},
+            {"Language", &raptStudent->language, "1201", [&] { return raptStudent->languageTitle(); }},
+            {"ProficiencyInSpokenEnglish", &raptStudent->proficiencyInSpokenEnglish, "1",
+             [&] { return raptStudent->proficiencyInSpokenEnglishTitle(); }},
+            {"IndigenousStatus", &raptStudent->indigenousStatus, "4",
+             [&] { return raptStudent->indigenousStatusTitle(); }},
+            {"Disability", &raptStudent->disability, "11", [&] { return raptStudent->disabilityTitle(); }},
+            {"HighestSchoolLevelCompleted", &raptStudent->highestSchoolLevel, "12",
+             [&] { return raptStudent->highestSchoolLevelTitle(); }},
+            {"PriorEducation", &raptStudent->priorEducation, "410", [&] { return raptStudent->priorEducationTitle(); }},
+            {"EmploymentStatus", &raptStudent->employmentStatus, "01",
+             [&] { return raptStudent->employmentStatusTitle(); }},
+            {"StudyReason", &raptStudent->studyReason, "01", [&] { return raptStudent->studyReasonTitle(); }},
+            {"RAPTDeliveryStrategy", &enrolment->deliveryStrategy, "90",
+             [&] { return enrolment->deliveryStrategyTitle(); }},
+            {"ConcessionType", &enrolment->concessionType, reporting.state == 5 ? "Z" : "N",
+             [&] { return enrolment->concessionTypeTitle(); }},
+            {"WaOutcome", &enrolment->outcome, "1", [&] { return enrolment->outcomeTitle(); }},
+            {"RAPTDeliveryMode", &enrolment->deliveryModePredominant, "Z",
+             [&] { return enrolment->deliveryModePredominantTitle(); }},
+            {"RAPTDeliveryMode", &enrolment->deliveryModeSupplementary1, "@",
+             [&] { return enrolment->deliveryModeSupplementary1Title(); }},
+            {"RAPTDeliveryMode", &enrolment->deliveryModeSupplementary2, "Z",
+             [&] { return enrolment->deliveryModeSupplementary2Title(); }},
+            {"SurveyContactStatus", &enrolment->surveyContactStatus, "A",
+             [&] { return enrolment->surveyContactStatusTitle(); }},
         };
         for (const auto& lookUp : lookUps) {
             SCOPED_TRACE(std::string(lookUp.classification) + " system " + std::to_string(reporting.system));
@@ -87,7 +116,9 @@ TEST(AvetmissTitles, CodesGiveTheirCatalogueTitleForTheSystemsState)
                 classification->findTitle(com::String(lookUp.code), expected, com::State(reporting.state));
             *lookUp.field = com::String(lookUp.code);
             EXPECT_EQ(known ? text(expected) : std::string(), text(lookUp.title()));
-            if (reporting.system == 9) {
+            // The concession types are those of a few states only, Western Australia's among them.
+            const bool concession = lookUp.field == &enrolment->concessionType;
+            if ((reporting.system == 9 && !concession) || (reporting.system == 12 && concession)) {
                 EXPECT_TRUE(known) << lookUp.code;
             }
             *lookUp.field = com::String("%%");

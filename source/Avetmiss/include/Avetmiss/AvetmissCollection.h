@@ -243,12 +243,16 @@ public:
     // Program completed lines go before the activity lines, which may name them by key.
     AvetmissQualification* readQualificationLine(const com::String& line, int lineNumber = 0);
     AvetmissActivity* readActivityLine(const com::String& line, int lineNumber = 0);
+    // The tab-separated lines: too few or too many fields are reported as a problem of the line.
+    AvetmissRAPTStudent* readRAPTStudentLine(const com::String& line, int lineNumber = 0);
+    AvetmissRAPTEnrolment* readRAPTEnrolmentLine(const com::String& line, int lineNumber = 0);
 
     // The parent a line names by key: the first of its kind with that identifier, or a new one
     // holding only the key (a placeholder); a placeholder named is reported to `context` (at the
-    // key's field, `column` and `width`).
+    // key's field, `column` and `width`, or in a RAPT line its field number as `column`).
     template <class Parent>
-    Parent* parentForKey(const com::String& key, NatReadContext* context, int column, int width);
+    Parent* parentForKey(const com::String& key, NatReadContext* context, int column, int width,
+                         bool tabSeparated = false);
 
     // Called by the export before writing.
     void chooseOrganisationFile();
@@ -265,6 +269,8 @@ public:
     // (may be null) hears each activity.
     void collectFundings(com::Progress* progress);
     void collectOutcomes(com::Progress* progress);
+    // Rebuilds the RAPT funding summaries, one a program of study and intake, from the enrolments.
+    void collectRAPTFundings(com::Progress* progress);
 
     // The problems met while reading files into this collection, in the order met.
     const std::vector<AvetmissReadProblem>& readProblems() const { return _problems.list(); }
@@ -367,7 +373,7 @@ private:
     template <class Child, class Parent>
     void removeChildren(Parent* parent);
 
-    template <class Summary>
+    template <class Summary, class Child>
     void collectSummaries(com::Progress* progress, int32_t& count);
 
     // The steps of simplify and the notices they give.
@@ -519,7 +525,8 @@ Kind* AvetmissCollection::add()
 }
 
 template <class Parent>
-Parent* AvetmissCollection::parentForKey(const com::String& key, NatReadContext* context, int column, int width)
+Parent* AvetmissCollection::parentForKey(const com::String& key, NatReadContext* context, int column, int width,
+                                         bool tabSeparated)
 {
     Parent* parent = nullptr;
     // Every line naming a placeholder is told, not only the one that made it.
@@ -533,7 +540,7 @@ Parent* AvetmissCollection::parentForKey(const com::String& key, NatReadContext*
     if (context) {
         const com::String quoted = avetmissVisibleBytes(key);
         context->report(
-            column, width, false, key.text(), key.length(), AvetmissReadReason::Line,
+            column, width, tabSeparated, key.text(), key.length(), AvetmissReadReason::Line,
             com::String::formatted("no record with key \"%s\" in %s", quoted.text(), fileName(Parent::File).text()));
     }
     return parent;

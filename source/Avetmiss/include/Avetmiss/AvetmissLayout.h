@@ -9,6 +9,10 @@
 //   key(title, record, width)                 link<Parent>(title, record, width)
 //   date(title, com::Clock&)                  optionalLink<Parent>(title, record, width)
 // An optional link's blank key links nothing (the activity's course).
+// The RAPT kinds' fields are tab-separated, in title order, the width their longest text; they
+// add two steps of their own:
+//   strategy(title, com::String&)             two characters, written without leading zeros
+//   glued(title, com::String&)                one character with no tab after it
 // Every condition compares the identity exactly: Victoria is system 2 only, Western Australia 5
 // only (never 12, its RAPT system).
 #pragma once
@@ -332,5 +336,77 @@ void AvetmissQualification::visitFields(const AvetmissLineFormat& format, Visito
             visit.text(13, enrolmentStatus, 2);
             visit.key(14, *this, 50);
         }
+    }
+}
+
+template <class Visitor>
+void AvetmissRAPTStudent::visitFields(const AvetmissLineFormat&, Visitor& visit)
+{
+    visit.key(0, *this, 20);
+    visit.text(1, surname, 64);
+    visit.text(2, givenNames, 64);
+    visit.date(3, dateOfBirth);
+    visit.text(4, gender, 1);
+    visit.text(5, email, 64);
+    visit.text(6, residentialLine1, 60);
+    visit.text(7, residentialLine2, 60);
+    visit.text(8, residentialSuburb, 80);
+    visit.state(9, residentialState);
+    visit.text(10, residentialPostcode, 4);
+    visit.text(11, postalLine1, 60);
+    visit.text(12, postalLine2, 60);
+    visit.text(13, postalSuburb, 80);
+    visit.state(14, postalState);
+    visit.text(15, postalPostcode, 4);
+    visit.text(16, homePhone, 16);
+    visit.text(17, workPhone, 16);
+    visit.text(18, mobile, 16);
+    visit.text(19, country, 4);
+    visit.text(20, languageIsEnglish, 1);
+    visit.text(21, language, 4);
+    visit.text(22, proficiencyInSpokenEnglish, 1);
+    visit.text(23, indigenousStatus, 1);
+    visit.text(24, disability, 2);
+    visit.text(25, highestSchoolLevel, 2);
+    visit.text(26, yearHighestSchoolLevel, 4);
+    visit.text(27, atSchool, 1);
+    visit.text(28, priorEducation, 3);
+    visit.text(29, employmentStatus, 2);
+    visit.text(30, studyReason, 2);
+}
+
+template <class Visitor>
+void AvetmissRAPTEnrolment::visitFields(const AvetmissLineFormat& format, Visitor& visit)
+{
+    visit.text(0, contractedProgramOfStudy, 8);
+    visit.text(1, intake, 20);
+    visit.text(2, unitCode, 20);
+    visit.text(3, unitName, 255);
+    visit.number(4, unitHours, unitHoursNull, 3);
+    visit.strategy(5, deliveryStrategy);
+    visit.text(6, concessionType, 1);
+    visit.text(7, outcome, 3);
+    visit.date(8, startDate);
+    visit.date(9, endDate);
+    visit.text(10, locationSuburb, 80);
+    visit.text(11, locationPostcode, 4);
+    visit.text(12, trsNumber, 10);
+    visit.template link<AvetmissRAPTStudent>(13, *this, 20);
+    visit.text(14, surname, 64);
+    visit.text(15, givenNames, 64);
+    visit.date(16, dateOfBirth);
+    visit.text(17, qualificationIssued, 1);
+    visit.number(18, courseFee, courseFeeNull, 5);
+    visit.number(19, resourceFee, resourceFeeNull, 5);
+    visit.number(20, incomeContingentLoanLiability, incomeContingentLoanLiabilityNull, 5);
+    visit.text(21, uniqueStudentNumber, 10);
+    if (format.is(avetmisslayout::Release80)) {
+        visit.text(22, deliveryModePredominant, 1);
+        visit.glued(23, deliveryModeSupplementary1);
+        visit.text(24, deliveryModeSupplementary2, 1);
+        visit.date(25, completionDate);
+        visit.text(26, employerInvoiced, 1);
+        visit.text(27, fundingRemoved, 1);
+        visit.text(28, surveyContactStatus, 1);
     }
 }

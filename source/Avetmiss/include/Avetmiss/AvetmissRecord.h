@@ -744,11 +744,87 @@ private:
     mutable com::String _name;
 };
 
+// What the two RAPT kinds share: their tab-separated line, the same for every release but for the
+// enrolment's Release 8.0 fields, and the field a writer refuses named by its number.
+#define AVETMISS_RAPT_LINE_OPERATIONS                                                                                  \
+    /* Takes the fields off the front of `line`, in line order; `context` hears what could not be */                   \
+    /* taken as it stood. */                                                                                           \
+    void parse(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line,                  \
+               NatReadContext* context = nullptr);                                                                     \
+    void writeLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system, com::String& line) const;       \
+    /* The tab-separated fields of the line of a release and system. */                                                \
+    static int fieldsInLine(avetmiss::AvetmissRelease release);                                                        \
+    template <class Visitor>                                                                                           \
+    void visitFields(const AvetmissLineFormat& format, Visitor& visit);
+
 // 10: the RAPT student file.
 class AvetmissRAPTStudent final : public AvetmissKeyedKind<AvetmissRAPTStudent, 10, AvetmissRAPTEnrolment>,
                                   public AvetmissRAPTName {
 public:
+    com::Clock dateOfBirth;
+    com::String gender;
+    com::String email;
+    com::String residentialLine1;
+    com::String residentialLine2;
+    com::String residentialSuburb;
+    com::State residentialState;
+    com::String residentialPostcode;
+    com::String postalLine1;
+    com::String postalLine2;
+    com::String postalSuburb;
+    com::State postalState;
+    com::String postalPostcode;
+    com::String homePhone;
+    com::String workPhone;
+    com::String mobile;
+    com::String country;
+    com::String languageIsEnglish;
+    com::String language;
+    com::String proficiencyInSpokenEnglish;
+    com::String indigenousStatus;
+    com::String disability;
+    com::String highestSchoolLevel;
+    com::String yearHighestSchoolLevel;
+    com::String atSchool;
+    com::String priorEducation;
+    com::String employmentStatus;
+    com::String studyReason;
+
     const com::String& name() const override { return formatName(); }
+
+    AVETMISS_RAPT_LINE_OPERATIONS
+    // " - Field: Identifier (field 1)", for a refused empty key.
+    com::String keyFieldLine(avetmiss::AvetmissRelease release, avetmiss::AvetmissSystem system) const;
+
+    // Identifier, or surname then given names (not the display name); both end with the sequence.
+    static int compareByIdentifier(const AvetmissRAPTStudent* a, const AvetmissRAPTStudent* b);
+    static int compareByName(const AvetmissRAPTStudent* a, const AvetmissRAPTStudent* b);
+
+    com::String genderTitle() const { return avetmissClassificationTitle(this, "Gender", gender); }
+    com::String countryTitle() const { return avetmissClassificationTitle(this, "Country", country); }
+    com::String languageTitle() const { return avetmissClassificationTitle(this, "Language", language); }
+    com::String proficiencyInSpokenEnglishTitle() const
+    {
+        return avetmissClassificationTitle(this, "ProficiencyInSpokenEnglish", proficiencyInSpokenEnglish);
+    }
+    com::String indigenousStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "IndigenousStatus", indigenousStatus);
+    }
+    com::String disabilityTitle() const { return avetmissClassificationTitle(this, "Disability", disability); }
+    com::String highestSchoolLevelTitle() const
+    {
+        return avetmissClassificationTitle(this, "HighestSchoolLevelCompleted", highestSchoolLevel);
+    }
+    com::String priorEducationTitle() const
+    {
+        return avetmissClassificationTitle(this, "PriorEducation", priorEducation);
+    }
+    com::String employmentStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "EmploymentStatus", employmentStatus);
+    }
+    com::String studyReasonTitle() const { return avetmissClassificationTitle(this, "StudyReason", studyReason); }
 
 private:
     friend class AvetmissCollection;
@@ -761,12 +837,94 @@ class AvetmissRAPTEnrolment final : public AvetmissKind<AvetmissRAPTEnrolment, 1
                                     public com::Contains<AvetmissRAPTStudent, AvetmissRAPTEnrolment>::Item,
                                     public com::Contains<AvetmissRAPTFunding, AvetmissRAPTEnrolment>::Item {
 public:
+    com::String contractedProgramOfStudy;
+    com::String intake;
+    com::String unitCode;
+    com::String unitName;
+    // The numbers are null until set through their setters (the reader stores what the field holds).
+    int32_t unitHours = 0;
+    bool unitHoursNull = true;
+    // Two characters: "05" is written 5 and read back "05".
+    com::String deliveryStrategy;
+    com::String concessionType;
+    com::String outcome;
+    com::Clock startDate;
+    com::Clock endDate;
+    com::String locationSuburb;
+    com::String locationPostcode;
+    com::String trsNumber;
+    com::Clock dateOfBirth;
+    com::String qualificationIssued;
+    int32_t courseFee = 0;
+    bool courseFeeNull = true;
+    int32_t resourceFee = 0;
+    bool resourceFeeNull = true;
+    int32_t incomeContingentLoanLiability = 0;
+    bool incomeContingentLoanLiabilityNull = true;
+    com::String uniqueStudentNumber;
+    com::String deliveryModePredominant;
+    // One character, glued to the second supplementary mode in the line.
+    com::String deliveryModeSupplementary1;
+    com::String deliveryModeSupplementary2;
+    com::Clock completionDate;
+    com::String employerInvoiced;
+    com::String fundingRemoved;
+    com::String surveyContactStatus;
+
     const com::String& name() const override { return formatName(); }
+
+    AVETMISS_RAPT_LINE_OPERATIONS
+
+    AvetmissRAPTStudent* student() const { return parentOf<AvetmissRAPTStudent>(); }
+    AvetmissRAPTFunding* funding() const { return parentOf<AvetmissRAPTFunding>(); }
+    // Moves the enrolment to the end of the student's list, also when already under it.
+    void setStudent(AvetmissRAPTStudent* as);
+    // Takes the student field off the front of the line and links its student: the first of that
+    // identifier, or a new one holding only it (the empty identifier too).
+    void readStudentKey(com::String& line, NatReadContext* context = nullptr);
+
+    void setUnitHours(int32_t as);
+    void setCourseFee(int32_t as);
+    void setResourceFee(int32_t as);
+    void setIncomeContingentLoanLiability(int32_t as);
+
+    // Program of study, intake, then the students by identifier (both need one), or the surnames
+    // and given names; all end with the sequence.
+    static int compareByStudent(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
+    static int compareByName(const AvetmissRAPTEnrolment* a, const AvetmissRAPTEnrolment* b);
+
+    com::String deliveryStrategyTitle() const
+    {
+        return avetmissClassificationTitle(this, "RAPTDeliveryStrategy", deliveryStrategy);
+    }
+    com::String concessionTypeTitle() const
+    {
+        return avetmissClassificationTitle(this, "ConcessionType", concessionType);
+    }
+    com::String outcomeTitle() const { return avetmissClassificationTitle(this, "WaOutcome", outcome); }
+    com::String deliveryModePredominantTitle() const
+    {
+        return avetmissClassificationTitle(this, "RAPTDeliveryMode", deliveryModePredominant);
+    }
+    com::String deliveryModeSupplementary1Title() const
+    {
+        return avetmissClassificationTitle(this, "RAPTDeliveryMode", deliveryModeSupplementary1);
+    }
+    com::String deliveryModeSupplementary2Title() const
+    {
+        return avetmissClassificationTitle(this, "RAPTDeliveryMode", deliveryModeSupplementary2);
+    }
+    com::String surveyContactStatusTitle() const
+    {
+        return avetmissClassificationTitle(this, "SurveyContactStatus", surveyContactStatus);
+    }
 
 private:
     friend class AvetmissCollection;
     AvetmissRAPTEnrolment() = default;
 };
+
+#undef AVETMISS_RAPT_LINE_OPERATIONS
 
 // The frame of a summary: an entry of its kind's list in the collection and the parent of one list
 // of records. Summaries have no marks, sequence, base, identifier or name.
@@ -829,9 +987,13 @@ private:
 // The RAPT enrolments of one contracted program of study and intake.
 class AvetmissRAPTFunding final : public AvetmissSummary<AvetmissRAPTFunding, AvetmissRAPTEnrolment> {
 public:
+    int32_t enrolmentCount = 0;
     com::String contractedProgramOfStudy;
     com::String intake;
 
+    // The program of study and intake are the enrolment's, byte for byte.
+    bool matches(const AvetmissRAPTEnrolment* enrolment) const;
+    void setKey(const AvetmissRAPTEnrolment* enrolment);
     static int compare(const AvetmissRAPTFunding* a, const AvetmissRAPTFunding* b);
 
 private:
@@ -852,10 +1014,13 @@ void AvetmissRecord::setParentLink(Self* self, Parent* as, bool moveToEnd)
     Parent* old = static_cast<typename Relation::Item*>(self)->parent();
     if (old == as && !moveToEnd)
         return;
-    // The old parent's reference may be the last but the collection's: hold one across the move.
-    com::Retained<Self> keep(self);
-    if (old)
+    if (old) {
+        // The old parent's reference may be the last but the collection's: hold one across the move.
+        com::Retained<Self> keep(self);
         static_cast<Relation*>(old)->remove(self);
+        static_cast<Relation*>(as)->add(self);
+        return;
+    }
     static_cast<Relation*>(as)->add(self);
 }
 

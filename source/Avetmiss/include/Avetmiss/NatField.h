@@ -91,4 +91,9 @@ public:
                               NatReadContext* context = nullptr);
     static void readTabDate(com::String& line, com::Clock& date, NatReadContext* context = nullptr);
     static void readTabState(com::String& line, com::State& state, NatReadContext* context = nullptr);
+    // A field of exactly one character with no tab after it, glued to the next field: written as
+    // the text's first character or a blank, read as one character (none before a tab) less a
+    // trailing blank.
+    static void writeGluedCharacter(com::String& line, const com::String& text);
+    static void readGluedCharacter(com::String& line, com::String& text, NatReadContext* context = nullptr);
 };

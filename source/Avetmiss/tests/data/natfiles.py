@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """An independent reader and writer of the AVETMISS NAT files of organisations, locations,
 programs, subjects, clients, postal details, disabilities, prior educational achievements,
-training activities and programs completed.
+training activities and programs completed, and of the two tab-separated RAPT files of students
+and enrolments (system 12).
 
 Standard library only. The layouts are the position tables of the file layouts, one function of
 release ("6.1", "7.0", "8.0") and system (1 to 14) per file, giving (title index, width, kind)
@@ -9,22 +10,29 @@ in line order; kinds are text, number, date, birth (date of birth), state and ke
 identifier). Records in JSON are objects from title index (as text) to value:
   text, key: the text without trailing blanks; number: an integer or null;
   date, birth: "ddmmyyyy" or null; state: "01".."09", "99" or "".
-A collection in JSON is {"<file index>": [record, ...], ...}.
+A collection in JSON is {"<file index>": [record, ...], ...}; files 0 to 9 are the NAT form,
+10 and 11 the RAPT form, and each command takes the files of the form of its system.
 
   natfiles.py read RELEASE SYSTEM FOLDER        prints the records of the files found
+  natfiles.py set RELEASE SYSTEM FOLDER|ZIP     checks a whole set and prints its records
   natfiles.py write RELEASE SYSTEM JSON FOLDER  writes the files of a collection
   natfiles.py project RELEASE SYSTEM JSON       the collection as the files can hold it
   natfiles.py lengths                           the line length of every file, release, system
 
 Reading checks every line: it ends with CR LF, has the layout's length, holds only bytes of
 Windows-1252, and its numbers, dates and states are in their forms; a fault ends the program
-with status 1 and names the file, line and column.
+with status 1 and names the file, line and column. RAPT lines have the layout's number of
+tab-separated fields (the first supplementary delivery mode is one character glued to the next
+field), no field longer than its longest text, dates "dd/mm/yyyy" and states "NSW" ... "ACT".
+A whole set has every file of its form under a name of the set and, in a zip (one entry a file,
+at its root, nothing else, in writing order), the same lines.
 """
 
 import calendar
 import json
 import os
 import sys
+import zipfile
 
 TITLES = [
     # file 0
@@ -105,7 +113,12 @@ FILES = {
     7: ("NAT00100.txt",),
     8: ("NAT00120.txt",),
     9: ("NAT00130.txt",),
+    10: ("RAPT Student.txt", "Student.txt"),
+    11: ("RAPT Enrolment.txt", "Enrol.txt"),
 }
+RAPT = 12
+WRITING_ORDER = {False: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9], True: [10, 11]}
+RAPT_STATES = {"NSW": "01", "VIC": "02", "QLD": "03", "SA": "04", "WA": "05", "TAS": "06", "NT": "07", "ACT": "08"}
 
 
 def t(file, title):
@@ -291,8 +304,27 @@ def program_completed(release, system):
     return out
 
 
+def rapt_student(release, system):
+    """The RAPT student line: 31 fields whatever the release."""
+    widths = [20, 64, 64, 0, 1, 64, 60, 60, 80, 0, 4, 60, 60, 80, 0, 4, 16, 16, 16, 4, 1, 4, 1, 1, 2, 2, 4, 1,
+              3, 2, 2]
+    kinds = {3: "date", 9: "state", 14: "state"}
+    return [(title, width, kinds.get(title, "text")) for title, width in enumerate(widths)]
+
+
+def rapt_enrolment(release, system):
+    """The RAPT enrolment line: 22 fields, 29 from Release 8.0 with the 24th glued to the 25th."""
+    widths = [8, 20, 20, 255, 3, 2, 1, 3, 0, 0, 80, 4, 10, 20, 64, 64, 0, 1, 5, 5, 5, 10]
+    kinds = {4: "number", 5: "strategy", 8: "date", 9: "date", 13: "key", 16: "date", 18: "number",
+             19: "number", 20: "number"}
+    if release == "8.0":
+        widths += [1, 1, 1, 0, 1, 1, 1]
+        kinds.update({23: "glued", 25: "date"})
+    return [(title, width, kinds.get(title, "text")) for title, width in enumerate(widths)]
+
+
 LAYOUTS = {0: organisation, 1: location, 2: course, 3: subject, 4: client, 5: postal, 6: disability,
-           7: prior_education, 8: activity, 9: program_completed}
+           7: prior_education, 8: activity, 9: program_completed, 10: rapt_student, 11: rapt_enrolment}
 
 # Windows-1252 leaves these five bytes undefined.
 UNDEFINED = (0x81, 0x8D, 0x8F, 0x90, 0x9D)
@@ -355,18 +387,111 @@ def encode_field(value, kind, width):
     raise Fault("unknown kind " + kind)
 
 
+def decode_rapt_field(raw, kind, width, where):
+    text = raw.decode("cp1252")
+    if kind == "glued":
+        if len(raw) != 1:
+            raise Fault("%s: %d characters where the glued field has 1" % (where, len(raw)))
+        return text.rstrip(" ")
+    if width and len(raw) > width:
+        raise Fault("%s: %d characters where the field has at most %d" % (where, len(raw), width))
+    if kind in ("text", "key"):
+        return text.rstrip(" ")
+    if kind == "strategy":
+        return text.rjust(2, "0")
+    if kind == "number":
+        if text == "":
+            return None
+        if not text.isdigit() or (len(text) > 1 and text[0] == "0"):
+            raise Fault("%s: number not plain digits: %r" % (where, text))
+        return int(text)
+    if kind == "date":
+        if text == "":
+            return None
+        parts = text.split("/")
+        if len(parts) != 3 or [len(p) for p in parts] != [2, 2, 4] or not all(p.isdigit() for p in parts):
+            raise Fault("%s: not a dd/mm/yyyy date: %r" % (where, text))
+        day, month, year = (int(p) for p in parts)
+        if not (1 <= month <= 12 and year >= 1 and 1 <= day <= calendar.monthrange(year, month)[1]):
+            raise Fault("%s: not a real date: %r" % (where, text))
+        return "%02d%02d%04d" % (day, month, year)
+    if kind == "state":
+        if text == "":
+            return ""
+        if text not in RAPT_STATES:
+            raise Fault("%s: not a state code: %r" % (where, text))
+        return RAPT_STATES[text]
+    raise Fault("unknown kind " + kind)
+
+
+def encode_rapt_field(value, kind, width):
+    if kind == "glued":
+        return (value or " ").encode("cp1252")[:1]
+    if kind in ("text", "key"):
+        return (value or "").encode("cp1252")[:width]
+    if kind == "strategy":
+        return (value or "").lstrip("0").encode("cp1252")[:2]
+    if kind == "number":
+        return b"" if value is None else ("%d" % value).encode("ascii")
+    if kind == "date":
+        return b"" if value is None else ("%s/%s/%s" % (value[:2], value[2:4], value[4:])).encode("ascii")
+    if kind == "state":
+        codes = dict((code, name) for name, code in RAPT_STATES.items())
+        return codes.get(value or "", "").encode("ascii")
+    raise Fault("unknown kind " + kind)
+
+
+def rapt_line(record, layout):
+    out = b""
+    for title, width, kind in layout:
+        out += encode_rapt_field(record.get(str(title), empty_value(kind)), kind, width)
+        if kind != "glued":
+            out += b"\t"
+    return out[:-1]
+
+
+def read_rapt_lines(name, data, file, release, system):
+    layout = LAYOUTS[file](release, system)
+    glued = [at for at, (_, _, kind) in enumerate(layout) if kind == "glued"]
+    records = []
+    for number, line in enumerate(data.split(b"\r\n")[:-1], 1):
+        where = "%s line %d" % (name, number)
+        if b"\r" in line or b"\n" in line:
+            raise Fault("%s: a line end other than CR LF" % where)
+        for column, b in enumerate(line, 1):
+            if b != 0x09 and not text_byte(b):
+                raise Fault("%s byte %d: byte 0x%02X outside the character set" % (where, column, b))
+        parts = line.split(b"\t")
+        if len(parts) != len(layout) - len(glued):
+            raise Fault("%s: %d tabs where the layout has %d" % (where, len(parts) - 1, len(layout) - len(glued) - 1))
+        for at in glued:
+            parts[at:at + 1] = [parts[at][:1], parts[at][1:]]
+        record = {}
+        for (title, width, kind), raw in zip(layout, parts):
+            field_where = "%s field %d (%s)" % (where, title + 1, TITLES[file][title])
+            record[str(title)] = decode_rapt_field(raw, kind, width, field_where)
+        records.append(record)
+    return records
+
+
 def line_length(file, release, system):
     return sum(width for _, width, _ in LAYOUTS[file](release, system))
 
 
 def read_file(path, file, release, system):
-    name = os.path.basename(path)
-    layout = LAYOUTS[file](release, system)
-    length = line_length(file, release, system)
     with open(path, "rb") as stream:
-        data = stream.read()
+        return read_data(os.path.basename(path), stream.read(), file, release, system)
+
+
+def read_data(name, data, file, release, system):
     if data and not data.endswith(b"\r\n"):
         raise Fault("%s: the last line does not end with CR LF" % name)
+    if data.startswith(b"\xef\xbb\xbf"):
+        raise Fault("%s: a byte-order mark" % name)
+    if file >= 10:
+        return read_rapt_lines(name, data, file, release, system)
+    layout = LAYOUTS[file](release, system)
+    length = line_length(file, release, system)
     records = []
     for number, line in enumerate(data.split(b"\r\n")[:-1], 1):
         where = "%s line %d" % (name, number)
@@ -387,10 +512,14 @@ def read_file(path, file, release, system):
     return records
 
 
+def form_files(system):
+    return WRITING_ORDER[system == RAPT]
+
+
 def read_folder(folder, release, system):
     out = {}
-    for file, names in FILES.items():
-        for name in names:
+    for file in form_files(system):
+        for name in FILES[file]:
             path = os.path.join(folder, name)
             if os.path.exists(path):
                 out[str(file)] = read_file(path, file, release, system)
@@ -398,11 +527,52 @@ def read_folder(folder, release, system):
     return out
 
 
+def accepted_names(file, release, system):
+    """The names a reader takes for a file: the "A" forms from Release 8.0 only, and only the
+    "A" program file for the Capital Territory (system 8) then."""
+    names = FILES[file]
+    if file in (0, 2) and release != "8.0":
+        return names[:1]
+    if file == 2 and system == 8:
+        return names[1:]
+    return names
+
+
+def read_set(place, release, system):
+    """A whole set from a folder or a zip: every file of the form under a name of the set."""
+    files = form_files(system)
+    if zipfile.is_zipfile(place):
+        archive = zipfile.ZipFile(place)
+        if archive.testzip() is not None:
+            raise Fault("%s: a damaged entry" % place)
+        entries = [info.filename for info in archive.infolist()]
+        known = set(name for file in files for name in FILES[file])
+        for name in entries:
+            if name not in known:
+                raise Fault("%s: entry %r is not a file of the set" % (place, name))
+        order = [file for name in entries for file in files if name in FILES[file]]
+        if order != files:
+            raise Fault("%s: entries %r where the set has one a file in writing order" % (place, entries))
+        read = lambda name: archive.read(name)
+    else:
+        entries = os.listdir(place)
+        read = lambda name: open(os.path.join(place, name), "rb").read()
+    out = {}
+    for file in files:
+        found = [name for name in accepted_names(file, release, system) if name in entries]
+        if not found:
+            raise Fault("%s: no %s" % (place, " or ".join(accepted_names(file, release, system))))
+        out[str(file)] = read_data(found[0], read(found[0]), file, release, system)
+    return out
+
+
 def project(collection, release, system):
     """The collection as the files of the release and system hold it: every field the layout
-    leaves out is empty."""
+    leaves out is empty, and only the files of the system's form."""
     out = {}
     for file, records in collection.items():
+        if int(file) not in form_files(system):
+            continue
         kinds = dict((str(title), kind) for title, _, kind in LAYOUTS[int(file)](release, system))
         every = range(len(TITLES[int(file)]))
         projected = []
@@ -412,6 +582,8 @@ def project(collection, release, system):
                 key = str(title)
                 if key in kinds:
                     row[key] = record.get(key, empty_value(kinds[key]))
+                    if kinds[key] == "strategy":
+                        row[key] = (row[key] or "").rjust(2, "0")
             projected.append(row)
         out[file] = projected
     return out
@@ -419,24 +591,31 @@ def project(collection, release, system):
 
 def write_folder(collection, folder, release, system):
     for file, records in collection.items():
+        if int(file) not in form_files(system):
+            continue
         layout = LAYOUTS[int(file)](release, system)
         lines = []
         for record in records:
+            if int(file) >= 10:
+                lines.append(rapt_line(record, layout) + b"\r\n")
+                continue
             lines.append(b"".join(encode_field(record.get(str(title), empty_value(kind)), kind, width)
                                   for title, width, kind in layout) + b"\r\n")
-        with open(os.path.join(folder, FILES[int(file)][0]), "wb") as stream:
+        with open(os.path.join(folder, accepted_names(int(file), release, system)[0]), "wb") as stream:
             stream.write(b"".join(lines))
 
 
 def lengths():
     return dict((FILES[file][0], dict((release, [line_length(file, release, system) for system in SYSTEMS])
-                                      for release in RELEASES)) for file in LAYOUTS)
+                                      for release in RELEASES)) for file in LAYOUTS if file < 10)
 
 
 def main(argv):
     try:
         if argv[1:2] == ["read"] and len(argv) == 5:
             json.dump(read_folder(argv[4], argv[2], int(argv[3])), sys.stdout, ensure_ascii=False, sort_keys=True)
+        elif argv[1:2] == ["set"] and len(argv) == 5:
+            json.dump(read_set(argv[4], argv[2], int(argv[3])), sys.stdout, ensure_ascii=False, sort_keys=True)
         elif argv[1:2] == ["write"] and len(argv) == 6:
             with open(argv[4], encoding="utf-8") as stream:
                 write_folder(json.load(stream), argv[5], argv[2], int(argv[3]))
@@ -449,7 +628,7 @@ def main(argv):
         else:
             sys.stderr.write(__doc__)
             return 2
-    except (Fault, UnicodeError, ValueError) as fault:
+    except (Fault, UnicodeError, ValueError, OSError, zipfile.BadZipFile) as fault:
         sys.stderr.write("natfiles: %s\n" % fault)
         return 1
     return 0

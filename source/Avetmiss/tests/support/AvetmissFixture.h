@@ -50,6 +50,8 @@ public:
             NatField::readDate(text, value);
     }
     void date(int title, com::Clock& value) { birthDate(title, value); }
+    void strategy(int title, com::String& value) { text(title, value, 2); }
+    void glued(int title, com::String& value) { text(title, value, 1); }
     template <class Kind>
     void key(int title, Kind& record, int)
     {
@@ -111,6 +113,8 @@ public:
         _record->addString(key(title).c_str(), text);
     }
     void date(int title, const com::Clock& value) { birthDate(title, value); }
+    void strategy(int title, const com::String& value) { text(title, value, 2); }
+    void glued(int title, const com::String& value) { text(title, value, 1); }
     template <class Kind>
     void key(int title, const Kind& record, int)
     {
@@ -150,6 +154,24 @@ void forEachKind(Each each)
     each((AvetmissActivity*)nullptr);
 }
 
+// The two RAPT kinds, students before the enrolments that name them.
+template <class Each>
+void forEachRaptKind(Each each)
+{
+    each((AvetmissRAPTStudent*)nullptr);
+    each((AvetmissRAPTEnrolment*)nullptr);
+}
+
+// The kinds of the collection's form: RAPT for system 12, NAT otherwise.
+template <class Each>
+void forEachKindOf(const AvetmissCollection* collection, Each each)
+{
+    if (collection->system.identity() == 12)
+        forEachRaptKind(each);
+    else
+        forEachKind(each);
+}
+
 inline json::JsonObject* parseObject(const std::string& text)
 {
     json::Json* parsed = json::Json::parse(bytes(text));
@@ -159,14 +181,15 @@ inline json::JsonObject* parseObject(const std::string& text)
     return object;
 }
 
-// The fixture's records added to `collection` in file order, every field set.
+// The fixture's records added to `collection` in file order, every field set: the NAT kinds and
+// the RAPT kinds whatever the collection's form.
 inline void buildFixture(AvetmissCollection* collection)
 {
     json::JsonObject* fixture = parseObject(testing_support::readFile(dataPath("collection.json")));
     ASSERT_TRUE(fixture);
     AvetmissLineFormat every;
     every.everyField = true;
-    forEachKind([&](auto* tag) {
+    auto add = [&](auto* tag) {
         using Kind = std::remove_pointer_t<decltype(tag)>;
         const json::JsonArray* records = nullptr;
         if (!fixture->findArray(records, std::to_string(Kind::File).c_str()))
@@ -179,17 +202,19 @@ inline void buildFixture(AvetmissCollection* collection)
             FixtureSetter setter(record);
             collection->add<Kind>()->visitFields(every, setter);
         }
-    });
+    };
+    forEachKind(add);
+    forEachRaptKind(add);
 }
 
-// The records as the files of the collection's release and system hold them.
+// The records of the collection's form as the files of its release and system hold them.
 inline json::JsonObject* dump(AvetmissCollection* collection)
 {
     json::JsonObject* out = json::JsonObject::create();
     AvetmissLineFormat format;
     format.release = collection->release;
     format.system = collection->system;
-    forEachKind([&](auto* tag) {
+    forEachKindOf(collection, [&](auto* tag) {
         using Kind = std::remove_pointer_t<decltype(tag)>;
         json::JsonArray* records = json::JsonArray::create();
         typename com::Contains<AvetmissCollection, Kind>::Iterate walk(collection);
