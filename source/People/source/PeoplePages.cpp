@@ -7,9 +7,11 @@
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
 #include "People/SchoolPages.h"
+#include "People/SearchPlacementsPage.h"
 #include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
 #include "People/TrainingOrganisationPages.h"
+#include "People/ViewPlacementPage.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "People/ViewStudentPage.h"
 #include "core/comException.h"
@@ -166,5 +168,13 @@ void registerPeoplePages()
     PageFactories::addPage("DeleteStudentPage", [](const PageArguments& given) -> qv::Page* {
         auto* identity = dynamic_cast<var::Identity*>(given.object);
         return DeleteStudentPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
+    });
+    // The placement search of the home page; the placement of the number with the page context
+    // given as the object (or none).
+    PageFactories::addPage("SearchPlacementsPage",
+                           [](const PageArguments&) -> qv::Page* { return SearchPlacementsPage::create(); });
+    PageFactories::addPage("ViewPlacementPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewPlacementPage::create(var::Identity::create(given.number),
+                                         dynamic_cast<fabrication::PageContext*>(given.object));
     });
 }

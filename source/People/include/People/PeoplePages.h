@@ -32,6 +32,9 @@
 // pages go by their class names as the subcontractor pages do: "ManageSchoolsPage" with the text
 // in its search entry, "SelectSchoolPage" filling the var::Identity given (required), the edit,
 // view and delete pages taking the var::Identity given, else the number.
+//
+// "SearchPlacementsPage" is the placement search; "ViewPlacementPage" shows the placement of the
+// number with the page context given as the object (or none).
 #pragma once
 
 void registerPeoplePages();
