@@ -86,6 +86,8 @@ SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, P
 
 void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 {
+    // The link is greyed without the right; a click that still arrives is refused.
+    entryrights::require(entryrights::of(schema::item::Entry_enrolment).view, "View", "Placement");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewPlacementPage::startInProcess(*this, var::Identity::create(identity->identity()), nullptr);

@@ -26,7 +26,6 @@
 #include "odbc/odbcCommand.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
-#include "spreadsheets/ExcelWriter.h"
 
 using namespace peopletest;
 
@@ -302,7 +301,7 @@ TEST_P(PlacementServer, TheCriteriaListWhatTheirSqlLists)
     auto* active = schema::item::PlacementIs_active;
     auto* commenced = schema::item::PlacementIs_commenced;
     auto* completed = schema::item::PlacementIs_completed;
-    const std::string e1 = std::to_string(employers[0]), e3 = std::to_string(employers[2]);
+    const std::string e1 = std::to_string(employers[0]);
     const std::string inGroup =
         "[at] in (select [_identity] from [Employer] where [group] = " + std::to_string(group) + ")";
     struct Case {
@@ -339,7 +338,6 @@ TEST_P(PlacementServer, TheCriteriaListWhatTheirSqlLists)
     // Only a thru date lists every placement commenced by then, completed or not.
     criteria(active, "", thru, 0, 0);
     EXPECT_EQ(21u, searched().size());
-    (void)e3;
 }
 
 TEST_P(PlacementServer, TheTotalIsTheSumOfTheHoursAndNullWithout)
@@ -381,6 +379,20 @@ TEST_P(PlacementServer, TheTotalIsTheSumOfTheHoursAndNullWithout)
     const std::string first = line("S01|Jones, Pat|Acme"), second = line("S01|Jones, Pat|Bolt");
     EXPECT_EQ("|01/01/2024||", first.substr(first.size() - std::min<size_t>(first.size(), 13))) << joined(lines);
     EXPECT_EQ("|25/04/2024|13", second.substr(second.size() - std::min<size_t>(second.size(), 14))) << joined(lines);
+
+    // A row opens its enrolment ("View Enrolment") and its placement (View).
+    shownSearch.grid.select(placements[1], 0);
+    shownSearch.refresh();
+    pump();
+    opened.clear();
+    shownSearch.grid.viewEnrolment(nullptr);
+    EXPECT_EQ(std::vector<std::string>{"ViewEnrolmentPage " + std::to_string(enrolments[1])}, opened);
+    shownSearch.grid.viewRecord(var::Identity::create(placements[1]));
+    pump();
+    auto* placementView = dynamic_cast<ViewPlacementPage*>(fore());
+    ASSERT_NE(nullptr, placementView);
+    EXPECT_EQ(placements[1], dynamic_cast<var::Identity*>(placementView->pageIdentity())->identity());
+    EXPECT_EQ(nullptr, placementView->pageContext());
 }
 
 TEST_P(PlacementServer, AGroupGreysTheEmployerUntilItIsCleared)
@@ -491,18 +503,17 @@ TEST_P(PlacementServer, TheFileNameOfATitleWithSlashesIsOneName)
     for (const auto& each : cases)
         EXPECT_EQ(std::string(each.name), SearchPlacementsPage::excelFileName(com::String(each.title)).text())
             << each.title;
-    // Saved under such a name, the workbook is one file in the numbered folder.
-    file::Path written;
-    application->temporaryFilePath(written, SearchPlacementsPage::excelFileName(com::String("Search Work/Job/X")));
-    EXPECT_EQ("Work Job X.xls", written.native().substr(written.native().rfind('/') + 1));
+    // The placements' workbook under a caption with two "/": one file in the numbered folder.
+    const com::String kept = schema::table::Placement->title();
+    schema::table::Placement->setTitle(com::String("Work/Job/Placement"));
     SearchPlacementsPage& shownSearch = showSearch();
-    excel::ExcelWriter writer;
-    writer.beginBook();
-    writer.addSheet(com::String("Placements"));
-    ASSERT_NO_THROW(writer.saveAs(written));
+    file::Path written;
+    EXPECT_NO_THROW(shownSearch.exportToExcel(written));
+    schema::table::Placement->setTitle(kept);
+    EXPECT_EQ("Work Job Placements.xls", written.native().substr(written.native().rfind('/') + 1));
     struct stat info {};
     EXPECT_EQ(0, ::stat(written.native().c_str(), &info));
-    (void)shownSearch;
+    EXPECT_NE(std::string::npos, workbookRows(written.native()).find("bold:s:Search Work/Job/Placements\n"));
 }
 
 // SQL Server and Firebird run nowhere here: the search's select as they would get it, the dates
@@ -585,6 +596,42 @@ TEST_P(PlacementServer, TheViewShowsTheEnrolmentAndAnEmptyGridWithoutEvents)
     ASSERT_NE(nullptr, unbuilt->enrolmentIdentity());
     EXPECT_EQ(0, unbuilt->enrolmentIdentity()->identity());
     EXPECT_THROW(ViewPlacementPage::create(nullptr, nullptr), e::Assertion);
+}
+
+// The summary's student and course cells: the identifier and one blank only where there is one.
+TEST_P(PlacementServer, TheSummaryLeavesOutAnEmptyIdentifierAndItsBlank)
+{
+    const struct {
+        const char* student;
+        const char* course;
+        const char* expected;
+    } cases[] = {
+        {"S7", "BSB40120", "Student:|S7 Smith, John|Course:|BSB40120 Certificate IV in Business"},
+        {"", "BSB50120", "Student:|Smith, John|Course:|BSB50120 Certificate IV in Business"},
+        {"S8", "", "Student:|S8 Smith, John|Course:|Certificate IV in Business"},
+    };
+    const int reportTo = insert(schema::table::ReportTo, {{"state", "2"}});
+    const int employer = insert(schema::table::Employer, {{"name", quoted("Acme")}, {"group", "NULL"}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expected);
+        const int born = person("Smith", "John");
+        const int student =
+            insert(schema::table::Student, {{"person", std::to_string(born)}, {"identifier", quoted(each.student)}});
+        const int course = StudentServerTest::course(each.course, "Certificate IV in Business");
+        const int enrolled = insert(schema::table::Enrolment,
+                                    {{"student", std::to_string(student)},
+                                     {"course", std::to_string(course)},
+                                     {"reportTo", std::to_string(reportTo)},
+                                     {"enrolmentDate", quoted("2024-01-10")}});
+        const int placement = insert(schema::table::Placement,
+                                     {{"enrolment", std::to_string(enrolled)},
+                                      {"at", std::to_string(employer)},
+                                      {"commencementDate", quoted("2024-02-01")},
+                                      {"completionDate", "NULL"}});
+        ViewPlacementPage& shownView = showView(placement);
+        EXPECT_TRUE(holdsText(document(), each.expected)) << joined(document());
+        EXPECT_EQ(enrolled, shownView.enrolmentIdentity()->identity());
+    }
 }
 
 TEST_P(PlacementServer, TheEventLinksFollowTheSelectedTypesPermission)
