@@ -42,12 +42,11 @@ SearchPlacementsPage::EmployerWithGroup::EmployerWithGroup(fabrication::ValueCon
     : EmployerRefer(container, column), group(*this, schema::column::Employer_group)
 {}
 
-SearchPlacementsPage::PlacementQuery::PlacementQuery()
+SearchPlacementsPage::PlacementRows::PlacementRows()
     : Query(schema::table::Placement), at(*this, schema::column::Placement_at),
       commencementDate(*this, schema::column::Placement_commencementDate),
       completionDate(*this, schema::column::Placement_completionDate),
       enrolment(*this, schema::column::Placement_enrolment),
-      totalHours(*this, schema::column::PlacementHours_placement, schema::column::PlacementHours_hours),
       byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
       byName(*this, com::String("{Person.name}"), com::Atom::intern("name")),
       byCommencement(*this, com::String("{Enrolment.commencementDate}"), com::Atom::intern("commencementDate")),
@@ -65,6 +64,12 @@ SearchPlacementsPage::PlacementQuery::PlacementQuery()
       _completionName(byCompletion, enrolment.student.person.name.family, enrolment.student.person.name.given,
                       enrolment.student.person.name.middle),
       _completionIdentifier(byCompletion, enrolment.student.identifier)
+{}
+
+SearchPlacementsPage::PlacementRows::~PlacementRows() = default;
+
+SearchPlacementsPage::PlacementQuery::PlacementQuery()
+    : totalHours(*this, schema::column::PlacementHours_placement, schema::column::PlacementHours_hours)
 {}
 
 SearchPlacementsPage::PlacementQuery::~PlacementQuery() = default;
@@ -215,9 +220,10 @@ qv::Page* SearchPlacementsPage::pageFor(fabrication::Entry* entry, int action, i
     return PageFactories::makePage(name, arguments);
 }
 
-void SearchPlacementsPage::applyConditions()
+void SearchPlacementsPage::applyConditions() { applyConditions(placements); }
+
+void SearchPlacementsPage::applyConditions(PlacementRows& query)
 {
-    PlacementQuery& query = placements;
     const bool from = !searchRecord.datesFrom.isNull();
     const bool thru = !searchRecord.datesThru.isNull();
     const com::Clock fromDay = searchRecord.datesFrom.storage().clock();
@@ -367,21 +373,21 @@ void SearchPlacementsPage::writeExcelHeaders(excel::ExcelWriter& writer)
     }
 }
 
-void SearchPlacementsPage::writeExcelRow(excel::ExcelWriter& writer)
+void SearchPlacementsPage::writeExcelRow(excel::ExcelWriter& writer, PlacementRows& row)
 {
-    writer.writeString(placements.enrolment.student.identifier.displayText());
-    writer.writeString(placements.enrolment.student.person.name.family.displayText());
-    writer.writeString(placements.enrolment.student.person.name.givenNames());
+    writer.writeString(row.enrolment.student.identifier.displayText());
+    writer.writeString(row.enrolment.student.person.name.family.displayText());
+    writer.writeString(row.enrolment.student.person.name.givenNames());
     com::Calendar day;
-    calendarOf(placements.commencementDate, day);
+    calendarOf(row.commencementDate, day);
     writer.writeCalendar(day);
-    if (placements.completionDate.isNull()) {
+    if (row.completionDate.isNull()) {
         writer.skipCell();
     } else {
-        calendarOf(placements.completionDate, day);
+        calendarOf(row.completionDate, day);
         writer.writeCalendar(day);
     }
-    writer.writeString(placements.at.name.displayText());
+    writer.writeString(row.at.name.displayText());
 }
 
 void SearchPlacementsPage::writeExcel(file::Path& written)
@@ -405,21 +411,23 @@ void SearchPlacementsPage::writeExcel(file::Path& written)
     writer.nextHeadingRow();
     writeExcelHeaders(writer);
 
-    applyConditions();
+    // Without the hours, which the workbook does not show: every row's sum would be worked out.
+    PlacementRows listed;
+    applyConditions(listed);
     const std::int32_t headingRow = writer.rowIndex();
     int rows = 0;
-    placements.selectSorted(&placements.byIdentifier);
-    while (placements.fetch()) {
+    listed.selectSorted(&listed.byIdentifier);
+    while (listed.fetch()) {
         com::AutoreleaseScope row;
         if (writer.sheetIsFull()) {
-            placements.close();
+            listed.close();
             throw excel::ExcelWriter::sheetFullFailure("list", headingRow);
         }
         ++rows;
         writer.newRow();
-        writeExcelRow(writer);
+        writeExcelRow(writer, listed);
     }
-    placements.close();
+    listed.close();
     writer.newRow();
     writer.writeFormat("%d Placements", rows);
     Application::singleton()->temporaryFilePath(written, excelFileName(title));

@@ -55,16 +55,15 @@ public:
         fabrication::ReferValue group;
     };
 
-    class PlacementQuery : public fabrication::Query {
+    // The placements with what the list and the workbook show of them, in the four sort orders.
+    class PlacementRows : public fabrication::Query {
     public:
-        PlacementQuery();
-        ~PlacementQuery() override;
+        PlacementRows();
+        ~PlacementRows() override;
         EmployerWithGroup at;
         fabrication::DateValue commencementDate;
         fabrication::DateValue completionDate;
         EnrolmentRefer enrolment;
-        // The sum of the placement's hours rows; null without any.
-        fabrication::NumberSum totalHours;
         // The sort orders, the first being the workbook's.
         fabrication::Sort byIdentifier;
         fabrication::Sort byName;
@@ -81,6 +80,15 @@ public:
         fabrication::SortByCoalesce2 _completionTerm;
         fabrication::SortByNames _completionName;
         fabrication::SortBy _completionIdentifier;
+    };
+
+    // The grid's rows, with the sum of each placement's hours rows (null without any). The workbook
+    // shows no hours and reads PlacementRows, so it sums nothing.
+    class PlacementQuery : public PlacementRows {
+    public:
+        PlacementQuery();
+        ~PlacementQuery() override;
+        fabrication::NumberSum totalHours;
     };
 
     class PlacementGrid : public fabrication::SimpleGridEntry {
@@ -116,8 +124,9 @@ public:
     qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
     bool allowsNull(fabrication::Entry* entry) override;
 
-    // The grid's conditions from the criteria.
+    // The grid's conditions from the criteria; or those of another query of the placements.
     void applyConditions();
+    void applyConditions(PlacementRows& query);
     // Writes the workbook into a temporary file (the path given back) and opens it.
     void exportToExcel(file::Path& written);
     // Writes and saves the workbook there.
@@ -140,7 +149,7 @@ protected:
     void writeExcelCriteria(excel::ExcelWriter& writer);
     void writeExcelStateRow(excel::ExcelWriter& writer);
     void writeExcelHeaders(excel::ExcelWriter& writer);
-    void writeExcelRow(excel::ExcelWriter& writer);
+    void writeExcelRow(excel::ExcelWriter& writer, PlacementRows& row);
 
 private:
     SearchPlacementsPage();
