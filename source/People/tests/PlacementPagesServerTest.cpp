@@ -670,7 +670,9 @@ TEST_P(PlacementServer, TheEventLinksFollowTheSelectedTypesPermission)
 
     // The add links by their types' add right: the completion's greyed.
     std::vector<std::string> menus = menuLines();
-    EXPECT_TRUE(holdsLine(menus, "[Add Hours Event]") || holdsText(menus, "Hours Event]")) << joined(menus);
+    const std::string addHours = framework::localize(com::String("Add {EventType.placementHours} {Event}")).text();
+    const std::string addComment = framework::localize(com::String("Add {EventType.placementComment} {Event}")).text();
+    EXPECT_TRUE(holdsLine(menus, "[" + addHours + "]")) << joined(menus);
     const std::string completion =
         framework::localize(com::String("Add {EventType.placementCompletion} {Event}")).text();
     EXPECT_TRUE(holdsLine(menus, completion)) << joined(menus);
@@ -678,8 +680,12 @@ TEST_P(PlacementServer, TheEventLinksFollowTheSelectedTypesPermission)
 
     // The three add links start the event editor with the enrolment, the placement and the type.
     opened.clear();
-    grid.addHours();
-    grid.addComment();
+    click(addHours);
+    ASSERT_EQ(1u, opened.size());
+    // Back on the view (as its "Where am I" link does), the comment's link.
+    shownView.becomeFore();
+    pump();
+    click(addComment);
     EXPECT_THROW(grid.addCompletion(), e::AccessDenied);
     const std::string tail = " #" + std::to_string(placement);
     EXPECT_EQ((std::vector<std::string>{
