@@ -100,7 +100,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "RefresherLetterHomePage",
         "TrainingPlanRevisedGeneratePage",
         "ManageUsersPage",
-        "SearchStudentsPage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",

@@ -36,8 +36,9 @@ com::Success* FormulaFieldCompiler::compileContent(ModelOfTableContent& field)
     builder.pushScope(field.table());
     com::Retained<ModelOfContent> root;
     root.adopt(new ModelOfContent(field.valueSource()));
-    if (builder.build(root) == &com::Success::succeeded)
-        field.setContent(root);
+    if (builder.build(root) != &com::Success::succeeded)
+        return &com::Success::failed;
+    field.setContent(root);
     return &com::Success::succeeded;
 }
 

@@ -1,9 +1,15 @@
 #include "formula/ModelOfContent.h"
 
+#include <algorithm>
+#include <strings.h>
+
 #include "formula/ModelOfFormulaBuilder.h"
 #include "schema/FrameworkAssertion.h"
 #include "schema/FrameworkType.h"
 #include "schema/FrameworkValue.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableVariable.h"
 
 namespace framework {
 
@@ -105,9 +111,16 @@ com::Success* ModelOfContentValue::readAttribute(FrameworkSourceXml* at, com::At
         ModelOfValue* found = nullptr;
         if (context->findName(found, at, path, qualified) != &com::Success::succeeded)
             return &com::Success::failed;
-        // A reference shows the summary of the record it refers to.
+        if (!found)
+            return at->error("Name not set");
+        if (found->checkUsable(at) != &com::Success::succeeded)
+            return &com::Success::failed;
+        // A reference shows the summary of the record it refers to, which must be as usable: a
+        // summary that shows the record that refers to it would never end.
         ModelOfValue* shown = found;
         if (found->summaryValue(shown, at) != &com::Success::succeeded)
+            return &com::Success::failed;
+        if (shown != found && shown->checkUsable(at) != &com::Success::succeeded)
             return &com::Success::failed;
         setValue(shown);
         return &com::Success::succeeded;
@@ -290,9 +303,280 @@ FORMULA_CONTENT_ACCEPT(Query)
 FORMULA_CONTENT_ACCEPT(Repeat)
 FORMULA_CONTENT_ACCEPT(Scope)
 FORMULA_CONTENT_ACCEPT(Section)
-FORMULA_CONTENT_ACCEPT(Summary)
 FORMULA_CONTENT_ACCEPT(Title)
 #undef FORMULA_CONTENT_ACCEPT
+
+void ModelOfContentSummary::accept(ModelOfContentVisitor* visitor)
+{
+    FRAMEWORK_CHECK(visitor != nullptr, "visitor != 0", sourceName);
+    visitor->visitSummary(this);
+}
+
+namespace {
+
+com::Atom* nameAttribute() { return com::Atom::intern("name"); }
+
+// The value that a name attribute names, through the context: false when the name could not be
+// read (its own message is recorded) and failed when it resolves to nothing.
+com::Success* readNamedValue(ModelOfValue*& out, bool& named, FrameworkSourceXml* at, ModelOfContext* context)
+{
+    out = nullptr;
+    com::Atom* path = nullptr;
+    bool qualified = false;
+    named = at->readPath(nullptr, path, qualified) == &com::Success::succeeded;
+    if (!named)
+        return &com::Success::succeeded;
+    if (context->findName(out, at, path, qualified) != &com::Success::succeeded)
+        return &com::Success::failed;
+    // A context may answer a name without a value; the node then has no name.
+    return out ? &com::Success::succeeded : at->error("Name not set");
+}
+
+void holdValue(ModelOfValue*& slot, com::Retained<com::Object>& object, ModelOfValue* value)
+{
+    com::Object* counted = value ? value->object() : nullptr;
+    FRAMEWORK_CHECK(value == nullptr || counted, "value is counted", sourceName);
+    object = counted;
+    slot = value;
+}
+
+}  // namespace
+
+com::Success* ModelOfContentNamed::readAttribute(FrameworkSourceXml* at, com::Atom* name, ModelOfContext* context)
+{
+    if (name != nameAttribute())
+        return ModelOfContent::readAttribute(at, name, context);
+    if (_value) {
+        at->error("Name already set");
+        return &com::Success::succeeded;
+    }
+    ModelOfValue* found = nullptr;
+    bool named = false;
+    if (readNamedValue(found, named, at, context) != &com::Success::succeeded)
+        return &com::Success::failed;
+    if (named)
+        setValue(found);
+    return &com::Success::succeeded;
+}
+
+void ModelOfContentNamed::setValue(ModelOfValue* value) { holdValue(_value, _valueObject, value); }
+
+void ModelOfContentNamed::dealloc()
+{
+    holdValue(_value, _valueObject, nullptr);
+    ModelOfContent::dealloc();
+}
+
+com::Success* ModelOfContentTitle::readAttributes(ModelOfContext* context)
+{
+    if (ModelOfContent::readAttributes(context) != &com::Success::succeeded)
+        return &com::Success::failed;
+    return value() ? &com::Success::succeeded : error("Name not set");
+}
+
+com::Success* ModelOfContentParagraph::readAttribute(FrameworkSourceXml* at, com::Atom* name, ModelOfContext* context)
+{
+    if (name != com::Atom::intern("justify"))
+        return ModelOfContent::readAttribute(at, name, context);
+    if (_justifyRead) {
+        at->error("Justify already set");
+        return &com::Success::succeeded;
+    }
+    _justifyRead = true;
+    static char const* const words[] = {"left", "center", "right", "full"};
+    com::String text;
+    if (at->readText(text) != &com::Success::succeeded)
+        return &com::Success::succeeded;
+    for (int index = 0; index < 4; ++index) {
+        if (strcasecmp(text.cString(), words[index]) == 0) {
+            _justify = index + 1;
+            return &com::Success::succeeded;
+        }
+    }
+    at->error("Justify must be one of: left, center, right, full");
+    return &com::Success::succeeded;
+}
+
+com::Success* ModelOfContentRepeat::readAttribute(FrameworkSourceXml* at, com::Atom* name, ModelOfContext* context)
+{
+    if (name != com::Atom::intern("query"))
+        return ModelOfContent::readAttribute(at, name, context);
+    if (_queryRead) {
+        at->error("Query already set");
+        return &com::Success::succeeded;
+    }
+    _queryRead = true;
+    ModelOfValue* found = nullptr;
+    bool named = false;
+    // The node stays without a query after any of these reports.
+    if (readNamedValue(found, named, at, context) != &com::Success::succeeded || !found)
+        return &com::Success::succeeded;
+    if (!found->type().typeIs(frameworkType::query)) {
+        at->errorf("Query (value) is not of type table (it is %s)", found->type().title().cString());
+        return &com::Success::succeeded;
+    }
+    holdValue(_query, _queryObject, found);
+    return &com::Success::succeeded;
+}
+
+void ModelOfContentRepeat::dealloc()
+{
+    holdValue(_query, _queryObject, nullptr);
+    ModelOfContent::dealloc();
+}
+
+com::Success* ModelOfContentQuery::readChildren(ModelOfContentBuilder&) { return &com::Success::succeeded; }
+
+void ModelOfContentQuery::setQuery(ModelOfQuery* query, ModelOfScope* scope, com::Object* object)
+{
+    _queryObject = object;
+    _query = query;
+    _scope = scope;
+}
+
+void ModelOfContentQuery::dealloc()
+{
+    setQuery(nullptr, nullptr, nullptr);
+    ModelOfContent::dealloc();
+}
+
+ModelOfContentSummaryGroup::ModelOfContentSummaryGroup(ModelOfTable* key) : _key(key) {}
+
+void ModelOfContentSummaryGroup::add(ModelOfValue* value)
+{
+    com::Object* counted = value->object();
+    FRAMEWORK_CHECK(counted != nullptr, "value is counted", sourceName);
+    _values.push_back(value);
+    _valueObjects.emplace_back(counted);
+}
+
+void ModelOfContentSummaryGroup::dealloc()
+{
+    _values.clear();
+    _valueObjects.clear();
+    _key.clear();
+    com::Object::dealloc();
+}
+
+com::Success* ModelOfContentSummary::readAttribute(FrameworkSourceXml* at, com::Atom* name, ModelOfContext* context)
+{
+    if (name != nameAttribute())
+        return at->error("Unexpected Attribute");
+    if (_named) {
+        at->error("Name already set");
+        return &com::Success::succeeded;
+    }
+    ModelOfValue* found = nullptr;
+    if (readNamedValue(found, _named, at, context) != &com::Success::succeeded)
+        return &com::Success::failed;
+    if (found)
+        collect(nullptr, found, at);
+    return &com::Success::succeeded;
+}
+
+com::Success* ModelOfContentSummary::readChildren(ModelOfContentBuilder& builder)
+{
+    com::Success* result = &com::Success::succeeded;
+    xml::Item::Iterate walk(xml());
+    xml::Item* child;
+    while (walk.next(child)) {
+        if (child->type() == xml::Attribute)
+            continue;
+        FrameworkSourceXml::At at(child);
+        com::Success* read = child->type() == xml::Element ? readChildElement(at.source(), child->name(), builder)
+                                                           : at->error("Unexpected Element");
+        if (read != &com::Success::succeeded)
+            result = &com::Success::failed;
+    }
+    return result;
+}
+
+com::Success* ModelOfContentSummary::readChildElement(FrameworkSourceXml* at, com::Atom* name,
+                                                      ModelOfContentBuilder& builder)
+{
+    if (name != com::Atom::intern("field"))
+        return at->error("Unexpected Element");
+    return readField(at, builder);
+}
+
+com::Success* ModelOfContentSummary::readField(FrameworkSourceXml* field, ModelOfContentBuilder& builder)
+{
+    FRAMEWORK_CHECK(field != nullptr, "source!=0", sourceName);
+    FRAMEWORK_CHECK(field->xml() != nullptr, "source->xml()!=0", sourceName);
+    ModelOfValue* value = nullptr;
+    bool named = false;
+    com::Success* result = &com::Success::succeeded;
+    xml::Item::Iterate walk(field->xml());
+    xml::Item* item;
+    while (walk.next(item)) {
+        if (item->type() == xml::Comment)
+            continue;
+        FrameworkSourceXml::At at(item);
+        if (item->type() != xml::Attribute) {
+            result = at->error("Unexpected Element");
+        } else if (item->name() != nameAttribute()) {
+            result = at->error("Unexpected Attribute");
+        } else if (named) {
+            result = at->error("Name already set");
+        } else {
+            if (readNamedValue(value, named, at.source(), &builder) != &com::Success::succeeded)
+                return &com::Success::failed;
+            if (value && value->checkUsable(at.source()) != &com::Success::succeeded)
+                return &com::Success::failed;
+        }
+    }
+    if (!value)
+        return field->error("Name not set");
+    collect(nullptr, value, field);
+    return result;
+}
+
+void ModelOfContentSummary::collect(ModelOfTable* key, ModelOfValue* value, FrameworkSource* source)
+{
+    std::vector<ModelOfTable*> path;
+    collectIn(key, value, source, path);
+}
+
+// Depth first: a record gives each field of its table under that table's key, the records it
+// refers to in their place. A record whose table is already on the path (a table that refers to
+// itself, or two that refer to each other) is collected as its reference, so that the walk ends.
+void ModelOfContentSummary::collectIn(ModelOfTable* key, ModelOfValue* value, FrameworkSource* source,
+                                      std::vector<ModelOfTable*>& path)
+{
+    ModelOfTable* table = nullptr;
+    ModelOfTableVariableContainer* container = nullptr;
+    auto* variable = dynamic_cast<ModelOfTableVariable*>(value);
+    if (variable && variable->joinTarget(table, container) &&
+        std::find(path.begin(), path.end(), table) == path.end()) {
+        path.push_back(table);
+        ModelOfTable::Fields::Iterate fields(table);
+        while (ModelOfTableField* field = fields.next()) {
+            // The system columns (ordinal, dates of change) are no values of the record.
+            ModelOfTableSpecial* system = nullptr;
+            if (field->asSpecial(system))
+                continue;
+            ModelOfTableVariable* member = nullptr;
+            container->variableFor(member, source, field);
+            collectIn(field->table(), member, source, path);
+        }
+        path.pop_back();
+        return;
+    }
+    ModelOfContentSummaryGroup* last = Groups::last();
+    if (!last || last->key() != key) {
+        com::Retained<ModelOfContentSummaryGroup> group;
+        group.adopt(new ModelOfContentSummaryGroup(key));
+        Groups::add(group);
+        last = group;
+    }
+    last->add(value);
+}
+
+void ModelOfContentSummary::dealloc()
+{
+    Groups::removeAll();
+    ModelOfContent::dealloc();
+}
 
 void ModelOfContentVisitor::visitChoose(ModelOfContentChoose* node) { visitContent(node); }
 void ModelOfContentVisitor::visitChooseCase(ModelOfContentChooseCase* node) { visitContent(node); }
@@ -330,6 +614,8 @@ void ModelOfContentWriter::appendText(com::String const& text)
     node.adopt(new ModelOfContentText(text));
     _content->addChild(node);
 }
+
+void ModelOfContentWriter::append(ModelOfContent* child) { _content->addChild(child); }
 
 void ModelOfContentWriter::appendEol()
 {

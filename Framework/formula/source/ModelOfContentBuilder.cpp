@@ -16,21 +16,29 @@ constexpr char const* contentBuilderSource = "Framework/source/ModelOfContentBui
 
 bool named(xml::Item* element, char const* name) { return element->name() == com::Atom::intern(name); }
 
+ModelOfContentQueryMaker* installedQueryMaker = nullptr;
+
 }  // namespace
+
+void ModelOfContentBuilder::setQueryMaker(ModelOfContentQueryMaker* maker) { installedQueryMaker = maker; }
+
+ModelOfContentQueryMaker* ModelOfContentBuilder::queryMaker() { return installedQueryMaker; }
 
 ModelOfContentBuilder::ModelOfContentBuilder() = default;
 
 ModelOfContentBuilder::~ModelOfContentBuilder() = default;
 
-com::Success* ModelOfContentBuilder::build(ModelOfContent* root)
+com::Success* ModelOfContentBuilder::build(ModelOfContent* root, int mask)
 {
     _failed = false;
-    readChildren(root, RootKinds);
+    readChildren(root, mask);
     return _failed ? &com::Success::failed : &com::Success::succeeded;
 }
 
 void ModelOfContentBuilder::readChildren(ModelOfContent* node, int mask)
 {
+    // The queries of this level stay open to its end.
+    size_t const open = _scopes.size();
     xml::Item::Iterate walk(node->xml());
     xml::Item* child;
     while (walk.next(child)) {
@@ -56,6 +64,29 @@ void ModelOfContentBuilder::readChildren(ModelOfContent* node, int mask)
             at->error("Unexpected element");
         }
         }
+    }
+    if (_scopes.size() > open)
+        _scopes.resize(open);
+}
+
+void ModelOfContentBuilder::readNodeChildren(ModelOfContent* node, int mask)
+{
+    if (auto* choose = dynamic_cast<ModelOfContentChoose*>(node)) {
+        readChoose(choose, mask);
+    } else if (auto* query = dynamic_cast<ModelOfContentQuery*>(node)) {
+        // The content after the query names its fields.
+        pushScope(query->scope());
+        if (query->readChildren(*this) != &com::Success::succeeded)
+            _failed = true;
+    } else if (auto* summary = dynamic_cast<ModelOfContentSummary*>(node)) {
+        if (summary->readChildren(*this) != &com::Success::succeeded)
+            _failed = true;
+    } else if (auto* scope = dynamic_cast<ModelOfContentScope*>(node)) {
+        pushScope(scope);
+        readChildren(node, mask);
+        popScope(scope);
+    } else {
+        readChildren(node, mask);
     }
 }
 
@@ -94,10 +125,14 @@ void ModelOfContentBuilder::readElement(ModelOfContent* parent, xml::Item* eleme
         {"section", Paragraphs, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentSection(at); },
          ~(Queries | Paragraphs | Summaries)},
         {"if", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentIf(at); }, ~0},
-        {"repeat", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentRepeat(at); }, ~0},
-        {"scope", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentScope(at); }, ~0},
+        {"repeat", Scopes, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentRepeat(at); }, ~0},
+        {"scope", Scopes, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentScope(at); }, ~0},
         {"choose", Blocks, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentChoose(at); }, ~0},
-        {"query", Queries, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentQuery(at); }, ~0},
+        {"query", Queries,
+         [](FrameworkSource* at) -> ModelOfContent* {
+             return installedQueryMaker ? installedQueryMaker->makeQuery(at) : nullptr;
+         },
+         ~0},
         {"summary", Summaries, [](FrameworkSource* at) -> ModelOfContent* { return new ModelOfContentSummary(at); },
          ~0},
     };
@@ -105,18 +140,14 @@ void ModelOfContentBuilder::readElement(ModelOfContent* parent, xml::Item* eleme
     for (Handler const& handler : handlers) {
         if (!named(element, handler.name))
             continue;
-        if (!(mask & handler.kind)) {
+        ModelOfContent* node = mask & handler.kind ? handler.make(at.source()) : nullptr;
+        if (!node) {
             _failed = true;
             at->error("Content of this type not allowed here");
             return;
         }
-        ModelOfContent* node = handler.make(at.source());
-        if (!adopt(parent, node))
-            return;
-        if (auto* choose = dynamic_cast<ModelOfContentChoose*>(node))
-            readChoose(choose, mask);
-        else
-            readChildren(node, mask & handler.children);
+        if (adopt(parent, node))
+            readNodeChildren(node, mask & handler.children);
         return;
     }
     if (parent->readElement(at.source(), element->name()) != &com::Success::succeeded)
@@ -155,6 +186,16 @@ void ModelOfContentBuilder::readChoose(ModelOfContentChoose* choose, int mask)
         if (adopt(choose, branch))
             readChildren(branch, mask);
     }
+}
+
+ModelOfScope* ModelOfContentBuilder::findScope(com::Atom* name, com::Atomi::Chain* words) const
+{
+    for (auto scope = _scopes.rbegin(); scope != _scopes.rend(); ++scope) {
+        com::Atomi::Chain* its = (*scope)->scopeNaturalName();
+        if (words && its ? com::Atomi::Chain::equals(words, its) : name && (*scope)->scopeName() == name)
+            return *scope;
+    }
+    return nullptr;
 }
 
 com::Success* ModelOfContentBuilder::answer(ModelOfValue*& out, FrameworkSource* at, ModelOfValueSet& candidates)

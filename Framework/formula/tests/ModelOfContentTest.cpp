@@ -6,6 +6,7 @@
 
 #include "FormulaParserSupport.h"
 #include "FunctionTestSupport.h"
+#include "formula/FrameworkConstantContent.h"
 #include "formula/FrameworkVariable.h"
 #include "formula/ModelOfFormula.h"
 
@@ -175,6 +176,83 @@ TEST(ConditionalContent, VisitorWalksEveryKind)
     root->accept(&walk);
     EXPECT_EQ(17, walk.nodes);
     EXPECT_EQ("visitor!=0", assertionOf([&] { root->accept(nullptr); }));
+}
+
+// A context that answers a name without a value: the nodes that name one report it at the
+// attribute instead of keeping a node that names nothing.
+TEST(ModelOfContentNamed, ANameResolvedToNothingIsNotSet)
+{
+    com::AutoreleaseScope pool;
+    Library library;
+    NameContext names;
+    names.names["ghost"] = nullptr;
+    names.names["x"] = TestModel::create(type::number, "x");
+    xml::Item* document = xml::Item::createDocument();
+    xml::Item* root = document->addElement("content");
+    struct Case {
+        const char* what;
+        com::Retained<ModelOfContent> node;
+        bool read;
+        std::vector<std::string> messages;
+    };
+    auto of = [&](auto made) { return com::Retained<ModelOfContent>(made.get()); };
+    Case const cases[] = {
+        {"a title", of(node<ModelOfContentTitle>(root, "title", {{"name", "ghost"}})), false, {"Name not set"}},
+        {"a label", of(node<ModelOfContentLabel>(root, "label", {{"name", "ghost"}})), false, {"Name not set"}},
+        {"a summary", of(node<ModelOfContentSummary>(root, "summary", {{"name", "ghost"}})), false, {"Name not set"}},
+        {"a label that names", of(node<ModelOfContentLabel>(root, "label", {{"name", "x"}})), true, {}},
+        {"a label that names nothing", of(node<ModelOfContentLabel>(root, "label", {})), true, {}},
+        {"a label that names a stranger",
+         of(node<ModelOfContentLabel>(root, "label", {{"name", "y"}})),
+         false,
+         {"Name not found"}},
+        {"a title with another attribute",
+         of(node<ModelOfContentTitle>(root, "title", {{"name", "x"}, {"as", "y"}})),
+         false,
+         {"Unexpected attribute"}},
+    };
+    for (const Case& c : cases) {
+        library.current().clearErrors();
+        EXPECT_EQ(c.read, c.node->readAttributes(&names) == &com::Success::succeeded) << c.what;
+        EXPECT_EQ(c.messages, library.current().messages()) << c.what;
+    }
+    EXPECT_EQ(names.names["x"], static_cast<ModelOfContentLabel*>(cases[3].node.get())->value());
+    library.current().clearErrors();
+}
+
+TEST(ModelOfContentWriter, AppendsNodesThatHaveNoParent)
+{
+    com::AutoreleaseScope pool;
+    ModelOfContentWriter writer;
+    writer.appendText(com::String("Certificate"));
+    writer.appendEol();
+    com::Retained<ModelOfContent> section;
+    section.adopt(new ModelOfContentSection());
+    writer.append(section);
+    ModelOfContent* root = writer.content();
+    ASSERT_EQ(3, root->Children::count());
+    EXPECT_EQ("Certificate", std::string(dynamic_cast<ModelOfContentText*>(root->first())->text().cString()));
+    EXPECT_NE(nullptr, dynamic_cast<ModelOfContentEol*>(root->first()->next()));
+    EXPECT_EQ(root, section->parent());
+    EXPECT_EQ("item->_parent==0", assertionOf([&] { writer.append(section); }));
+    EXPECT_EQ("child!=0", assertionOf([&] { writer.append(nullptr); }));
+    EXPECT_EQ(3, root->Children::count());
+}
+
+TEST(ModelOfContentWriter, ContentConstants)
+{
+    com::AutoreleaseScope pool;
+    ModelOfContentWriter writer;
+    writer.appendText(com::String("x"));
+    FrameworkConstantContent* constant = FrameworkConstantContent::create(writer.content());
+    EXPECT_FALSE(constant->isNull());
+    EXPECT_EQ(writer.content(), constant->content());
+    EXPECT_EQ("Trying to set a constant value",
+              assertionOf([&] { constant->copyValue(FrameworkConstantContent::createNull()); }));
+    EXPECT_FALSE(constant->isNull());
+    constant->setNull();
+    EXPECT_TRUE(constant->isNull());
+    EXPECT_TRUE(FrameworkConstantContent::createNull()->isNull());
 }
 
 }  // namespace model_of_content_test

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "OdbcServerFixture.h"
+#include "QueryServerSupport.h"
 #include "QueryTestSupport.h"
-#include "TestDatabase.h"
 #include "formula/FrameworkConstant.h"
 #include "formula/FrameworkConstantIdentity.h"
 #include "odbc/odbcCommand.h"
@@ -35,15 +34,7 @@ protected:
     void SetUp() override
     {
         RuntimeSchema::SetUp();
-        databaseName = testsupport::uniqueDatabaseName("vanto_query");
-        testsupport::createDatabase(server(), databaseName);
-        {
-            com::AutoreleaseScope opening;
-            database = odbc::Database::open(&critical(), testsupport::connectionString(server(), databaseName).c_str(),
-                                            "shown");
-        }
-        commands = std::make_unique<DatabaseQueryCommands>(database);
-        FrameworkQueryCommands::setCurrent(commands.get());
+        onServer.open(server(), "vanto_query");
         const char* timestamp = mariadb() ? "datetime" : "timestamp";
         run("create table [U] ([_identity] int primary key, [b] varchar(20) null)");
         run("create table [V] ([_identity] int primary key, [c] int null)");
@@ -71,21 +62,14 @@ protected:
     }
     void TearDown() override
     {
-        FrameworkQueryCommands::setCurrent(nullptr);
-        commands.reset();
-        database.clear();
-        testsupport::dropDatabase(server(), databaseName);
+        onServer.close();
         RuntimeSchema::TearDown();
     }
 
     testsupport::Server server() const { return GetParam(); }
     bool mariadb() const { return server() == testsupport::Server::MariaDB; }
     static std::string item(ModelOfChoiceItem* choice) { return std::to_string(choice->identity()); }
-    void run(const char* sql)
-    {
-        com::AutoreleaseScope scope;
-        database->queryCommand()->execute(sql);
-    }
+    void run(const char* sql) { onServer.run(sql); }
 
     // The first column of every row the server's own client answers to the SQL (brackets in the
     // server's own quoting).
@@ -94,7 +78,7 @@ protected:
         for (char& c : sql)
             if (c == '[' || c == ']')
                 c = mariadb() ? '`' : '"';
-        std::istringstream in(testsupport::runSql(server(), databaseName, sql));
+        std::istringstream in(testsupport::runSql(server(), onServer.name, sql));
         std::vector<std::string> rows;
         for (std::string line; std::getline(in, line);)
             rows.push_back(line.substr(0, line.find_first_of("\t|")));
@@ -109,21 +93,8 @@ protected:
         return out;
     }
 
-    // Outlives the fixture's autorelease pool, whose commands still use it when it drains.
-    static com::Critical& critical()
-    {
-        static com::Critical shared;
-        return shared;
-    }
-    std::string databaseName;
-    com::Retained<odbc::Database> database;
-    std::unique_ptr<DatabaseQueryCommands> commands;
+    querytest::ServerDatabase onServer;
 };
-
-std::string serverName(const ::testing::TestParamInfo<testsupport::Server>& info)
-{
-    return testsupport::serverName(info.param);
-}
 
 TEST_P(QueryServer, RowsAndOrderAsTheServersOwnClientAnswers)
 {
@@ -376,6 +347,7 @@ TEST_P(QueryServer, OpenQueriesBeyondThePoolFailNamingTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, QueryServer,
-                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL), serverName);
+                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
+                         querytest::serverName);
 
 }  // namespace framework_query_server_test

@@ -365,7 +365,19 @@ void ReportExecute::visitIf(ModelOfContentIf* node)
         visitChildren(node);
 }
 
+void ReportExecute::visitLabel(ModelOfContentLabel* node)
+{
+    if (node->value())
+        writeLabel(com::String::formatted("%s:", localize(node->value()->title()).cString()));
+}
+
 void ReportExecute::visitText(ModelOfContentText* node) { writeText(localize(node->text())); }
+
+void ReportExecute::visitTitle(ModelOfContentTitle* node)
+{
+    FRAMEWORK_CHECK(node->value() != nullptr, "_value!=0", executeSource);
+    writeText(localize(node->value()->title()));
+}
 
 void ReportExecute::visitValue(ModelOfContentValue* node) { writeValueOf(node->value(), node->format()); }
 

@@ -177,10 +177,12 @@ com::Success* ReportInterpretBase::topFlowScope(int kind, ReportStatementScope*&
 void ReportInterpretBase::popScope(ModelOfScope* scope)
 {
     FRAMEWORK_CHECK(scope != nullptr, "scope!=0", interpretBaseSource);
-    auto found = std::find_if(_scopeStack.begin(), _scopeStack.end(),
+    // From the top: a scope may stand twice (two lists of one include in a row), and the inner
+    // block closes first.
+    auto found = std::find_if(_scopeStack.rbegin(), _scopeStack.rend(),
                               [scope](StackedScope const& stacked) { return stacked.scope == scope; });
-    FRAMEWORK_CHECK(found != _scopeStack.end(), "Scope was not in stack!", interpretBaseSource);
-    _scopeStack.erase(found, _scopeStack.end());
+    FRAMEWORK_CHECK(found != _scopeStack.rend(), "Scope was not in stack!", interpretBaseSource);
+    _scopeStack.erase(std::prev(found.base()), _scopeStack.end());
 }
 
 void ReportInterpretBase::pushScope(ModelOfScope* scope)

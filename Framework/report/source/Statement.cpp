@@ -33,24 +33,6 @@ void ReportStatementVisitor::visit(ReportStatement* statement)
 // ---------------------------------------------------------------------------------------------
 // Block statements
 
-com::Success* ReportStatementScope::findName(ModelOfValueSet&, FrameworkSource*, com::Atom*, bool) { return succeeded; }
-
-com::Success* ReportStatementScope::findPath(ModelOfValueSet&, FrameworkSource*, com::Atomi::Chain*, bool, bool)
-{
-    return succeeded;
-}
-
-com::Success* ReportStatementScope::checkScope(ModelOfValueSet&, FrameworkSource*, ModelOfTable*) { return succeeded; }
-
-com::Atom* ReportStatementScope::modelScopeName() const { return com::Atom::intern("scope"); }
-
-com::Atomi::Chain* ReportStatementScope::modelScopeChain() const
-{
-    static com::Retained<com::Atomi::Chain> const chain(
-        com::Atomi::Chain::create(com::Atomi::intern("Scope"), nullptr));
-    return chain.get();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Each kind's visit and what it holds
 

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "OdbcServerFixture.h"
+#include "QueryServerSupport.h"
 #include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
-#include "TestDatabase.h"
 #include "formula/FrameworkVariable.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
@@ -49,15 +48,7 @@ protected:
         build.addTimeField(student, atom("seen"));
         framework->completeNames();
 
-        databaseName = testsupport::uniqueDatabaseName("vanto_report");
-        testsupport::createDatabase(server(), databaseName);
-        {
-            com::AutoreleaseScope opening;
-            database = odbc::Database::open(&critical(), testsupport::connectionString(server(), databaseName).c_str(),
-                                            "shown");
-        }
-        commands = std::make_unique<DatabaseQueryCommands>(database);
-        FrameworkQueryCommands::setCurrent(commands.get());
+        onServer.open(server(), "vanto_report");
         std::string timestamp = mariadb() ? "datetime" : "timestamp";
         run("create table [Student] ([_identity] int primary key, [surname] varchar(40) null, [mobile] varchar(20) "
             "null, [fee] int null, [active] int null, [start] date null, [kind] int null, [count] int null, [share] "
@@ -72,23 +63,13 @@ protected:
     }
     void TearDown() override
     {
-        FrameworkQueryCommands::setCurrent(nullptr);
-        commands.reset();
-        database.clear();
-        testsupport::dropDatabase(server(), databaseName);
+        onServer.close();
         BuiltSchema::TearDown();
     }
 
     testsupport::Server server() const { return GetParam(); }
     bool mariadb() const { return server() == testsupport::Server::MariaDB; }
-    void run(std::string sql)
-    {
-        for (char& c : sql)
-            if (c == '[' || c == ']')
-                c = mariadb() ? '`' : '"';
-        com::AutoreleaseScope scope;
-        database->queryCommand()->execute(sql.c_str());
-    }
+    void run(std::string const& sql) { onServer.run(sql); }
 
     // The output of a run (its calls too when asked), the template's errors, or the failure.
     std::string output(std::string const& text, int answer = 0, std::vector<std::string>* calls = nullptr)
@@ -118,21 +99,9 @@ protected:
         return failure == "no exception" ? written : failure;
     }
 
-    static com::Critical& critical()
-    {
-        static com::Critical shared;
-        return shared;
-    }
     ModelOfTable* student = nullptr;
-    std::string databaseName;
-    com::Retained<odbc::Database> database;
-    std::unique_ptr<DatabaseQueryCommands> commands;
+    querytest::ServerDatabase onServer;
 };
-
-std::string serverName(const ::testing::TestParamInfo<testsupport::Server>& info)
-{
-    return testsupport::serverName(info.param);
-}
 
 std::string const all = "{Include Student Globally}{Sort By Count}{End Include}";
 
@@ -205,6 +174,7 @@ TEST_P(TxtReportServer, TextOfValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, TxtReportServer,
-                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL), serverName);
+                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
+                         querytest::serverName);
 
 }  // namespace txt_report_server_test

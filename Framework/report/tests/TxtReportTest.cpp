@@ -9,6 +9,7 @@
 #include "ReportTemplateSupport.h"
 #include "StreamTestSupport.h"
 #include "io/comStream.h"
+#include "query/ModelOfVariable.h"
 #include "report/ReportExecute.h"
 #include "shell/ErrorPage.h"
 

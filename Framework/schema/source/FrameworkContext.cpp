@@ -1,5 +1,7 @@
 #include "schema/FrameworkContext.h"
 
+#include "schema/ModelOfContext.h"
+
 #include "schema/FrameworkAssertion.h"
 
 namespace framework {
@@ -19,6 +21,30 @@ com::Object* objectOf(void const* face, com::Object* object)
 }  // namespace
 
 bool FrameworkScope::findValueOfModel(FrameworkValue*&, ModelOfObject const*) { return false; }
+
+com::Success* ModelOfEmptyScope::findName(ModelOfValueSet&, FrameworkSource*, com::Atom*, bool)
+{
+    return &com::Success::succeeded;
+}
+
+com::Success* ModelOfEmptyScope::findPath(ModelOfValueSet&, FrameworkSource*, com::Atomi::Chain*, bool, bool)
+{
+    return &com::Success::succeeded;
+}
+
+com::Success* ModelOfEmptyScope::checkScope(ModelOfValueSet&, FrameworkSource*, ModelOfTable*)
+{
+    return &com::Success::succeeded;
+}
+
+com::Atom* ModelOfEmptyScope::modelScopeName() const { return com::Atom::intern("scope"); }
+
+com::Atomi::Chain* ModelOfEmptyScope::modelScopeChain() const
+{
+    static com::Retained<com::Atomi::Chain> const chain(
+        com::Atomi::Chain::create(com::Atomi::intern("Scope"), nullptr));
+    return chain.get();
+}
 
 FrameworkContext::~FrameworkContext() = default;
 

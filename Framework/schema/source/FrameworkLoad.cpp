@@ -229,10 +229,12 @@ void Framework::resolve()
         eachField(this, [&stop, this](ModelOfTableField* field) {
             ModelOfTableContent* content = nullptr;
             ModelOfTableFormula* formula = nullptr;
+            // A content's faults are listed and the load goes on; a formula's stop it. Either may
+            // have been compiled already, for a content that names it.
             if (field->asContent(content))
-                stop = _compiler->compileContent(*content) != succeeded() || stop;
+                content->compile();
             else if (field->asFormula(formula))
-                stop = _compiler->compileFormula(*formula) != succeeded() || stop;
+                stop = formula->compile() != succeeded() || stop;
         });
     }
     if (stop)

@@ -147,6 +147,38 @@ void ModelOfTableNames::makeParts()
     }
 }
 
+template <class Compile>
+com::Success* FieldCompilation::run(Compile compile)
+{
+    switch (_state) {
+    case Done: return &com::Success::succeeded;
+    case Running:
+    case Failed: return &com::Success::failed;
+    case NotYet: break;
+    }
+    FieldCompiler* compiler = Framework::singleton()->compiler();
+    if (!compiler)
+        return &com::Success::succeeded;
+    _state = Running;
+    try {
+        _state = compile(*compiler) == &com::Success::succeeded ? Done : Failed;
+    } catch (...) {
+        _state = Failed;
+        throw;
+    }
+    return _state == Done ? &com::Success::succeeded : &com::Success::failed;
+}
+
+com::Success* ModelOfTableFormula::compile()
+{
+    return _compilation.run([this](FieldCompiler& compiler) { return compiler.compileFormula(*this); });
+}
+
+com::Success* ModelOfTableContent::compile()
+{
+    return _compilation.run([this](FieldCompiler& compiler) { return compiler.compileContent(*this); });
+}
+
 com::Success* ModelOfTableNames::finishAttributes(ModelOfTable* table)
 {
     makeParts();

@@ -6,6 +6,7 @@
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableAlias.h"
 #include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableFormula.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
 
@@ -127,6 +128,29 @@ FrameworkType const& ModelOfTableVariable::type() const
 {
     COM_ASSERT(_field!=0);
     return _field->type();
+}
+
+com::Success* ModelOfTableVariable::checkUsable(FrameworkSource* source)
+{
+    ModelOfTableFormula* formula = nullptr;
+    ModelOfTableContent* content = nullptr;
+    FieldCompilation::State before;
+    com::Success* compiled;
+    if (_field->asFormula(formula)) {
+        before = formula->compilation();
+        compiled = formula->compile();
+    } else if (_field->asContent(content)) {
+        before = content->compilation();
+        compiled = content->compile();
+    } else {
+        return &com::Success::succeeded;
+    }
+    if (compiled == &com::Success::succeeded)
+        return compiled;
+    char const* name = com::Atom::text(_field->name());
+    if (before == FieldCompilation::Running)
+        return source->errorf("Field, %s, is used in its own content", name);
+    return source->errorf("Field, %s, has errors", name);
 }
 
 com::Success* ModelOfTableVariable::summaryValue(ModelOfValue*& out, FrameworkSource* source)

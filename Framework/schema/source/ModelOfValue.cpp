@@ -91,6 +91,8 @@ com::String ModelOfValue::pathText() const { return com::String("?"); }
 
 com::Success* ModelOfValue::require(FrameworkSource*) { return &com::Success::succeeded; }
 
+com::Success* ModelOfValue::checkUsable(FrameworkSource*) { return &com::Success::succeeded; }
+
 com::Success* ModelOfValue::summaryValue(ModelOfValue*& out, FrameworkSource*)
 {
     out = this;

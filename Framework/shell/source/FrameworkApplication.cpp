@@ -15,6 +15,7 @@
 #include "platform/System.h"
 #include "platform/Win32Error.h"
 #include "query/ApplicationDatabase.h"
+#include "query/ContentQuery.h"
 #include "reference/catSchema.h"
 #include "schema/Framework.h"
 #include "schema/ModelOfChoice.h"
@@ -248,8 +249,10 @@ void FrameworkApplication::initializeBuiltInFramework()
     com::AutoreleaseScope scope;
     com::Retained<Framework> built;
     try {
-        // Every schema declared in code has the function library and the field compiler.
+        // Every schema declared in code has the function library and the field compiler; content
+        // builders read query elements where a build admits them.
         installBuiltIns();
+        installContentQueries();
         FrameworkBuilder builder;
         built = builder.framework();
         defineFramework(builder);

@@ -59,6 +59,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "suspendActiveWithdrawn",
     "suspendRemainingDidNotStart",
     "tuitionFeeRate",
+    "simpleDates",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

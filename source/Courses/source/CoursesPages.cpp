@@ -8,6 +8,7 @@
 #include "Courses/CourseStudyModePages.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
+#include "Courses/EditCourseTemplatePage.h"
 #include "Courses/ListCoursesPage.h"
 #include "core/comException.h"
 #include "schema/Localize.h"
@@ -206,4 +207,5 @@ void registerCoursesPages()
         EditCoursePage::makeCourseFromModule(identity, given.number);
         process.appendStep(viewCourseOnTemplates(identity->identity()));
     });
+    registerCourseTemplatePages();
 }

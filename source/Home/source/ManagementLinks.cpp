@@ -32,6 +32,7 @@ constexpr Link Organisation[] = {
     {.caption = "Manage {User|s}", .rights = view("user"), .target = "ManageUsersPage"},
     {.caption = "Manage {User} {Role|s}", .rights = view("role"), .target = "ManageRolesPage"},
     {.caption = "Manage {Person|s}", .rights = view("student"), .target = "ManagePeoplePage"},
+    {.caption = "Manage {Student|s}", .rights = view("student"), .target = "ManageStudentsPage"},
 };
 
 constexpr Link EmployersAndSchools[] = {

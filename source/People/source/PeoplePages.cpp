@@ -8,6 +8,7 @@
 #include "People/PersonPages.h"
 #include "People/SchoolPages.h"
 #include "People/SearchPlacementsPage.h"
+#include "People/StudentListPages.h"
 #include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
 #include "People/TrainingOrganisationPages.h"
@@ -168,6 +169,19 @@ void registerPeoplePages()
     PageFactories::addPage("DeleteStudentPage", [](const PageArguments& given) -> qv::Page* {
         auto* identity = dynamic_cast<var::Identity*>(given.object);
         return DeleteStudentPage::create(identity != nullptr ? identity : var::Identity::create(given.number));
+    });
+    // The student search, picker and list, each with the text given as typed in its search field.
+    PageFactories::addPage("SearchStudentsPage", [](const PageArguments& given) -> qv::Page* {
+        const com::String typed(given.text.c_str());
+        return SearchStudentsPage::createWithText(&typed);
+    });
+    PageFactories::addPage("SelectStudentPage", [](const PageArguments& given) -> qv::Page* {
+        const com::String typed(given.text.c_str());
+        return SelectStudentPage::create(holderGiven(given), &typed, com::String(), false);
+    });
+    PageFactories::addPage("ManageStudentsPage", [](const PageArguments& given) -> qv::Page* {
+        const com::String typed(given.text.c_str());
+        return ManageStudentsPage::create(&typed);
     });
     // The placement search of the home page; the placement of the number with the page context
     // given as the object (or none).

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Application/Installation.h"
+#include "ExportTestSupport.h"
 #include "People/MoodleExport.h"
 #include "People/PeoplePages.h"
 #include "People/ViewStudentAvetmissPage.h"
@@ -30,28 +31,6 @@ using namespace peopletest;
 
 namespace studentviewtest {
 
-// A command's standard output.
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t read;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, read);
-        pclose(pipe);
-    }
-    return out;
-}
-
-std::string contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class StudentViewServer : public StudentServerTest {
 protected:
     void SetUp() override
@@ -61,10 +40,7 @@ protected:
             return;
         Policy::global().load(nullptr);
         reportToVictoria(false);
-        const std::string opener = privateHome.folder + "/xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << privateHome.folder << "/opened'\n";
-        platform::system::chmod(opener, 0700).check();
-        privateHome.environment.set("PATH", privateHome.folder + ":/usr/bin:/bin");
+        recordOpenedDocuments(privateHome);
     }
     void TearDown() override
     {
@@ -84,7 +60,7 @@ protected:
     {
         return showView(ViewStudentPage::create(var::Identity::create(student), context));
     }
-    std::string openedByDesktop() { return contents(privateHome.folder + "/opened"); }
+    std::string openedByDesktop() { return openedDocuments(privateHome); }
     int moduleEnrolment(int enrolment, const char* code, const char* name, framework::ModelOfChoiceItem* status,
                         int internalTransfer = 0)
     {

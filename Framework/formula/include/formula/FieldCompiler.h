@@ -16,7 +16,8 @@ public:
     // The parsed value becomes the field's; failed (the parser has reported) when it does not parse.
     com::Success* compileFormula(ModelOfTableFormula& field) override;
     // The template read into a content root that becomes the field's when it reads cleanly; the
-    // reader's errors are in the list; a composite has built its own. Always succeeded.
+    // reader's errors are in the list, and failed when it left a node out. A composite has built
+    // its own.
     com::Success* compileContent(ModelOfTableContent& field) override;
     // The content of a names field or an address.
     void buildComposite(ModelOfTableContent& field) override;

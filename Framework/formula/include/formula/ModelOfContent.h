@@ -9,8 +9,11 @@
 // content builder.
 #pragma once
 
+#include <vector>
+
 #include "containers/comContains.h"
 #include "core/comString.h"
+#include "schema/FrameworkContext.h"
 #include "schema/FrameworkSourceXml.h"
 #include "schema/ModelOfContext.h"
 #include "schema/ModelOfObject.h"
@@ -155,23 +158,181 @@ public:
     bool findCase(ModelOfContentChooseCase*& found, FrameworkContext* context);
 };
 
-// The kinds of the report engine's blocks: their attributes and meaning come with the report
-// engine; here they are visited.
-#define FORMULA_CONTENT_KIND(Name)                                                                                     \
-    class ModelOfContent##Name : public ModelOfContent {                                                               \
-    public:                                                                                                            \
-        using ModelOfContent::ModelOfContent;                                                                          \
-        void accept(ModelOfContentVisitor* visitor) override;                                                          \
-    };
-FORMULA_CONTENT_KIND(Label)
-FORMULA_CONTENT_KIND(Paragraph)
-FORMULA_CONTENT_KIND(Query)
-FORMULA_CONTENT_KIND(Repeat)
-FORMULA_CONTENT_KIND(Scope)
-FORMULA_CONTENT_KIND(Section)
-FORMULA_CONTENT_KIND(Summary)
-FORMULA_CONTENT_KIND(Title)
-#undef FORMULA_CONTENT_KIND
+// The nodes of the report engine's blocks, read from their elements by the content builder.
+
+class ModelOfContentBuilder;
+class ModelOfTable;
+
+// A node that names one value with its "name" attribute: a second name is reported "Name already
+// set" and the first kept; a name the context does not resolve fails the node, and so does one it
+// resolves to nothing ("Name not set"). The value is retained.
+class ModelOfContentNamed : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // Null until a name was read.
+    ModelOfValue* value() const { return _value; }
+    void setValue(ModelOfValue* value);
+
+    void dealloc() override;
+
+private:
+    ModelOfValue* _value = nullptr;
+    com::Retained<com::Object> _valueObject;
+};
+
+// The caption of the named value, or nothing without a name; its children are content.
+class ModelOfContentLabel : public ModelOfContentNamed {
+public:
+    using ModelOfContentNamed::ModelOfContentNamed;
+    void accept(ModelOfContentVisitor* visitor) override;
+};
+
+// The title of the named value, which it must name ("Name not set" fails it otherwise).
+class ModelOfContentTitle : public ModelOfContentNamed {
+public:
+    using ModelOfContentNamed::ModelOfContentNamed;
+    void accept(ModelOfContentVisitor* visitor) override;
+    com::Success* readAttributes(ModelOfContext* context) override;
+};
+
+// A paragraph of its children, justified left (1), center (2), right (3) or full (4); 0 when not
+// given. A justification that is none of the four, and a second one, are reported and the node
+// kept.
+class ModelOfContentParagraph : public ModelOfContent {
+public:
+    enum Justify : int { NotGiven = 0, Left = 1, Center = 2, Right = 3, Full = 4 };
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    int justify() const { return _justify; }
+
+private:
+    int _justify = NotGiven;
+    bool _justifyRead = false;
+};
+
+class ModelOfContentSection : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+};
+
+// Its children once for each row of a value of a table type (a query), named by its "query"
+// attribute; a value of another type is reported and the node kept without a query, as it is
+// after "Query already set" for a second one. While a row is shown the node stands on the
+// evaluation context's scopes, where it holds nothing.
+class ModelOfContentRepeat : public ModelOfContent, public FrameworkScopeFace {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // Null when no query was accepted.
+    ModelOfValue* query() const { return _query; }
+
+    void dealloc() override;
+
+protected:
+    com::String runScopeName() const override { return com::String("Repeat"); }
+
+private:
+    ModelOfValue* _query = nullptr;
+    com::Retained<com::Object> _queryObject;
+    bool _queryRead = false;
+};
+
+// A naming scope of its own around its children, which declares no names: the builder pushes it
+// while it reads them, and a report pushes it while it shows them.
+class ModelOfContentScope : public ModelOfContent, public ModelOfEmptyScope, public FrameworkScopeFace {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+};
+
+// A named model query of a report, read from the element by the query layer (which makes these
+// nodes through the maker it installs on the builder): the content after it names the query's
+// fields, and its child elements are the query's definition. It retains the query.
+class ModelOfContentQuery : public ModelOfContent {
+public:
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    // The query's definition from the element's children; nothing in the base.
+    virtual com::Success* readChildren(ModelOfContentBuilder& builder);
+    ModelOfQuery* query() const { return _query; }
+    // The query's scope face, which the builder opens after the node; null before the query is read.
+    ModelOfScope* scope() const { return _scope; }
+
+    void dealloc() override;
+
+protected:
+    // The query with its scope face and the counted object behind both, which is retained.
+    void setQuery(ModelOfQuery* query, ModelOfScope* scope, com::Object* object);
+
+private:
+    ModelOfQuery* _query = nullptr;
+    ModelOfScope* _scope = nullptr;
+    com::Retained<com::Object> _queryObject;
+};
+
+// What makes query nodes for the builder: the query layer, above this one, installs it.
+class ModelOfContentQueryMaker {
+public:
+    // A new node on the element's source, handed over to the caller.
+    virtual ModelOfContentQuery* makeQuery(FrameworkSource* source) = 0;
+
+protected:
+    ~ModelOfContentQueryMaker() = default;
+};
+
+class ModelOfContentSummary;
+
+// One group of a summary: the values of one table in a row (the key), or the values given
+// directly (no key). It retains the key and the values.
+class ModelOfContentSummaryGroup : public com::Object,
+                                   public com::Contains<ModelOfContentSummary, ModelOfContentSummaryGroup>::Item {
+public:
+    explicit ModelOfContentSummaryGroup(ModelOfTable* key);
+    ModelOfTable* key() const { return _key; }
+    std::vector<ModelOfValue*> const& values() const { return _values; }
+    void add(ModelOfValue* value);
+
+    void dealloc() override;
+
+private:
+    com::Retained<ModelOfTable> _key;
+    std::vector<ModelOfValue*> _values;
+    std::vector<com::Retained<com::Object>> _valueObjects;
+};
+
+// The values that sum up a record: the one its "name" attribute names and those of its "field"
+// children, each collected in groups. A value that stands for a record gives the values of its
+// table's fields instead, depth first through the records it refers to, each under the key of its
+// field's table; consecutive values of one key share a group. In reports it shows nothing.
+class ModelOfContentSummary : public ModelOfContent,
+                              public com::Contains<ModelOfContentSummary, ModelOfContentSummaryGroup> {
+public:
+    using Groups = com::Contains<ModelOfContentSummary, ModelOfContentSummaryGroup>;
+
+    using ModelOfContent::ModelOfContent;
+    void accept(ModelOfContentVisitor* visitor) override;
+    // "name" only ("Unexpected Attribute"; "Name already set" for a second one).
+    com::Success* readAttribute(FrameworkSourceXml* source, com::Atom* name, ModelOfContext* context) override;
+    // The element's children: "field" elements, anything else "Unexpected Element".
+    virtual com::Success* readChildren(ModelOfContentBuilder& builder);
+    virtual com::Success* readChildElement(FrameworkSourceXml* source, com::Atom* name, ModelOfContentBuilder& builder);
+    // One "field" element with one "name", whose value must be usable.
+    virtual com::Success* readField(FrameworkSourceXml* source, ModelOfContentBuilder& builder);
+
+    // The value under the key (null for a value given directly), or the values of the record it
+    // stands for.
+    void collect(ModelOfTable* key, ModelOfValue* value, FrameworkSource* source);
+
+    void dealloc() override;
+
+private:
+    void collectIn(ModelOfTable* key, ModelOfValue* value, FrameworkSource* source, std::vector<ModelOfTable*>& path);
+    bool _named = false;
+};
 
 // The kinds of content nodes, one visit each; visitChildren accepts each child in order and every
 // other visit falls back to visitContent, so a visitor that walks children in visitContent walks
@@ -207,6 +368,9 @@ public:
     ModelOfContentWriter();
     void appendText(com::String const& text);
     void appendEol();
+    // Appends and retains a node of any kind: e::Assertion "child!=0" for none and
+    // "item->_parent==0" for one that has a parent already.
+    void append(ModelOfContent* child);
     // The root, handed over (the writer keeps a reference until it goes).
     ModelOfContent* content() const { return _content; }
 

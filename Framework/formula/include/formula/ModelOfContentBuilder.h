@@ -4,7 +4,11 @@
 // its kind when the kinds admitted at that level allow it ("Content of this type not allowed
 // here" otherwise), reads the node's attributes (a node whose attributes fail is left out), appends
 // it and reads its children with the kinds its own kind admits. "choose" holds only "case" and
-// "else" elements, and nothing after an "else". Queries and summaries are never admitted here.
+// "else" elements, and nothing after an "else". The program's contents admit no queries,
+// summaries, repeats or scopes: a report writes a content inside the scope of its value, where no
+// further scope can be opened. A build with a wider mask reads them too (a query only when the
+// query layer has installed its maker): a scope element is a naming scope around its children, and
+// a query opens its own names for the content after it, to the end of its level.
 //
 // Names resolve through a stack of scopes, innermost first, then the built-in words (True, Yes,
 // False, No, Today; Days, Weeks, Months, Years; Report Date, Report Time): exactly one candidate is
@@ -26,8 +30,9 @@ class ModelOfContentBuilder : public com::DisableCopying, public ModelOfContext 
 public:
     // The kinds of nodes, as bits of the mask of what a level admits.
     enum Kind : int {
-        Blocks = 16,  // choose, if, repeat, scope
+        Blocks = 16,  // choose, if
         Summaries = 32,
+        Scopes = 64,  // repeat, scope
         Paragraphs = 128,  // para, section
         Queries = 512,
         Spans = 1024,  // bold, grey, label
@@ -38,8 +43,17 @@ public:
     ModelOfContentBuilder();
     ~ModelOfContentBuilder() override;
 
-    // The children of the root's element, read into the root; failed when any error was recorded.
-    com::Success* build(ModelOfContent* root);
+    // The children of the root's element, read into the root with the kinds of the mask; failed
+    // when a node was left out.
+    com::Success* build(ModelOfContent* root, int mask = RootKinds);
+    // The innermost open scope of that name (its words, or its atom when either has no words).
+    ModelOfScope* findScope(com::Atom* name, com::Atomi::Chain* words) const;
+    // Marks the build failed, for the nodes that read their own children.
+    void failed() { _failed = true; }
+
+    // The maker of query nodes; none (the default) leaves query elements refused.
+    static void setQueryMaker(ModelOfContentQueryMaker* maker);
+    static ModelOfContentQueryMaker* queryMaker();
 
     com::Success* findName(ModelOfValue*& out, FrameworkSource* source, com::Atom* name, bool qualified) override;
     com::Success* findPath(ModelOfValue*& out, FrameworkSource* source, com::Atomi::Chain* path, bool qualified,
@@ -51,6 +65,8 @@ public:
 
 private:
     void readChildren(ModelOfContent* node, int mask);
+    // Reads the element's children into the node as its kind wants them.
+    void readNodeChildren(ModelOfContent* node, int mask);
     void readElement(ModelOfContent* parent, xml::Item* element, int mask);
     void readChoose(ModelOfContentChoose* choose, int mask);
     // Attributes read, the node appended: true when it was kept.

@@ -72,7 +72,10 @@ public:
     void visitContent(ModelOfContent* node) override;
     void visitChoose(ModelOfContentChoose* node) override;
     void visitIf(ModelOfContentIf* node) override;
+    // The named value's title as a caption ("%s:"); nothing without a value.
+    void visitLabel(ModelOfContentLabel* node) override;
     void visitText(ModelOfContentText* node) override;
+    void visitTitle(ModelOfContentTitle* node) override;
     void visitValue(ModelOfContentValue* node) override;
 
     // Statements.

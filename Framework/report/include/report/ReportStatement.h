@@ -75,42 +75,10 @@ protected:
     ~ReportAsk() = default;
 };
 
-// The interpreter's face of a block statement. The two scope interfaces both name an operation
-// scopeName, with different answers; each face answers its own.
-class ReportStatementModelScope : public ModelOfScope {
-public:
-    com::Atom* scopeName() const final { return modelScopeName(); }
-    com::Atomi::Chain* scopeNaturalName() const final { return modelScopeChain(); }
-
-protected:
-    ~ReportStatementModelScope() = default;
-    virtual com::Atom* modelScopeName() const = 0;
-    virtual com::Atomi::Chain* modelScopeChain() const = 0;
-};
-
-class ReportStatementRunScope : public FrameworkScope {
-public:
-    com::String scopeName() const final { return runScopeName(); }
-
-protected:
-    ~ReportStatementRunScope() = default;
-    virtual com::String runScopeName() const { return com::String("Scope"); }
-};
-
 // The base of the block statements: on either stack it offers nothing.
-class ReportStatementScope : public ReportStatement, public ReportStatementRunScope, public ReportStatementModelScope {
+class ReportStatementScope : public ReportStatement, public FrameworkScopeFace, public ModelOfEmptyScope {
 public:
     using ReportStatement::ReportStatement;
-
-    com::Success* findName(ModelOfValueSet& answers, FrameworkSource* source, com::Atom* name, bool qualified) override;
-    com::Success* findPath(ModelOfValueSet& answers, FrameworkSource* source, com::Atomi::Chain* path, bool qualified,
-                           bool punctuated) override;
-    com::Success* checkScope(ModelOfValueSet& answers, FrameworkSource* source, ModelOfTable* table) override;
-
-protected:
-    // The word "scope"; the one-word chain "Scope".
-    com::Atom* modelScopeName() const override;
-    com::Atomi::Chain* modelScopeChain() const override;
 };
 
 class ReportStatementAsk : public ReportStatement, public ReportAsk {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,27 @@ inline com::MemoryStreamBlock* templateBlock(std::string const& text)
     if (!text.empty())
         memory->write(text.data(), int32_t(text.size()), written);
     return memory->takeBlock();
+}
+
+// Statements as a word processor stores them in RTF: {If X} typed as text is \{If X\}. A brace
+// before a capital letter opens a statement, RTF's own groups stay.
+inline std::string typedStatements(std::string const& text)
+{
+    std::string result;
+    bool inStatement = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        char c = text[at];
+        if (c == '{' && at + 1 < text.size() && std::isupper(static_cast<unsigned char>(text[at + 1]))) {
+            result += "\\{";
+            inStatement = true;
+        } else if (c == '}' && inStatement) {
+            result += "\\}";
+            inStatement = false;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 // The whole text of the exception the action raises, lines joined by "\n".

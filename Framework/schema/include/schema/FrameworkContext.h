@@ -43,6 +43,17 @@ protected:
     ~FrameworkScope() = default;
 };
 
+// The FrameworkScope face of an object that is also a ModelOfScope (see ModelOfScopeFace): through
+// it the object answers runScopeName, "Scope" unless a kind names itself.
+class FrameworkScopeFace : public FrameworkScope {
+public:
+    com::String scopeName() const final { return runScopeName(); }
+
+protected:
+    ~FrameworkScopeFace() = default;
+    virtual com::String runScopeName() const { return com::String("Scope"); }
+};
+
 class FrameworkScopeOfContent {
 public:
     virtual bool findValueOfVariable(FrameworkValue*& out, ModelOfTableVariable const* variable) = 0;

@@ -38,6 +38,35 @@ protected:
     ~ModelOfScope() = default;
 };
 
+// The ModelOfScope face of an object that is also a FrameworkScope: both interfaces name an
+// operation scopeName, with different answers; through this face the object answers
+// modelScopeName.
+class ModelOfScopeFace : public ModelOfScope {
+public:
+    com::Atom* scopeName() const final { return modelScopeName(); }
+    com::Atomi::Chain* scopeNaturalName() const final { return modelScopeChain(); }
+
+protected:
+    ~ModelOfScopeFace() = default;
+    virtual com::Atom* modelScopeName() const = 0;
+    virtual com::Atomi::Chain* modelScopeChain() const = 0;
+};
+
+// A naming scope that declares no names (a block of a report or of a content): its look-ups add
+// nothing and succeed; its name is the word "scope", its words the one word "Scope".
+class ModelOfEmptyScope : public ModelOfScopeFace {
+public:
+    com::Success* findName(ModelOfValueSet& answers, FrameworkSource* source, com::Atom* name, bool qualified) override;
+    com::Success* findPath(ModelOfValueSet& answers, FrameworkSource* source, com::Atomi::Chain* path, bool qualified,
+                           bool punctuated) override;
+    com::Success* checkScope(ModelOfValueSet& answers, FrameworkSource* source, ModelOfTable* table) override;
+
+protected:
+    ~ModelOfEmptyScope() = default;
+    com::Atom* modelScopeName() const override;
+    com::Atomi::Chain* modelScopeChain() const override;
+};
+
 class ModelOfContext {
 public:
     virtual com::Success* findName(ModelOfValue*& out, FrameworkSource* source, com::Atom* name, bool qualified) = 0;

@@ -16,7 +16,26 @@
 
 namespace framework {
 
+class FieldCompiler;
 class ModelOfValue;
+
+// Where the compilation of a formula or content field stands. A field is compiled once, by the
+// Framework's last pass or earlier when another field's content names it; while it runs, a content
+// that names the field again would show itself.
+class FieldCompilation {
+public:
+    enum State { NotYet, Running, Done, Failed };
+
+    State state() const { return _state; }
+    // Runs the compilation the first time (without a compiler installed the field stays NotYet
+    // and succeeds); afterwards answers as the first run did. A compilation that raises leaves
+    // the state Failed.
+    template <class Compile>
+    com::Success* run(Compile compile);
+
+private:
+    State _state = NotYet;
+};
 
 class ModelOfTableFormula : public ModelOfTableField {
 public:
@@ -32,6 +51,9 @@ public:
 
     // Keeps the value (a counted object: e::Assertion otherwise) and takes its type.
     void setValue(ModelOfValue* value);
+    // The formula parsed through the Framework's compiler, once.
+    com::Success* compile();
+    FieldCompilation::State compilation() const { return _compilation.state(); }
 
     ModelOfValue* value() const { return _value; }
     com::String const& formula() const { return _formula; }
@@ -42,6 +64,7 @@ public:
 
 private:
     com::String _formula;
+    FieldCompilation _compilation;
     com::Retained<FrameworkSourceXml> _formulaSource;
     ModelOfValue* _value = nullptr;
     com::Retained<com::Object> _valueObject;
@@ -65,12 +88,17 @@ public:
     // The content tree (a content node of the module above; retained).
     ModelOfObject* content() const { return _content; }
     void setContent(ModelOfObject* content) { _content = content; }
+    // The template read through the Framework's compiler, once: failed when the reading left out
+    // a node.
+    com::Success* compile();
+    FieldCompilation::State compilation() const { return _compilation.state(); }
     // The "value" element; null for a field built in code.
     FrameworkSourceXml* valueSource() const { return _valueSource; }
 
     void dealloc() override;
 
 private:
+    FieldCompilation _compilation;
     com::Retained<ModelOfObject> _content;
     com::Retained<FrameworkSourceXml> _valueSource;
 };

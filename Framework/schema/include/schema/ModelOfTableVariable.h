@@ -71,6 +71,10 @@ public:
     com::Success* assignee(ModelOfValue*& out) override;
     com::Atom* name() const override;
     com::Atomi::Chain* naturalName() const override;
+    // The state of a formula or content field, compiled first when it was not yet: "Field, %s,
+    // has errors" when its compilation failed, "Field, %s, is used in its own content" while it
+    // is being compiled (a content that names itself, directly or through other fields).
+    com::Success* checkUsable(FrameworkSource* source) override;
     // For a reference to a table with a field named "summary": that field's variable through this
     // join, once it has registered what it needs; otherwise the caller's value stays.
     com::Success* summaryValue(ModelOfValue*& out, FrameworkSource* source) override;

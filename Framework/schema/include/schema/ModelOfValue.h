@@ -80,6 +80,10 @@ public:
     virtual com::String pathText() const;
     // Registers with its query what the value needs; nothing by default.
     virtual com::Success* require(FrameworkSource* source);
+    // Whether a content may show the value: succeeded by default; a value that cannot be shown
+    // (a field whose compilation failed, or one that is being compiled and so would show itself)
+    // records why at the source and answers failed.
+    virtual com::Success* checkUsable(FrameworkSource* source);
     // The value to show in place of this one; itself by default.
     virtual com::Success* summaryValue(ModelOfValue*& out, FrameworkSource* source);
     // The counted object behind the value, which whoever keeps the value retains (null for a value

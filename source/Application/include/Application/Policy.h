@@ -64,6 +64,8 @@ public:
         suspendActiveWithdrawn,
         suspendRemainingDidNotStart,
         tuitionFeeRate,
+        // The default of "Simple Dates?" in the template editors.
+        simpleDates,
         SwitchCount
     };
     enum Date {

@@ -33,6 +33,10 @@
 // in its search entry, "SelectSchoolPage" filling the var::Identity given (required), the edit,
 // view and delete pages taking the var::Identity given, else the number.
 //
+// "SearchStudentsPage" and "ManageStudentsPage" start with the text in their search field (the
+// home page's quick search hands its typed text on); "SelectStudentPage" fills the var::Identity
+// given as the object (required), with the text as typed and its own title.
+//
 // "SearchPlacementsPage" is the placement search; "ViewPlacementPage" shows the placement of the
 // number with the page context given as the object (or none).
 #pragma once
