@@ -55,7 +55,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ModuleEnrolmentsAssessedPage",
         "ModuleEnrolmentsContactEarlyPage",
         "ModuleEnrolmentsNotVerifiedPage",
-        "SearchPlacementsPage",
         "VetFeeHelpPage",
         "ImportPellamPage",
         "ManageAvetmissPage",

@@ -7,10 +7,12 @@
 #include "People/ExistingPersonPage.h"
 #include "People/PersonPages.h"
 #include "People/SchoolPages.h"
+#include "People/SearchPlacementsPage.h"
 #include "People/StudentListPages.h"
 #include "People/SubcontractorPages.h"
 #include "People/TrainerPages.h"
 #include "People/TrainingOrganisationPages.h"
+#include "People/ViewPlacementPage.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "People/ViewStudentPage.h"
 #include "core/comException.h"
@@ -180,5 +182,13 @@ void registerPeoplePages()
     PageFactories::addPage("ManageStudentsPage", [](const PageArguments& given) -> qv::Page* {
         const com::String typed(given.text.c_str());
         return ManageStudentsPage::create(&typed);
+    });
+    // The placement search of the home page; the placement of the number with the page context
+    // given as the object (or none).
+    PageFactories::addPage("SearchPlacementsPage",
+                           [](const PageArguments&) -> qv::Page* { return SearchPlacementsPage::create(); });
+    PageFactories::addPage("ViewPlacementPage", [](const PageArguments& given) -> qv::Page* {
+        return ViewPlacementPage::create(var::Identity::create(given.number),
+                                         dynamic_cast<fabrication::PageContext*>(given.object));
     });
 }

@@ -36,6 +36,9 @@
 // "SearchStudentsPage" and "ManageStudentsPage" start with the text in their search field (the
 // home page's quick search hands its typed text on); "SelectStudentPage" fills the var::Identity
 // given as the object (required), with the text as typed and its own title.
+//
+// "SearchPlacementsPage" is the placement search; "ViewPlacementPage" shows the placement of the
+// number with the page context given as the object (or none).
 #pragma once
 
 void registerPeoplePages();
