@@ -1,8 +1,9 @@
 // Benchmark (not a test), on MariaDB and on PostgreSQL: the trained module grid of the event
 // editor over a training event of 300 module rows in 5 course folders. Writing counts one pass of
-// the grid's rows into its grid (the folder headings, the sorted rows with their cells), as every
-// rebuild of the page does it. Deleting counts Delete on 50 selected rows, which writes those rows
-// again in place; Un-delete puts them back between rounds, uncounted. The benchmark's kind shows
+// the grid's rows into a new grid (the folder headings, the sorted rows with their cells), as every
+// rebuild of the page does it before the page is laid out. Deleting counts Delete on 50 selected
+// rows of the page as shown, which writes those rows again in place, and the page's relayout that
+// follows; Un-delete puts them back between rounds, uncounted. The benchmark's kind shows
 // the proposed start and end of each row, as the training grids do. Prints the median and the
 // best of the rounds; the servers are those tools/test-servers starts (export the two lines it
 // prints); tools/bench does all of it.
@@ -21,6 +22,7 @@
 #include "ViewServerSupport.h"
 #include "entries/GridWriter.h"
 #include "entries/SectWriter.h"
+#include "toolkit/qvGrid.h"
 #include "values/varVariable.h"
 
 namespace {
@@ -144,7 +146,20 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         if (delegate == nullptr || page->record.modules.count() != ModuleRows || delegate->trained.grid() == nullptr)
             throw e::Failure("the event editor did not open with its module grid");
         DatesGrid& grid = delegate->trained;
-        // Every sixth row, 50 in all, across the folders.
+        // Writing, as a rebuild of the page does it: into a new grid of its own, not yet laid out.
+        std::vector<double> writes, deletes;
+        for (int round = 0; round <= Rounds; ++round) {
+            com::AutoreleaseScope pass;
+            const bench::Clock::time_point start = bench::Clock::now();
+            grid.setGrid(qv::Grid::create(0), true);
+            const double wrote = bench::seconds(start);
+            if (round > 0)  // the first pass prepares what is made once: not counted
+                writes.push_back(wrote);
+        }
+        page->refresh();
+        pump(process, headless);
+        // Every sixth row, 50 in all, across the folders, deleted on the page as it is shown; the
+        // page's one relayout afterwards is counted too.
         std::vector<EditEventDelegate::Module*> chosen;
         const std::vector<EditEventDelegate::Module*> sorted = grid.sortedRows();
         for (size_t at = 0; at < sorted.size() && chosen.size() < Deleted; at += ModuleRows / Deleted)
@@ -153,25 +168,14 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         pump(process, headless);
         if (grid.selectedRows().size() != static_cast<size_t>(Deleted))
             throw e::Failure("the rows to delete were not selected");
-        std::vector<double> writes, deletes;
         for (int round = 0; round <= Rounds; ++round) {
             com::AutoreleaseScope pass;
-            bench::Clock::time_point start = bench::Clock::now();
-            {
-                fabrication::GridWriter writer(grid);
-                writer.clearRows();
-                grid.writeGrid(writer);
-            }
-            const double wrote = bench::seconds(start);
-            grid.applySelection();
-            start = bench::Clock::now();
+            const bench::Clock::time_point start = bench::Clock::now();
             grid.deleteSelected();
             const double deleted = bench::seconds(start);
             grid.undeleteSelected();
-            if (round == 0)
-                continue;  // prepares what the first pass makes once: not counted
-            writes.push_back(wrote);
-            deletes.push_back(deleted);
+            if (round > 0)
+                deletes.push_back(deleted);
         }
         const double write = median(writes);
         const double remove = median(deletes);

@@ -484,6 +484,8 @@ void EditEventDelegate::ModuleGrid::modulesChosen(const adt::Set<unsigned int>& 
 void EditEventDelegate::ModuleGrid::markSelected(bool present)
 {
     {
+        // One relayout of the page for all the rows written again, when the lock ends.
+        qv::Glyph::PaintLock lock(grid());
         com::AutoreleaseScope scope;
         for (Module* row : selectedRows()) {
             if (row->present() == present)
@@ -779,6 +781,7 @@ void EditEventDelegate::UnitOfStudyGrid::markSelected(bool present)
     std::vector<Module*> modules;
     selectedRows(units, modules);
     {
+        qv::Glyph::PaintLock lock(grid());
         com::AutoreleaseScope scope;
         for (UnitOfStudy* unit : units) {
             if (unit->present() == present || (!present && !sortedModules(unit).empty()))
