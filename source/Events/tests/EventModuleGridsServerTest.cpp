@@ -614,6 +614,15 @@ TEST_P(EventModuleGridsServer, TheUnitGridGroupsMovesAndGuardsItsUnits)
     grid.moveSelectedTo(nullptr);
     pump();
     EXPECT_EQ(3u, grid.sortedModules(nullptr).size());
+    // Emptied, the first unit can go: written again greyed in place, and back.
+    grid.selectRows({units[0]});
+    pump();
+    clickInMenu(grid, "Delete Unit Of Study");
+    EXPECT_FALSE(units[0]->present());
+    EXPECT_EQ("*(UOS1)|>20 (Business)|()", rows(grid).at(5));
+    clickInMenu(grid, "Un-delete Unit Of Study");
+    EXPECT_TRUE(units[0]->present());
+    EXPECT_EQ("*UOS1|>20 Business|", rows(grid).at(5));
     // Adding a unit already on the event selects its row and makes nothing.
     com::Retained<adt::Set<unsigned int>> chosen;
     chosen.adopt(new adt::Set<unsigned int>);
