@@ -1,7 +1,5 @@
 #include "Events/DeleteEventPage.h"
 
-#include "Application/Application.h"
-#include "Application/Permissions.h"
 #include "Events/EditEventPage.h"
 #include "EventsRights.h"
 #include "definition/schemaHandles.h"
@@ -69,16 +67,15 @@ void DeleteEventPage::dealloc()
     DeletePage::dealloc();
 }
 
-bool DeleteEventPage::mayDrop() const
+framework::ModelOfChoiceItem* DeleteEventPage::eventType() const
 {
-    const PermissionTables& tables = Application::singleton()->permissions();
     framework::ModelOfChoiceItem* type = nullptr;
-    const PermissionEntry* found = nullptr;
-    const bool typed = !record.type.isNull() && schema::EventType_->findItemByIdentity(type, record.type.itemNumber());
-    const PermissionEntry& rights =
-        typed && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
-    return rights.drop == 0;
+    if (record.type.isNull() || !schema::EventType_->findItemByIdentity(type, record.type.itemNumber()))
+        return nullptr;
+    return type;
 }
+
+bool DeleteEventPage::mayDrop() const { return events::eventTypeRights(eventType()).drop == 0; }
 
 bool DeleteEventPage::canDelete() { return !isBulkMember() && mayDrop(); }
 
@@ -101,11 +98,8 @@ void DeleteEventPage::afterDeleteInTransaction(odbc::Transaction& transaction)
 void DeleteEventPage::writeQuestion(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
     EditEventPage::writeEnrolmentLines(form, record.enrolment);
-    framework::ModelOfChoiceItem* type = nullptr;
-    const com::String title =
-        !record.type.isNull() && schema::EventType_->findItemByIdentity(type, record.type.itemNumber())
-        ? framework::localize(type->title())
-        : com::String("");
+    framework::ModelOfChoiceItem* type = eventType();
+    const com::String title = type != nullptr ? framework::localize(type->title()) : com::String("");
     if (isBulkMember())
         form.writeHeading(com::String::formatted("Bulk %s", title.text()));
     else

@@ -6,6 +6,7 @@
 
 #include "Events/EnrolModule.h"
 #include "Events/EnrolUnitOfStudy.h"
+#include "EventsRights.h"
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
@@ -289,11 +290,7 @@ int EditEventPage::reportToState() const
 
 bool EditEventPage::mayChange() const
 {
-    const PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    Item* type = eventType();
-    const PermissionEntry& rights =
-        type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
+    const PermissionEntry& rights = events::eventTypeRights(eventType());
     return (_wasAdding ? rights.add : rights.edit) == 0;
 }
 

@@ -26,6 +26,9 @@
 namespace fabrication {
 class EntryStart;
 }
+namespace framework {
+class ModelOfChoiceItem;
+}
 
 class DeleteEventPage : public fabrication::DeletePage {
 public:
@@ -78,6 +81,8 @@ public:
     bool isBulkMember() const { return !record.bulk.isNull(); }
     // The signed-in user may drop events of the record's type.
     bool mayDrop() const;
+    // The record's type item; null for none or a number the choice lacks.
+    framework::ModelOfChoiceItem* eventType() const;
 
     EventAlter record;
     PlacementAlter placement;
