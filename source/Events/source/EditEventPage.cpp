@@ -6,6 +6,7 @@
 
 #include "Events/EnrolModule.h"
 #include "Events/EnrolUnitOfStudy.h"
+#include "EventsRights.h"
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
@@ -240,6 +241,24 @@ EditEventPage::Item* EditEventPage::eventType() const
 
 void EditEventPage::setDelegate(EditEventDelegate* delegate) { _delegate = delegate; }
 
+void EditEventPage::requestRefresh()
+{
+    if (_refreshSuppressed) {
+        _refreshPending = true;
+        return;
+    }
+    refresh();
+}
+
+void EditEventPage::releaseRefreshes()
+{
+    _refreshSuppressed = false;
+    if (!_refreshPending)
+        return;
+    _refreshPending = false;
+    refresh();
+}
+
 void EditEventPage::setType(Item* type)
 {
     record.type.setItem(type);
@@ -271,11 +290,7 @@ int EditEventPage::reportToState() const
 
 bool EditEventPage::mayChange() const
 {
-    const PermissionTables& tables = Application::singleton()->permissions();
-    const PermissionEntry* found = nullptr;
-    Item* type = eventType();
-    const PermissionEntry& rights =
-        type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
+    const PermissionEntry& rights = events::eventTypeRights(eventType());
     return (_wasAdding ? rights.add : rights.edit) == 0;
 }
 
@@ -409,15 +424,19 @@ void EditEventPage::detail(com::String& out)
 
 // ---- The form -----------------------------------------------------------------------------------
 
-void EditEventPage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
+void EditEventPage::writeEnrolmentLines(fabrication::FormWriter& form, EnrolmentRefer& enrolment)
 {
-    EnrolmentRefer& enrolment = record.enrolment;
     form.writeReferValueWithLabel(enrolment.reportTo);
     form.writeLabelOf(enrolment.student);
     form.writeInlineValue(enrolment.student.identifier);
     form.writeReferValue(enrolment.student.person);
     form.writeReferValueWithLabel(enrolment.course);
     form.writeValueWithLabel(enrolment.enrolmentDate);
+}
+
+void EditEventPage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    writeEnrolmentLines(form, record.enrolment);
     Item* type = eventType();
     const com::String title = type != nullptr ? framework::localize(type->title()) : com::String("");
     if (isBulkMember()) {

@@ -2,9 +2,11 @@
 
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
+#include "Events/DeleteEventPage.h"
 #include "Events/EditEventPage.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
+#include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 #include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -33,6 +35,19 @@ void registerEventsPages()
             return nullptr;
         return EditEventPage::createAddOfType(nullptr, var::Identity::create(given.number),
                                               CHOICE(EventType, awardDeferred));
+    });
+    // The event's identity.
+    PageFactories::addPage(DeleteEventPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return DeleteEventPage::create(var::Identity::create(given.number));
+    });
+    // The enrolment's identity, the answer set as the object, the select link's pattern as text.
+    PageFactories::addPage(SelectUnitOfStudyEnrolmentsPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        auto* answer = dynamic_cast<adt::Set<unsigned int>*>(given.object);
+        if (answer == nullptr || given.number == 0)
+            return nullptr;
+        return SelectUnitOfStudyEnrolmentsPage::create(given.number, answer, com::String(given.text.c_str()), false);
     });
     PageFactories::addPage(ManageEventReferenceRegisterPage::FactoryName,
                            [](const PageArguments&) { return ManageEventReferenceRegisterPage::create(); });

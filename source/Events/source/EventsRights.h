@@ -14,6 +14,15 @@ inline const PermissionEntry& entryRights(framework::ModelOfChoiceItem* item)
     return Application::singleton()->permissions().entryPermission(item);
 }
 
+// The signed-in user's rights on events of the type: its own rule, else the default event
+// permission (also for no type).
+inline const PermissionEntry& eventTypeRights(framework::ModelOfChoiceItem* type)
+{
+    const PermissionTables& tables = Application::singleton()->permissions();
+    const PermissionEntry* found = nullptr;
+    return type != nullptr && tables.eventPermissionFind(found, type) ? *found : tables.defaultEventPermission();
+}
+
 inline fabrication::GridLinkRights gridRights(const PermissionEntry& rights)
 {
     fabrication::GridLinkRights links;

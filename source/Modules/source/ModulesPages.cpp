@@ -6,6 +6,7 @@
 #include "Modules/ModuleEnrolmentPages.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
+#include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 
 namespace {
@@ -50,6 +51,12 @@ void registerModulesPages()
                            [](const PageArguments& given) { return modulePicker(given, 1); });
     PageFactories::addPage(std::string(SelectModulePage::FactoryName) + ".forIntakeGroup",
                            [](const PageArguments& given) { return modulePicker(given, 2); });
+    PageFactories::addPage(SelectModuleEnrolmentsPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        auto* answer = dynamic_cast<adt::Set<unsigned int>*>(given.object);
+        if (answer == nullptr || given.number == 0)
+            return nullptr;
+        return SelectModuleEnrolmentsPage::create(given.number, answer, com::String(given.text.c_str()), false);
+    });
     PageFactories::addPage(ViewModulePage::FactoryName,
                            [](const PageArguments& given) { return ViewModulePage::create(given.number); });
     PageFactories::addPage(EditModulePage::FactoryName, [](const PageArguments& given) {

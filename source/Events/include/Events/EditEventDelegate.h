@@ -48,9 +48,11 @@ public:
     // The module sort orders of the kinds' module grids, as stored under "ModuleGrid" "sortBy".
     enum SortMode { SortByDate = 0, SortByIdentifier = 1, SortByName = 2 };
 
-    // The module rows and grids of the kinds (their own classes, beside the kinds).
+    // The module and unit-of-study rows and grids of the kinds (EditEventModules.h).
     class Module;
+    class ModuleGrid;
     class UnitOfStudy;
+    class UnitOfStudyGrid;
 
     // A course folder, for grouping module rows under the course's folders.
     class Folder : public com::Object {

@@ -212,6 +212,9 @@ public:
     bool checkModulesIncluded();
     // The event's type item; null for none or a number the choice lacks.
     Item* eventType() const;
+    // The enrolment's report-to, student, course and enrolment date, as the event pages head
+    // their forms.
+    static void writeEnrolmentLines(fabrication::FormWriter& form, EnrolmentRefer& enrolment);
     // The AVETMISS state of the enrolment's report-to body, 0 without one.
     int reportToState() const;
     bool isBulkMember() const { return !record.bulk.isNull(); }
@@ -271,6 +274,10 @@ public:
     void setChildrenFilled() { _childrenFilled = true; }
     void setRefreshPending() { _refreshPending = true; }
     void setRefreshSuppressed(bool suppressed) { _refreshSuppressed = suppressed; }
+    // A rebuild now, or once the refreshes are released while they are held back.
+    void requestRefresh();
+    // Refreshes go through again; one held back meanwhile happens now.
+    void releaseRefreshes();
 
     EditEventAlter record;
     fabrication::DateEntry dateEntry;

@@ -4,9 +4,11 @@
 // an adt::Set<unsigned int> of the module enrolments' identities); the module picker (the object
 // its answer, a var::Identity or an adt::Set<unsigned int> for several; the text its title
 // pattern; a nonzero number keeps "Select {a Module}"), with ".intoSet" (one module into the set),
-// ".forIntake" and ".forIntakeGroup" (the number the restricting identity); the module view
-// page and the module delete page (the number is the module's identity); the module list, the
-// active module list and the agreed nominal hours report.
+// ".forIntake" and ".forIntakeGroup" (the number the restricting identity); the picker of an
+// enrolment's module enrolments (the number the enrolment's identity, the object the answer set,
+// the text the select link's pattern); the module view page and the module delete page (the
+// number is the module's identity); the module list, the active module list and the agreed
+// nominal hours report.
 #pragma once
 
 void registerModulesPages();

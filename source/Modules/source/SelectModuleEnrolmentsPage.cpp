@@ -1,0 +1,115 @@
+#include "Modules/SelectModuleEnrolmentsPage.h"
+
+#include "definition/schemaHandles.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+
+namespace {
+
+// The course of one enrolment, whose folders file the module enrolments.
+class EnrolmentCourse : public fabrication::Query {
+public:
+    EnrolmentCourse() : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course) {}
+    fabrication::ReferValue course;
+};
+
+}  // namespace
+
+SelectModuleEnrolmentsPage::Grid::Grid(SelectModuleEnrolmentsPage& page) : ModuleEnrolmentsGrid(page, 0), _page(page) {}
+
+void SelectModuleEnrolmentsPage::Grid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
+{
+    writeSelectItemLink(writer, focused, false, _page.pattern());
+    writeViewLink(writer, focused, false);
+    writeSortMenus(writer);
+}
+
+void SelectModuleEnrolmentsPage::Grid::selectItems(adt::Set<unsigned int>* identities)
+{
+    if (identities != nullptr)
+        _page.choose(*identities);
+}
+
+// ---- EnrolmentRowsPicker -------------------------------------------------------------------------
+
+EnrolmentRowsPicker::EnrolmentRowsPicker(const com::String& title, const com::String& pluralName,
+                                         std::int32_t enrolment, adt::Set<unsigned int>* answer,
+                                         const com::String& pattern, bool keepTitle)
+    : EntryPage(title), _pluralName(pluralName), _enrolment(enrolment), _answer(answer), _pattern(pattern),
+      _keepTitle(keepTitle)
+{
+    if (answer == nullptr)
+        throw e::Assertion("answer", __FILE__, __LINE__);
+}
+
+void EnrolmentRowsPicker::dealloc()
+{
+    _answer.clear();
+    EntryPage::dealloc();
+}
+
+void EnrolmentRowsPicker::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Cancel"));
+    writer.linkAction().bind(this, &EnrolmentRowsPicker::cancelClicked);
+}
+
+void EnrolmentRowsPicker::title(com::String& out)
+{
+    if (_keepTitle || _pattern.isEmpty()) {
+        EntryPage::title(out);
+        return;
+    }
+    fillTitle(out, _pattern, _pluralName);
+}
+
+void EnrolmentRowsPicker::choose(const adt::Set<unsigned int>& identities)
+{
+    unsigned int first = 0;
+    if (!identities.first(first))
+        return;
+    if (&identities != _answer.get()) {
+        _answer->removeAll();
+        _answer->insertAll(&identities);
+    }
+    nextStep();
+}
+
+// ---- SelectModuleEnrolmentsPage ------------------------------------------------------------------
+
+SelectModuleEnrolmentsPage::SelectModuleEnrolmentsPage(std::int32_t enrolment, adt::Set<unsigned int>* answer,
+                                                       const com::String& pattern, bool keepTitle)
+    : EnrolmentRowsPicker(com::String("Select {ModuleEnrolment|s}"), com::String("{ModuleEnrolment|s}"), enrolment,
+                          answer, pattern, keepTitle),
+      _grid(*this)
+{}
+
+SelectModuleEnrolmentsPage* SelectModuleEnrolmentsPage::create(std::int32_t enrolment, adt::Set<unsigned int>* answer,
+                                                               const com::String& pattern, bool keepTitle)
+{
+    return com::autorelease(new SelectModuleEnrolmentsPage(enrolment, answer, pattern, keepTitle));
+}
+
+void SelectModuleEnrolmentsPage::load()
+{
+    _course = 0;
+    if (enrolment() == 0)
+        return;
+    EnrolmentCourse enrolled;
+    enrolled.setIdentity(enrolment());
+    enrolled.select(1);
+    _course = enrolled.fetch() && !enrolled.course.isNull() ? enrolled.course.identity() : 0;
+    enrolled.close();
+}
+
+void SelectModuleEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
+{
+    _grid.folders.clear();
+    _grid.folders.course.whereEquals(_course);
+    _grid.items.clear();
+    // An enrolment of 0 matches no row: the picker never lists another enrolment's rows.
+    _grid.items.enrolment.whereEquals(enrolment());
+    writer.writeGridEntry(_grid);
+}
