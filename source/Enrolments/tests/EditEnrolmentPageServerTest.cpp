@@ -17,6 +17,7 @@
 
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentRules.h"
 #include "Enrolments/EnrolmentsPages.h"
@@ -903,7 +904,12 @@ TEST_P(EditEnrolmentFundingServer, ARecommencedVictorianFundingBindsTheDefaultTy
     other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(earlier));
 
     Editor& edit = openNew(2);
-    edit.linkAnswered(earlier, 0);
+    // Victoria asks by itself: the earlier enrolment is recommenced on the question's page.
+    auto* asked = dynamic_cast<EditEnrolmentLinkPage*>(fore());
+    ASSERT_NE(nullptr, asked) << joinedDocument();
+    asked->recommenceGrid.selectRecord(var::Identity::create(earlier));
+    pump();
+    ASSERT_EQ(&edit, fore());
     fillRequired(edit);
     EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
     // The answer copied the earlier type; the record is made to differ.
