@@ -14,6 +14,7 @@
 
 #include "Application/Policy.h"
 #include "DialectText.h"
+#include "EnrolmentServerSupport.h"
 #include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentsPages.h"
@@ -28,20 +29,16 @@ namespace enrolmentlinktest {
 
 using Identities = std::set<int>;
 
-class EditEnrolmentLinkPageServer : public viewtest::ViewServerTest {
+class EditEnrolmentLinkPageServer : public enrolmenttest::EnrolmentServerTest {
 protected:
     // Courses: 1 reports as itself; 2 (reporting as its base without completion) and 3 (as its
     // base) are based on 1; 4 is unrelated; 1 supersedes 5 and 7, and 6 (reporting as itself) is
     // based on 7.
     void SetUp() override
     {
-        setenv("TZ", "Australia/Melbourne", 1);
-        tzset();
-        ViewServerTest::SetUp();
+        EnrolmentServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        Policy::global().load(nullptr);
-        registerEnrolmentsPages();
         const std::string self = std::to_string(schema::item::CourseReportAs_self->identity());
         const std::string basedOn = std::to_string(schema::item::CourseReportAs_basedOn->identity());
         const std::string noCompletion = std::to_string(schema::item::CourseReportAs_basedOnNoCompletion->identity());
@@ -84,16 +81,9 @@ protected:
     void TearDown() override
     {
         editor.clear();
-        Policy::global().load(nullptr);
-        ViewServerTest::TearDown();
+        EnrolmentServerTest::TearDown();
     }
 
-    void policy(const char* json)
-    {
-        json::JsonObject* object = nullptr;
-        ASSERT_TRUE(json::Json::parse(com::String(json))->isObject(object));
-        Policy::global().load(object);
-    }
     // An enrolment of the student in the course; its identity.
     int enrolment(int course, std::vector<std::pair<std::string, std::string>> values = {}, int student = 1)
     {
@@ -141,13 +131,6 @@ protected:
         return *editor;
     }
     static int identity(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
-    std::string joinedDocument() const
-    {
-        std::string out;
-        for (const std::string& line : document())
-            out += line + "\n";
-        return out;
-    }
 
     com::Retained<Enrolment::Link> answer;
     com::Retained<EditEnrolmentLinkPage> page;
