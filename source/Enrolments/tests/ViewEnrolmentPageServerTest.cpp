@@ -382,6 +382,33 @@ TEST_P(ViewEnrolmentPageServer, ABrowsingPageAndDeniedRights)
     EXPECT_NE(std::string::npos, menus.find("[Print Enrolment]")) << menus;
 }
 
+// Without the view right on enrolments the links to related enrolments, to the lists of those
+// that recommence it and to the archive box's history are greyed; the student's link stays.
+TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
+{
+    other(insertSql(schema::table::ArchiveBox, {{"_identity", "1"}, {"number", "'B-7'"}, {"name", "'Shelf 7'"}}));
+    const int earlier = enrolment();
+    const int row = enrolment({{"recommence", std::to_string(earlier)}, {"archiveBox", "1"}});
+    enrolment({{"recommence", std::to_string(row)}});
+    const char* const links[] = {"Yes", "History", "Certificate III in Business"};
+    open(row);
+    for (const char* text : links)
+        EXPECT_NE(nullptr, findLink(text)) << text << "\n" << joinedDocument();
+    fore()->previousStep();
+    pump();
+
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {schema::item::Entry_enrolment, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    open(row);
+    for (const char* text : {"Yes", "History"})
+        EXPECT_EQ(nullptr, findLink(text)) << text << "\n" << joinedDocument();
+    EXPECT_NE(std::string::npos, joinedDocument().find("Recommence:|BSB30120 Certificate III in Business"))
+        << joinedDocument();
+    EXPECT_NE(nullptr, findLink("Citizen, Jane"));
+}
+
 // ---- The summary ------------------------------------------------------------------------------------
 
 // The items on fixtures, in the single column: proposed dates under their own short captions,
