@@ -19,8 +19,10 @@
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
 #include "Courses/CourseTemplateState.h"
+#include "Courses/ListCoursesPage.h"
 #include "DialectText.h"
 #include "EnrolmentServerSupport.h"
+#include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "ToolkitTestSupport.h"
@@ -407,6 +409,83 @@ TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
     EXPECT_NE(std::string::npos, joinedDocument().find("Recommence:|BSB30120 Certificate III in Business"))
         << joinedDocument();
     EXPECT_NE(nullptr, findLink("Citizen, Jane"));
+}
+
+// Each link of the summary and the action menu opens its page: by name for the other modules'
+// pages, the editor, the course picker of "Change", the view of the recommenced enrolment, and the
+// detail tab for "History".
+TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
+{
+    policy(R"({"enrolmentBasedOn":true})");
+    application->setChangeCourseModuleEnabled(true);
+    other(insertSql(schema::table::Course,
+                    {{"_identity", "3"},
+                     {"identifier", "'BSB50120A'"},
+                     {"name", "'Diploma part'"},
+                     {"vetFeeHelp", "0"},
+                     {"basedOn", "2"}}) +
+          insertSql(schema::table::ArchiveBox, {{"_identity", "1"}, {"number", "'B-7'"}, {"name", "'Shelf 7'"}}) +
+          insertSql(schema::table::EmployerGroup, {{"_identity", "1"}, {"name", "'Acme Group'"}}) +
+          insertSql(schema::table::Employer, {{"_identity", "1"}, {"name", "'Acme Pty Ltd'"}, {"group", "1"}}) +
+          insertSql(schema::table::School, {{"_identity", "1"}, {"name", "'High School'"}}) +
+          insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+    const int earlier = enrolment();
+    const int row = enrolment(
+        {{"recommence", std::to_string(earlier)}, {"archiveBox", "1"}, {"employer", "1"}, {"school", "1"}}, 3);
+    std::vector<std::string> asked;
+    const char* const names[] = {"ViewStudentPage",       "ViewCoursePage", "ViewArchiveBoxPage", "ViewEmployerPage",
+                                 "ViewEmployerGroupPage", "ViewSchoolPage", "DeleteEnrolmentPage"};
+    for (const char* name : names)
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number));
+            return PageFactories::placeholder(name);
+        });
+    struct Case {
+        const char* link;
+        std::string opened;
+    } const cases[] = {
+        {"Citizen, Jane", "ViewStudentPage 1"},
+        {"Diploma part", "ViewCoursePage 3"},
+        {"Diploma of Business", "ViewCoursePage 2"},
+        {"Shelf 7", "ViewArchiveBoxPage 1"},
+        {"Acme Pty Ltd", "ViewEmployerPage 1"},
+        {"Acme Group", "ViewEmployerGroupPage 1"},
+        {"High School", "ViewSchoolPage 1"},
+        {"Delete Enrolment", "DeleteEnrolmentPage " + std::to_string(row)},
+        {"Certificate III in Business", "the recommenced enrolment"},
+        {"Edit Enrolment", "the editor"},
+        {"Change", "the course picker"},
+    };
+    Viewer& shown = open(row);
+    for (const Case& each : cases) {
+        asked.clear();
+        qv::Link* link = findLink(each.link);
+        ASSERT_NE(nullptr, link) << each.link << "\n" << joinedDocument();
+        link->action().call(link);
+        pump();
+        ASSERT_NE(&shown, fore()) << each.link;
+        std::string opened = asked.empty() ? "" : asked.front();
+        if (auto* view = dynamic_cast<ViewEnrolmentPage*>(fore()))
+            opened = view->common.enrolment->identity() == earlier ? "the recommenced enrolment" : "another enrolment";
+        else if (dynamic_cast<EditEnrolmentPage*>(fore()) != nullptr)
+            opened = "the editor";
+        else if (dynamic_cast<SelectCoursePage*>(fore()) != nullptr)
+            opened = "the course picker";
+        EXPECT_EQ(each.opened, opened) << each.link << "\n" << joinedDocument();
+        for (int back = 0; back < 4 && fore() != &shown; ++back) {
+            if (!fore()->previousStep())
+                fore()->cancelProcess();
+            pump();
+        }
+        ASSERT_EQ(&shown, fore()) << each.link;
+    }
+    qv::Link* history = findLink("History");
+    ASSERT_NE(nullptr, history);
+    history->action().call(history);
+    pump();
+    EXPECT_EQ(shown.detailTab, shown.currentTab());
+    for (const char* name : names)
+        PageFactories::remove(name);
 }
 
 // ---- The summary ------------------------------------------------------------------------------------
