@@ -452,6 +452,13 @@ void FormWriter::writeStar()
     _write->character('\xAB');
 }
 
+void FormWriter::writeDefaultMarker()
+{
+    qv::RememberFont font(_write);
+    font.set(win::Font::windings(1000));
+    _write->character('\xAB');
+}
+
 // ---- Full-width rows ---------------------------------------------------------------------------
 
 void FormWriter::newWideCell()

@@ -4,6 +4,7 @@
 #include "Application/Installation.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EnrolmentRules.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -759,7 +760,21 @@ void EditEnrolmentPage::applyCourseTemplate()
 
 // ---- The recommencement question ------------------------------------------------------------------
 
-bool EditEnrolmentPage::pushLinkPage(bool) { return false; }
+bool EditEnrolmentPage::pushLinkPage(bool automatic)
+{
+    Enrolment::Link* link = Enrolment::Link::create();
+    EditEnrolmentLinkPage* page = EditEnrolmentLinkPage::create(link, record.student.identity(),
+                                                                record.course.identity(), record.identity(), automatic);
+    return pushPageForAnswer(page, qv::Page::Completion(this, &EditEnrolmentPage::linkPageAnswered), link);
+}
+
+void EditEnrolmentPage::linkPageAnswered(qv::Page*, com::Object* answer, bool&)
+{
+    auto* link = dynamic_cast<Enrolment::Link*>(answer);
+    if (link == nullptr)
+        return;
+    linkAnswered(link->enrolment() != nullptr ? link->enrolment()->identity() : 0, link->linkKind());
+}
 
 void EditEnrolmentPage::linkAnswered(std::int32_t identity, int kind)
 {

@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
 void registerEnrolmentsPages()
@@ -18,5 +19,16 @@ void registerEnrolmentsPages()
         if (detail == nullptr)
             return nullptr;
         return EditEnrolmentPage::createForAdd(detail);
+    });
+    // The enrolment's identity; the object, when given, is the page context the view stays in.
+    PageFactories::addPage("ViewEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ViewEnrolmentPage::create(var::Identity::create(given.number), false, given.object);
+    });
+    PageFactories::addPage("ViewEnrolmentPage.invoices", [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ViewEnrolmentPage::create(var::Identity::create(given.number), true, given.object);
     });
 }

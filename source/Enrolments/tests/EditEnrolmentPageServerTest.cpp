@@ -17,6 +17,8 @@
 
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "EnrolmentServerSupport.h"
+#include "Enrolments/EditEnrolmentLinkPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentRules.h"
 #include "Enrolments/EnrolmentsPages.h"
@@ -47,17 +49,13 @@ public:
 
 bool enabled(fabrication::EntryWithFocus& entry) { return entry.field() != nullptr && entry.field()->isEnabled(); }
 
-class EditEnrolmentPageServer : public viewtest::ViewServerTest {
+class EditEnrolmentPageServer : public enrolmenttest::EnrolmentServerTest {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "Australia/Melbourne", 1);
-        tzset();
-        ViewServerTest::SetUp();
+        EnrolmentServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        Policy::global().load(nullptr);
-        registerEnrolmentsPages();
         std::string sql;
         for (int state = 1; state <= 9; ++state)
             sql += insertSql(schema::table::ReportTo,
@@ -95,16 +93,9 @@ protected:
     void TearDown() override
     {
         editor.clear();
-        Policy::global().load(nullptr);
-        ViewServerTest::TearDown();
+        EnrolmentServerTest::TearDown();
     }
 
-    void policy(const char* json)
-    {
-        json::JsonObject* object = nullptr;
-        ASSERT_TRUE(json::Json::parse(com::String(json))->isObject(object));
-        Policy::global().load(object);
-    }
     // A new enrolment of the student in the course reporting to the state's body; the detail is
     // given to the test to fill before the page is shown.
     Editor& openNew(int state, int course = 1, const std::function<void(AddEnrolmentDetail&)>& fill = {})
@@ -230,13 +221,6 @@ protected:
         } catch (com::Exception& failure) {
             FAIL() << failure.traceText().text();
         }
-    }
-    std::string joinedDocument() const
-    {
-        std::string out;
-        for (const std::string& line : document())
-            out += line + "\n";
-        return out;
     }
     std::string joined(const Editor& edit) const
     {
@@ -903,7 +887,12 @@ TEST_P(EditEnrolmentFundingServer, ARecommencedVictorianFundingBindsTheDefaultTy
     other("update [Enrolment] set [defaultFunding] = " + id(funding) + " where [_identity] = " + id(earlier));
 
     Editor& edit = openNew(2);
-    edit.linkAnswered(earlier, 0);
+    // Victoria asks by itself: the earlier enrolment is recommenced on the question's page.
+    auto* asked = dynamic_cast<EditEnrolmentLinkPage*>(fore());
+    ASSERT_NE(nullptr, asked) << joinedDocument();
+    asked->recommenceGrid.selectRecord(var::Identity::create(earlier));
+    pump();
+    ASSERT_EQ(&edit, fore());
     fillRequired(edit);
     EditEnrolmentPage::Funding& first = *edit.defaultFundingRow();
     // The answer copied the earlier type; the record is made to differ.

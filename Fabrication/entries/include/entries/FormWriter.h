@@ -132,6 +132,8 @@ public:
     // A non-empty text in bold and a blank; nothing at all for an empty one.
     void writeInlineText(const com::String& text);
     void writeStar();
+    // The mark before a value that follows its owner's default: the symbol font's star.
+    void writeDefaultMarker();
 
     // ---- Full-width rows -----------------------------------------------------------------------
     void newWideCell();

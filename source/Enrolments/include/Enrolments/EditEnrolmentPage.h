@@ -228,9 +228,10 @@ public:
 protected:
     explicit EditEnrolmentPage(AddEnrolmentDetail* detail);
 
-    // Pushes the recommencement question when one is offered; false leaves the form to be
-    // written at once.
+    // Pushes the recommencement question (EditEnrolmentLinkPage) for the student and course,
+    // answering through linkAnswered; false leaves the form to be written at once.
     virtual bool pushLinkPage(bool automatic);
+    void linkPageAnswered(qv::Page* parent, com::Object* answer, bool& accepted);
 
 private:
     void loadNew();

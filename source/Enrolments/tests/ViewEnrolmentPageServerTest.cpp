@@ -1,0 +1,818 @@
+// The enrolment view headless over MariaDB and PostgreSQL: its tabs by policy and the "More"
+// list, the two options read from and stored in the page's settings (the stored row read by
+// Python's json.tool), the links of a browsing page and of denied rights, the summary's items,
+// rows and fundings in its three layouts (against their reference images; VANTO_UPDATE_GOLDEN=1
+// makes them anew), the lists of recommencing and superseding enrolments, the change of course,
+// the course template's event sequence, and the enrolment select as SQL Server and Firebird read
+// it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Application/PageFactories.h"
+#include "Application/Permissions.h"
+#include "Application/Policy.h"
+#include "Courses/CourseTemplateState.h"
+#include "Courses/ListCoursesPage.h"
+#include "DialectText.h"
+#include "EnrolmentServerSupport.h"
+#include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/EnrolmentsPages.h"
+#include "Enrolments/ViewEnrolmentPage.h"
+#include "ToolkitTestSupport.h"
+#include "ViewServerSupport.h"
+#include "definition/schemaHandles.h"
+#include "platform/ProcessStart.h"
+#include "records/SqlSelect.h"
+#include "schema/Localize.h"
+#include "toolkit/qvElect.h"
+#include "toolkit/qvLink.h"
+
+namespace viewenrolmenttest {
+
+using Lines = std::vector<std::string>;
+
+// The page with the pop-up lists and attention texts it showed.
+class Viewer : public ViewEnrolmentPage {
+public:
+    Viewer(int enrolment, bool onInvoices, com::Object* context)
+    {
+        prepare(var::Identity::create(enrolment), onInvoices, context);
+    }
+    void showElect(qv::Elect* elect, qv::Link*) override { shown = elect; }
+    bool showAttention(const com::String& text) override
+    {
+        attention.push_back(framework::localize(text).cString());
+        return ViewEnrolmentPage::showAttention(text);
+    }
+    // The tab of that title template.
+    ViewPageTab* tab(const char* title)
+    {
+        for (Tabs::Iterate walk(this); ViewPageTab* each = walk.next();)
+            if (std::string(each->caption) == title)
+                return each;
+        return nullptr;
+    }
+    int tabCount()
+    {
+        int count = 0;
+        for (Tabs::Iterate walk(this); walk.next();)
+            ++count;
+        return count;
+    }
+
+    com::Retained<qv::Elect> shown;
+    std::vector<std::string> attention;
+};
+
+// A page context that asks nothing.
+class Browsing : public fabrication::PageContext {};
+
+class ViewEnrolmentPageServer : public enrolmenttest::EnrolmentServerTest {
+protected:
+    void SetUp() override
+    {
+        EnrolmentServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string sql =
+            insertSql(schema::table::ReportTo, {{"_identity", "4"}, {"state", "4"}, {"identifier", "'RT4'"}}) +
+            insertSql(schema::table::Person,
+                      {{"_identity", "1"}, {"surname", "'Citizen'"}, {"givenName", "'Jane'"}, {"middleNames", "''"}}) +
+            insertSql(schema::table::Student, {{"_identity", "1"}, {"person", "1"}, {"identifier", "'S0001'"}}) +
+            insertSql(schema::table::Course,
+                      {{"_identity", "1"},
+                       {"identifier", "'BSB30120'"},
+                       {"name", "'Certificate III in Business'"},
+                       {"vetFeeHelp", "0"},
+                       {"basedOn", "null"}}) +
+            insertSql(schema::table::Course,
+                      {{"_identity", "2"},
+                       {"identifier", "'BSB50120'"},
+                       {"name", "'Diploma of Business'"},
+                       {"vetFeeHelp", "1"},
+                       {"basedOn", "null"}}) +
+            insertSql(
+                schema::table::FundingType,
+                {{"_identity", "1"}, {"name", "'Fee for service'"}, {"isApprenticeship", "0"}, {"reportTo", "4"}}) +
+            insertSql(
+                schema::table::FundingType,
+                {{"_identity", "2"}, {"name", "'Apprenticeship'"}, {"isApprenticeship", "1"}, {"reportTo", "4"}}) +
+            insertSql(schema::table::ApprenticeshipCentre, {{"_identity", "1"}, {"name", "'North Centre'"}}) +
+            insertSql(schema::table::Person,
+                      {{"_identity", "50"}, {"surname", "'Clerk'"}, {"givenName", "'Carol'"}, {"middleNames", "''"}}) +
+            insertSql(schema::table::User, {{"_identity", "1"}, {"login", "'clerk'"}, {"person", "50"}}) +
+            insertSql(schema::table::DeliveryLocation,
+                      {{"_identity", "1"}, {"identifier", "'CAMPUS'"}, {"name", "'Campus'"}}) +
+            insertSql(schema::table::DeliveryMethod, {{"_identity", "1"}, {"name", "'Classroom'"}});
+        other(sql);
+        application->setLoginIdentity(1);
+        application->loadPreferences(application->queryCommand());
+    }
+    void TearDown() override
+    {
+        page.clear();
+        EnrolmentServerTest::TearDown();
+    }
+
+    // An enrolment of student 1 reporting to state 4; its identity.
+    int enrolment(std::vector<std::pair<std::string, std::string>> values = {}, int course = 1)
+    {
+        auto given = [&values](const char* column) {
+            return std::any_of(values.begin(), values.end(),
+                               [column](const auto& value) { return value.first == column; });
+        };
+        values.emplace_back("student", "1");
+        values.emplace_back("course", std::to_string(course));
+        values.emplace_back("reportTo", "4");
+        values.emplace_back("uuid", "''");
+        // Distinct dates: the student's enrolments in a course are unique by date.
+        if (!given("enrolmentDate"))
+            values.emplace_back("enrolmentDate", "'2025-02-" + std::to_string(3 + _rows++ % 25) + "'");
+        if (!given("status"))
+            values.emplace_back("status", std::to_string(schema::item::EnrolmentStatus_enrolled->identity()));
+        for (const char* column : {"recommence", "supersede", "defaultFunding", "archiveBox", "employer", "school",
+                                   "intake", "trainer", "program", "cancellationReason", "studyMode"})
+            if (!given(column))
+                values.emplace_back(column, "null");
+        return insert(schema::table::Enrolment, std::move(values));
+    }
+    int funding(int enrolmentRow, int type, std::vector<std::pair<std::string, std::string>> values = {})
+    {
+        values.emplace_back("enrolment", std::to_string(enrolmentRow));
+        values.emplace_back("type", std::to_string(type));
+        return insert(schema::table::Funding, std::move(values));
+    }
+    Viewer& open(int row, bool onInvoices = false, com::Object* context = nullptr)
+    {
+        page.adopt(new Viewer(row, onInvoices, context));
+        show(page);
+        return *page;
+    }
+    // The labels of the summary in the order written ("Report To", "Student", ...).
+    std::string labels() const
+    {
+        std::string all = document().size() > 1 ? document()[1] : "";
+        std::string out;
+        size_t from = 0;
+        while (from < all.size()) {
+            size_t to = all.find('|', from);
+            if (to == std::string::npos)
+                to = all.size();
+            const std::string cell = all.substr(from, to - from);
+            if (cell.size() > 1 && cell.back() == ':')
+                out += (out.empty() ? "" : ",") + cell.substr(0, cell.size() - 1);
+            from = to + 1;
+        }
+        return out;
+    }
+    // The document line of the tabs: the one that ends with the tab titles.
+    std::string tabLine() const
+    {
+        const std::string all = document().size() > 1 ? document()[1] : "";
+        size_t at = all.rfind("[Detail] | ");
+        if (at == std::string::npos)
+            at = all.rfind("Detail | ");
+        if (at == std::string::npos)
+            return "(no tab line)\n" + joinedDocument();
+        return all.substr(at);
+    }
+
+    com::Retained<Viewer> page;
+
+private:
+    int _rows = 0;
+};
+
+// ---- Tabs -----------------------------------------------------------------------------------------
+
+// The policies decide three tabs, the course and the policy the VET FEE-HELP tab's place in the
+// line; the line holds the primary tabs, the current one as plain text, and "More".
+TEST_P(ViewEnrolmentPageServer, TheTabsByPolicyAndTheTabLine)
+{
+    const int plain = enrolment();
+    const int loan = enrolment({}, 2);
+    const std::string line = "[Detail] | Module Enrolments | [Events] | [Invoices] | [More]";
+    struct Case {
+        const char* name;
+        const char* policies;
+        int row;
+        int tabs;
+        std::string line;
+    } const cases[] = {
+        {"policies off", "{}", plain, 11, line},
+        {"all on", R"({"placement":true,"subcontractor":true,"task":true})", plain, 14,
+         "[Detail] | Module Enrolments | [Events] | [Invoices] | [Tasks] | [More]"},
+        {"a loan course without the policy", "{}", loan, 11, line},
+        {"a loan course with the policy", R"({"vetFeeHelp":true})", loan, 11,
+         "[Detail] | Module Enrolments | [Events] | [VET Student Loan] | [Invoices] | [More]"},
+        {"the policy without a loan course", R"({"vetFeeHelp":true})", plain, 11, line},
+    };
+    for (const Case& each : cases) {
+        policy(each.policies);
+        Viewer& shown = open(each.row);
+        EXPECT_EQ(each.tabs, shown.tabCount()) << each.name;
+        EXPECT_EQ(each.line, tabLine()) << each.name;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// "More" lists the secondary tabs; the one chosen joins the line in its place as the current tab.
+// A page asked for the invoices, by its opener or by name, starts on that tab.
+TEST_P(ViewEnrolmentPageServer, AChosenSecondaryTabJoinsTheLineAndInvoicesCanOpenFirst)
+{
+    const int row = enrolment();
+    Viewer& shown = open(row);
+    qv::Link* more = findLink("More");
+    ASSERT_NE(nullptr, more);
+    more->action().call(more);
+    pump();
+    std::vector<std::string> listed;
+    for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
+        listed.push_back(text);
+    EXPECT_EQ((std::vector<std::string>{"{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
+                                        "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Trainer|s}"}),
+              listed);
+    shown.tabChosen(0, shown.tab("{Trainer|s}"));
+    pump();
+    EXPECT_EQ("[Detail] | [Module Enrolments] | [Events] | [Invoices] | Trainers | [More]", tabLine());
+
+    shown.previousStep();
+    pump();
+    open(row, true);
+    EXPECT_EQ("[Detail] | [Module Enrolments] | [Events] | Invoices | [More]", tabLine());
+    for (const auto& [name, title] : {std::pair{"ViewEnrolmentPage", "{ModuleEnrolment|s}"},
+                                      std::pair{"ViewEnrolmentPage.invoices", "{Invoice|s}"}}) {
+        PageArguments arguments;
+        arguments.number = row;
+        com::Retained<qv::Page> made = PageFactories::makePage(name, arguments);
+        auto* view = dynamic_cast<ViewEnrolmentPage*>(made.get());
+        ASSERT_NE(nullptr, view) << name;
+        ASSERT_NE(nullptr, view->currentTab()) << name;
+        EXPECT_EQ(std::string(title), view->currentTab()->caption) << name;
+        EXPECT_EQ(row, view->common.enrolment->identity()) << name;
+    }
+}
+
+// Every tab's content comes with its own pages: until then these write nothing after the line.
+TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
+{
+    policy(R"({"placement":true,"subcontractor":true,"task":true,"vetFeeHelp":true})");
+    Viewer& shown = open(enrolment({}, 2));
+    std::vector<std::string> empty;
+    for (ViewPage::Tabs::Iterate walk(&shown); ViewPageTab* tab = walk.next();) {
+        shown.selectTab(tab);
+        pump();
+        const std::string all = document().size() > 1 ? document()[1] : "";
+        if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
+            empty.push_back(tab->caption);
+    }
+    EXPECT_EQ(
+        (std::vector<std::string>{"Detail", "{ModuleEnrolment|s}", "{Event|s}", "{Title.vetFeeHelp}", "{Invoice|s}",
+                                  "{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
+                                  "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Placement|s}",
+                                  "{ModuleEnrolment.subcontractor|s}", "{Trainer|s}", "{Task|s}"}),
+        empty);
+}
+
+// ---- Options and links --------------------------------------------------------------------------------
+
+// The stored settings as the page reads them: a number of recent events, "none", a text that is
+// no number; a known layout, an unknown one, none stored.
+TEST_P(ViewEnrolmentPageServer, TheOptionsAsTheSettingsGiveThem)
+{
+    const int row = enrolment();
+    com::String key;
+    fabrication::FabricationApplication::pageKey(key, typeid(Viewer).name());
+    struct Case {
+        const char* stored;
+        const char* recent;
+        const char* summary;
+    } const cases[] = {
+        {nullptr, "None", "Dates to the left"},
+        {R"({"recent-events":"4"})", "Four", "Dates to the left"},
+        {R"({"recent-events":"none","summary":"single-column"})", "None", "Single column"},
+        {R"({"recent-events":"three","summary":"dates-to-the-right"})", "None", "Dates to the right"},
+        {R"({"recent-events":"3","summary":"sideways"})", "Three", "Dates to the left"},
+    };
+    for (const Case& each : cases) {
+        if (each.stored != nullptr) {
+            json::JsonObject* object = nullptr;
+            ASSERT_TRUE(json::Json::parse(com::String(each.stored))->isObject(object));
+            application->storePageSettings(key, object);
+        }
+        Viewer& shown = open(row);
+        EXPECT_EQ(each.recent, std::string(shown.common.recentEventsOption.selectedText().text()))
+            << (each.stored ? each.stored : "none");
+        EXPECT_EQ(each.summary, std::string(shown.common.summaryLayoutOption.selectedText().text()))
+            << (each.stored ? each.stored : "none");
+        shown.previousStep();
+        pump();
+    }
+}
+
+// Picking the item in force changes nothing; another is stored when the page stops being fore,
+// as JSON that Python reads back, and the next page opens with it.
+TEST_P(ViewEnrolmentPageServer, AChosenOptionHoldsForTheNextPage)
+{
+    const int row = enrolment();
+    Viewer& first = open(row);
+    first.common.summaryLayoutOption.selectByValue(ViewEnrolmentCommon::DatesLeft);
+    first.common.summaryLayoutChanged(nullptr);
+    first.common.recentEventsOption.selectByValue(0);
+    first.common.recentEventsChanged(nullptr);
+    EXPECT_FALSE(first.settingsChanged());
+    first.common.summaryLayoutOption.selectByValue(ViewEnrolmentCommon::DatesRight);
+    first.common.summaryLayoutChanged(nullptr);
+    first.common.recentEventsOption.selectByValue(4);
+    first.common.recentEventsChanged(nullptr);
+    pump();
+    EXPECT_TRUE(first.settingsChanged());
+    EXPECT_EQ("Student,Report To,Course,Status,Enrolment Date,Funding,Recent", labels());
+    first.previousStep();
+    pump();
+
+    com::String key;
+    fabrication::FabricationApplication::pageKey(key, typeid(Viewer).name());
+    const std::string stored =
+        single("select [json] from [Preference] where [name] = '" + std::string(key.text()) + "'");
+    platform::CaptureOptions input;
+    input.input = stored;
+    const platform::CapturedRun checked =
+        platform::runAndCapture({"/usr/bin/python3", "-m", "json.tool", "--sort-keys"}, input);
+    EXPECT_EQ(0, checked.exitCode) << stored << checked.output;
+    EXPECT_EQ("{\n    \"recent-events\": \"4\",\n    \"summary\": \"dates-to-the-right\"\n}\n", checked.output);
+
+    Viewer& second = open(row);
+    EXPECT_EQ(4, second.common.recentEvents);
+    EXPECT_EQ(ViewEnrolmentCommon::DatesRight, second.common.summaryLayout);
+}
+
+// Inside a page context the page writes none of its links, only the two options; denied rights
+// grey "Edit {Enrolment}" and "Delete {Enrolment}".
+TEST_P(ViewEnrolmentPageServer, ABrowsingPageAndDeniedRights)
+{
+    const int row = enrolment();
+    com::Retained<Browsing> context;
+    context.adopt(new Browsing());
+    open(row, false, context);
+    std::string menus = joinedMenus();
+    for (const char* absent : {"Edit Enrolment", "Delete Enrolment", "Print"})
+        EXPECT_EQ(std::string::npos, menus.find(absent)) << absent << "\n" << menus;
+    for (const char* present : {"Summary:", "Recent Events:"})
+        EXPECT_NE(std::string::npos, menus.find(present)) << present << "\n" << menus;
+    fore()->previousStep();
+    pump();
+
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {schema::item::Entry_enrolment, 1, Permission::Skip, Permission::Deny, Permission::Deny, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    open(row);
+    menus = joinedMenus();
+    for (const char* greyed : {"Edit Enrolment", "Delete Enrolment"}) {
+        EXPECT_NE(std::string::npos, menus.find(greyed)) << greyed << "\n" << menus;
+        EXPECT_EQ(std::string::npos, menus.find(std::string("[") + greyed + "]")) << greyed << "\n" << menus;
+    }
+    EXPECT_NE(std::string::npos, menus.find("[Print Enrolment]")) << menus;
+}
+
+// Without the view right on enrolments the links to related enrolments, to the lists of those
+// that recommence it and to the archive box's history are greyed; the student's link stays.
+TEST_P(ViewEnrolmentPageServer, TheSummaryLinksFollowTheViewRight)
+{
+    other(insertSql(schema::table::ArchiveBox, {{"_identity", "1"}, {"number", "'B-7'"}, {"name", "'Shelf 7'"}}));
+    const int earlier = enrolment();
+    const int row = enrolment({{"recommence", std::to_string(earlier)}, {"archiveBox", "1"}});
+    enrolment({{"recommence", std::to_string(row)}});
+    const char* const links[] = {"Yes", "History", "Certificate III in Business"};
+    open(row);
+    for (const char* text : links)
+        EXPECT_NE(nullptr, findLink(text)) << text << "\n" << joinedDocument();
+    fore()->previousStep();
+    pump();
+
+    PermissionTables::Rows rows;
+    rows.entry.push_back(
+        {schema::item::Entry_enrolment, 1, Permission::Skip, Permission::Skip, Permission::Skip, Permission::Deny});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    open(row);
+    for (const char* text : {"Yes", "History"})
+        EXPECT_EQ(nullptr, findLink(text)) << text << "\n" << joinedDocument();
+    EXPECT_NE(std::string::npos, joinedDocument().find("Recommence:|BSB30120 Certificate III in Business"))
+        << joinedDocument();
+    EXPECT_NE(nullptr, findLink("Citizen, Jane"));
+}
+
+// Each link of the summary and the action menu opens its page: by name for the other modules'
+// pages, the editor, the course picker of "Change", the view of the recommenced enrolment, and the
+// detail tab for "History".
+TEST_P(ViewEnrolmentPageServer, TheLinksOpenTheirPages)
+{
+    policy(R"({"enrolmentBasedOn":true})");
+    application->setChangeCourseModuleEnabled(true);
+    other(insertSql(schema::table::Course,
+                    {{"_identity", "3"},
+                     {"identifier", "'BSB50120A'"},
+                     {"name", "'Diploma part'"},
+                     {"vetFeeHelp", "0"},
+                     {"basedOn", "2"}}) +
+          insertSql(schema::table::ArchiveBox, {{"_identity", "1"}, {"number", "'B-7'"}, {"name", "'Shelf 7'"}}) +
+          insertSql(schema::table::EmployerGroup, {{"_identity", "1"}, {"name", "'Acme Group'"}}) +
+          insertSql(schema::table::Employer, {{"_identity", "1"}, {"name", "'Acme Pty Ltd'"}, {"group", "1"}}) +
+          insertSql(schema::table::School, {{"_identity", "1"}, {"name", "'High School'"}}) +
+          insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}}));
+    const int earlier = enrolment();
+    const int row = enrolment(
+        {{"recommence", std::to_string(earlier)}, {"archiveBox", "1"}, {"employer", "1"}, {"school", "1"}}, 3);
+    std::vector<std::string> asked;
+    const char* const names[] = {"ViewStudentPage",       "ViewCoursePage", "ViewArchiveBoxPage", "ViewEmployerPage",
+                                 "ViewEmployerGroupPage", "ViewSchoolPage", "DeleteEnrolmentPage"};
+    for (const char* name : names)
+        PageFactories::addPage(name, [&asked, name](const PageArguments& given) {
+            asked.push_back(std::string(name) + " " + std::to_string(given.number));
+            return PageFactories::placeholder(name);
+        });
+    struct Case {
+        const char* link;
+        std::string opened;
+    } const cases[] = {
+        {"Citizen, Jane", "ViewStudentPage 1"},
+        {"Diploma part", "ViewCoursePage 3"},
+        {"Diploma of Business", "ViewCoursePage 2"},
+        {"Shelf 7", "ViewArchiveBoxPage 1"},
+        {"Acme Pty Ltd", "ViewEmployerPage 1"},
+        {"Acme Group", "ViewEmployerGroupPage 1"},
+        {"High School", "ViewSchoolPage 1"},
+        {"Delete Enrolment", "DeleteEnrolmentPage " + std::to_string(row)},
+        {"Certificate III in Business", "the recommenced enrolment"},
+        {"Edit Enrolment", "the editor"},
+        {"Change", "the course picker"},
+    };
+    Viewer& shown = open(row);
+    for (const Case& each : cases) {
+        asked.clear();
+        qv::Link* link = findLink(each.link);
+        ASSERT_NE(nullptr, link) << each.link << "\n" << joinedDocument();
+        link->action().call(link);
+        pump();
+        ASSERT_NE(&shown, fore()) << each.link;
+        std::string opened = asked.empty() ? "" : asked.front();
+        if (auto* view = dynamic_cast<ViewEnrolmentPage*>(fore()))
+            opened = view->common.enrolment->identity() == earlier ? "the recommenced enrolment" : "another enrolment";
+        else if (dynamic_cast<EditEnrolmentPage*>(fore()) != nullptr)
+            opened = "the editor";
+        else if (dynamic_cast<SelectCoursePage*>(fore()) != nullptr)
+            opened = "the course picker";
+        EXPECT_EQ(each.opened, opened) << each.link << "\n" << joinedDocument();
+        for (int back = 0; back < 4 && fore() != &shown; ++back) {
+            if (!fore()->previousStep())
+                fore()->cancelProcess();
+            pump();
+        }
+        ASSERT_EQ(&shown, fore()) << each.link;
+    }
+    qv::Link* history = findLink("History");
+    ASSERT_NE(nullptr, history);
+    history->action().call(history);
+    pump();
+    EXPECT_EQ(shown.detailTab, shown.currentTab());
+    for (const char* name : names)
+        PageFactories::remove(name);
+}
+
+// ---- The summary ------------------------------------------------------------------------------------
+
+// The items on fixtures, in the single column: proposed dates under their own short captions,
+// "Recent" only without a completion date, the counts of enrolments that recommence and supersede.
+TEST_P(ViewEnrolmentPageServer, TheSummaryItems)
+{
+    const std::string head = "Report To,Student,Course";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> values;
+        int recommencing;
+        int superseding;
+        std::string labels;
+        const char* shown;
+    } const cases[] = {
+        {"nothing but the enrolment", {}, 0, 0, head + ",Status,Enrolment Date,Recent,Funding", ""},
+        {"a proposed commencement",
+         {{"proposedCommencementDate", "'2025-03-03'"}},
+         0,
+         0,
+         head + ",Status,Enrolment Date,Commence?,Recent,Funding",
+         "03/03/2025"},
+        {"commenced, proposed completion",
+         {{"commencementDate", "'2025-03-04'"},
+          {"proposedCompletionDate", "'2025-12-05'"},
+          {"recentDate", "'2025-05-06'"}},
+         0,
+         0,
+         head + ",Status,Enrolment Date,Commence,Complete?,Recent,Funding",
+         "06/05/2025"},
+        {"completed",
+         {{"commencementDate", "'2025-03-04'"},
+          {"completionDate", "'2025-11-07'"},
+          {"proposedCompletionDate", "'2025-12-05'"},
+          {"recentDate", "'2025-05-06'"}},
+         0,
+         0,
+         head + ",Status,Enrolment Date,Commence,Complete,Funding",
+         "07/11/2025"},
+        {"suspended",
+         {{"suspendedDate", "'2025-04-01'"}, {"proposedResumeDate", "'2025-05-01'"}},
+         0,
+         0,
+         head + ",Status,Enrolment Date,Suspended,Resume?,Recent,Funding",
+         "01/05/2025"},
+        {"recommenced once", {}, 1, 0, head + ",Recommenced,Status,Enrolment Date,Recent,Funding", "[Yes]"},
+        {"superseded three times", {}, 0, 3, head + ",Superseded,Status,Enrolment Date,Recent,Funding", "[3 times]"},
+    };
+    for (const Case& each : cases) {
+        const int row = enrolment(each.values);
+        for (int made = 0; made < each.recommencing; ++made)
+            enrolment({{"recommence", std::to_string(row)}});
+        for (int made = 0; made < each.superseding; ++made)
+            enrolment({{"supersede", std::to_string(row)}});
+        page.adopt(new Viewer(row, false, nullptr));
+        page->common.optionsLoaded = true;
+        page->common.summaryLayout = ViewEnrolmentCommon::SingleColumn;
+        show(page);
+        EXPECT_EQ(each.labels, labels()) << each.name;
+        EXPECT_NE(std::string::npos, joinedDocument().find(each.shown)) << each.name << "\n" << joinedDocument();
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// The two-column rows: under the VET FEE-HELP policy with a completion date the loan line waits
+// for date item 3 and the fundings for item 6, whichever side the dates are on; without the policy
+// only the fundings wait.
+TEST_P(ViewEnrolmentPageServer, TheRowsOfTheTwoColumnLayouts)
+{
+    const int row = enrolment({{"commencementDate", "'2025-03-04'"}, {"completionDate", "'2025-11-07'"}});
+    struct Case {
+        const char* policies;
+        int layout;
+        const char* labels;
+    } const cases[] = {
+        {R"({"vetFeeHelp":true})", ViewEnrolmentCommon::DatesLeft,
+         "Report To,Student,Status,Course,Enrolment Date,Commence,VET Student Loan,Complete,Funding"},
+        {R"({"vetFeeHelp":true})", ViewEnrolmentCommon::DatesRight,
+         "Student,Report To,Course,Status,Enrolment Date,VET Student Loan,Commence,Funding,Complete"},
+        {"{}", ViewEnrolmentCommon::DatesLeft,
+         "Report To,Student,Status,Course,Enrolment Date,Commence,Complete,Funding"},
+    };
+    for (const Case& each : cases) {
+        policy(each.policies);
+        page.adopt(new Viewer(row, false, nullptr));
+        page->common.optionsLoaded = true;
+        page->common.summaryLayout = each.layout;
+        show(page);
+        EXPECT_EQ(each.labels, labels()) << each.policies << " " << each.layout;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// The fundings by type name, an apprenticeship with its contract and centre, the marker before the
+// default funding alone; the centre opens its view by name.
+TEST_P(ViewEnrolmentPageServer, TheFundingsAndTheDefaultMarker)
+{
+    const int row = enrolment();
+    const int fee = funding(row, 1);
+    funding(row, 2, {{"apprenticeshipContract", "'C-123'"}, {"apprenticeshipCentre", "1"}});
+    other("update [Enrolment] set [defaultFunding] = " + std::to_string(fee) +
+          " where [_identity] = " + std::to_string(row));
+    open(row);
+    const std::string all = joinedDocument();
+    EXPECT_NE(std::string::npos, all.find("Funding:|Apprenticeship # C-123 [North Centre]<AB>Fee for service|")) << all;
+    std::vector<int> asked;
+    PageFactories::addPage("ViewApprenticeshipCentrePage", [&asked](const PageArguments& given) -> qv::Page* {
+        asked.push_back(given.number);
+        return nullptr;
+    });
+    qv::Link* centre = findLink("North Centre");
+    ASSERT_NE(nullptr, centre);
+    centre->action().call(centre);
+    PageFactories::remove("ViewApprenticeshipCentrePage");
+    EXPECT_EQ(std::vector<int>{1}, asked);
+}
+
+// The three layouts of one enrolment with most items set.
+TEST_P(ViewEnrolmentPageServer, TheThreeLayoutsMatchTheirImages)
+{
+    policy(R"({"vetFeeHelp":true,"enrolmentBasedOn":true})");
+    other(insertSql(schema::table::Course,
+                    {{"_identity", "3"},
+                     {"identifier", "'BSB50120A'"},
+                     {"name", "'Diploma part'"},
+                     {"vetFeeHelp", "1"},
+                     {"basedOn", "2"}}) +
+          insertSql(schema::table::Employer, {{"_identity", "1"}, {"name", "'Acme Pty Ltd'"}, {"group", "null"}}));
+    const int earlier = enrolment({{"enrolmentDate", "'2024-02-05'"}}, 2);
+    // Fixed stamps: the Details menu shows them.
+    const int row = enrolment({{"_created", "'2025-02-03 09:10:00'"},
+                               {"_modified", "'2025-02-04 11:12:00'"},
+                               {"recommence", std::to_string(earlier)},
+                               {"employer", "1"},
+                               {"employerIsPlacement", "1"},
+                               {"commencementDate", "'2025-03-04'"},
+                               {"proposedCompletionDate", "'2025-12-05'"},
+                               {"recentDate", "'2025-05-06'"}},
+                              3);
+    const int fee = funding(row, 1);
+    funding(row, 2, {{"apprenticeshipContract", "'C-123'"}, {"apprenticeshipCentre", "1"}});
+    other("update [Enrolment] set [defaultFunding] = " + std::to_string(fee) +
+          " where [_identity] = " + std::to_string(row));
+    for (const auto& [layout, name] : {std::pair{ViewEnrolmentCommon::SingleColumn, "single-column"},
+                                       std::pair{ViewEnrolmentCommon::DatesLeft, "dates-to-the-left"},
+                                       std::pair{ViewEnrolmentCommon::DatesRight, "dates-to-the-right"}}) {
+        page.adopt(new Viewer(row, false, nullptr));
+        page->common.optionsLoaded = true;
+        page->common.summaryLayout = layout;
+        show(page);
+        const std::string image = std::string("enrolment-view-") + name + ".png";
+        EXPECT_EQ(
+            testing_support::clientMatchesGolden(window(), win::Rect(), image.c_str(), "source/Enrolments/tests/data"),
+            "ok\n")
+            << name;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// "Yes" and "%d times" list the enrolments that recommence (or supersede) this one; a row opens
+// its own view.
+TEST_P(ViewEnrolmentPageServer, TheRecommencingEnrolmentsAreListedAndOpen)
+{
+    const int row = enrolment();
+    const int later = enrolment({{"recommence", std::to_string(row)}, {"enrolmentDate", "'2025-08-01'"}});
+    open(row);
+    qv::Link* yes = findLink("Yes");
+    ASSERT_NE(nullptr, yes) << joinedDocument();
+    yes->action().call(yes);
+    pump();
+    auto* listed = dynamic_cast<ViewEnrolmentPage::LinkedEnrolmentsPage*>(fore());
+    ASSERT_NE(nullptr, listed) << joinedDocument();
+    EXPECT_NE(std::string::npos, joinedDocument().find("01/08/2025")) << joinedDocument();
+    listed->grid.viewRecord(var::Identity::create(later));
+    pump();
+    auto* opened = dynamic_cast<ViewEnrolmentPage*>(fore());
+    ASSERT_NE(nullptr, opened);
+    EXPECT_EQ(later, opened->common.enrolment->identity());
+}
+
+// ---- Change of course ---------------------------------------------------------------------------------
+
+class ViewEnrolmentCourseChangeServer : public ViewEnrolmentPageServer {
+protected:
+    // Course 3 has folders 10 (sequence 2) and 11 (sequence 1), module 100 in folder 10; course 4
+    // has none. The enrolment's module enrolments: 100 and 101, both in folder 1 of course 1.
+    void SetUp() override
+    {
+        ViewEnrolmentPageServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string sql;
+        for (int course : {3, 4})
+            sql += insertSql(schema::table::Course,
+                             {{"_identity", std::to_string(course)},
+                              {"identifier", "'C" + std::to_string(course) + "'"},
+                              {"vetFeeHelp", "0"},
+                              {"basedOn", "null"}});
+        for (const auto& [folder, course, sequence] : {std::tuple{1, 1, 1}, std::tuple{10, 3, 2}, std::tuple{11, 3, 1}})
+            sql += insertSql(schema::table::CourseFolder,
+                             {{"_identity", std::to_string(folder)},
+                              {"course", std::to_string(course)},
+                              {"name", "'F" + std::to_string(folder) + "'"},
+                              {"sequence", std::to_string(sequence)}});
+        sql += insertSql(schema::table::CourseFolderHasModule,
+                         {{"course", "3"}, {"module", "100"}, {"courseFolder", "10"}});
+        other(sql);
+        row = enrolment();
+        for (int module : {100, 101})
+            insert(schema::table::ModuleEnrolment,
+                   {{"enrolment", std::to_string(row)},
+                    {"module", std::to_string(module)},
+                    {"folder", "1"},
+                    {"uuid", "'me-" + std::to_string(module) + "'"}});
+    }
+    std::string stored()
+    {
+        std::string out = single("select [course] from [Enrolment] where [_identity] = " + std::to_string(row));
+        for (int module : {100, 101})
+            out += "|" + single("select [folder] from [ModuleEnrolment] where [module] = " + std::to_string(module));
+        return out;
+    }
+    int row = 0;
+};
+
+// A module in a folder of the new course moves there, any other to its first folder by sequence;
+// a course without folders changes nothing and says so; a save that fails leaves everything.
+TEST_P(ViewEnrolmentCourseChangeServer, TheModulesFollowTheNewCoursesFolders)
+{
+    Viewer& shown = open(row);
+    bool accepted = true;
+    shown.courseChosen(nullptr, var::Identity::create(4), accepted);
+    EXPECT_EQ("1|1|1", stored());
+    EXPECT_EQ(std::vector<std::string>{"The chosen Course has no Folders; nothing was changed."}, shown.attention);
+
+    // The second module's folder names no row: the database refuses it, after the course and the
+    // first module were written.
+    other(
+        insertSql(schema::table::Course, {{"_identity", "5"}, {"identifier", "'C5'"}, {"basedOn", "null"}}) +
+        insertSql(schema::table::CourseFolder, {{"_identity", "12"}, {"course", "5"}, {"sequence", "1"}}) +
+        insertSql(schema::table::CourseFolderHasModule, {{"course", "5"}, {"module", "101"}, {"courseFolder", "999"}}));
+    EXPECT_THROW(shown.courseChosen(nullptr, var::Identity::create(5), accepted), com::Exception);
+    EXPECT_EQ("1|1|1", stored());
+
+    shown.courseChosen(nullptr, var::Identity::create(3), accepted);
+    pump();
+    EXPECT_EQ("3|10|11", stored());
+    EXPECT_NE(std::string::npos, joinedDocument().find("C3")) << joinedDocument();
+}
+
+// ---- The course template's sequence ---------------------------------------------------------------------
+
+// A page made for a course template pushes the first event page for the template's state, once;
+// each page that names a next step gets the next one with the day moved on; template 0 is a
+// plain page.
+TEST_P(ViewEnrolmentPageServer, TheCourseTemplateSequence)
+{
+    const int row = enrolment();
+    std::vector<com::Retained<CourseTemplateState>> asked;
+    PageFactories::addPage("EditEventPage.openForCourseTemplate", [&asked, row](const PageArguments& given) {
+        EXPECT_EQ(row, given.number);
+        asked.emplace_back(dynamic_cast<CourseTemplateState*>(given.object));
+        return PageFactories::placeholder("EditEventPage.openForCourseTemplate");
+    });
+    page = static_cast<Viewer*>(nullptr);
+    com::Retained<ViewEnrolmentPage> made =
+        ViewEnrolmentPage::createForCourseTemplate(var::Identity::create(row), var::Identity::create(5));
+    show(made);
+    ASSERT_EQ(1u, asked.size());
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(5, asked[0]->identity());
+    EXPECT_NE(made.get(), fore());
+
+    asked[0]->setNextStep(2);
+    asked[0]->nextDueDay = 4;
+    fore()->nextStep();
+    pump();
+    ASSERT_EQ(2u, asked.size());
+    EXPECT_EQ(asked[0].get(), asked[1].get());
+    EXPECT_EQ(2, asked[1]->step());
+    EXPECT_EQ(0, asked[1]->nextStep);
+    EXPECT_EQ(4, asked[1]->day);
+    EXPECT_EQ(3, asked[1]->dayStep);
+
+    fore()->nextStep();
+    pump();
+    EXPECT_EQ(made.get(), fore());
+    EXPECT_EQ(2u, asked.size());
+    made->refresh();
+    pump();
+    EXPECT_EQ(2u, asked.size());
+
+    com::Retained<ViewEnrolmentPage> plain =
+        ViewEnrolmentPage::createForCourseTemplate(var::Identity::create(row), var::Identity::create(0));
+    show(plain);
+    EXPECT_EQ(plain.get(), fore());
+    EXPECT_EQ(2u, asked.size());
+    PageFactories::remove("EditEventPage.openForCourseTemplate");
+}
+
+// The enrolment's select with its two counts of the enrolments that recommence and supersede it,
+// in the text SQL Server and Firebird are sent.
+TEST_P(ViewEnrolmentPageServer, TheEnrolmentSelectAsEveryServerReadsIt)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    ViewEnrolmentQuery query;
+    query.Where::setIdentity(7);
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+    command->reset();
+    const std::string sql = select.text().text();
+    for (const char* part :
+         {", (select count(*) from [Enrolment] Counted where Counted.[recommence] = [Enrolment].[_identity])",
+          ", (select count(*) from [Enrolment] Counted where Counted.[supersede] = [Enrolment].[_identity])"})
+        EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
+    testsupport::expectSqlServerAndFirebirdText(*command, sql);
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);
+
+}  // namespace viewenrolmenttest
