@@ -4,6 +4,7 @@
 
 #include "Application/PageFactories.h"
 #include "Courses/CourseFolderPages.h"
+#include "Courses/CourseModulePages.h"
 #include "Courses/CoursePricingPages.h"
 #include "Courses/CourseStudyModePages.h"
 #include "Courses/DeleteCoursePage.h"
@@ -179,6 +180,7 @@ void registerCoursesPages()
 {
     registerCourseLists();
     registerCourseParts();
+    registerCourseModulePages();
     PageFactories::addPage("EditCoursePage",
                            [](const PageArguments& given) { return EditCoursePage::create(identityOf(given)); });
     PageFactories::addPage("EditCoursePage.createBasedOn", [](const PageArguments& given) {

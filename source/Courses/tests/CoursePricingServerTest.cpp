@@ -5,13 +5,12 @@
 // drawn.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Courses/CoursePricingPages.h"
 #include "EditCourseTestSupport.h"
+#include "HeardStatements.h"
 #include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "odbc/odbcCommand.h"
@@ -22,42 +21,7 @@ namespace coursepricingtest {
 
 using Lines = std::vector<std::string>;
 
-// The statements the commands run while one lives.
-class Heard {
-public:
-    Heard()
-    {
-        statements().clear();
-        odbc::Command::setStatementHook(&hear);
-    }
-    ~Heard() { odbc::Command::setStatementHook(nullptr); }
-    Lines writes() const
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        Lines found;
-        for (const std::string& sql : statements())
-            if (sql.rfind("insert", 0) == 0 || sql.rfind("update", 0) == 0 || sql.rfind("delete", 0) == 0)
-                found.push_back(sql);
-        return found;
-    }
-
-private:
-    static void hear(const char* sql)
-    {
-        std::lock_guard<std::mutex> guard(lock());
-        statements().emplace_back(sql);
-    }
-    static std::mutex& lock()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static Lines& statements()
-    {
-        static Lines heard;
-        return heard;
-    }
-};
+using coursestest::Heard;
 
 class CoursePricingServer : public coursestest::CourseRowsServer {
 protected:
@@ -301,18 +265,9 @@ TEST_P(CoursePricingServer, TheSaveWithItsChildrenInTheOtherDialects)
     EXPECT_EQ(written[0].rfind("insert into [CoursePricing] (", 0), 0u) << written[0];
     EXPECT_EQ(written[1].rfind("insert into [CoursePricingOtherFee] (", 0), 0u) << written[1];
     EXPECT_NE(written[1].find("[pricing]"), std::string::npos) << written[1];
-    com::Critical critical;
-    com::Retained<odbc::Command> command;
-    command.adopt(new odbc::Command(&critical));
     for (const std::string& sql : written) {
-        std::string firebird = sql;
-        std::replace(firebird.begin(), firebird.end(), '[', '"');
-        std::replace(firebird.begin(), firebird.end(), ']', '"');
-        int length = 0;
-        const char* server = command->dialectText(odbc::SqlServer, sql.c_str(), length);
-        EXPECT_EQ(length >= 0 ? std::string(server, size_t(length)) : std::string(server), sql);
-        const char* bird = command->dialectText(odbc::Firebird, sql.c_str(), length);
-        EXPECT_EQ(length >= 0 ? std::string(bird, size_t(length)) : std::string(bird), firebird);
+        EXPECT_EQ(coursestest::inDialect(odbc::SqlServer, sql), sql);
+        EXPECT_EQ(coursestest::inDialect(odbc::Firebird, sql), coursestest::quoted(sql));
     }
 }
 
