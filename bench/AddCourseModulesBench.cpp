@@ -30,10 +30,17 @@ void fill(odbc::Command* command, bool postgres)
     // Every folder holds the first 50 modules already (the spare one as well).
     filler.fill("CourseFolderHasModule", Held * (Rounds + 1),
                 {{"course", "1"},
-                 {"courseFolder", "({n} - 1) / " + std::to_string(Held) + " + 1"},
+                 {"courseFolder", "({n} - 1) {div} " + std::to_string(Held) + " + 1"},
                  {"module", "({n} - 1) % " + std::to_string(Held) + " + 1"}});
     command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
     command->reset();
+    // The rows filled took their identities from the series: PostgreSQL's sequence of the table
+    // must start after them, as MariaDB's auto-increment does by itself.
+    if (postgres) {
+        const com::String sequence = command->identitySequence(odbc::PostgreSql, com::String("CourseFolderHasModule"));
+        command->execute(com::String::formatted("select setval('\"%s\"', %d)", sequence.text(), Held * (Rounds + 1)));
+        command->reset();
+    }
     filler.analyze();
 }
 
@@ -60,9 +67,10 @@ void runServer(testsupport::Server server, const char* name)
 {
     const std::string database = testsupport::uniqueDatabaseName("vanto_add_modules_bench");
     testsupport::createDatabase(server, database);
+    auto application = bench::connectedApplication(server, database);
     {
+        // Drained before the application goes, also when a run fails: its commands go first.
         com::AutoreleaseScope scope;
-        auto application = bench::connectedApplication(server, database);
         fill(application->database()->queryCommand(), server == testsupport::Server::PostgreSQL);
         // The statements prepared once, on the spare folder.
         if (addInto(Rounds + 1) != Modules - Held)
@@ -79,9 +87,8 @@ void runServer(testsupport::Server server, const char* name)
         std::printf("%-10s %d common modules into a folder holding %d: median of %d %.1f ms, best %.1f ms\n", name,
                     Modules, Held, Rounds, median * 1000, times.front() * 1000);
         std::printf("%s-add-course-modules-seconds %.6f\n", name, median);  // tools/bench
-        scope.pool()->drain();
-        application.reset();
     }
+    application.reset();
     testsupport::dropDatabase(server, database);
 }
 
