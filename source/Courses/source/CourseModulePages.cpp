@@ -6,6 +6,7 @@
 #include "Application/PageFactories.h"
 #include "Courses/ListCoursesPage.h"
 #include "Courses/ViewCoursePage.h"
+#include "LinkPagesSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
@@ -15,15 +16,11 @@
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcException.h"
 #include "odbc/odbcTransaction.h"
-#include "recordclasses/PersonWords.h"
 #include "records/WhereRules.h"
 #include "schema/Localize.h"
 #include "toolkit/qvGrid.h"
-#include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvProcess.h"
-#include "toolkit/qvSect.h"
-#include "toolkit/qvWrite.h"
 
 namespace {
 
@@ -37,14 +34,6 @@ public:
     fabrication::IdentifierValue identifier;
     fabrication::StringValue name;
 };
-
-void executeIfAny(odbc::Command& command, const com::String& sql)
-{
-    if (sql.isEmpty())
-        return;
-    command.execute(sql);
-    command.reset();
-}
 
 // The pattern with "{}" standing for the name.
 com::String filledPattern(const com::String& pattern, const char* name)
@@ -107,7 +96,6 @@ void AddCourseModulesThread::addModules()
         CourseFolderHasModuleAlter row;
         odbc::Transaction transaction(command);
         folder.loadUsing(command, _folder->identity());
-        const std::int32_t kind = command->dbmsKind();
         adt::Set<unsigned int>::Iterate each(_modules.get());
         for (unsigned int identity = 0; each.next(identity);) {
             // A run the page no longer waits for stops here and rolls back.
@@ -119,16 +107,9 @@ void AddCourseModulesThread::addModules()
             row.course.set(folder.course);
             row.courseFolder.set(folder);
             row.module.set(module);
-            executeIfAny(*command, PersonWords::savepoint(kind));
-            try {
-                row.save(transaction);
-            } catch (e::Duplicate&) {
-                // Already in the folder: skipped, the transaction still good on every server.
-                executeIfAny(*command, PersonWords::rollbackToSavepoint(kind));
-                continue;
-            }
-            executeIfAny(*command, PersonWords::releaseSavepoint(kind));
-            _results->insert(static_cast<unsigned int>(row.identity()));
+            // A module already in the folder is skipped.
+            if (courselinks::insertUnlessDuplicate(*command, [&] { row.save(transaction); }))
+                _results->insert(static_cast<unsigned int>(row.identity()));
         }
         transaction.commit();
     } catch (com::Exception& failure) {
@@ -166,25 +147,12 @@ void AddCourseModulesPage::dealloc()
 
 qv::Document* AddCourseModulesPage::makeDocument(qv::Glyph*& focus)
 {
-    qv::Document* document = qv::Page::makeDocument(focus);
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(document, false);
-    _progress = write->progress();
-    write->close();
-    return document;
+    return courselinks::documentWithProgress(*this, focus, _progress);
 }
 
 qv::Menu* AddCourseModulesPage::makeActionMenu()
 {
-    qv::Menu* menu = qv::Menu::create(0);
-    menu->setTitle(com::String("I would like to..."));
-    com::Retained<qv::Write> write = qv::Write::create();
-    write->newPara(menu, false);
-    write->link()->action().bind(this, &AddCourseModulesPage::cancelClicked);
-    write->text("Cancel");
-    write->endLink();
-    write->close();
-    return menu;
+    return courselinks::cancelMenu(this, &AddCourseModulesPage::cancelClicked);
 }
 
 void AddCourseModulesPage::stepUndone()
@@ -342,13 +310,6 @@ void DeleteMultipleCourseModulesPage::writeQuestion(fabrication::SectWriter&, fa
 
 // ---- SelectCourseModulesPage ------------------------------------------------------------------
 
-SelectCourseModulesPage::CourseQuery::CourseQuery()
-    : Query(schema::table::Course), identifier(*this, schema::column::Course_identifier),
-      name(*this, schema::column::Course_name)
-{}
-
-SelectCourseModulesPage::CourseQuery::~CourseQuery() = default;
-
 CourseFolderQuery::CourseFolderQuery()
     : Query(schema::table::CourseFolder), course(*this, schema::column::CourseFolder_course),
       name(*this, schema::column::CourseFolder_name), sequence(*this, schema::column::CourseFolder_sequence),
@@ -438,18 +399,7 @@ void SelectCourseModulesPage::title(com::String& out)
 
 void SelectCourseModulesPage::writeBody(fabrication::SectWriter& writer)
 {
-    {
-        CourseQuery course;
-        course.addIdentityEquals(_course->identity());
-        course.select();
-        const bool found = course.fetch();
-        fabrication::FormWriter form(writer, false);
-        if (found) {
-            form.writeValueWithLabel(course.identifier);
-            form.writeValueWithLabel(course.name);
-        }
-        course.close();
-    }
+    courselinks::writeCourse(writer, _course->identity());
     writer.heading(com::String("Select from Common {Module|s}"));
     ModuleGrid::FolderQuery& folders = _grid.folders;
     folders.Where::clear();

@@ -7,6 +7,7 @@
 #include "Courses/CourseModulePages.h"
 #include "Courses/CoursePricingPages.h"
 #include "Courses/CourseStudyModePages.h"
+#include "Courses/CourseUnitOfStudyPages.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
 #include "Courses/ListCoursesPage.h"
@@ -181,6 +182,7 @@ void registerCoursesPages()
     registerCourseLists();
     registerCourseParts();
     registerCourseModulePages();
+    registerCourseUnitOfStudyPages();
     PageFactories::addPage("EditCoursePage",
                            [](const PageArguments& given) { return EditCoursePage::create(identityOf(given)); });
     PageFactories::addPage("EditCoursePage.createBasedOn", [](const PageArguments& given) {

@@ -181,19 +181,7 @@ TEST_P(CourseModulesServer, ARowGoneBeforeTheDeleteLoadsIsNotFound)
 
 class CoursePickerServer : public CourseModulesServer {
 protected:
-    // Before, the picker, After.
-    void start(qv::Page* page)
-    {
-        steps = qv::Process::create(nullptr);
-        steps->appendStep(PageFactories::placeholder("Before"));
-        steps->appendStep(page);
-        steps->appendStep(PageFactories::placeholder("After"));
-        show(PageFactories::placeholder("Home"));
-        fore()->startProcess(steps);
-        pump();
-        fore()->nextStep();
-        pump();
-    }
+    void start(qv::Page* page) { steps = startBetween(page); }
 
     qv::Process* steps = nullptr;
 };

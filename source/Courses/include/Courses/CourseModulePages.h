@@ -192,14 +192,6 @@ private:
 // with a folder of the course. A step of the caller's process.
 class SelectCourseModulesPage : public fabrication::EntryPage {
 public:
-    class CourseQuery : public fabrication::Query {
-    public:
-        CourseQuery();
-        ~CourseQuery() override;
-        fabrication::IdentifierValue identifier;
-        fabrication::StringValue name;
-    };
-
     // The course's folders in sequence order, each followed by the modules placed in it. Folder
     // rows cannot be chosen; module rows are keyed by the module.
     class ModuleGrid : public fabrication::FolderGridEntry {

@@ -30,7 +30,13 @@
 // "DeleteMultipleCourseModulesPage" (the course as the number, the set of rows as the object); the
 // common-module pickers "SelectCourseModulesPage" (the course as the number, the results set of
 // CourseModules as the object, the title pattern as the text) and ".createSingle" (the answer
-// CourseModules as the object). GUI thread only.
+// CourseModules as the object).
+//
+// Units of study (Courses/CourseUnitOfStudyPages.h): "AddCourseUnitsOfStudyPage" (the course as
+// the number, the set of units as the object); "DeleteCourseUnitOfStudyPage" (the link as the
+// number); the pickers "SelectCourseUnitsOfStudyPage" (the course as the number, the results set as
+// the object, the title pattern as the text) and ".createSingle" (the answer identity as the
+// object). GUI thread only.
 #pragma once
 
 #include <cstdint>

@@ -139,6 +139,20 @@ protected:
         return "-";
     }
 
+    // Before, the page, After: a process on a home page, moved on to the page.
+    qv::Process* startBetween(qv::Page* page)
+    {
+        qv::Process* steps = qv::Process::create(nullptr);
+        steps->appendStep(PageFactories::placeholder("Before"));
+        steps->appendStep(page);
+        steps->appendStep(PageFactories::placeholder("After"));
+        show(PageFactories::placeholder("Home"));
+        fore()->startProcess(steps);
+        pump();
+        fore()->nextStep();
+        pump();
+        return steps;
+    }
     // Pumps until the fore page's thread has ended (at most a minute).
     void waitForThread()
     {
