@@ -108,8 +108,8 @@ TEST_P(CourseModuleGridServer, FolderMovesKeepToTheirBoundsAndGreyWithoutFocus)
     other("delete from [CourseFolder] where [_identity] = " + id(spare));
     grid().moveFolder(true);
     pump();
-    EXPECT_NE(errorText().find("' up for sequence 'Sequence'"), std::string::npos) << errorText();
-    EXPECT_NE(errorText().find("Failed to move '"), std::string::npos) << errorText();
+    EXPECT_NE(errorText().find("Failed to move 'Course Folder' up for sequence 'Sequence'"), std::string::npos)
+        << errorText();
     EXPECT_EQ(sequences(), "Core|1 Electives|2 Extra|3");
 }
 
