@@ -270,6 +270,35 @@ TEST_P(CoursePickerServer, TheTitleFollowsThePatternUnlessFixed)
     }
 }
 
+TEST_P(CourseModulesServer, ThePagesOpenByName)
+{
+    PageArguments arguments;
+    arguments.number = retail;
+    EXPECT_NE(dynamic_cast<ViewCoursePage*>(PageFactories::makePage("ViewCoursePage", arguments)), nullptr);
+    arguments.object = CourseModules::create(core);
+    EXPECT_NE(dynamic_cast<AddCourseModulesPage*>(PageFactories::makePage("AddCourseModulesPage", arguments)), nullptr);
+    auto* single = dynamic_cast<SelectCourseModulesPage*>(
+        PageFactories::makePage("SelectCourseModulesPage.createSingle", arguments));
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(single->single());
+    // The course pages' own opener of the single-module picker reaches it, no longer a placeholder.
+    EXPECT_NE(dynamic_cast<SelectCourseModulesPage*>(selectSingleCourseModule(retail, CourseModules::create(0))),
+              nullptr);
+    com::Retained<adt::Set<CourseModules>> results;
+    results.adopt(new adt::Set<CourseModules>);
+    arguments.object = results;
+    auto* several =
+        dynamic_cast<SelectCourseModulesPage*>(PageFactories::makePage("SelectCourseModulesPage", arguments));
+    ASSERT_NE(several, nullptr);
+    EXPECT_FALSE(several->single());
+    arguments.object = nullptr;
+    EXPECT_NE(dynamic_cast<DeleteCourseModulePage*>(PageFactories::makePage("DeleteCourseModulePage", arguments)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<DeleteMultipleCourseModulesPage*>(
+                  PageFactories::makePage("DeleteMultipleCourseModulesPage", arguments)),
+              nullptr);
+}
+
 ODBC_ON_BOTH_SERVERS(CourseModulesServer);
 ODBC_ON_BOTH_SERVERS(CoursePickerServer);
 
