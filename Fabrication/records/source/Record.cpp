@@ -22,6 +22,7 @@
 #include "records/SqlSelect.h"
 #include "records/SubQueryValue.h"
 #include "records/SuperValue.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableUnique.h"
@@ -1329,8 +1330,12 @@ void Record::moveInOwnTransaction(SequenceValue& value, std::int32_t identity, b
         moveInSequence(transaction, value, identity, down);
         transaction.commit();
     } catch (com::Exception& failure) {
+        // The titles as the user reads them: a table's title may name another's caption.
+        const com::String tableTitle = framework::localize(com::String(titleOf(tableModel()->title(), table())));
+        const com::String sequenceTitle =
+            framework::localize(com::String(titleOf(value.model()->title(), value.name())));
         failure.add(down ? "Failed to move '%s' down for sequence '%s'" : "Failed to move '%s' up for sequence '%s'",
-                    titleOf(tableModel()->title(), table()), titleOf(value.model()->title(), value.name()));
+                    tableTitle.text(), sequenceTitle.text());
         throw;
     }
 }

@@ -72,7 +72,19 @@ bool GridSelection::Items::contains(int identity, com::Object* object, int level
 
 bool GridSelection::Items::containsBlock(Block* block) const
 {
-    return block != nullptr && contains(block->identity(), block->parameterObject(), block->level());
+    // Of the block's own level only: in a folder grid a folder row (level 0) whose identity is
+    // that of a chosen item row is not chosen with it.
+    if (block == nullptr)
+        return false;
+    for (GridSelection::Item* item = first(); item != nullptr; item = item->next()) {
+        if (item->level() != block->level())
+            continue;
+        com::Object* object = block->parameterObject();
+        if ((object != nullptr && object == item->object()) ||
+            (block->identity() != 0 && block->identity() == item->identity()))
+            return true;
+    }
+    return false;
 }
 
 // ---- Recent rows --------------------------------------------------------------------------------

@@ -141,6 +141,27 @@ TEST(GridSelections, RecentEntriesAndItemsMatchAsTheyShould)
     }
 }
 
+// A folder grid whose folder rows and item rows share identities (two tables' rows): chosen item
+// rows come back alone, never with the folder row of the same number.
+TEST(GridSelections, ChosenRowsComeBackOnTheirOwnLevelOnly)
+{
+    com::AutoreleaseScope scope;
+    const std::vector<Row> tree = {{1, 0}, {2, 1}, {1, 1}, {2, 0}, {3, 1}, {3, 0}};
+    com::Retained<qv::Grid> grid = gridOf(0, tree);
+    com::Retained<adt::Set<unsigned int>> chosen;
+    chosen.adopt(new adt::Set<unsigned int>);
+    chosen->insert(2u);
+    chosen->insert(3u);
+    qv::GridSelection selection;
+    selection.setIdentities(chosen, 1);
+    selection.apply(grid);
+    std::vector<std::pair<int, int>> selected;
+    for (qv::Block* block = grid->firstBlock(); block != nullptr; block = block->nextBlock())
+        if (block->selected())
+            selected.emplace_back(block->level(), block->identity());
+    EXPECT_EQ(selected, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
+}
+
 // The grid's queries over the selection: groups, ends and levels.
 TEST(GridSelections, GroupAndEndQueriesFollowTheSelection)
 {

@@ -4,8 +4,10 @@
 
 #include "Application/PageFactories.h"
 #include "Courses/CourseFolderPages.h"
+#include "Courses/CourseModulePages.h"
 #include "Courses/CoursePricingPages.h"
 #include "Courses/CourseStudyModePages.h"
+#include "Courses/CourseUnitOfStudyPages.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
 #include "Courses/EditCourseTemplatePage.h"
@@ -180,6 +182,8 @@ void registerCoursesPages()
 {
     registerCourseLists();
     registerCourseParts();
+    registerCourseModulePages();
+    registerCourseUnitOfStudyPages();
     PageFactories::addPage("EditCoursePage",
                            [](const PageArguments& given) { return EditCoursePage::create(identityOf(given)); });
     PageFactories::addPage("EditCoursePage.createBasedOn", [](const PageArguments& given) {

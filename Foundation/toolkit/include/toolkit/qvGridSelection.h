@@ -49,6 +49,7 @@ public:
         void addObject(com::Object* object, int level) { add(0, object, level); }
         // A level of 0 matches any; an object matches by pointer, an identity other than 0 by value.
         bool contains(int identity, com::Object* object, int level) const;
+        // An item of the block's own level that it matches.
         bool containsBlock(Block* block) const;
         bool containsObject(com::Object* object, int level) const { return contains(0, object, level); }
         bool containsIdentity(int identity, int level) const { return contains(identity, nullptr, level); }

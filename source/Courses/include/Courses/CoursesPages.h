@@ -22,7 +22,21 @@
 // "ViewCourseStudyModePage", "DeleteCourseStudyModePage", "ViewCoursePricingPage" and
 // "DeleteCoursePricingPage" (the row as the number); the folder picker
 // "SelectCourseFolderPage.createForIdentity" (the course as the number, the answer identity as the
-// object) and ".createForModules" (the answer CourseModules as the object). GUI thread only.
+// object) and ".createForModules" (the answer CourseModules as the object).
+//
+// Common modules (Courses/CourseModulePages.h): "ViewCoursePage" (the course as the number);
+// "AddCourseModulesPage" (the course as the number, the folder and the modules to add as a
+// CourseModules object); "DeleteCourseModulePage" (the row as the number);
+// "DeleteMultipleCourseModulesPage" (the course as the number, the set of rows as the object); the
+// common-module pickers "SelectCourseModulesPage" (the course as the number, the results set of
+// CourseModules as the object, the title pattern as the text) and ".createSingle" (the answer
+// CourseModules as the object).
+//
+// Units of study (Courses/CourseUnitOfStudyPages.h): "AddCourseUnitsOfStudyPage" (the course as
+// the number, the set of units as the object); "DeleteCourseUnitOfStudyPage" (the link as the
+// number); the pickers "SelectCourseUnitsOfStudyPage" (the course as the number, the results set as
+// the object, the title pattern as the text) and ".createSingle" (the answer identity as the
+// object). GUI thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Helpers of the courses module's tests that look at the SQL a page sends: the statements the
-// commands run while a listener lives, and the check that SQL Server and Firebird, which have no
-// server here, would receive a statement as its text says (brackets kept, or made double quotes).
+// commands run while a Heard lives, and a statement as the two database products without a server
+// here receive it (SQL Server keeps the brackets, Firebird makes them double quotes).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 
 namespace coursestest {
 
-// The statements the commands run while one lives.
 class Heard {
 public:
     Heard()
@@ -27,7 +26,7 @@ public:
     Heard(const Heard&) = delete;
     Heard& operator=(const Heard&) = delete;
 
-    // The inserts, updates and deletes, in their order.
+    // The inserts, updates and deletes, in order.
     std::vector<std::string> writes() const
     {
         std::lock_guard<std::mutex> guard(lock());
@@ -36,6 +35,12 @@ public:
             if (sql.rfind("insert", 0) == 0 || sql.rfind("update", 0) == 0 || sql.rfind("delete", 0) == 0)
                 found.push_back(sql);
         return found;
+    }
+    // Every statement, in order.
+    std::vector<std::string> all() const
+    {
+        std::lock_guard<std::mutex> guard(lock());
+        return statements();
     }
 
 private:
@@ -56,20 +61,30 @@ private:
     }
 };
 
-// SQL Server takes the statement as written, Firebird with double quotes for the brackets.
-inline void expectInOtherDialects(const std::string& sql)
+// The statement in the product's dialect.
+inline std::string inDialect(std::int32_t kind, const std::string& sql)
 {
     com::Critical critical;
     com::Retained<odbc::Command> command;
     command.adopt(new odbc::Command(&critical));
-    std::string firebird = sql;
-    std::replace(firebird.begin(), firebird.end(), '[', '"');
-    std::replace(firebird.begin(), firebird.end(), ']', '"');
     int length = 0;
-    const char* server = command->dialectText(odbc::SqlServer, sql.c_str(), length);
-    EXPECT_EQ(length >= 0 ? std::string(server, size_t(length)) : std::string(server), sql);
-    const char* bird = command->dialectText(odbc::Firebird, sql.c_str(), length);
-    EXPECT_EQ(length >= 0 ? std::string(bird, size_t(length)) : std::string(bird), firebird);
+    const char* text = command->dialectText(kind, sql.c_str(), length);
+    return length >= 0 ? std::string(text, size_t(length)) : std::string(text);
+}
+
+// Firebird's form of a bracketed statement: the brackets become double quotes.
+inline std::string quoted(std::string sql)
+{
+    std::replace(sql.begin(), sql.end(), '[', '"');
+    std::replace(sql.begin(), sql.end(), ']', '"');
+    return sql;
+}
+
+// SQL Server takes the statement as written, Firebird with double quotes for the brackets.
+inline void expectInOtherDialects(const std::string& sql)
+{
+    EXPECT_EQ(inDialect(odbc::SqlServer, sql), sql);
+    EXPECT_EQ(inDialect(odbc::Firebird, sql), quoted(sql));
 }
 
 }  // namespace coursestest
