@@ -42,13 +42,15 @@ com::String mailbox(const EmailAddress* address)
     std::string quoted;
     const com::String name = field(address->name);
     if (!name.isEmpty()) {
-        quoted = "\"";
+        // Appended, not assigned: GCC 12's -O2 misreads an assignment of a literal here as an
+        // overlapping copy (-Werror=restrict).
+        quoted.push_back('"');
         for (const char* at = name.text(); *at != 0; ++at) {
             if (*at == '"' || *at == '\\')
                 quoted += '\\';
             quoted += *at;
         }
-        quoted += "\"";
+        quoted.push_back('"');
     }
     return com::String::formatted("%s <%s>", quoted.c_str(), field(address->email).text());
 }
