@@ -9,7 +9,8 @@ operation from "answer-<operation>" when the folder holds one (read once, then r
 "answer-<operation>.keep" answers every time) or from its own table. An answer file may instead
 name a fault: "EMPTY" (a length of 0), "SHORT" (fewer bytes than announced, then the end),
 "EXIT" (gone without an answer). A file "never-connect"
-makes it wait without connecting; "delay" holds the milliseconds it waits before each answer,
+makes it wait without connecting; "stranger" has another process connect first, which notes in
+"stranger-saw" what it was given; "delay" holds the milliseconds it waits before each answer,
 after which it notes in "overlap" a further request that arrived meanwhile.
 """
 import os
@@ -83,6 +84,23 @@ def frame(body):
     return bytes([n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF]) + body
 
 
+def stranger(folder, path):
+    """Another process connects first and notes what it was given: "closed", "data" or "nothing"."""
+    if os.fork() == 0:
+        seen = "nothing"
+        try:
+            other = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            other.connect(path)
+            other.settimeout(5)
+            seen = "data" if other.recv(16) else "closed"
+        except OSError as failure:
+            seen = "closed" if isinstance(failure, ConnectionError) else "nothing"
+        with open(os.path.join(folder, "stranger-saw"), "w") as out:
+            out.write(seen)
+        os._exit(0)
+    time.sleep(0.5)
+
+
 def main():
     folder = os.environ["USI_FAKE_DIR"]
     with open(os.path.join(folder, "pid"), "w") as out:
@@ -90,11 +108,10 @@ def main():
     if os.path.exists(os.path.join(folder, "never-connect")):
         time.sleep(60)
         return
+    if os.path.exists(os.path.join(folder, "stranger")):
+        stranger(folder, sys.argv[1])
     connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     connection.connect(sys.argv[1])
-    delay = 0
-    if os.path.exists(os.path.join(folder, "delay")):
-        delay = int(open(os.path.join(folder, "delay")).read()) / 1000.0
     count = 0
     while True:
         length = read_exactly(connection, 3)
@@ -104,6 +121,9 @@ def main():
             out.write(length + body)
         root = ET.fromstring(body)
         operation = root[0].tag if root.tag == "request" and len(root) == 1 else "?"
+        delay = 0
+        if os.path.exists(os.path.join(folder, "delay")):
+            delay = int(open(os.path.join(folder, "delay")).read()) / 1000.0
         if delay:
             time.sleep(delay)
             if select.select([connection], [], [], 0)[0]:
