@@ -207,6 +207,12 @@ TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
     EXPECT_TRUE(service()->keyStoreReady());
     EXPECT_NE(before, fakePid());
     EXPECT_EQ(framed("<set-key-store>&lt;ks&gt;&amp;amp; &amp; x&lt;/ks&gt;</set-key-store>"), request(1));
+
+    // The application's end ends the helper too.
+    const pid_t last = service()->helperProcess();
+    ASSERT_TRUE(processLives(last));
+    application.reset();
+    EXPECT_FALSE(processLives(last));
 }
 
 TEST_P(USIServiceServerTest, AKeyStoreTheHelperRefusesIsNotStored)
