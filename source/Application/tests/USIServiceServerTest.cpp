@@ -302,6 +302,14 @@ TEST_P(USIServiceServerTest, RequestsBeyondTheLengthAreRefusedUnsent)
     // Nothing went out: the helper read no third request.
     EXPECT_FALSE(exists(fake + "/request-3.bin"));
     EXPECT_FALSE(processLives(helper));
+
+    // An answer of the longest length a frame announces is read whole (and written back with its
+    // line end).
+    answer("set-key-store", "LONGEST");
+    service()->setKeyStore("k");
+    struct stat info;
+    ASSERT_EQ(0, ::stat(diagnostic("error.xml").c_str(), &info));
+    EXPECT_EQ(off_t(USIService::LongestMessage) + 2, info.st_size);
 }
 
 TEST_P(USIServiceServerTest, AHelperThatNeverConnectsFailsInTime)

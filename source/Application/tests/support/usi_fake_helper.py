@@ -8,7 +8,8 @@ request identifier, and answers an error naming what it found wrong. Otherwise i
 operation from "answer-<operation>" when the folder holds one (read once, then removed; a file
 "answer-<operation>.keep" answers every time) or from its own table. An answer file may instead
 name a fault: "EMPTY" (a length of 0), "SHORT" (fewer bytes than announced, then the end),
-"EXIT" (gone without an answer). A file "never-connect"
+"EXIT" (gone without an answer),
+"LONGEST" (a document of the longest length a frame can announce). A file "never-connect"
 makes it wait without connecting; "stranger" has another process connect first, which notes in
 "stranger-saw" what it was given; "delay" holds the milliseconds it waits before each answer,
 after which it notes in "overlap" a further request that arrived meanwhile.
@@ -148,6 +149,9 @@ def main():
             return
         elif answer == b"EXIT":
             return
+        elif answer == b"LONGEST":
+            shell = b"<response><x></x></response>"
+            connection.sendall(frame(shell[:13] + b"a" * (0xFFFFFF - len(shell)) + shell[13:]))
         else:
             connection.sendall(frame(b'<?xml version="1.0" encoding="utf-8"?>\r\n' + answer + b"\r\n"))
 
