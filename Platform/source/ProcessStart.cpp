@@ -192,6 +192,38 @@ int endProcess(pid_t pid)
     return waitForProcess(pid);
 }
 
+bool endChildProcess(pid_t pid, int graceMilliseconds)
+{
+    if (pid <= 0)
+        return false;
+    // Until it is reaped, a child keeps its pid (as a zombie once it ended), so the pid cannot
+    // name another process while waitpid still knows it as ours.
+    auto reaped = [pid] {
+        int status = 0;
+        pid_t got;
+        do
+            got = ::waitpid(pid, &status, WNOHANG);
+        while (got < 0 && errno == EINTR);
+        return got;
+    };
+    pid_t got = reaped();
+    if (got < 0)
+        return false;
+    if (got == pid)
+        return true;
+    ::kill(pid, SIGTERM);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMilliseconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        got = reaped();
+        if (got != 0)
+            return got == pid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    waitForProcess(pid);
+    return true;
+}
+
 CapturedRun runAndCapture(const std::vector<std::string>& command, const CaptureOptions& options)
 {
     if (command.empty())

@@ -157,3 +157,26 @@ TEST(PlatformEndProcess, EndsAStartedProcessAndReapsIt)
     EXPECT_EQ(platform::endProcess(pid), 128 + SIGTERM);
     EXPECT_NE(::kill(pid, 0), 0);
 }
+
+// A child is ended and reaped once; one that ignores the request to end is killed after the grace
+// time; a pid that is no longer this process's child is never signalled.
+TEST(PlatformEndChildProcess, EndsOnlyItsOwnUnreapedChild)
+{
+    pid_t pid = platform::startProcess("/bin/sleep", {"30"}, "");
+    EXPECT_TRUE(platform::endChildProcess(pid, 2000));
+    EXPECT_NE(::kill(pid, 0), 0);
+    EXPECT_FALSE(platform::endChildProcess(pid, 2000));
+
+    pid_t stubborn = platform::startProcess("/bin/sh", {"-c", "trap '' TERM; exec sleep 30"}, "");
+    ::usleep(200000);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(platform::endChildProcess(stubborn, 300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_NE(::kill(stubborn, 0), 0);
+
+    // A child that ended on its own is only reaped.
+    pid_t quick = platform::startProcess("/bin/true", {}, "");
+    ::usleep(200000);
+    EXPECT_TRUE(platform::endChildProcess(quick, 2000));
+    EXPECT_FALSE(platform::endChildProcess(0, 2000));
+}

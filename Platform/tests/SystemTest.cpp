@@ -1,4 +1,5 @@
 #include "platform/System.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -372,3 +373,16 @@ TEST_F(SystemTest, AWriterKilledBetweenWriteAndRenameLeavesTheOldFileWhole)
 }
 
 }  // namespace
+
+TEST(PlatformRandom, DrawsStayWithinTheRangeAndCoverIt)
+{
+    EXPECT_EQ(0u, platform::randomUpTo(0));
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 400; ++i) {
+        std::uint32_t drawn = platform::randomUpTo(3);
+        ASSERT_LE(drawn, 3u);
+        seen[drawn] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    EXPECT_LE(platform::randomUpTo(100000000), 100000000u);
+}

@@ -28,6 +28,12 @@ int waitForProcess(pid_t pid);
 // Asks a started process to end (SIGTERM) and waits for it; answers as waitForProcess.
 int endProcess(pid_t pid);
 
+// Ends a process this one started and has not yet reaped: SIGTERM, then SIGKILL after the grace
+// time, and waits for it. A child that ended already is only reaped; a pid that is no child of
+// this process (reaped before, or never started here) is left alone, so that no other process
+// ever gets the signal. Answers whether it reaped the child.
+bool endChildProcess(pid_t pid, int graceMilliseconds);
+
 // What a program run to its end left behind.
 struct CapturedRun {
     int exitCode = -1;  // exit code, or 128 + the signal that ended it

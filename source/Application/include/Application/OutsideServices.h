@@ -16,17 +16,30 @@
 // text there (an older store's) is read as it is and sealed at the next save.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
+#include "core/comCritical.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "formats/Json.h"
 #include "values/comClock.h"
 #include "values/comState.h"
 
+namespace com {
+class NamedPipeServer;
+}
 namespace file {
 class Path;
+}
+namespace framework {
+class ModelOfChoiceItem;
+}
+namespace xml {
+class Item;
 }
 namespace http {
 class Connection;
@@ -169,21 +182,6 @@ const json::JsonObject* objectOf(const char* line, int status, const std::string
 
 }  // namespace outsideAnswer
 
-class USIService {
-public:
-    USIService() = default;
-    USIService(const USIService&) = delete;
-    USIService& operator=(const USIService&) = delete;
-
-    // A development build runs from a folder that ends in "/release/", "/debug/" or "/signed/",
-    // letters in any case (the folder with its closing "/").
-    static bool isDevelopmentFolder(const com::String& folder);
-    // Where the helper program lies for a program in that folder: in a development build
-    // "USI/bin/Release/Vanto.USI.exe" below the folder above it (answer true), else beside the
-    // program (answer false).
-    static bool helperPath(file::Path& helper, const com::String& programFolder);
-};
-
 // ---- Student identifier requests -------------------------------------------------------------
 //
 // A page fills a request, a worker thread passes it to the service, and the service writes the
@@ -195,6 +193,105 @@ public:
 struct USIError {
     com::String code;
     com::String message;
+};
+
+// One credential of the key store, as the helper lists it.
+struct USICredential {
+    // The name under which the helper logs the credential in.
+    com::String alias;
+    com::String deviceName;
+    // The end of the credential's term, shown as it comes.
+    com::String notAfter;
+    com::String organisationABN;
+    com::String organisationLegalName;
+    bool isValid = false;
+};
+
+// The credentials of the key store and which of them is logged in (its index, or -1 for none).
+struct USICredentials {
+    std::vector<USICredential> list;
+    int loggedIn = -1;
+};
+
+// The identity document sent with a create request: each kind adds its own element, with its
+// children in the helper's order, to the create element.
+class USIDocument : public com::Object {
+public:
+    virtual void write(xml::Item* create) const = 0;
+
+protected:
+    USIDocument() = default;
+};
+
+class USIBirthCertificate : public USIDocument {
+public:
+    static USIBirthCertificate* create();
+    void write(xml::Item* create) const override;
+
+    com::String certificateNumber;
+    com::Clock printedDate;
+    com::Clock registrationDate;
+    com::String registrationNumber;
+    com::State registrationState;
+    com::String registrationYear;
+
+private:
+    USIBirthCertificate() = default;
+};
+
+class USIDriversLicence : public USIDocument {
+public:
+    static USIDriversLicence* create();
+    void write(xml::Item* create) const override;
+
+    com::String number;
+    com::State state;
+
+private:
+    USIDriversLicence() = default;
+};
+
+class USIMedicare : public USIDocument {
+public:
+    static USIMedicare* create();
+    // The expiry date is the year and month on a green card, the whole date on the others; a card
+    // without a colour is a programming fault (e::Assertion "_cardColour").
+    void write(xml::Item* create) const override;
+
+    com::String cardNumber;
+    int individualNumber = 0;
+    com::Clock expiryDate;
+    // An item of UniqueStudentIdentifierMedicareColour (blue, green, yellow).
+    framework::ModelOfChoiceItem* cardColour = nullptr;
+    com::String nameLine1;
+    com::String nameLine2;
+    com::String nameLine3;
+    com::String nameLine4;
+
+private:
+    USIMedicare() = default;
+};
+
+class USIPassport : public USIDocument {
+public:
+    static USIPassport* create();
+    void write(xml::Item* create) const override;
+
+    com::String number;
+
+private:
+    USIPassport() = default;
+};
+
+class USIVisa : public USIDocument {
+public:
+    static USIVisa* create();
+    void write(xml::Item* create) const override;
+
+    com::String passportNumber;
+
+private:
+    USIVisa() = default;
 };
 
 // The person's details that create and locate send, and the identifier and errors of the answer.
@@ -238,6 +335,8 @@ public:
     // A new empty request, autoreleased.
     static USICreate* create();
 
+    // The identity document sent with the request (required).
+    com::Retained<USIDocument> document;
     int result = Failure;
     int verified = NotRequired;
 
@@ -306,3 +405,118 @@ public:
 private:
     USIVerify() = default;
 };
+
+// The channel to the student identifier helper program: the program starts the helper with the
+// path of a socket it has just made, and exchanges XML documents with it there, each preceded by
+// its length in three bytes, least significant first. The key store is kept in the database and
+// given to each new helper when first needed; the helper holds it and a logged-in credential for
+// the life of its connection.
+//
+// Only the helper this service started may connect: the socket is the user's alone and the peer's
+// process must be the one started, so no other program is handed the key store or a password. A
+// helper the service lets go (after a failed exchange, before a new key store, at the end) is
+// ended and reaped, so none lives on holding a key store or a log-in.
+//
+// Every public operation runs whole under one lock; callers are worker threads of pages, and a stop
+// request to the calling worker cancels a waiting exchange. A failure inside the exchange resets
+// the channel (the next operation starts a new helper); an error answer or an answer of another
+// shape than expected keeps it.
+class USIService {
+public:
+    // The longest message a three-byte length can announce.
+    static constexpr int32_t LongestMessage = 0xFFFFFF;
+    static constexpr int ConnectMilliseconds = 10000;
+
+    USIService();
+    ~USIService();
+    USIService(const USIService&) = delete;
+    USIService& operator=(const USIService&) = delete;
+
+    // A development build runs from a folder that ends in "/release/", "/debug/" or "/signed/",
+    // letters in any case (the folder with its closing "/").
+    static bool isDevelopmentFolder(const com::String& folder);
+    // Whether the running program lies in a development build's folder.
+    static bool isDevelopmentLayout();
+    // Where the helper program lies for a program in that folder: in a development build
+    // "USI/bin/Release/Vanto.USI.exe" below the folder above it (answer true), else beside the
+    // program (answer false).
+    static bool helperPath(file::Path& helper, const com::String& programFolder);
+    // Tests start a helper of their own (a path); null returns to the program's helper.
+    static void setHelperForTesting(const char* program);
+
+    // Gives a new helper the stored key store, unless the helper holds it already; without a
+    // stored key store nothing is sent.
+    void loadKeyStore();
+    // Starts a fresh helper, gives it the key store and stores the key store once the helper took
+    // it (the request counter begins at 1 with the first one).
+    void saveKeyStore(const com::String& text);
+    // Gives the helper the key store; neither flag is set.
+    void setKeyStore(const com::String& text);
+    // The key store's credentials and the one logged in; false (nothing sent) while the helper
+    // holds no key store.
+    bool listCredentials(USICredentials& credentials);
+    // 0 when logged in, 1 when the password is wrong.
+    int login(const com::String& alias, const com::String& password);
+    void logout();
+    void verify(USIVerify* request);
+    void create(USICreate* request);
+    void locate(USILocate* request);
+    // Lets the helper go: its connection closed, the process ended and reaped, both flags cleared.
+    void disconnect();
+
+    bool keyStoreReady() const { return _keyStoreReady; }
+    bool loginReady() const { return _loginReady; }
+    // The process of the helper connected now, 0 when none.
+    pid_t helperProcess() const { return _helper; }
+
+private:
+    // Runs the step, adding the operation's line to a failure.
+    static void operation(const char* contextLine, const std::function<void()>& step);
+    // e::Assertion "_keyStoreReady" or "_loginReady" when the helper is not that far.
+    void requireReady(bool login) const;
+    void connect();
+    // The next request identifier, its counter committed.
+    com::String nextRequestId();
+    // The answer's response element; `document` holds the answer document on return.
+    xml::Item* callForResponse(xml::Item*& document);
+    xml::Item* call(const xml::Item* document);
+    void endHelper();
+
+    com::Critical _lock;
+    bool _keyStoreReady = false;
+    bool _loginReady = false;
+    com::Retained<com::NamedPipeServer> _pipe;
+    pid_t _helper = 0;
+};
+
+// The documents of each operation and the readers of their answers, apart from the channel so that
+// each can be checked as it is. An answer of another shape than expected fails with "The USI
+// helper gave an unexpected answer" and the element, leaving the request as far as it was read.
+namespace usiMessages {
+
+// A new request document (autoreleased) whose root holds the operation element, handed back.
+xml::Item* newRequest(const char* operation, xml::Item*& element);
+// The key store's text, every "&" written so that the helper reads it back as "&".
+xml::Item* setKeyStoreRequest(const com::String& text);
+// The log-in request; with `diagnostic` its password is left empty.
+xml::Item* loginRequest(const com::String& rto, const com::String& alias, const com::String& password,
+                        const com::String& login, bool diagnostic);
+xml::Item* verifyRequest(const USIVerify& request);
+// Without a document: e::Assertion "create->document()".
+xml::Item* createRequest(const USICreate& request, const com::String& requestId);
+xml::Item* locateRequest(const USILocate& request, const com::String& requestId);
+// The request identifier of a counter value at a local time (100-nanosecond units since 1601).
+com::String requestId(int32_t counter, int64_t localTime);
+
+// 0 for a "login" answer, 1 for "wrong-password".
+int readLogin(const xml::Item* response);
+void readCredentials(const xml::Item* response, USICredentials& credentials);
+void readVerify(const xml::Item* response, USIVerify& request);
+void readCreate(const xml::Item* response, USICreate& request);
+void readLocate(const xml::Item* response, USILocate& request);
+// The failure of an error answer: the nested form's lines, or the text of a plain error.
+[[noreturn]] void raiseError(const xml::Item* error);
+// The failure of an answer that lacks an element or holds elements where text belongs.
+[[noreturn]] void unexpected(const xml::Item* within, const char* element);
+
+}  // namespace usiMessages
