@@ -166,6 +166,10 @@ TEST_P(TemplateGridsServer, RowsStandUnderTheirFoldersInTheChosenOrder)
             names.push_back(textOf(each->name));
         return names;
     }());
+    // The choice is the grid's page setting.
+    com::String stored;
+    ASSERT_TRUE(page->moduleGrid().getStringSetting(stored, "sortBy"));
+    EXPECT_EQ("date", textOf(stored));
     // Sorted by dates, the rows can be sorted again.
     page->moduleGrid().focusGrid();
     pump();
@@ -287,6 +291,12 @@ TEST_P(TemplateGridsServer, DeleteThenUndeleteKeepsTheDates)
     selectRows(*page, page->moduleGrid(), {m1, m2});
     EXPECT_EQ("Delete Modules", link("Delete Modules"));
     EXPECT_EQ("Bulk Entry", link("Bulk Entry"));
+    // One of the two deleted: one present row is too few for bulk entry.
+    selectRows(*page, page->moduleGrid(), {m2});
+    page->moduleGrid().markActed(false);
+    selectRows(*page, page->moduleGrid(), {m1, m2});
+    EXPECT_EQ("(Bulk Entry)", link("Bulk Entry"));
+    EXPECT_EQ("Un-delete Module", link("Un-delete Module"));
 }
 
 // "Move To Folder" offers the other folders, the first 20 by sequence, and none without the edit
