@@ -267,6 +267,30 @@ TEST_P(TemplateGridsServer, CompletionGivesNewRowsDays)
     EXPECT_EQ((Lines{"off", "off", "off"}), ticks());
 }
 
+// Unticking "Simple Dates?" gives every row its type, count and date; ticking it again the date
+// alone, with the start and end headers to match.
+TEST_P(TemplateGridsServer, SimpleDatesSwitchEveryRow)
+{
+    datedRow(m1, core, "2026-03-01", "2026-03-05");
+    datedRow(m2, electives, "2026-03-02", "2026-03-04");
+    EditCourseTemplatePage* page = edit(owner);
+    ASSERT_TRUE(page->moduleGrid().simpleDatesTick.isTicked());
+    const struct {
+        bool simple;
+        std::string header;
+        Lines starts;
+    } cases[] = {
+        {false, "Code|Name|Proposed Start Date|Proposed End Date", {"Date (-) 01/03/2026", "Date (-) 02/03/2026"}},
+        {true, "Code|Name|Start Date|End Date", {"01/03/2026", "02/03/2026"}},
+    };
+    for (const auto& each : cases) {
+        page->moduleGrid().switchSimpleDates(each.simple);
+        pump();
+        EXPECT_EQ(each.header, gridLines(page->moduleGrid()).front());
+        EXPECT_EQ(each.starts, (Lines{shown(rowOf(*page, m1)->start), shown(rowOf(*page, m2)->start)}));
+    }
+}
+
 // Deleting greys the rows and empties their cells; undeleting brings them back with the dates
 // as they were; the menu names what the selection allows.
 TEST_P(TemplateGridsServer, DeleteThenUndeleteKeepsTheDates)
