@@ -160,7 +160,8 @@ void EntryRecords_::entryChanged(Entry* changed, bool empty, bool valid)
 {
     eachRow(*this, [&](EntryRecord_& row) {
         eachEntryOf(row, [&](Entry& entry) { entry.entryChanged(changed, empty, valid); });
-        row.EntryBehaviour::entryChanged(changed, empty, valid);
+        // The row's own reaction, as its class gives it.
+        row.entryChanged(changed, empty, valid);
     });
 }
 

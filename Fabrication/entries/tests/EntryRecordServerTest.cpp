@@ -23,7 +23,14 @@ class OfficePage;
 class AgentRow : public fabrication::EntryRecord<OfficePage> {
 public:
     AgentRow(OfficePage& page, OfficeAgent& child) : EntryRecord(page, child), name(*this, child.name, "Agent") {}
+    // The row's own reaction to a change: counts the changes of its name.
+    void entryChanged(fabrication::Entry* entry, bool, bool) override
+    {
+        if (entry == &name)
+            ++nameChanges;
+    }
     LineEntry name;
+    int nameChanges = 0;
 };
 
 class OfficePage : public fabrication::EditPage {
@@ -143,6 +150,18 @@ TEST_P(EntryRecordServerTest, AnAddedChildAddsOneRowAtTheEnd)
     EXPECT_EQ(fore(), home.get());
     EXPECT_EQ("2", single(("select count(*) from [Agent] where [office] = " + std::to_string(geelong)).c_str()));
     EXPECT_EQ("1", single("select count(*) from [Agent] where [name] = 'Carter'"));
+}
+
+// A row's class reacts to what its entries report: the list calls the row's own override.
+TEST_P(EntryRecordServerTest, ARowHearsItsEntriesChange)
+{
+    open(insertOffice("Geelong", {"Adams", "Baker"}));
+    std::vector<AgentRow*> rows = page->agentRows();
+    ASSERT_EQ(2u, rows.size());
+    // As an entry of the row reports a change of its own.
+    rows[1]->name.changed(false, true);
+    EXPECT_EQ(0, rows[0]->nameChanges);
+    EXPECT_GT(rows[1]->nameChanges, 0);
 }
 
 // A blank name in a present row stops the save; the same row marked absent is skipped by the

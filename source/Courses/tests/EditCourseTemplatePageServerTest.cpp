@@ -13,6 +13,7 @@
 #include "Application/Policy.h"
 #include "Courses/EditCourseTemplatePage.h"
 #include "CoursesTestSupport.h"
+#include "EditCourseTemplateTestSupport.h"
 #include "EditCourseTestSupport.h"
 #include "HeardStatements.h"
 #include "ToolkitTestSupport.h"
@@ -22,196 +23,6 @@
 #include "values/comClock.h"
 
 namespace coursetemplatetest {
-
-using Lines = std::vector<std::string>;
-using coursestest::shown;
-using coursestest::textOf;
-
-std::string localized(const char* text) { return textOf(framework::localize(com::String(text))); }
-
-using coursestest::Heard;
-
-// A course with two folders and three modules, report-to rows for Victoria and Queensland, and
-// variations of the modules' nominal hours for each.
-class EditCourseTemplateServer : public coursestest::CourseRowsServer {
-protected:
-    void SetUp() override
-    {
-        CourseRowsServer::SetUp();
-        if (HasFatalFailure())
-            return;
-        other("update [Course] set [vetFeeHelp] = 0 where [_identity] = " + id(retail));
-        core = insert(schema::table::CourseFolder, {{"course", id(retail)}, {"name", "'Core'"}, {"sequence", "1"}});
-        m1 = module("SIRXCEG001", "Engage the customer", 10);
-        m2 = module("SIRXCOM002", "Work in a team", 20);
-        m3 = module("SIRXIND001", "Work effectively", 30);
-        victoria = insert(schema::table::ReportTo, {{"state", "2"}, {"identifier", "'VIC'"}});
-        queensland = insert(schema::table::ReportTo, {{"state", "3"}, {"identifier", "'QLD'"}});
-        insert(schema::table::ModuleVariation,
-               {{"module", id(m1)}, {"reportTo", id(victoria)}, {"nominalHours", "15"}});
-        insert(schema::table::ModuleVariation,
-               {{"module", id(m2)}, {"reportTo", id(queensland)}, {"nominalHours", "25"}});
-        // The report-to choices come from the bodies the application read.
-        application->reloadTrainingOrganisation();
-        Policy::global().load(nullptr);
-    }
-    void TearDown() override
-    {
-        com::pinLocalNow(0);
-        for (const std::string& name : registered)
-            PageFactories::remove(name);
-        kept.clear();
-        CourseRowsServer::TearDown();
-    }
-
-    std::string item(framework::ModelOfChoiceItem* choice) const { return id(int(choice->identity())); }
-
-    int module(const std::string& code, const std::string& name, int hours)
-    {
-        return insert(schema::table::Module,
-                      {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}, {"nominalHours", id(hours)}});
-    }
-    // A template of the course with the behaviour; its identity.
-    int courseTemplate(const std::string& name, framework::ModelOfChoiceItem* behaviour, int reportTo = 0)
-    {
-        std::vector<std::pair<std::string, std::string>> values = {
-            {"course", id(retail)}, {"name", "'" + name + "'"}, {"behaviour", item(behaviour)}};
-        if (reportTo != 0)
-            values.emplace_back("reportTo", id(reportTo));
-        return insert(schema::table::CourseTemplate, values);
-    }
-    // A module row of the template: start and end each a type with a count or a date (SQL literals).
-    int moduleRow(int owner, int module, const std::string& startType, const std::string& startCount,
-                  const std::string& endType, const std::string& endCount, const std::string& extra = {})
-    {
-        std::vector<std::pair<std::string, std::string>> values = {
-            {"courseTemplate", id(owner)},      {"module", id(module)},
-            {"courseFolder", id(core)},         {"proposedStartType", startType},
-            {"proposedStartCount", startCount}, {"proposedEndType", endType},
-            {"proposedEndCount", endCount}};
-        if (!extra.empty())
-            values.emplace_back("scheduledHours", extra);
-        return insert(schema::table::CourseTemplateHasModule, values);
-    }
-    std::string type(const char* name)
-    {
-        for (framework::ModelOfChoiceItem* each : {CHOICE(ProposedType, date), CHOICE(ProposedType, days),
-                                                   CHOICE(ProposedType, weeks), CHOICE(ProposedType, months)})
-            if (textOf(each->name()->text()) == name)
-                return item(each);
-        return "null";
-    }
-
-    EditCourseTemplatePage* open(EditCourseTemplatePage* page)
-    {
-        leave();
-        kept = page;
-        show(page);
-        return page;
-    }
-    EditCourseTemplatePage* edit(int identity)
-    {
-        return open(EditCourseTemplatePage::create(var::Identity::create(identity)));
-    }
-
-    void choose(EditCourseTemplatePage& page, framework::ModelOfChoiceItem* behaviour)
-    {
-        coursestest::choose(page.behaviourEntry(), behaviour);
-        pump();
-    }
-    void chooseReportTo(EditCourseTemplatePage& page, int reportTo)
-    {
-        ASSERT_NE(page.reportToEntry().field(), nullptr);
-        page.reportToEntry().options().selectByValue(reportTo);
-        pump();
-    }
-    void typeDate(fabrication::DateEntry& entry, const char* text)
-    {
-        coursestest::type(entry, text);
-        pump();
-    }
-    // The behaviour menu's items by their captions.
-    Lines behaviourChoices(EditCourseTemplatePage& page)
-    {
-        Lines items;
-        qv::OptionValue& options = page.behaviourEntry().options();
-        qv::OptionItem* each = nullptr;
-        for (int at = 0; options.itemAt(at, each); ++at)
-            if (each->value() != 0)
-                items.push_back(textOf(each->text()));
-        return items;
-    }
-    // The module rows by module: the record layer keeps the rows in the order the server gives.
-    std::vector<EditCourseTemplatePage::ModuleEntry*> rowsByModule(EditCourseTemplatePage& page)
-    {
-        std::vector<EditCourseTemplatePage::ModuleEntry*> rows = page.moduleRows();
-        std::sort(rows.begin(), rows.end(),
-                  [](auto* a, auto* b) { return a->child().module.identity() < b->child().module.identity(); });
-        return rows;
-    }
-    std::vector<int> nominalHours(EditCourseTemplatePage& page)
-    {
-        std::vector<int> hours;
-        for (EditCourseTemplatePage::ModuleEntry* row : rowsByModule(page))
-            hours.push_back(row->nominalHours);
-        return hours;
-    }
-    // What the Attention panel shows of the text, empty when it shows nothing of it.
-    std::string shownAttention(const std::string& text)
-    {
-        for (const std::string& line : menuLines())
-            if (line.find(text) != std::string::npos)
-                return text;
-        return {};
-    }
-    bool saved(EditCourseTemplatePage& page)
-    {
-        bool done = false;
-        try {
-            com::AutoreleaseScope scope;
-            done = page.save();
-        } catch (com::Exception& failure) {
-            ADD_FAILURE() << failure.traceText().text();
-        }
-        pump();
-        return done;
-    }
-    // The module rows of a template as "module|start type|start count|end type|end count|hours",
-    // hours -1 for none.
-    Lines moduleRows(int owner)
-    {
-        return rows("select [module], [proposedStartType], [proposedStartCount], [proposedEndType], "
-                    "[proposedEndCount], coalesce([scheduledHours], -1) from [CourseTemplateHasModule] where "
-                    "[courseTemplate] = " +
-                    id(owner) + " order by [module]");
-    }
-    // A unit of study from 1 to 31 March 2026 (census on the 10th) in the template.
-    void unitRow(int owner)
-    {
-        const int unit =
-            insert(schema::table::UnitOfStudy, {{"identifier", "'UOS" + id(++units) + "'"}, {"name", "'Loan unit'"}});
-        insert(schema::table::CourseTemplateHasUnitOfStudy,
-               {{"courseTemplate", id(owner)},
-                {"unitOfStudy", id(unit)},
-                {"proposedStartDate", "'2026-03-01'"},
-                {"censusDate", "'2026-03-10'"},
-                {"proposedEndDate", "'2026-03-31'"}});
-    }
-    // A picker of that name that remembers what it was asked with.
-    void fakePicker(const std::string& name, PageArguments& asked)
-    {
-        registered.push_back(name);
-        PageFactories::addPage(name, [&asked](const PageArguments& given) -> qv::Page* {
-            asked = given;
-            return EditCourseTemplatePage::create(var::Identity::create(0));
-        });
-    }
-
-    int units = 0;
-    int core = 0, m1 = 0, m2 = 0, m3 = 0, victoria = 0, queensland = 0;
-    com::Retained<EditCourseTemplatePage> kept;
-    std::vector<std::string> registered;
-};
 
 // What each course and report-to give the form: the course as a label, the loan heading with the
 // attendance (shown once with Queensland too), Victoria's hours with " (PUSH)"; adding in a course
@@ -488,7 +299,7 @@ TEST_P(EditCourseTemplateServer, TheSaveWritesTheRowsByTheirFlagInOneTransaction
     };
     auto change = [&](EditCourseTemplatePage& page) {
         page.markModule(*rowsByModule(page)[0], false);
-        page.moduleGrid().showHours = true;
+        page.moduleGrid().showHours.setTicked(true);
         page.refresh();
         pump();
         coursestest::type(rowsByModule(page)[1]->scheduledHours, "12");
@@ -603,22 +414,6 @@ TEST_P(EditCourseTemplateServer, TheRowsRefuseDatesOutOfOrder)
     typeDate(page->commencementEntry(), "10/03/2026");
     EditCourseTemplatePage::ModuleEntry& module = *page->moduleRows()[0];
     EditCourseTemplatePage::UnitOfStudyEntry& unit = *page->unitRows()[0];
-    struct Typed {
-        fabrication::DateEntry* entry;
-        const char* typed;
-        std::string refused;
-    };
-    auto typeEach = [&](const std::vector<Typed>& cases) {
-        for (const Typed& each : cases) {
-            coursestest::type(*each.entry, each.typed);
-            pump();
-            EXPECT_EQ(each.refused.empty(), each.entry->validate(false)) << each.typed;
-            pump();
-            if (!each.refused.empty()) {
-                EXPECT_EQ(each.refused, shownAttention(each.refused)) << each.typed;
-            }
-        }
-    };
     typeEach({
         {&module.start.datePart(), "09/03/2026", "Start Date must be on or after Proposed Commencement Date"},
         {&module.start.datePart(), "10/03/2026", ""},
@@ -673,7 +468,7 @@ TEST_P(EditCourseTemplateServer, SimpleDatesAsTheEditorOpens)
         if (each.rowType != nullptr)
             moduleRow(owner, m1, type(each.rowType), "2", type(each.rowType), "2");
         EditCourseTemplatePage* page = edit(owner);
-        EXPECT_EQ(each.ticked, page->moduleGrid().simpleDatesTick);
+        EXPECT_EQ(each.ticked, page->moduleGrid().simpleDatesTick.isTicked());
         for (EditCourseTemplatePage::ModuleEntry* row : page->moduleRows()) {
             EXPECT_EQ(each.ticked, row->start.simpleDates() && row->end.simpleDates());
             // The date alone, or the type, count and date.

@@ -34,9 +34,24 @@
 #include "recordclasses/alter/CourseTemplateAlter.h"
 #include "values/varVariable.h"
 
+#include "Courses/BulkEntry.h"
+#include "containers/adtSet.h"
+#include "entries/EntryLightbox.h"
+#include "recordclasses/alter/CourseTemplateBulkAlter.h"
+#include "toolkit/qvOptionValue.h"
+#include "toolkit/qvTick.h"
+
 namespace framework {
 class ModelOfChoiceItem;
 }
+namespace qv {
+class Elect;
+class Lightbox;
+class Link;
+class OptionMenu;
+}  // namespace qv
+class CourseModules;
+class EditCourseTemplateBulk;
 
 class EditCourseTemplatePage : public fabrication::EditPage {
 public:
@@ -102,31 +117,131 @@ public:
     using UnitsOfStudy = fabrication::EntryRecords<EditCourseTemplatePage, UnitOfStudyEntry, CourseTemplateAlter,
                                                    CourseTemplateAlter::UnitOfStudy>;
 
-    // The module rows in list order: identifier, name, start, end, then the trainer and the
-    // scheduled hours (with " of " the nominal hours) while their columns are shown. A deleted
-    // row shows its identifier and name greyed.
+    // A course folder as the module grid last wrote it: the place rows can be moved to.
+    class Folder : public com::Object {
+    public:
+        // Autoreleased.
+        static Folder* create(std::int32_t identity, const com::String& name);
+
+        std::int32_t identity = 0;
+        com::String name;
+    };
+
+    // The module rows under the course's folders (in sequence order), each folder's rows sorted
+    // by the "Sort by" choice: identifier, name, start, end, then the trainer and the scheduled
+    // hours (with " of " the nominal hours) while their columns are shown. A deleted row shows its
+    // identifier and name greyed. Rows are sorted as the grid is written, so a row whose date
+    // changes keeps its place until the page is written again ("Sort again").
     class ModuleGrid : public fabrication::GridEntry {
     public:
         explicit ModuleGrid(EditCourseTemplatePage& page);
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         void writeGrid(fabrication::GridWriter& writer) override;
 
-        bool showTrainer = false;
-        bool showHours = false;
-        bool simpleDatesTick = false;
+        // The rows a command acts on: the selected ones while the grid has the focus, else the
+        // row whose field has it; in grid order.
+        std::vector<ModuleEntry*> actedRows() const;
+        // 1 identifier, 2 name, 3 dates.
+        int sortChoice() const;
+        // Kept in the page's settings ("code", "name", "date"), then the page written again.
+        void chooseSort(int choice);
+        // The rows in the order the choice gives, each list's own order kept among equals.
+        std::vector<ModuleEntry*> sortedRows() const;
+
+        // The course's common-module picker (by name), its choice added through modulesReturned.
+        void addModules();
+        // Every module once: a module already in the template is selected, a new one added
+        // under the folder it was chosen in.
+        void modulesReturned(adt::Set<CourseModules>* returned);
+        // The acted-on rows marked deleted, or present again; nothing reaches the database
+        // before the save.
+        void markActed(bool present);
+        // The other folders of the last build (20 at most, none without the edit right), each
+        // moving the selected rows into it.
+        qv::Elect* folderList() const;
+        void moveToFolder(Folder* folder);
+        // The bulk lightbox over the selected present rows, applied by bulkApplied.
+        EditCourseTemplateBulk* makeBulk();
+        void openBulkEntry();
+        void bulkApplied(qv::Lightbox* box, com::Object* answer, bool& keep);
+        // Every row into or out of simple dates, the page written again.
+        void switchSimpleDates(bool simple);
+
+        // "Simple Dates?" may be ticked: no behaviour that fixes days, no row counted by a
+        // duration.
+        bool computeSimpleDatesAllowed() const;
+        bool computeTrainersAllEmpty() const;
+        bool computeHoursAllEmpty() const;
+        // A row's change of its dates, trainer or hours: the menu again when an availability
+        // changed.
+        void reviewAvailability();
+
+        const std::vector<com::Retained<Folder>>& folders() const { return _folders; }
+        // The lightbox last opened, until the next.
+        EditCourseTemplateBulk* lastBulk() const { return _bulk; }
+
+        qv::TickValue showTrainer;
+        qv::TickValue showHours;
+        qv::TickValue simpleDatesTick;
+        bool trainersAllEmpty = true;
+        bool hoursAllEmpty = true;
+        bool simpleDatesAllowed = true;
+        qv::OptionValue sortMenu;
+
+        // The three orders, the stored one chosen, once.
+        void fillSortMenu();
 
     private:
         void writeRow(fabrication::GridWriter& writer, ModuleEntry& row);
+        void readFolders();
+        void addClicked(qv::Link*) { addModules(); }
+        void bulkClicked(qv::Link*) { openBulkEntry(); }
+        void moveClicked(qv::Link* link);
+        void deleteClicked(qv::Link*) { markActed(false); }
+        void undeleteClicked(qv::Link*) { markActed(true); }
+        void columnTicked(qv::Tick*);
+        void simpleDatesTicked(qv::Tick*) { switchSimpleDates(simpleDatesTick.isTicked()); }
+        void sortChanged(qv::OptionMenu*);
+        void sortAgainClicked(qv::Link*);
+        void folderChosen(int, com::Object* object);
+        void picked(qv::Page*, com::Object* answer, bool&);
 
         EditCourseTemplatePage& _page;
+        std::vector<com::Retained<Folder>> _folders;
+        com::Retained<EditCourseTemplateBulk> _bulk;
     };
 
-    // The unit-of-study rows in list order: identifier, name, start, census and end.
+    // The unit-of-study rows in the "Sort by" order: identifier, name, start, census and end,
+    // each followed by its modules (read-only); the modules in no unit first, greyed. Without
+    // unit rows only the header.
     class UnitOfStudyGrid : public fabrication::GridEntry {
     public:
         explicit UnitOfStudyGrid(EditCourseTemplatePage& page);
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         void writeGrid(fabrication::GridWriter& writer) override;
 
+        std::vector<UnitOfStudyEntry*> sortedRows() const;
+        // The selected module rows and unit rows (grid order).
+        void actedRows(std::vector<ModuleEntry*>& modules, std::vector<UnitOfStudyEntry*>& units) const;
+        // The course's unit picker (by name), its choice added through unitsReturned.
+        void addUnits();
+        void unitsReturned(adt::Set<unsigned int>* returned);
+        void markActed(bool present);
+        // "Not in a {UnitOfStudy}", then the present units; none without unit rows or the edit
+        // right.
+        qv::Elect* unitList() const;
+        // The selected module rows into the unit (0: into none), the page written again.
+        void moveToUnit(std::int32_t unitOfStudy);
+
     private:
+        void writeModule(fabrication::GridWriter& writer, ModuleEntry& row, bool greyed);
+        void addClicked(qv::Link*) { addUnits(); }
+        void moveClicked(qv::Link* link);
+        void deleteClicked(qv::Link*) { markActed(false); }
+        void undeleteClicked(qv::Link*) { markActed(true); }
+        void unitChosen(int unitOfStudy, com::Object*) { moveToUnit(unitOfStudy); }
+        void picked(qv::Page*, com::Object* answer, bool&);
+
         EditCourseTemplatePage& _page;
     };
 
@@ -169,6 +284,11 @@ public:
     // A row marked deleted, or present again, as the grids do; nothing is written before the save.
     void markModule(ModuleEntry& row, bool present);
     void markUnitOfStudy(UnitOfStudyEntry& row, bool present);
+    // Every module row of the template that is in the unit's own module list and in no unit yet
+    // joins the unit.
+    void assignModulesOfUnit(std::int32_t unitOfStudy);
+    // Whether the user may change the template's rows (the course template edit right).
+    static bool mayEdit();
 
     CourseTemplateAlter& courseTemplate() { return _template; }
     bool unitsAllowed() const { return _unitsAllowed; }
@@ -232,6 +352,32 @@ private:
     UnitsOfStudy _unitsOfStudy;
     ModuleGrid _moduleGrid;
     UnitOfStudyGrid _unitOfStudyGrid;
+};
+
+// The bulk entry of the module grid: a start, an end and a trainer, each folded from the selected
+// rows and applied to those rows whose column agrees or is ticked. The start and end take the
+// template's behaviour modes and its simple dates; durations count from the template's base date.
+class EditCourseTemplateBulk : public fabrication::BulkLightbox {
+public:
+    EditCourseTemplateBulk(const framework::ModelOfChoiceItem* behaviour, const OptionalDate& base, bool simpleDates);
+    ~EditCourseTemplateBulk() override;
+    void dealloc() override;
+
+    // One row folded into the three columns; the first row gives them their values.
+    void gather(CourseTemplateAlter::Module& row);
+    void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    void entryChangedOwn(fabrication::Entry* entry, bool empty, bool valid) override;
+    qv::Page* pageFor(fabrication::Entry* entry, int action, int argument) override;
+    void applyBehaviourModes();
+
+    CourseTemplateBulkAlter values;
+    BulkProposed start;
+    BulkProposed end;
+    BulkTrainer trainer;
+
+private:
+    const framework::ModelOfChoiceItem* _behaviour;
+    OptionalDate _base;
 };
 
 // The template pages by name: "EditCourseTemplatePage" (the identity in the object, or the
