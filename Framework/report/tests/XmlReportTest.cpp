@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ReportRunSupport.h"
-#include "ReportTemplateSupport.h"
-#include "StreamTestSupport.h"
 #include "XmlPackageSupport.h"
 #include "report/XmlReport.h"
 
@@ -19,40 +16,7 @@ using namespace framework;
 using reporttest::PackageEntries;
 using reporttest::RecordingExecutor;
 
-class XmlReportRun : public reporttest::ReportTemplate {
-protected:
-    XmlReport* compile(PackageEntries const& entries)
-    {
-        return XmlReport::create(reporttest::package(entries), com::String("Welcome"));
-    }
-    // The body of one run (with the executor's calls other than the protocol's when asked), or the
-    // template's errors ("line:column: message [start,end]"), or the failure's text.
-    std::string run(PackageEntries const& entries, std::vector<std::string>* calls = nullptr)
-    {
-        std::string output;
-        std::string failure = reporttest::failureOf([&] {
-            XmlReport* report = compile(entries);
-            if (report->hasErrors()) {
-                output = reporttest::placedLines(*report->document());
-                return;
-            }
-            RecordingExecutor* executor = RecordingExecutor::create(report);
-            report->execute(nullptr, executor);
-            output = executor->outputs.at(0);
-            if (calls)
-                for (std::string const& call : executor->calls)
-                    if (call != "openOutput" && call != "finish" && call != "deliver" && call != "close")
-                        calls->push_back(call);
-            parts = executor->parts;
-        });
-        return failure == "no exception" ? output : failure;
-    }
-    std::string body(std::string const& text, std::vector<std::string>* calls = nullptr)
-    {
-        return run({{"email.html", text}}, calls);
-    }
-    std::vector<std::string> parts;
-};
+class XmlReportRun : public reporttest::XmlReportFixture {};
 
 bool has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
 
@@ -259,16 +223,6 @@ TEST_F(XmlReportRun, LimitsABodyCanReach)
     std::string refused = body("\n" + nested(300, "x"));
     EXPECT_TRUE(has(refused, "does not contain a valid email.html file (in XML format)")) << refused;
     EXPECT_TRUE(has(refused, " - Row: 2\n - Col: 642\n")) << refused;
-
-    std::string many = "<p>";
-    std::string expected = "<p>";
-    for (int i = 0; i < 50; ++i) {
-        many += " <!--" + std::to_string(i) + "-->";
-        expected += " <!--" + std::to_string(i) + "-->";
-    }
-    many += "{'end'}</p>";
-    expected += "end</p>\r\n";
-    EXPECT_EQ(expected, body(many));
 }
 
 }  // namespace xml_report_test

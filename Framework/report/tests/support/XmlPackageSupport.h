@@ -11,8 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "ReportRunSupport.h"
+#include "ReportTemplateSupport.h"
 #include "archives/ZipWriter.h"
 #include "io/comMemoryStream.h"
+#include "report/XmlReport.h"
 
 namespace reporttest {
 
@@ -80,5 +83,41 @@ inline std::string etreeText(std::string const& bytes)
     std::filesystem::remove(file);
     return status == 0 ? text : "etree: " + text;
 }
+
+// Runs packages over the template schema.
+class XmlReportFixture : public ReportTemplate {
+protected:
+    framework::XmlReport* compile(PackageEntries const& entries)
+    {
+        return framework::XmlReport::create(package(entries), com::String("Welcome"));
+    }
+    // The body of one run (with the executor's calls other than the protocol's when asked), or the
+    // template's errors ("line:column: message [start,end]"), or the failure's text.
+    std::string run(PackageEntries const& entries, std::vector<std::string>* calls = nullptr)
+    {
+        std::string output;
+        std::string failure = failureOf([&] {
+            framework::XmlReport* report = compile(entries);
+            if (report->hasErrors()) {
+                output = placedLines(*report->document());
+                return;
+            }
+            RecordingExecutor* executor = RecordingExecutor::create(report);
+            report->execute(nullptr, executor);
+            output = executor->outputs.at(0);
+            if (calls)
+                for (std::string const& call : executor->calls)
+                    if (call != "openOutput" && call != "finish" && call != "deliver" && call != "close")
+                        calls->push_back(call);
+            parts = executor->parts;
+        });
+        return failure == "no exception" ? output : failure;
+    }
+    std::string body(std::string const& text, std::vector<std::string>* calls = nullptr)
+    {
+        return run({{"email.html", text}}, calls);
+    }
+    std::vector<std::string> parts;
+};
 
 }  // namespace reporttest
