@@ -163,6 +163,8 @@ TEST_F(XmlReportRun, SendStatementsOutOfPlace)
         {"<p>{Send To Jane}x{End Send}</p>",
          "1:4: Unexpected at end of statement [8,12]\n1:19: Name not found [0,8]\n"},
         {"<p>{Send To}{If True}{Email 'a@b'}{End If}{End Send}</p>", "1:22: Not allowed inside {If} [0,11]\n"},
+        {"<p>{Include Student Globally}Text{End Include}</p>",
+         "1:30: Text not allowed within an {Include} statement\n"},
         // Inside a block the words of the whole template are values.
         {"<p>{Send To}{Declare X As Number}{End Send}</p>", "1:13: Name not found [0,19]\n"},
     };
