@@ -217,9 +217,11 @@ TEST_F(XmlReportRun, LimitsABodyCanReach)
             text += "</div>";
         return text;
     };
-    std::string deep = body(nested(25, "<b>{'bold'}</b>"));
-    EXPECT_EQ(nested(25, "<b>bold</b>") + "\r\n", deep);
-    EXPECT_EQ("ok", reporttest::xmllint(deep));
+    for (int depth : {25, 120}) {
+        std::string deep = body(nested(depth, "<b>{'bold'}</b>"));
+        EXPECT_EQ(nested(depth, "<b>bold</b>") + "\r\n", deep);
+        EXPECT_EQ("ok", reporttest::xmllint(deep));
+    }
 
     // The reader's own limit comes before the structure check's.
     std::string refused = body("\n" + nested(300, "x"));
