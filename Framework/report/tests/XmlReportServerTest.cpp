@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "QueryServerSupport.h"
+#include "QueryTestSupport.h"
 #include "ReportRunSupport.h"
 #include "ReportServerSupport.h"
 #include "XmlPackageSupport.h"
@@ -112,6 +114,59 @@ TEST_P(XmlReportServer, ValuesOfRowsReadBackAsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, XmlReportServer,
+                         ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
+                         reporttest::serverName);
+
+// Content fields in a body: bold, grey and line ends as elements of their own, or plain text in a
+// Send block.
+constexpr char const* contentSchema = R"(<application><table name="Student" modified="no">
+<string-field name="surname" length="40" null="yes"><sample>Citizen</sample><shortest length="1"/></string-field>
+<number-field name="count" null="yes"/>
+<content-field name="card"><value><bold><value name="surname"/></bold>&#32;<grey>#<value name="count"/></grey><eol/>!</value></content-field>
+</table></application>)";
+
+class XmlReportContentServer : public reporttest::ReportServer {
+protected:
+    void SetUp() override
+    {
+        BuiltSchema::SetUp();
+        schematest::loadTables(contentSchema);
+        framework->completeNames();
+        ASSERT_EQ(std::vector<std::string>{}, errors());
+        openDatabase("vanto_xml_content");
+        run("create table [Student] ([_identity] int primary key, [surname] varchar(40) null, [count] int null)");
+        run("insert into [Student] values (1, 'Able', 1), (2, 'B&amp;B', 2)");
+    }
+};
+
+TEST_P(XmlReportContentServer, ContentElementsDeepInTheBody)
+{
+    std::string open, close;
+    for (int i = 0; i < 25; ++i) {
+        open += "<div>";
+        close += "</div>";
+    }
+    XmlReport* report = XmlReport::create(
+        reporttest::bodyPackage("<html>" + all + open + "{Repeat Student}<p>{Card}</p>{End Repeat}" + close +
+                                "{Send Subject}{Rewind Student}{Repeat Student}{Card};{End Repeat}{End Send}</html>"),
+        com::String("Welcome"));
+    ASSERT_FALSE(report->hasErrors()) << reporttest::placedLines(*report->document());
+    RecordingExecutor* executor = RecordingExecutor::create(report);
+    report->execute(nullptr, executor);
+    std::string output = executor->outputs.at(0);
+    EXPECT_EQ("<html>" + open +
+                  "<p><b>Able</b> <span style=\"color: #ccc\">#1</span><br/>!</p>"
+                  "<p><b>B&amp;amp;B</b> <span style=\"color: #ccc\">#2</span><br/>!</p>" +
+                  close + "</html>\r\n",
+              output);
+    EXPECT_EQ("ok", reporttest::xmllint(output));
+    EXPECT_EQ("Able #1!B&amp;B #2!", reporttest::etreeText(output));
+    EXPECT_EQ(
+        (std::vector<std::string>{"openOutput", "subject 'Able #1 !;B&amp;B #2 !;'", "finish", "deliver", "close"}),
+        executor->calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, XmlReportContentServer,
                          ::testing::Values(testsupport::Server::MariaDB, testsupport::Server::PostgreSQL),
                          reporttest::serverName);
 
