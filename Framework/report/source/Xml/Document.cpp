@@ -157,7 +157,9 @@ com::MemoryStream* extractStream(ZipReaderFile* entry)
     FRAMEWORK_CHECK(entry, "entry", xmlDocumentSource);
     if (entry->uncompressedSize() > static_cast<uint64_t>(XmlReportDocument::maximumEntrySize))
         LimitedSink::tooLarge(entry->name());
-    com::MemoryStream* memory = com::MemoryStream::create(static_cast<int32_t>(entry->uncompressedSize()));
+    // The declared size is the archive's word only: memory grows with the bytes actually inflated.
+    uint64_t hint = entry->uncompressedSize() < (1u << 20) ? entry->uncompressedSize() : (1u << 20);
+    com::MemoryStream* memory = com::MemoryStream::create(static_cast<int32_t>(hint));
     LimitedSink sink(memory, entry->name());
     entry->extractTo(sink, nullptr);
     memory->seekFromBeginning(0);

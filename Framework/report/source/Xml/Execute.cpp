@@ -277,7 +277,6 @@ void XmlReportExecute::goToSentence(ReportSentence* sentence)
 
 void XmlReportExecute::addParts(XmlReportDocument* document, ReportExecutor* executor)
 {
-    com::AutoreleaseScope scope;
     static char const inlinePrefix[] = "inline\\";
     static char const attachmentPrefix[] = "attachment\\";
     for (ZipReaderFile* entry = document->archive()->first(); entry; entry = entry->next()) {
@@ -294,6 +293,8 @@ void XmlReportExecute::addParts(XmlReportDocument* document, ReportExecutor* exe
         part.appendCharacters(name.cString() + prefix, name.length() - prefix);
         if (part.isEmpty() || part.contains('\\'))
             continue;
+        // One entry's bytes at a time: the executor keeps what it needs.
+        com::AutoreleaseScope scope;
         com::MemoryStreamBlock* block = XmlReportDocument::extract(entry);
         if (isInline)
             executor->addInline(part, block);
