@@ -438,10 +438,13 @@ void ZipReader::readDirectory()
         if (dosDate != 0) {
             try {
                 file->_time.setDosDateTime(dosDate, dosTime);
-            } catch (com::Exception& failure) {
+            } catch (com::Exception&) {
+                // The platform's refusal of the date is a fault of the archive's bytes.
+                e::Failure failure("Invalid date in zip entry");
+                failure.add(" - Date: 0x%04x, time: 0x%04x", dosDate, dosTime);
                 failure.add(" - Entry: %s", file->_name.cString());
                 failure.add(" - Offset: %lld", static_cast<long long>(recordAt));
-                throw;
+                throw failure;
             }
         }
         add(file);

@@ -225,7 +225,7 @@ TEST(MalformedInput, GivesItsFailureAndLeavesNoFile)
          {"Cannot open zip file", inFile, "endOfDirectory->diskWithDirectory==_primaryDisk", at(end)},
          openZip(patched(base, end + 4, 0x00010000))},
         {"zip entry dated month 0",
-         {"Cannot open zip file", inFile, " - Entry: b.txt", at(b)},
+         {"Cannot open zip file", inFile, "Invalid date in zip entry", " - Entry: b.txt", at(b)},
          openZip(patched16(b + 14, (44 << 9) | 1))},
         {"zip directory before the region read",
          {"Cannot open zip file", " - File: " + fixtures + "/big.zip", "offset64>block64"},

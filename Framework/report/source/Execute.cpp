@@ -84,6 +84,16 @@ ReportExecute::~ReportExecute()
     FrameworkContext::reset();
 }
 
+adt::Set<FrameworkVariable>* ReportExecute::contextAnswers(FrameworkValue* contextValue)
+{
+    auto* variable = dynamic_cast<FrameworkVariable*>(contextValue);
+    if (!variable)
+        return nullptr;
+    auto* answers = com::autorelease(new adt::Set<FrameworkVariable>());
+    answers->insert(variable);
+    return answers;
+}
+
 void ReportExecute::setAnswers(adt::Set<FrameworkVariable>* answers) { _answers = answers; }
 
 void ReportExecute::visitGlobals()

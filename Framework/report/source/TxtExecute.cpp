@@ -216,12 +216,7 @@ void TxtReportExecute::visitSentence(TxtReportSentence* sentence)
 
 void TxtReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
 {
-    // The context value answers the question of its model.
-    com::Retained<adt::Set<FrameworkVariable>> answers;
-    if (auto* variable = dynamic_cast<FrameworkVariable*>(contextValue)) {
-        answers.adopt(new adt::Set<FrameworkVariable>());
-        answers->insert(variable);
-    }
+    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
     runReport(*this, executor, [&](com::Stream* stream, com::Progress* progress) {
         TxtReportExecute execution(this, executor, stream, progress);
         execution.run(answers);

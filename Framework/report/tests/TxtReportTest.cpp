@@ -34,10 +34,7 @@ protected:
         failure = reporttest::failureOf([&] {
             TxtReport* report = compile(text);
             if (report->hasErrors()) {
-                FrameworkErrorContainer::Iterate walk(report->document()->errors());
-                while (FrameworkError* error = walk.next())
-                    output += std::to_string(error->line()) + ":" + std::to_string(error->column()) + ": " +
-                        reporttest::placed(*error) + "\n";
+                output = reporttest::placedLines(*report->document());
                 return;
             }
             RecordingExecutor* executor = RecordingExecutor::create(report);
@@ -157,14 +154,7 @@ TEST_F(TxtReportRun, StatementErrorsOfTheKind)
 TEST_F(TxtReportRun, DumpOfATwoLineTemplate)
 {
     TxtReport* report = compile("Hi {True}\r\nend");
-    struct Lines : com::StreamWriter {
-        void newLine() override { text += "\n"; }
-        void write(const void* data, int32_t count) override
-        {
-            text.append(static_cast<const char*>(data), size_t(count));
-        }
-        std::string text;
-    } writer;
+    reporttest::DumpLines writer;
     report->dump(writer);
     EXPECT_EQ("document\n"
               " - at:     0 has: \"Hi {True\"\n"

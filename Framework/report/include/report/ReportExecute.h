@@ -40,6 +40,9 @@ public:
     ReportExecute(ReportDocument* document, ReportExecutor* executor, com::Progress* progress);
     ~ReportExecute() override;
 
+    // The answers a run's context value gives: the question of its model answered by it; null for
+    // a value that answers no question. Autoreleased.
+    static adt::Set<FrameworkVariable>* contextAnswers(FrameworkValue* contextValue);
     // Retains the set (may be null) and releases the one held.
     void setAnswers(adt::Set<FrameworkVariable>* answers);
     // The questions, declarations and includes of the global set bind their scopes for the run.

@@ -356,11 +356,7 @@ void RtfReportExecute::visitRowEndList(RtfReportRowEndList* host)
 
 void RtfReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
 {
-    com::Retained<adt::Set<FrameworkVariable>> answers;
-    if (auto* variable = dynamic_cast<FrameworkVariable*>(contextValue)) {
-        answers.adopt(new adt::Set<FrameworkVariable>());
-        answers->insert(variable);
-    }
+    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
     runReport(*this, executor, [&](com::Stream* stream, com::Progress* progress) {
         RtfReportExecute execution(this, executor, stream, progress);
         execution.run(answers);

@@ -42,12 +42,36 @@ public:
         ReportExecutor::close();
     }
     void setPhoneNumber(com::String const& text) override { calls.push_back(std::string("phone ") + text.text()); }
+    void addAddress(int kind, com::String const& displayName, com::String const& address) override
+    {
+        calls.push_back("address " + std::to_string(kind) + " '" + displayName.text() + "' <" + address.text() + ">");
+    }
+    void setSubject(com::String const& text) override { calls.push_back(std::string("subject '") + text.text() + "'"); }
+    void addInline(com::String const& name, com::MemoryStreamBlock* content) override
+    {
+        calls.push_back(std::string("inline ") + name.text());
+        parts.emplace_back(content ? std::string(content->data(), size_t(content->size())) : std::string());
+    }
+    void addAttachment(com::String const& name, com::MemoryStreamBlock* content) override
+    {
+        calls.push_back(std::string("attachment ") + name.text());
+        parts.emplace_back(content ? std::string(content->data(), size_t(content->size())) : std::string());
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> outputs;
+    // The bytes of each inline and attachment part, in the order of their calls.
+    std::vector<std::string> parts;
     // When set, the run writes here instead of into memory.
     com::Retained<com::Stream> stream;
     com::Progress* progress = nullptr;
+};
+
+// A structure dump's lines, each ended by "\n".
+struct DumpLines : com::StreamWriter {
+    void newLine() override { text += "\n"; }
+    void write(const void* data, int32_t count) override { text.append(static_cast<const char*>(data), size_t(count)); }
+    std::string text;
 };
 
 // The block of a template's bytes.

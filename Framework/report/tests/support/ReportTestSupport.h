@@ -122,6 +122,16 @@ inline std::string placed(framework::FrameworkError const& error)
     return text;
 }
 
+// The document's errors, one "line:column: message [start,end]" line each.
+inline std::string placedLines(framework::ReportDocument const& document)
+{
+    std::string lines;
+    framework::FrameworkErrorContainer::Iterate walk(document.errors());
+    while (framework::FrameworkError* error = walk.next())
+        lines += std::to_string(error->line()) + ":" + std::to_string(error->column()) + ": " + placed(*error) + "\n";
+    return lines;
+}
+
 inline std::vector<std::string> placedErrors(framework::ReportDocument const& document)
 {
     std::vector<std::string> lines;
