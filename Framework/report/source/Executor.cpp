@@ -83,7 +83,7 @@ void runReport(ReportDocument const& document, ReportExecutor* executor,
         executor->finish();
     } catch (com::Exception& failure) {
         failure.add("Executing report");
-        failure.add(" - Name: %s", document.name().cString());
+        failure.add(" - Name: %s", document.name().text());
         throw;
     }
     executor->deliver();
@@ -159,7 +159,7 @@ void ReportExecutor::saveAs(file::Path const& path)
         file->close();
     } catch (com::Exception& failure) {
         failure.add("Saving report");
-        failure.add(" - Name: %s", _report ? _report->name().cString() : "");
+        failure.add(" - Name: %s", _report ? _report->name().text() : "");
         failure.add(" - As: %s", path.native().c_str());
         throw;
     }
@@ -186,7 +186,7 @@ com::FileStream* ReportExecutor::createOutputFile(file::Path& path, com::String 
     com::FileStream* file = FrameworkApplication::singleton()->createTemporaryFile(path, fileName);
     if (!file) {
         e::Failure failure("Could not create the report's output file");
-        failure.add(" - Name: %s", fileName.cString());
+        failure.add(" - Name: %s", fileName.text());
         throw failure;
     }
     return file;
