@@ -129,10 +129,17 @@ TEST_P(AccountingPageServerTest, ASetUpLinkAsksTheServiceFirst)
 {
     com::AutoreleaseScope scope;
     setUp();
+    // Busy while the service answers: the progress display and "Cancel" alone.
+    fake.answer("slow", "");
     XeroIntegrationPage* page = XeroIntegrationPage::create();
+    shown = page;
+    start->pushPageForAnswer(page, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
+    pump();
     EXPECT_TRUE(page->busy());
-    EXPECT_EQ((std::vector<std::string>{"[Cancel]"}), shelltest::textLines(page->makeActionMenu()));
-    open(page);
+    EXPECT_EQ("[Home]\nXero Integration\n[Cancel]\n", menus());
+    EXPECT_EQ(std::string::npos, document().find("Service")) << document();
+    settle();
+    fake.answerNormally();
     EXPECT_FALSE(page->busy()) << document();
     ASSERT_EQ(1, fake.requestCount());
     EXPECT_EQ("ok", fake.show(1, "r['verdict']"));

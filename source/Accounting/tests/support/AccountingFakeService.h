@@ -6,8 +6,8 @@
 // and checks oauth_token and oauth_consumer_key against the file "consumer", oauth_version "1.0",
 // the method "RSA-SHA1" and a timestamp within five minutes. A request that passes gets 200 and
 // the file "organisation", one that does not 401 with the service's signature_invalid form. The
-// file "answer" replaces every answer: its first line is the status or "silent" (no answer within
-// 30 s), the rest the body. Each request is recorded as request-N.json: method, path and the
+// file "answer" replaces every answer: its first line is the status, "silent" (no answer within
+// 30 s) or "slow" (the normal answer after 2 s), the rest the body. Each request is recorded as request-N.json: method, path and the
 // verdict of the check ("ok" or what failed).
 #pragma once
 
@@ -92,7 +92,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if status == b'silent':
                 time.sleep(30)
                 return
-            return self.reply(int(status), body)
+            if status != b'slow':
+                return self.reply(int(status), body)
+            time.sleep(2)
         if verdict != 'ok' or self.path != '/api.xro/2.0/Organisation':
             return self.reply(401, b'oauth_problem=signature_invalid&oauth_problem_advice=Failed%20to%20validate%20signature')
         return self.reply(200, read('organisation'))
