@@ -526,8 +526,10 @@ void Application::setAccountingSettings(const XeroSettings& settings)
 
 void Application::renewAccountingKey()
 {
-    _accountingSettings->resetWithNewKey();
-    settingSave(_accountingSettings->settingName(), _accountingSettings->json());
+    // Made aside: a key that could not be stored is not used.
+    XeroSettings renewed;
+    renewed.resetWithNewKey();
+    saveService(*this, *_accountingSettings, renewed);
 }
 
 // ---------------------------------------------------------------------------------------------
