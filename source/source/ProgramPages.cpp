@@ -1,5 +1,6 @@
 #include "application/ProgramPages.h"
 
+#include "Accounting/XeroIntegration.h"
 #include "Application/BuiltinReportsPage.h"
 #include "Application/MissingLightbox.h"
 #include "Application/PageFactories.h"
@@ -27,6 +28,7 @@ void registerProgramPages()
     registerModulesPages();
     registerRolesPages();
     registerEmailPages();
+    registerAccountingPages();
     registerSMSPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();

@@ -144,7 +144,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageTasksPage",
         "ManagePreTasksPage",
         "USISettingsPage",
-        "XeroIntegrationPage",
     };
     registerProgramPages();
     std::vector<std::string> placeholders;

@@ -116,12 +116,16 @@ void writeRSASource(com::Sink& sink, const char* heading, int bits, const com::S
 
 // ---- private keys
 
-RSAPrivateKey* RSAPrivateKey::generate(int bits)
+RSAPrivateKey* RSAPrivateKey::generate(int bits) { return generate(bits, 17); }
+
+RSAPrivateKey* RSAPrivateKey::generate(int bits, long exponent)
 {
+    if (exponent < 3 || exponent % 2 == 0)
+        throw e::Assertion("exponent", __FILE__, __LINE__);
     RSAPrivateKeyThunk* key = new RSAPrivateKeyThunk();
     try {
         CryptoPP::NonblockingRng rng;
-        key->_key.Initialize(rng, unsigned(bits), CryptoPP::Integer(17));
+        key->_key.Initialize(rng, unsigned(bits), CryptoPP::Integer(exponent));
     } catch (...) {
         key->release();
         throw;

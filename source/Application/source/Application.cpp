@@ -498,8 +498,27 @@ void Application::setEmailSettings(const EmailSettings& settings) { saveService(
 SMSSettings* Application::smsSettings() { return loaded(*this, _smsSettings); }
 void Application::loadSmsSettings() { loadService(*this, *_smsSettings); }
 void Application::setSmsSettings(const SMSSettings& settings) { saveService(*this, *_smsSettings, settings); }
-XeroSettings* Application::accountingSettings() { return loaded(*this, _accountingSettings); }
-void Application::loadAccountingSettings() { loadService(*this, *_accountingSettings); }
+XeroSettings* Application::accountingSettings()
+{
+    if (!_accountingSettings->isLoaded())
+        loadAccountingSettings();
+    return _accountingSettings.get();
+}
+
+void Application::loadAccountingSettings()
+{
+    com::AutoreleaseScope scope;
+    // Read aside first: a stored key that does not decode fails here and leaves the settings
+    // unloaded, so that the next use reads them again.
+    XeroSettings read;
+    loadService(*this, read);
+    if (read.upgradeKeyForm()) {
+        read.sealPlainSecrets();
+        settingSave(read.settingName(), read.json());
+    }
+    read.hasPrivateKey();
+    _accountingSettings->assign(read);
+}
 void Application::setAccountingSettings(const XeroSettings& settings)
 {
     saveService(*this, *_accountingSettings, settings);
@@ -507,8 +526,10 @@ void Application::setAccountingSettings(const XeroSettings& settings)
 
 void Application::renewAccountingKey()
 {
-    _accountingSettings->resetWithNewKey();
-    settingSave(_accountingSettings->settingName(), _accountingSettings->json());
+    // Made aside: a key that could not be stored is not used.
+    XeroSettings renewed;
+    renewed.resetWithNewKey();
+    saveService(*this, *_accountingSettings, renewed);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -325,19 +325,119 @@ const json::JsonObject* objectOf(const char* line, int status, const std::string
 
 // ---- Accounting ------------------------------------------------------------------------------
 
+com::String XeroSettings::consumerKey() const { return textMember(*this, "consumer-key"); }
+
+void XeroSettings::setConsumerKey(const com::String& key) { json()->replaceString("consumer-key", key); }
+
+com::String XeroSettings::consumerSecret() const
+{
+    com::String secret("");
+    if (!findSecret(secret, "consumer-secret"))
+        secret = com::String("");
+    return secret;
+}
+
+bool XeroSettings::enabled() const
+{
+    bool enabled = false;
+    return json()->findBoolean(enabled, "enabled") && enabled;
+}
+
+void XeroSettings::setEnabled(bool enabled) { json()->replaceBoolean("enabled", enabled); }
+
+namespace {
+
+constexpr const char* UnreadableKey = "Could not read the private key of the accounting service";
+
+// The Base64 body of a PEM text: its armour lines and line breaks left out.
+com::String pemBody(const com::String& pem)
+{
+    std::string body;
+    const char* at = pem.text();
+    while (*at != 0) {
+        const char* end = std::strchr(at, '\n');
+        std::string line(at, end ? size_t(end - at) : std::strlen(at));
+        if (line.rfind("-----", 0) != 0)
+            for (char c : line)
+                if (c != '\r' && c != ' ' && c != '\t')
+                    body += c;
+        if (end == nullptr)
+            break;
+        at = end + 1;
+    }
+    return com::String(body.c_str());
+}
+
+crypto::RSAPrivateKey* keyFromBase64(const com::String& text, const char* member)
+{
+    try {
+        return crypto::RSAPrivateKey::fromPKCS8Base64(text);
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("%s", UnreadableKey);
+        failure.add(" - Member: %s", member);
+        throw;
+    }
+}
+
+}  // namespace
+
+crypto::RSAPrivateKey* XeroSettings::privateKey() const
+{
+    com::String text("");
+    if (findSecret(text, KeyMember) && !text.isEmpty())
+        return keyFromBase64(text, KeyMember);
+    com::String pem("");
+    if (json()->findString(pem, OlderKeyMember) && !pem.isEmpty())
+        return keyFromBase64(pemBody(pem), OlderKeyMember);
+    return nullptr;
+}
+
+bool XeroSettings::hasPrivateKey() const
+{
+    com::AutoreleaseScope scope;
+    return privateKey() != nullptr;
+}
+
+void XeroSettings::setPrivateKey(crypto::RSAPrivateKey* key)
+{
+    com::AutoreleaseScope scope;
+    com::String text("");
+    if (key != nullptr)
+        key->writePKCS8Base64(text, base64::Base64Encoder::SingleLine);
+    putSecret(KeyMember, text);
+}
+
 void XeroSettings::resetWithNewKey()
 {
     com::AutoreleaseScope scope;
-    // The accounting service signs its requests with this key: 2048 bits is today's smallest
-    // length a service accepts for RSA.
-    crypto::RSAPrivateKey* key = crypto::RSAPrivateKey::generate(KeyBits);
-    com::String pem;
-    key->writePKCS8Pem(pem);
+    // The accounting service checks the requests' signatures with this key: 2048 bits and the
+    // exponent 65537 are today's smallest a service accepts for RSA.
+    crypto::RSAPrivateKey* key = crypto::RSAPrivateKey::generate(KeyBits, KeyExponent);
     clear();
-    json()->addString(PrivateKeyMember, pem);
+    setConsumerKey(com::String(""));
+    setConsumerSecret(com::String(""));
+    setEnabled(false);
+    setPrivateKey(key);
 }
 
-bool XeroSettings::privateKey(com::String& pem) const { return json()->findString(pem, PrivateKeyMember); }
+bool XeroSettings::upgradeKeyForm()
+{
+    com::AutoreleaseScope scope;
+    com::String pem;
+    if (!json()->findString(pem, OlderKeyMember))
+        return false;
+    crypto::RSAPrivateKey* key = pem.isEmpty() ? nullptr : keyFromBase64(pemBody(pem), OlderKeyMember);
+    json::JsonObject* kept = json::JsonObject::create();
+    for (const char* member : {"consumer-key", "consumer-secret", "enabled"}) {
+        json::Json* value = nullptr;
+        if (json()->find(value, member))
+            kept->replace(member, value->clone());
+    }
+    load(kept);
+    setPrivateKey(key);
+    return true;
+}
 
 bool USIService::isDevelopmentFolder(const com::String& folder)
 {

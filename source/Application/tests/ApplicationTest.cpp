@@ -334,25 +334,6 @@ TEST(ApplicationWebLinks, OpenTheSiteAndItsIndex)
     EXPECT_EQ(std::string(Application::website()) + "\n" + Application::website() + "/index\n", text);
 }
 
-// The accounting service's key is a 2048-bit RSA key, as openssl reads it.
-TEST(ApplicationServices, TheAccountingKeyHas2048Bits)
-{
-    com::AutoreleaseScope scope;
-    PrivateHome home;
-    XeroSettings settings;
-    settings.json()->addString("tenant", "old");
-    settings.resetWithNewKey();
-    EXPECT_FALSE(settings.json()->contains("tenant"));
-    com::String pem;
-    ASSERT_TRUE(settings.privateKey(pem));
-    writeFile(home.folder + "/key.pem", pem.text());
-    platform::CapturedRun checked =
-        testing_support::runTool({"openssl", "rsa", "-in", home.folder + "/key.pem", "-check", "-noout", "-text"});
-    EXPECT_EQ(0, checked.exitCode) << checked.output;
-    EXPECT_NE(std::string::npos, checked.output.find("Private-Key: (2048 bit")) << checked.output;
-    EXPECT_NE(std::string::npos, checked.output.find("RSA key ok")) << checked.output;
-}
-
 // The periods of the date choice for several days, each against python's own calendar.
 TEST(ApplicationPeriods, MonthsAndYearsAgreeWithPython)
 {

@@ -20,6 +20,7 @@
 #include "ShellTestSupport.h"
 #include "core/comException.h"
 #include "creation/CreateDatabaseWorker.h"
+#include "crypto/RSAPrivateKey.h"
 #include "crypto/comProtect.h"
 #include "formats/Base64.h"
 #include "formats/Json.h"
@@ -196,9 +197,9 @@ TEST_P(SettingsServerTest, SettingsLoadSaveAndKeepOneRowAName)
                      .text());
     application.renewAccountingKey();
     ASSERT_TRUE(application.settingLoad(loaded, "Xero"));
-    com::String pem;
-    EXPECT_TRUE(loaded->findString(pem, "privateKey"));
-    EXPECT_NE(nullptr, std::strstr(pem.text(), "-----BEGIN PRIVATE KEY-----"));
+    const json::JsonObject* sealedKey = nullptr;
+    EXPECT_TRUE(loaded->findObject(sealedKey, "private-key"));
+    EXPECT_FALSE(loaded->contains("privateKey"));
 }
 
 // A service's key is stored sealed under the installation's key, a setting of its own: the servers'
@@ -536,5 +537,118 @@ TEST_P(FeeEventsServerTest, WithoutTheCommentTypeTheMigrationFails)
 
 ODBC_ON_BOTH_SERVERS(SettingsServerTest);
 ODBC_ON_BOTH_SERVERS(FeeEventsServerTest);
+
+// The accounting link's settings on both servers: the consumer values, the flag and the key come
+// back as saved, the secret and the key sealed where the servers' own clients and jq read the
+// setting; a member of another kind reads as empty, a key that does not decode leaves the settings
+// unloaded, and the older PEM form is read once and stored in the sealed form.
+class AccountingSettingsServerTest : public SettingsServerTest {
+protected:
+    std::string stored()
+    {
+        return other("select " + quoted("json") + " from " + quoted("Setting") + " where " + quoted("name") +
+                     " = 'Xero'");
+    }
+    void store(const std::string& json)
+    {
+        other("update " + quoted("Setting") + " set " + quoted("json") + " = '" + json + "' where " + quoted("name") +
+              " = 'Xero'");
+    }
+    static std::string publicPem(crypto::RSAPrivateKey* key)
+    {
+        com::String pem;
+        key->publicKey()->writePem(pem);
+        return pem.text();
+    }
+};
+
+TEST_P(AccountingSettingsServerTest, SecretsAreSealedAndReadBack)
+{
+    com::AutoreleaseScope scope;
+    application.renewAccountingKey();
+    XeroSettings* made = application.accountingSettings();
+    ASSERT_NE(nullptr, made->privateKey());
+    EXPECT_EQ(2048, made->privateKey()->bits());
+    const std::string modulus = publicPem(made->privateKey());
+    com::String der;
+    made->privateKey()->writePKCS8Base64(der, base64::Base64Encoder::SingleLine);
+    const std::string keyText = std::string(der.text()).substr(40, 40);
+    {
+        XeroSettings changed;
+        changed.copyFrom(*made);
+        changed.setConsumerKey("CK-7Q2ZL");
+        changed.setConsumerSecret("CS-41d7e-secret");
+        changed.setEnabled(true);
+        application.setAccountingSettings(changed);
+    }
+    const std::string json = stored();
+    EXPECT_EQ(std::string::npos, json.find("41d7e")) << json;
+    EXPECT_EQ(std::string::npos, json.find(keyText)) << json;
+    EXPECT_EQ(
+        "CK-7Q2ZL\nobject\nobject\ntrue\n",
+        testing_support::runTool(
+            {"jq", "-r", ".[\"consumer-key\"], (.[\"consumer-secret\"] | type), (.[\"private-key\"] | type), .enabled"},
+            json)
+            .output);
+
+    application.loadAccountingSettings();
+    XeroSettings* read = application.accountingSettings();
+    EXPECT_STREQ("CK-7Q2ZL", read->consumerKey().text());
+    EXPECT_STREQ("CS-41d7e-secret", read->consumerSecret().text());
+    EXPECT_TRUE(read->enabled());
+    ASSERT_NE(nullptr, read->privateKey());
+    EXPECT_EQ(modulus, publicPem(read->privateKey()));
+
+    // Members of another kind read as empty; an empty key is none.
+    store(R"({"consumer-key": 5, "consumer-secret": [1], "enabled": "yes", "private-key": ""})");
+    application.loadAccountingSettings();
+    EXPECT_STREQ("", read->consumerKey().text());
+    EXPECT_STREQ("", read->consumerSecret().text());
+    EXPECT_FALSE(read->enabled());
+    EXPECT_EQ(nullptr, read->privateKey());
+}
+
+TEST_P(AccountingSettingsServerTest, AnUnreadableKeyLeavesThemUnloadedAndTheOlderFormIsMoved)
+{
+    com::AutoreleaseScope scope;
+    // An older store's key of 1024 bits is still read and used.
+    crypto::RSAPrivateKey* key = crypto::RSAPrivateKey::generate(1024);
+    const std::string modulus = publicPem(key);
+    com::String pem;
+    key->writePKCS8Pem(pem);
+
+    // The first use reads the setting; a key that does not decode fails and leaves it unread.
+    application.settingSave("Xero", object(R"({"consumer-key": "CK-1", "private-key": "bm90IGEga2V5"})"));
+    try {
+        application.accountingSettings();
+        ADD_FAILURE() << "a key that does not decode was read";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, traceOf(failure).find("Could not read the private key of the accounting service"))
+            << traceOf(failure);
+    }
+
+    // The older form, the key in clear as PEM under "privateKey": the next use reads it and stores
+    // it sealed.
+    json::JsonObject* older = json::JsonObject::create();
+    older->addString("consumer-key", com::String("CK-2"));
+    older->addString("privateKey", pem);
+    application.settingSave("Xero", older);
+    XeroSettings* read = application.accountingSettings();
+    EXPECT_STREQ("CK-2", read->consumerKey().text());
+    ASSERT_NE(nullptr, read->privateKey());
+    EXPECT_EQ(modulus, publicPem(read->privateKey()));
+    EXPECT_EQ(1024, read->privateKey()->bits());
+    const std::string json = stored();
+    EXPECT_EQ("object\nfalse\nCK-2\n",
+              testing_support::runTool(
+                  {"jq", "-r", "(.[\"private-key\"] | type), has(\"privateKey\"), .[\"consumer-key\"]"}, json)
+                  .output)
+        << json;
+    EXPECT_EQ(std::string::npos, json.find("PRIVATE KEY")) << json;
+    application.loadAccountingSettings();
+    EXPECT_EQ(modulus, publicPem(application.accountingSettings()->privateKey()));
+}
+
+ODBC_ON_BOTH_SERVERS(AccountingSettingsServerTest);
 
 }  // namespace

@@ -23,6 +23,8 @@ class RSAPublicKey;
 class RSAPrivateKey : public com::Object {
 public:
     static RSAPrivateKey* generate(int bits);
+    // With the given public exponent (odd, at least 3), such as 65537 for keys that services check.
+    static RSAPrivateKey* generate(int bits, long exponent);
     static RSAPrivateKey* fromPKCS1(const void* data, int length);
     static RSAPrivateKey* fromPKCS1Stream(com::MemoryStream* stream);
     static RSAPrivateKey* fromPKCS8(const void* data, int length);

@@ -32,6 +32,9 @@
 namespace com {
 class NamedPipeServer;
 }
+namespace crypto {
+class RSAPrivateKey;
+}
 namespace file {
 class Path;
 }
@@ -130,16 +133,41 @@ public:
     static const char* senderWord(int kind);
 };
 
+// The accounting service's link: the consumer key and secret (a secret) the service issued,
+// whether the account is used, and the RSA private key (a secret) that signs the requests, kept as
+// Base64 of its PKCS #8 DER encoding under "private-key". An older store kept the key in clear as
+// PEM under "privateKey": it is still read, and upgradeKeyForm moves it into the sealed member.
 class XeroSettings : public ServiceSettings {
 public:
     static constexpr int KeyBits = 2048;
-    static constexpr const char* PrivateKeyMember = "privateKey";
+    static constexpr long KeyExponent = 65537;
+    static constexpr const char* KeyMember = "private-key";
+    static constexpr const char* OlderKeyMember = "privateKey";
 
-    XeroSettings() : ServiceSettings("Xero") {}
-    // Empty settings that hold a newly generated private key of KeyBits bits (PKCS #8 PEM).
+    XeroSettings() : ServiceSettings("Xero")
+    {
+        declareSecret("consumer-secret");
+        declareSecret(KeyMember);
+    }
+
+    com::String consumerKey() const;
+    void setConsumerKey(const com::String& key);
+    // The consumer secret in clear, empty when there is none; only for the request that uses it.
+    com::String consumerSecret() const;
+    void setConsumerSecret(const com::String& secret) { putSecret("consumer-secret", secret); }
+    bool enabled() const;
+    void setEnabled(bool enabled);
+    // The private key (autoreleased), or null when there is none. One that does not decode fails
+    // with "Could not read the private key of the accounting service".
+    crypto::RSAPrivateKey* privateKey() const;
+    bool hasPrivateKey() const;
+    // Seals the key's form into the settings; null leaves none.
+    void setPrivateKey(crypto::RSAPrivateKey* key);
+    // Empty consumer values, not enabled, and a newly generated private key of KeyBits bits.
     void resetWithNewKey();
-    // The stored private key's PEM text; false when there is none.
-    bool privateKey(com::String& pem) const;
+    // Moves a key of the older PEM form into the sealed member: true when there was one.
+    bool upgradeKeyForm();
+    void copyFrom(const XeroSettings& other) { assign(other); }
 };
 
 // The server of an outside service: the build's host on the scheme's default port, unless the
