@@ -81,7 +81,7 @@ std::string trim(const std::string& text)
     return from == std::string::npos ? "" : text.substr(from, to - from + 1);
 }
 
-// Every non-manual spread: the row amounts plus the rounding give the total.
+// Every non-manual method: the row amounts plus the rounding give the total.
 void expectAddsUp(const fees::Line& line, const Quantity& total, const std::string& operation)
 {
     if (!line.rounding)
@@ -106,10 +106,14 @@ std::string evaluate(const std::string& operation)
     auto at = [&](const char* key) { return parse(args.at(key)); };
     if (name == "ratePerHour") {
         fees::Line line = fees::ratePerHour(parseList(args.at("hours")), at("rate"), at("rounding"));
+        if (line.total)
+            expectAddsUp(line, line.total, operation);
         return "amounts=" + show(line.amounts) + " total=" + show(line.total);
     }
     if (name == "ratePerModule") {
         fees::Line line = fees::ratePerModule(std::stoul(args.at("rows")), at("rate"), at("rounding"));
+        if (line.total)
+            expectAddsUp(line, line.total, operation);
         return "amounts=" + show(line.amounts) + " total=" + show(line.total);
     }
     if (name == "totalPerHour" || name == "totalPerModule") {
