@@ -8,6 +8,8 @@
 // formatted on the first call of captions() and never written again. GUI thread only.
 #pragma once
 
+#include <vector>
+
 #include "Events/EditEventDelegate.h"
 #include "core/comObject.h"
 #include "core/comString.h"
@@ -28,8 +30,28 @@ class ReferValue;
 class EditEventFees : public EditEventDelegate {
 public:
     class Local;
+    class Fee;
+    class TuitionFee;
+    class RPLFee;
+    class CreditTransferFee;
+    class ResourceFee;
+    class SVTSComplianceFee;
 
     using EditEventDelegate::EditEventDelegate;
+
+    // The grand total from the kinds' totals; cleared when one of them is missing.
+    virtual void updateGrandTotal() = 0;
+    virtual void clearGrandTotal() = 0;
+    // The block's module rows that are included in the event.
+    virtual std::vector<EventAlter::Module*> includedRows() = 0;
+    virtual Local& local() = 0;
+    virtual TuitionFee& tuition() = 0;
+    virtual RPLFee& rpl() = 0;
+    // Whether the SVTS tick is on.
+    virtual bool svtsOn() const = 0;
+
+    EventAlter& event() const { return record(); }
+    EditEventPage& editor() const { return page(); }
 };
 
 class EditEventFees::Local : public com::DisableCopying {

@@ -1,0 +1,251 @@
+// The fee kinds on a new invoice of the event editor, on MariaDB and PostgreSQL: a test owner of
+// the fee block holds the five kinds over the invoice's fee fields, and the kinds fill the module
+// rows, rates, roundings and totals of the event record as the user's changes would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Events/EditEventPage.h"
+#include "Fees/EditEventFeeKinds.h"
+#include "ViewEventTestSupport.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+
+using namespace vieweventtest;
+
+namespace editeventfeekindstest {
+
+// The owner of the tests: the fee kinds over the invoice's fields, the grand total from them.
+class TestFees : public EditEventFees {
+public:
+    TestFees(EditEventPage& page, Item* type)
+        : EditEventFees(page, type), creditTransfer(*this), svts(*this), tuitionFee(*this), rplFee(*this),
+          resource(*this)
+    {}
+
+    static TestFees*& last()
+    {
+        static TestFees* made = nullptr;
+        return made;
+    }
+    static void create(EditEventPage& page, Item* type)
+    {
+        com::Retained<TestFees> delegate;
+        delegate.adopt(new TestFees(page, type));
+        last() = delegate.get();
+        delegate->attach();
+    }
+
+    Local& local() override { return invoiceFeesLocal(); }
+    TuitionFee& tuition() override { return tuitionFee; }
+    RPLFee& rpl() override { return rplFee; }
+    bool svtsOn() const override { return svtsTicked; }
+    std::vector<EventAlter::Module*> includedRows() override
+    {
+        std::vector<EventAlter::Module*> rows;
+        EventAlter::Module* row;
+        for (decltype(event().modules)::Iterate each(event().modules); (row = each.next());)
+            if (row->record().isPresent())
+                rows.push_back(row);
+        return rows;
+    }
+    void updateGrandTotal() override
+    {
+        fees::Quantity sum =
+            fees::grandTotal(tuitionFee.totalIfSet(), resource.totalIfSet(), 0, creditTransfer.totalIfSet(),
+                             creditTransfer.modulesIfSet(), rplFee.totalIfSet(), rplFee.modulesIfSet());
+        if (sum)
+            local().total(event()).storage().set(static_cast<std::int32_t>(*sum));
+        else
+            clearGrandTotal();
+    }
+    void clearGrandTotal() override { local().total(event()).storage().setNull(); }
+
+    CreditTransferFee creditTransfer;
+    SVTSComplianceFee svts;
+    TuitionFee tuitionFee;
+    RPLFee rplFee;
+    ResourceFee resource;
+    bool svtsTicked = false;
+};
+
+std::string money(const fabrication::MoneyValue& value)
+{
+    if (value.storage().isNull())
+        return "-";
+    std::int32_t cents = value.storage().value();
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100, std::abs(cents) % 100);
+    return text;
+}
+
+class EditEventFeeKindsServer : public ViewEventServerTest {
+protected:
+    void SetUp() override
+    {
+        ViewEventServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The signed-in user a new event takes, and the enrolment's defaults that the editor reads.
+        insert(schema::table::Person, {{"_identity", "50"}, {"surname", "'Clerk'"}, {"givenName", "'Carol'"}});
+        application->setLoginIdentity(
+            insert(schema::table::User, {{"_identity", "50"}, {"login", "'clerk'"}, {"person", "50"}}));
+        application->loadPreferences(application->queryCommand());
+        insert(schema::table::DeliveryLocation, {{"_identity", "1"}, {"name", "'Campus'"}});
+        insert(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
+        insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
+        EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &TestFees::create);
+    }
+    void TearDown() override
+    {
+        EditEventDelegate::registerFactory(CHOICE(EventType, invoice), nullptr);
+        TestFees::last() = nullptr;
+        editor.clear();
+        ViewEventServerTest::TearDown();
+    }
+
+    TestFees& openInvoice()
+    {
+        show(EditEventPage::createAddOfType(nullptr, var::Identity::create(1), CHOICE(EventType, invoice)));
+        editor = dynamic_cast<EditEventPage*>(fore());
+        if (!editor || !TestFees::last()) {
+            std::string shown;
+            for (const std::string& line : document())
+                shown += line + "\n";
+            ADD_FAILURE() << "No invoice editor is fore: " << shown;
+            throw e::Failure("No invoice editor is fore");
+        }
+        return *TestFees::last();
+    }
+    // A module row of the type with the hours (-1 none), included in the event.
+    EventAlter::Module& row(framework::ModelOfChoiceItem* type, int hours)
+    {
+        EventAlter::Module* added = nullptr;
+        editor->record.modules.addNew(added);
+        added->invoice.setPresent(true);
+        added->invoice.type.setItem(type);
+        if (hours >= 0)
+            added->invoice.hours.storage().set(hours);
+        return *added;
+    }
+    std::string column(std::vector<EventAlter::Module*> rows,
+                       fabrication::MoneyValue EventAlter::Module::Invoice::*amount)
+    {
+        std::string text;
+        for (EventAlter::Module* each : rows)
+            text += (text.empty() ? "" : ",") + money(each->invoice.*amount);
+        return text;
+    }
+
+    com::Retained<EditEventPage> editor;
+};
+
+TEST_P(EditEventFeeKindsServer, TotalPerHourSpreadsAndAMethodChangeKeepsTheTotal)
+{
+    TestFees& fees = openInvoice();
+    std::vector<EventAlter::Module*> rows = {
+        &row(CHOICE(FeeModuleType, normal), 7), &row(CHOICE(FeeModuleType, normal), 11),
+        &row(CHOICE(FeeModuleType, normal), 13), &row(CHOICE(FeeModuleType, rpl), 5)};
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    TestFees::TuitionFee& tuition = fees.tuitionFee;
+    tuition.setMethod(CHOICE(FeeMethod, totalPerHour));
+    tuition.countModules();
+    EXPECT_EQ(invoice.tuitionFeeHours.storage().value(), 31);
+    EXPECT_EQ(invoice.tuitionFeeModules.storage().value(), 3);
+    tuition.total.setAmount(100000);
+    tuition.totalChanged();
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,354.75,419.25,-");
+    EXPECT_EQ(money(invoice.tuitionFeeRate), "32.25");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.25");
+
+    tuition.setMethod(CHOICE(FeeMethod, ratePerHour));
+    tuition.methodChanged();
+    EXPECT_EQ(money(invoice.tuitionFeeRate), "32.25");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.25");
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "1000.00");
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,354.75,419.25,-");
+
+    // A row without hours clears its own amount, every later one's, the fee's total and the grand
+    // total.
+    rows[1]->invoice.hours.storage().setNull();
+    tuition.recompute();
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,-,-,-");
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "-");
+    EXPECT_EQ(money(invoice.total), "-");
+
+    // An empty method is our own failure, and changes nothing.
+    tuition.setMethod(nullptr);
+    EXPECT_THROW(tuition.recompute(), e::ShouldNotGetHere);
+    EXPECT_THROW(tuition.updateEnabled(), e::ShouldNotGetHere);
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "225.75,-,-,-");
+}
+
+TEST_P(EditEventFeeKindsServer, ManualSumsTheRowsAndANegativeRowClearsTheTotal)
+{
+    TestFees& fees = openInvoice();
+    EventAlter::Module& first = row(CHOICE(FeeModuleType, normal), 10);
+    EventAlter::Module& second = row(CHOICE(FeeModuleType, normal), 10);
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    TestFees::ResourceFee& resource = fees.resource;
+    resource.setMethod(CHOICE(FeeMethod, manual));
+    resource.rounding.setAmount(5);
+    first.invoice.resourceFee.storage().set(1000);
+    second.invoice.resourceFee.storage().set(2000);
+    resource.sumManual();
+    EXPECT_EQ(money(invoice.resourceFeeRate), "0.00");
+    EXPECT_EQ(money(invoice.resourceFeeTotal), "30.05");
+    second.invoice.resourceFee.storage().set(-2000);
+    resource.sumManual();
+    EXPECT_EQ(money(invoice.resourceFeeTotal), "-");
+}
+
+TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
+{
+    TestFees& fees = openInvoice();
+    std::vector<EventAlter::Module*> rows = {&row(CHOICE(FeeModuleType, normal), 2),
+                                             &row(CHOICE(FeeModuleType, rpl), 1)};
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    fees.svtsTicked = true;
+    for (EditEventFees::Fee* fee :
+         {static_cast<EditEventFees::Fee*>(&fees.tuitionFee), static_cast<EditEventFees::Fee*>(&fees.rplFee),
+          static_cast<EditEventFees::Fee*>(&fees.svts)})
+        fee->countModules();
+    fees.svts.setMethod(CHOICE(FeeMethod, totalPerHour));
+    fees.svts.methodChanged();
+    EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerHour)));
+    EXPECT_TRUE(invoice.rplFeeMethod.is(CHOICE(FeeMethod, totalPerHour)));
+    fees.svts.total.setAmount(10000);
+    fees.svts.totalChanged();
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "66.67");
+    EXPECT_EQ(money(invoice.rplFeeTotal), "33.33");
+    // The tuition total then spreads by its own hours, its remainder in its rounding.
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "66.66,-");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.01");
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::rplFee), "-,33.33");
+
+    // By rate per hour the rounding is shared: 1.00 over 2 and 1 hours.
+    fees.svts.setMethod(CHOICE(FeeMethod, ratePerHour));
+    fees.svts.methodChanged();
+    fees.svts.rate.setAmount(1000);
+    fees.svts.rateChanged();
+    fees.svts.rounding.setAmount(100);
+    fees.svts.roundingChanged();
+    EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.67");
+    EXPECT_EQ(money(invoice.rplFeeRounding), "0.33");
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "20.67");
+    EXPECT_EQ(money(invoice.rplFeeTotal), "10.33");
+
+    // Every SVTS entry may stay empty exactly while the tick is off.
+    bool answer = false;
+    EXPECT_TRUE(fees.svts.allowsNull(&fees.svts.rate, answer));
+    EXPECT_FALSE(answer);
+    fees.svtsTicked = false;
+    EXPECT_TRUE(fees.svts.allowsNull(&fees.svts.total, answer));
+    EXPECT_TRUE(answer);
+    EXPECT_FALSE(fees.tuitionFee.allowsNull(&fees.svts.rate, answer));
+}
+
+ODBC_ON_BOTH_SERVERS(EditEventFeeKindsServer);
+
+}  // namespace editeventfeekindstest
