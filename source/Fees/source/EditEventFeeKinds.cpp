@@ -255,15 +255,40 @@ void EditEventFees::Fee::methodChanged()
 
 void EditEventFees::Fee::roundingChanged() { byMethod(&Fee::sumManual, &Fee::rateChanged, nullptr); }
 
-void EditEventFees::Fee::updateEnabled()
+bool EditEventFees::Fee::roundingStored() const
 {
     const framework::ModelOfTableField* field = _roundingValue.model();
-    fees::Editable editable = fees::editable(method(), field == nullptr || !field->memory());
+    return field == nullptr || !field->memory();
+}
+
+void EditEventFees::Fee::updateEnabled()
+{
+    fees::Editable editable = fees::editable(method(), roundingStored());
     hours.setEnabled(false);
     modules.setEnabled(false);
     rate.setEnabled(editable.rate);
     rounding.setEnabled(editable.rounding);
     total.setEnabled(editable.total);
+}
+
+void EditEventFees::Fee::applyPricing(const fabrication::ChoiceValue& pricingMethod,
+                                      const fabrication::MoneyValue& pricingRate,
+                                      const fabrication::MoneyValue& pricingTotal)
+{
+    if (pricingMethod.item() != _methodValue.item()) {
+        setMethod(pricingMethod.item());
+        refreshEntries();
+    }
+    const int by = method();
+    if (is(by, fees::Method::RatePerHour) || is(by, fees::Method::RatePerModule)) {
+        setAmount(rate, quantityOf(pricingRate.storage()));
+        rounding.setAmount(0);
+        splitRounding();
+    } else if (is(by, fees::Method::TotalPerHour) || is(by, fees::Method::TotalPerModule)) {
+        setAmount(total, quantityOf(pricingTotal.storage()));
+    }
+    recompute();
+    updateEnabled();
 }
 
 void EditEventFees::Fee::zeroIfNoModules()

@@ -8,9 +8,11 @@
 
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventFeeKinds.h"
+#include "Fees/FeeRules.h"
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "recordclasses/alter/CoursePricingAlter.h"
 
 using namespace vieweventtest;
 
@@ -244,6 +246,65 @@ TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
     EXPECT_TRUE(fees.svts.allowsNull(&fees.svts.total, answer));
     EXPECT_TRUE(answer);
     EXPECT_FALSE(fees.tuitionFee.allowsNull(&fees.svts.rate, answer));
+}
+
+// Rate per module leaves the rounding typed for tuition but read-only for credit transfer, whose
+// rounding the database does not keep; a credit transfer fee without modules is zeroed.
+TEST_P(EditEventFeeKindsServer, RatePerModuleRoundingAndAFeeWithoutModules)
+{
+    TestFees& fees = openInvoice();
+    row(CHOICE(FeeModuleType, normal), 10);
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    EXPECT_TRUE(fees.tuitionFee.roundingStored());
+    EXPECT_FALSE(fees.creditTransfer.roundingStored());
+    fees.tuitionFee.setMethod(CHOICE(FeeMethod, ratePerModule));
+    fees.creditTransfer.setMethod(CHOICE(FeeMethod, ratePerModule));
+    EXPECT_TRUE(fees::editable(fees.tuitionFee.method(), fees.tuitionFee.roundingStored()).rounding);
+    EXPECT_FALSE(fees::editable(fees.creditTransfer.method(), fees.creditTransfer.roundingStored()).rounding);
+
+    fees.creditTransfer.countModules();
+    fees.creditTransfer.total.setAmount(500);
+    fees.creditTransfer.zeroIfNoModules();
+    EXPECT_TRUE(invoice.creditTransferFeeMethod.is(CHOICE(FeeMethod, ratePerHour)));
+    EXPECT_EQ(money(invoice.creditTransferFeeRate) + " " + money(invoice.creditTransferFeeRounding) + " " +
+                  money(invoice.creditTransferFeeTotal),
+              "0.00 0.00 0.00");
+    fees.tuitionFee.countModules();
+    fees.tuitionFee.total.setAmount(500);
+    fees.tuitionFee.zeroIfNoModules();
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "5.00");
+}
+
+// A course pricing's method and amounts: a total per module spread over the rows; a rate method
+// starts from a zero rounding; an empty pricing rate clears the fee's.
+TEST_P(EditEventFeeKindsServer, APricingTakesItsMethodAndAmounts)
+{
+    TestFees& fees = openInvoice();
+    std::vector<EventAlter::Module*> rows = {&row(CHOICE(FeeModuleType, normal), 10),
+                                             &row(CHOICE(FeeModuleType, normal), 20),
+                                             &row(CHOICE(FeeModuleType, normal), 30)};
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    fees.tuitionFee.countModules();
+    fees.tuitionFee.setMethod(CHOICE(FeeMethod, ratePerHour));
+    fees.tuitionFee.rounding.setAmount(99);
+    CoursePricingAlter pricing;
+    pricing.tuitionFeeMethod.setItem(CHOICE(FeeMethod, totalPerModule));
+    pricing.tuitionFeeTotal.storage().set(10000);
+    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerModule)));
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "33.33,33.33,33.33");
+    EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeRounding), "33.33 0.01");
+
+    pricing.tuitionFeeMethod.setItem(CHOICE(FeeMethod, ratePerHour));
+    pricing.tuitionFeeRate.storage().set(1250);
+    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "125.00,250.00,375.00");
+    EXPECT_EQ(money(invoice.tuitionFeeRounding) + " " + money(invoice.tuitionFeeTotal), "0.00 750.00");
+
+    pricing.tuitionFeeRate.storage().setNull();
+    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "-,-,-");
+    EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeTotal), "- -");
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventFeeKindsServer);

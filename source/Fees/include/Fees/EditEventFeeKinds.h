@@ -35,11 +35,17 @@ public:
     int method() const;
     void setMethod(framework::ModelOfChoiceItem* item);
     void refreshEntries();
+    // False for a rounding the database does not keep (the credit transfer's).
+    bool roundingStored() const;
     void updateEnabled();
     void setTotal(bool valid, std::int64_t amount);
     void sumManual();
     void recompute();
     void countModules();
+    // A course pricing's method, rate and total (an empty rate or total clears the fee's).
+    void applyPricing(const fabrication::ChoiceValue& pricingMethod, const fabrication::MoneyValue& pricingRate,
+                      const fabrication::MoneyValue& pricingTotal);
+    // With 0 modules counted: rate per hour with rate, rounding and total 0.
     void zeroIfNoModules();
 
     fees::Quantity hoursIfSet() const;
