@@ -13,18 +13,16 @@
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "recordclasses/alter/CoursePricingAlter.h"
+#include "schema/Localize.h"
 
 using namespace vieweventtest;
 
 namespace editeventfeekindstest {
 
-// The owner of the tests: the fee kinds over the invoice's fields, the grand total from them.
+// The owner of the tests: the fee block over the invoice's fields, nothing of its own.
 class TestFees : public EditEventFees {
 public:
-    TestFees(EditEventPage& page, Item* type)
-        : EditEventFees(page, type), creditTransfer(*this), svts(*this), tuitionFee(*this), rplFee(*this),
-          resource(*this)
-    {}
+    TestFees(EditEventPage& page, Item* type) : EditEventFees(page, type, invoiceFeesLocal()) {}
 
     static TestFees*& last()
     {
@@ -38,38 +36,6 @@ public:
         last() = delegate.get();
         delegate->attach();
     }
-
-    Local& local() override { return invoiceFeesLocal(); }
-    TuitionFee& tuition() override { return tuitionFee; }
-    RPLFee& rpl() override { return rplFee; }
-    bool svtsOn() const override { return svtsTicked; }
-    std::vector<EventAlter::Module*> includedRows() override
-    {
-        std::vector<EventAlter::Module*> rows;
-        EventAlter::Module* row;
-        for (decltype(event().modules)::Iterate each(event().modules); (row = each.next());)
-            if (row->record().isPresent())
-                rows.push_back(row);
-        return rows;
-    }
-    void updateGrandTotal() override
-    {
-        fees::Quantity sum =
-            fees::grandTotal(tuitionFee.totalIfSet(), resource.totalIfSet(), 0, creditTransfer.totalIfSet(),
-                             creditTransfer.modulesIfSet(), rplFee.totalIfSet(), rplFee.modulesIfSet());
-        if (sum)
-            local().total(event()).storage().set(static_cast<std::int32_t>(*sum));
-        else
-            clearGrandTotal();
-    }
-    void clearGrandTotal() override { local().total(event()).storage().setNull(); }
-
-    CreditTransferFee creditTransfer;
-    SVTSComplianceFee svts;
-    TuitionFee tuitionFee;
-    RPLFee rplFee;
-    ResourceFee resource;
-    bool svtsTicked = false;
 };
 
 std::string money(const fabrication::MoneyValue& value)
@@ -99,6 +65,20 @@ protected:
         insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
         EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &TestFees::create);
     }
+    // The enrolment's default funding of a type with the national code (identities of their own:
+    // PostgreSQL's sequences do not count the rows given one).
+    void defaultFunding(int enrolment, const std::string& code)
+    {
+        const std::string own = std::to_string(20 + enrolment);
+        const int type =
+            insert(schema::table::FundingType,
+                   {{"_identity", own}, {"name", "'Code " + code + "'"}, {"codeNational", "'" + code + "'"}});
+        const int funding =
+            insert(schema::table::Funding,
+                   {{"_identity", own}, {"enrolment", std::to_string(enrolment)}, {"type", std::to_string(type)}});
+        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding) +
+              " where [_identity] = " + std::to_string(enrolment));
+    }
     void TearDown() override
     {
         EditEventDelegate::registerFactory(CHOICE(EventType, invoice), nullptr);
@@ -107,9 +87,10 @@ protected:
         ViewEventServerTest::TearDown();
     }
 
-    TestFees& openInvoice()
+    // A new invoice of the enrolment: 1 reports to Queensland, 2 to Victoria, 3 to New South Wales.
+    TestFees& openInvoice(int enrolment = 1)
     {
-        show(EditEventPage::createAddOfType(nullptr, var::Identity::create(1), CHOICE(EventType, invoice)));
+        show(EditEventPage::createAddOfType(nullptr, var::Identity::create(enrolment), CHOICE(EventType, invoice)));
         editor = dynamic_cast<EditEventPage*>(fore());
         if (!editor || !TestFees::last()) {
             std::string shown;
@@ -150,7 +131,7 @@ TEST_P(EditEventFeeKindsServer, TotalPerHourSpreadsAndAMethodChangeKeepsTheTotal
         &row(CHOICE(FeeModuleType, normal), 7), &row(CHOICE(FeeModuleType, normal), 11),
         &row(CHOICE(FeeModuleType, normal), 13), &row(CHOICE(FeeModuleType, rpl), 5)};
     EventAlter::Invoice& invoice = editor->record.invoice;
-    TestFees::TuitionFee& tuition = fees.tuitionFee;
+    EditEventFees::TuitionFee& tuition = fees.tuition();
     tuition.setMethod(CHOICE(FeeMethod, totalPerHour));
     tuition.countModules();
     EXPECT_EQ(invoice.tuitionFeeHours.storage().value(), 31);
@@ -189,7 +170,7 @@ TEST_P(EditEventFeeKindsServer, ManualSumsTheRowsAndANegativeRowClearsTheTotal)
     EventAlter::Module& first = row(CHOICE(FeeModuleType, normal), 10);
     EventAlter::Module& second = row(CHOICE(FeeModuleType, normal), 10);
     EventAlter::Invoice& invoice = editor->record.invoice;
-    TestFees::ResourceFee& resource = fees.resource;
+    EditEventFees::ResourceFee& resource = fees.resource();
     resource.setMethod(CHOICE(FeeMethod, manual));
     resource.rounding.setAmount(5);
     first.invoice.resourceFee.storage().set(1000);
@@ -204,21 +185,24 @@ TEST_P(EditEventFeeKindsServer, ManualSumsTheRowsAndANegativeRowClearsTheTotal)
 
 TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
 {
-    TestFees& fees = openInvoice();
+    defaultFunding(2, "11");
+    TestFees& fees = openInvoice(2);
+    ASSERT_TRUE(fees.svtsOn());
+    EXPECT_TRUE(fees.svtsOffered());
+    EXPECT_TRUE(fees.svtsAllowed());
     std::vector<EventAlter::Module*> rows = {&row(CHOICE(FeeModuleType, normal), 2),
                                              &row(CHOICE(FeeModuleType, rpl), 1)};
     EventAlter::Invoice& invoice = editor->record.invoice;
-    fees.svtsTicked = true;
     for (EditEventFees::Fee* fee :
-         {static_cast<EditEventFees::Fee*>(&fees.tuitionFee), static_cast<EditEventFees::Fee*>(&fees.rplFee),
-          static_cast<EditEventFees::Fee*>(&fees.svts)})
+         {static_cast<EditEventFees::Fee*>(&fees.tuition()), static_cast<EditEventFees::Fee*>(&fees.rpl()),
+          static_cast<EditEventFees::Fee*>(&fees.svts())})
         fee->countModules();
-    fees.svts.setMethod(CHOICE(FeeMethod, totalPerHour));
-    fees.svts.methodChanged();
+    fees.svts().setMethod(CHOICE(FeeMethod, totalPerHour));
+    fees.svts().methodChanged();
     EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerHour)));
     EXPECT_TRUE(invoice.rplFeeMethod.is(CHOICE(FeeMethod, totalPerHour)));
-    fees.svts.total.setAmount(10000);
-    fees.svts.totalChanged();
+    fees.svts().total.setAmount(10000);
+    fees.svts().totalChanged();
     EXPECT_EQ(money(invoice.tuitionFeeTotal), "66.67");
     EXPECT_EQ(money(invoice.rplFeeTotal), "33.33");
     // The tuition total then spreads by its own hours, its remainder in its rounding.
@@ -227,12 +211,12 @@ TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
     EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::rplFee), "-,33.33");
 
     // By rate per hour the rounding is shared: 1.00 over 2 and 1 hours.
-    fees.svts.setMethod(CHOICE(FeeMethod, ratePerHour));
-    fees.svts.methodChanged();
-    fees.svts.rate.setAmount(1000);
-    fees.svts.rateChanged();
-    fees.svts.rounding.setAmount(100);
-    fees.svts.roundingChanged();
+    fees.svts().setMethod(CHOICE(FeeMethod, ratePerHour));
+    fees.svts().methodChanged();
+    fees.svts().rate.setAmount(1000);
+    fees.svts().rateChanged();
+    fees.svts().rounding.setAmount(100);
+    fees.svts().roundingChanged();
     EXPECT_EQ(money(invoice.tuitionFeeRounding), "0.67");
     EXPECT_EQ(money(invoice.rplFeeRounding), "0.33");
     EXPECT_EQ(money(invoice.tuitionFeeTotal), "20.67");
@@ -240,12 +224,12 @@ TEST_P(EditEventFeeKindsServer, TheSvtsFeeSplitsItsTotalAndRoundingByHours)
 
     // Every SVTS entry may stay empty exactly while the tick is off.
     bool answer = false;
-    EXPECT_TRUE(fees.svts.allowsNull(&fees.svts.rate, answer));
+    EXPECT_TRUE(fees.svts().allowsNull(&fees.svts().rate, answer));
     EXPECT_FALSE(answer);
-    fees.svtsTicked = false;
-    EXPECT_TRUE(fees.svts.allowsNull(&fees.svts.total, answer));
+    fees.svtsComplianceToggled(false);
+    EXPECT_TRUE(fees.svts().allowsNull(&fees.svts().total, answer));
     EXPECT_TRUE(answer);
-    EXPECT_FALSE(fees.tuitionFee.allowsNull(&fees.svts.rate, answer));
+    EXPECT_FALSE(fees.tuition().allowsNull(&fees.svts().rate, answer));
 }
 
 // Rate per module leaves the rounding typed for tuition but read-only for credit transfer, whose
@@ -255,23 +239,23 @@ TEST_P(EditEventFeeKindsServer, RatePerModuleRoundingAndAFeeWithoutModules)
     TestFees& fees = openInvoice();
     row(CHOICE(FeeModuleType, normal), 10);
     EventAlter::Invoice& invoice = editor->record.invoice;
-    EXPECT_TRUE(fees.tuitionFee.roundingStored());
-    EXPECT_FALSE(fees.creditTransfer.roundingStored());
-    fees.tuitionFee.setMethod(CHOICE(FeeMethod, ratePerModule));
-    fees.creditTransfer.setMethod(CHOICE(FeeMethod, ratePerModule));
-    EXPECT_TRUE(fees::editable(fees.tuitionFee.method(), fees.tuitionFee.roundingStored()).rounding);
-    EXPECT_FALSE(fees::editable(fees.creditTransfer.method(), fees.creditTransfer.roundingStored()).rounding);
+    EXPECT_TRUE(fees.tuition().roundingStored());
+    EXPECT_FALSE(fees.creditTransfer().roundingStored());
+    fees.tuition().setMethod(CHOICE(FeeMethod, ratePerModule));
+    fees.creditTransfer().setMethod(CHOICE(FeeMethod, ratePerModule));
+    EXPECT_TRUE(fees::editable(fees.tuition().method(), fees.tuition().roundingStored()).rounding);
+    EXPECT_FALSE(fees::editable(fees.creditTransfer().method(), fees.creditTransfer().roundingStored()).rounding);
 
-    fees.creditTransfer.countModules();
-    fees.creditTransfer.total.setAmount(500);
-    fees.creditTransfer.zeroIfNoModules();
+    fees.creditTransfer().countModules();
+    fees.creditTransfer().total.setAmount(500);
+    fees.creditTransfer().zeroIfNoModules();
     EXPECT_TRUE(invoice.creditTransferFeeMethod.is(CHOICE(FeeMethod, ratePerHour)));
     EXPECT_EQ(money(invoice.creditTransferFeeRate) + " " + money(invoice.creditTransferFeeRounding) + " " +
                   money(invoice.creditTransferFeeTotal),
               "0.00 0.00 0.00");
-    fees.tuitionFee.countModules();
-    fees.tuitionFee.total.setAmount(500);
-    fees.tuitionFee.zeroIfNoModules();
+    fees.tuition().countModules();
+    fees.tuition().total.setAmount(500);
+    fees.tuition().zeroIfNoModules();
     EXPECT_EQ(money(invoice.tuitionFeeTotal), "5.00");
 }
 
@@ -284,27 +268,134 @@ TEST_P(EditEventFeeKindsServer, APricingTakesItsMethodAndAmounts)
                                              &row(CHOICE(FeeModuleType, normal), 20),
                                              &row(CHOICE(FeeModuleType, normal), 30)};
     EventAlter::Invoice& invoice = editor->record.invoice;
-    fees.tuitionFee.countModules();
-    fees.tuitionFee.setMethod(CHOICE(FeeMethod, ratePerHour));
-    fees.tuitionFee.rounding.setAmount(99);
+    fees.tuition().countModules();
+    fees.tuition().setMethod(CHOICE(FeeMethod, ratePerHour));
+    fees.tuition().rounding.setAmount(99);
     CoursePricingAlter pricing;
     pricing.tuitionFeeMethod.setItem(CHOICE(FeeMethod, totalPerModule));
     pricing.tuitionFeeTotal.storage().set(10000);
-    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    fees.tuition().applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
     EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerModule)));
     EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "33.33,33.33,33.33");
     EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeRounding), "33.33 0.01");
 
     pricing.tuitionFeeMethod.setItem(CHOICE(FeeMethod, ratePerHour));
     pricing.tuitionFeeRate.storage().set(1250);
-    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    fees.tuition().applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
     EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "125.00,250.00,375.00");
     EXPECT_EQ(money(invoice.tuitionFeeRounding) + " " + money(invoice.tuitionFeeTotal), "0.00 750.00");
 
     pricing.tuitionFeeRate.storage().setNull();
-    fees.tuitionFee.applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
+    fees.tuition().applyPricing(pricing.tuitionFeeMethod, pricing.tuitionFeeRate, pricing.tuitionFeeTotal);
     EXPECT_EQ(column(rows, &EventAlter::Module::Invoice::tuitionFee), "-,-,-");
     EXPECT_EQ(money(invoice.tuitionFeeRate) + " " + money(invoice.tuitionFeeTotal), "- -");
+}
+
+// A new invoice: credit transfer by rate per module, the other kinds by rate per hour, their
+// amounts 0 where the defaults give them, the tuition rate and total left to the user.
+TEST_P(EditEventFeeKindsServer, ANewInvoicesDefaults)
+{
+    TestFees& fees = openInvoice();
+    // Queensland: no SVTS tick.
+    EXPECT_FALSE(fees.svtsOffered());
+    EXPECT_FALSE(fees.svtsOn());
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    EXPECT_TRUE(invoice.creditTransferFeeMethod.is(CHOICE(FeeMethod, ratePerModule)));
+    for (fabrication::ChoiceValue* method : {&invoice.resourceFeeMethod, &invoice.rplFeeMethod,
+                                             &invoice.svtsComplianceFeeMethod, &invoice.tuitionFeeMethod})
+        EXPECT_TRUE(method->is(CHOICE(FeeMethod, ratePerHour)));
+    struct Case {
+        const char* name;
+        fabrication::MoneyValue& value;
+        const char* expected;
+    } cases[] = {
+        {"credit transfer rate", invoice.creditTransferFeeRate, "0.00"},
+        {"credit transfer rounding", invoice.creditTransferFeeRounding, "0.00"},
+        {"credit transfer total", invoice.creditTransferFeeTotal, "0.00"},
+        {"resource rate", invoice.resourceFeeRate, "0.00"},
+        {"resource rounding", invoice.resourceFeeRounding, "0.00"},
+        {"resource total", invoice.resourceFeeTotal, "0.00"},
+        {"RPL rate", invoice.rplFeeRate, "0.00"},
+        {"RPL rounding", invoice.rplFeeRounding, "0.00"},
+        {"RPL total", invoice.rplFeeTotal, "0.00"},
+        {"SVTS rounding", invoice.svtsComplianceFeeRounding, "0.00"},
+        {"tuition rate", invoice.tuitionFeeRate, "-"},
+        {"tuition rounding", invoice.tuitionFeeRounding, "0.00"},
+        {"tuition total", invoice.tuitionFeeTotal, "-"},
+        {"other-fee rounding", invoice.otherFeeRounding, "0.00"},
+        {"other-fee total", invoice.otherFeeTotal, "0.00"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(money(each.value), each.expected) << each.name;
+    EXPECT_TRUE(invoice.isPresent());
+}
+
+// The SVTS tick of another Victorian funding shows what was stored and cannot be changed (with
+// code "11" it is on and changeable, and outside Victoria not offered: the tests above).
+TEST_P(EditEventFeeKindsServer, AnotherVictorianFundingKeepsTheStoredTick)
+{
+    defaultFunding(2, "13");
+    TestFees& fees = openInvoice(2);
+    EXPECT_TRUE(fees.svtsOffered());
+    EXPECT_FALSE(fees.svtsAllowed());
+    EXPECT_FALSE(fees.svtsOn());
+    bool allowsNull = false;
+    EXPECT_TRUE(fees.svts().allowsNull(&fees.svts().rate, allowsNull));
+    EXPECT_TRUE(allowsNull);
+}
+
+// Turning SVTS compliance on refuses with the first failing check and leaves the tick off and
+// every amount as it was; when the checks pass the SVTS fee takes the tuition and RPL fees.
+TEST_P(EditEventFeeKindsServer, TurningSvtsOnRefusesOrTakesTheFees)
+{
+    TestFees& fees = openInvoice();
+    row(CHOICE(FeeModuleType, normal), 3);
+    row(CHOICE(FeeModuleType, rpl), 1);
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    fees.recalculate();
+    fees.rpl().setMethod(CHOICE(FeeMethod, totalPerHour));
+    fees.svtsComplianceToggled(true);
+    EXPECT_FALSE(fees.svtsOn());
+    EXPECT_NE(menuLines().empty(), true);
+    std::string shown;
+    for (const std::string& line : menuLines())
+        shown += line + "\n";
+    EXPECT_NE(shown.find(framework::localize("{Fees.tuitionFee} must match {Fees.rplFee}!").text()), std::string::npos)
+        << shown;
+    EXPECT_EQ(money(invoice.svtsComplianceFeeRounding), "0.00");
+
+    fees.rpl().setMethod(CHOICE(FeeMethod, ratePerHour));
+    fees.tuition().rate.setAmount(1000);
+    fees.rpl().rate.setAmount(1000);
+    fees.tuition().rounding.setAmount(60);
+    fees.rpl().rounding.setAmount(40);
+    fees.svtsComplianceToggled(true);
+    ASSERT_TRUE(fees.svtsOn());
+    EXPECT_EQ(money(invoice.svtsComplianceFeeRate), "10.00");
+    EXPECT_EQ(money(invoice.svtsComplianceFeeRounding), "1.00");
+    // The shared rounding is split again by hours: 3 and 1.
+    EXPECT_EQ(money(invoice.tuitionFeeRounding) + " " + money(invoice.rplFeeRounding), "0.75 0.25");
+}
+
+// An empty or negative grand total refuses the save with the owner's message.
+TEST_P(EditEventFeeKindsServer, AGrandTotalMustBeSetAndNotNegative)
+{
+    TestFees& fees = openInvoice();
+    const std::string message = framework::localize("{Invoice.total} cannot be negative!").text();
+    ASSERT_EQ(message.find('{'), std::string::npos);
+    for (int cents : {-1, -100}) {
+        if (cents == -1)
+            fees.total.clear();
+        else
+            fees.total.setAmount(cents);
+        EXPECT_FALSE(fees.canSave()) << cents;
+        std::string shown;
+        for (const std::string& line : menuLines())
+            shown += line + "\n";
+        EXPECT_NE(shown.find(message), std::string::npos) << shown;
+    }
+    fees.total.setAmount(0);
+    EXPECT_TRUE(fees.canSave());
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventFeeKindsServer);

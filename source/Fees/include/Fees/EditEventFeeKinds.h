@@ -122,3 +122,16 @@ private:
     // The split into the tuition and RPL entries, then each fee's reaction to it.
     void pass(const fees::Split& split, fabrication::MoneyEntry Fee::*entry, void (Fee::*then)());
 };
+
+// The five kinds of a block, built in this order.
+struct EditEventFees::Kinds {
+    explicit Kinds(EditEventFees& block)
+        : creditTransfer(block), svts(block), tuition(block), rpl(block), resource(block)
+    {}
+
+    CreditTransferFee creditTransfer;
+    SVTSComplianceFee svts;
+    TuitionFee tuition;
+    RPLFee rpl;
+    ResourceFee resource;
+};

@@ -8,11 +8,13 @@
 // formatted on the first call of captions() and never written again. GUI thread only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Events/EditEventDelegate.h"
 #include "core/comObject.h"
 #include "core/comString.h"
+#include "entries/NumberEntries.h"
 #include "recordclasses/alter/EventAlter.h"
 
 namespace fabrication {
@@ -26,7 +28,10 @@ class ReferValue;
 }  // namespace fabrication
 
 // The fee section shared by the invoice and the statement-of-fees events: a layer of the delegate
-// hierarchy between EditEventDelegate and the two owners.
+// hierarchy between EditEventDelegate and the two owners, which hand it their Local (the fee
+// fields of their tables). It holds the five fee kinds (EditEventFeeKinds.h), the totals of the
+// fee part, the three ticks of the options menu and the SVTS compliance rule, and it gives the
+// fee part of the event and of every module row the amounts of their type when saving.
 class EditEventFees : public EditEventDelegate {
 public:
     class Local;
@@ -36,22 +41,60 @@ public:
     class CreditTransferFee;
     class ResourceFee;
     class SVTSComplianceFee;
+    struct Kinds;
 
-    using EditEventDelegate::EditEventDelegate;
+    EditEventFees(EditEventPage& page, Item* type, Local& local);
+    ~EditEventFees() override;
+
+    void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
+    void afterPrepare() override;
+    bool entryAllowsNull(fabrication::Entry* entry) override;
+    void initNew() override;
+    // The base's, then the SVTS tick: set and changeable for an enrolment reporting to Victoria
+    // whose default funding has the national code "11"; elsewhere what was stored, unchangeable.
+    void typeChanged() override;
+    void initExisting() override;
+    void initModuleRow(EventAlter::Module& module) override;
+    // The grand total set and not negative, else "{%s.total} cannot be negative!".
+    bool canSave() override;
+    bool canMoveModules() override { return true; }
+    void beforeSave(odbc::Transaction& transaction) override;
 
     // The grand total from the kinds' totals; cleared when one of them is missing.
-    virtual void updateGrandTotal() = 0;
-    virtual void clearGrandTotal() = 0;
-    // The block's module rows that are included in the event.
-    virtual std::vector<EventAlter::Module*> includedRows() = 0;
-    virtual Local& local() = 0;
-    virtual TuitionFee& tuition() = 0;
-    virtual RPLFee& rpl() = 0;
-    // Whether the SVTS tick is on.
-    virtual bool svtsOn() const = 0;
+    void updateGrandTotal();
+    void clearGrandTotal();
+    // Total hours and modules of the included rows, then each kind's count and recomputation.
+    void recalculate();
+    // The module rows that are included in the event.
+    std::vector<EventAlter::Module*> includedRows();
+    Local& local() { return _local; }
+    TuitionFee& tuition();
+    RPLFee& rpl();
+    CreditTransferFee& creditTransfer();
+    ResourceFee& resource();
+    SVTSComplianceFee& svts();
+    bool svtsOn() const { return _svtsOn; }
+    bool svtsAllowed() const { return _svtsAllowed; }
+    bool svtsOffered() const { return _svtsOffered; }
+    // The tick's change: on, refused with the first failing check's message and left off.
+    void svtsComplianceToggled(bool on);
 
     EventAlter& event() const { return record(); }
     EditEventPage& editor() const { return page(); }
+
+    fabrication::MoneyEntry otherFeeRounding;
+    fabrication::MoneyEntry otherFeeTotal;
+    fabrication::MoneyEntry total;
+    fabrication::NumberEntry totalHours;
+    fabrication::NumberEntry totalModules;
+
+private:
+    Local& _local;
+    std::unique_ptr<Kinds> _kinds;
+    bool _svtsOn = false;
+    bool _svtsAllowed = false;
+    bool _svtsOffered = false;
+    bool _openPricing = false;
 };
 
 class EditEventFees::Local : public com::DisableCopying {
