@@ -3,7 +3,9 @@
 // rows, rates, roundings and totals of the event record as the user's changes would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Events/EditEventPage.h"
@@ -23,6 +25,15 @@ namespace editeventfeekindstest {
 class TestFees : public EditEventFees {
 public:
     TestFees(EditEventPage& page, Item* type) : EditEventFees(page, type, invoiceFeesLocal()) {}
+
+    // The invoice's own fields that the database requires (the invoice delegate's to fill).
+    void initNew() override
+    {
+        EditEventFees::initNew();
+        event().invoice.employerInvoiced.storage().set(0);
+        event().invoice.installmentTotal.storage().set(0);
+        event().invoice.reference.set(com::String(""));
+    }
 
     static TestFees*& last()
     {
@@ -396,6 +407,72 @@ TEST_P(EditEventFeeKindsServer, AGrandTotalMustBeSetAndNotNegative)
     }
     fees.total.setAmount(0);
     EXPECT_TRUE(fees.canSave());
+}
+
+// Saving leaves each module row only the amounts of its type and zeroes a credit transfer fee
+// without modules; the fee part read back holds the SVTS flag and the tuition and RPL totals, and
+// the invoice opened again in Victoria with funding "11" rebuilds its SVTS fee from them.
+TEST_P(EditEventFeeKindsServer, SavingKeepsTheAmountsOfEachTypeAndAReloadRebuildsTheSvtsFee)
+try {
+    defaultFunding(2, "11");
+    TestFees& fees = openInvoice(2);
+    const std::vector<std::pair<framework::ModelOfChoiceItem*, const char*>> kinds = {
+        {CHOICE(FeeModuleType, normal), "N1"}, {CHOICE(FeeModuleType, rpl), "R1"}};
+    for (const auto& [type, code] : kinds) {
+        const int module =
+            insert(schema::table::Module,
+                   {{"identifier", std::string("'") + code + "'"}, {"name", std::string("'Unit ") + code + "'"}});
+        const int enrolled = insert(schema::table::ModuleEnrolment,
+                                    {{"enrolment", "2"},
+                                     {"module", std::to_string(module)},
+                                     {"status", item(CHOICE(ModuleEnrolmentStatus, training))},
+                                     {"uuid", std::string("'uuid-") + code + "'"}});
+        EventAlter::Module& added = row(type, type == CHOICE(FeeModuleType, normal) ? 3 : 1);
+        added.moduleEnrolment.storeIdentity(enrolled);
+        added.type.setItem(CHOICE(ModuleEventType, referenced));
+        // Amounts in every column, so that saving shows which stay.
+        for (fabrication::MoneyValue* amount : {&added.invoice.creditTransferFee, &added.invoice.resourceFee,
+                                                &added.invoice.rplFee, &added.invoice.tuitionFee})
+            amount->storage().set(111);
+    }
+    fees.recalculate();
+    fees.svts().rate.setAmount(1000);
+    fees.svts().rateChanged();
+    ASSERT_TRUE(fees.svtsOn());
+    EXPECT_EQ(money(editor->record.invoice.total), "40.00");
+    ASSERT_TRUE(editor->save()) << [this] {
+        std::string shown;
+        for (const std::string& line : menuLines())
+            shown += line + "\n";
+        return shown;
+    }();
+    const int saved = editor->record.identity();
+    std::vector<std::string> shown;
+    EventAlter::Module* each;
+    for (decltype(editor->record.modules)::Iterate rows(editor->record.modules); (each = rows.next());)
+        shown.push_back(money(each->invoice.creditTransferFee) + " " + money(each->invoice.resourceFee) + " " +
+                        money(each->invoice.rplFee) + " " + money(each->invoice.tuitionFee));
+    std::sort(shown.begin(), shown.end());
+    // What the save kept of the rows: the normal row resource and tuition, the RPL row resource
+    // and RPL.
+    EXPECT_EQ(shown, (std::vector<std::string>{"- 0.00 - 30.00", "- 0.00 10.00 -"}));
+
+    EventAlter loaded;
+    loaded.load(saved);
+    EXPECT_TRUE(loaded.invoice.svtsCompliance.storage().isTrue());
+    EXPECT_EQ(money(loaded.invoice.creditTransferFeeTotal), "0.00");
+    EXPECT_EQ(money(loaded.invoice.tuitionFeeTotal) + " " + money(loaded.invoice.rplFeeTotal), "30.00 10.00");
+    editor.clear();
+    show(EditEventPage::create(var::Identity::create(saved)));
+    editor = dynamic_cast<EditEventPage*>(fore());
+    ASSERT_TRUE(editor);
+    EventAlter::Invoice& again = editor->record.invoice;
+    EXPECT_TRUE(again.svtsComplianceFeeMethod.is(CHOICE(FeeMethod, ratePerHour)));
+    EXPECT_EQ(money(again.svtsComplianceFeeRate) + " " + money(again.svtsComplianceFeeRounding) + " " +
+                  money(again.svtsComplianceFeeTotal),
+              "10.00 0.00 40.00");
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
 }
 
 ODBC_ON_BOTH_SERVERS(EditEventFeeKindsServer);
