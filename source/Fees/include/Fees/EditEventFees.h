@@ -58,6 +58,8 @@ public:
     // The grand total set and not negative, else "{%s.total} cannot be negative!".
     bool canSave() override;
     bool canMoveModules() override { return true; }
+    // After "Move To": the fees follow the rows' new types.
+    void moveModules(Item* target, const std::vector<Module*>& moved) override { recalculate(); }
     void beforeSave(odbc::Transaction& transaction) override;
 
     // The grand total from the kinds' totals; cleared when one of them is missing.
