@@ -159,8 +159,8 @@ double run(const std::string& text, int count, long long& bytes)
     com::MemoryStream* memory = com::MemoryStream::create(int32_t(text.size()));
     int32_t written = 0;
     memory->write(text.data(), int32_t(text.size()), written);
-    framework::RtfReport* report = framework::RtfReport::create(memory->takeBlock(), com::String("Letter"),
-                                                                com::String("Student"), identities);
+    framework::RtfReport* report =
+        framework::RtfReport::create(memory->takeBlock(), com::String("Letter"), com::String("Student"), identities);
     if (report->hasErrors())
         throw e::Failure("The benchmark's template has errors");
     com::Retained<CountingExecutor> executor;

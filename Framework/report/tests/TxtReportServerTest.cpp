@@ -11,10 +11,10 @@
 #include "ReportRunSupport.h"
 #include "ReportTestSupport.h"
 #include "formula/FrameworkVariable.h"
-#include "query/ModelOfVariable.h"
 #include "odbc/odbcCommand.h"
 #include "odbc/odbcDatabase.h"
 #include "query/FrameworkQuery.h"
+#include "query/ModelOfVariable.h"
 #include "report/ReportInterpretBase.h"
 #include "schema/ModelOfChoiceItem.h"
 
