@@ -23,6 +23,7 @@
 #include "query/FrameworkQuery.h"
 #include "report/RtfReport.h"
 #include "schema/Framework.h"
+#include "schema/FrameworkError.h"
 #include "system/comProcess.h"
 
 namespace {
@@ -35,16 +36,22 @@ using bench::Clock;
 using bench::seconds;
 using bench::Server;
 
-// Takes the letters and keeps only their size.
+// Takes the letters and keeps only their size and the number of table rows in them.
 class CountingStream : public com::Stream {
 public:
     bool streamCanWrite() override { return true; }
-    void write(const void*, int32_t count, int32_t& written) override
+    void write(const void* data, int32_t count, int32_t& written) override
     {
         bytes += count;
         written = count;
+        tail.append(static_cast<const char*>(data), size_t(count));
+        for (size_t at = tail.find("\\row"); at != std::string::npos; at = tail.find("\\row", at + 4))
+            ++rows;
+        tail.erase(0, tail.size() > 3 ? tail.size() - 3 : 0);
     }
     long long bytes = 0;
+    long long rows = 0;
+    std::string tail;
 };
 
 class CountingExecutor : public framework::ReportExecutor {
@@ -91,7 +98,9 @@ std::string letterTemplate()
         rtf += "\r\n";
     }
     rtf += "}}\\par\r\n";
-    rtf += "\\pard\\plain " + typed("{Ask For Student}{Include ModuleEnrolment = Student}{End Include}") + "\\par\r\n";
+    rtf += "\\pard\\plain " +
+        typed("{Ask For Student}{Include Modules As Module Enrolment Within Student = Student}{End Include}") +
+        "\\par\r\n";
     rtf += "\\pard\\plain Dear " + typed("{Surname}") + ",\\par\r\n";
     rtf += "\\pard\\plain " + typed("{If Count > 3}") + "Thank you for your continued enrolment.\\par\r\n";
     rtf += "\\pard\\plain " + typed("{End If}{If Count <= 3}") + "Welcome to the college.\\par\r\n";
@@ -99,7 +108,7 @@ std::string letterTemplate()
     std::string row = "\\trowd\\trgaph108\\trleft0\\trbrdrt\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 "
                       "\\cellx3000\\clbrdrb\\brdrs\\brdrw10 \\cellx6000\r\n";
     rtf += row + "\\pard\\plain\\intbl {\\b Module}\\cell {\\b Result}\\cell\\row\r\n";
-    rtf += row + "\\pard\\plain\\intbl " + typed("{List ModuleEnrolment}{Code}") + "\\cell " + typed("{Result}") +
+    rtf += row + "\\pard\\plain\\intbl " + typed("{List Modules}{Code}") + "\\cell " + typed("{Result}") +
         "\\cell\\row\r\n";
     // Body text to the size of a real letter.
     while (rtf.size() < 57000)
@@ -149,7 +158,7 @@ void fill(odbc::Database* database)
 }
 
 // The letters of the first count students, compiled and run; the bytes written to out.
-double run(const std::string& text, int count, long long& bytes)
+double run(const std::string& text, int count, long long& bytes, long long& rows)
 {
     com::AutoreleaseScope scope;
     Clock::time_point start = Clock::now();
@@ -161,14 +170,20 @@ double run(const std::string& text, int count, long long& bytes)
     memory->write(text.data(), int32_t(text.size()), written);
     framework::RtfReport* report =
         framework::RtfReport::create(memory->takeBlock(), com::String("Letter"), com::String("Student"), identities);
-    if (report->hasErrors())
-        throw e::Failure("The benchmark's template has errors");
+    if (report->hasErrors()) {
+        e::Failure failure("The benchmark's template has errors");
+        framework::FrameworkErrorContainer::Iterate walk(report->document()->errors());
+        while (framework::FrameworkError* error = walk.next())
+            failure.add("%d:%d: %s", error->line(), error->column(), error->message().text());
+        throw failure;
+    }
     com::Retained<CountingExecutor> executor;
     executor.adopt(new CountingExecutor());
     executor->stream.adopt(new CountingStream());
     executor->setReport(report, nullptr);
     report->execute(nullptr, executor.get());
     bytes = executor->stream->bytes;
+    rows = executor->stream->rows;
     return seconds(start);
 }
 
@@ -186,19 +201,20 @@ void runServer(const Server& server, const std::string& address)
         framework::DatabaseQueryCommands commands(database);
         framework::FrameworkQueryCommands::setCurrent(&commands);
         double best = 1e9;
-        long long bytes = 0;
+        long long bytes = 0, rows = 0;
         for (int round = 0; round < Rounds; ++round) {
-            double time = run(text, 1000, bytes);
+            double time = run(text, 1000, bytes, rows);
             best = time < best ? time : best;
         }
         double peak = peakMegabytes();
-        long long more = 0;
-        run(text, 2000, more);
+        long long more = 0, moreRows = 0;
+        run(text, 2000, more, moreRows);
         double grown = peakMegabytes() - peak;
         framework::FrameworkQueryCommands::setCurrent(nullptr);
-        std::printf("%-10s 1,000 letters from a template of %zu bytes, best of %d: %.3f s, %lld bytes written; peak "
-                    "resident %.1f MB, grown by %.1f MB for 2,000 letters (%lld bytes)\n",
-                    server.name, text.size(), Rounds, best, bytes, peak, grown, more);
+        std::printf(
+            "%-10s 1,000 letters from a template of %zu bytes, best of %d: %.3f s, %lld bytes and %lld table rows "
+            "written; peak resident %.1f MB, grown by %.1f MB for 2,000 letters (%lld bytes)\n",
+            server.name, text.size(), Rounds, best, bytes, rows, peak, grown, more);
         std::printf("%s-letters-seconds %.6f\n", server.name, best);
         std::printf("%s-peak-mb %.6f\n", server.name, peak);
         std::printf("%s-growth-mb %.6f\n", server.name, grown);
