@@ -1,6 +1,7 @@
 #include "Events/EditEventCancelled.h"
 
 #include "Events/EditEventPage.h"
+#include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
@@ -49,4 +50,23 @@ void EditEventDelegate_cancelled::writeForm(fabrication::SectWriter& section, fa
     writeSubjectAndComment(form);
     form.closeBlock();
     withdrawnGrid.writeSection(section);
+}
+
+void ViewEventDelegate_cancelled::create(ViewEventPage& page, Item* type)
+{
+    com::Retained<ViewEventDelegate_cancelled> delegate;
+    delegate.adopt(new ViewEventDelegate_cancelled(page, type));
+    delegate->attach();
+}
+
+void ViewEventDelegate_cancelled::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    writeHeader(form);
+    writeCompletionType(form);
+    writeUserChoicePayment(form);
+    form.writeReferValueWithLabel(eventQuery().cancellationReason);
+    writeTrainer(form);
+    writeFooter(form);
+    form.closeBlock();
+    writeWithdrawnGrid(section);
 }

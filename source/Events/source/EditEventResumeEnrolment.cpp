@@ -1,6 +1,7 @@
 #include "Events/EditEventResumeEnrolment.h"
 
 #include "Events/EditEventPage.h"
+#include "Events/ViewEventPage.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
 
@@ -33,4 +34,24 @@ void EditEventDelegate_resumeEnrolment::writeForm(fabrication::SectWriter& secti
     form.writeEntry(proposedCompletionEntry);
     form.closeBlock();
     scheduledGrid.writeSection(section);
+}
+
+void ViewEventDelegate_resumeEnrolment::create(ViewEventPage& page, Item* type)
+{
+    com::Retained<ViewEventDelegate_resumeEnrolment> delegate;
+    delegate.adopt(new ViewEventDelegate_resumeEnrolment(page, type));
+    delegate->attach();
+}
+
+void ViewEventDelegate_resumeEnrolment::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    writeHeader(form);
+    writeTrainer(form);
+    writeFooter(form);
+    form.writeSubheading(com::String("Scheduled {Course} {Enrolment}"));
+    form.writeReferValueWithLabel(eventQuery().assignTrainer);
+    form.writeValueWithLabel(eventQuery().proposedCommencementDate);
+    form.writeValueWithLabel(eventQuery().proposedCompletionDate);
+    form.closeBlock();
+    writeModuleGrid(section);
 }

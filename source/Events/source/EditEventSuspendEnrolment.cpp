@@ -1,6 +1,7 @@
 #include "Events/EditEventSuspendEnrolment.h"
 
 #include "Events/EditEventPage.h"
+#include "Events/ViewEventPage.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
 
@@ -27,4 +28,21 @@ void EditEventDelegate_suspendEnrolment::writeForm(fabrication::SectWriter& sect
     form.writeField(proposedResumeEntry);
     form.closeBlock();
     withdrawnGrid.writeSection(section);
+}
+
+void ViewEventDelegate_suspendEnrolment::create(ViewEventPage& page, Item* type)
+{
+    com::Retained<ViewEventDelegate_suspendEnrolment> delegate;
+    delegate.adopt(new ViewEventDelegate_suspendEnrolment(page, type));
+    delegate->attach();
+}
+
+void ViewEventDelegate_suspendEnrolment::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    writeHeader(form);
+    writeFooter(form);
+    form.writeSubheading(com::String("Scheduled"));
+    form.writeTextWithValue(com::String("{Enrolment.proposedResumeDate}"), eventQuery().proposedCompletionDate);
+    form.closeBlock();
+    writeModuleGrid(section);
 }

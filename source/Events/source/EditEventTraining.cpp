@@ -3,10 +3,12 @@
 #include <set>
 
 #include "Events/EditEventPage.h"
+#include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/SectWriter.h"
 #include "records/Query.h"
+#include "values/varVariable.h"
 
 namespace {
 
@@ -106,4 +108,45 @@ void EditEventDelegate_training::moveModules(Item* target, const std::vector<Edi
          std::initializer_list<ModuleGrid*>{&scheduledGrid, &trainedGrid, &assessedGrid, &withdrawnGrid})
         if (grid->type() == target)
             grid->selectRows(moved);
+}
+
+void ViewEventDelegate_training::create(ViewEventPage& page, Item* type)
+{
+    com::Retained<ViewEventDelegate_training> delegate;
+    delegate.adopt(new ViewEventDelegate_training(page, type));
+    delegate->attach();
+}
+
+namespace {
+
+// The references of one event, by type.
+class ReferenceQuery : public fabrication::Query {
+public:
+    ReferenceQuery()
+        : Query(schema::table::EventReference), event(*this, schema::column::EventReference_event),
+          number(*this, schema::column::EventReference_number), type(*this, schema::column::EventReference_type),
+          byType(*this, fabrication::Sort::Identity), byTypeTerm(byType, type)
+    {}
+    fabrication::ReferValue event;
+    fabrication::StringValue number;
+    EventReferenceTypeRefer type;
+    fabrication::Sort byType;
+    fabrication::SortBy byTypeTerm;
+};
+
+}  // namespace
+
+void ViewEventDelegate_training::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    writeHeader(form);
+    writeTrainer(form);
+    writeFooter(form);
+    ReferenceQuery references;
+    references.event.whereEquals(eventIdentity() != nullptr ? eventIdentity()->identity() : 0);
+    references.selectSorted(&references.byType);
+    while (references.fetch())
+        form.writeTextWithValue(references.type.name.displayText(), references.number);
+    references.close();
+    form.closeBlock();
+    writeTrainingGrids(section);
 }

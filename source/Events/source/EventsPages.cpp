@@ -62,4 +62,9 @@ void registerEventsPages()
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &EditEventDelegate_suspendEnrolment::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, cancelled), &ViewEventDelegate_cancelled::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
+                                       &ViewEventDelegate_suspendEnrolment::create);
 }

@@ -459,6 +459,75 @@ TEST_P(TrainingEventsServer, KindsOfTheFamily)
     EXPECT_EQ(std::string::npos, form().find("Successfully completed")) << form();
 }
 
+// Bulk entry gathers the selected rows: a column on which they agree stays ticked and is applied
+// to every row; one on which they differ is cleared, unticked and left alone by the apply.
+TEST_P(TrainingEventsServer, BulkEntryAppliesTheTickedColumns)
+{
+    const int event = addEvent(CHOICE(EventType, training));
+    std::vector<int> trained, withdrawn;
+    for (const char* code : {"T1", "T2"}) {
+        trained.push_back(moduleEnrolment(code, CHOICE(ModuleEnrolmentStatus, training)));
+        moduleEvent(event, trained.back(), CHOICE(ModuleEventType, trained),
+                    {{"proposedEndType", item(CHOICE(ProposedType, date))}, {"proposedEndDate", "'2025-04-10'"}});
+    }
+    for (const auto& [code, hours] : {std::pair{"W1", "5"}, std::pair{"W2", "7"}}) {
+        withdrawn.push_back(moduleEnrolment(code, CHOICE(ModuleEnrolmentStatus, training)));
+        moduleEvent(event, withdrawn.back(), CHOICE(ModuleEventType, withdrawn), {{"attendedHours", hours}});
+    }
+    open(event);
+    auto& training = dynamic_cast<EditEventDelegate_training&>(*editor->delegate());
+    auto gathered = [&](EditEventDelegate::ModuleGrid& grid, const std::vector<int>& chosen) {
+        std::vector<EditEventDelegate::Module*> rows;
+        for (int each : chosen)
+            rows.push_back(row(each));
+        grid.selectRows(rows);
+        pump();
+        com::Retained<EditEventBulk> bulk = grid.makeBulkLightbox();
+        for (EditEventDelegate::Module* each : grid.selectedRows())
+            bulk->gather(each->child());
+        return bulk;
+    };
+    com::Retained<EditEventBulk> ends = gathered(training.trainedGrid, trained);
+    auto& endsTrain = dynamic_cast<EditEventBulk_train&>(*ends);
+    EXPECT_TRUE(endsTrain.proposedEnd.applies());
+    EXPECT_EQ("2025-04-10", iso(ends->values.proposedEndDate.date()));
+    ends->values.proposedEndDate.assign(editor->record.date);
+    training.trainedGrid.applyBulkEntry(*ends);
+    pump();
+    for (int each : trained)
+        EXPECT_EQ("2025-03-04", iso(row(each)->child().proposedEndDate.date()));
+
+    com::Retained<EditEventBulk> hours = gathered(training.withdrawnGrid, withdrawn);
+    auto& hoursTrain = dynamic_cast<EditEventBulk_train&>(*hours);
+    EXPECT_FALSE(hoursTrain.attended.applies());
+    EXPECT_TRUE(hours->values.attendedHours.isNull());
+    training.withdrawnGrid.applyBulkEntry(*hours);
+    pump();
+    EXPECT_EQ(5, row(withdrawn[0])->child().attendedHours.storage().value());
+    EXPECT_EQ(7, row(withdrawn[1])->child().attendedHours.storage().value());
+}
+
+// The views of the kinds: a training event lists its references by type; a resumed enrolment's
+// view heads its data "Scheduled", as its editor heads them "Revised".
+TEST_P(TrainingEventsServer, ViewsOfTheKinds)
+{
+    insert(schema::table::EventReferenceType, {{"_identity", "1"}, {"name", "'Purchase order'"}});
+    const int event = addEvent(CHOICE(EventType, training));
+    insert(schema::table::EventReference, {{"event", std::to_string(event)}, {"type", "1"}, {"number", "'PO-7'"}});
+    view(event);
+    std::string shown;
+    for (const std::string& line : document())
+        shown += line + "\n";
+    EXPECT_NE(std::string::npos, shown.find("Purchase order")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("PO-7")) << shown;
+    view(addEvent(CHOICE(EventType, resumeEnrolment), {{"proposedCompletionDate", "'2025-12-01'"}}));
+    shown.clear();
+    for (const std::string& line : document())
+        shown += line + "\n";
+    EXPECT_NE(std::string::npos, shown.find("Scheduled Course Enrolment")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("01/12/2025")) << shown;
+}
+
 ODBC_ON_BOTH_SERVERS(TrainingEventsServer);
 
 }  // namespace trainingeventstest

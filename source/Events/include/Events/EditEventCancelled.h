@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Events/EditEventTrain.h"
+#include "Events/ViewEventDelegate.h"
 
 class EditEventDelegate_cancelled : public EditEventDelegate_train {
 public:
@@ -16,4 +17,12 @@ public:
 
     fabrication::ReferEntryAsOption cancellationReasonEntry;
     WithdrawnGrid withdrawnGrid;
+};
+
+// The cancelled event as the event view shows it.
+class ViewEventDelegate_cancelled : public ViewEventDelegate {
+public:
+    using ViewEventDelegate::ViewEventDelegate;
+    static void create(ViewEventPage& page, Item* type);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Events/EditEventTrain.h"
+#include "Events/ViewEventDelegate.h"
 
 class EditEventDelegate_resumeEnrolment : public EditEventDelegate_train {
 public:
@@ -17,4 +18,12 @@ public:
     TrainerEntry assignTrainerEntry;
     fabrication::DateEntry proposedCompletionEntry;
     ScheduledGrid scheduledGrid;
+};
+
+// The resumed enrolment as the event view shows it.
+class ViewEventDelegate_resumeEnrolment : public ViewEventDelegate {
+public:
+    using ViewEventDelegate::ViewEventDelegate;
+    static void create(ViewEventPage& page, Item* type);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Events/EditEventTrain.h"
+#include "Events/ViewEventDelegate.h"
 
 class EditEventDelegate_suspendEnrolment : public EditEventDelegate_train {
 public:
@@ -14,4 +15,12 @@ public:
 
     fabrication::DateEntry proposedResumeEntry;
     WithdrawnGrid withdrawnGrid;
+};
+
+// The suspended enrolment as the event view shows it.
+class ViewEventDelegate_suspendEnrolment : public ViewEventDelegate {
+public:
+    using ViewEventDelegate::ViewEventDelegate;
+    static void create(ViewEventPage& page, Item* type);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 };

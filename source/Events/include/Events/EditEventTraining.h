@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Events/EditEventTrain.h"
+#include "Events/ViewEventDelegate.h"
 #include "entries/TextEntries.h"
 
 class EditEventDelegate_training : public EditEventDelegate_train {
@@ -43,4 +44,12 @@ public:
     TrainedGrid trainedGrid;
     AssessedGrid assessedGrid;
     WithdrawnGrid withdrawnGrid;
+};
+
+// The training event, with its references as the event view shows it.
+class ViewEventDelegate_training : public ViewEventDelegate {
+public:
+    using ViewEventDelegate::ViewEventDelegate;
+    static void create(ViewEventPage& page, Item* type);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 };
