@@ -6,6 +6,7 @@
 #include "Events/ViewEventPage.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "records/Query.h"
 #include "values/varVariable.h"
@@ -149,4 +150,20 @@ void ViewEventDelegate_training::write(fabrication::SectWriter& section, fabrica
     references.close();
     form.closeBlock();
     writeTrainingGrids(section);
+}
+
+void ViewEventDelegate_training::writeMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(page().eventRights().edit != 0, com::String("Convert to {EventType.contact}"));
+    writer.linkAction().bind(this, &ViewEventDelegate_training::convertToContact);
+}
+
+void ViewEventDelegate_training::convertToContact(qv::Link*)
+{
+    if (page().eventRights().edit != 0)
+        return;
+    // The view is made again for the contact event the editor leaves behind.
+    com::Retained<ViewEventDelegate_training> self(this);
+    EditEventPage::openAsContact(page(), eventIdentity());
+    detach();
 }

@@ -507,7 +507,8 @@ TEST_P(TrainingEventsServer, BulkEntryAppliesTheTickedColumns)
     EXPECT_EQ(7, row(withdrawn[1])->child().attendedHours.storage().value());
 }
 
-// The views of the kinds: a training event lists its references by type; a resumed enrolment's
+// The views of the kinds: a training event lists its references by type and offers the
+// conversion to a contact only to a user who may edit it; a resumed enrolment's
 // view heads its data "Scheduled", as its editor heads them "Revised".
 TEST_P(TrainingEventsServer, ViewsOfTheKinds)
 {
@@ -520,6 +521,10 @@ TEST_P(TrainingEventsServer, ViewsOfTheKinds)
         shown += line + "\n";
     EXPECT_NE(std::string::npos, shown.find("Purchase order")) << shown;
     EXPECT_NE(std::string::npos, shown.find("PO-7")) << shown;
+    EXPECT_EQ("Convert to Contact", fieldState(page->makeOptionsMenu(), "Convert to Contact"));
+    denyEvent(CHOICE(EventType, training), false, false, true, false);
+    view(event);
+    EXPECT_EQ("(Convert to Contact)", fieldState(page->makeOptionsMenu(), "Convert to Contact"));
     view(addEvent(CHOICE(EventType, resumeEnrolment), {{"proposedCompletionDate", "'2025-12-01'"}}));
     shown.clear();
     for (const std::string& line : document())

@@ -52,4 +52,9 @@ public:
     using ViewEventDelegate::ViewEventDelegate;
     static void create(ViewEventPage& page, Item* type);
     void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // "Convert to {EventType.contact}", greyed as "Edit {Event}" is.
+    void writeMenu(fabrication::MenuWriter& writer) override;
+
+private:
+    void convertToContact(qv::Link*);
 };
