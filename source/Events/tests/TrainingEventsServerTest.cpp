@@ -16,6 +16,7 @@
 #include "Events/EditEventTraining.h"
 #include "Events/EventsPages.h"
 #include "OutsideTool.h"
+#include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
 #include "entries/MenuWriter.h"
 #include "values/comClock.h"
@@ -531,6 +532,40 @@ TEST_P(TrainingEventsServer, ViewsOfTheKinds)
         shown += line + "\n";
     EXPECT_NE(std::string::npos, shown.find("Scheduled Course Enrolment")) << shown;
     EXPECT_NE(std::string::npos, shown.find("01/12/2025")) << shown;
+}
+
+// The reference images: a training event with a module in each of its four grids, and a resumed
+// enrolment with its heading, trainer, completion date and scheduled grid.
+TEST_P(TrainingEventsServer, TheEditorsMatchTheirImages)
+{
+    insert(schema::table::Mark,
+           {{"_identity", "7"}, {"name", "'Not yet'"}, {"type", item(CHOICE(MarkType, interimAssessment))}});
+    const int event = addEvent(CHOICE(EventType, training));
+    const auto plainDates =
+        std::vector<std::pair<std::string, std::string>>{{"proposedStartType", item(CHOICE(ProposedType, date))},
+                                                         {"proposedStartDate", "'2025-03-10'"},
+                                                         {"proposedEndType", item(CHOICE(ProposedType, weeks))},
+                                                         {"proposedEndCount", "4"}};
+    moduleEvent(event, moduleEnrolment("BSB101", CHOICE(ModuleEnrolmentStatus, proposed)),
+                CHOICE(ModuleEventType, scheduled), plainDates);
+    moduleEvent(event, moduleEnrolment("BSB102", CHOICE(ModuleEnrolmentStatus, training)),
+                CHOICE(ModuleEventType, trained),
+                {{"proposedEndType", item(CHOICE(ProposedType, date))}, {"proposedEndDate", "'2025-05-01'"}});
+    moduleEvent(event, moduleEnrolment("BSB103", CHOICE(ModuleEnrolmentStatus, training)),
+                CHOICE(ModuleEventType, assessed), {{"mark", "7"}});
+    moduleEvent(event, moduleEnrolment("BSB104", CHOICE(ModuleEnrolmentStatus, training)),
+                CHOICE(ModuleEventType, withdrawn), {{"attendedHours", "6"}});
+    open(event);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "event-training-grids.png",
+                                                   "source/Events/tests/data"),
+              "ok\n");
+    const int resume = addEvent(CHOICE(EventType, resumeEnrolment), {{"proposedCompletionDate", "'2025-12-01'"}});
+    moduleEvent(resume, moduleEnrolment("BSB105", CHOICE(ModuleEnrolmentStatus, didNotStart)),
+                CHOICE(ModuleEventType, scheduled), plainDates);
+    open(resume);
+    EXPECT_EQ(
+        testing_support::clientMatchesGolden(window(), win::Rect(), "event-resume.png", "source/Events/tests/data"),
+        "ok\n");
 }
 
 ODBC_ON_BOTH_SERVERS(TrainingEventsServer);
