@@ -3,7 +3,11 @@
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/DeleteEventPage.h"
+#include "Events/EditEventCancelled.h"
 #include "Events/EditEventPage.h"
+#include "Events/EditEventResumeEnrolment.h"
+#include "Events/EditEventSuspendEnrolment.h"
+#include "Events/EditEventTraining.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
@@ -53,4 +57,14 @@ void registerEventsPages()
                            [](const PageArguments&) { return ManageEventReferenceRegisterPage::create(); });
     PageFactories::addPage(AuditEventReferenceBookPage::FactoryName,
                            [](const PageArguments&) { return AuditEventReferenceBookPage::create(); });
+    EditEventDelegate::registerFactory(CHOICE(EventType, training), &EditEventDelegate_training::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, cancelled), &EditEventDelegate_cancelled::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
+                                       &EditEventDelegate_suspendEnrolment::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, cancelled), &ViewEventDelegate_cancelled::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
+                                       &ViewEventDelegate_suspendEnrolment::create);
 }

@@ -296,6 +296,8 @@ public:
     ModuleGrid& assessedGrid() { return _assessedGrid; }
     ModuleGrid& withdrawnGrid() { return _withdrawnGrid; }
     UnitOfStudyGrid& unitGrid() { return _unitGrid; }
+    // The signed-in user's rights on the event's type, for the delegates' menus.
+    const PermissionEntry& eventRights() const { return rights(); }
 
 private:
     ViewEventPage(var::Identity* event, fabrication::PageContext* context);
