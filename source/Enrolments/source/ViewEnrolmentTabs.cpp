@@ -1,5 +1,7 @@
 #include "Enrolments/ViewEnrolmentTabs.h"
 
+#include <vector>
+
 #include "Application/Application.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
@@ -129,9 +131,13 @@ void ViewEnrolment_events::EventGrid::writeLinks(fabrication::MenuWriter& writer
     writeSortMenu(writer);
 }
 
-qv::Elect* ViewEnrolment_events::EventGrid::templateList()
+qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
 {
-    qv::Elect* elect = qv::Elect::create();
+    struct Offered {
+        EventTemplateCache* cached;
+        bool enabled;
+    };
+    std::vector<Offered> offered;
     TypeItem* status = _common->status.get();
     const bool enrolledOrTraining =
         isOneOf(status, {CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, training)});
@@ -142,8 +148,6 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList()
         TypeItem* type = cached->type.get();
         if (isEventTypeWithheld(type, state, _common->vetFeeHelpVisible) || events::eventTypeRights(type).add != 0)
             continue;
-        if (!elect->addItem(cached->name))
-            break;
         bool enabled = true;
         if (type == CHOICE(EventType, training))
             enabled = cached->modules.get() != CHOICE(EventTemplateModules, selected);
@@ -151,14 +155,37 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList()
                          {CHOICE(EventType, completeSuccessfully), CHOICE(EventType, completeUnsuccessfully),
                           CHOICE(EventType, cancelled)}))
             enabled = enrolledOrTraining;
-        elect->setItemEnabled(enabled);
-        elect->setItemObject(cached);
+        offered.push_back(Offered{cached, enabled});
+    }
+    // A pop-up holds twenty items: past that the last one is "More...", which lists the rest, so
+    // that every template stays within reach.
+    qv::Elect* elect = qv::Elect::create();
+    const size_t remaining = offered.size() > size_t(from) ? offered.size() - size_t(from) : 0;
+    const size_t shown = remaining > PopupItems ? PopupItems - 1 : remaining;
+    for (size_t at = size_t(from); at < size_t(from) + shown; ++at) {
+        elect->addItem(offered[at].cached->name);
+        elect->setItemEnabled(offered[at].enabled);
+        elect->setItemObject(offered[at].cached);
         elect->setItemClosure(qv::Elect::Action(this, &EventGrid::templateChosen));
+    }
+    if (shown < remaining) {
+        elect->addItem(com::String("More..."));
+        elect->setItemValue(from + static_cast<int>(shown));
+        elect->setItemClosure(qv::Elect::Action(this, &EventGrid::moreTemplatesChosen));
     }
     return elect;
 }
 
-void ViewEnrolment_events::EventGrid::addFromTemplateClicked(qv::Link* link) { _page->showElect(templateList(), link); }
+void ViewEnrolment_events::EventGrid::addFromTemplateClicked(qv::Link* link)
+{
+    _addLink = link;
+    _page->showElect(templateList(0), link);
+}
+
+void ViewEnrolment_events::EventGrid::moreTemplatesChosen(int from, com::Object*)
+{
+    _page->showElect(templateList(from), _addLink.get());
+}
 
 void ViewEnrolment_events::EventGrid::templateChosen(int, com::Object* object)
 {

@@ -946,6 +946,38 @@ TEST_P(ViewEnrolmentEventsServer, TheTemplateListByStatusAndRights)
               templateList(shown));
 }
 
+// Past twenty templates the pop-up ends in "More...", which lists the rest: none is out of reach.
+TEST_P(ViewEnrolmentEventsServer, ATwentiethItemListsTheRest)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= 45; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Note %02d", i);
+        names.push_back(name);
+        addTemplate(name, i, CHOICE(EventType, comment));
+    }
+    Viewer& shown = openEvents(enrolment());
+    std::vector<std::string> listed = templateList(shown);
+    std::vector<std::string> all;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_FALSE(listed.empty());
+        EXPECT_LE(listed.size(), 20u);
+        const bool more = listed.back() == "More...";
+        all.insert(all.end(), listed.begin(), listed.end() - (more ? 1 : 0));
+        if (!more)
+            break;
+        qv::Elect* elect = shown.shown.get();
+        shown.shown.clear();
+        com::Retained<qv::Elect> keep = elect;
+        keep->item(keep->count() - 1).run();
+        pump();
+        listed.clear();
+        for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
+            listed.push_back(text);
+    }
+    EXPECT_EQ(names, all);
+}
+
 // A default that denies adding greys both add links; a page opened in a context offers only the
 // view link and the sort menu.
 TEST_P(ViewEnrolmentEventsServer, TheMenuByRightsAndContext)

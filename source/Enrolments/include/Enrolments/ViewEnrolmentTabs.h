@@ -9,6 +9,7 @@
 
 #include "ViewPage/ViewPage.h"
 #include "entries/SimpleGridEntry.h"
+#include "toolkit/qvLink.h"
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
@@ -78,20 +79,23 @@ public:
                         int selectionState) override;
         const fabrication::GridLinkRights& linkRights() override;
 
-        // The templates the user may add from, as the pop-up lists them (the first twenty).
-        qv::Elect* templateList();
+        static constexpr size_t PopupItems = 20;
+        // The templates the user may add from, as the pop-up lists them from that one on.
+        qv::Elect* templateList(int from);
 
         EventQuery query;
 
     private:
         void addFromTemplateClicked(qv::Link* link);
         void templateChosen(int, com::Object* object);
+        void moreTemplatesChosen(int from, com::Object*);
         void addOtherClicked(qv::Link* link);
         void otherAnswered(qv::Lightbox*, com::Object* answer, bool& accepted);
 
         ViewEnrolmentPage* _page;
         ViewEnrolmentCommon* _common;
         fabrication::GridLinkRights _selected;
+        com::Retained<qv::Link> _addLink;
     };
 
     ViewEnrolment_events(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
