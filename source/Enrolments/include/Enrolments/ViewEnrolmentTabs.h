@@ -9,12 +9,12 @@
 
 #include "ViewPage/ViewPage.h"
 #include "entries/SimpleGridEntry.h"
-#include "toolkit/qvLink.h"
 #include "records/ChoiceValues.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "toolkit/qvLink.h"
 
 namespace qv {
 class Lightbox;
