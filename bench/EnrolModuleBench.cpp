@@ -15,6 +15,7 @@
 #include "BenchFiller.h"
 #include "BenchPrograms.h"
 #include "BenchServers.h"
+#include "EnrolModuleFill.h"
 #include "Events/EnrolModule.h"
 #include "ViewServerSupport.h"
 #include "odbc/odbcTransaction.h"
@@ -29,30 +30,7 @@ constexpr int Modules = 200;
 void fill(odbc::Command* command, bool postgres)
 {
     bench::Filler filler(command, postgres);
-    filler.fill("ReportTo", 1, {{"state", "2"}, {"identifier", "'VIC'"}});
-    filler.fill("Person", 1, {{"surname", "'Citizen'"}, {"givenName", "'Jane'"}});
-    filler.fill("Student", 1, {{"person", "1"}, {"identifier", "'S0001'"}});
-    filler.fill("Course", 1, {{"identifier", "'BSB50120'"}, {"name", "'Diploma of Business'"}});
-    filler.fill("CourseFolder", 1, {{"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
-    filler.fill("DeliveryLocation", 1, {{"name", "'Campus'"}});
-    filler.fill("DeliveryMethod", 1, {{"name", "'Classroom'"}});
-    filler.fill("FundingType", 1, {{"name", "'Fee for service'"}});
-    filler.fill("Funding", 1, {{"enrolment", "1"}, {"type", "1"}});
-    filler.fill("Enrolment", 1,
-                {{"student", "1"},
-                 {"course", "1"},
-                 {"reportTo", "1"},
-                 {"defaultDeliveryLocation", "1"},
-                 {"defaultDeliveryMethod", "1"},
-                 {"defaultConcessionType", "'Z'"},
-                 {"defaultFunding", "1"},
-                 {"enrolmentDate", "date '2025-02-03'"},
-                 {"uuid", "{text}"}});
-    filler.fill("Module", Modules,
-                {{"identifier", "concat('BSBOPS', 1000 + {n})"},
-                 {"name", "concat('Manage business operations and records, part ', {n})"},
-                 {"nominalHours", "20 + {n} % 40"}});
-    filler.fill("ModuleVariation", Modules, {{"module", "{n}"}, {"reportTo", "1"}, {"nominalHours", "30"}});
+    bench::fillEnrolmentAndModules(filler, Modules);
     command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
     command->reset();
     filler.analyze();

@@ -60,6 +60,8 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "suspendRemainingDidNotStart",
     "tuitionFeeRate",
     "simpleDates",
+    "certificatePrintOnSave",
+    "certificatePrintDirect",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

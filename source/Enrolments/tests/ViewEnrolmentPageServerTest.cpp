@@ -3,8 +3,8 @@
 // Python's json.tool), the links of a browsing page and of denied rights, the summary's items,
 // rows and fundings in its three layouts (against their reference images; VANTO_UPDATE_GOLDEN=1
 // makes them anew), the lists of recommencing and superseding enrolments, the change of course,
-// the course template's event sequence, and the enrolment select as SQL Server and Firebird read
-// it.
+// the course template's event sequence, the enrolment select as SQL Server and Firebird read
+// it, the events tab (its order, template list, menus and image) and the enrol-modules thread.
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,24 @@
 #include "Application/PageFactories.h"
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "Courses/CourseFolderPages.h"
 #include "Courses/CourseTemplateState.h"
 #include "Courses/ListCoursesPage.h"
 #include "DialectText.h"
 #include "EnrolmentServerSupport.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/EnrolModulePage.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "Enrolments/ViewEnrolmentPage.h"
+#include "Events/EditEventDelegate.h"
+#include "Events/EventTemplateCache.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
 #include "platform/ProcessStart.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfChoice.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
 
@@ -274,12 +279,11 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ(
-        (std::vector<std::string>{"Detail", "{ModuleEnrolment|s}", "{Event|s}", "{Title.vetFeeHelp}", "{Invoice|s}",
-                                  "{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
-                                  "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Placement|s}",
-                                  "{ModuleEnrolment.subcontractor|s}", "{Trainer|s}", "{Task|s}"}),
-        empty);
+    EXPECT_EQ((std::vector<std::string>{"Detail", "{ModuleEnrolment|s}", "{Title.vetFeeHelp}", "{Invoice|s}",
+                                        "{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
+                                        "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Placement|s}",
+                                        "{ModuleEnrolment.subcontractor|s}", "{Trainer|s}", "{Task|s}"}),
+              empty);
 }
 
 // ---- Options and links --------------------------------------------------------------------------------
@@ -811,6 +815,379 @@ TEST_P(ViewEnrolmentPageServer, TheEnrolmentSelectAsEveryServerReadsIt)
         EXPECT_NE(std::string::npos, sql.find(part)) << part << "\n" << sql;
     testsupport::expectSqlServerAndFirebirdText(*command, sql);
 }
+
+// ---- Events tab -----------------------------------------------------------------------------------
+
+void eventForm(EditEventPage&, framework::ModelOfChoiceItem*) {}
+
+// Every event type with a form while the test runs; the templates read afresh.
+class ViewEnrolmentEventsServer : public ViewEnrolmentPageServer {
+protected:
+    void SetUp() override
+    {
+        EventTemplateCache::reset();
+        ViewEnrolmentPageServer::SetUp();
+        framework::ModelOfChoice::Items::Iterate walk(schema::EventType_);
+        while (framework::ModelOfChoiceItem* type = walk.next()) {
+            _factories.emplace_back(type, EditEventDelegate::factoryFor(type));
+            EditEventDelegate::registerFactory(type, &eventForm);
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& [type, factory] : _factories)
+            EditEventDelegate::registerFactory(type, factory);
+        EventTemplateCache::reset();
+        ViewEnrolmentPageServer::TearDown();
+    }
+    void addTemplate(const std::string& name, int sequence, framework::ModelOfChoiceItem* type,
+                     framework::ModelOfChoiceItem* modules = nullptr)
+    {
+        insert(schema::table::EventTemplate,
+               {{"name", "'" + name + "'"},
+                {"sequence", std::to_string(sequence)},
+                {"type", std::to_string(type->identity())},
+                {"modules", modules != nullptr ? std::to_string(modules->identity()) : "null"},
+                {"subject", "''"}});
+    }
+    void event(int enrolmentRow, const std::string& date, const std::string& subject,
+               framework::ModelOfChoiceItem* type)
+    {
+        insert(schema::table::Event,
+               {{"enrolment", std::to_string(enrolmentRow)},
+                {"date", "'" + date + "'"},
+                {"subject", "'" + subject + "'"},
+                {"type", std::to_string(type->identity())}});
+    }
+    void denyAdding(const std::vector<framework::ModelOfChoiceItem*>& types, bool byDefault = false)
+    {
+        PermissionTables::Rows rows;
+        if (byDefault)
+            rows.defaultEvent.push_back(
+                {nullptr, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+        for (framework::ModelOfChoiceItem* type : types)
+            rows.event.push_back({type, 1, Permission::Deny, Permission::Skip, Permission::Skip, Permission::Skip});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+    Viewer& openEvents(int row, com::Object* context = nullptr)
+    {
+        Viewer& shown = open(row, false, context);
+        shown.selectTab(shown.tab("{Event|s}"));
+        pump();
+        return shown;
+    }
+    std::vector<std::string> templateList(Viewer& shown)
+    {
+        shown.shown.clear();
+        qv::Link* add = findLink("Add Event");
+        if (add == nullptr)
+            return {"(no link)"};
+        add->click();
+        pump();
+        std::vector<std::string> names;
+        for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
+            names.push_back(text);
+        return names;
+    }
+
+private:
+    std::vector<std::pair<framework::ModelOfChoiceItem*, EditEventDelegate::Factory>> _factories;
+};
+
+// Newest first, whatever order the rows came in.
+TEST_P(ViewEnrolmentEventsServer, TheEventsNewestFirst)
+{
+    const int row = enrolment();
+    event(row, "2025-03-01", "Middle", CHOICE(EventType, comment));
+    event(row, "2025-05-01", "Newest", CHOICE(EventType, contact));
+    event(row, "2025-01-01", "Oldest", CHOICE(EventType, comment));
+    event(enrolment(), "2025-04-01", "Another enrolment", CHOICE(EventType, comment));
+    openEvents(row);
+    const std::string all = joinedDocument();
+    const size_t newest = all.find("Newest"), middle = all.find("Middle"), oldest = all.find("Oldest");
+    ASSERT_NE(std::string::npos, oldest) << all;
+    EXPECT_LT(newest, middle) << all;
+    EXPECT_LT(middle, oldest) << all;
+    EXPECT_EQ(std::string::npos, all.find("Another enrolment")) << all;
+}
+
+// Completion and cancellation templates are enabled only for an enrolled or training enrolment, a
+// training template acting on selected modules never; a type withheld or denied is left out.
+TEST_P(ViewEnrolmentEventsServer, TheTemplateListByStatusAndRights)
+{
+    addTemplate("Note", 1, CHOICE(EventType, comment));
+    addTemplate("Done", 2, CHOICE(EventType, completeSuccessfully));
+    addTemplate("Cancel", 3, CHOICE(EventType, cancelled));
+    addTemplate("Train selected", 4, CHOICE(EventType, training), CHOICE(EventTemplateModules, selected));
+    addTemplate("Train all", 5, CHOICE(EventType, training));
+    addTemplate("Sent", 6, CHOICE(EventType, sent));
+    addTemplate("Invoice", 7, CHOICE(EventType, invoice));
+    struct Case {
+        framework::ModelOfChoiceItem* status;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {CHOICE(EnrolmentStatus, enrolled), {"Note", "Done", "Cancel", "(Train selected)", "Train all", "Invoice"}},
+        {CHOICE(EnrolmentStatus, training), {"Note", "Done", "Cancel", "(Train selected)", "Train all", "Invoice"}},
+        {CHOICE(EnrolmentStatus, cancelled),
+         {"Note", "(Done)", "(Cancel)", "(Train selected)", "Train all", "Invoice"}},
+        {CHOICE(EnrolmentStatus, completedSuccessfully),
+         {"Note", "(Done)", "(Cancel)", "(Train selected)", "Train all", "Invoice"}},
+    };
+    for (const Case& each : cases) {
+        Viewer& shown = openEvents(enrolment({{"status", std::to_string(each.status->identity())}}));
+        EXPECT_EQ(each.listed, templateList(shown)) << com::Atom::text(each.status->name());
+        fore()->previousStep();
+        pump();
+    }
+    denyAdding({CHOICE(EventType, invoice)});
+    Viewer& shown = openEvents(enrolment());
+    EXPECT_EQ((std::vector<std::string>{"Note", "Done", "Cancel", "(Train selected)", "Train all"}),
+              templateList(shown));
+}
+
+// Past twenty templates the pop-up ends in "More...", which lists the rest: none is out of reach.
+TEST_P(ViewEnrolmentEventsServer, ATwentiethItemListsTheRest)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= 45; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Note %02d", i);
+        names.push_back(name);
+        addTemplate(name, i, CHOICE(EventType, comment));
+    }
+    Viewer& shown = openEvents(enrolment());
+    std::vector<std::string> listed = templateList(shown);
+    std::vector<std::string> all;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_FALSE(listed.empty());
+        EXPECT_LE(listed.size(), 20u);
+        const bool more = listed.back() == "More...";
+        all.insert(all.end(), listed.begin(), listed.end() - (more ? 1 : 0));
+        if (!more)
+            break;
+        qv::Elect* elect = shown.shown.get();
+        shown.shown.clear();
+        com::Retained<qv::Elect> keep = elect;
+        keep->item(keep->count() - 1).run();
+        pump();
+        listed.clear();
+        for (const auto& [text, number] : viewtest::electItems(shown.shown.get()))
+            listed.push_back(text);
+    }
+    EXPECT_EQ(names, all);
+}
+
+// A default that denies adding greys both add links; a page opened in a context offers only the
+// view link and the sort menu.
+TEST_P(ViewEnrolmentEventsServer, TheMenuByRightsAndContext)
+{
+    const int row = enrolment();
+    event(row, "2025-03-01", "Note", CHOICE(EventType, comment));
+    openEvents(row);
+    std::string menus = joinedMenus();
+    for (const char* link : {"[Add Event]", "[Add Other Event]"})
+        EXPECT_NE(std::string::npos, menus.find(link)) << link << "\n" << menus;
+    fore()->previousStep();
+    pump();
+
+    denyAdding({}, true);
+    openEvents(row);
+    menus = joinedMenus();
+    for (const char* link : {"Add Event", "Add Other Event"}) {
+        EXPECT_NE(std::string::npos, menus.find(link)) << link << "\n" << menus;
+        EXPECT_EQ(std::string::npos, menus.find(std::string("[") + link + "]")) << link << "\n" << menus;
+    }
+    fore()->previousStep();
+    pump();
+
+    viewtest::grantRights(*application);
+    com::Retained<Browsing> context;
+    context.adopt(new Browsing());
+    openEvents(row, context);
+    menus = joinedMenus();
+    for (const char* absent : {"Add Event", "Add Other Event", "Edit Event", "Delete Event"})
+        EXPECT_EQ(std::string::npos, menus.find(absent)) << absent << "\n" << menus;
+    EXPECT_NE(std::string::npos, menus.find("View Event")) << menus;
+}
+
+// The tab with three events against its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(ViewEnrolmentEventsServer, TheTabMatchesItsImage)
+{
+    // Fixed stamps: the Details menu shows them.
+    const int row = enrolment({{"enrolmentDate", "'2025-02-03'"},
+                               {"_created", "'2025-02-03 09:10:00'"},
+                               {"_modified", "'2025-02-04 11:12:00'"}});
+    event(row, "2025-03-01", "Welcome call", CHOICE(EventType, contact));
+    event(row, "2025-05-01", "Assessment booked", CHOICE(EventType, comment));
+    event(row, "2025-01-01", "Enquiry", CHOICE(EventType, comment));
+    openEvents(row);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-events.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentEventsServer);
+
+// ---- Enrolling modules ----------------------------------------------------------------------------
+
+// Two folders of course 1 with three modules, a template of two of them (one with hours of its
+// own) and an enrolment; the thread's work run directly, as the benchmark runs it.
+class EnrolModuleServer : public ViewEnrolmentPageServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentPageServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        core = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
+        elective = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Elective'"}, {"sequence", "2"}});
+        for (int i = 0; i < 3; ++i)
+            modules.push_back(insert(schema::table::Module,
+                                     {{"identifier", "'M" + std::to_string(i) + "'"},
+                                      {"name", "'Module " + std::to_string(i) + "'"},
+                                      {"nominalHours", "40"}}));
+        courseTemplate = insert(schema::table::CourseTemplate,
+                                {{"course", "1"},
+                                 {"name", "'Full'"},
+                                 {"behaviour", std::to_string(CHOICE(CourseTemplateBehaviour, noDates)->identity())}});
+        insert(schema::table::CourseTemplateHasModule,
+               {{"courseTemplate", std::to_string(courseTemplate)},
+                {"module", std::to_string(modules[0])},
+                {"courseFolder", std::to_string(core)}});
+        insert(schema::table::CourseTemplateHasModule,
+               {{"courseTemplate", std::to_string(courseTemplate)},
+                {"module", std::to_string(modules[1])},
+                {"courseFolder", std::to_string(elective)},
+                {"scheduledHours", "12"}});
+        row = enrolment({{"defaultDeliveryLocation", "1"}, {"defaultDeliveryMethod", "1"}});
+        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding(row, 1)) +
+              " where [_identity] = " + std::to_string(row));
+        results.adopt(new adt::Set<unsigned int>);
+    }
+    void TearDown() override
+    {
+        results.clear();
+        ViewEnrolmentPageServer::TearDown();
+    }
+    // The module enrolments of the enrolment: module, folder and hours, by module.
+    std::string enrolled()
+    {
+        std::string out = other("select [module], [folder], [scheduledHours] from [ModuleEnrolment] where "
+                                "[enrolment] = " +
+                                std::to_string(row) + " order by [module]");
+        std::replace(out.begin(), out.end(), '\t', '|');
+        return out;
+    }
+    std::string rowOf(int module, int folder, int hours) const
+    {
+        return std::to_string(module) + "|" + std::to_string(folder) + "|" + std::to_string(hours) + "\n";
+    }
+    void runTemplate()
+    {
+        run(EnrolModuleThread::createForTemplate(nullptr, nullptr, results, var::Identity::create(row),
+                                                 var::Identity::create(courseTemplate)));
+    }
+    void runChosen(ChosenCourseModules* chosen)
+    {
+        run(EnrolModuleThread::createForModules(nullptr, nullptr, results, var::Identity::create(row), chosen));
+    }
+    // A failure the test does not expect shows its trace.
+    static void run(EnrolModuleThread* thread)
+    {
+        try {
+            thread->enrolModules();
+        } catch (com::Exception& failure) {
+            failureText = failure.traceText().text();
+            throw;
+        }
+    }
+    static inline std::string failureText;
+    static CourseModules* folderOf(int folder, std::vector<int> members)
+    {
+        CourseModules* made = CourseModules::create(folder);
+        for (int member : members)
+            made->insert(static_cast<unsigned int>(member));
+        return made;
+    }
+    int newIdentities() const
+    {
+        int count = 0;
+        adt::Set<unsigned int>::Iterate each(results.get());
+        for (unsigned int identity = 0; each.next(identity);)
+            ++count;
+        return count;
+    }
+
+    int core = 0, elective = 0, courseTemplate = 0, row = 0;
+    std::vector<int> modules;
+    com::Retained<adt::Set<unsigned int>> results;
+};
+
+// The template's modules under their folders, the template's own hours winning; run again with
+// one of them already enrolled it adds only the other, and hands back only that one.
+TEST_P(EnrolModuleServer, TemplateModeAddsOnlyTheMissingModules)
+try {
+    runTemplate();
+    EXPECT_EQ(rowOf(modules[0], core, 40) + rowOf(modules[1], elective, 12), enrolled());
+    EXPECT_EQ(2, newIdentities());
+    other("delete from [ModuleEnrolment] where [module] = " + std::to_string(modules[1]));
+    runTemplate();
+    EXPECT_EQ(rowOf(modules[0], core, 40) + rowOf(modules[1], elective, 12), enrolled());
+    ASSERT_EQ(1, newIdentities());
+    unsigned int added = 0;
+    adt::Set<unsigned int>::Iterate each(results.get());
+    ASSERT_TRUE(each.next(added));
+    EXPECT_EQ(single("select [_identity] from [ModuleEnrolment] where [module] = " + std::to_string(modules[1])),
+              std::to_string(added));
+} catch (com::Exception&) {
+    ADD_FAILURE() << failureText;
+}
+
+// Each chosen module goes under its own folder; one chosen twice, or already enrolled, once; an
+// empty choice enrols nothing.
+TEST_P(EnrolModuleServer, ModulesModeKeepsTheFoldersAndNeverEnrolsTwice)
+try {
+    com::Retained<ChosenCourseModules> none;
+    none.adopt(new ChosenCourseModules);
+    runChosen(none);
+    EXPECT_EQ("", enrolled());
+    EXPECT_EQ(0, newIdentities());
+
+    com::Retained<ChosenCourseModules> chosen;
+    chosen.adopt(new ChosenCourseModules);
+    chosen->insert(folderOf(core, {modules[0]}));
+    chosen->insert(folderOf(elective, {modules[1], modules[2]}));
+    runChosen(chosen);
+    EXPECT_EQ(rowOf(modules[0], core, 40) + rowOf(modules[1], elective, 40) + rowOf(modules[2], elective, 40),
+              enrolled());
+    EXPECT_EQ(3, newIdentities());
+    runChosen(chosen);
+    EXPECT_EQ(0, newIdentities());
+    EXPECT_EQ("3", single("select count(*) from [ModuleEnrolment] where [enrolment] = " + std::to_string(row)));
+} catch (com::Exception&) {
+    ADD_FAILURE() << failureText;
+}
+
+// A module that does not exist fails the run after the first was enrolled: nothing remains, no
+// identity is handed back, and the failure says what was being done.
+TEST_P(EnrolModuleServer, AFailureLeavesNoRow)
+{
+    com::Retained<ChosenCourseModules> chosen;
+    chosen.adopt(new ChosenCourseModules);
+    chosen->insert(folderOf(core, {modules[0], 999999}));
+    try {
+        runChosen(chosen);
+        ADD_FAILURE() << "no failure";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("Could not enrol modules"))
+            << failure.traceText().text();
+    }
+    EXPECT_EQ("", enrolled());
+    EXPECT_EQ(0, newIdentities());
+}
+
+ODBC_ON_BOTH_SERVERS(EnrolModuleServer);
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);

@@ -1,4 +1,5 @@
 #include "Events/EditEventPage.h"
+#include "Events/EventPrinting.h"
 
 #include <algorithm>
 #include <map>
@@ -1151,6 +1152,8 @@ void EditEventPage::finish()
         arguments.number = record.enrolment.identity();
         arguments.object = var::Identity::create(record.identity());
         startProcess(PageFactories::makeProcess("EditEventPage.openReceivePayment", arguments));
+    } else if (_wasAdding) {
+        printEventAfterSave(*this, record.identity(), eventType());
     }
     EditPage::finish();
 }

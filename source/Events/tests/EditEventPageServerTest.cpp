@@ -1372,6 +1372,34 @@ TEST_P(EditEventPageServer, ANewInvoiceGoesOnToItsPaymentByPolicy)
     }
 }
 
+// Saving a new letter starts its print process with the new event; saving a new comment prints
+// nothing.
+TEST_P(EditEventPageServer, ANewDocumentEventPrintsAfterItsSave)
+{
+    EditEventDelegate::registerFactory(CHOICE(EventType, letter), &RecordingDelegate::create);
+    recorded.push_back(CHOICE(EventType, letter));
+    std::vector<std::string> asked;
+    PageFactories::addPage("ExecuteParchmentRulePage", [&asked](const PageArguments& given) -> qv::Page* {
+        asked.push_back(given.text + " " + std::to_string(given.number));
+        return nullptr;
+    });
+    for (framework::ModelOfChoiceItem* type : {CHOICE(EventType, letter), CHOICE(EventType, comment)}) {
+        asked.clear();
+        EditEventPage& edit = openNew(type);
+        try {
+            edit.saveAndFinish();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+        pump();
+        const std::vector<std::string> expected = type == CHOICE(EventType, letter)
+            ? std::vector<std::string>{"Letter " + std::to_string(edit.record.identity())}
+            : std::vector<std::string>{};
+        EXPECT_EQ(expected, asked) << com::Atom::text(type->name());
+    }
+    PageFactories::remove("ExecuteParchmentRulePage");
+}
+
 // A course's folders in their sequence, whatever order they were added in; another course's are
 // not among them.
 TEST_P(EditEventPageServer, TheFolderListOfACourseFollowsTheSequence)

@@ -66,6 +66,9 @@ public:
         tuitionFeeRate,
         // The default of "Simple Dates?" in the template editors.
         simpleDates,
+        // A new certificate prints when it is saved, and straight to the printer.
+        certificatePrintOnSave,
+        certificatePrintDirect,
         SwitchCount
     };
     enum Date {

@@ -8,6 +8,18 @@
 #pragma once
 
 #include "ViewPage/ViewPage.h"
+#include "entries/SimpleGridEntry.h"
+#include "records/ChoiceValues.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "toolkit/qvLink.h"
+
+namespace qv {
+class Lightbox;
+class Link;
+}  // namespace qv
 
 class ViewEnrolmentCommon;
 class ViewEnrolmentPage;
@@ -37,9 +49,59 @@ class ViewEnrolment_modules : public ViewEnrolmentCommonTab {
 public:
     ViewEnrolment_modules(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
 };
+// The enrolment's events, newest first, with "Add {Event}" (the event templates) and "Add Other
+// {Event}" (the add-other box). Each row carries its event type, so its links follow the user's
+// rights on that type.
 class ViewEnrolment_events : public ViewEnrolmentCommonTab {
 public:
+    class EventQuery : public fabrication::Query {
+    public:
+        EventQuery();
+        ~EventQuery() override;
+        fabrication::DateValue date;
+        fabrication::ReferValue enrolment;
+        fabrication::StringValue subject;
+        fabrication::ChoiceValue type;
+        fabrication::Sort byDate;
+
+    private:
+        fabrication::SortBy _dateTerm;
+    };
+
+    class EventGrid : public fabrication::SimpleGridEntry {
+    public:
+        EventGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void deleteRecord(var::Identity* identity) override;
+        void editRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        bool rowObject(com::Object*& out) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        const fabrication::GridLinkRights& linkRights() override;
+
+        static constexpr size_t PopupItems = 20;
+        // The templates the user may add from, as the pop-up lists them from that one on.
+        qv::Elect* templateList(int from);
+
+        EventQuery query;
+
+    private:
+        void addFromTemplateClicked(qv::Link* link);
+        void templateChosen(int, com::Object* object);
+        void moreTemplatesChosen(int from, com::Object*);
+        void addOtherClicked(qv::Link* link);
+        void otherAnswered(qv::Lightbox*, com::Object* answer, bool& accepted);
+
+        ViewEnrolmentPage* _page;
+        ViewEnrolmentCommon* _common;
+        fabrication::GridLinkRights _selected;
+        com::Retained<qv::Link> _addLink;
+    };
+
     ViewEnrolment_events(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+
+    EventGrid grid;
 };
 // Shown only for a VET FEE-HELP course under the policy (the page sets `visible`).
 class ViewEnrolment_vetFeeHelp : public ViewEnrolmentCommonTab {

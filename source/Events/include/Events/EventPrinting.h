@@ -1,0 +1,81 @@
+// Which event types a user may add to an enrolment by hand, and how the documents of a new event
+// are printed: through the document kind of its type (certificates, letters, statements and
+// academic transcripts), or, for the two VET student loan notice types, through the one user report
+// that asks for such an event.
+//
+// The print processes are made of pages that other modules build, opened by name through
+// PageFactories: the kind's rule page "ExecuteParchmentRulePage" (number: the event; text: the
+// kind's table name; object: the three report runs it fills) and "ExecuteReportPage" (number: the
+// run's report, 0 while the rule page has not filled it; object: the run; text "direct" when it
+// prints straight to the printer). GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "toolkit/qvPage.h"
+
+namespace fabrication {
+class EntryStart;
+}
+namespace framework {
+class ModelOfChoiceItem;
+}
+
+// True when the type is not offered for adding by hand to an enrolment reported to the state
+// (only the state is read; the VET student loan flag rides along for the callers). A type the
+// event editor has no form for (no delegate factory) is never offered either.
+bool isEventTypeWithheld(framework::ModelOfChoiceItem* type, int reportToState, bool vetFeeHelp);
+
+// One run of a user report: the report (0 until chosen) and what it runs for.
+class ExecuteReport : public com::Object {
+public:
+    // New and empty, autoreleased.
+    static ExecuteReport* create();
+
+    std::int32_t report = 0;
+    com::String contextKind;  // "Event" for an event
+    std::int32_t contextValue = 0;
+};
+
+// The three runs a kind's rule page fills, shared with the report pages after it.
+class ExecuteReports : public com::Object {
+public:
+    static ExecuteReports* create();
+    void dealloc() override;
+
+    com::Retained<ExecuteReport> runs[3];
+};
+
+// A document kind: one shared instance per kind.
+class Parchment {
+public:
+    // The kind of the type; null for a type without one.
+    static const Parchment* forEventType(framework::ModelOfChoiceItem* type);
+
+    // The kind's table name, as "Print {%s}" names its process.
+    const char* tableName() const { return _tableName; }
+    // Whether its report pages print straight to the printer.
+    bool printsDirect() const;
+    // Whether saving a new event of the kind prints it.
+    bool printsOnSave() const;
+    // The rule page that fills the three runs for the event; autoreleased.
+    qv::Page* createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const;
+
+    explicit constexpr Parchment(const char* tableName, bool certificate)
+        : _tableName(tableName), _certificate(certificate)
+    {}
+
+private:
+    const char* _tableName;
+    bool _certificate;
+};
+
+// Prints the event through its type's kind, the process given the completion and answer; nothing
+// for a type without a kind.
+void printEventWithKind(fabrication::EntryStart& starter, std::int32_t event, framework::ModelOfChoiceItem* type,
+                        const qv::Page::Completion& completion, com::Object* answer);
+void printEventByKind(fabrication::EntryStart& starter, std::int32_t event, framework::ModelOfChoiceItem* type);
+// The print step after a new event was saved. A failure looking for the report passes on.
+void printEventAfterSave(fabrication::EntryStart& starter, std::int32_t event, framework::ModelOfChoiceItem* type);

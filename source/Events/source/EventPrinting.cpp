@@ -1,0 +1,195 @@
+#include "Events/EventPrinting.h"
+
+#include <set>
+
+#include "Application/PageFactories.h"
+#include "Application/Policy.h"
+#include "Events/EditEventDelegate.h"
+#include "EventsRights.h"
+#include "containers/comAtom.h"
+#include "definition/schemaHandles.h"
+#include "entries/Entry.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "records/StringValue.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "toolkit/qvProcess.h"
+
+namespace {
+
+using Item = framework::ModelOfChoiceItem;
+
+bool is(Item* type, Item* item) { return type == item; }
+
+bool on(Policy::Switch value) { return Policy::global().get(value); }
+
+constexpr int Queensland = 3;
+
+}  // namespace
+
+bool isEventTypeWithheld(Item* type, int reportToState, bool)
+{
+    if (type == nullptr)
+        return true;
+    if (events::eventTypeRights(type).add != 0)
+        return true;
+    // The editor has no form for a type without a delegate: such an event could not be entered.
+    if (EditEventDelegate::factoryFor(type) == nullptr)
+        return true;
+    if (is(type, CHOICE(EventType, academicTranscript)))
+        return !on(Policy::academicTranscript);
+    if (is(type, CHOICE(EventType, placementCommencement)) || is(type, CHOICE(EventType, placementComment)) ||
+        is(type, CHOICE(EventType, placementCompletion)))
+        return !on(Policy::placement);
+    if (is(type, CHOICE(EventType, prepareForTraining)))
+        return !on(Policy::administrationPayment) || reportToState != Queensland;
+    if (is(type, CHOICE(EventType, refresherLetter)))
+        return !on(Policy::moduleRefresher);
+    if (is(type, CHOICE(EventType, sent)))
+        return true;
+    if (is(type, CHOICE(EventType, statementOfAttendance)))
+        return !on(Policy::statementOfAttendance);
+    if (is(type, CHOICE(EventType, statementOfParticipation)))
+        return !on(Policy::statementOfParticipation);
+    if (is(type, CHOICE(EventType, studentContributionFee)))
+        return reportToState != Queensland;
+    return is(type, CHOICE(EventType, taskComplete)) || is(type, CHOICE(EventType, vetFeeHelpIn)) ||
+        is(type, CHOICE(EventType, vetFeeHelpCan)) || is(type, CHOICE(EventType, vetFeeHelpMark));
+}
+
+ExecuteReport* ExecuteReport::create() { return com::autorelease(new ExecuteReport()); }
+
+ExecuteReports* ExecuteReports::create()
+{
+    ExecuteReports* made = com::autorelease(new ExecuteReports());
+    for (com::Retained<ExecuteReport>& run : made->runs)
+        run = ExecuteReport::create();
+    return made;
+}
+
+void ExecuteReports::dealloc()
+{
+    for (com::Retained<ExecuteReport>& run : runs)
+        run.clear();
+    com::Object::dealloc();
+}
+
+const Parchment* Parchment::forEventType(Item* type)
+{
+    static const Parchment academicTranscript("AcademicTranscript", false);
+    static const Parchment certificate("Certificate", true);
+    static const Parchment letter("Letter", false);
+    static const Parchment attainment("StatementOfAttainment", false);
+    static const Parchment attendance("StatementOfAttendance", false);
+    static const Parchment participation("StatementOfParticipation", false);
+    if (type == nullptr)
+        return nullptr;
+    if (is(type, CHOICE(EventType, academicTranscript)))
+        return &academicTranscript;
+    if (is(type, CHOICE(EventType, certificate)))
+        return &certificate;
+    if (is(type, CHOICE(EventType, letter)))
+        return &letter;
+    if (is(type, CHOICE(EventType, statementOfAttainment)))
+        return &attainment;
+    if (is(type, CHOICE(EventType, statementOfAttendance)))
+        return &attendance;
+    if (is(type, CHOICE(EventType, statementOfParticipation)))
+        return &participation;
+    return nullptr;
+}
+
+bool Parchment::printsDirect() const { return _certificate && on(Policy::certificatePrintDirect); }
+
+bool Parchment::printsOnSave() const { return !_certificate || on(Policy::certificatePrintOnSave); }
+
+qv::Page* Parchment::createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const
+{
+    PageArguments arguments;
+    arguments.number = event;
+    arguments.text = _tableName;
+    arguments.object = runs;
+    return PageFactories::makePage("ExecuteParchmentRulePage", arguments);
+}
+
+namespace {
+
+qv::Page* executeReportPage(ExecuteReport* run, bool direct)
+{
+    PageArguments arguments;
+    arguments.number = run->report;
+    arguments.object = run;
+    if (direct)
+        arguments.text = "direct";
+    return PageFactories::makePage("ExecuteReportPage", arguments);
+}
+
+// The reports, not archived, whose current version asks for an event of exactly this type.
+std::set<std::int32_t> reportsAskingForEvent(Item* type)
+{
+    std::set<std::int32_t> versions;
+    {
+        fabrication::Query asks(schema::table::ReportAsk);
+        fabrication::ReferValue version(asks, schema::column::ReportAsk_report);
+        fabrication::StringValue asked(asks, schema::column::ReportAsk_type);
+        fabrication::StringValue typed(asks, schema::column::ReportAsk_typed);
+        asks.addStringEquals(asked, com::String("Event"));
+        asks.addStringEquals(typed, com::String(com::Atom::text(type->name())));
+        asks.select();
+        while (asks.fetch())
+            versions.insert(version.identity());
+    }
+    std::set<std::int32_t> found;
+    fabrication::Query reports(schema::table::Report);
+    fabrication::ReferValue current(reports, schema::column::Report_current);
+    reports.addNotArchived();
+    reports.select();
+    while (reports.fetch())
+        if (!current.isNull() && versions.count(current.identity()) != 0)
+            found.insert(reports.identity());
+    return found;
+}
+
+}  // namespace
+
+void printEventWithKind(fabrication::EntryStart& starter, std::int32_t event, Item* type,
+                        const qv::Page::Completion& completion, com::Object* answer)
+{
+    const Parchment* kind = Parchment::forEventType(type);
+    if (kind == nullptr)
+        return;
+    ExecuteReports* runs = ExecuteReports::create();
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(kind->createExecuteRulePage(runs, event));
+    for (com::Retained<ExecuteReport>& run : runs->runs)
+        process->appendStep(executeReportPage(run.get(), kind->printsDirect()));
+    process->setName(com::String::formatted("Print {%s}", kind->tableName()));
+    process->setCompletion(completion, answer);
+    starter.startProcess(process);
+}
+
+void printEventByKind(fabrication::EntryStart& starter, std::int32_t event, Item* type)
+{
+    printEventWithKind(starter, event, type, qv::Page::Completion(), nullptr);
+}
+
+void printEventAfterSave(fabrication::EntryStart& starter, std::int32_t event, Item* type)
+{
+    if (const Parchment* kind = Parchment::forEventType(type); kind != nullptr && kind->printsOnSave()) {
+        printEventByKind(starter, event, type);
+        return;
+    }
+    if (!is(type, CHOICE(EventType, vetFeeHelpIn)) && !is(type, CHOICE(EventType, vetFeeHelpCan)))
+        return;
+    const std::set<std::int32_t> reports = reportsAskingForEvent(type);
+    if (reports.size() != 1)
+        return;
+    ExecuteReport* run = ExecuteReport::create();
+    run->report = *reports.begin();
+    run->contextKind = com::String("Event");
+    run->contextValue = event;
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(executeReportPage(run, false));
+    process->setName(com::String::formatted("Print {EventType.%s}", com::Atom::text(type->name())));
+    starter.startProcess(process);
+}
