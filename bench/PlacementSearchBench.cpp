@@ -108,7 +108,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         application.reset();
     }
     // VANTO_BENCH_KEEP leaves the filled database to look at its plans by hand.
-    if (std::getenv("VANTO_BENCH_KEEP") != nullptr)
+    if (platform::system::environmentValue("VANTO_BENCH_KEEP"))
         std::printf("%s kept %s\n", name, database.c_str());
     else
         testsupport::dropDatabase(server, database);

@@ -10,8 +10,6 @@
 //
 // The servers are those tools/test-servers starts (export the two lines it prints); tools/bench
 // does all of it.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "builder/FrameworkBuilder.h"
 #include "formula/FunctionLibrary.h"
 #include "io/comMemoryStream.h"
+#include "platform/System.h"
 #include "query/FrameworkQuery.h"
 #include "report/RtfReport.h"
 #include "schema/Framework.h"
@@ -68,9 +67,8 @@ public:
 
 double peakMegabytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    auto usage = platform::system::getrusage(RUSAGE_SELF);
+    return usage ? usage.value().ru_maxrss / 1024.0 : 0.0;
 }
 
 // Statements typed as text are \{ and \} in the RTF.

@@ -3,10 +3,10 @@
 // definitions written only where they change.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,20 +19,6 @@ namespace rtf_report_server_test {
 using namespace framework;
 using reporttest::RecordingExecutor;
 
-int balance(std::string const& rtf)
-{
-    int depth = 0;
-    for (size_t at = 0; at < rtf.size(); ++at) {
-        if (rtf[at] == '\\')
-            ++at;
-        else if (rtf[at] == '{')
-            ++depth;
-        else if (rtf[at] == '}' && --depth < 0)
-            return -1;
-    }
-    return depth;
-}
-
 int count(std::string const& text, std::string const& part)
 {
     int found = 0;
@@ -41,76 +27,61 @@ int count(std::string const& text, std::string const& part)
     return found;
 }
 
-// The text unrtf reads from the letter, lines joined by "|", its own header left out; it writes the
-// letter's own code page, Windows-1252.
-std::string readBack(std::string const& rtf)
+// The lines of a reader's text joined by "|": empty lines, the blanks and tabs a reader puts around
+// table cells, a byte-order mark and unrtf's own header left out.
+std::string joinedLines(std::string const& text)
 {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("letter-" + std::to_string(getpid()) + ".rtf");
-    std::ofstream(file, std::ios::binary) << rtf;
-    std::string command = "unrtf --text " + file.string() + " 2>/dev/null";
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "no unrtf";
-    char buffer[4096];
-    while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, got);
-    int status = pclose(pipe);
-    std::filesystem::remove(file);
-    if (status != 0)
-        return "unrtf failed";
-    std::string lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+    std::istringstream in(text);
+    std::string line, joined;
+    while (std::getline(in, line)) {
+        if (line.rfind("\xef\xbb\xbf", 0) == 0)
+            line.erase(0, 3);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
             line.pop_back();
-        // unrtf's header, and the tab it starts a table cell with.
         while (!line.empty() && line.front() == '\t')
             line.erase(0, 1);
-        if (line.rfind("###", 0) != 0 && line.rfind("-----", 0) != 0 && !line.empty())
-            lines += (lines.empty() ? "" : "|") + line;
-        start = end + 1;
+        if (!line.empty() && line.rfind("###", 0) != 0 && line.rfind("-----", 0) != 0)
+            joined += (joined.empty() ? "" : "|") + line;
     }
-    return lines;
+    return joined;
 }
 
-// The text LibreOffice reads from each letter (UTF-8), lines joined as readBack joins them.
+// The text unrtf reads from the letter; it writes the letter's own code page, Windows-1252.
+std::string readBack(std::string const& rtf)
+{
+    std::filesystem::path file = reporttest::temporaryPath("letter.rtf");
+    std::ofstream(file, std::ios::binary) << rtf;
+    platform::CapturedRun read = reporttest::runTool({"unrtf", "--text", file.string()});
+    std::filesystem::remove(file);
+    return read.exitCode == 0 ? joinedLines(read.output) : "unrtf failed";
+}
+
+// The text LibreOffice reads from each letter (UTF-8).
 std::vector<std::string> libreOfficeTexts(std::vector<std::string> const& letters)
 {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("letters-" + std::to_string(getpid()));
+    std::filesystem::path folder = reporttest::temporaryPath("letters");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::string names;
+    std::vector<std::string> command = {"soffice",
+                                        "-env:UserInstallation=file://" + folder.string() + "/profile",
+                                        "--headless",
+                                        "--convert-to",
+                                        "txt:Text (encoded):UTF8",
+                                        "--outdir",
+                                        folder.string()};
     for (size_t index = 0; index < letters.size(); ++index) {
         std::filesystem::path file = folder / ("letter" + std::to_string(index) + ".rtf");
         std::ofstream(file, std::ios::binary) << letters[index];
-        names += " " + file.string();
+        command.push_back(file.string());
     }
-    std::string command = "cd " + folder.string() + " && soffice -env:UserInstallation=file://" + folder.string() +
-        "/profile --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " + folder.string() + names +
-        " > /dev/null 2>&1";
     std::vector<std::string> texts;
-    if (std::system(command.c_str()) != 0)
+    if (reporttest::runTool(command, folder.string()).exitCode != 0)
         return texts;
     for (size_t index = 0; index < letters.size(); ++index) {
         std::ifstream in(folder / ("letter" + std::to_string(index) + ".txt"), std::ios::binary);
-        std::string line, joined;
-        while (std::getline(in, line)) {
-            if (line.rfind("\xef\xbb\xbf", 0) == 0)
-                line.erase(0, 3);
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-                line.pop_back();
-            while (!line.empty() && line.front() == '\t')
-                line.erase(0, 1);
-            if (!line.empty())
-                joined += (joined.empty() ? "" : "|") + line;
-        }
-        texts.push_back(joined);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts.push_back(joinedLines(text.str()));
     }
     std::filesystem::remove_all(folder);
     return texts;
@@ -195,7 +166,7 @@ TEST_P(RtfReportServer, LettersReadBackAsWritten)
     std::vector<std::string> letters;
     for (auto const& each : cases) {
         std::string rtf = letter(each.body);
-        EXPECT_EQ(0, balance(rtf)) << each.body << "\n" << rtf;
+        EXPECT_EQ(0, reporttest::rtfGroupBalance(rtf)) << each.body << "\n" << rtf;
         EXPECT_EQ(each.text, readBack(rtf)) << each.body << "\n" << rtf;
         letters.push_back(rtf);
     }

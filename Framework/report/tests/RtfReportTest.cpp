@@ -3,7 +3,6 @@
 // and outline, and the row formats with their border merging.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -356,7 +355,7 @@ TEST(RtfReportStructure, TemplatesParseToTheirOutlines)
     for (char const* name : {"word-table", "letter"}) {
         RtfReportDocument* document = parse(readFile(fixture((std::string(name) + ".rtf").c_str())));
         std::filesystem::path golden = fixture((std::string(name) + ".outline").c_str());
-        if (std::getenv("VANTO_UPDATE_GOLDEN"))
+        if (platform::system::environmentValue("VANTO_UPDATE_GOLDEN"))
             std::ofstream(golden, std::ios::binary) << outline(document);
         EXPECT_EQ(readFile(golden), outline(document)) << name;
     }
@@ -364,13 +363,14 @@ TEST(RtfReportStructure, TemplatesParseToTheirOutlines)
 
 TEST(RtfReportStructure, LibreOfficeStillWritesTheShapeWeRead)
 {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("rtf-fodt-" + std::to_string(getpid()));
+    std::filesystem::path folder = reporttest::temporaryPath("rtf-fodt");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::string command = "soffice -env:UserInstallation=file://" + folder.string() +
-        "/profile --headless --convert-to rtf --outdir " + folder.string() + " " + fixture("letter.fodt").string() +
-        " > /dev/null 2>&1";
-    ASSERT_EQ(0, std::system(command.c_str()));
+    ASSERT_EQ(
+        0,
+        reporttest::runTool({"soffice", "-env:UserInstallation=file://" + folder.string() + "/profile", "--headless",
+                             "--convert-to", "rtf", "--outdir", folder.string(), fixture("letter.fodt").string()})
+            .exitCode);
     std::string fresh = readFile(folder / "letter.rtf");
     std::filesystem::remove_all(folder);
     ASSERT_FALSE(fresh.empty());
@@ -536,30 +536,13 @@ TEST(RtfReportOutput, SkippedBodyStillReadsAsRtf)
             output.advance(last - 1, 0, true);
             output.advance(end, 0, false);
         }
-        int depth = 0;
-        for (size_t at = 0; at < stream->text.size(); ++at) {
-            char c = stream->text[at];
-            if (c == '\\')
-                ++at;
-            else if (c == '{')
-                ++depth;
-            else if (c == '}') {
-                EXPECT_GE(--depth, 0) << name;
-            }
-        }
-        EXPECT_EQ(0, depth) << name;
-        std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("skipped-" + std::to_string(getpid()) + ".rtf");
+        EXPECT_EQ(0, reporttest::rtfGroupBalance(stream->text)) << name;
+        std::filesystem::path file = reporttest::temporaryPath("skipped.rtf");
         std::ofstream(file, std::ios::binary) << stream->text;
-        std::string command = "unrtf --text " + file.string() + " 2>/dev/null";
-        std::string text;
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        char buffer[4096];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-            text.append(buffer, got);
-        EXPECT_EQ(0, pclose(pipe)) << name;
+        platform::CapturedRun read = reporttest::runTool({"unrtf", "--text", file.string()});
         std::filesystem::remove(file);
+        EXPECT_EQ(0, read.exitCode) << name;
+        std::string const& text = read.output;
         for (char const* word : {"Dear", "Result", "Yours", "Module", "sincerely"})
             EXPECT_EQ(std::string::npos, text.find(word)) << name << ": " << word << "\n" << text;
     }

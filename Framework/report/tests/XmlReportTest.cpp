@@ -189,12 +189,13 @@ TEST_F(XmlReportRun, InlineAndAttachmentParts)
 
     // An archive of another maker, its names written with "/".
     std::string file = reporttest::temporaryFile("package", "");
-    auto [status, text] =
-        reporttest::shell("python3 -c \"import sys,zipfile;z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED);"
-                          "z.writestr('EMAIL.html','<p>{If True}Hi{End If}</p>');z.writestr('inline/logo.png','PNG');"
-                          "z.writestr('inline/sub/x.png','no');z.close()\" " +
-                          file);
-    ASSERT_EQ(0, status) << text;
+    platform::CapturedRun made = reporttest::runTool(
+        {"python3", "-c",
+         "import sys,zipfile;z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED);"
+         "z.writestr('EMAIL.html','<p>{If True}Hi{End If}</p>');z.writestr('inline/logo.png','PNG');"
+         "z.writestr('inline/sub/x.png','no');z.close()",
+         file});
+    ASSERT_EQ(0, made.exitCode) << made.errors;
     com::MemoryStream* bytes = com::MemoryStream::readFile(file::Path(file.c_str()));
     std::filesystem::remove(file);
     RecordingExecutor* executor = nullptr;

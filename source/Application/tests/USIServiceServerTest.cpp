@@ -24,6 +24,7 @@
 #include "SchemaPageFixture.h"
 #include "core/comException.h"
 #include "io/filePath.h"
+#include "platform/System.h"
 #include "system/comProgress.h"
 #include "values/comCalendar.h"
 
@@ -45,7 +46,13 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-bool processLives(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH); }
+bool processLives(pid_t pid)
+{
+    if (pid <= 0)
+        return false;
+    auto probed = platform::system::kill(pid, 0);
+    return probed.ok() || probed.error().code() != ESRCH;
+}
 
 // The framed request as the helper reads it.
 std::string framed(const std::string& elements)
@@ -61,7 +68,7 @@ protected:
     {
         SchemaPageServerTest::SetUp();
         ::mkdir(fake.c_str(), 0700);
-        ::setenv("USI_FAKE_DIR", fake.c_str(), 1);
+        platform::system::setEnvironmentValue("USI_FAKE_DIR", fake).check();
         USIService::setHelperForTesting(VANTO_SOURCE_DIR "/source/Application/tests/support/usi_fake_helper.py");
     }
     void TearDown() override

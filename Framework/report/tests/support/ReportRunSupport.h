@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
+#include "platform/ProcessStart.h"
+#include "platform/System.h"
 #include "report/ReportBase.h"
 #include "report/TxtReport.h"
 
@@ -82,6 +85,39 @@ inline com::MemoryStreamBlock* templateBlock(std::string const& text)
     if (!text.empty())
         memory->write(text.data(), int32_t(text.size()), written);
     return memory->takeBlock();
+}
+
+// An outside tool run to its end through the platform, found along PATH and with no shell between:
+// its exit code, its standard output and, apart, its standard error.
+inline platform::CapturedRun runTool(std::vector<std::string> const& command, std::string const& folder = {})
+{
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    options.searchPath = true;
+    options.folder = folder;
+    return platform::runAndCapture(command, options);
+}
+
+// The groups an RTF text leaves open at its end (escaped braces are text), or -1 once it closes one
+// it never opened.
+inline int rtfGroupBalance(std::string const& rtf)
+{
+    int depth = 0;
+    for (size_t at = 0; at < rtf.size(); ++at) {
+        if (rtf[at] == '\\')
+            ++at;
+        else if (rtf[at] == '{')
+            ++depth;
+        else if (rtf[at] == '}' && --depth < 0)
+            return -1;
+    }
+    return depth;
+}
+
+// A name in the temporary folder that no other test process uses at the same time.
+inline std::filesystem::path temporaryPath(std::string const& name)
+{
+    return std::filesystem::temp_directory_path() / (std::to_string(platform::system::processId()) + "-" + name);
 }
 
 // Statements as a word processor stores them in RTF: {If X} typed as text is \{If X\}. A brace

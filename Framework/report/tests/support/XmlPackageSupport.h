@@ -2,9 +2,6 @@
 // outside reader makes of a message body (xmllint and python3's xml.etree).
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,32 +41,18 @@ inline com::MemoryStreamBlock* bodyPackage(std::string const& body) { return pac
 
 inline std::string temporaryFile(std::string const& stem, std::string const& bytes)
 {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(getpid()) + ".xml");
+    std::filesystem::path file = temporaryPath(stem + ".xml");
     std::ofstream(file, std::ios::binary) << bytes;
     return file.string();
-}
-
-// The exit status of the command and what it wrote, both streams.
-inline std::pair<int, std::string> shell(std::string const& command)
-{
-    std::string text;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return {-1, "no shell"};
-    char buffer[4096];
-    while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, got);
-    return {pclose(pipe), text};
 }
 
 // "ok" when xmllint reads the bytes as well-formed XML, else its complaint.
 inline std::string xmllint(std::string const& bytes)
 {
     std::string file = temporaryFile("body", bytes);
-    auto [status, text] = shell("xmllint --noout --nonet " + file);
+    platform::CapturedRun read = runTool({"xmllint", "--noout", "--nonet", file});
     std::filesystem::remove(file);
-    return status == 0 ? "ok" : text;
+    return read.exitCode == 0 ? "ok" : read.output + read.errors;
 }
 
 // The text content of the document as python3's xml.etree reads it (itertext joined), or its
@@ -77,11 +60,12 @@ inline std::string xmllint(std::string const& bytes)
 inline std::string etreeText(std::string const& bytes)
 {
     std::string file = temporaryFile("etree", bytes);
-    auto [status, text] = shell("python3 -c \"import sys,xml.etree.ElementTree as E;"
-                                "sys.stdout.write(''.join(E.parse(sys.argv[1]).getroot().itertext()))\" " +
-                                file);
+    platform::CapturedRun read = runTool(
+        {"python3", "-c",
+         "import sys,xml.etree.ElementTree as E;sys.stdout.write(''.join(E.parse(sys.argv[1]).getroot().itertext()))",
+         file});
     std::filesystem::remove(file);
-    return status == 0 ? text : "etree: " + text;
+    return read.exitCode == 0 ? read.output : "etree: " + read.output + read.errors;
 }
 
 // Runs packages over the template schema.

@@ -3,28 +3,22 @@
 // program, which a recording xdg-open first on the PATH of the private home lists one a line.
 #pragma once
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "ApplicationTestSupport.h"
+#include "platform/ProcessStart.h"
 #include "platform/System.h"
 
 namespace peopletest {
 
-// A command's standard output.
+// A shell command's standard output, the command run through the platform.
 inline std::string run(const std::string& command)
 {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t read;
-        while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, read);
-        pclose(pipe);
-    }
-    return out;
+    platform::CaptureOptions options;
+    options.separateErrors = true;
+    return platform::runAndCapture({"/bin/sh", "-c", command}, options).output;
 }
 
 inline std::string contents(const std::string& path)
