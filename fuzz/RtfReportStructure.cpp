@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "ReportFuzz.h"
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
 #include "io/comStream.h"
@@ -29,11 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     com::AutoreleaseScope scope;
     try {
-        com::MemoryStream* memory = com::MemoryStream::create(int32_t(size));
-        int32_t written = 0;
-        if (size)
-            memory->write(data, int32_t(size), written);
-        com::MemoryStreamBlock* block = memory->takeBlock();
+        com::MemoryStreamBlock* block = fuzz::inputBlock(data, size);
         const char* begin = block->data();
         const char* end = begin + block->size();
         if (begin < end) {

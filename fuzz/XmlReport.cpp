@@ -6,51 +6,19 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "builder/FrameworkBuilder.h"
+#include "ReportFuzz.h"
 #include "core/comException.h"
 #include "formats/xmlReader.h"
-#include "formula/FunctionLibrary.h"
-#include "io/comMemoryStream.h"
 #include "report/XmlReport.h"
-#include "schema/Framework.h"
-#include "schema/FrameworkType.h"
-
-namespace {
-
-using namespace framework;
-
-// Students with an e-mail address for the Send blocks, and their enrolments to include and repeat.
-void declareTables()
-{
-    FrameworkBuilder build;
-    auto atom = [](char const* text) { return com::Atom::intern(text); };
-    ModelOfTable* student = build.addTable(atom("Student"), false, false, false, false);
-    build.addStringField(student, atom("surname"), frameworkType::string, 40, "Citizen", 1);
-    build.addEmailField(student, atom("email"));
-    ModelOfTable* enrolment = build.addTable(atom("Enrolment"), false, false, false, false);
-    build.addReferField(enrolment, atom("student"), student, 0);
-    build.addMoneyField(enrolment, atom("fee"));
-    build.framework()->completeNames();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 65536)
         return 0;
     com::AutoreleaseScope scope;
-    com::Retained<Framework> library;
-    library.adopt(new Framework(nullptr));
-    library->becomeCurrent();
-    addBuiltInFunctions(library);
-    declareTables();
+    fuzz::ReportFramework reports;
     try {
-        com::MemoryStream* memory = com::MemoryStream::create(int32_t(size));
-        int32_t written = 0;
-        if (size)
-            memory->write(data, int32_t(size), written);
-        XmlReport* report = XmlReport::create(memory->takeBlock(), com::String("Fuzz"));
+        framework::XmlReport* report = framework::XmlReport::create(fuzz::inputBlock(data, size), com::String("Fuzz"));
         if (!report->document())
             fuzz::fault("a report without its document", "");
     } catch (e::Assertion const& assertion) {
