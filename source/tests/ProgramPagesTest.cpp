@@ -143,7 +143,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ManageSimpleTypesPage.Program",
         "ManageTasksPage",
         "ManagePreTasksPage",
-        "USISettingsPage",
     };
     registerProgramPages();
     std::vector<std::string> placeholders;
