@@ -160,11 +160,11 @@ void ReportModuleEnrolmentDurationsThread::collect(com::Progress* progress)
 {
     odbc::Command* reading = Application::singleton()->queryCommand();
     durations::AssessedRows rows(_course);
-    com::Progress* counting = progress->nextStepOfItems(com::String("Module Enrolment"), rows.countOn(reading));
+    RowCount counting(progress, "Module Enrolment", rows.countOn(reading));
     rows.selectUsing(reading, &rows.byModule, nullptr, 0, 0);
     try {
         while (rows.fetch()) {
-            counting->nextItem();
+            counting.next();
             const com::Calendar start = durations::calendarOf(rows.actualStartDate);
             const com::Calendar end = durations::calendarOf(rows.actualEndDate);
             const size_t row =

@@ -197,11 +197,11 @@ void ReportModuleEnrolmentScheduledHoursThread::collect(com::Progress* progress)
     com::AutoreleaseScope scope;
     odbc::Command* reading = Application::singleton()->queryCommand();
     scheduledhours::YearRows rows(_yearStart, _yearEnd);
-    com::Progress* counting = progress->nextStepOfItems(com::String("Module Enrolment"), rows.countOn(reading));
+    RowCount counting(progress, "Module Enrolment", rows.countOn(reading));
     rows.selectOn(reading);
     try {
         while (rows.fetch()) {
-            counting->nextItem();
+            counting.next();
             Entry::Start startClass;
             Entry::End endClass;
             const bool successful = !rows.mark.isSuccess.storage().isNull() && rows.mark.isSuccess.storage().value();

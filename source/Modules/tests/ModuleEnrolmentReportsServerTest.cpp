@@ -17,6 +17,7 @@
 #include "RecordingOpener.h"
 #include "SpreadsheetTestSupport.h"
 #include "toolkit/qvLightbox.h"
+#include "toolkit/qvProcess.h"
 #include "values/comCalendar.h"
 #include "values/comClock.h"
 
@@ -429,6 +430,22 @@ TEST_P(ReportsServer, TheReportPagesRefuseAnEmptyYearAndCancel)
     EXPECT_TRUE(durations->thread()->endedByStop());
     EXPECT_TRUE(std::string(durations->thread()->written().cString()).empty());
     EXPECT_EQ(opener.opened(), "");
+}
+
+// The durations process: the course picker asked by name with the identity the report then reads.
+TEST_P(ReportsServer, TheDurationsProcessPicksTheCourseFirst)
+{
+    com::Retained<var::Identity> asked;
+    PageFactories::addPage("SelectCoursePage", [&](const PageArguments& given) {
+        asked = dynamic_cast<var::Identity*>(given.object);
+        return PageFactories::placeholder("SelectCoursePage");
+    });
+    com::Retained<qv::Process> steps = PageFactories::makeProcess(ReportModuleEnrolmentDurationsPage::FactoryName);
+    PageFactories::remove("SelectCoursePage");
+    ASSERT_EQ(steps->stepCount(), 2);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->identity(), 0);
+    EXPECT_NE(dynamic_cast<ReportModuleEnrolmentDurationsPage*>(steps->stepAtIndex(1)), nullptr);
 }
 
 ODBC_ON_BOTH_SERVERS(ReportsServer);

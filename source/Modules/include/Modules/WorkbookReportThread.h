@@ -6,12 +6,17 @@
 // GUI thread after.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "entries/WrittenDocument.h"
 #include "io/filePath.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPageController.h"
+
+namespace com {
+class Progress;
+}
 
 class WorkbookReportThread : public qv::Thread {
 public:
@@ -23,6 +28,20 @@ public:
     // On the page, at the end of a run: a clean end whose workbook was not opened shows the page
     // that offers its folder; true when it did.
     static bool showNotOpened(qv::Page& page, const WorkbookReportThread* thread, e::Trace* trace);
+
+    // The rows of a run counted on a step of its progress. Every row tests the stop request, so
+    // "Cancel" ends the run at the next row; the display moves a block of rows at a time, as
+    // telling it of every row would cost more than the row.
+    class RowCount {
+    public:
+        static constexpr std::int32_t Block = 256;
+        RowCount(com::Progress* progress, const char* itemCaption, std::int32_t rows);
+        void next();
+
+    private:
+        com::Progress* _step;
+        std::int32_t _rows = 0;
+    };
 
 protected:
     explicit WorkbookReportThread(qv::Page* page) : qv::Thread(page) {}
