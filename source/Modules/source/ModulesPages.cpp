@@ -4,8 +4,11 @@
 #include "Modules/EditModulePage.h"
 #include "Modules/ListModulesPages.h"
 #include "Modules/ModuleEnrolmentPages.h"
+#include "Modules/ModuleEnrolmentsMissedPage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
+#include "Modules/ReportModuleEnrolmentDurationsPage.h"
+#include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 
@@ -74,4 +77,13 @@ void registerModulesPages()
                            [](const PageArguments&) { return ActiveModulesPage::create(); });
     PageFactories::addPage(ReportAgreedNominalHoursPage::FactoryName,
                            [](const PageArguments&) { return ReportAgreedNominalHoursPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsMissedPage_Employer::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Employer::create(); });
+    PageFactories::addPage(ModuleEnrolmentsMissedPage_Trainer::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Trainer::create(); });
+    PageFactories::addSteps(
+        ReportModuleEnrolmentDurationsPage::FactoryName,
+        [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
+    PageFactories::addPage(ReportModuleEnrolmentScheduledHoursPage::FactoryName,
+                           [](const PageArguments&) { return ReportModuleEnrolmentScheduledHoursPage::create(); });
 }

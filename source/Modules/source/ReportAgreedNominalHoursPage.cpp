@@ -78,16 +78,11 @@ ReportAgreedNominalHoursThread* ReportAgreedNominalHoursThread::create(qv::Page*
 int32_t ReportAgreedNominalHoursThread::run(com::Progress* progress)
 {
     progress->setCaption(com::String("Units of Competecny"));
-    writeWorkbook(progress);
-    try {
-        fabrication::openWrittenList(_written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        _notOpened = std::make_unique<fabrication::DocumentNotOpened>(failure);
-    }
+    openWritten(writeWorkbook(progress));
     return 0;
 }
 
-void ReportAgreedNominalHoursThread::writeWorkbook(com::Progress* progress)
+file::Path ReportAgreedNominalHoursThread::writeWorkbook(com::Progress* progress)
 {
     com::AutoreleaseScope scope;
     file::Path path;
@@ -114,7 +109,7 @@ void ReportAgreedNominalHoursThread::writeWorkbook(com::Progress* progress)
     }
     writeRows(writer, progress);
     writer.saveAs(path);
-    _written = path;
+    return path;
 }
 
 ReportAgreedNominalHoursPage* ReportAgreedNominalHoursPage::create()
@@ -137,11 +132,8 @@ qv::Thread* ReportAgreedNominalHoursPage::makeThread()
 
 void ReportAgreedNominalHoursPage::threadDidFinish(e::Trace* trace)
 {
-    if (trace == nullptr && _thread && _thread->notOpened() != nullptr) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(*_thread->notOpened()));
-        return;
-    }
-    ProgressPage::threadDidFinish(trace);
+    if (!WorkbookReportThread::showNotOpened(*this, _thread, trace))
+        ProgressPage::threadDidFinish(trace);
 }
 
 void ReportAgreedNominalHoursPage::dealloc()

@@ -7,6 +7,9 @@
 #include "entries/LinkNumber.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvProcess.h"
 

@@ -109,16 +109,6 @@ protected:
     {
         return spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + workbookScript, written.cString());
     }
-    // Pumps until the fore page's thread has ended (at most a minute).
-    void waitForThread()
-    {
-        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
-            pump();
-            testing_support::pumpMessages(process.loop());
-            process.loop().wait(10);
-        }
-        pump();
-    }
     // The lines of a script's output.
     static Lines lines(const std::string& text)
     {

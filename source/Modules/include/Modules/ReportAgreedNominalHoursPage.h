@@ -9,35 +9,25 @@
 // thread's run.
 #pragma once
 
-#include <memory>
-
+#include "Modules/WorkbookReportThread.h"
 #include "entries/Entry.h"
 #include "entries/ProgressPage.h"
-#include "entries/WrittenDocument.h"
-#include "io/filePath.h"
 #include "toolkit/qvLightbox.h"
 #include "toolkit/qvPage.h"
 #include "toolkit/qvPageController.h"
 
-class ReportAgreedNominalHoursThread : public qv::Thread {
+class ReportAgreedNominalHoursThread : public WorkbookReportThread {
 public:
     // Autoreleased.
     static ReportAgreedNominalHoursThread* create(qv::Page* page, com::Progress* progress);
 
     int32_t run(com::Progress* progress) override;
-    // The workbook, written to a new temporary file; saved only once every row is written.
-    void writeWorkbook(com::Progress* progress);
-    // Where the workbook of the run went (empty before it is saved).
-    const file::Path& written() const { return _written; }
-    // A workbook saved that the desktop could not open, for the page to offer its folder; read
-    // on the GUI thread once the run has ended.
-    const fabrication::DocumentNotOpened* notOpened() const { return _notOpened.get(); }
+    // The workbook, written to a new temporary file; saved only once every row is written. The
+    // path it was saved at.
+    file::Path writeWorkbook(com::Progress* progress);
 
 private:
-    explicit ReportAgreedNominalHoursThread(qv::Page* page) : qv::Thread(page) {}
-
-    file::Path _written;
-    std::unique_ptr<fabrication::DocumentNotOpened> _notOpened;
+    explicit ReportAgreedNominalHoursThread(qv::Page* page) : WorkbookReportThread(page) {}
 };
 
 class ReportAgreedNominalHoursPage : public fabrication::ProgressPage {

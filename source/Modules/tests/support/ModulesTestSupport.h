@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,25 @@ protected:
         return *page;
     }
     std::vector<std::string> rows() const { return gridRows(page->grid.grid()); }
+    // Pumps until the fore page's thread has ended (at most a minute).
+    void waitForThread()
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+    // The lines of a tool's output.
+    static std::vector<std::string> linesOf(const std::string& text)
+    {
+        std::istringstream read(text);
+        std::vector<std::string> got;
+        for (std::string line; std::getline(read, line);)
+            got.push_back(line);
+        return got;
+    }
 
     int course = 0, otherCourse = 0, core = 0, electives = 0, empty = 0, foreign = 0;
     int person = 0, student = 0, location = 0, otherLocation = 0, method = 0, otherMethod = 0, assessment = 0;
