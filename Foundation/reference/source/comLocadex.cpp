@@ -294,15 +294,23 @@ void Locadex::setCodeIndex(int32_t index)
     }
 }
 
+// The listing's codes stand by postcode and its names in byte order (the compiler sorts both), so
+// the first entry at or after the one asked for is found by halving.
 bool Locadex::findPostcode(int postcode)
 {
     const int32_t count = _store->codeCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const int entry = _store->code(i).postcode;
-        if (entry >= postcode) {
-            setCodeIndex(i);
-            return entry == postcode;
-        }
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (_store->code(middle).postcode < postcode)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < count) {
+        setCodeIndex(low);
+        return _store->code(low).postcode == postcode;
     }
     setCodeIndex(count - 1);
     return false;
@@ -339,12 +347,18 @@ bool Locadex::findName(const char* text)
         return false;
     }
     const int32_t count = _store->nameCount();
-    for (int32_t i = 0; i < count; ++i) {
-        const int order = std::strcmp(_store->characterByName(i), text);
-        if (order >= 0) {
-            setNameIndex(i);
-            return order == 0;
-        }
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (std::strcmp(_store->characterByName(middle), text) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < count) {
+        setNameIndex(low);
+        return std::strcmp(_store->characterByName(low), text) == 0;
     }
     setNameIndex(count - 1);
     return false;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "LocadexInvariants.h"
 #include "OutsideTool.h"
@@ -129,6 +130,61 @@ TEST_F(RealListing, PlacesAreFoundByNameAndByPostcode)
                         (std::strcmp(cursor->name(), place.name) == 0 && cursor->state().value() == place.state);
                 while (cursor->nextCode() && cursor->postcode() == place.postcode);
             EXPECT_TRUE(byPostcode) << where;
+        }
+    }
+}
+
+// The look-ups halve their tables: for every postcode and name of the listing, and for the gaps
+// between them, they stand where a walk from the start stands and answer the same.
+TEST_F(RealListing, LookUpsStandWhereAWalkStands)
+{
+    const Locadex::Store* store = compiled;
+    auto walkPostcode = [&](int postcode, bool& found) {
+        for (int32_t i = 0; i < store->codeCount(); ++i)
+            if (store->code(i).postcode >= postcode) {
+                found = store->code(i).postcode == postcode;
+                return i;
+            }
+        found = false;
+        return store->codeCount() - 1;
+    };
+    com::Retained<Locadex> cursor;
+    cursor.adopt(new Locadex(compiled));
+    std::set<int> postcodes{-1, 0, 99999};
+    for (int32_t i = 0; i < store->codeCount(); ++i) {
+        postcodes.insert(store->code(i).postcode);
+        postcodes.insert(store->code(i).postcode + 1);
+    }
+    for (const int postcode : postcodes) {
+        bool walked = false;
+        const int32_t at = walkPostcode(postcode, walked);
+        ASSERT_EQ(walked, cursor->findPostcode(postcode)) << postcode;
+        ASSERT_EQ(at, cursor->codeIndex()) << postcode;
+    }
+    std::vector<std::string> names{"", "A", "ZZZZZZ", "~"};
+    for (int32_t i = 0; i < store->nameCount(); ++i) {
+        names.push_back(store->characterByName(i));
+        names.push_back(names.back() + "A");
+    }
+    // The walk over the names is quadratic: the order check stands in for it, with a walk for a
+    // sample of the names and gaps.
+    for (int32_t i = 1; i < store->nameCount(); ++i)
+        ASSERT_LT(std::strcmp(store->characterByName(i - 1), store->characterByName(i)), 0) << i;
+    for (size_t n = 0; n < names.size(); ++n) {
+        const bool found = cursor->findName(names[n].c_str());
+        const int32_t at = cursor->nameIndex();
+        const bool atOrAfter = std::strcmp(store->characterByName(at), names[n].c_str()) >= 0;
+        const bool beforeIsBefore = at == 0 || std::strcmp(store->characterByName(at - 1), names[n].c_str()) < 0;
+        ASSERT_TRUE((atOrAfter && beforeIsBefore) || (!found && at == store->nameCount() - 1)) << names[n];
+        ASSERT_EQ(found, std::strcmp(store->characterByName(at), names[n].c_str()) == 0) << names[n];
+        if (n % 97 == 0) {
+            int32_t walked = store->nameCount() - 1;
+            for (int32_t i = 0; i < store->nameCount(); ++i)
+                if (std::strcmp(store->characterByName(i), names[n].c_str()) >= 0) {
+                    walked = i;
+                    break;
+                }
+            ASSERT_EQ(walked, at) << names[n];
         }
     }
 }
