@@ -10,7 +10,7 @@
 //     foundation_bench json-read IN         the value tree of a JSON document
 //     foundation_bench json-write IN OUT    the same, written compact (the writing timed)
 //     foundation_bench csv-read IN          every record of a UTF-8 CSV file
-//     foundation_bench base64-encode IN OUT one unbroken line of base-64
+//     foundation_bench base64-encode IN OUT one unbroken line of base-64 (OUT "-": standard output)
 //     foundation_bench base64-decode IN OUT
 //     foundation_bench md5 IN               prints the digest as md5sum does
 //     foundation_bench atoms N NAMES        interns the first N names, then looks each up again
@@ -133,7 +133,9 @@ int run(int argc, char** argv)
     if (mode == "base64-encode" || mode == "base64-decode") {
         need(2);
         com::FileStream* in = com::FileStream::openForRead(path(argv[2]));
-        com::FileStream* out = com::FileStream::createAlways(path(argv[3]));
+        // "-" writes to standard output (a file or a pipe the caller chose).
+        com::FileStream* out = std::string(argv[3]) == "-" ? com::FileStream::standardOutput()
+                                                           : com::FileStream::createAlways(path(argv[3]));
         if (mode == "base64-encode")
             base64::Base64::encodeStreamToStream(out, base64::Base64Encoder::SingleLine, in);
         else

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <vector>
 
 #include "core/comException.h"
 #include "io/comMemoryStream.h"
@@ -55,6 +57,30 @@ FileStream* openWithContext(const char* mode, const file::Path& path, uint32_t a
     }
 }
 
+// The written bytes of a pipe, socket or FIFO may wait in the buffer: whoever reads the other end
+// sees them at the latest when the stream is flushed, closed or released.
+bool buffersWrites(platform::Result<struct stat> info)
+{
+    return info && (S_ISREG(info->st_mode) || S_ISFIFO(info->st_mode) || S_ISSOCK(info->st_mode));
+}
+
+// The live streams over standard output and error that hold written bytes back, flushed at
+// process end.
+// Never destroyed: the flush at process end runs after the destructors of function statics.
+std::mutex& standardLock()
+{
+    static std::mutex* lock = new std::mutex();
+    return *lock;
+}
+
+std::vector<FileStream*>& standardStreams()
+{
+    static std::vector<FileStream*>* streams = new std::vector<FileStream*>();
+    return *streams;
+}
+
+void flushAtExit() { FileStream::flushStandardStreams(); }
+
 }  // namespace
 
 FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t share, uint32_t disposition,
@@ -89,6 +115,7 @@ FileStream* FileStream::open(const file::Path& path, uint32_t access, uint32_t s
         throw e::Win32(platform::win32::AccessDenied, "CreateFile");  // a folder is no file
     // A FIFO or a device answers as it goes: reading ahead would wait for bytes nobody asked for.
     stream->_buffered = info && S_ISREG(info->st_mode);
+    stream->_writeBuffered = (access & Write) != 0 && buffersWrites(info);
     stream->_deleteOnClose = (flags & DeleteOnClose) != 0;
     return com::autorelease(stream.take());
 }
@@ -140,7 +167,28 @@ FileStream* FileStream::standardStream(int fd, const char* name, const char* cal
     stream->_handle = platform::FileDescriptor(fd);
     stream->_path.setText(name);
     stream->_standard = true;
+    // Output into a file or a pipe is buffered as a file's is (a terminal's is not): one system
+    // call a buffer, not one a piece.
+    if ((access & Write) != 0 && buffersWrites(sys::fstat(fd))) {
+        stream->_writeBuffered = true;
+        static std::once_flag registered;
+        std::call_once(registered, [] { std::atexit(flushAtExit); });
+        std::lock_guard<std::mutex> hold(standardLock());
+        standardStreams().push_back(stream);
+    }
     return com::autorelease(stream);
+}
+
+void FileStream::flushStandardStreams()
+{
+    std::lock_guard<std::mutex> hold(standardLock());
+    for (FileStream* stream : standardStreams()) {
+        try {
+            stream->flush();
+        } catch (const Exception&) {
+            // At process end nobody is left to hear it; the reader of the pipe sees what arrived.
+        }
+    }
 }
 
 FileStream* FileStream::standardInput()
@@ -161,6 +209,19 @@ void FileStream::dealloc()
     // Releasing a stream over a standard handle leaves the handle to the process: a temporary
     // stream object must not close the program's standard output. close() still closes it.
     if (_standard) {
+        if (_writeBuffered) {
+            {
+                std::lock_guard<std::mutex> hold(standardLock());
+                std::vector<FileStream*>& streams = standardStreams();
+                streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
+            }
+            try {
+                flush();
+            } catch (Exception& failure) {
+                String text = failure.traceText();
+                std::fprintf(stderr, "FileStream: flushing at release failed:\n%s\n", text.cString());
+            }
+        }
         (void)_handle.release();
     } else {
         try {
@@ -314,6 +375,8 @@ void FileStream::read(void* data, int32_t count, int32_t& read)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     char* bytes = static_cast<char*>(data);
     if (!_buffered) {
+        // A pipe opened both ways may still hold written bytes: they go before anything is read.
+        flush();
         readDirect(bytes, count, read);
         return;
     }
@@ -364,7 +427,7 @@ void FileStream::write(const void* data, int32_t count, int32_t& written)
     if (count < 0)
         throw e::Assertion("count>=0", __FILE__, __LINE__);
     const char* bytes = static_cast<const char*>(data);
-    if (!_buffered) {
+    if (!_writeBuffered) {
         writeDirect(bytes, count);
         written = count;
         return;

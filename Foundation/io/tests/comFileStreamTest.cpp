@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ChildTests.h"
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
@@ -158,6 +159,41 @@ TEST(FileStreamStandard, StandardHandlesAreNamedStreams)
     EXPECT_TRUE(out->streamCanWrite());
     EXPECT_FALSE(out->streamCanRead());
     EXPECT_TRUE(com::FileStream::standardInput()->streamCanRead());
+}
+
+// Standard output into a pipe holds written bytes back like a file: a stream released writes them
+// at once, and a stream still alive at process end has them written then.
+TEST(FileStreamStandard, OutputIntoAPipeIsWrittenAtReleaseAndAtProcessEnd)
+{
+    platform::system::setEnvironmentValue("VANTO_STANDARD_CHILD", "1").check();
+    const platform::CapturedRun run = testing_support::runChildTests("FileStreamStandardChild.*");
+    platform::system::unsetEnvironmentValue("VANTO_STANDARD_CHILD").check();
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    const std::string released = std::string(100, 'B') + "C";
+    const size_t at = run.output.find(released);
+    ASSERT_NE(std::string::npos, at) << run.output;
+    // The kept stream's bytes were held back past the others and written when the process ended.
+    EXPECT_LT(run.output.find('A'), run.output.size()) << run.output;
+    EXPECT_GT(run.output.find('A'), at) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find(std::string(100, 'A'), at)) << run.output;
+}
+
+TEST(FileStreamStandardChild, WritesIntoThePipe)
+{
+    if (!platform::system::environmentValue("VANTO_STANDARD_CHILD"))
+        GTEST_SKIP();
+    // Kept to the end of the process: nothing releases it.
+    com::FileStream* kept = com::retain(com::FileStream::standardOutput());
+    const std::string a(100, 'A');
+    int32_t written = 0;
+    kept->write(a.data(), int32_t(a.size()), written);
+    {
+        com::AutoreleaseScope scope;
+        com::FileStream* other = com::FileStream::standardOutput();
+        const std::string b(100, 'B');
+        other->write(b.data(), int32_t(b.size()), written);
+    }
+    ASSERT_EQ(1, ::write(1, "C", 1));
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)

@@ -88,6 +88,9 @@ public:
     const String& path() const { return _path; }
     // The descriptor; flush first when writing through it or reading the file by other means.
     int descriptor() const { return _handle.get(); }
+    // Writes what every live stream over standard output or error holds back: done at process end
+    // and before a message goes to the terminal by another way. Failures are dropped.
+    static void flushStandardStreams();
 
     static constexpr int32_t BufferSize = 65536;
 
@@ -106,8 +109,11 @@ private:
     bool _deleteOnClose = false;
     bool _standard = false;
     // Buffering: either written bytes wait (pending) or read bytes wait (from readIndex to
-    // readCount), never both.
+    // readCount), never both. A regular file buffers both ways; a pipe, socket or FIFO (and a
+    // standard stream over one) buffers what is written only, since reading ahead would wait for
+    // bytes nobody asked for; a terminal or other device buffers nothing.
     bool _buffered = false;
+    bool _writeBuffered = false;
     std::unique_ptr<char[]> _buffer;
     int32_t _pending = 0;
     int32_t _readIndex = 0;
