@@ -2,14 +2,19 @@
 //
 //     gzip_bench deflate IN OUT [LEVEL]   a gzip member at the level (6, gzip's own, by default)
 //     gzip_bench inflate IN OUT
+//     gzip_bench zip FOLDER OUT           every file of the folder (names in byte order) into a zip
 //
 // tools/bench runs deflate beside `gzip -6 -c` and inflate beside `gzip -d -c` on the same file
 // and checks that what we inflate is the data again.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
+#include <vector>
 
 #include "archives/Gzip.h"
+#include "archives/ZipWriter.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
 
@@ -29,6 +34,25 @@ void copyThrough(const char* from, const char* to, Arguments... arguments)
     out->close();
 }
 
+// Each file of the folder into a new zip archive, as `zip -9 -r` puts a folder's files.
+void zipFolder(const std::string& folder, const char* to)
+{
+    com::AutoreleaseScope scope;
+    std::vector<std::string> names;
+    if (DIR* listing = ::opendir(folder.c_str())) {
+        while (const dirent* each = ::readdir(listing))
+            if (each->d_name[0] != '.')
+                names.emplace_back(each->d_name);
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    std::remove(to);
+    ZipWriter* zip = ZipWriter::createNewFile(file::Path::fromNative(to));
+    for (const std::string& name : names)
+        zip->addFile(file::Path::fromNative(folder + "/" + name), com::String(name.c_str()), com::Clock(), 0, nullptr);
+    zip->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -37,6 +61,10 @@ int main(int argc, char** argv)
     try {
         if (mode == "deflate" && (argc == 4 || argc == 5)) {
             copyThrough<GzipSink>(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 6);
+            return 0;
+        }
+        if (mode == "zip" && argc == 4) {
+            zipFolder(argv[2], argv[3]);
             return 0;
         }
         if (mode == "inflate" && argc == 4) {

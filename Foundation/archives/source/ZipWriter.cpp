@@ -40,7 +40,8 @@ void putZip64Extra(uint8_t* extra, uint64_t uncompressed, uint64_t compressed)
 // bytes arrive and rewritten with the sizes and the CRC when the entry is finished.
 class ZipWriterMethod : public com::Sink {
 public:
-    ZipWriterMethod(ZipWriter& writer, ZipWriterFile* entry, bool zip64) : _entry(entry), _writer(writer), _zip64(zip64)
+    ZipWriterMethod(ZipWriter& writer, ZipWriterFile* entry, bool zip64)
+        : _entry(entry), _writer(writer), _stream(*writer._deflater), _zip64(zip64)
     {}
 
     void write(const void* data, int32_t count, int32_t& taken) override
@@ -69,7 +70,6 @@ public:
         while (!finished);
         if (_stream.record.data_type == Z_TEXT)
             _entry->_internalAttributes = 1;
-        zlib::check(_stream.end());
 
         // Sizes that do not fit the 32-bit fields are written only into a Zip64 extra field.
         if (!_zip64)
@@ -115,7 +115,12 @@ private:
         _entry->_localHeaderOffset = _headerPosition;
         _writer.writeSplit(_entry->_name.cString(), nameLength);
         _entry->_diskNumberStart = _writer._partNumber;
-        _stream.initDeflate(9, -15);
+        // The writer's state, made for the first entry and reset for each later one (also after an
+        // entry abandoned half way).
+        if (_stream.initialised())
+            zlib::check(deflateReset(&_stream.record));
+        else
+            _stream.initDeflate(9, -15);
         if (_zip64) {
             _extraPosition = _writer.position();
             putZip64Extra(_extra, 0, 0);
@@ -150,7 +155,7 @@ private:
     int64_t _headerPosition = 0;
     int64_t _extraPosition = 0;
     ZipWriter& _writer;
-    zlib::Stream _stream;
+    zlib::Stream& _stream;
     bool _zip64;
     uint32_t _crc = 0;
 };
@@ -200,6 +205,10 @@ ZipWriter* ZipWriter::createSplit(const file::Path& path, int32_t partSize)
     writer->_ownsFile = true;
     return com::autorelease(writer.take());
 }
+
+ZipWriter::ZipWriter() : _deflater(std::make_unique<zlib::Stream>()) {}
+
+ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::dealloc()
 {
@@ -276,6 +285,7 @@ void ZipWriter::release()
         closeFile(_stream);
     _stream.clear();
     removeAll();
+    _deflater->end();
 }
 
 // The directory and the end records go out whole with writeAll into the last part, whatever its

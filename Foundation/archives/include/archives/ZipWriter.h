@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "containers/comContains.h"
 #include "io/comFileMapping.h"
@@ -30,6 +31,10 @@
 
 class ZipWriterFile;
 class ZipWriterMethod;
+
+namespace zlib {
+class Stream;
+}
 
 class ZipWriter : public com::Object, public com::Contains<ZipWriter, ZipWriterFile> {
 public:
@@ -69,10 +74,11 @@ public:
     bool isOpen() const { return _stream.get() != nullptr; }
 
     void dealloc() override;
+    ~ZipWriter() override;
 
 private:
     friend class ZipWriterMethod;
-    ZipWriter() = default;
+    ZipWriter();
 
     template <class Copy>
     void addEntry(const com::String& name, const com::Clock& time, int attributes, bool zip64, Copy copy);
@@ -97,6 +103,9 @@ private:
     com::Retained<com::Stream> _previousPart;
     // The writer made its file itself and closes it when it closes.
     bool _ownsFile = false;
+    // One deflate state for every entry, reset between them: making its 400 KB afresh for each
+    // of many small files costs more than compressing them.
+    std::unique_ptr<zlib::Stream> _deflater;
 };
 
 class ZipWriterFile : public com::Object, public com::Contains<ZipWriter, ZipWriterFile>::Item {
