@@ -8,6 +8,7 @@
 #include "Courses/CourseTemplateState.h"
 #include "Courses/ListCoursesPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "ModuleEnrolmentRows.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
@@ -528,14 +529,6 @@ class EnrolmentCourseRow : public fabrication::Record {
 public:
     EnrolmentCourseRow() : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course) {}
     fabrication::ReferValue course;
-};
-
-class ModuleEnrolmentFolderRow : public fabrication::Record {
-public:
-    ModuleEnrolmentFolderRow()
-        : Record(schema::table::ModuleEnrolment), folder(*this, schema::column::ModuleEnrolment_folder)
-    {}
-    fabrication::ReferValue folder;
 };
 
 // The first folder of the course by sequence; 0 when it has none.
