@@ -10,6 +10,7 @@
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Enrolments/ViewEnrolmentTabs.h"
 #include "ModuleEnrolmentRows.h"
+#include "TabValues.h"
 #include "core/comObject.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -22,7 +23,11 @@
 #include "records/StringValue.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvProcess.h"
@@ -51,8 +56,6 @@ void writeGridMarker(fabrication::GridWriter& writer)
     font.set(win::Font::windings(1000));
     writer.write()->character('\xAB');
 }
-
-com::String textOf(const fabrication::Value& value) { return value.isNull() ? com::String("") : value.displayText(); }
 
 }  // namespace
 
@@ -140,7 +143,7 @@ std::vector<ViewEnrolmentAttributeGrid::Choice> ViewEnrolmentAttributeGrid::name
     rows.selectSorted(&byName);
     while (rows.fetch()) {
         Choice choice;
-        choice.text = textOf(name);
+        choice.text = viewenrolment::textOf(name);
         choice.value = rows.identity();
         found.push_back(std::move(choice));
     }
@@ -338,8 +341,8 @@ ViewEnrolment_fundings::ModuleGrid::ModuleGrid(ViewEnrolmentPage& page, ViewEnro
 void ViewEnrolment_fundings::ModuleGrid::writeCustomItemCell(fabrication::GridWriter& writer, const CustomColumn& key)
 {
     ViewEnrolmentAttributeGrid::writeCustomItemCell(writer, key);
-    if (&key == &column.key && !funding.isNull() && !textOf(funding.apprenticeshipContract).isEmpty())
-        writer.writeText(com::String::formatted(" # %s", textOf(funding.apprenticeshipContract).text()));
+    if (&key == &column.key && !funding.isNull() && !viewenrolment::textOf(funding.apprenticeshipContract).isEmpty())
+        writer.writeText(com::String::formatted(" # %s", viewenrolment::textOf(funding.apprenticeshipContract).text()));
 }
 
 void ViewEnrolment_fundings::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
@@ -377,9 +380,9 @@ void ViewEnrolment_fundings::ModuleGrid::showFundings(qv::Link* link)
         while (own.fetch()) {
             const bool apprenticeship =
                 !own.type.isApprenticeship.isNull() && own.type.isApprenticeship.storage().value() != 0;
-            choices.push_back(
-                Choice{fundingText(textOf(own.type.name), apprenticeship, textOf(own.apprenticeshipContract)),
-                       com::String(), own.identity(), nullptr, false});
+            choices.push_back(Choice{fundingText(viewenrolment::textOf(own.type.name), apprenticeship,
+                                                 viewenrolment::textOf(own.apprenticeshipContract)),
+                                     com::String(), own.identity(), nullptr, false});
         }
         own.close();
     }

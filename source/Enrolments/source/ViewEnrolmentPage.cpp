@@ -9,6 +9,7 @@
 #include "Courses/ListCoursesPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "ModuleEnrolmentRows.h"
+#include "TabValues.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
@@ -27,12 +28,6 @@
 #include "toolkit/qvProcess.h"
 
 namespace viewenrolment {
-
-std::int32_t identityOf(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
-
-bool isYes(const fabrication::BooleanValue& flag) { return !flag.isNull() && flag.storage().value() != 0; }
-
-com::String textOf(const fabrication::Value& value) { return value.isNull() ? com::String("") : value.displayText(); }
 
 const char* const SummaryTexts[] = {"single-column", "dates-to-the-left", "dates-to-the-right"};
 

@@ -1,5 +1,5 @@
 #include "Enrolments/ViewEnrolmentTabs.h"
-#include "ChoiceItems.h"
+#include "TabValues.h"
 
 #include <vector>
 
@@ -21,6 +21,11 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
 
@@ -44,10 +49,6 @@ ViewEnrolmentCommonTab::ViewEnrolmentCommonTab(ViewEnrolmentPage& owner, ViewEnr
 {
     inMore = secondary;
 }
-
-ViewEnrolment_detail::ViewEnrolment_detail(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "Detail", false)
-{}
 
 ViewEnrolment_events::ViewEnrolment_events(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
     : ViewEnrolmentCommonTab(owner, state, "{Event|s}", false), grid(owner, state)

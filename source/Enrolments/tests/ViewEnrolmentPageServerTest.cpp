@@ -7,7 +7,8 @@
 // it, the events tab (its order, template list, menus and image), the enrol-modules thread, the
 // modules tab (its recent events, pick list, adding through the enrol-modules page, menus and
 // image), the course folders tab (its two statements checked by SQL, its list and rights) and the
-// module attribute tabs (their lists, applies, rights and an image).
+// module attribute tabs (their lists, applies, rights and an image) and the detail tab (its form
+// by state, archive boxes and the identifier changes, read back by Python's uuid).
 
 #include <gtest/gtest.h>
 
@@ -322,8 +323,8 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ((std::vector<std::string>{"Detail", "{Title.vetFeeHelp}", "{Invoice|s}",
-                                        "{ModuleEnrolment.concessionType|s}", "{Placement|s}", "{Task|s}"}),
+    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}", "{Invoice|s}", "{ModuleEnrolment.concessionType|s}",
+                                        "{Placement|s}", "{Task|s}"}),
               empty);
 }
 
@@ -1990,6 +1991,164 @@ TEST_P(ViewEnrolmentAttributesServer, TheDeliveryMethodsTabMatchesItsImage)
 }
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentAttributesServer);
+
+// ---- The detail tab -------------------------------------------------------------------------------
+
+// The modules fixture with report-to bodies of New South Wales, Victoria and Queensland.
+class ViewEnrolmentDetailServer : public ViewEnrolmentModulesServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentModulesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int state : {1, 2, 3})
+            insert(schema::table::ReportTo,
+                   {{"_identity", std::to_string(state)},
+                    {"state", std::to_string(state)},
+                    {"identifier", "'RT" + std::to_string(state) + "'"}});
+    }
+    // The detail tab's document of the enrolment.
+    std::string detailOf(int enrolmentRow)
+    {
+        Viewer& shown = open(enrolmentRow);
+        shown.selectTab(shown.tab("Detail"));
+        pump();
+        return joinedDocument();
+    }
+    static std::string label(const char* caption) { return framework::localize(com::String(caption)).cString(); }
+    static int occurrences(const std::string& all, const std::string& part)
+    {
+        int count = 0;
+        for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + part.size()))
+            ++count;
+        return count;
+    }
+};
+
+// By the report-to state: Victoria shows no tuition fee, its override only when set and always
+// the eligibility exemption; New South Wales the tuition fee and the training plan; Queensland
+// under VET FEE-HELP the attendance once; without a default funding "Empty".
+TEST_P(ViewEnrolmentDetailServer, TheFormByState)
+{
+    policy(R"({"vetFeeHelp":true})");
+    struct Case {
+        const char* name;
+        int state;
+        int course;
+        std::string set;
+        std::vector<const char*> shown, hidden;
+        int attendance;
+    };
+    const std::vector<Case> cases = {
+        {"Victoria",
+         2,
+         1,
+         "",
+         {"{Enrolment.eligibilityExemption}"},
+         {"{Enrolment.tuitionFee}", "{Enrolment.commencementOverride}"},
+         0},
+        {"Victoria with override",
+         2,
+         1,
+         "[commencementOverride] = '2025-03-04'",
+         {"{Enrolment.eligibilityExemption}", "{Enrolment.commencementOverride}"},
+         {"{Enrolment.tuitionFee}"},
+         0},
+        {"New South Wales",
+         1,
+         1,
+         "",
+         {"{Enrolment.tuitionFee}", "{Enrolment.trainingPlanDeveloped}"},
+         {"{Enrolment.eligibilityExemption}"},
+         0},
+        {"Queensland loan", 3, 2, "", {"VET Student Loan"}, {"{Enrolment.tuitionFee}"}, 1},
+        {"Queensland", 3, 1, "", {}, {"{Enrolment.tuitionFee}"}, 1},
+    };
+    for (const Case& each : cases) {
+        const int made = enrolment({}, each.course);
+        other("update [Enrolment] set [reportTo] = " + std::to_string(each.state) +
+              (each.set.empty() ? "" : ", " + each.set) + " where [_identity] = " + std::to_string(made));
+        const std::string all = detailOf(made);
+        for (const char* caption : each.shown)
+            EXPECT_NE(std::string::npos, all.find(label(caption))) << each.name << " " << caption << "\n" << all;
+        for (const char* caption : each.hidden)
+            EXPECT_EQ(std::string::npos, all.find(label(caption) + ":")) << each.name << " " << caption << "\n" << all;
+        EXPECT_EQ(each.attendance, occurrences(all, label("{Enrolment.attendance}") + ":")) << each.name << "\n" << all;
+        EXPECT_NE(std::string::npos, all.find("|Empty")) << each.name << "\n" << all;
+        EXPECT_NE(std::string::npos, all.find("(SVTS's Program Enrolment identifier)")) << all;
+        fore()->previousStep();
+        pump();
+    }
+    const std::string funded = detailOf(row);
+    EXPECT_EQ(std::string::npos, funded.find("|Empty")) << funded;
+    EXPECT_NE(std::string::npos, funded.find("Fee for service")) << funded;
+}
+
+// The archive boxes of the enrolment, newest first.
+TEST_P(ViewEnrolmentDetailServer, TheArchiveBoxes)
+{
+    const int shelf = insert(schema::table::ArchiveBox, {{"name", "'Shelf 9'"}, {"number", "'0009'"}});
+    const int crate = insert(schema::table::ArchiveBox, {{"name", "'Crate 2'"}, {"number", "'0002'"}});
+    for (const auto& [box, date] : {std::pair{shelf, "2025-01-01"}, std::pair{crate, "2025-06-01"}})
+        insert(schema::table::Event,
+               {{"enrolment", std::to_string(row)},
+                {"date", std::string("'") + date + "'"},
+                {"subject", "''"},
+                {"archiveBox", std::to_string(box)},
+                {"type", std::to_string(CHOICE(EventType, archiveBox)->identity())}});
+    const std::string all = detailOf(row);
+    ASSERT_NE(std::string::npos, all.find("Recent Archive Boxes")) << all;
+    EXPECT_LT(all.find("Crate 2"), all.find("Shelf 9")) << all;
+}
+
+// Under the console option "Change" writes a new identifier that Python's uuid reads, and
+// "Change All" one for every module enrolment; without it neither link is written.
+TEST_P(ViewEnrolmentDetailServer, TheIdentifierChanges)
+{
+    EXPECT_EQ("-", (detailOf(row), link("Change")));
+    fore()->previousStep();
+    pump();
+    application->setChangeEnrolmentUuidEnabled(true);
+    detailOf(row);
+    const std::string before = single("select [uuid] from [Enrolment] where [_identity] = " + std::to_string(row));
+    clickLink("Change");
+    const std::string after = single("select [uuid] from [Enrolment] where [_identity] = " + std::to_string(row));
+    EXPECT_NE(before, after);
+    platform::CaptureOptions input;
+    input.input = after;
+    const platform::CapturedRun checked = platform::runAndCapture(
+        {"/usr/bin/python3", "-c", "import sys, uuid; print(uuid.UUID(sys.stdin.read().strip()).version)"}, input);
+    EXPECT_EQ(0, checked.exitCode) << after << checked.output;
+    EXPECT_EQ("4\n", checked.output);
+
+    const std::string modulesBefore = other(
+        "select [uuid] from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) + " order by [_identity]");
+    clickLink("Change All Modules");
+    const std::string modulesAfter = other(
+        "select [uuid] from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) + " order by [_identity]");
+    EXPECT_NE(modulesBefore, modulesAfter);
+    EXPECT_EQ("2",
+              single("select count(distinct [uuid]) from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) +
+                     " and [uuid] like '%-4%'"));
+    application->setChangeEnrolmentUuidEnabled(false);
+}
+
+// A Victorian enrolment's detail tab against its reference image (VANTO_UPDATE_GOLDEN=1 makes it
+// anew).
+TEST_P(ViewEnrolmentDetailServer, TheVictorianTabMatchesItsImage)
+{
+    other("update [Enrolment] set [reportTo] = 2, [enrolmentDate] = '2025-02-03', [commencementOverride] = "
+          "'2025-03-04', [uuid] = '6f1c2a4e-8b0d-4c3e-9a57-2d6b1e0f9c11', [_created] = '2025-02-03 09:10:00', "
+          "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
+          std::to_string(row));
+    detailOf(row);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-detail-victoria.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentDetailServer);
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);

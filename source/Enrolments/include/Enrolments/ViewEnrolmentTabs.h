@@ -15,6 +15,8 @@
 #include "entries/SimpleGridEntry.h"
 #include "recordclasses/References.h"
 #include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/FixedPointValues.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
 #include "records/ScalarValues.h"
@@ -46,10 +48,97 @@ public:
     ViewEnrolmentCommon* common;
 };
 
-// The enrolment's particulars and its archive-box history.
+// The enrolment's particulars as a read-only form (its dates, the fields of its report-to state
+// and its default funding), then its archive-box events. Under the console option "Change"
+// gives the enrolment a new identifier and "Change All {Module|s}" every module enrolment, the
+// latter all in one transaction, each under the edit right on enrolments.
 class ViewEnrolment_detail : public ViewEnrolmentCommonTab {
 public:
+    // The default funding with what the form shows of it.
+    class Funding : public FundingRefer {
+    public:
+        Funding(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column);
+        fabrication::DateValue apprenticeshipCommencementDate;
+        fabrication::DateValue apprenticeshipCompletionDate;
+        fabrication::StringValue bookingId;
+        fabrication::DateValue commencementOverride;
+        fabrication::ClassificationValue industryCode;
+        fabrication::MoneyValue tuitionFeeRate;
+        fabrication::NumberValue uniqueSupervisedHours;
+    };
+
+    class EnrolmentQuery : public fabrication::Query {
+    public:
+        EnrolmentQuery();
+        ~EnrolmentQuery() override;
+        fabrication::ClassificationValue attendance;
+        fabrication::DateValue commencementDate;
+        fabrication::DateValue commencementOverride;
+        fabrication::DateValue completionDate;
+        fabrication::StringValue concessionReference;
+        fabrication::ClassificationValue defaultConcessionType;
+        DeliveryLocationRefer defaultDeliveryLocation;
+        DeliveryMethodRefer defaultDeliveryMethod;
+        Funding defaultFunding;
+        fabrication::ClassificationValue eligibilityExemption;
+        fabrication::ClassificationValue enrolmentCategory;
+        fabrication::DateValue enrolmentDate;
+        fabrication::DateValue proposedCommencementDate;
+        fabrication::DateValue proposedCompletionDate;
+        fabrication::DateValue proposedResumeDate;
+        fabrication::DateValue recentDate;
+        // Its state gives the classification codes their titles.
+        ReportToRefer reportTo;
+        fabrication::ChoiceValue status;
+        fabrication::ClassificationValue studyReason;
+        fabrication::DateValue suspendedDate;
+        fabrication::ClassificationValue trainingPlanDeveloped;
+        fabrication::ClassificationValue trainingType;
+        fabrication::MoneyValue tuitionFee;
+        fabrication::StringValue uuid;
+        fabrication::BooleanValue vetFeeHelp;
+        fabrication::BooleanValue vetInSchools;
+    };
+
+    // The archive-box events, newest first; view and sort only.
+    class ArchiveBoxGrid : public fabrication::SimpleGridEntry {
+    public:
+        class Events : public fabrication::Query {
+        public:
+            Events();
+            ~Events() override;
+            ArchiveBoxRefer archiveBox;
+            fabrication::DateValue date;
+            fabrication::ReferValue enrolment;
+            fabrication::Sort byDate;
+
+        private:
+            fabrication::SortBy _dateTerm;
+        };
+
+        ArchiveBoxGrid(ViewEnrolmentPage& page);
+        void viewRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+
+        Events query;
+
+    private:
+        ViewEnrolmentPage* _page;
+    };
+
     ViewEnrolment_detail(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // A new identifier for the enrolment, then for every module enrolment of it in one
+    // transaction; each refreshes the page. Nothing without the edit right on enrolments.
+    void changeClicked(qv::Link*);
+    void changeAllClicked(qv::Link*);
+
+    ArchiveBoxGrid archiveBoxes;
+
+private:
+    void writeState(fabrication::FormWriter& form, EnrolmentQuery& query, int state, bool attendanceWritten);
+    void writeFunding(fabrication::FormWriter& form, EnrolmentQuery& query, int state);
 };
 // The enrolment's events, newest first, with "Add {Event}" (the event templates) and "Add Other
 // {Event}" (the add-other box). Each row carries its event type, so its links follow the user's
