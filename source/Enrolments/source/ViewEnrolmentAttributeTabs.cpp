@@ -22,12 +22,14 @@
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfClassification.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableNumber.h"
 #include "schema/ModelOfTableRefer.h"
 #include "schema/ModelOfTableString.h"
+#include "schema/PickList.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvProcess.h"
@@ -475,4 +477,133 @@ ViewEnrolment_trainers::ViewEnrolment_trainers(ViewEnrolmentPage& owner, ViewEnr
 void ViewEnrolment_trainers::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
     grid.writeTab(section, form, com::String());
+}
+
+// ---- Concession types -------------------------------------------------------------------------
+
+namespace {
+
+// A module enrolment's concession code with its is-default flag, loaded and saved alone.
+class ConcessionRow : public fabrication::Record {
+public:
+    ConcessionRow()
+        : Record(schema::table::ModuleEnrolment), code(*this, schema::column::ModuleEnrolment_concessionType),
+          isDefault(*this, schema::column::ModuleEnrolment_concessionTypeIsDefault)
+    {}
+    fabrication::ClassificationValue code;
+    fabrication::BooleanValue isDefault;
+};
+
+}  // namespace
+
+ViewEnrolment_concessionTypes::ModuleGrid::ModuleGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
+    : ViewEnrolmentAttributeGrid(page, state), concessionType(items, schema::column::ModuleEnrolment_concessionType),
+      concessionTypeIsDefault(items, schema::column::ModuleEnrolment_concessionTypeIsDefault)
+{
+    addAttribute(column, concessionType, &concessionTypeIsDefault);
+}
+
+void ViewEnrolment_concessionTypes::ModuleGrid::writeCustomItemCell(fabrication::GridWriter& writer,
+                                                                    const CustomColumn& key)
+{
+    if (&key != &column.key) {
+        ViewEnrolmentAttributeGrid::writeCustomItemCell(writer, key);
+        return;
+    }
+    if (viewenrolment::isYes(concessionTypeIsDefault))
+        writeGridMarker(writer);
+    if (concessionType.isNull())
+        return;
+    // The title in the enrolment's state; the code itself when the state has none for it.
+    const com::String code = concessionType.code();
+    com::String title;
+    if (!concessionType.classification()->findTitle(code, title, _common->reportToState.toState()))
+        title = code;
+    writer.writeText(title);
+}
+
+void ViewEnrolment_concessionTypes::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
+{
+    writeViewLink(writer, focused, false);
+    writeSetLink(writer, "Set {ModuleEnrolment.concessionType} as");
+    writer.linkAction().bind(this, &ModuleGrid::showCodes);
+    writeSortMenus(writer);
+}
+
+void ViewEnrolment_concessionTypes::ModuleGrid::showCodes(qv::Link* link)
+{
+    _codes.clear();
+    _codes.push_back(Choice{_common->defaultConcessionTypeTitle, _common->defaultConcessionTypeCode, 0, nullptr, true});
+    framework::ModelOfClassification* classification = concessionType.classification();
+    const com::State state = _common->reportToState.toState();
+    // A state-specific classification without a state offers the default alone.
+    if (!classification->hasState() || _common->reportToState.isValid()) {
+        framework::OptionList options;
+        classification->fillOptions(options, false, com::String(), state, true);
+        for (int i = 0; i < options.count(); ++i) {
+            const framework::OptionList::Item& option = options.at(i);
+            if (option.code.isEmpty())
+                continue;
+            com::Retained<com::Object> code;
+            code.adopt(new Code(option.code));
+            _codes.push_back(Choice{option.text, option.code, 0, code, false});
+        }
+    }
+    _link = link;
+    showFrom(0, nullptr);
+}
+
+void ViewEnrolment_concessionTypes::ModuleGrid::showFrom(int from, com::Object*)
+{
+    qv::Elect* elect = qv::Elect::create();
+    const size_t room = qv::Elect::Capacity;
+    const size_t remaining = _codes.size() > size_t(from) ? _codes.size() - size_t(from) : 0;
+    const size_t shown = remaining > room ? room - 1 : remaining;
+    for (size_t at = size_t(from); at < size_t(from) + shown; ++at) {
+        const Choice& choice = _codes[at];
+        elect->addItem(choice.text);
+        elect->setItemDetail(choice.detail);
+        elect->setItemMarked(choice.marked);
+        if (choice.object)
+            elect->setItemObject(choice.object);
+        elect->setItemClosure(Apply(this, &ModuleGrid::applyCode));
+    }
+    if (shown < remaining) {
+        elect->addItem(com::String("More..."));
+        elect->setItemValue(from + static_cast<int>(shown));
+        elect->setItemClosure(Apply(this, &ModuleGrid::showFrom));
+    }
+    _page->showElect(elect, _link.get());
+}
+
+void ViewEnrolment_concessionTypes::ModuleGrid::applyCode(int, com::Object* object)
+{
+    com::String code;
+    bool isDefault = false;
+    if (object == nullptr) {
+        code = _common->defaultConcessionTypeCode;
+        isDefault = true;
+    } else if (auto* chosen = dynamic_cast<Code*>(object)) {
+        code = chosen->code;
+    } else {
+        return;
+    }
+    if (!mayEdit())
+        return;
+    viewenrolment::applyToHighlighted<ConcessionRow>(*this, [&code, isDefault](ConcessionRow& row) {
+        if (code.isEmpty())
+            row.code.setNull();
+        else
+            row.code.set(code);
+        row.isDefault.storage().setBoolean(isDefault);
+    });
+}
+
+ViewEnrolment_concessionTypes::ViewEnrolment_concessionTypes(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
+    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment.concessionType|s}", true), grid(owner, state)
+{}
+
+void ViewEnrolment_concessionTypes::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    grid.writeTab(section, form, com::String(" Indicates the {Enrolment.defaultConcessionType}"));
 }

@@ -219,10 +219,6 @@ ViewEnrolment_invoices::ViewEnrolment_invoices(ViewEnrolmentPage& owner, ViewEnr
     : ViewEnrolmentCommonTab(owner, state, "{Invoice|s}", false)
 {}
 
-ViewEnrolment_concessionTypes::ViewEnrolment_concessionTypes(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment.concessionType|s}", true)
-{}
-
 ViewEnrolment_placements::ViewEnrolment_placements(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
     : ViewEnrolmentCommonTab(owner, state, "{Placement|s}", true)
 {}

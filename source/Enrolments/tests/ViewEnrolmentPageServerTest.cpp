@@ -323,9 +323,7 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}", "{Invoice|s}", "{ModuleEnrolment.concessionType|s}",
-                                        "{Placement|s}", "{Task|s}"}),
-              empty);
+    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}", "{Invoice|s}", "{Placement|s}", "{Task|s}"}), empty);
 }
 
 // ---- Options and links --------------------------------------------------------------------------------
@@ -1832,6 +1830,8 @@ protected:
             return &tab->grid;
         if (auto* tab = dynamic_cast<ViewEnrolment_trainers*>(shown))
             return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_concessionTypes*>(shown))
+            return &tab->grid;
         return nullptr;
     }
     // The list of the set link, its entries' texts.
@@ -1941,6 +1941,29 @@ try {
     EXPECT_EQ("SelectSubcontractorPage", asked[0].name);
 } catch (com::Exception& failure) {
     ADD_FAILURE() << failure.traceText().text();
+}
+
+// The concession codes of the report-to state follow the default entry, each applying its own code
+// without the flag; the default entry applies the enrolment's code with it.
+TEST_P(ViewEnrolmentAttributesServer, TheConcessionCodesOfTheState)
+{
+    // Queensland has codes of its own in the shipped classification.
+    insert(schema::table::ReportTo, {{"_identity", "3"}, {"state", "3"}, {"identifier", "'RT3'"}});
+    other("update [Enrolment] set [reportTo] = 3 where [_identity] = " + std::to_string(row));
+    Viewer& shown = openTab("{ModuleEnrolment.concessionType|s}");
+    selectModules({held[0], held[1]}, grid("{ModuleEnrolment.concessionType|s}"));
+    const std::vector<std::string> listed = listOf("Set Concession Type as");
+    ASSERT_GE(listed.size(), 2u) << joinedMenus();
+    EXPECT_EQ(std::string(shown.common.defaultConcessionTypeTitle.cString()), listed[0]);
+    const std::string code = page->shown->item(1).detail().cString();
+    ASSERT_FALSE(code.empty());
+    choose(listed[1]);
+    EXPECT_EQ(code + "|0;" + code + "|0;", attribute("[concessionType]", "[concessionTypeIsDefault]"));
+    selectModules({held[0], held[1]}, grid("{ModuleEnrolment.concessionType|s}"));
+    listOf("Set Concession Type as");
+    choose(listed[0]);
+    const std::string fallback = shown.common.defaultConcessionTypeCode.cString();
+    EXPECT_EQ(fallback + "|1;" + fallback + "|1;", attribute("[concessionType]", "[concessionTypeIsDefault]"));
 }
 
 // The set link greys without a module enrolment to highlight or without the edit right; a row

@@ -337,9 +337,44 @@ private:
     Apply _picked;
     const char* _picker = nullptr;
 };
+// The codes of the concession classification for the report-to state, the enrolment's default
+// first; a code's title is looked up with that state.
 class ViewEnrolment_concessionTypes : public ViewEnrolmentCommonTab {
 public:
+    class ModuleGrid : public ViewEnrolmentAttributeGrid {
+    public:
+        // A code offered in the list.
+        class Code : public com::Object {
+        public:
+            explicit Code(const com::String& text) : code(text) {}
+            com::String code;
+        };
+
+        ModuleGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
+        void writeCustomItemCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        // The default and the state's codes, twenty entries a list: past that the last is
+        // "More...", which lists the rest.
+        void showCodes(qv::Link* link);
+        // No object: the enrolment's default code with the flag; a Code: that code without it;
+        // any other object changes nothing.
+        void applyCode(int, com::Object* object);
+
+        Attribute column;
+        fabrication::ClassificationValue concessionType;
+        fabrication::BooleanValue concessionTypeIsDefault;
+
+    private:
+        void showFrom(int from, com::Object*);
+
+        std::vector<Choice> _codes;
+        com::Retained<qv::Link> _link;
+    };
+
     ViewEnrolment_concessionTypes(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+
+    ModuleGrid grid;
 };
 // Files the module enrolments among the course's folders: the highlighted rows into a folder
 // picked from a list ("Set {CourseFolder-} as"), or every row by the folders the course, or a
