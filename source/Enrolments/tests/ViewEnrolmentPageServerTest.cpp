@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -2155,6 +2156,35 @@ TEST_P(ViewEnrolmentDetailServer, TheIdentifierChanges)
               single("select count(distinct [uuid]) from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) +
                      " and [uuid] like '%-4%'"));
     application->setChangeEnrolmentUuidEnabled(false);
+}
+
+// The selects of the recent events and of the archive boxes, newest first, in the text SQL Server
+// and Firebird are sent.
+TEST_P(ViewEnrolmentDetailServer, TheTabsSelectsAsEveryServerReadsThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    odbc::Command* command = application->queryCommand();
+    auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        return std::string(select.text().text());
+    };
+    ViewEnrolment_events::EventQuery events;
+    events.addReferEquals(events.enrolment, 7);
+    const std::string recent = textOf(events, &events.byDate);
+    EXPECT_NE(std::string::npos, recent.find("where [Event].[enrolment] = ? order by [Event].[date] DESC")) << recent;
+    testsupport::expectSqlServerAndFirebirdText(*command, recent);
+    ViewEnrolment_detail::ArchiveBoxGrid::Events boxes;
+    boxes.archiveBox.whereNotNull();
+    boxes.addReferEquals(boxes.enrolment, 7);
+    const std::string archived = textOf(boxes, &boxes.byDate);
+    std::string lower = archived;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(std::string::npos, lower.find("[event].[archivebox] is not null")) << archived;
+    testsupport::expectSqlServerAndFirebirdText(*command, archived);
 }
 
 // A Victorian enrolment's detail tab against its reference image (VANTO_UPDATE_GOLDEN=1 makes it
