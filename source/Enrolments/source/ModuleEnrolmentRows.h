@@ -28,11 +28,27 @@ public:
     fabrication::ReferValue folder;
 };
 
-// Every highlighted row of the grid loaded into a Row (made with the arguments), changed by the
-// change and saved, on one
-// transaction; nothing when no row or a folder row is highlighted. A row that is gone, or changed
-// since, fails the load or the save and leaves every row as it was. The grid's page is refreshed
-// after a commit; whether there was one.
+// Each row of the set loaded into a Row (made with the arguments), changed by the change and
+// saved, on one transaction. A row that is gone, or changed since, fails the load or the save and
+// leaves every row as it was.
+template <class Row, class Change, class... RowArguments>
+void applyToRows(adt::Set<unsigned int>* rows, Change change, RowArguments... arguments)
+{
+    // The command goes back to its connection when the scope ends.
+    com::AutoreleaseScope scope;
+    odbc::Transaction transaction(Application::singleton()->alterCommand());
+    adt::Set<unsigned int>::Iterate each(rows);
+    for (unsigned int identity = 0; each.next(identity);) {
+        Row row(arguments...);
+        row.loadInTransaction(transaction, static_cast<std::int32_t>(identity));
+        change(row);
+        row.saveAll(transaction);
+    }
+    transaction.commit();
+}
+
+// applyToRows over the highlighted rows of the grid; nothing when no row or a folder row is
+// highlighted. The grid's page is refreshed after a commit; whether there was one.
 template <class Row, class Change, class... RowArguments>
 bool applyToHighlighted(ModuleEnrolmentsBaseGrid& grid, Change change, RowArguments... arguments)
 {
@@ -40,19 +56,7 @@ bool applyToHighlighted(ModuleEnrolmentsBaseGrid& grid, Change change, RowArgume
     selected.adopt(new adt::Set<unsigned int>);
     if (!grid.selectedItems(selected))
         return false;
-    {
-        // The command goes back to its connection when the scope ends.
-        com::AutoreleaseScope scope;
-        odbc::Transaction transaction(Application::singleton()->alterCommand());
-        adt::Set<unsigned int>::Iterate each(selected.get());
-        for (unsigned int identity = 0; each.next(identity);) {
-            Row row(arguments...);
-            row.loadInTransaction(transaction, static_cast<std::int32_t>(identity));
-            change(row);
-            row.saveAll(transaction);
-        }
-        transaction.commit();
-    }
+    applyToRows<Row>(selected.get(), change, arguments...);
     if (qv::Page* host = grid.page())
         host->refresh();
     return true;

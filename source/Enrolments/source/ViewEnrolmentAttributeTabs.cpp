@@ -200,23 +200,37 @@ void ViewEnrolmentAttributeGrid::pickerAnswered(qv::Page*, com::Object* answer, 
         _picked.call(picked->identity(), nullptr);
 }
 
+namespace {
+
+// The change of a reference attribute: a value of 0 stores the fallback (null for 0) with the
+// flag set, any other value that value with the flag clear.
+auto referenceChange(int value, std::int32_t fallback)
+{
+    return [value, fallback](AttributeRow& row) {
+        const std::int32_t stored = value != 0 ? value : fallback;
+        if (stored != 0)
+            row.value.storeIdentity(stored);
+        else
+            row.value.setNull();
+        if (row.isDefault)
+            row.isDefault->storage().setBoolean(value == 0);
+    };
+}
+
+}  // namespace
+
+void ViewEnrolmentAttributeGrid::writeReference(adt::Set<unsigned int>* rows, framework::ModelOfTableRefer* column,
+                                                framework::ModelOfTableBoolean* flag, int value, std::int32_t fallback)
+{
+    viewenrolment::applyToRows<AttributeRow>(rows, referenceChange(value, fallback), column, flag);
+}
+
 void ViewEnrolmentAttributeGrid::applyReference(framework::ModelOfTableRefer* column,
                                                 framework::ModelOfTableBoolean* flag, int value, std::int32_t fallback)
 {
     if (!mayEdit())
         return;
-    viewenrolment::applyToHighlighted<AttributeRow>(
-        *this,
-        [value, fallback](AttributeRow& row) {
-            const std::int32_t stored = value != 0 ? value : fallback;
-            if (stored != 0)
-                row.value.storeIdentity(stored);
-            else
-                row.value.setNull();
-            if (row.isDefault)
-                row.isDefault->storage().setBoolean(value == 0);
-        },
-        column, flag);
+    viewenrolment::applyToHighlighted<AttributeRow>(*this, referenceChange(value, fallback), column, flag);
 }
 
 // ---- Delivery and assessment methods ------------------------------------------------------------

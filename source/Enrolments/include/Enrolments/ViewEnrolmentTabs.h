@@ -303,6 +303,10 @@ public:
     static std::vector<Choice> namedRows(framework::ModelOfTable* table, bool unarchivedOnly);
     // Whether the signed-in user may edit module enrolments.
     static bool mayEdit();
+    // The module enrolments of the set given the value (0: the fallback, null for 0, with the flag
+    // set) on one transaction, all or none: what an apply writes for its highlighted rows.
+    static void writeReference(adt::Set<unsigned int>* rows, framework::ModelOfTableRefer* column,
+                               framework::ModelOfTableBoolean* flag, int value, std::int32_t fallback);
 
 protected:
     // An attribute column: a value of the item query and its is-default flag (none for a plain
