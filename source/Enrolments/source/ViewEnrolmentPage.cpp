@@ -8,6 +8,8 @@
 #include "Courses/CourseTemplateState.h"
 #include "Courses/ListCoursesPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "ModuleEnrolmentRows.h"
+#include "TabValues.h"
 #include "core/comException.h"
 #include "core/comInteger.h"
 #include "definition/schemaHandles.h"
@@ -26,12 +28,6 @@
 #include "toolkit/qvProcess.h"
 
 namespace viewenrolment {
-
-std::int32_t identityOf(const fabrication::ReferValue& value) { return value.isNull() ? 0 : value.identity(); }
-
-bool isYes(const fabrication::BooleanValue& flag) { return !flag.isNull() && flag.storage().value() != 0; }
-
-com::String textOf(const fabrication::Value& value) { return value.isNull() ? com::String("") : value.displayText(); }
 
 const char* const SummaryTexts[] = {"single-column", "dates-to-the-left", "dates-to-the-right"};
 
@@ -528,14 +524,6 @@ class EnrolmentCourseRow : public fabrication::Record {
 public:
     EnrolmentCourseRow() : Record(schema::table::Enrolment), course(*this, schema::column::Enrolment_course) {}
     fabrication::ReferValue course;
-};
-
-class ModuleEnrolmentFolderRow : public fabrication::Record {
-public:
-    ModuleEnrolmentFolderRow()
-        : Record(schema::table::ModuleEnrolment), folder(*this, schema::column::ModuleEnrolment_folder)
-    {}
-    fabrication::ReferValue folder;
 };
 
 // The first folder of the course by sequence; 0 when it has none.

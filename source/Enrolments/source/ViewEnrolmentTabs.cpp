@@ -1,4 +1,5 @@
 #include "Enrolments/ViewEnrolmentTabs.h"
+#include "TabValues.h"
 
 #include <vector>
 
@@ -20,6 +21,11 @@
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
 
@@ -29,13 +35,7 @@ using TypeItem = framework::ModelOfChoiceItem;
 
 fabrication::GridLinkRights noLinks() { return events::gridRights(PermissionEntry::AllDenied); }
 
-bool isOneOf(TypeItem* type, std::initializer_list<TypeItem*> items)
-{
-    for (TypeItem* item : items)
-        if (type == item)
-            return true;
-    return false;
-}
+using viewenrolment::isOneOf;
 
 }  // namespace
 
@@ -49,14 +49,6 @@ ViewEnrolmentCommonTab::ViewEnrolmentCommonTab(ViewEnrolmentPage& owner, ViewEnr
 {
     inMore = secondary;
 }
-
-ViewEnrolment_detail::ViewEnrolment_detail(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "Detail", false)
-{}
-
-ViewEnrolment_modules::ViewEnrolment_modules(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment|s}", false)
-{}
 
 ViewEnrolment_events::ViewEnrolment_events(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
     : ViewEnrolmentCommonTab(owner, state, "{Event|s}", false), grid(owner, state)
@@ -78,8 +70,8 @@ ViewEnrolment_events::EventQuery::EventQuery()
 
 ViewEnrolment_events::EventQuery::~EventQuery() = default;
 
-ViewEnrolment_events::EventGrid::EventGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : SimpleGridEntry(page, com::String("{Event}"), query, noLinks(), 1, 0), _page(&page), _common(&state)
+ViewEnrolment_events::EventGrid::EventGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state, int rowLimit)
+    : SimpleGridEntry(page, com::String("{Event}"), query, noLinks(), 1, rowLimit), _page(&page), _common(&state)
 {
     addColumn(query.date);
     addColumn(query.subject);
@@ -125,10 +117,25 @@ void ViewEnrolment_events::EventGrid::writeLinks(fabrication::MenuWriter& writer
     writer.linkAction().bind(this, &EventGrid::addFromTemplateClicked);
     writer.writeLink(!mayAdd, true, true, com::String("Add Other {Event}"));
     writer.linkAction().bind(this, &EventGrid::addOtherClicked);
+    if (!writesRowLinks())
+        return;
     writeViewLink(writer, rights.view != 0, focused, selectionState, false);
     writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
     writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
     writeSortMenu(writer);
+}
+
+bool ViewEnrolment_events::EventGrid::offersTemplate(EventTemplateCache* cached, bool& enabled)
+{
+    TypeItem* type = cached->type.get();
+    if (type == CHOICE(EventType, training))
+        enabled = cached->modules.get() != CHOICE(EventTemplateModules, selected);
+    else if (isOneOf(type,
+                     {CHOICE(EventType, completeSuccessfully), CHOICE(EventType, completeUnsuccessfully),
+                      CHOICE(EventType, cancelled)}))
+        enabled =
+            isOneOf(_common->status.get(), {CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, training)});
+    return true;
 }
 
 qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
@@ -138,24 +145,16 @@ qv::Elect* ViewEnrolment_events::EventGrid::templateList(int from)
         bool enabled;
     };
     std::vector<Offered> offered;
-    TypeItem* status = _common->status.get();
-    const bool enrolledOrTraining =
-        isOneOf(status, {CHOICE(EnrolmentStatus, enrolled), CHOICE(EnrolmentStatus, training)});
-    const int state = _common->reportToState.value();
     EventTemplateCache::Iterate walk;
     EventTemplateCache* cached = nullptr;
     while (walk.next(cached)) {
         TypeItem* type = cached->type.get();
-        if (isEventTypeWithheld(type, state, _common->vetFeeHelpVisible) || events::eventTypeRights(type).add != 0)
+        if (isEventTypeWithheld(type, _common->reportToState.value(), _common->vetFeeHelpVisible) ||
+            events::eventTypeRights(type).add != 0)
             continue;
         bool enabled = true;
-        if (type == CHOICE(EventType, training))
-            enabled = cached->modules.get() != CHOICE(EventTemplateModules, selected);
-        else if (isOneOf(type,
-                         {CHOICE(EventType, completeSuccessfully), CHOICE(EventType, completeUnsuccessfully),
-                          CHOICE(EventType, cancelled)}))
-            enabled = enrolledOrTraining;
-        offered.push_back(Offered{cached, enabled});
+        if (offersTemplate(cached, enabled))
+            offered.push_back(Offered{cached, enabled});
     }
     // A pop-up holds twenty items: past that the last one is "More...", which lists the rest, so
     // that every template stays within reach.
@@ -220,40 +219,8 @@ ViewEnrolment_invoices::ViewEnrolment_invoices(ViewEnrolmentPage& owner, ViewEnr
     : ViewEnrolmentCommonTab(owner, state, "{Invoice|s}", false)
 {}
 
-ViewEnrolment_concessionTypes::ViewEnrolment_concessionTypes(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment.concessionType|s}", true)
-{}
-
-ViewEnrolment_folders::ViewEnrolment_folders(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{CourseFolder-|s}", true)
-{}
-
-ViewEnrolment_fundings::ViewEnrolment_fundings(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Funding|s}", true)
-{}
-
-ViewEnrolment_deliveryLocations::ViewEnrolment_deliveryLocations(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment.deliveryLocation|s}", true)
-{}
-
-ViewEnrolment_deliveryMethods::ViewEnrolment_deliveryMethods(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state,
-                             Policy::global().get(Policy::trainingPlanMethod)
-                                 ? "{DeliveryMethod|s} and {AssessmentMethod|s}"
-                                 : "{DeliveryMethod|s}",
-                             true)
-{}
-
 ViewEnrolment_placements::ViewEnrolment_placements(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
     : ViewEnrolmentCommonTab(owner, state, "{Placement|s}", true)
-{}
-
-ViewEnrolment_subcontractors::ViewEnrolment_subcontractors(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{ModuleEnrolment.subcontractor|s}", true)
-{}
-
-ViewEnrolment_trainers::ViewEnrolment_trainers(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Trainer|s}", true)
 {}
 
 ViewEnrolment_tasks::ViewEnrolment_tasks(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)

@@ -4,11 +4,16 @@
 // rows and fundings in its three layouts (against their reference images; VANTO_UPDATE_GOLDEN=1
 // makes them anew), the lists of recommencing and superseding enrolments, the change of course,
 // the course template's event sequence, the enrolment select as SQL Server and Firebird read
-// it, the events tab (its order, template list, menus and image) and the enrol-modules thread.
+// it, the events tab (its order, template list, menus and image), the enrol-modules thread, the
+// modules tab (its recent events, pick list, adding through the enrol-modules page, menus and
+// image), the course folders tab (its two statements checked by SQL, its list and rights) and the
+// module attribute tabs (their lists, applies, rights and an image) and the detail tab (its form
+// by state, archive boxes and the identifier changes, read back by Python's uuid).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -28,11 +33,14 @@
 #include "Enrolments/EnrolmentsPages.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "Events/EditEventDelegate.h"
+#include "Events/EditEventPage.h"
 #include "Events/EventTemplateCache.h"
 #include "ToolkitTestSupport.h"
 #include "ViewServerSupport.h"
 #include "definition/schemaHandles.h"
+#include "odbc/odbcTransaction.h"
 #include "platform/ProcessStart.h"
+#include "records/Record.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoice.h"
@@ -189,7 +197,44 @@ protected:
         return all.substr(at);
     }
 
+    // Two folders of course 1 with three modules, and a template of two of them (the second with
+    // hours of its own).
+    void courseRows()
+    {
+        core = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
+        elective = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Elective'"}, {"sequence", "2"}});
+        for (int i = 0; i < 3; ++i)
+            modules.push_back(insert(schema::table::Module,
+                                     {{"identifier", "'M" + std::to_string(i) + "'"},
+                                      {"name", "'Module " + std::to_string(i) + "'"},
+                                      {"nominalHours", "40"}}));
+        courseTemplate = insert(schema::table::CourseTemplate,
+                                {{"course", "1"},
+                                 {"name", "'Full'"},
+                                 {"behaviour", std::to_string(CHOICE(CourseTemplateBehaviour, noDates)->identity())}});
+        insert(schema::table::CourseTemplateHasModule,
+               {{"courseTemplate", std::to_string(courseTemplate)},
+                {"module", std::to_string(modules[0])},
+                {"courseFolder", std::to_string(core)}});
+        insert(schema::table::CourseTemplateHasModule,
+               {{"courseTemplate", std::to_string(courseTemplate)},
+                {"module", std::to_string(modules[1])},
+                {"courseFolder", std::to_string(elective)},
+                {"scheduledHours", "12"}});
+    }
+
+    // An enrolment with a default delivery location, delivery method and funding; its identity.
+    int enrolmentWithDefaults()
+    {
+        const int made = enrolment({{"defaultDeliveryLocation", "1"}, {"defaultDeliveryMethod", "1"}});
+        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding(made, 1)) +
+              " where [_identity] = " + std::to_string(made));
+        return made;
+    }
+
     com::Retained<Viewer> page;
+    int core = 0, elective = 0, courseTemplate = 0;
+    std::vector<int> modules;
 
 private:
     int _rows = 0;
@@ -279,11 +324,7 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ((std::vector<std::string>{"Detail", "{ModuleEnrolment|s}", "{Title.vetFeeHelp}", "{Invoice|s}",
-                                        "{ModuleEnrolment.concessionType|s}", "{CourseFolder-|s}", "{Funding|s}",
-                                        "{ModuleEnrolment.deliveryLocation|s}", "{DeliveryMethod|s}", "{Placement|s}",
-                                        "{ModuleEnrolment.subcontractor|s}", "{Trainer|s}", "{Task|s}"}),
-              empty);
+    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}", "{Invoice|s}", "{Placement|s}", "{Task|s}"}), empty);
 }
 
 // ---- Options and links --------------------------------------------------------------------------------
@@ -841,13 +882,13 @@ protected:
         ViewEnrolmentPageServer::TearDown();
     }
     void addTemplate(const std::string& name, int sequence, framework::ModelOfChoiceItem* type,
-                     framework::ModelOfChoiceItem* modules = nullptr)
+                     framework::ModelOfChoiceItem* rule = nullptr)
     {
         insert(schema::table::EventTemplate,
                {{"name", "'" + name + "'"},
                 {"sequence", std::to_string(sequence)},
                 {"type", std::to_string(type->identity())},
-                {"modules", modules != nullptr ? std::to_string(modules->identity()) : "null"},
+                {"modules", rule != nullptr ? std::to_string(rule->identity()) : "null"},
                 {"subject", "''"}});
     }
     void event(int enrolmentRow, const std::string& date, const std::string& subject,
@@ -1031,8 +1072,8 @@ ODBC_ON_BOTH_SERVERS(ViewEnrolmentEventsServer);
 
 // ---- Enrolling modules ----------------------------------------------------------------------------
 
-// Two folders of course 1 with three modules, a template of two of them (one with hours of its
-// own) and an enrolment; the thread's work run directly, as the benchmark runs it.
+// The course's folders, modules and template, and an enrolment; the thread's work run directly,
+// as the benchmark runs it.
 class EnrolModuleServer : public ViewEnrolmentPageServer {
 protected:
     void SetUp() override
@@ -1040,29 +1081,8 @@ protected:
         ViewEnrolmentPageServer::SetUp();
         if (HasFatalFailure())
             return;
-        core = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Core'"}, {"sequence", "1"}});
-        elective = insert(schema::table::CourseFolder, {{"course", "1"}, {"name", "'Elective'"}, {"sequence", "2"}});
-        for (int i = 0; i < 3; ++i)
-            modules.push_back(insert(schema::table::Module,
-                                     {{"identifier", "'M" + std::to_string(i) + "'"},
-                                      {"name", "'Module " + std::to_string(i) + "'"},
-                                      {"nominalHours", "40"}}));
-        courseTemplate = insert(schema::table::CourseTemplate,
-                                {{"course", "1"},
-                                 {"name", "'Full'"},
-                                 {"behaviour", std::to_string(CHOICE(CourseTemplateBehaviour, noDates)->identity())}});
-        insert(schema::table::CourseTemplateHasModule,
-               {{"courseTemplate", std::to_string(courseTemplate)},
-                {"module", std::to_string(modules[0])},
-                {"courseFolder", std::to_string(core)}});
-        insert(schema::table::CourseTemplateHasModule,
-               {{"courseTemplate", std::to_string(courseTemplate)},
-                {"module", std::to_string(modules[1])},
-                {"courseFolder", std::to_string(elective)},
-                {"scheduledHours", "12"}});
-        row = enrolment({{"defaultDeliveryLocation", "1"}, {"defaultDeliveryMethod", "1"}});
-        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding(row, 1)) +
-              " where [_identity] = " + std::to_string(row));
+        courseRows();
+        row = enrolmentWithDefaults();
         results.adopt(new adt::Set<unsigned int>);
     }
     void TearDown() override
@@ -1119,8 +1139,7 @@ protected:
         return count;
     }
 
-    int core = 0, elective = 0, courseTemplate = 0, row = 0;
-    std::vector<int> modules;
+    int row = 0;
     com::Retained<adt::Set<unsigned int>> results;
 };
 
@@ -1188,6 +1207,1001 @@ TEST_P(EnrolModuleServer, AFailureLeavesNoRow)
 }
 
 ODBC_ON_BOTH_SERVERS(EnrolModuleServer);
+
+// ---- The modules tab ------------------------------------------------------------------------------
+
+// The events fixture with the course's folders, modules and template, an enrolment with the
+// first two modules (one in each folder), the pickers and the pages of other modules answered by
+// stubs that note what they were asked.
+class ViewEnrolmentModulesServer : public ViewEnrolmentEventsServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentEventsServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        courseRows();
+        row = enrolmentWithDefaults();
+        held.push_back(moduleEnrolment(core, modules[0]));
+        held.push_back(moduleEnrolment(elective, modules[1]));
+        for (const char* name : Stubbed)
+            PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                asked.push_back({name, given.number, given.text});
+                if (auto* chosen = dynamic_cast<ChosenCourseModules*>(given.object))
+                    chosen->insert(picked.get());
+                else if (auto* identity = dynamic_cast<var::Identity*>(given.object); identity && pickIdentity != 0)
+                    identity->setIdentity(pickIdentity);
+                return PageFactories::placeholder(name);
+            });
+    }
+    void TearDown() override
+    {
+        for (const char* name : Stubbed)
+            PageFactories::remove(name);
+        picked.clear();
+        ViewEnrolmentEventsServer::TearDown();
+    }
+    int moduleEnrolment(int folder, int module, const std::string& internalTransfer = "null")
+    {
+        return insert(schema::table::ModuleEnrolment,
+                      {{"enrolment", std::to_string(row)},
+                       {"folder", std::to_string(folder)},
+                       {"module", std::to_string(module)},
+                       {"status", std::to_string(CHOICE(ModuleEnrolmentStatus, proposed)->identity())},
+                       {"uuid", "'" + std::to_string(++_uuids) + "'"},
+                       {"internalTransfer", internalTransfer},
+                       {"concessionType", "'Z'"}});
+    }
+    // The page with that many recent events ("none" for 0), on its modules tab.
+    Viewer& openModules(int recent = 0, com::Object* context = nullptr, int enrolmentRow = 0)
+    {
+        com::String key;
+        fabrication::FabricationApplication::pageKey(key, typeid(Viewer).name());
+        json::JsonObject* object = nullptr;
+        const std::string stored =
+            std::string(R"({"recent-events":")") + (recent == 0 ? "none" : std::to_string(recent)) + "\"}";
+        EXPECT_TRUE(json::Json::parse(com::String(stored.c_str()))->isObject(object));
+        application->storePageSettings(key, object);
+        return open(enrolmentRow != 0 ? enrolmentRow : row, false, context);
+    }
+    ViewEnrolment_modules& tab() { return *dynamic_cast<ViewEnrolment_modules*>(page->tab("{ModuleEnrolment|s}")); }
+    // The rows highlighted in the grid (the modules tab's by default), the page written again and
+    // the grid focused.
+    void selectModules(const std::vector<int>& keys, ModuleEnrolmentsBaseGrid* grid = nullptr)
+    {
+        if (grid == nullptr)
+            grid = &tab().modules;
+        com::Retained<adt::Set<unsigned int>> set;
+        set.adopt(new adt::Set<unsigned int>);
+        for (int key : keys)
+            set->insert(static_cast<unsigned int>(key));
+        grid->selectSet(set, 1);
+        page->refresh();
+        pump();
+        ASSERT_TRUE(grid->focusGrid());
+        pump();
+    }
+    void clickLink(const std::string& text)
+    {
+        qv::Link* found = findLink(text);
+        ASSERT_NE(nullptr, found) << text << "\n" << joinedMenus();
+        found->click();
+        pump();
+    }
+    // "on", "off" (a link not enabled now), "denied" (a greyed label) or "-" (absent).
+    std::string link(const std::string& text)
+    {
+        if (qv::Link* found = findLink(text))
+            return found->isEnabled() ? "on" : "off";
+        for (const std::string& line : menuLines())
+            if (line == text)
+                return "denied";
+        return "-";
+    }
+    std::vector<std::string> selectedRows()
+    {
+        com::Retained<adt::Set<unsigned int>> selected;
+        selected.adopt(new adt::Set<unsigned int>);
+        std::vector<std::string> keys;
+        if (!tab().modules.selection(selected))
+            return keys;
+        adt::Set<unsigned int>::Iterate each(selected.get());
+        for (unsigned int key = 0; each.next(key);)
+            keys.push_back(std::to_string(key));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    void waitForThread()
+    {
+        for (int i = 0; i < 6000 && controller()->foreThread(); ++i) {
+            pump();
+            testing_support::pumpMessages(process.loop());
+            process.loop().wait(10);
+        }
+        pump();
+    }
+
+    struct Asked {
+        std::string name;
+        int number;
+        std::string text;
+    };
+    std::vector<Asked> asked;
+    static constexpr const char* Stubbed[] = {"SelectCourseModulesPage",
+                                              "SelectCourseTemplatePage",
+                                              "SelectInternalTransferPage",
+                                              "ViewModuleEnrolmentPage",
+                                              "EditEventPage.openForCourseTemplate",
+                                              "SelectCourseFolderPage.createForIdentity",
+                                              "SelectDeliveryLocationPage",
+                                              "SelectSubcontractorPage"};
+    com::Retained<CourseModules> picked;
+    // What an identity picker answers (0: it leaves the answer as it was).
+    int pickIdentity = 0;
+    int row = 0;
+    std::vector<int> held;
+
+private:
+    int _uuids = 0;
+};
+
+// "none" writes no heading and no rows and leaves the two add links; three and four list that
+// many, newest first (the first highlighted, so View is on), with a "More..." row that makes the
+// events tab current.
+TEST_P(ViewEnrolmentModulesServer, TheRecentEventsByTheOption)
+{
+    for (int day = 1; day <= 5; ++day)
+        event(row, "2025-03-0" + std::to_string(day), "Note " + std::to_string(day), CHOICE(EventType, comment));
+    struct Case {
+        int recent;
+        std::vector<std::string> listed;
+        std::string view;
+    } const cases[] = {
+        {0, {}, "-"},
+        {3, {"Note 5", "Note 4", "Note 3"}, "on"},
+        {4, {"Note 5", "Note 4", "Note 3", "Note 2"}, "on"},
+    };
+    for (const Case& each : cases) {
+        openModules(each.recent);
+        const std::string all = joinedDocument();
+        std::vector<std::string> listed;
+        for (int day = 5; day >= 1; --day)
+            if (all.find("Note " + std::to_string(day)) != std::string::npos)
+                listed.push_back("Note " + std::to_string(day));
+        EXPECT_EQ(each.listed, listed) << each.recent << "\n" << all;
+        EXPECT_EQ(each.recent != 0, all.find("Recent Events") != std::string::npos) << each.recent << "\n" << all;
+        EXPECT_EQ("on", link("Add Event")) << each.recent << "\n" << joinedMenus();
+        EXPECT_EQ("on", link("Add Other Event")) << each.recent;
+        EXPECT_EQ(each.view, link("View Event")) << each.recent << "\n" << joinedMenus();
+        if (each.recent != 0) {
+            ASSERT_NE(nullptr, findLink("More...")) << all;
+            findLink("More...")->click();
+            pump();
+            EXPECT_EQ(page->tab("{Event|s}"), page->currentTab());
+        }
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// Each recent event carries its type: edit denied on comments greys Edit for a comment only.
+TEST_P(ViewEnrolmentModulesServer, TheRecentRowsFollowTheRightsOfTheirType)
+{
+    event(row, "2025-03-01", "A comment", CHOICE(EventType, comment));
+    event(row, "2025-03-02", "A contact", CHOICE(EventType, contact));
+    PermissionTables::Rows rows;
+    rows.event.push_back(
+        {CHOICE(EventType, comment), 1, Permission::Skip, Permission::Skip, Permission::Deny, Permission::Skip});
+    application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    openModules(3);
+    ViewEnrolment_modules::EventGrid& events = tab().eventGrid(3);
+    for (const auto& [subject, edit] : {std::pair{"A comment", "denied"}, std::pair{"A contact", "on"}}) {
+        const int key =
+            std::stoi(single("select [_identity] from [Event] where [subject] = '" + std::string(subject) + "'"));
+        events.select(key, 0);
+        page->refresh();
+        pump();
+        ASSERT_TRUE(events.focusGrid());
+        pump();
+        EXPECT_EQ(edit, link("Edit Event")) << subject << "\n" << joinedMenus();
+    }
+}
+
+// The pick list by the enrolment's status, by the highlighted module enrolments (a contact
+// template is always enabled; the grid highlights its first row, so an enrolment without module
+// enrolments stands for none highlighted) and by the add right of each type.
+TEST_P(ViewEnrolmentModulesServer, ThePickListByStatusSelectionAndRights)
+{
+    addTemplate("Note", 1, CHOICE(EventType, comment));
+    addTemplate("Done", 2, CHOICE(EventType, completeSuccessfully));
+    addTemplate("Certificate", 3, CHOICE(EventType, certificate));
+    addTemplate("Train selected", 4, CHOICE(EventType, training), CHOICE(EventTemplateModules, selected));
+    addTemplate("Call selected", 5, CHOICE(EventType, contact), CHOICE(EventTemplateModules, selected));
+    addTemplate("Invoice", 6, CHOICE(EventType, invoice));
+    struct Case {
+        framework::ModelOfChoiceItem* status;
+        bool select;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {CHOICE(EnrolmentStatus, enrolled), false, {"Note", "Done", "(Train selected)", "Call selected", "Invoice"}},
+        {CHOICE(EnrolmentStatus, enrolled), true, {"Note", "Done", "Train selected", "Call selected", "Invoice"}},
+        {CHOICE(EnrolmentStatus, cancelled),
+         false,
+         {"Note", "Certificate", "(Train selected)", "Call selected", "Invoice"}},
+        {CHOICE(EnrolmentStatus, completedSuccessfully),
+         true,
+         {"Note", "Certificate", "Train selected", "Call selected", "Invoice"}},
+    };
+    const int bare = enrolment();
+    for (const Case& each : cases) {
+        const int shownRow = each.select ? row : bare;
+        other("update [Enrolment] set [status] = " + std::to_string(each.status->identity()) +
+              " where [_identity] = " + std::to_string(shownRow));
+        Viewer& shown = openModules(0, nullptr, shownRow);
+        if (each.select)
+            selectModules({held[1]});
+        EXPECT_EQ(each.listed, templateList(shown)) << com::Atom::text(each.status->name()) << each.select;
+        fore()->previousStep();
+        pump();
+    }
+    denyAdding({CHOICE(EventType, invoice)});
+    Viewer& shown = openModules(0, nullptr, bare);
+    EXPECT_EQ((std::vector<std::string>{"Note", "Certificate", "(Train selected)", "Call selected"}),
+              templateList(shown));
+}
+
+// A template on the selected modules does nothing without a selection, unless it is a contact,
+// which opens the editor without modules; with a selection the editor opens.
+TEST_P(ViewEnrolmentModulesServer, AChosenTemplateActsOnTheSelection)
+{
+    addTemplate("Train selected", 1, CHOICE(EventType, training), CHOICE(EventTemplateModules, selected));
+    addTemplate("Call selected", 2, CHOICE(EventType, contact), CHOICE(EventTemplateModules, selected));
+    auto choose = [this](const std::string& name) {
+        templateList(*page);
+        com::Retained<qv::Elect> elect = page->shown;
+        for (int i = 0; elect && i < elect->count(); ++i)
+            if (std::string(elect->item(i).text().text()) == name)
+                elect->item(i).run();
+        pump();
+        return dynamic_cast<EditEventPage*>(fore()) != nullptr;
+    };
+    openModules(0, nullptr, enrolment());
+    EXPECT_FALSE(choose("Train selected"));
+    EXPECT_TRUE(choose("Call selected"));
+    fore()->previousStep();
+    pump();
+    fore()->previousStep();
+    pump();
+    openModules();
+    selectModules({held[1]});
+    EXPECT_TRUE(choose("Train selected"));
+}
+
+// Both ways of adding: the modules picked (one of them held already) and every module of the
+// template; the rows the run made are the ones selected afterwards, and the run went through the
+// enrol-modules page's thread.
+TEST_P(ViewEnrolmentModulesServer, AddingModulesAndATemplateSelectTheNewRows)
+{
+    other("delete from [ModuleEnrolment] where [_identity] = " + std::to_string(held[1]));
+    struct Case {
+        const char* link;
+        const char* picker;
+        const char* text;
+    } const cases[] = {
+        {"Add a Module Enrolment", "SelectCourseModulesPage", "Add {} to {Enrolment}"},
+        {"Add from Course Template", "SelectCourseTemplatePage", "Add from {} "},
+    };
+    for (const Case& each : cases) {
+        other("delete from [ModuleEnrolment] where [module] <> " + std::to_string(modules[0]));
+        picked = CourseModules::create(elective);
+        picked->insert(static_cast<unsigned int>(modules[0]));
+        picked->insert(static_cast<unsigned int>(modules[1]));
+        pickIdentity = courseTemplate;
+        asked.clear();
+        openModules();
+        ASSERT_EQ("on", link(each.link)) << joinedMenus();
+        clickLink(each.link);
+        ASSERT_EQ(1u, asked.size()) << each.link;
+        EXPECT_EQ(each.picker, asked[0].name);
+        EXPECT_EQ(1, asked[0].number);
+        EXPECT_EQ(each.text, asked[0].text);
+        fore()->nextStep();
+        pump();
+        waitForThread();
+        ASSERT_EQ(fore(), page.get()) << each.link << "\n" << joinedDocument();
+        EXPECT_EQ("2", single("select count(*) from [ModuleEnrolment] where [enrolment] = " + std::to_string(row)));
+        const std::string added =
+            single("select [_identity] from [ModuleEnrolment] where [module] = " + std::to_string(modules[1]));
+        EXPECT_EQ(std::vector<std::string>{added}, selectedRows()) << each.link;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// "Apply {a CourseTemplate}" starts the template's event sequence once a template is picked.
+TEST_P(ViewEnrolmentModulesServer, ApplyingATemplateStartsItsEventSequence)
+{
+    openModules();
+    clickLink("Apply a Course Template");
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("SelectCourseTemplatePage", asked[0].name);
+    EXPECT_EQ("Apply {} to {Enrolment}", asked[0].text);
+    fore()->nextStep();
+    pump();
+    EXPECT_EQ(1u, asked.size()) << "nothing picked, no sequence";
+
+    pickIdentity = courseTemplate;
+    clickLink("Apply a Course Template");
+    fore()->nextStep();
+    pump();
+    ASSERT_EQ(3u, asked.size());
+    EXPECT_EQ("EditEventPage.openForCourseTemplate", asked[2].name);
+    EXPECT_EQ(row, asked[2].number);
+}
+
+// The internal transfer follows the add right of its event type and acts on one row alone; a
+// browsing page offers the view link and the sort menu only.
+TEST_P(ViewEnrolmentModulesServer, TheModuleMenuByRightsAndContext)
+{
+    openModules();
+    const std::string transfer = "Apply Internal Transfer";
+    EXPECT_EQ("on", link(transfer)) << joinedMenus();
+    selectModules({held[0], held[1]});
+    clickLink(transfer);
+    EXPECT_TRUE(asked.empty());
+    selectModules({held[1]});
+    clickLink(transfer);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("SelectInternalTransferPage", asked[0].name);
+    EXPECT_EQ(held[1], asked[0].number);
+    fore()->previousStep();
+    pump();
+    fore()->previousStep();
+    pump();
+
+    denyAdding({CHOICE(EventType, internalTransfer)});
+    openModules();
+    EXPECT_EQ("denied", link(transfer)) << joinedMenus();
+    fore()->previousStep();
+    pump();
+
+    viewtest::grantRights(*application);
+    com::Retained<Browsing> context;
+    context.adopt(new Browsing());
+    openModules(0, context);
+    const std::string menus = joinedMenus();
+    for (const char* absent : {"Add a Module Enrolment", "Add from Course Template", "Apply a Course Template",
+                               "Edit Module Enrolment", "Delete Module Enrolment", "Apply Internal Transfer"})
+        EXPECT_EQ(std::string::npos, menus.find(absent)) << absent << "\n" << menus;
+    EXPECT_NE(std::string::npos, menus.find("View Module Enrolment")) << menus;
+}
+
+// A nested module enrolment shows "Nested" as a link to its own view.
+TEST_P(ViewEnrolmentModulesServer, ANestedRowLinksToItsView)
+{
+    const int nested = moduleEnrolment(core, modules[2], std::to_string(held[0]));
+    openModules();
+    clickLink("Nested");
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("ViewModuleEnrolmentPage", asked[0].name);
+    EXPECT_EQ(nested, asked[0].number);
+}
+
+// The tab with three recent events over two folders against its reference image
+// (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(ViewEnrolmentModulesServer, TheTabMatchesItsImage)
+{
+    other("update [Enrolment] set [enrolmentDate] = '2025-02-03', [_created] = '2025-02-03 09:10:00', "
+          "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
+          std::to_string(row));
+    event(row, "2025-03-01", "Welcome call", CHOICE(EventType, contact));
+    event(row, "2025-05-01", "Assessment booked", CHOICE(EventType, comment));
+    event(row, "2025-01-01", "Enquiry", CHOICE(EventType, comment));
+    event(row, "2024-12-01", "First contact", CHOICE(EventType, contact));
+    openModules(3);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-modules.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentModulesServer);
+
+// ---- The course folders tab -------------------------------------------------------------------------
+
+// A row's folder alone, as a page holding the row would save it.
+class FolderRow : public fabrication::Record {
+public:
+    FolderRow() : Record(schema::table::ModuleEnrolment), folder(*this, schema::column::ModuleEnrolment_folder) {}
+    fabrication::ReferValue folder;
+};
+
+// The modules fixture with a third module enrolment (module 2, in the core folder) and a folder
+// of course 2.
+class ViewEnrolmentFoldersServer : public ViewEnrolmentModulesServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentModulesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        held.push_back(moduleEnrolment(core, modules[2]));
+        foreign = insert(schema::table::CourseFolder, {{"course", "2"}, {"name", "'Foreign'"}, {"sequence", "1"}});
+    }
+    Viewer& openFolders()
+    {
+        Viewer& shown = openModules();
+        shown.selectTab(shown.tab("{CourseFolder-|s}"));
+        pump();
+        return shown;
+    }
+    ViewEnrolment_folders::ModuleGrid& grid()
+    {
+        return dynamic_cast<ViewEnrolment_folders*>(page->tab("{CourseFolder-|s}"))->grid;
+    }
+    void courseMapping(int module, int folder)
+    {
+        insert(schema::table::CourseFolderHasModule,
+               {{"course", "1"}, {"courseFolder", std::to_string(folder)}, {"module", std::to_string(module)}});
+    }
+    // Each module enrolment's folder and row version, by module.
+    std::vector<std::string> placed()
+    {
+        std::string all =
+            other("select [folder], [_ordinal] from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) +
+                  " order by [module]");
+        std::replace(all.begin(), all.end(), '\t', '|');
+        std::vector<std::string> lines;
+        for (size_t from = 0, to = 0; from < all.size(); from = to + 1) {
+            to = all.find('\n', from);
+            if (to == std::string::npos)
+                to = all.size();
+            lines.push_back(all.substr(from, to - from));
+        }
+        return lines;
+    }
+    std::string folderOf(int moduleEnrolment)
+    {
+        return single("select [folder] from [ModuleEnrolment] where [_identity] = " + std::to_string(moduleEnrolment));
+    }
+    std::vector<std::string> folderList()
+    {
+        page->shown.clear();
+        qv::Link* set = findLink("Set Folder as");
+        if (set == nullptr)
+            return {"(no link)"};
+        set->click();
+        pump();
+        std::vector<std::string> names;
+        for (const auto& [text, number] : viewtest::electItems(page->shown.get()))
+            names.push_back(text);
+        return names;
+    }
+
+    int foreign = 0;
+};
+
+// From the course: only the module with exactly one mapping row moves, and only its version
+// advances, so a page holding it then fails to save; template 0 moves nothing; a template may
+// move a row out of the course's folders, where the tab still lists it.
+TEST_P(ViewEnrolmentFoldersServer, TheStatementsMoveOnlyRowsWithExactlyOneMapping)
+{
+    courseMapping(modules[0], elective);
+    courseMapping(modules[1], core);
+    courseMapping(modules[1], elective);
+    openFolders();
+    FolderRow stale;
+    stale.load(held[0]);
+    const std::vector<std::string> before = placed();
+    grid().applyMapping(ViewEnrolment_folders::ModuleGrid::FromCourse, 1);
+    const std::vector<std::string> after = placed();
+    ASSERT_EQ(3u, after.size());
+    EXPECT_EQ(std::to_string(elective), after[0].substr(0, after[0].find('|'))) << after[0];
+    EXPECT_NE(before[0], after[0]);
+    EXPECT_EQ(before[1], after[1]);
+    EXPECT_EQ(before[2], after[2]);
+    stale.folder.storeIdentity(core);
+    EXPECT_THROW(
+        {
+            odbc::Transaction transaction(application->alterCommand());
+            stale.saveAll(transaction);
+            transaction.commit();
+        },
+        e::RecordHasChanged);
+    EXPECT_EQ(std::to_string(elective), folderOf(held[0]));
+
+    grid().applyMapping(ViewEnrolment_folders::ModuleGrid::FromTemplate, 0);
+    EXPECT_EQ(after, placed());
+    const int other = insert(schema::table::CourseTemplate,
+                             {{"course", "1"},
+                              {"name", "'Foreign'"},
+                              {"behaviour", std::to_string(CHOICE(CourseTemplateBehaviour, noDates)->identity())}});
+    insert(schema::table::CourseTemplateHasModule,
+           {{"courseTemplate", std::to_string(other)},
+            {"module", std::to_string(modules[2])},
+            {"courseFolder", std::to_string(foreign)}});
+    grid().applyMapping(ViewEnrolment_folders::ModuleGrid::FromTemplate, other);
+    pump();
+    EXPECT_EQ(std::to_string(foreign), folderOf(held[2]));
+    EXPECT_NE(std::string::npos, joinedDocument().find("Module 2")) << joinedDocument();
+    if (isMariaDB())
+        for (const char* statement :
+             {ViewEnrolment_folders::ModuleGrid::FromCourse, ViewEnrolment_folders::ModuleGrid::FromTemplate})
+            testsupport::expectSqlServerAndFirebirdText(*application->queryCommand(), statement);
+}
+
+// The template link goes through the course's template picker; its answer applies that template.
+TEST_P(ViewEnrolmentFoldersServer, TheTemplatePickerAppliesItsAnswer)
+{
+    pickIdentity = courseTemplate;
+    openFolders();
+    clickLink("Apply Folders from Course Template");
+    ASSERT_EQ(1u, asked.size()) << joinedMenus();
+    EXPECT_EQ("SelectCourseTemplatePage", asked[0].name);
+    EXPECT_EQ(1, asked[0].number);
+    fore()->nextStep();
+    pump();
+    EXPECT_EQ(std::to_string(core), folderOf(held[0]));
+    EXPECT_EQ(std::to_string(elective), folderOf(held[1]));
+}
+
+// The folder holding every highlighted row is greyed; the choice moves the highlighted rows
+// alone; past twenty folders "Other..." starts the folder picker; a denied edit right greys all
+// three links.
+TEST_P(ViewEnrolmentFoldersServer, TheFolderListAndItsRights)
+{
+    openFolders();
+    selectModules({held[0], held[2]}, &grid());
+    EXPECT_EQ((std::vector<std::string>{"(Core)", "Elective"}), folderList());
+    selectModules({held[0], held[1]}, &grid());
+    EXPECT_EQ((std::vector<std::string>{"Core", "Elective"}), folderList());
+    selectModules({held[0]}, &grid());
+    folderList();
+    com::Retained<qv::Elect> elect = page->shown;
+    elect->item(1).run();
+    pump();
+    EXPECT_EQ(std::to_string(elective), folderOf(held[0]));
+    EXPECT_EQ(std::to_string(core), folderOf(held[2]));
+
+    for (int i = 3; i <= 22; ++i)
+        insert(schema::table::CourseFolder,
+               {{"course", "1"}, {"name", "'Folder " + std::to_string(i) + "'"}, {"sequence", std::to_string(i)}});
+    selectModules({held[2]}, &grid());
+    const std::vector<std::string> listed = folderList();
+    ASSERT_EQ(20u, listed.size());
+    EXPECT_EQ("Other...", listed.back());
+    pickIdentity = foreign;
+    elect = page->shown;
+    elect->item(19).run();
+    pump();
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("SelectCourseFolderPage.createForIdentity", asked[0].name);
+    EXPECT_EQ(1, asked[0].number);
+    fore()->nextStep();
+    pump();
+    EXPECT_EQ(std::to_string(foreign), folderOf(held[2]));
+    fore()->previousStep();
+    pump();
+
+    viewtest::grantRights(*application, {schema::item::Entry_moduleEnrolment});
+    openFolders();
+    selectModules({held[0]}, &grid());
+    for (const char* denied : {"Set Folder as", "Apply Folders from Course", "Apply Folders from Course Template"})
+        EXPECT_EQ("denied", link(denied)) << denied << "\n" << joinedMenus();
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentFoldersServer);
+
+// ---- The module attribute tabs ---------------------------------------------------------------------
+
+// The modules fixture with a second delivery method and location, an assessment method, a
+// subcontractor and a second, apprenticeship, funding of the enrolment.
+class ViewEnrolmentAttributesServer : public ViewEnrolmentModulesServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentModulesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Identities of their own: the view fixture's rows were given theirs.
+        online = insert(schema::table::DeliveryMethod, {{"_identity", "2"}, {"name", "'Online'"}});
+        observation = insert(schema::table::AssessmentMethod, {{"name", "'Observation'"}});
+        acme = insert(schema::table::Subcontractor, {{"name", "'Acme Training'"}, {"abn", "''"}});
+        annex = insert(schema::table::DeliveryLocation,
+                       {{"_identity", "2"}, {"identifier", "'ANNEX'"}, {"name", "'Annex'"}});
+        apprenticeship = funding(row, 2, {{"apprenticeshipContract", "'C-77'"}});
+    }
+    Viewer& openTab(const char* title, int enrolmentRow = 0)
+    {
+        Viewer& shown = openModules(0, nullptr, enrolmentRow);
+        shown.selectTab(shown.tab(title));
+        pump();
+        return shown;
+    }
+    ModuleEnrolmentsBaseGrid* grid(const char* title)
+    {
+        ViewPageTab* shown = page->tab(title);
+        if (auto* tab = dynamic_cast<ViewEnrolment_deliveryMethods*>(shown))
+            return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_deliveryLocations*>(shown))
+            return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_fundings*>(shown))
+            return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_subcontractors*>(shown))
+            return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_trainers*>(shown))
+            return &tab->grid;
+        if (auto* tab = dynamic_cast<ViewEnrolment_concessionTypes*>(shown))
+            return &tab->grid;
+        return nullptr;
+    }
+    // The list of the set link, its entries' texts.
+    std::vector<std::string> listOf(const std::string& setLink)
+    {
+        page->shown.clear();
+        clickLink(setLink);
+        std::vector<std::string> names;
+        for (const auto& [text, number] : viewtest::electItems(page->shown.get()))
+            names.push_back(text);
+        return names;
+    }
+    void choose(const std::string& entry)
+    {
+        com::Retained<qv::Elect> elect = page->shown;
+        ASSERT_TRUE(elect);
+        for (int i = 0; i < elect->count(); ++i)
+            if (std::string(elect->item(i).text().text()) == entry) {
+                elect->item(i).run();
+                pump();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << entry;
+    }
+    // The attribute and its flag of the first two module enrolments.
+    std::string attribute(const std::string& column, const std::string& flag)
+    {
+        std::string all = other("select " + column + (flag.empty() ? "" : ", " + flag) +
+                                " from [ModuleEnrolment] where [_identity] in (" + std::to_string(held[0]) + ", " +
+                                std::to_string(held[1]) + ") order by [_identity]");
+        std::replace(all.begin(), all.end(), '\t', '|');
+        std::replace(all.begin(), all.end(), '\n', ';');
+        return all;
+    }
+
+    int online = 0, observation = 0, acme = 0, annex = 0, apprenticeship = 0;
+};
+
+// One table over the tabs: the default entry writes the enrolment's default (null without one)
+// with the flag, a named entry that value without it; a list past twenty ends in "Other...",
+// whose picker's answer applies too.
+TEST_P(ViewEnrolmentAttributesServer, TheDefaultAndANamedValueByTab)
+try {
+    policy(R"({"subcontractor":true,"trainingPlanMethod":true})");
+    const std::string fundingDefault =
+        single("select [defaultFunding] from [Enrolment] where [_identity] = " + std::to_string(row));
+    struct Case {
+        const char* tab;
+        const char* link;
+        const char* column;
+        const char* flag;
+        std::string defaultEntry, defaultValue, named, namedValue;
+        int picked = 0;
+    };
+    const std::vector<Case> cases = {
+        {"{DeliveryMethod|s} and {AssessmentMethod|s}", "Set Delivery Method as", "[deliveryMethod]",
+         "[deliveryMethodIsDefault]", "Classroom", "1", "Online", std::to_string(online)},
+        {"{DeliveryMethod|s} and {AssessmentMethod|s}", "Set Assessment Method as", "[assessmentMethod]",
+         "[assessmentMethodIsDefault]", "", isMariaDB() ? "NULL" : "", "Observation", std::to_string(observation)},
+        {"{ModuleEnrolment.deliveryLocation|s}", "Set Delivery Location as", "[deliveryLocation]",
+         "[deliveryLocationIsDefault]", "Campus", "1", "Other...", std::to_string(annex), annex},
+        {"{Funding|s}", "Set Funding as", "[funding]", "[fundingIsDefault]", "Fee for service", fundingDefault,
+         "Apprenticeship # C-77", std::to_string(apprenticeship)},
+        {"{ModuleEnrolment.subcontractor|s}", "Set Subcontractor as", "[subcontractor]", "", "No subcontractor",
+         isMariaDB() ? "NULL" : "", "Acme Training", std::to_string(acme)},
+    };
+    for (const Case& each : cases) {
+        openTab(each.tab);
+        selectModules({held[0], held[1]}, grid(each.tab));
+        const std::vector<std::string> listed = listOf(each.link);
+        ASSERT_FALSE(listed.empty()) << each.link;
+        EXPECT_EQ(each.defaultEntry, listed[0]) << each.link;
+        choose(listed[0]);
+        const std::string flagged = std::string(*each.flag ? "|1" : "");
+        EXPECT_EQ(each.defaultValue + flagged + ";" + each.defaultValue + flagged + ";",
+                  attribute(each.column, each.flag))
+            << each.link;
+        pickIdentity = each.picked;
+        selectModules({held[0], held[1]}, grid(each.tab));
+        const std::vector<std::string> again = listOf(each.link);
+        asked.clear();
+        choose(each.named);
+        if (each.picked != 0) {
+            ASSERT_EQ(1u, asked.size()) << ::testing::PrintToString(again);
+            ASSERT_EQ("SelectDeliveryLocationPage", asked[0].name);
+            fore()->nextStep();
+            pump();
+        }
+        const std::string cleared = std::string(*each.flag ? "|0" : "");
+        EXPECT_EQ(each.namedValue + cleared + ";" + each.namedValue + cleared + ";", attribute(each.column, each.flag))
+            << each.link;
+        fore()->previousStep();
+        pump();
+    }
+
+    for (int i = 0; i < 25; ++i)
+        insert(schema::table::Subcontractor, {{"name", "'Sub " + std::to_string(10 + i) + "'"}, {"abn", "''"}});
+    openTab("{ModuleEnrolment.subcontractor|s}");
+    selectModules({held[0]}, grid("{ModuleEnrolment.subcontractor|s}"));
+    const std::vector<std::string> listed = listOf("Set Subcontractor as");
+    ASSERT_EQ(20u, listed.size());
+    EXPECT_EQ("Other...", listed.back());
+    asked.clear();
+    pickIdentity = acme;
+    choose("Other...");
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ("SelectSubcontractorPage", asked[0].name);
+} catch (com::Exception& failure) {
+    ADD_FAILURE() << failure.traceText().text();
+}
+
+// The concession codes of the report-to state follow the default entry, each applying its own code
+// without the flag; the default entry applies the enrolment's code with it.
+TEST_P(ViewEnrolmentAttributesServer, TheConcessionCodesOfTheState)
+{
+    // Queensland has codes of its own in the shipped classification.
+    insert(schema::table::ReportTo, {{"_identity", "3"}, {"state", "3"}, {"identifier", "'RT3'"}});
+    other("update [Enrolment] set [reportTo] = 3 where [_identity] = " + std::to_string(row));
+    Viewer& shown = openTab("{ModuleEnrolment.concessionType|s}");
+    selectModules({held[0], held[1]}, grid("{ModuleEnrolment.concessionType|s}"));
+    const std::vector<std::string> listed = listOf("Set Concession Type as");
+    ASSERT_GE(listed.size(), 2u) << joinedMenus();
+    EXPECT_EQ(std::string(shown.common.defaultConcessionTypeTitle.cString()), listed[0]);
+    const std::string code = page->shown->item(1).detail().cString();
+    ASSERT_FALSE(code.empty());
+    choose(listed[1]);
+    EXPECT_EQ(code + "|0;" + code + "|0;", attribute("[concessionType]", "[concessionTypeIsDefault]"));
+    selectModules({held[0], held[1]}, grid("{ModuleEnrolment.concessionType|s}"));
+    listOf("Set Concession Type as");
+    choose(listed[0]);
+    const std::string fallback = shown.common.defaultConcessionTypeCode.cString();
+    EXPECT_EQ(fallback + "|1;" + fallback + "|1;", attribute("[concessionType]", "[concessionTypeIsDefault]"));
+}
+
+// The set link greys without a module enrolment to highlight or without the edit right; a row
+// gone since it was highlighted fails the apply and leaves the other row as it was.
+TEST_P(ViewEnrolmentAttributesServer, TheSetLinkAndAFailedApply)
+{
+    openTab("{DeliveryMethod|s}", enrolment());
+    EXPECT_EQ("off", link("Set Delivery Method as")) << joinedMenus();
+    EXPECT_EQ("-", link("Set Assessment Method as"));
+    EXPECT_EQ(std::string::npos, joinedDocument().find("Assessment Method")) << joinedDocument();
+    EXPECT_NE(std::string::npos, joinedDocument().find(" Indicates the Delivery Method")) << joinedDocument();
+    fore()->previousStep();
+    pump();
+
+    openTab("{DeliveryMethod|s}");
+    selectModules({held[0], held[1]}, grid("{DeliveryMethod|s}"));
+    listOf("Set Delivery Method as");
+    const std::string before = attribute("[deliveryMethod]", "[deliveryMethodIsDefault]");
+    other("delete from [ModuleEnrolment] where [_identity] = " + std::to_string(held[1]));
+    EXPECT_ANY_THROW({
+        com::Retained<qv::Elect> elect = page->shown;
+        elect->item(1).run();
+    });
+    EXPECT_EQ(before.substr(0, before.find(';') + 1), attribute("[deliveryMethod]", "[deliveryMethodIsDefault]"));
+    fore()->previousStep();
+    pump();
+
+    viewtest::grantRights(*application, {schema::item::Entry_moduleEnrolment});
+    openTab("{DeliveryMethod|s}");
+    selectModules({held[0]}, grid("{DeliveryMethod|s}"));
+    EXPECT_EQ("denied", link("Set Delivery Method as")) << joinedMenus();
+}
+
+// The delivery methods tab against its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(ViewEnrolmentAttributesServer, TheDeliveryMethodsTabMatchesItsImage)
+{
+    other("update [Enrolment] set [enrolmentDate] = '2025-02-03', [_created] = '2025-02-03 09:10:00', "
+          "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
+          std::to_string(row));
+    other("update [ModuleEnrolment] set [deliveryMethod] = 1, [deliveryMethodIsDefault] = 1 where [_identity] = " +
+          std::to_string(held[0]));
+    other("update [ModuleEnrolment] set [deliveryMethod] = " + std::to_string(online) +
+          ", [deliveryMethodIsDefault] = 0 where [_identity] = " + std::to_string(held[1]));
+    openTab("{DeliveryMethod|s}");
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-delivery-methods.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentAttributesServer);
+
+// ---- The detail tab -------------------------------------------------------------------------------
+
+// The modules fixture with report-to bodies of New South Wales, Victoria and Queensland.
+class ViewEnrolmentDetailServer : public ViewEnrolmentModulesServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentModulesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (int state : {1, 2, 3})
+            insert(schema::table::ReportTo,
+                   {{"_identity", std::to_string(state)},
+                    {"state", std::to_string(state)},
+                    {"identifier", "'RT" + std::to_string(state) + "'"}});
+    }
+    // The detail tab's document of the enrolment.
+    std::string detailOf(int enrolmentRow)
+    {
+        Viewer& shown = open(enrolmentRow);
+        shown.selectTab(shown.tab("Detail"));
+        pump();
+        return joinedDocument();
+    }
+    static std::string label(const char* caption) { return framework::localize(com::String(caption)).cString(); }
+    static int occurrences(const std::string& all, const std::string& part)
+    {
+        int count = 0;
+        for (size_t at = all.find(part); at != std::string::npos; at = all.find(part, at + part.size()))
+            ++count;
+        return count;
+    }
+};
+
+// By the report-to state: Victoria shows no tuition fee, its override only when set and always
+// the eligibility exemption; New South Wales the tuition fee and the training plan; Queensland
+// under VET FEE-HELP the attendance once; without a default funding "Empty".
+TEST_P(ViewEnrolmentDetailServer, TheFormByState)
+{
+    policy(R"({"vetFeeHelp":true})");
+    struct Case {
+        const char* name;
+        int state;
+        int course;
+        std::string set;
+        std::vector<const char*> shown, hidden;
+        int attendance;
+    };
+    const std::vector<Case> cases = {
+        {"Victoria",
+         2,
+         1,
+         "",
+         {"{Enrolment.eligibilityExemption}"},
+         {"{Enrolment.tuitionFee}", "{Enrolment.commencementOverride}"},
+         0},
+        {"Victoria with override",
+         2,
+         1,
+         "[commencementOverride] = '2025-03-04'",
+         {"{Enrolment.eligibilityExemption}", "{Enrolment.commencementOverride}"},
+         {"{Enrolment.tuitionFee}"},
+         0},
+        {"New South Wales",
+         1,
+         1,
+         "",
+         {"{Enrolment.tuitionFee}", "{Enrolment.trainingPlanDeveloped}"},
+         {"{Enrolment.eligibilityExemption}"},
+         0},
+        {"Queensland loan", 3, 2, "", {"VET Student Loan"}, {"{Enrolment.tuitionFee}"}, 1},
+        {"Queensland", 3, 1, "", {}, {"{Enrolment.tuitionFee}"}, 1},
+    };
+    for (const Case& each : cases) {
+        const int made = enrolment({}, each.course);
+        other("update [Enrolment] set [reportTo] = " + std::to_string(each.state) +
+              (each.set.empty() ? "" : ", " + each.set) + " where [_identity] = " + std::to_string(made));
+        const std::string all = detailOf(made);
+        for (const char* caption : each.shown)
+            EXPECT_NE(std::string::npos, all.find(label(caption))) << each.name << " " << caption << "\n" << all;
+        for (const char* caption : each.hidden)
+            EXPECT_EQ(std::string::npos, all.find(label(caption) + ":")) << each.name << " " << caption << "\n" << all;
+        EXPECT_EQ(each.attendance, occurrences(all, label("{Enrolment.attendance}") + ":")) << each.name << "\n" << all;
+        EXPECT_NE(std::string::npos, all.find("|Empty")) << each.name << "\n" << all;
+        EXPECT_NE(std::string::npos, all.find("(SVTS's Program Enrolment identifier)")) << all;
+        fore()->previousStep();
+        pump();
+    }
+    const std::string funded = detailOf(row);
+    EXPECT_EQ(std::string::npos, funded.find("|Empty")) << funded;
+    EXPECT_NE(std::string::npos, funded.find("Fee for service")) << funded;
+}
+
+// The archive boxes of the enrolment, newest first.
+TEST_P(ViewEnrolmentDetailServer, TheArchiveBoxes)
+{
+    const int shelf = insert(schema::table::ArchiveBox, {{"name", "'Shelf 9'"}, {"number", "'0009'"}});
+    const int crate = insert(schema::table::ArchiveBox, {{"name", "'Crate 2'"}, {"number", "'0002'"}});
+    for (const auto& [box, date] : {std::pair{shelf, "2025-01-01"}, std::pair{crate, "2025-06-01"}})
+        insert(schema::table::Event,
+               {{"enrolment", std::to_string(row)},
+                {"date", std::string("'") + date + "'"},
+                {"subject", "''"},
+                {"archiveBox", std::to_string(box)},
+                {"type", std::to_string(CHOICE(EventType, archiveBox)->identity())}});
+    const std::string all = detailOf(row);
+    ASSERT_NE(std::string::npos, all.find("Recent Archive Boxes")) << all;
+    EXPECT_LT(all.find("Crate 2"), all.find("Shelf 9")) << all;
+}
+
+// Under the console option "Change" writes a new identifier that Python's uuid reads, and
+// "Change All" one for every module enrolment; without it neither link is written.
+TEST_P(ViewEnrolmentDetailServer, TheIdentifierChanges)
+{
+    EXPECT_EQ("-", (detailOf(row), link("Change")));
+    fore()->previousStep();
+    pump();
+    application->setChangeEnrolmentUuidEnabled(true);
+    detailOf(row);
+    const std::string before = single("select [uuid] from [Enrolment] where [_identity] = " + std::to_string(row));
+    clickLink("Change");
+    const std::string after = single("select [uuid] from [Enrolment] where [_identity] = " + std::to_string(row));
+    EXPECT_NE(before, after);
+    platform::CaptureOptions input;
+    input.input = after;
+    const platform::CapturedRun checked = platform::runAndCapture(
+        {"/usr/bin/python3", "-c", "import sys, uuid; print(uuid.UUID(sys.stdin.read().strip()).version)"}, input);
+    EXPECT_EQ(0, checked.exitCode) << after << checked.output;
+    EXPECT_EQ("4\n", checked.output);
+
+    const std::string modulesBefore = other(
+        "select [uuid] from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) + " order by [_identity]");
+    clickLink("Change All Modules");
+    const std::string modulesAfter = other(
+        "select [uuid] from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) + " order by [_identity]");
+    EXPECT_NE(modulesBefore, modulesAfter);
+    EXPECT_EQ("2",
+              single("select count(distinct [uuid]) from [ModuleEnrolment] where [enrolment] = " + std::to_string(row) +
+                     " and [uuid] like '%-4%'"));
+    application->setChangeEnrolmentUuidEnabled(false);
+}
+
+// The selects of the recent events and of the archive boxes, newest first, in the text SQL Server
+// and Firebird are sent.
+TEST_P(ViewEnrolmentDetailServer, TheTabsSelectsAsEveryServerReadsThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    odbc::Command* command = application->queryCommand();
+    auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        return std::string(select.text().text());
+    };
+    ViewEnrolment_events::EventQuery events;
+    events.addReferEquals(events.enrolment, 7);
+    const std::string recent = textOf(events, &events.byDate);
+    EXPECT_NE(std::string::npos, recent.find("where [Event].[enrolment] = ? order by [Event].[date] DESC")) << recent;
+    testsupport::expectSqlServerAndFirebirdText(*command, recent);
+    ViewEnrolment_detail::ArchiveBoxGrid::Events boxes;
+    boxes.archiveBox.whereNotNull();
+    boxes.addReferEquals(boxes.enrolment, 7);
+    const std::string archived = textOf(boxes, &boxes.byDate);
+    std::string lower = archived;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_NE(std::string::npos, lower.find("[event].[archivebox] is not null")) << archived;
+    testsupport::expectSqlServerAndFirebirdText(*command, archived);
+}
+
+// A Victorian enrolment's detail tab against its reference image (VANTO_UPDATE_GOLDEN=1 makes it
+// anew).
+TEST_P(ViewEnrolmentDetailServer, TheVictorianTabMatchesItsImage)
+{
+    other("update [Enrolment] set [reportTo] = 2, [enrolmentDate] = '2025-02-03', [commencementOverride] = "
+          "'2025-03-04', [uuid] = '6f1c2a4e-8b0d-4c3e-9a57-2d6b1e0f9c11', [_created] = '2025-02-03 09:10:00', "
+          "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
+          std::to_string(row));
+    detailOf(row);
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "enrolment-view-detail-victoria.png",
+                                                   "source/Enrolments/tests/data"),
+              "ok\n");
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentDetailServer);
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);
