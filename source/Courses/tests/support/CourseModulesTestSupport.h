@@ -142,15 +142,8 @@ protected:
     // Before, the page, After: a process on a home page, moved on to the page.
     qv::Process* startBetween(qv::Page* page)
     {
-        qv::Process* steps = qv::Process::create(nullptr);
-        steps->appendStep(PageFactories::placeholder("Before"));
-        steps->appendStep(page);
-        steps->appendStep(PageFactories::placeholder("After"));
-        show(PageFactories::placeholder("Home"));
-        fore()->startProcess(steps);
-        pump();
-        fore()->nextStep();
-        pump();
+        qv::Process* steps = processAround(page);
+        forward();
         return steps;
     }
     // Pumps until the fore page's thread has ended (at most a minute).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
 #include "Courses/EditCoursePage.h"
 #include "StreamTestSupport.h"
@@ -19,6 +20,7 @@
 #include "entries/Tga.h"
 #include "reference/catSchema.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvProcess.h"
 
 namespace coursestest {
 
@@ -180,6 +182,29 @@ protected:
         business = course("BSB10120", "Certificate I in Workplace Skills");
     }
     std::string id(int identity) const { return std::to_string(identity); }
+    // Before, the page, After: a process on a home page, standing on Before.
+    qv::Process* processAround(qv::Page* page)
+    {
+        qv::Process* steps = qv::Process::create(nullptr);
+        steps->appendStep(PageFactories::placeholder("Before"));
+        steps->appendStep(page);
+        steps->appendStep(PageFactories::placeholder("After"));
+        show(PageFactories::placeholder("Home"));
+        fore()->startProcess(steps);
+        pump();
+        return steps;
+    }
+    // The fore page's process one step on, or back.
+    void forward()
+    {
+        fore()->nextStep();
+        pump();
+    }
+    void back()
+    {
+        fore()->previousStep();
+        pump();
+    }
 
     int retail = 0, business = 0;
 };
