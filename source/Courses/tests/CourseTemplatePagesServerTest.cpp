@@ -55,12 +55,6 @@ protected:
         held = made;
         return made;
     }
-    bool shows(const std::string& text)
-    {
-        const Lines lines = document();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
     // A link of the side menus: "text" while enabled, "(text)" while greyed for now, "denied" when
     // written as a label, "" when not written.
     std::string link(const std::string& text)
@@ -85,14 +79,6 @@ protected:
             }
         }
         return found;
-    }
-    void click(const std::string& text)
-    {
-        qv::Link* found = findLink(text);
-        ASSERT_NE(found, nullptr) << text << ::testing::PrintToString(document())
-                                  << ::testing::PrintToString(menuLines());
-        found->click();
-        pump();
     }
     std::string archivedTick()
     {
@@ -155,9 +141,9 @@ TEST_P(TemplatePagesServer, TheEnrolmentPickerPassesItselfBy)
             EXPECT_EQ(each.chosenFirst ? first : 0, answer);
         }
         if (each.standing == "picker") {
-            EXPECT_TRUE(shows(enrolWithNone)) << ::testing::PrintToString(document());
+            EXPECT_TRUE(showsText(enrolWithNone)) << ::testing::PrintToString(document());
             EXPECT_EQ((Lines{" Name", "*Plan 0", "*Plan 1"}), gridLines(picker->grid()));
-            click(enrolWithNone);
+            clickLink(enrolWithNone);
             EXPECT_EQ("After", standing(picker));
             EXPECT_EQ(0, asked->courseTemplate()->identity());
         }
@@ -183,7 +169,7 @@ TEST_P(TemplatePagesServer, CancelArmsThePassByAgainAndThePlainPickerWaits)
     back();
     EXPECT_EQ("picker", standing(picker));
     EXPECT_EQ(-1, asked->courseTemplate()->identity());
-    click("Cancel");
+    clickLink("Cancel");
     EXPECT_EQ("Before", standing(picker));
     forward();
     EXPECT_EQ("After", standing(picker));
@@ -201,8 +187,8 @@ TEST_P(TemplatePagesServer, CancelArmsThePassByAgainAndThePlainPickerWaits)
         forward();
         EXPECT_EQ("picker", standing(picker));
         EXPECT_EQ(-1, answer->identity());
-        EXPECT_FALSE(shows(localized("Enrol with no {CourseTemplate}")));
-        click("Cancel");
+        EXPECT_FALSE(showsText(localized("Enrol with no {CourseTemplate}")));
+        clickLink("Cancel");
         forward();
         EXPECT_EQ("picker", standing(picker));
     }
@@ -211,7 +197,7 @@ TEST_P(TemplatePagesServer, CancelArmsThePassByAgainAndThePlainPickerWaits)
     picker->grid().focusGrid();
     pump();
     EXPECT_EQ(apply, link(apply)) << ::testing::PrintToString(menuLines());
-    click(apply);
+    clickLink(apply);
     EXPECT_EQ("After", standing(picker));
     EXPECT_NE(0, dynamic_cast<var::Identity*>(picker->pageIdentity())->identity());
     EXPECT_THROW(picker->grid().selectRecord(nullptr), e::Assertion);
@@ -410,7 +396,7 @@ TEST_P(TemplatePagesServer, TheDeleteTakesTheRowsInOneTransaction)
     deleting->confirmDelete();
     pump();
     EXPECT_TRUE(deleting->inUse());
-    EXPECT_TRUE(shows("Unable to delete while record is in use")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(showsText("Unable to delete while record is in use")) << ::testing::PrintToString(document());
     EXPECT_EQ("1 2 1", left());
     leave();
 
@@ -425,7 +411,7 @@ TEST_P(TemplatePagesServer, TheDeleteTakesTheRowsInOneTransaction)
     deleting = DeleteCourseTemplatePage::create(var::Identity::create(owner));
     show(deleting);
     EXPECT_TRUE(deleting->notFound());
-    EXPECT_TRUE(shows("Record Not Found!")) << ::testing::PrintToString(document());
+    EXPECT_TRUE(showsText("Record Not Found!")) << ::testing::PrintToString(document());
 }
 
 TEST_P(TemplatePagesServer, ThePagesByName)

@@ -128,17 +128,6 @@ protected:
         return found == nullptr ? "-" : found->isEnabled() ? "on" : "off";
     }
 
-    // A link's state: "on", "off" (a link greyed for now), "denied" (written as a label), or "-".
-    std::string link(const std::string& text)
-    {
-        if (qv::Link* found = findLink(text))
-            return found->isEnabled() ? "on" : "off";
-        for (const std::string& line : menuLines())
-            if (line == text)
-                return "denied";
-        return "-";
-    }
-
     // Before, the page, After: a process on a home page, moved on to the page.
     qv::Process* startBetween(qv::Page* page)
     {
