@@ -1,6 +1,8 @@
 #include "Courses/ViewCoursePage.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Application/Application.h"
@@ -26,6 +28,8 @@
 #include "entries/Tga.h"
 #include "io/filePath.h"
 #include "odbc/odbcTransaction.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
 #include "records/WhereRules.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfTable.h"
@@ -454,6 +458,131 @@ const fabrication::GridLinkRights& ViewCoursePage::TemplateGrid::linkRights()
     return _rights;
 }
 
+void ViewCoursePage::TemplateGrid::writeLinks(fabrication::MenuWriter& writer,
+                                              const fabrication::GridLinkRights& rights, bool focused,
+                                              int selectionState)
+{
+    writeAddLink(writer, rights.add != 0, true);
+    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-}"));
+    writer.linkAction().bind(this, &TemplateGrid::cloneClicked);
+    writer.setLinkEnabled(focused);
+    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-|s} from another {Course}"));
+    writer.linkAction().bind(this, &TemplateGrid::cloneFromCourseClicked);
+    writer.setLinkEnabled(cloneFromCourseAvailable);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeSortMenu(writer);
+}
+
+void ViewCoursePage::TemplateGrid::cloneSelected()
+{
+    int source = 0;
+    if (selectionState() != 1 || !selectedIdentityNumber(source) || source == 0)
+        return;
+    EditCourseTemplatePage::startClone(*this, var::Identity::create(0), var::Identity::create(source));
+}
+
+void ViewCoursePage::TemplateGrid::chooseCourseToCloneFrom()
+{
+    com::Retained<var::Identity> chosen = var::Identity::create(0);
+    startPageWithClosure(qv::Page::Completion(this, &TemplateGrid::courseChosen), chosen,
+                         SelectSingleCoursePage::create(chosen, var::Identity::create(_page.course()->identity()),
+                                                        com::String("Clone {CourseTemplate-|s} from {}"), false));
+}
+
+void ViewCoursePage::TemplateGrid::courseChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<var::Identity*>(answer);
+    if (chosen == nullptr || chosen->identity() == 0)
+        return;
+    int leftOut = 0;
+    try {
+        cloneFrom(chosen->identity(), leftOut);
+    } catch (const com::Exception& failure) {
+        _page.refresh();
+        showException(failure);
+        return;
+    }
+    _page.refresh();
+    if (leftOut > 0)
+        _page.showAttention(
+            framework::localize(com::String::formatted("%d {UnitOfStudy|s} of other {Course|s} left out", leftOut)));
+}
+
+int ViewCoursePage::TemplateGrid::cloneFrom(std::int32_t sourceCourse, int& unitsLeftOut)
+{
+    unitsLeftOut = 0;
+    const std::int32_t course = _page.course()->identity();
+    std::int32_t folder = 0, module = 0;
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Query placed(schema::table::CourseFolderHasModule);
+        fabrication::ReferValue placedCourse(placed, schema::column::CourseFolderHasModule_course);
+        fabrication::ReferValue placedFolder(placed, schema::column::CourseFolderHasModule_courseFolder);
+        fabrication::ReferValue placedModule(placed, schema::column::CourseFolderHasModule_module);
+        placedCourse.whereEquals(course);
+        placed.select();
+        if (placed.fetch()) {
+            folder = placedFolder.identity();
+            module = placedModule.identity();
+        }
+        placed.close();
+    }
+    if (module == 0)
+        throw e::Failure(framework::localize(com::String("The {Course} has no common {Module}")));
+    // The units of study linked to this course: a copied template may name only those.
+    std::set<std::int32_t> ownUnits;
+    std::vector<std::int32_t> sources;
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Query linked(schema::table::CourseHasUnitOfStudy);
+        fabrication::ReferValue linkedCourse(linked, schema::column::CourseHasUnitOfStudy_course);
+        fabrication::ReferValue linkedUnit(linked, schema::column::CourseHasUnitOfStudy_unitOfStudy);
+        linkedCourse.whereEquals(course);
+        linked.select();
+        while (linked.fetch())
+            ownUnits.insert(linkedUnit.identity());
+        linked.close();
+        fabrication::Query templates(schema::table::CourseTemplate);
+        fabrication::ReferValue templateCourse(templates, schema::column::CourseTemplate_course);
+        templateCourse.whereEquals(sourceCourse);
+        templates.select();
+        while (templates.fetch())
+            sources.push_back(templates.identity());
+        templates.close();
+    }
+    // In the order they were made, whatever order the server gives them in.
+    std::sort(sources.begin(), sources.end());
+    int copies = 0;
+    for (const std::int32_t source : sources) {
+        com::AutoreleaseScope scope;
+        CourseTemplateAlter copy;
+        copy.load(source);
+        if (copy.modules.count() != 1)
+            continue;
+        CourseTemplateAlter::UnitOfStudy* unit = nullptr;
+        for (fabrication::RecordChildren<CourseTemplateAlter, CourseTemplateAlter::UnitOfStudy>::Iterate walk(
+                 copy.unitsOfStudy);
+             (unit = walk.next()) != nullptr;) {
+            if (ownUnits.count(unit->unitOfStudy.identity()) != 0)
+                continue;
+            unit->record().setPresent(false);
+            ++unitsLeftOut;
+        }
+        copy.makeNew(true);
+        copy.course.storeIdentity(course);
+        CourseTemplateAlter::Module& only = *copy.modules.first();
+        only.courseFolder.storeIdentity(folder);
+        only.module.storeIdentity(module);
+        odbc::Transaction transaction(Application::singleton()->alterCommand());
+        copy.save(transaction);
+        transaction.commit();
+        ++copies;
+    }
+    return copies;
+}
+
 ViewCoursePage::PricingGrid::PricingGrid(ViewCoursePage& page)
     : SimpleGridEntry(page, com::String("{CoursePricing-}"), query, courseChildRights(), 1, 0),
       query(schema::table::CoursePricing, schema::column::CoursePricing_course, schema::column::CoursePricing_name,
@@ -600,7 +729,9 @@ ViewCoursePage* ViewCoursePage::createOnTemplates(var::Identity* course)
 {
     if (course == nullptr)
         throw e::Assertion("course", __FILE__, __LINE__);
-    return com::autorelease(new ViewCoursePage(course, TemplatesTab));
+    auto* page = com::autorelease(new ViewCoursePage(course, TemplatesTab));
+    page->_cloneOnOpen = true;
+    return page;
 }
 
 void ViewCoursePage::openOnTemplates(fabrication::EntryStart& start, var::Identity* course)
@@ -642,6 +773,16 @@ void ViewCoursePage::writeBody(fabrication::SectWriter& writer)
     _code = query.identifier.displayText();
     _detail = com::String::formatted("%s %s", _code.text(), query.name.displayText().text());
     _loanCourse = !query.vetFeeHelp.storage().isNull() && query.vetFeeHelp.storage().value() != 0;
+
+    const std::int32_t modules = query.moduleCount.storage().isNull() ? 0 : query.moduleCount.storage().value();
+    const std::int32_t templates = query.templateCount.storage().isNull() ? 0 : query.templateCount.storage().value();
+    _templateGrid.cloneFromCourseAvailable = modules == 1;
+    // A course made from one module offers at once the templates of the courses like it.
+    if (_cloneOnOpen && modules == 1 && templates == 0) {
+        _cloneOnOpen = false;
+        _templateGrid.chooseCourseToCloneFrom();
+        return;
+    }
 
     fabrication::FormWriter form(writer, false);
     form.writeValueWithLabel(query.identifier);

@@ -11,12 +11,14 @@
 
 #include "Application/Permissions.h"
 #include "Application/Policy.h"
+#include "Courses/ListCoursesPage.h"
 #include "Courses/ViewCoursePage.h"
 #include "EditCourseTestSupport.h"
 #include "EnvironmentScope.h"
 #include "HeardStatements.h"
 #include "platform/System.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvProcess.h"
 
 namespace viewcoursetest {
 
@@ -217,6 +219,126 @@ TEST_P(ViewCourseServer, TheDeleteStepsTheViewBackAndACourseGoneFails)
     });
 }
 
+// Templates of another course copied onto a course of one common module: its folder and module.
+class TemplateCloneServer : public ViewCourseServer {
+protected:
+    void SetUp() override
+    {
+        ViewCourseServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        other("update [Course] set [vetFeeHelp] = 0");
+        core = insert(schema::table::CourseFolder, {{"course", id(retail)}, {"name", "'Core'"}, {"sequence", "1"}});
+        theirs = insert(schema::table::CourseFolder, {{"course", id(business)}, {"name", "'Core'"}, {"sequence", "1"}});
+        for (int& each : modules)
+            each = insert(schema::table::Module,
+                          {{"identifier", "'M" + id(int(&each - modules)) + "'"},
+                           {"name", "'Module " + id(int(&each - modules)) + "'"}});
+        insert(schema::table::CourseFolderHasModule,
+               {{"course", id(retail)}, {"courseFolder", id(core)}, {"module", id(modules[0])}});
+    }
+    int courseTemplate(int course, const std::string& name, const std::vector<int>& rows)
+    {
+        const int made = insert(schema::table::CourseTemplate,
+                                {{"course", id(course)},
+                                 {"name", "'" + name + "'"},
+                                 {"behaviour", id(int(CHOICE(CourseTemplateBehaviour, trainingPlan)->identity()))}});
+        for (int module : rows)
+            insert(schema::table::CourseTemplateHasModule,
+                   {{"courseTemplate", id(made)}, {"module", id(module)}, {"courseFolder", id(theirs)}});
+        return made;
+    }
+    // A unit of study linked to the course, in the template.
+    int unitIn(int course, int owner, const std::string& code)
+    {
+        const int unit = insert(schema::table::UnitOfStudy, {{"identifier", "'" + code + "'"}, {"name", "'Unit'"}});
+        insert(schema::table::CourseHasUnitOfStudy, {{"course", id(course)}, {"unitOfStudy", id(unit)}});
+        insert(schema::table::CourseTemplateHasUnitOfStudy,
+               {{"courseTemplate", id(owner)},
+                {"unitOfStudy", id(unit)},
+                {"proposedStartDate", "'2026-03-01'"},
+                {"censusDate", "'2026-03-10'"},
+                {"proposedEndDate", "'2026-03-31'"}});
+        return unit;
+    }
+
+    int core = 0, theirs = 0;
+    int modules[3] = {};
+};
+
+// Opened on its templates with one common module and no template: the course picker at once and no
+// body; its Cancel leaves the view on the templates without asking again. A second common module
+// greys the copy link.
+TEST_P(TemplateCloneServer, OpenedOnTemplatesTheCoursePickerComesAtOnce)
+{
+    ViewCoursePage* page = ViewCoursePage::createOnTemplates(var::Identity::create(retail));
+    view = page;
+    show(PageFactories::placeholder("Before"));
+    qv::Process* steps = qv::Process::create(nullptr);
+    steps->appendStep(page);
+    fore()->startProcess(steps);
+    pump();
+    EXPECT_FALSE(page->cloneOnOpen());
+    ASSERT_NE(dynamic_cast<SelectSingleCoursePage*>(fore()), nullptr) << ::testing::PrintToString(document());
+    clickLink("Cancel");
+    EXPECT_EQ(page, fore());
+    EXPECT_EQ(ViewCoursePage::TemplatesTab, page->currentTabIndex());
+    page->refresh();
+    pump();
+    EXPECT_EQ(page, fore());
+    const std::string copyLink = localized("Clone {CourseTemplate-|s} from another {Course}");
+    EXPECT_EQ("on", link(copyLink));
+
+    insert(schema::table::CourseFolderHasModule,
+           {{"course", id(retail)}, {"courseFolder", id(core)}, {"module", id(modules[1])}});
+    page->refresh();
+    pump();
+    EXPECT_EQ("off", link(copyLink));
+}
+
+// Of templates with zero, one and two module rows only the one-module template is copied, with
+// this course's folder and module; its unit of this course goes with it, the other course's unit is
+// left out and counted. A failure in the middle keeps the copies made before it.
+TEST_P(TemplateCloneServer, OnlyOneModuleTemplatesAreCopiedWithoutOtherCoursesUnits)
+{
+    courseTemplate(business, "None", {});
+    const int one = courseTemplate(business, "One", {modules[1]});
+    courseTemplate(business, "Two", {modules[1], modules[2]});
+    const int own = unitIn(retail, one, "OWN1");
+    unitIn(business, one, "THEIRS1");
+    ViewCoursePage* page = open(retail);
+    page->chooseTab(ViewCoursePage::TemplatesTab);
+    pump();
+    int leftOut = 0;
+    EXPECT_EQ(1, page->templateGrid().cloneFrom(business, leftOut));
+    EXPECT_EQ(1, leftOut);
+    const Lines copied = rows(
+        "select [CourseTemplate].[name], [CourseTemplateHasModule].[courseFolder], "
+        "[CourseTemplateHasModule].[module] from [CourseTemplate] join [CourseTemplateHasModule] on "
+        "[CourseTemplateHasModule].[courseTemplate] = [CourseTemplate].[_identity] where [CourseTemplate].[course] = " +
+        id(retail));
+    EXPECT_EQ((Lines{"One|" + id(core) + "|" + id(modules[0])}), copied);
+    EXPECT_EQ((Lines{id(own)}),
+              rows("select [unitOfStudy] from [CourseTemplateHasUnitOfStudy] join [CourseTemplate] on "
+                   "[CourseTemplate].[_identity] = [CourseTemplateHasUnitOfStudy].[courseTemplate] "
+                   "where [CourseTemplate].[course] = " +
+                   id(retail)));
+    // The source keeps its own rows.
+    EXPECT_EQ("2", count("CourseTemplateHasUnitOfStudy", "[courseTemplate] = " + id(one)));
+
+    // A second run in the templates' order: "First" (the former "None", now of one module) is
+    // copied; "One" is taken on this course and stops the loop, so "Another" is not reached.
+    const int first = std::stoi(single("select [_identity] from [CourseTemplate] where [name] = 'None'"));
+    other("update [CourseTemplate] set [name] = 'First' where [_identity] = " + id(first));
+    insert(schema::table::CourseTemplateHasModule,
+           {{"courseTemplate", id(first)}, {"module", id(modules[2])}, {"courseFolder", id(theirs)}});
+    courseTemplate(business, "Another", {modules[2]});
+    EXPECT_THROW(page->templateGrid().cloneFrom(business, leftOut), e::Duplicate);
+    EXPECT_EQ("1", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'First'"));
+    EXPECT_EQ("1", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'One'"));
+    EXPECT_EQ("0", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'Another'"));
+}
+
 TEST_P(ViewCourseServer, TheCourseViewByName)
 {
     PageArguments arguments;
@@ -233,5 +355,6 @@ TEST_P(ViewCourseServer, TheCourseViewByName)
 }
 
 ODBC_ON_BOTH_SERVERS(ViewCourseServer);
+ODBC_ON_BOTH_SERVERS(TemplateCloneServer);
 
 }  // namespace viewcoursetest

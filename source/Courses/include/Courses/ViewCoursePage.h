@@ -191,6 +191,7 @@ public:
         fabrication::SortBy _nameTerm;
     };
 
+    // The course's templates, with the clone of one and the copies of another course's.
     class TemplateGrid : public fabrication::SimpleGridEntry {
     public:
         explicit TemplateGrid(ViewCoursePage& page);
@@ -198,11 +199,30 @@ public:
         void deleteRecord(var::Identity* identity) override;
         void editRecord(var::Identity* identity) override;
         void viewRecord(var::Identity* identity) override;
+        // Add, the two clone links, then View, Edit, Delete and the sort menu.
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
         const fabrication::GridLinkRights& linkRights() override;
 
+        // The editor on a new template copied from the one selected row; nothing otherwise.
+        void cloneSelected();
+        // The picker of the courses to copy templates from; its answer goes to cloneFrom.
+        void chooseCourseToCloneFrom();
+        // Every template of the source course with exactly one module row, copied one transaction
+        // each onto this course with its common module's folder and module; the unit rows whose
+        // unit of study belongs to this course go with it, the others are left out and counted.
+        // A failure ends the loop with the copies made so far kept. The number of copies.
+        int cloneFrom(std::int32_t sourceCourse, int& unitsLeftOut);
+
         NamedQuery query;
+        // Whether the course has exactly one common-module row, as the last build read it.
+        bool cloneFromCourseAvailable = false;
 
     private:
+        void cloneClicked(qv::Link*) { cloneSelected(); }
+        void cloneFromCourseClicked(qv::Link*) { chooseCourseToCloneFrom(); }
+        void courseChosen(qv::Page*, com::Object* answer, bool&);
+
         ViewCoursePage& _page;
         fabrication::GridLinkRights _rights;
     };
@@ -327,6 +347,8 @@ public:
     void openRegister();
     void chooseTab(int index);
     int currentTabIndex() const;
+    // Whether a build is still to offer the copies of another course's templates.
+    bool cloneOnOpen() const { return _cloneOnOpen; }
     // Whether the last build found the code in the register data.
     bool registerLinked() const { return _registerLinked; }
 
@@ -353,6 +375,7 @@ private:
     com::String _code;
     bool _loanCourse = false;
     bool _registerLinked = false;
+    bool _cloneOnOpen = false;
     ModuleGrid _moduleGrid;
     PricingGrid _pricingGrid;
     TemplateGrid _templateGrid;
