@@ -16,7 +16,9 @@
 #include "EditCourseTestSupport.h"
 #include "EnvironmentScope.h"
 #include "HeardStatements.h"
+#include "ToolkitTestSupport.h"
 #include "platform/System.h"
+#include "records/SqlSelect.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvProcess.h"
 
@@ -337,6 +339,61 @@ TEST_P(TemplateCloneServer, OnlyOneModuleTemplatesAreCopiedWithoutOtherCoursesUn
     EXPECT_EQ("1", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'First'"));
     EXPECT_EQ("1", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'One'"));
     EXPECT_EQ("0", count("CourseTemplate", "[course] = " + id(retail) + " and [name] = 'Another'"));
+}
+
+// The course's select with its two counts, as SQL Server and Firebird would receive it.
+TEST_P(ViewCourseServer, TheCourseQueryInTheOtherDialects)
+{
+    com::AutoreleaseScope scope;
+    ViewCoursePage::CourseQuery query;
+    odbc::Command* command = application->queryCommand();
+    fabrication::SqlSelect select(false);
+    std::uint16_t parameter = 0;
+    query.writeSelectText(select, *command, parameter, nullptr, nullptr);
+    const std::string sql = coursestest::textOf(select.text());
+    command->reset();
+    for (const char* count :
+         {"(select count([CourseFolderHasModule].[module]) from [CourseFolderHasModule] where "
+          "[CourseFolderHasModule].[course] = [Course].[_identity])",
+          "(select count([CourseTemplate].[name]) from [CourseTemplate] where [CourseTemplate].[course] = "
+          "[Course].[_identity])"})
+        EXPECT_NE(sql.find(count), std::string::npos) << sql;
+    EXPECT_EQ(coursestest::inDialect(odbc::SqlServer, sql), sql);
+    EXPECT_EQ(coursestest::inDialect(odbc::Firebird, sql), coursestest::quoted(sql));
+}
+
+// Tabs 0, 1 and 2 of a course with a folder, a common module, a superseded course and a template.
+TEST_P(ViewCourseServer, TheTabsAsDrawn)
+{
+    other("update [Course] set [vetFeeHelp] = 0, [_created] = '2026-01-05 09:00:00', [_modified] = '2026-01-05 "
+          "09:00:00' where [_identity] = " +
+          id(retail));
+    const int core =
+        insert(schema::table::CourseFolder, {{"course", id(retail)}, {"name", "'Core'"}, {"sequence", "1"}});
+    const int module =
+        insert(schema::table::Module,
+               {{"identifier", "'SIRXSLS001'"}, {"name", "'Sell to the retail customer'"}, {"nominalHours", "40"}});
+    insert(schema::table::CourseFolderHasModule,
+           {{"course", id(retail)}, {"courseFolder", id(core)}, {"module", id(module)}});
+    insert(schema::table::CourseSupersede, {{"course", id(retail)}, {"supersedes", id(business)}});
+    insert(schema::table::CourseTemplate,
+           {{"course", id(retail)},
+            {"name", "'Standard plan'"},
+            {"behaviour", id(int(CHOICE(CourseTemplateBehaviour, trainingPlan)->identity()))}});
+    ViewCoursePage* page = open(retail);
+    const struct {
+        int tab;
+        const char* golden;
+    } cases[] = {{ViewCoursePage::DetailTab, "view-course-detail.png"},
+                 {ViewCoursePage::ModulesTab, "view-course-modules.png"},
+                 {ViewCoursePage::TemplatesTab, "view-course-templates.png"}};
+    for (const auto& each : cases) {
+        page->chooseTab(each.tab);
+        pump();
+        EXPECT_EQ("ok\n",
+                  testing_support::clientMatchesGolden(window(), win::Rect(), each.golden, "source/Courses/tests/data"))
+            << each.golden;
+    }
 }
 
 TEST_P(ViewCourseServer, TheCourseViewByName)
