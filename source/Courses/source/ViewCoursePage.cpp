@@ -504,10 +504,9 @@ void ViewCoursePage::TemplateGrid::courseChosen(qv::Page*, com::Object* answer, 
         showException(failure);
         return;
     }
-    _page.refresh();
     if (leftOut > 0)
-        _page.showAttention(
-            framework::localize(com::String::formatted("%d {UnitOfStudy|s} of other {Course|s} left out", leftOut)));
+        _page.showAfterBuild(com::String::formatted("%d {UnitOfStudy|s} of other {Course|s} left out", leftOut));
+    _page.refresh();
 }
 
 int ViewCoursePage::TemplateGrid::cloneFrom(std::int32_t sourceCourse, int& unitsLeftOut)
@@ -906,6 +905,18 @@ void ViewCoursePage::deleteClicked(qv::Link*)
     requireCourseRight(CourseRight::drop, "Delete {Course}");
     // The view of a deleted course would have nothing to show.
     DeleteCoursePage::pushThenBack(*this, var::Identity::create(_course->identity()));
+}
+
+void ViewCoursePage::showAfterBuild(const com::String& text) { _notice = text; }
+
+void ViewCoursePage::didBecomeFore()
+{
+    ViewPage::didBecomeFore();
+    if (_notice.isEmpty())
+        return;
+    const com::String notice = _notice;
+    _notice = com::String();
+    showAttention(notice);
 }
 
 void ViewCoursePage::openRegister() { file::Path(registerAddress(_code)).openDocument(); }

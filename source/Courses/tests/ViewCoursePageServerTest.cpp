@@ -16,6 +16,7 @@
 #include "EditCourseTestSupport.h"
 #include "EnvironmentScope.h"
 #include "HeardStatements.h"
+#include "PageTextSupport.h"
 #include "ToolkitTestSupport.h"
 #include "platform/System.h"
 #include "records/SqlSelect.h"
@@ -394,6 +395,33 @@ TEST_P(ViewCourseServer, TheTabsAsDrawn)
                   testing_support::clientMatchesGolden(window(), win::Rect(), each.golden, "source/Courses/tests/data"))
             << each.golden;
     }
+}
+
+// From the picker: the course chosen there gives its templates, the Attention panel counts the
+// units of study left out, and the view shows the copy.
+TEST_P(TemplateCloneServer, TheCourseChosenInThePickerGivesItsTemplates)
+{
+    insert(schema::table::CourseFolderHasModule,
+           {{"course", id(business)}, {"courseFolder", id(theirs)}, {"module", id(modules[1])}});
+    const int one = courseTemplate(business, "One", {modules[1]});
+    unitIn(business, one, "THEIRS1");
+    unitIn(business, one, "THEIRS2");
+    ViewCoursePage* page = open(retail);
+    page->chooseTab(ViewCoursePage::TemplatesTab);
+    pump();
+    page->templateGrid().chooseCourseToCloneFrom();
+    pump();
+    auto* picker = dynamic_cast<SelectSingleCoursePage*>(fore());
+    ASSERT_NE(picker, nullptr);
+    picker->courseGrid().selectRecord(var::Identity::create(business));
+    pump();
+    EXPECT_EQ(page, fore());
+    const std::string leftOut = localized("2 {UnitOfStudy|s} of other {Course|s} left out");
+    const Lines menus = menuLines();
+    EXPECT_TRUE(std::any_of(menus.begin(), menus.end(), [&](const std::string& line) {
+        return line.find(leftOut) != std::string::npos;
+    })) << ::testing::PrintToString(menus);
+    EXPECT_EQ((Lines{" Name", "*One"}), viewtest::gridRows(page->templateGrid().grid()));
 }
 
 TEST_P(ViewCourseServer, TheCourseViewByName)

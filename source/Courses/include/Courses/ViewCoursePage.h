@@ -341,6 +341,10 @@ public:
     // The code and the name.
     void detail(com::String& out) override { out = _detail; }
 
+    // The text shown on the Attention panel once the page is built again (a page that returns to
+    // it builds its menus afresh, which would drop a panel shown before).
+    void showAfterBuild(const com::String& text);
+    void didBecomeFore() override;
     // The tab's content (DetailTab to StudyModesTab).
     void writeTab(int index, fabrication::SectWriter& section, fabrication::FormWriter& form);
     // Opens the register's page of the course's code with the system's web browser.
@@ -376,6 +380,7 @@ private:
     bool _loanCourse = false;
     bool _registerLinked = false;
     bool _cloneOnOpen = false;
+    com::String _notice;
     ModuleGrid _moduleGrid;
     PricingGrid _pricingGrid;
     TemplateGrid _templateGrid;
