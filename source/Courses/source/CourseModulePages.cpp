@@ -508,6 +508,9 @@ void registerCourseModulePages()
 {
     PageFactories::addPage(ViewCoursePage::FactoryName,
                            [](const PageArguments& given) { return ViewCoursePage::create(courseOf(given)); });
+    PageFactories::addPage("ViewCoursePage.openOnTemplates", [](const PageArguments& given) {
+        return ViewCoursePage::createOnTemplates(courseOf(given));
+    });
     PageFactories::addPage(DeleteCourseModulePage::FactoryName, [](const PageArguments& given) {
         return DeleteCourseModulePage::create(var::Identity::create(given.number));
     });

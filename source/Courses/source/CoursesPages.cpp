@@ -7,6 +7,7 @@
 #include "Courses/CourseModulePages.h"
 #include "Courses/CoursePricingPages.h"
 #include "Courses/CourseStudyModePages.h"
+#include "Courses/CourseTemplatePages.h"
 #include "Courses/CourseUnitOfStudyPages.h"
 #include "Courses/DeleteCoursePage.h"
 #include "Courses/EditCoursePage.h"
@@ -212,4 +213,5 @@ void registerCoursesPages()
         process.appendStep(viewCourseOnTemplates(identity->identity()));
     });
     registerCourseTemplatePages();
+    registerCourseTemplateViewPages();
 }

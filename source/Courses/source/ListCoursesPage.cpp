@@ -81,9 +81,11 @@ ListCoursesPage::BaseGrid::BaseGrid(ListCoursesPage& page)
     addColumn(query.name);
 }
 
-void fillCourseLinkRights(fabrication::GridLinkRights& links)
+void fillCourseLinkRights(fabrication::GridLinkRights& links) { fillEntryLinkRights(links, "course"); }
+
+void fillEntryLinkRights(fabrication::GridLinkRights& links, const char* entry)
 {
-    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    const PermissionEntry rights = Application::singleton()->entryRights(entry);
     links.add = rights.add;
     links.remove = rights.drop;
     links.edit = rights.edit;

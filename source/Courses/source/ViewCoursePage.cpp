@@ -1,23 +1,49 @@
 #include "Courses/ViewCoursePage.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
+#include "Application/Policy.h"
 #include "Courses/CourseFolderPages.h"
 #include "Courses/CourseModulePages.h"
+#include "Courses/CoursePricingPages.h"
+#include "Courses/CourseStudyModePages.h"
+#include "Courses/CourseTemplatePages.h"
+#include "Courses/CourseUnitOfStudyPages.h"
+#include "Courses/DeleteCoursePage.h"
+#include "Courses/EditCoursePage.h"
+#include "Courses/EditCourseTemplatePage.h"
+#include "Courses/ListCoursesPage.h"
+#include "Courses/UnitOfStudyOpeners.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
 #include "entries/Marker.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
+#include "entries/Tga.h"
+#include "io/filePath.h"
 #include "odbc/odbcTransaction.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
 #include "records/WhereRules.h"
 #include "schema/Localize.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvProcess.h"
+#include "values/AvetmissState.h"
+
+#ifndef VANTO_TGA_WEBSITE
+#define VANTO_TGA_WEBSITE "https://training.gov.au"
+#endif
 
 namespace {
 
@@ -282,17 +308,415 @@ void ViewCoursePage::ModuleGrid::moveToFolder(int folder, com::Object*)
     _page.refresh();
 }
 
+// ---- The other grids -----------------------------------------------------------------------------
+
+ViewCoursePage::UnitOfStudyGrid::UnitQuery::UnitQuery()
+    : Query(schema::table::CourseHasUnitOfStudy), course(*this, schema::column::CourseHasUnitOfStudy_course),
+      unitOfStudy(*this, schema::column::CourseHasUnitOfStudy_unitOfStudy),
+      byIdentifier(*this, com::String("{UnitOfStudy.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{UnitOfStudy.name}"), com::Atom::intern("name")),
+      _identifierTerm(byIdentifier, unitOfStudy.identifier), _nameTerm(byName, unitOfStudy.name),
+      _nameIdentifier(byName, unitOfStudy.identifier)
+{}
+
+ViewCoursePage::UnitOfStudyGrid::UnitQuery::~UnitQuery() = default;
+
+ViewCoursePage::UnitOfStudyGrid::UnitOfStudyGrid(ViewCoursePage& page)
+    : SimpleGridEntry(page, com::String("{UnitOfStudy-}"), query, courseChildRights(), 1, 0), _page(page)
+{
+    addColumn(query.unitOfStudy.identifier);
+    addColumn(query.unitOfStudy.name);
+}
+
+void ViewCoursePage::UnitOfStudyGrid::addRecordsTo(adt::Set<unsigned int>* identities)
+{
+    com::Retained<adt::Set<unsigned int>> units;
+    units.adopt(new adt::Set<unsigned int>);
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(unitsofstudy::selectIntoSet(units, com::String("Add {} to {Course}"), false));
+    process->appendStep(AddCourseUnitsOfStudyPage::create(identities, _page.course(), units));
+    process->setName(framework::localize(com::String("Add {UnitOfStudy|s} to {Course}")));
+    startProcess(process);
+}
+
+void ViewCoursePage::UnitOfStudyGrid::deleteRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        DeleteCourseUnitOfStudyPage::open(*this, identity);
+}
+
+void ViewCoursePage::UnitOfStudyGrid::viewRecord(var::Identity*)
+{
+    com::Object* kept = nullptr;
+    auto* unit = selectedObject(kept) ? dynamic_cast<var::Identity*>(kept) : nullptr;
+    if (unit != nullptr && unit->identity() != 0)
+        unitsofstudy::openViewWithContext(*this, unit, var::Identity::create(_page.course()->identity()));
+}
+
+bool ViewCoursePage::UnitOfStudyGrid::rowObject(com::Object*& out)
+{
+    out = var::Identity::create(query.unitOfStudy.identity());
+    return true;
+}
+
+void ViewCoursePage::UnitOfStudyGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                 const fabrication::GridLinkRights& rights, bool focused,
+                                                 int selectionState)
+{
+    writePluralAddLink(writer, rights.add != 0, true);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeSortMenu(writer);
+}
+
+const fabrication::GridLinkRights& ViewCoursePage::UnitOfStudyGrid::linkRights()
+{
+    _rights = courseChildRights();
+    return _rights;
+}
+
+ViewCoursePage::SupersedeGrid::SupersedeQuery::SupersedeQuery()
+    : Query(schema::table::CourseSupersede), course(*this, schema::column::CourseSupersede_course),
+      supersedes(*this, schema::column::CourseSupersede_supersedes),
+      byIdentifier(*this, com::String("{Course.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{Course.name}"), com::Atom::intern("name")),
+      _identifierTerm(byIdentifier, supersedes.identifier), _nameTerm(byName, supersedes.name),
+      _nameIdentifier(byName, supersedes.identifier)
+{}
+
+ViewCoursePage::SupersedeGrid::SupersedeQuery::~SupersedeQuery() = default;
+
+ViewCoursePage::SupersedeGrid::SupersedeGrid(ViewCoursePage& page)
+    : SimpleGridEntry(page, com::String("{CourseSupersede}"), query, fabrication::GridLinkRights::allLinks, 1, 0)
+{
+    addColumn(query.supersedes);
+}
+
+void ViewCoursePage::SupersedeGrid::viewRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        ViewCoursePage::open(*this, var::Identity::create(identity->identity()));
+}
+
+void ViewCoursePage::SupersedeGrid::writeLinks(fabrication::MenuWriter& writer,
+                                               const fabrication::GridLinkRights& rights, bool focused,
+                                               int selectionState)
+{
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeSortMenu(writer);
+}
+
+const fabrication::GridLinkRights& ViewCoursePage::SupersedeGrid::linkRights()
+{
+    fillCourseLinkRights(_rights);
+    return _rights;
+}
+
+ViewCoursePage::NamedQuery::NamedQuery(framework::ModelOfTable* table, framework::ModelOfTableRefer* courseColumn,
+                                       framework::ModelOfTableString* nameColumn, const char* sortTitle)
+    : Query(table), course(*this, courseColumn), name(*this, nameColumn),
+      byName(*this, com::String(sortTitle), com::Atom::intern("name")), _nameTerm(byName, name)
+{}
+
+ViewCoursePage::NamedQuery::~NamedQuery() = default;
+
+ViewCoursePage::TemplateGrid::TemplateGrid(ViewCoursePage& page)
+    : SimpleGridEntry(page, com::String("{CourseTemplate-}"), query, courseTemplateLinkRights(), 1, 0),
+      query(schema::table::CourseTemplate, schema::column::CourseTemplate_course, schema::column::CourseTemplate_name,
+            "{CourseTemplate.name}"),
+      _page(page)
+{
+    addColumn(query.name);
+}
+
+void ViewCoursePage::TemplateGrid::addRecord(var::Identity* identity)
+{
+    EditCourseTemplatePage::startInCourse(*this, identity, var::Identity::create(_page.course()->identity()));
+}
+
+void ViewCoursePage::TemplateGrid::deleteRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        DeleteCourseTemplatePage::startFromGrid(*this, identity);
+}
+
+void ViewCoursePage::TemplateGrid::editRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        EditCourseTemplatePage::startFromGrid(*this, identity);
+}
+
+void ViewCoursePage::TemplateGrid::viewRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        ViewCourseTemplatePage::startFromGrid(*this, identity);
+}
+
+const fabrication::GridLinkRights& ViewCoursePage::TemplateGrid::linkRights()
+{
+    _rights = courseTemplateLinkRights();
+    return _rights;
+}
+
+void ViewCoursePage::TemplateGrid::writeLinks(fabrication::MenuWriter& writer,
+                                              const fabrication::GridLinkRights& rights, bool focused,
+                                              int selectionState)
+{
+    writeAddLink(writer, rights.add != 0, true);
+    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-}"));
+    writer.linkAction().bind(this, &TemplateGrid::cloneClicked);
+    writer.setLinkEnabled(focused);
+    writer.link(rights.add != 0, com::String("Clone {CourseTemplate-|s} from another {Course}"));
+    writer.linkAction().bind(this, &TemplateGrid::cloneFromCourseClicked);
+    writer.setLinkEnabled(cloneFromCourseAvailable);
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+    writeDeleteLink(writer, rights.remove != 0, focused, selectionState);
+    writeSortMenu(writer);
+}
+
+void ViewCoursePage::TemplateGrid::cloneSelected()
+{
+    int source = 0;
+    if (selectionState() != 1 || !selectedIdentityNumber(source) || source == 0)
+        return;
+    EditCourseTemplatePage::startClone(*this, var::Identity::create(0), var::Identity::create(source));
+}
+
+void ViewCoursePage::TemplateGrid::chooseCourseToCloneFrom()
+{
+    com::Retained<var::Identity> chosen = var::Identity::create(0);
+    startPageWithClosure(qv::Page::Completion(this, &TemplateGrid::courseChosen), chosen,
+                         SelectSingleCoursePage::create(chosen, var::Identity::create(_page.course()->identity()),
+                                                        com::String("Clone {CourseTemplate-|s} from {}"), false));
+}
+
+void ViewCoursePage::TemplateGrid::courseChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<var::Identity*>(answer);
+    if (chosen == nullptr || chosen->identity() == 0)
+        return;
+    int leftOut = 0;
+    try {
+        cloneFrom(chosen->identity(), leftOut);
+    } catch (const com::Exception& failure) {
+        _page.refresh();
+        showException(failure);
+        return;
+    }
+    if (leftOut > 0)
+        _page.showAfterBuild(com::String::formatted("%d {UnitOfStudy|s} of other {Course|s} left out", leftOut));
+    _page.refresh();
+}
+
+int ViewCoursePage::TemplateGrid::cloneFrom(std::int32_t sourceCourse, int& unitsLeftOut)
+{
+    unitsLeftOut = 0;
+    const std::int32_t course = _page.course()->identity();
+    std::int32_t folder = 0, module = 0;
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Query placed(schema::table::CourseFolderHasModule);
+        fabrication::ReferValue placedCourse(placed, schema::column::CourseFolderHasModule_course);
+        fabrication::ReferValue placedFolder(placed, schema::column::CourseFolderHasModule_courseFolder);
+        fabrication::ReferValue placedModule(placed, schema::column::CourseFolderHasModule_module);
+        placedCourse.whereEquals(course);
+        placed.select();
+        if (placed.fetch()) {
+            folder = placedFolder.identity();
+            module = placedModule.identity();
+        }
+        placed.close();
+    }
+    if (module == 0)
+        throw e::Failure(framework::localize(com::String("The {Course} has no common {Module}")));
+    // The units of study linked to this course: a copied template may name only those.
+    std::set<std::int32_t> ownUnits;
+    std::vector<std::int32_t> sources;
+    {
+        com::AutoreleaseScope scope;
+        fabrication::Query linked(schema::table::CourseHasUnitOfStudy);
+        fabrication::ReferValue linkedCourse(linked, schema::column::CourseHasUnitOfStudy_course);
+        fabrication::ReferValue linkedUnit(linked, schema::column::CourseHasUnitOfStudy_unitOfStudy);
+        linkedCourse.whereEquals(course);
+        linked.select();
+        while (linked.fetch())
+            ownUnits.insert(linkedUnit.identity());
+        linked.close();
+        fabrication::Query templates(schema::table::CourseTemplate);
+        fabrication::ReferValue templateCourse(templates, schema::column::CourseTemplate_course);
+        templateCourse.whereEquals(sourceCourse);
+        templates.select();
+        while (templates.fetch())
+            sources.push_back(templates.identity());
+        templates.close();
+    }
+    // In the order they were made, whatever order the server gives them in.
+    std::sort(sources.begin(), sources.end());
+    int copies = 0;
+    for (const std::int32_t source : sources) {
+        com::AutoreleaseScope scope;
+        CourseTemplateAlter copy;
+        copy.load(source);
+        if (copy.modules.count() != 1)
+            continue;
+        CourseTemplateAlter::UnitOfStudy* unit = nullptr;
+        for (fabrication::RecordChildren<CourseTemplateAlter, CourseTemplateAlter::UnitOfStudy>::Iterate walk(
+                 copy.unitsOfStudy);
+             (unit = walk.next()) != nullptr;) {
+            if (ownUnits.count(unit->unitOfStudy.identity()) != 0)
+                continue;
+            unit->record().setPresent(false);
+            ++unitsLeftOut;
+        }
+        copy.makeNew(true);
+        copy.course.storeIdentity(course);
+        CourseTemplateAlter::Module& only = *copy.modules.first();
+        only.courseFolder.storeIdentity(folder);
+        only.module.storeIdentity(module);
+        odbc::Transaction transaction(Application::singleton()->alterCommand());
+        copy.save(transaction);
+        transaction.commit();
+        ++copies;
+    }
+    return copies;
+}
+
+ViewCoursePage::PricingGrid::PricingGrid(ViewCoursePage& page)
+    : SimpleGridEntry(page, com::String("{CoursePricing-}"), query, courseChildRights(), 1, 0),
+      query(schema::table::CoursePricing, schema::column::CoursePricing_course, schema::column::CoursePricing_name,
+            "{CoursePricing.name}"),
+      _page(page)
+{
+    addColumn(query.name);
+}
+
+void ViewCoursePage::PricingGrid::addRecord(var::Identity* identity)
+{
+    EditCoursePricingPage::openIntoCourse(*this, identity, var::Identity::create(_page.course()->identity()));
+}
+
+void ViewCoursePage::PricingGrid::deleteRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        DeleteCoursePricingPage::open(*this, identity);
+}
+
+void ViewCoursePage::PricingGrid::editRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        EditCoursePricingPage::open(*this, identity);
+}
+
+void ViewCoursePage::PricingGrid::viewRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        ViewCoursePricingPage::open(*this, identity);
+}
+
+const fabrication::GridLinkRights& ViewCoursePage::PricingGrid::linkRights()
+{
+    _rights = courseChildRights();
+    return _rights;
+}
+
+ViewCoursePage::StudyModeGrid::StudyModeQuery::StudyModeQuery()
+    : Query(schema::table::CourseStudyMode), course(*this, schema::column::CourseStudyMode_course),
+      studyMode(*this, schema::column::CourseStudyMode_studyMode), load(*this, schema::column::CourseStudyMode_load),
+      duration(*this, schema::column::CourseStudyMode_duration),
+      byName(*this, com::String("{StudyMode.name}"), com::Atom::intern("name")), _nameTerm(byName, studyMode.name)
+{}
+
+ViewCoursePage::StudyModeGrid::StudyModeQuery::~StudyModeQuery() = default;
+
+ViewCoursePage::StudyModeGrid::StudyModeGrid(ViewCoursePage& page)
+    : SimpleGridEntry(page, com::String("{CourseStudyMode-}"), query, courseChildRights(), 1, 0), _page(page)
+{
+    addColumn(query.studyMode);
+    addColumn(query.load);
+    addColumn(query.duration);
+}
+
+void ViewCoursePage::StudyModeGrid::addRecord(var::Identity* identity)
+{
+    EditCourseStudyModePage::openIntoCourse(*this, identity, var::Identity::create(_page.course()->identity()));
+}
+
+void ViewCoursePage::StudyModeGrid::deleteRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        DeleteCourseStudyModePage::open(*this, identity);
+}
+
+void ViewCoursePage::StudyModeGrid::editRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        EditCourseStudyModePage::open(*this, identity);
+}
+
+void ViewCoursePage::StudyModeGrid::viewRecord(var::Identity* identity)
+{
+    if (identity != nullptr && identity->identity() != 0)
+        ViewCourseStudyModePage::open(*this, identity);
+}
+
+const fabrication::GridLinkRights& ViewCoursePage::StudyModeGrid::linkRights()
+{
+    _rights = courseChildRights();
+    return _rights;
+}
+
+// ---- The course query ---------------------------------------------------------------------------
+
+ViewCoursePage::CourseQuery::Modules::Modules(fabrication::ValueContainer& courses)
+    : SubQuery(courses, schema::column::CourseFolderHasModule_course),
+      module(*this, schema::column::CourseFolderHasModule_module)
+{}
+
+ViewCoursePage::CourseQuery::Templates::Templates(fabrication::ValueContainer& courses)
+    : SubQuery(courses, schema::column::CourseTemplate_course), name(*this, schema::column::CourseTemplate_name)
+{}
+
+ViewCoursePage::CourseQuery::CourseQuery()
+    : ArchivedQuery(schema::table::Course), anzsco(*this, schema::column::Course_anzsco),
+      basedOn(*this, schema::column::Course_basedOn), countAs(*this, schema::column::Course_countAs),
+      defaultUniqueSupervisedHours(*this, schema::column::Course_defaultUniqueSupervisedHours),
+      fieldOfEducation(*this, schema::column::Course_fieldOfEducation),
+      identifier(*this, schema::column::Course_identifier), isVet(*this, schema::column::Course_isVet),
+      levelOfEducation(*this, schema::column::Course_levelOfEducation), name(*this, schema::column::Course_name),
+      nominalHours(*this, schema::column::Course_nominalHours), package(*this, schema::column::Course_package),
+      recognition(*this, schema::column::Course_recognition), reportAs(*this, schema::column::Course_reportAs),
+      suggestedWords(*this, schema::column::Course_suggestedWords),
+      vetFeeHelp(*this, schema::column::Course_vetFeeHelp), modules(*this), moduleCount(modules, modules.module),
+      templates(*this), templateCount(templates, templates.name)
+{}
+
+ViewCoursePage::CourseQuery::~CourseQuery() = default;
+
 // ---- ViewCoursePage -----------------------------------------------------------------------------
 
-ViewCoursePage::ViewCoursePage(var::Identity* course)
-    : ViewPage(com::String("{Course}")), _course(course), _moduleGrid(*this)
-{}
+void ViewCoursePage::Tab::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    static_cast<ViewCoursePage&>(view()).writeTab(index, section, form);
+}
+
+ViewCoursePage::ViewCoursePage(var::Identity* course, int tab)
+    : ViewPage(com::String("{Course}")), _course(course), _moduleGrid(*this), _pricingGrid(*this), _templateGrid(*this),
+      _studyModeGrid(*this), _supersedeGrid(*this), _unitOfStudyGrid(*this)
+{
+    const char* captions[5] = {"Detail", "Common {Module|s}", "{CourseTemplate-|s}", "{CoursePricing-|s}",
+                               "{CourseStudyMode-|s}"};
+    for (int index = 0; index < 5; ++index) {
+        _tabs[index] = com::autorelease(new Tab(*this, captions[index], index));
+        addTab(_tabs[index], index == tab);
+    }
+}
 
 ViewCoursePage* ViewCoursePage::create(var::Identity* course)
 {
     if (course == nullptr)
         throw e::Assertion("course", __FILE__, __LINE__);
-    return com::autorelease(new ViewCoursePage(course));
+    return com::autorelease(new ViewCoursePage(course, ModulesTab));
 }
 
 void ViewCoursePage::open(fabrication::EntryStart& start, var::Identity* course)
@@ -300,14 +724,154 @@ void ViewCoursePage::open(fabrication::EntryStart& start, var::Identity* course)
     start.startPageInProcess(create(course));
 }
 
+ViewCoursePage* ViewCoursePage::createOnTemplates(var::Identity* course)
+{
+    if (course == nullptr)
+        throw e::Assertion("course", __FILE__, __LINE__);
+    auto* page = com::autorelease(new ViewCoursePage(course, TemplatesTab));
+    page->_cloneOnOpen = true;
+    return page;
+}
+
+void ViewCoursePage::openOnTemplates(fabrication::EntryStart& start, var::Identity* course)
+{
+    start.startPageInProcess(createOnTemplates(course));
+}
+
+com::String ViewCoursePage::registerAddress(const com::String& code)
+{
+    return com::String::formatted("%s/Training/Details/%s", VANTO_TGA_WEBSITE, code.text());
+}
+
 void ViewCoursePage::dealloc()
 {
+    for (Tab*& tab : _tabs)
+        tab = nullptr;
     _course.clear();
     ViewPage::dealloc();
 }
 
+int ViewCoursePage::currentTabIndex() const
+{
+    auto* tab = dynamic_cast<Tab*>(currentTab());
+    return tab != nullptr ? tab->index : -1;
+}
+
+void ViewCoursePage::chooseTab(int index)
+{
+    if (index < 0 || index >= 5)
+        throw e::Assertion("index", __FILE__, __LINE__);
+    selectTab(_tabs[index]);
+}
+
 void ViewCoursePage::writeBody(fabrication::SectWriter& writer)
 {
+    CourseQuery query;
+    query.load(_course->identity());
+    loadHeader(query);
+    _code = query.identifier.displayText();
+    _detail = com::String::formatted("%s %s", _code.text(), query.name.displayText().text());
+    _loanCourse = !query.vetFeeHelp.storage().isNull() && query.vetFeeHelp.storage().value() != 0;
+
+    const std::int32_t modules = query.moduleCount.storage().isNull() ? 0 : query.moduleCount.storage().value();
+    const std::int32_t templates = query.templateCount.storage().isNull() ? 0 : query.templateCount.storage().value();
+    _templateGrid.cloneFromCourseAvailable = modules == 1;
+    // A course made from one module offers at once the templates of the courses like it.
+    if (_cloneOnOpen && modules == 1 && templates == 0) {
+        _cloneOnOpen = false;
+        _templateGrid.chooseCourseToCloneFrom();
+        return;
+    }
+
+    fabrication::FormWriter form(writer, false);
+    form.writeValueWithLabel(query.identifier);
+    // The register knows a code as one kind at most: the first that answers ends the lookups.
+    com::Retained<fabrication::TgaAccreditedCourse> accredited = fabrication::TgaAccreditedCourse::create();
+    com::Retained<fabrication::TgaQualification> qualification = fabrication::TgaQualification::create();
+    com::Retained<fabrication::TgaSkillSet> skillSet = fabrication::TgaSkillSet::create();
+    _registerLinked = accredited->find(_code) || qualification->find(_code) || skillSet->find(_code);
+    if (_registerLinked) {
+        form.writeText(com::String(" ("));
+        form.writeTextLink(false, com::String(VANTO_TGA_WEBSITE));
+        if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()))
+            link->action().bind(this, &ViewCoursePage::registerClicked);
+        form.writeText(com::String(")"));
+    }
+    form.writeValueWithLabel(query.name);
+    writeTabs(writer, form);
+}
+
+void ViewCoursePage::writeTab(int index, fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    switch (index) {
+    case DetailTab: writeDetail(section, form); break;
+    case ModulesTab: writeModules(section, form); break;
+    case TemplatesTab:
+        form.closeBlock();
+        _templateGrid.query.Where::clear();
+        _templateGrid.query.course.whereEquals(_course->identity());
+        section.writeGridEntry(_templateGrid);
+        break;
+    case PricingsTab:
+        form.closeBlock();
+        _pricingGrid.query.Where::clear();
+        _pricingGrid.query.course.whereEquals(_course->identity());
+        section.writeGridEntry(_pricingGrid);
+        break;
+    case StudyModesTab:
+        form.closeBlock();
+        _studyModeGrid.query.Where::clear();
+        _studyModeGrid.query.course.whereEquals(_course->identity());
+        section.writeGridEntry(_studyModeGrid);
+        break;
+    default: break;
+    }
+}
+
+void ViewCoursePage::writeDetail(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    CourseQuery query;
+    query.load(_course->identity());
+    form.writeHeading(com::String("Behaviour"));
+    form.writeReferValueWithLabel(query.package);
+    form.writeReferValueWithLabel(query.basedOn);
+    form.writeValueWithLabel(query.reportAs);
+    form.writeValueWithLabel(query.countAs);
+    form.writeHeading(com::String("Classification"));
+    form.writeValueWithLabel(query.nominalHours);
+    form.writeValueWithLabel(query.recognition);
+    form.writeValueWithLabel(query.levelOfEducation);
+    form.writeValueWithLabel(query.fieldOfEducation);
+    form.writeValueWithLabel(query.anzsco);
+    form.writeValueWithLabel(query.isVet);
+    if (Application::singleton()->reportToBodies().reportTo(avetmiss::AvetmissState(2))) {
+        form.writeHeading(com::String("Victoria"));
+        form.writeValueWithLabel(query.defaultUniqueSupervisedHours);
+        form.writeText(com::String(" (PUSH)"));
+    }
+    if (Policy::global().get(Policy::vetFeeHelp)) {
+        form.writeHeading(com::String("{Title.vetFeeHelp}"));
+        form.writeValueWithLabel(query.vetFeeHelp);
+    }
+    form.writeHeading(com::String("{StatementOfAttainment}"));
+    form.writeValueWithLabel(query.suggestedWords);
+    form.closeBlock();
+    section.heading(com::String("Superseded {Course|s}"));
+    _supersedeGrid.query.Where::clear();
+    _supersedeGrid.query.course.whereEquals(_course->identity());
+    section.writeGridEntry(_supersedeGrid);
+}
+
+void ViewCoursePage::writeModules(fabrication::SectWriter& writer, fabrication::FormWriter& form)
+{
+    form.closeBlock();
+    if (_loanCourse) {
+        writer.heading(com::String("{UnitOfStudy|s}"));
+        _unitOfStudyGrid.query.Where::clear();
+        _unitOfStudyGrid.query.course.whereEquals(_course->identity());
+        writer.writeGridEntry(_unitOfStudyGrid);
+        writer.heading(com::String("Common {Module|s}"));
+    }
     ModuleGrid::FolderQuery& folders = _moduleGrid.folders;
     folders.Where::clear();
     folders.course.whereEquals(_course->identity());
@@ -318,3 +882,41 @@ void ViewCoursePage::writeBody(fabrication::SectWriter& writer)
     items.addRule(new fabrication::WhereRefer(items.courseFolder, &folders.identityBuffer(), true));
     writer.writeGridEntry(_moduleGrid);
 }
+
+void ViewCoursePage::writeActionMenu(fabrication::MenuWriter& menu)
+{
+    const PermissionEntry rights = Application::singleton()->entryRights("course");
+    menu.link(rights.edit != 0, com::String("Edit {Course}"));
+    menu.linkAction().bind(this, &ViewCoursePage::editClicked);
+    menu.link(rights.drop != 0, com::String("Delete {Course}"));
+    menu.linkAction().bind(this, &ViewCoursePage::deleteClicked);
+    writeArchivedToggle(menu, schema::item::Entry_course);
+    writePrintMenu(menu, "Course", _course->identity());
+}
+
+void ViewCoursePage::editClicked(qv::Link*)
+{
+    requireCourseRight(CourseRight::edit, "Edit {Course}");
+    EditCoursePage::push(*this, var::Identity::create(_course->identity()));
+}
+
+void ViewCoursePage::deleteClicked(qv::Link*)
+{
+    requireCourseRight(CourseRight::drop, "Delete {Course}");
+    // The view of a deleted course would have nothing to show.
+    DeleteCoursePage::pushThenBack(*this, var::Identity::create(_course->identity()));
+}
+
+void ViewCoursePage::showAfterBuild(const com::String& text) { _notice = text; }
+
+void ViewCoursePage::didBecomeFore()
+{
+    ViewPage::didBecomeFore();
+    if (_notice.isEmpty())
+        return;
+    const com::String notice = _notice;
+    _notice = com::String();
+    showAttention(notice);
+}
+
+void ViewCoursePage::openRegister() { file::Path(registerAddress(_code)).openDocument(); }

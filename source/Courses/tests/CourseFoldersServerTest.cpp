@@ -126,24 +126,8 @@ protected:
     // Before, the picker, After: a process whose first step the test moves on from.
     SelectCourseFolderPage* start(SelectCourseFolderPage* picker)
     {
-        steps = qv::Process::create(nullptr);
-        steps->appendStep(PageFactories::placeholder("Before"));
-        steps->appendStep(picker);
-        steps->appendStep(PageFactories::placeholder("After"));
-        show(PageFactories::placeholder("Home"));
-        fore()->startProcess(steps);
-        pump();
+        steps = processAround(picker);
         return picker;
-    }
-    void forward()
-    {
-        fore()->nextStep();
-        pump();
-    }
-    void back()
-    {
-        fore()->previousStep();
-        pump();
     }
     Lines rows(SelectCourseFolderPage& picker) const { return viewtest::gridRows(picker.grid().grid()); }
 

@@ -30,19 +30,9 @@ protected:
     // A module row with a fixed start and end (ISO dates) in the folder.
     int datedRow(int module, int place, const std::string& start, const std::string& end)
     {
-        return insert(schema::table::CourseTemplateHasModule,
-                      {{"courseTemplate", id(owner)},
-                       {"module", id(module)},
-                       {"courseFolder", id(place)},
-                       {"proposedStartType", type("date")},
-                       {"proposedStartDate", "'" + start + "'"},
-                       {"proposedEndType", type("date")},
-                       {"proposedEndDate", "'" + end + "'"}});
+        return datedModuleRow(owner, module, place, start, end);
     }
-    int unit(const std::string& code, const std::string& name)
-    {
-        return insert(schema::table::UnitOfStudy, {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}});
-    }
+    int unit(const std::string& code, const std::string& name) { return unitOfStudy(code, name); }
     // The grid's rows, a line each, "|" between cells (a field shows nothing).
     Lines gridLines(fabrication::GridEntry& grid)
     {

@@ -36,7 +36,11 @@
 // the number, the set of units as the object); "DeleteCourseUnitOfStudyPage" (the link as the
 // number); the pickers "SelectCourseUnitsOfStudyPage" (the course as the number, the results set as
 // the object, the title pattern as the text) and ".createSingle" (the answer identity as the
-// object). GUI thread only.
+// object).
+//
+// Course templates (Courses/EditCourseTemplatePage.h, Courses/CourseTemplatePages.h): the editor's
+// names, the picker "SelectCourseTemplatePage" with ".createForEnrolment", and
+// "ViewCourseTemplatePage" and "DeleteCourseTemplatePage". GUI thread only.
 #pragma once
 
 #include <cstdint>

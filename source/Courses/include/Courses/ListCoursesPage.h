@@ -39,6 +39,8 @@ class Link;
 // The signed-in user's rights on the course entry as they are now, into a grid's link rights: a
 // role changed while a list is open counts at the next build.
 void fillCourseLinkRights(fabrication::GridLinkRights& rights);
+// The same for the entry of that name ("courseTemplate").
+void fillEntryLinkRights(fabrication::GridLinkRights& rights, const char* entry);
 // The pages of a course's rows ask again when they act, as a greyed link is not the only way to
 // reach them: e::AccessDenied naming the action when the right denies it. Which right: the one of
 // the grid link that opens the page (add, edit or delete on the course entry).

@@ -128,29 +128,11 @@ protected:
         return found == nullptr ? "-" : found->isEnabled() ? "on" : "off";
     }
 
-    // A link's state: "on", "off" (a link greyed for now), "denied" (written as a label), or "-".
-    std::string link(const std::string& text)
-    {
-        if (qv::Link* found = findLink(text))
-            return found->isEnabled() ? "on" : "off";
-        for (const std::string& line : menuLines())
-            if (line == text)
-                return "denied";
-        return "-";
-    }
-
     // Before, the page, After: a process on a home page, moved on to the page.
     qv::Process* startBetween(qv::Page* page)
     {
-        qv::Process* steps = qv::Process::create(nullptr);
-        steps->appendStep(PageFactories::placeholder("Before"));
-        steps->appendStep(page);
-        steps->appendStep(PageFactories::placeholder("After"));
-        show(PageFactories::placeholder("Home"));
-        fore()->startProcess(steps);
-        pump();
-        fore()->nextStep();
-        pump();
+        qv::Process* steps = processAround(page);
+        forward();
         return steps;
     }
     // Pumps until the fore page's thread has ended (at most a minute).

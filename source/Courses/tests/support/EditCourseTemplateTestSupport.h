@@ -184,6 +184,22 @@ protected:
                     "[courseTemplate] = " +
                     id(owner) + " order by [module]");
     }
+    // A module row of the template with a fixed start and end (ISO dates) in the folder.
+    int datedModuleRow(int owner, int module, int place, const std::string& start, const std::string& end)
+    {
+        return insert(schema::table::CourseTemplateHasModule,
+                      {{"courseTemplate", id(owner)},
+                       {"module", id(module)},
+                       {"courseFolder", id(place)},
+                       {"proposedStartType", type("date")},
+                       {"proposedStartDate", "'" + start + "'"},
+                       {"proposedEndType", type("date")},
+                       {"proposedEndDate", "'" + end + "'"}});
+    }
+    int unitOfStudy(const std::string& code, const std::string& name)
+    {
+        return insert(schema::table::UnitOfStudy, {{"identifier", "'" + code + "'"}, {"name", "'" + name + "'"}});
+    }
     // A unit of study from 1 to 31 March 2026 (census on the 10th) in the template.
     void unitRow(int owner)
     {

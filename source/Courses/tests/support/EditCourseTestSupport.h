@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Courses/CoursesPages.h"
 #include "Courses/EditCoursePage.h"
 #include "StreamTestSupport.h"
@@ -19,6 +20,8 @@
 #include "entries/Tga.h"
 #include "reference/catSchema.h"
 #include "toolkit/qvEdit.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvProcess.h"
 
 namespace coursestest {
 
@@ -180,6 +183,56 @@ protected:
         business = course("BSB10120", "Certificate I in Workplace Skills");
     }
     std::string id(int identity) const { return std::to_string(identity); }
+    // Before, the page, After: a process on a home page, standing on Before.
+    qv::Process* processAround(qv::Page* page)
+    {
+        qv::Process* steps = qv::Process::create(nullptr);
+        steps->appendStep(PageFactories::placeholder("Before"));
+        steps->appendStep(page);
+        steps->appendStep(PageFactories::placeholder("After"));
+        show(PageFactories::placeholder("Home"));
+        fore()->startProcess(steps);
+        pump();
+        return steps;
+    }
+    // Whether a line of the document holds the text.
+    bool showsText(const std::string& text) const
+    {
+        const std::vector<std::string> lines = document();
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    // A link's state: "on", "off" (a link greyed for now), "denied" (written as a label), or "-".
+    std::string link(const std::string& text)
+    {
+        if (qv::Link* found = findLink(text))
+            return found->isEnabled() ? "on" : "off";
+        for (const std::string& line : menuLines())
+            if (line == text)
+                return "denied";
+        return "-";
+    }
+    // A link clicked as the user clicks it.
+    void clickLink(const std::string& text)
+    {
+        qv::Link* found = findLink(text);
+        ASSERT_NE(found, nullptr) << text << ::testing::PrintToString(menuLines());
+        found->click();
+        pump();
+    }
+    // The fore page's process one step on, or back.
+    void forward()
+    {
+        fore()->nextStep();
+        pump();
+    }
+    void back()
+    {
+        fore()->previousStep();
+        pump();
+    }
 
     int retail = 0, business = 0;
 };
