@@ -332,6 +332,72 @@ TEST(AvetmissExportText, DigitsOnlyAndPhoneDigits)
     }
 }
 
+TEST_P(AvetmissExportServer, TheEventLookUpsOfAnEnrolment)
+{
+    // Enrolment 3: two certificates, the newer numbered C2; enrolment 102: a statement of attainment.
+    auto event = [&](int enrolment, framework::ModelOfChoiceItem* type, const char* date) {
+        return insert(schema::table::Event,
+                      {{"enrolment", std::to_string(enrolment)},
+                       {"type", std::to_string(type->identity())},
+                       {"date", std::string("'") + date + "'"}});
+    };
+    const int older = event(3, CHOICE(EventType, certificate), "2019-02-01");
+    const int newer = event(3, CHOICE(EventType, certificate), "2019-05-01");
+    insert(schema::table::Certificate, {{"event", std::to_string(older)}, {"number", "'C1'"}});
+    insert(schema::table::Certificate, {{"event", std::to_string(newer)}, {"number", "'C2'"}});
+    const int statement = event(102, CHOICE(EventType, statementOfAttainment), "2019-03-04");
+    insert(schema::table::StatementOfAttainment, {{"event", std::to_string(statement)}, {"number", "'S9'"}});
+    struct Case {
+        const char* what;
+        int release, system, enrolment;
+        framework::ModelOfChoiceItem* type;
+        const char* issued;
+        const char* number;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"7.0 counts", 2, 5, 3, CHOICE(EventType, certificate), "Y", "", ""},
+        {"7.0 counts none", 2, 5, 102, CHOICE(EventType, certificate), "N", "", ""},
+        {"South Australia takes the newest", 2, 4, 3, CHOICE(EventType, certificate), "Y", "C2", "01/05/2019"},
+        {"8.0 takes the newest", 3, 5, 3, CHOICE(EventType, certificate), "Y", "C2", "01/05/2019"},
+        {"8.0 statement", 3, 5, 102, CHOICE(EventType, statementOfAttainment), "Y", "S9", "04/03/2019"},
+        {"8.0 none", 3, 5, 102, CHOICE(EventType, certificate), "N", "", ""},
+    };
+    for (const Case& each : cases) {
+        AvetmissExportDetail* made = detail();
+        made->release.setIdentity(each.release);
+        made->system.setIdentity(each.system);
+        std::string issued, number, date, hasEvent;
+        ASSERT_EQ(runExport(made,
+                            [&](TestExportThread& thread, com::Progress*) {
+                                auto* qualification = thread.collection()->addQualification();
+                                thread.setQualificationIssued(each.enrolment, qualification, each.type);
+                                issued = qualification->issued.text();
+                                number = qualification->parchmentNumber.text();
+                                date = qualification->parchmentIssued.dateText();
+                                auto* rapt = thread.collection()->addRAPTEnrolment();
+                                thread.setHasEvent(each.enrolment, rapt, each.type);
+                                hasEvent = rapt->qualificationIssued.text();
+                            }),
+                  "")
+            << each.what;
+        EXPECT_EQ(issued, each.issued) << each.what;
+        EXPECT_EQ(number, each.number) << each.what;
+        EXPECT_EQ(date, each.date) << each.what;
+        EXPECT_EQ(hasEvent, std::string(each.issued)) << each.what;
+    }
+}
+
+TEST_P(AvetmissExportServer, TheClearStepRemovesTheStagingFolderOfARunThatCrashed)
+{
+    const std::string parent = folder().substr(0, folder().find_last_of('/'));
+    const std::string crashed = parent + "/.AVETMISS Export.crash1";
+    ASSERT_TRUE(platform::system::mkdir(crashed, 0700).ok());
+    std::ofstream(crashed + "/NAT00080.txt") << "part";
+    ASSERT_EQ(runExport(detail(), [](TestExportThread& thread, com::Progress*) { addRecords(thread); }), "");
+    EXPECT_FALSE(platform::system::stat(crashed).ok());
+}
+
 // ---- History rows -----------------------------------------------------------------------------
 
 TEST_P(AvetmissExportServer, ARunWithoutErrorsStoresAFinishedRowItsZipAndTheFilesWhole)
