@@ -183,20 +183,30 @@ TEST_P(AvetmissExportServer, ThePeriodItemsAndTheDraft)
 
 TEST_P(AvetmissExportServer, TheExportFolderItsSentenceAndTheMarch2018Test)
 {
-    file::Path path, zip;
-    avetmissExportFolder(path, zip);
-    const std::string root = std::string(privateHome.folder);
-    EXPECT_EQ(path.native().substr(path.native().size() - std::string("Files/AVETMISS Export").size()),
-              "Files/AVETMISS Export");
-    EXPECT_EQ(zip.native(), path.native() + "/AVETMISS Files.zip");
-    EXPECT_TRUE(path.folderExists());
-    EXPECT_EQ(path.native().rfind(root, 0), 0u) << path.native();
-    com::String text;
-    avetmissExportFolderText(text);
-    EXPECT_EQ(
-        std::string(text.text()),
-        std::string(application->exportToMyDocuments() ? "in your My Documents called '" : "on your Desktop called '") +
-            application->exportRootName().text() + "/AVETMISS Export'");
+    // The machine's setting decides between the Desktop and My Documents.
+    struct Case {
+        int value;  // -1: no value
+        bool inDocuments;
+        const char* sentence;
+    };
+    const Case cases[] = {{-1, false, "on your Desktop called 'Vanto Files/AVETMISS Export'"},
+                          {1, true, "in your My Documents called 'Vanto Files/AVETMISS Export'"}};
+    for (const Case& each : cases) {
+        // The setting is read once, as at start-up: the Desktop until it has been read.
+        if (each.value >= 0) {
+            privateHome.setMachineValue("Export to My Documents", static_cast<std::uint32_t>(each.value));
+            application->checkExportFolder(nullptr);
+        }
+        file::Path path, zip;
+        avetmissExportFolder(path, zip);
+        const std::string root = (each.inDocuments ? privateHome.documents() : privateHome.desktop()) + "/Vanto Files";
+        EXPECT_EQ(path.native(), root + "/AVETMISS Export") << each.value;
+        EXPECT_EQ(zip.native(), root + "/AVETMISS Export/AVETMISS Files.zip") << each.value;
+        EXPECT_TRUE(path.folderExists()) << each.value;
+        com::String text;
+        avetmissExportFolderText(text);
+        EXPECT_STREQ(text.text(), each.sentence) << each.value;
+    }
     pinDay(2018, 2, 28);
     EXPECT_TRUE(beforeMarch2018());
     pinDay(2018, 3, 1);
