@@ -521,7 +521,11 @@ void AvetmissCollection::exportFolder(const file::Path& folder, com::Progress* p
                 path.setFolderAndName(folder, name);
                 return com::FileStream::createAlways(path);
             },
-            [](const com::String&, com::Stream*, com::Progress*) {});
+            // Closed here, where a write the buffer held back can still fail the export: the
+            // release of the stream would only note the failure.
+            [](const com::String&, com::Stream* target, com::Progress*) {
+                static_cast<com::FileStream*>(target)->close();
+            });
     } catch (com::Exception& failure) {
         failure.beginContext();
         failure.add("Cannot export AVETMISS Files to folder");

@@ -174,9 +174,9 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseFolderHasModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseHasUnitOfStudy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCoursePricing.cpp
   PROPERTIES UNITY_GROUP made8)
 set_source_files_properties(
+  ${CMAKE_CURRENT_LIST_DIR}/raw/RawCoursePricing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseStudyMode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawCourseTemplateBulk.cpp
@@ -191,14 +191,14 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEmployerGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEntryPermission.cpp
+  PROPERTIES UNITY_GROUP made9)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/AdministrationPayment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Attendance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Certificate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Employer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/EmploymentSurvey.cpp
-  PROPERTIES UNITY_GROUP made9)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Invoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Letter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Module.cpp
@@ -209,6 +209,8 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/RefresherLetter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Sent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Statement.cpp
+  PROPERTIES UNITY_GROUP made10)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/StatementOfFees.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Task.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEvent/Transcript.cpp
@@ -218,8 +220,6 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventPermission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventReferenceBook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventReferenceType.cpp
-  PROPERTIES UNITY_GROUP made10)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawEventTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawFeaturePermission.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawFundingType.cpp
@@ -233,19 +233,21 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawMark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModified.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModule.cpp
+  PROPERTIES UNITY_GROUP made11)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEnrolmentQuery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleEventBulk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawModuleRefresher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawOtherFee.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPackage.cpp
-  PROPERTIES UNITY_GROUP made11)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPassword.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPaymentMethod.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPerson.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPolicy.cpp
+  PROPERTIES UNITY_GROUP made12)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawPreTask.cpp
@@ -260,14 +262,14 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawRole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSMSSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSchool.cpp
-  PROPERTIES UNITY_GROUP made12)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSession.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttainmentRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfAttendanceRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStatementOfParticipationRule.cpp
+  PROPERTIES UNITY_GROUP made13)
+set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudentAvetmiss.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawStudyMode.cpp
@@ -287,8 +289,6 @@ set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierPassport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUniqueStudentIdentifierVisa.cpp
-  PROPERTIES UNITY_GROUP made13)
-set_source_files_properties(
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyEnrolment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raw/RawUnitOfStudyHasModule.cpp

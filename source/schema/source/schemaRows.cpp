@@ -707,9 +707,12 @@ framework::ModelOfTableRefer* AvetmissError_avetmiss = nullptr;
 framework::ModelOfTableRefer* AvetmissError_course = nullptr;
 framework::ModelOfTableRefer* AvetmissError_deliveryLocation = nullptr;
 framework::ModelOfTableRefer* AvetmissError_enrolment = nullptr;
+framework::ModelOfTableBoolean* AvetmissError_isWarning = nullptr;
 framework::ModelOfTableString* AvetmissError_message = nullptr;
 framework::ModelOfTableRefer* AvetmissError_module = nullptr;
 framework::ModelOfTableRefer* AvetmissError_moduleEnrolment = nullptr;
+framework::ModelOfTableString* AvetmissError_natField = nullptr;
+framework::ModelOfTableString* AvetmissError_natFile = nullptr;
 framework::ModelOfTableRefer* AvetmissError_student = nullptr;
 framework::ModelOfTableChoice* AvetmissError_type = nullptr;
 framework::ModelOfTableRefer* AvetmissFunding_avetmiss = nullptr;
@@ -2230,7 +2233,7 @@ framework::ModelOfTableUnique* Word_word = nullptr;
 namespace rows {
 
 const char* const stamp = "2019-06-25T18:57:22";
-const int version = 212;
+const int version = 213;
 const char* const fingerprint = "9f4188d0dcca16ba2870626eae5c99e7";
 
 const ItemRow items_AttendedType[] = {
@@ -3003,9 +3006,12 @@ const ColumnRow columns_AvetmissError[] = {
     {"course", KindRefer, FlagNull, &column::AvetmissError_course, &table::Course, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Course}", "{Course}", "Course"},
     {"deliveryLocation", KindRefer, FlagNull, &column::AvetmissError_deliveryLocation, &table::DeliveryLocation, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{DeliveryLocation}", "{DeliveryLocation}", "Delivery Location"},
     {"enrolment", KindRefer, FlagNull, &column::AvetmissError_enrolment, &table::Enrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Enrolment}", "{Enrolment}", "Enrolment"},
+    {"isWarning", KindBoolean, FlagNull, &column::AvetmissError_isWarning, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Yes", "No", "Either", nullptr, nullptr, nullptr, nullptr, "Warning?", "Warning?", "Warning?"},
     {"message", KindString, 0, &column::AvetmissError_message, nullptr, &framework::frameworkType::string, 200, "Contact name cannot be empty", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {"module", KindRefer, FlagNull, &column::AvetmissError_module, &table::Module, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Module}", "{Module}", "Module"},
     {"moduleEnrolment", KindRefer, FlagNull, &column::AvetmissError_moduleEnrolment, &table::ModuleEnrolment, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{ModuleEnrolment}", "{ModuleEnrolment}", "Module Enrolment"},
+    {"natField", KindString, FlagNull, &column::AvetmissError_natField, nullptr, &framework::frameworkType::string, 60, "Highest School Level Completed", 10, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "NAT Field", "NAT Field", "NAT Field"},
+    {"natFile", KindString, FlagNull, &column::AvetmissError_natFile, nullptr, &framework::frameworkType::string, 20, "NAT00080", 5, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "NAT File", "NAT File", "NAT File"},
     {"student", KindRefer, FlagNull, &column::AvetmissError_student, &table::Student, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "{Student}", "{Student}", "Student"},
     {"type", KindChoice, 0, &column::AvetmissError_type, &AvetmissErrorType_, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {},
@@ -7271,6 +7277,7 @@ const char* const names[] = {
     "isRpl",
     "isSuccess",
     "isVet",
+    "isWarning",
     "json",
     "kadastraError",
     "key",
@@ -7348,6 +7355,8 @@ const char* const names[] = {
     "nameLine3",
     "nameLine4",
     "nameOneLine",
+    "natField",
+    "natFile",
     "national-address-1",
     "national-address-2",
     "national-postcode",

@@ -20,9 +20,12 @@ RawAvetmissError::RawAvetmissError()
       course(*this, schema::column::AvetmissError_course),
       deliveryLocation(*this, schema::column::AvetmissError_deliveryLocation),
       enrolment(*this, schema::column::AvetmissError_enrolment),
+      isWarning(*this, schema::column::AvetmissError_isWarning),
       message(*this, schema::column::AvetmissError_message),
       module(*this, schema::column::AvetmissError_module),
       moduleEnrolment(*this, schema::column::AvetmissError_moduleEnrolment),
+      natField(*this, schema::column::AvetmissError_natField),
+      natFile(*this, schema::column::AvetmissError_natFile),
       student(*this, schema::column::AvetmissError_student),
       type(*this, schema::column::AvetmissError_type)
 {

@@ -353,7 +353,7 @@ inline const std::vector<ClassTable>& classTables()
          {},
          {}},
         {"AvetmissErrorAlter", [] { return std::make_unique<AvetmissErrorAlter>(); },
-         {{"avetmiss", typeid(fabrication::ReferValue)}, {"course", typeid(CourseRefer)}, {"deliveryLocation", typeid(DeliveryLocationRefer)}, {"enrolment", typeid(EnrolmentRefer)}, {"message", typeid(fabrication::StringValue)}, {"module", typeid(ModuleRefer)}, {"moduleEnrolment", typeid(ModuleEnrolmentRefer)}, {"student", typeid(StudentRefer)}, {"type", typeid(fabrication::ChoiceValue)}},
+         {{"avetmiss", typeid(fabrication::ReferValue)}, {"course", typeid(CourseRefer)}, {"deliveryLocation", typeid(DeliveryLocationRefer)}, {"enrolment", typeid(EnrolmentRefer)}, {"isWarning", typeid(fabrication::BooleanValue)}, {"message", typeid(fabrication::StringValue)}, {"module", typeid(ModuleRefer)}, {"moduleEnrolment", typeid(ModuleEnrolmentRefer)}, {"natField", typeid(fabrication::StringValue)}, {"natFile", typeid(fabrication::StringValue)}, {"student", typeid(StudentRefer)}, {"type", typeid(fabrication::ChoiceValue)}},
          {},
          {}},
         {"ReportToAlter", [] { return std::make_unique<ReportToAlter>(); },

@@ -6,6 +6,7 @@
 #include "records/ChoiceValues.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
 // A row of AvetmissError.
@@ -18,9 +19,12 @@ public:
     CourseRefer course;
     DeliveryLocationRefer deliveryLocation;
     EnrolmentRefer enrolment;
+    fabrication::BooleanValue isWarning;
     fabrication::StringValue message;
     ModuleRefer module;
     ModuleEnrolmentRefer moduleEnrolment;
+    fabrication::StringValue natField;
+    fabrication::StringValue natFile;
     StudentRefer student;
     fabrication::ChoiceValue type;
 };

@@ -5,6 +5,7 @@
 #include "records/ChoiceValues.h"
 #include "records/Record.h"
 #include "records/ReferValue.h"
+#include "records/ScalarValues.h"
 #include "records/StringValue.h"
 
 // A row of AvetmissError with its values as plain as they are stored.
@@ -17,9 +18,12 @@ public:
     fabrication::ReferValue course;
     fabrication::ReferValue deliveryLocation;
     fabrication::ReferValue enrolment;
+    fabrication::BooleanValue isWarning;
     fabrication::StringValue message;
     fabrication::ReferValue module;
     fabrication::ReferValue moduleEnrolment;
+    fabrication::StringValue natField;
+    fabrication::StringValue natFile;
     fabrication::ReferValue student;
     fabrication::ChoiceValue type;
 };

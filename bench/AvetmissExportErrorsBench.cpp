@@ -1,0 +1,109 @@
+// Benchmark (not a test), on MariaDB and on PostgreSQL: an export run that stores 20,000 located
+// errors against the same run without them. Each round runs both through the whole frame (clear,
+// collect a small collection, the pass before the save, the save); the errors go in with the
+// history row in one transaction. Prints the medians and their difference. The servers are those
+// tools/test-servers starts (export the two lines it prints); tools/bench does all of it.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application/Application.h"
+#include "BenchFiller.h"
+#include "BenchPrograms.h"
+#include "BenchServers.h"
+#include "ExportTestSupport.h"
+#include "definition/schemaHandles.h"
+
+namespace {
+
+constexpr int Rounds = 5;
+constexpr int Errors = 20000;
+
+using exporttest::TestExportThread;
+
+void addRecords(TestExportThread& thread)
+{
+    auto* organisation = thread.addRecord<AvetmissOrganisation>(CHOICE(AvetmissErrorType, trainingOrganisation), 0);
+    organisation->setIdentifier(com::String("0001"));
+    auto* student = thread.addRecord<AvetmissStudent>(CHOICE(AvetmissErrorType, student), 1);
+    student->setIdentifier(com::String("S0001"));
+}
+
+// One whole run: its seconds.
+double exportOnce(com::Process& process, platform::HeadlessWindowSystem* headless, int reportTo, int errors)
+{
+    AvetmissExportDetail* detail = AvetmissExportDetail::createForYearAndReportTo(2019, reportTo);
+    detail->system.setIdentity(5);
+    detail->kadastraError = false;
+    com::Retained<TestExportThread> thread;
+    thread.adopt(new TestExportThread(detail, [errors](TestExportThread& run, com::Progress*) {
+        addRecords(run);
+        for (int at = 0; at < errors; ++at)
+            run.addError(CHOICE(AvetmissErrorType, student), 1, AvetmissTarget{4, 2}, "The %s must not be blank (%d)",
+                         "Highest School Level Completed", at);
+    }));
+    com::Retained<exporttest::CaptionDisplay> display = com::autorelease(new exporttest::CaptionDisplay());
+    thread->setProgress(display->rootProgress());
+    const bench::Clock::time_point start = bench::Clock::now();
+    thread->threadStart();
+    while (!thread->finished)
+        bench::pump(process, headless);
+    const double took = bench::seconds(start);
+    if (!thread->trace_.empty())
+        throw e::Failure(com::String(thread->trace_.c_str()));
+    return took;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, testsupport::Server server,
+               const char* name)
+{
+    const std::string database = testsupport::uniqueDatabaseName("vanto_avetmiss_errors_bench");
+    testsupport::createDatabase(server, database);
+    {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
+        const bool postgres = server == testsupport::Server::PostgreSQL;
+        {
+            odbc::Command* command = application->database()->queryCommand();
+            bench::Filler filler(command, postgres);
+            filler.fill("ReportTo", 1, {{"state", "5"}, {"identifier", "'0001'"}});
+            filler.fill("Person", 1, {{"surname", "'Citizen'"}, {"givenName", "'Jane'"}});
+            filler.fill("Student", 1, {{"person", "1"}, {"identifier", "'S0001'"}});
+            command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
+            command->reset();
+        }
+        application->reportToBodies().clear();
+        application->reportToBodies().add(1, 5);
+        std::vector<double> plain, located;
+        exportOnce(process, headless, 1, 0);  // prepares the statements: not counted
+        for (int round = 0; round < Rounds; ++round) {
+            plain.push_back(exportOnce(process, headless, 1, 0));
+            located.push_back(exportOnce(process, headless, 1, Errors));
+        }
+        const double extra = median(located) - median(plain);
+        std::printf(
+            "%-10s export run: median of %d %.3f s without errors, %.3f s with %d located errors, %.3f s more\n", name,
+            Rounds, median(plain), median(located), Errors, extra);
+        std::printf("%s-avetmiss-errors-extra-seconds %.6f\n", name, extra);  // tools/bench
+        scope.pool()->drain();
+        application.reset();
+    }
+    testsupport::dropDatabase(server, database);
+}
+
+}  // namespace
+
+int main()
+{
+    return bench::onBothServersHeadless([](com::Process& process, platform::HeadlessWindowSystem& headless,
+                                           testsupport::Server server,
+                                           const char* name) { runServer(process, &headless, server, name); });
+}

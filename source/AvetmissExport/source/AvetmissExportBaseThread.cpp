@@ -1,0 +1,716 @@
+#include "AvetmissExport/AvetmissExportBaseThread.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Application/Application.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/Tga.h"
+#include "io/comMemoryStream.h"
+#include "odbc/odbcDatabase.h"
+#include "odbc/odbcTransaction.h"
+#include "platform/System.h"
+#include "recordclasses/alter/AvetmissAlter.h"
+#include "recordclasses/raw/RawAvetmissEnrolment.h"
+#include "recordclasses/raw/RawAvetmissError.h"
+#include "recordclasses/raw/RawAvetmissFunding.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/IdentifierValue.h"
+#include "records/Query.h"
+#include "records/RecordExtend.h"
+#include "records/ReferValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "system/comProgress.h"
+#include "toolkit/qvPageController.h"
+#include "values/comCalendar.h"
+
+const char* const AvetmissExportBaseThread::RegisterName = "the national training register";
+
+namespace avetmissexportbase {
+
+// The staging folders of runs are named after the export folder, hidden beside it.
+const char* const StagingPrefix = ".AVETMISS Export.";
+const char* const StagedZipName = "AVETMISS Files.zip";
+
+// A failure of a system call on a path, as the run reports it.
+[[noreturn]] void fail(const char* what, const std::string& path, const platform::Error& error)
+{
+    e::Failure failure(what);
+    failure.add(" - File: %s", path.c_str());
+    failure.add(" - %s: %s", error.call(), error.message().c_str());
+    throw failure;
+}
+
+void check(const platform::Result<void>& result, const char* what, const std::string& path)
+{
+    if (!result.ok())
+        fail(what, path, result.error());
+}
+
+// The folder's descriptor, locked for this process's run (shared between runs of one user, which
+// the lock keeps apart; other users have folders of their own).
+platform::FileDescriptor lockFolder(const std::string& path, int operation)
+{
+    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_RDONLY | O_DIRECTORY);
+    if (!opened.ok())
+        fail("Cannot lock AVETMISS Export folder", path, opened.error());
+    platform::FileDescriptor fd = std::move(opened.value());
+    platform::Result<void> locked = platform::system::flock(fd.get(), operation);
+    if (!locked.ok()) {
+        if (locked.error().code() == EWOULDBLOCK)
+            return platform::FileDescriptor();
+        fail("Cannot lock AVETMISS Export folder", path, locked.error());
+    }
+    return fd;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    platform::Result<platform::Folder> opened = platform::Folder::open(folder);
+    if (!opened.ok())
+        fail("Cannot read AVETMISS Export folder", folder, opened.error());
+    std::string name;
+    while (opened.value().next(name))
+        names.push_back(name);
+    return names;
+}
+
+// Removes a staging folder and what it holds, as far as it can (a clean-up after a failure).
+void removeStaging(const std::string& staging)
+{
+    platform::Result<platform::Folder> opened = platform::Folder::open(staging);
+    if (opened.ok()) {
+        std::string name;
+        while (opened.value().next(name))
+            (void)platform::system::unlink(staging + "/" + name);
+    }
+    (void)platform::system::rmdir(staging);
+}
+
+// Syncs a staged file, so that its bytes are on disk before its name moves into the folder.
+void syncFile(const std::string& path)
+{
+    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_RDONLY);
+    if (!opened.ok())
+        fail("Cannot write AVETMISS file", path, opened.error());
+    check(platform::system::fsync(opened.value().get()), "Cannot write AVETMISS file", path);
+    check(opened.value().close(), "Cannot write AVETMISS file", path);
+}
+
+void writeFile(const std::string& path, const char* bytes, size_t size)
+{
+    platform::Result<platform::FileDescriptor> opened = platform::system::open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (!opened.ok())
+        fail("Cannot write AVETMISS file", path, opened.error());
+    check(platform::system::writeAll(opened.value().get(), bytes, size), "Cannot write AVETMISS file", path);
+    check(platform::system::fsync(opened.value().get()), "Cannot write AVETMISS file", path);
+    check(opened.value().close(), "Cannot write AVETMISS file", path);
+}
+
+// The parent folder of a path without a trailing slash.
+std::string parentOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace avetmissexportbase
+
+using namespace avetmissexportbase;
+
+// ---- Frame ------------------------------------------------------------------------------------
+
+AvetmissExportBaseThread::AvetmissExportBaseThread(qv::Page* page)
+    : qv::Thread(page), _history(std::make_unique<AvetmissAlter>())
+{}
+
+AvetmissExportBaseThread::~AvetmissExportBaseThread() = default;
+
+void AvetmissExportBaseThread::dealloc()
+{
+    _tgaAccreditedCourse.clear();
+    _tgaAccreditedModule.clear();
+    _tgaQualification.clear();
+    _tgaSkillSet.clear();
+    _tgaTrainingOrganisation.clear();
+    _tgaUnit.clear();
+    _history.reset();
+    _command.clear();
+    _detail.clear();
+    _collection.clear();
+    qv::Thread::dealloc();
+}
+
+void AvetmissExportBaseThread::setDetail(AvetmissExportDetail* detail) { _detail = detail; }
+
+void AvetmissExportBaseThread::announceClearSteps(com::Progress* progress)
+{
+    if (!_detail)
+        throw e::Assertion("_detail", __FILE__, __LINE__);
+    progress->addStep(com::String("Clear AVETMISS History"));
+    progress->addStep(com::String("Clear AVETMISS Files"));
+}
+
+void AvetmissExportBaseThread::announceSaveSteps(com::Progress* progress)
+{
+    progress->addStep(com::String("Save AVETMISS History"));
+    progress->addStep(com::String("Save AVETMISS Files"));
+}
+
+void AvetmissExportBaseThread::openTrainingRegister()
+{
+    if (!_detail->kadastraError)
+        return;
+    _tgaAccreditedCourse = fabrication::TgaAccreditedCourse::create();
+    _tgaAccreditedModule = fabrication::TgaAccreditedModule::create();
+    _tgaQualification = fabrication::TgaQualification::create();
+    _tgaSkillSet = fabrication::TgaSkillSet::create();
+    _tgaTrainingOrganisation = fabrication::TgaTrainingOrganisation::create();
+    _tgaUnit = fabrication::TgaUnit::create();
+}
+
+void AvetmissExportBaseThread::begin(com::Progress* progress)
+{
+    if (!_detail)
+        throw e::Assertion("_detail", __FILE__, __LINE__);
+    _command = Application::singleton()->database()->alterCommand();
+    openTrainingRegister();
+    progress->nextStep();
+    clearHistory();
+    _detail->clearCollection();
+    _held.clear();
+    _heldKeys.clear();
+    _origins.clear();
+    _errorCount = 0;
+    if (var::Identity* row = _detail->avetmiss())
+        _history->loadUsing(_command, row->identity());
+    _collection = AvetmissCollection::create(_detail->release, _detail->system);
+
+    // The dates, from the pinned local clock (never the server's).
+    const int year = _detail->year;
+    com::Calendar day;
+    day.setYear(year);
+    day.setMonth(1);
+    day.setDay(1);
+    _yearStart.setCalendar(day);
+    day.setYear(year + 1);
+    _nextYearStart.setCalendar(day);
+    _today.setToday();
+    static const int periodMonth[] = {0, 3, 6, 9, 12};
+    static const int periodDay[] = {0, 31, 30, 30, 31};
+    if (_detail->asOf >= 1 && _detail->asOf <= 4) {
+        day.setYear(year);
+        day.setMonth(periodMonth[_detail->asOf]);
+        day.setDay(periodDay[_detail->asOf]);
+        _asOfDate.setCalendar(day);
+    } else {
+        _asOfDate = _today;
+    }
+    _dayAfterAsOf = _asOfDate;
+    _dayAfterAsOf.addDay();
+    // The month lowered, then brought back into the calendar: 31 March less one month is
+    // 31 February, which is 3 March when February has 28 days.
+    com::Calendar limit;
+    limit.setClock(_today);
+    int month = int(limit.month) - _detail->extendProposedByMonths;
+    int limitYear = limit.year;
+    while (month < 1) {
+        month += 12;
+        --limitYear;
+    }
+    com::Calendar first;
+    first.setYear(limitYear);
+    first.setMonth(month);
+    first.setDay(1);
+    _extendLimit.setCalendar(first);
+    _extendLimit.addDays(int(limit.day) - 1);
+    day.setYear(2018);
+    day.setMonth(1);
+    day.setDay(1);
+    _january2018.setCalendar(day);
+
+    progress->nextStep();
+    clearFiles();
+}
+
+void AvetmissExportBaseThread::clearHistory()
+{
+    // The rows of failed runs of the same export: no draft, no zip.
+    class Failed : public fabrication::Query {
+    public:
+        Failed()
+            : Query(schema::table::Avetmiss), isDraft(*this, schema::column::Avetmiss_isDraft),
+              reportTo(*this, schema::column::Avetmiss_reportTo), system(*this, schema::column::Avetmiss_system),
+              year(*this, schema::column::Avetmiss_year), zipSize(*this, schema::column::Avetmiss_zipSize)
+        {}
+        fabrication::BooleanValue isDraft;
+        fabrication::ReferValue reportTo;
+        fabrication::AvetmissSystemValue system;
+        fabrication::NumberValue year;
+        fabrication::NumberValue zipSize;
+    };
+    std::vector<int32_t> rows;
+    {
+        com::AutoreleaseScope scope;
+        Failed failed;
+        failed.reportTo.whereEquals(_detail->reportTo);
+        failed.system.whereEquals(_detail->system);
+        failed.isDraft.whereEquals(false);
+        failed.year.whereEquals(_detail->year);
+        failed.zipSize.whereEquals(0);
+        failed.selectOn(_command);
+        while (failed.fetch())
+            rows.push_back(failed.identity());
+        failed.close();
+    }
+    for (int32_t row : rows) {
+        com::AutoreleaseScope scope;
+        AvetmissAlter history;
+        RawAvetmissEnrolment enrolments;
+        RawAvetmissError errors;
+        RawAvetmissFunding fundings;
+        fabrication::RecordDependant enrolmentsGo(history, enrolments, enrolments.avetmiss);
+        fabrication::RecordDependant errorsGo(history, errors, errors.avetmiss);
+        fabrication::RecordDependant fundingsGo(history, fundings, fundings.avetmiss);
+        odbc::Transaction transaction(_command.get());
+        history.loadInTransaction(transaction, row);
+        history.remove(transaction);
+        transaction.commit();
+    }
+}
+
+void AvetmissExportBaseThread::clearFiles()
+{
+    file::Path folder, zip;
+    avetmissExportFolder(folder, zip);
+    const std::string native = folder.native();
+    platform::FileDescriptor lock = lockFolder(native, LOCK_EX);
+    AvetmissCollection::clearFolder(folder);
+    zip.deleteFile();
+    // Staging folders of runs that ended without cleaning up: a live run holds a lock on its own.
+    const std::string parent = parentOf(native);
+    for (const std::string& name : namesIn(parent)) {
+        if (name.rfind(StagingPrefix, 0) != 0)
+            continue;
+        const std::string path = parent + "/" + name;
+        platform::FileDescriptor owner = lockFolder(path, LOCK_EX | LOCK_NB);
+        if (owner)
+            removeStaging(path);
+    }
+}
+
+// ---- Errors and warnings ---------------------------------------------------------------------
+
+void AvetmissExportBaseThread::addError(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                        AvetmissTarget target, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    try {
+        hold(false, type, identity, target, format, arguments);
+    } catch (...) {
+        va_end(arguments);
+        throw;
+    }
+    va_end(arguments);
+}
+
+void AvetmissExportBaseThread::addWarning(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                          AvetmissTarget target, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    try {
+        hold(true, type, identity, target, format, arguments);
+    } catch (...) {
+        va_end(arguments);
+        throw;
+    }
+    va_end(arguments);
+}
+
+void AvetmissExportBaseThread::hold(bool isWarning, const framework::ModelOfChoiceItem* type, int32_t identity,
+                                    AvetmissTarget target, const char* format, va_list arguments)
+{
+    static const framework::ModelOfChoiceItem* const* known[] = {&CHOICE(AvetmissErrorType, course),
+                                                                 &CHOICE(AvetmissErrorType, deliveryLocation),
+                                                                 &CHOICE(AvetmissErrorType, enrolment),
+                                                                 &CHOICE(AvetmissErrorType, module),
+                                                                 &CHOICE(AvetmissErrorType, moduleEnrolment),
+                                                                 &CHOICE(AvetmissErrorType, student),
+                                                                 &CHOICE(AvetmissErrorType, trainingOrganisation)};
+    bool isKnown = false;
+    for (const framework::ModelOfChoiceItem* const* each : known)
+        isKnown = isKnown || *each == type;
+    if (!isKnown)
+        throw e::Assertion("type==AvetmissErrorType_trainingOrganisation", __FILE__, __LINE__);
+
+    AvetmissHeldError held;
+    held.type = type;
+    held.identity = type == CHOICE(AvetmissErrorType, trainingOrganisation) ? 0 : identity;
+    held.isWarning = isWarning;
+    com::String message;
+    message.formatList(format, arguments);
+    message = framework::localize(message);
+    if (message.length() > MessageWidth) {
+        com::String cut;
+        cut.setLeft(message, MessageWidth - 3);
+        cut.appendText("...");
+        message = cut;
+    }
+    held.message = message;
+    if (target.file >= 0 && target.file < AvetmissCollection::FileCount) {
+        com::String name = _collection ? _collection->fileName(target.file) : com::String();
+        if (name.hasSuffix(".txt"))
+            held.natFile.setLeft(name, name.length() - 4);
+        else
+            held.natFile = name;
+        if (target.field >= 0 && target.field < AvetmissCollection::fieldCount(target.file))
+            held.natField.setText(AvetmissCollection::field(target.file, target.field));
+    }
+
+    // Equal enrolment errors are one; so is an equal warning of one record.
+    std::string key;
+    if (isWarning || type == CHOICE(AvetmissErrorType, enrolment)) {
+        key = std::string(isWarning ? "w" : "e") + std::to_string(type->identity()) + "/" +
+            std::to_string(held.identity) + "/" + message.text();
+        if (isWarning)
+            key += std::string("/") + held.natFile.text() + "/" + held.natField.text();
+        if (_heldKeys.count(key) != 0)
+            return;
+        _heldKeys[key] = _held.size();
+    }
+    _held.push_back(held);
+    if (!isWarning)
+        ++_errorCount;
+}
+
+// ---- Save -------------------------------------------------------------------------------------
+
+void AvetmissExportBaseThread::save(com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    // Everything that reports progress (and so may meet a stop request) comes before the
+    // transaction: once the row is committed nothing of the run is left to stop.
+    com::Progress* step = progress->nextStep();
+    checkValues(step);
+    // The zip's bytes, held by the stream (a text would end them at the first NUL).
+    com::Retained<com::MemoryStream> zip;
+    if (_errorCount == 0) {
+        zip = com::MemoryStream::create(0);
+        _collection->exportZipStream(zip, step->beginStep(com::String("As Zip Stream")));
+        zip->seekFromBeginning(0);
+    }
+    step = progress->nextStep();
+    std::string staging;
+    if (_errorCount == 0) {
+        file::Path folder, zipFile;
+        avetmissExportFolder(folder, zipFile);
+        const std::string native = folder.native();
+        platform::Result<std::string> made =
+            platform::system::mkdtemp(parentOf(native) + "/" + StagingPrefix + "XXXXXX");
+        if (!made.ok())
+            fail("Cannot make AVETMISS staging folder", native, made.error());
+        staging = made.value();
+    }
+    platform::FileDescriptor stagingLock;
+    try {
+        if (!staging.empty()) {
+            stagingLock = lockFolder(staging, LOCK_EX);
+            _collection->exportFolder(file::Path::fromNative(staging), step->beginStep(com::String("As NAT Files")));
+            for (const std::string& name : namesIn(staging))
+                syncFile(staging + "/" + name);
+            step->beginStep(com::String("As Zip File"));
+            // The zip file holds the very bytes the history row stores.
+            writeFile(staging + "/" + StagedZipName, zip->bytes(), size_t(zip->size()));
+            check(platform::system::fsyncFolder(staging), "Cannot write AVETMISS file", staging);
+        }
+        commitRun(staging, _errorCount == 0 ? zip.get() : nullptr);
+    } catch (...) {
+        if (!staging.empty())
+            removeStaging(staging);
+        throw;
+    }
+    if (!staging.empty())
+        removeStaging(staging);
+    if (_detail)
+        _detail->setCollection(_collection);
+}
+
+void AvetmissExportBaseThread::setHistory(com::MemoryStream* zip)
+{
+    _history->reportTo.loadReferred(_detail->reportTo);
+    _history->release.set(_detail->release);
+    _history->system.set(_detail->system);
+    _history->year.storage().set(_detail->year);
+    _history->isDraft.storage().set(0);
+    _history->exported.storage().setNow();
+    if (zip) {
+        zip->seekFromBeginning(0);
+        _history->zip.set(zip);
+        _history->zipSize.storage().set(zip->size());
+    } else {
+        _history->zip.setNull();
+        _history->zipSize.storage().set(0);
+    }
+}
+
+void AvetmissExportBaseThread::commitRun(const std::string& staging, com::MemoryStream* zip)
+{
+    file::Path folder, zipFile;
+    avetmissExportFolder(folder, zipFile);
+    const std::string native = folder.native();
+    platform::FileDescriptor folderLock = lockFolder(native, LOCK_EX);
+    std::vector<std::string> moved;
+    try {
+        odbc::Transaction transaction(_command.get());
+        try {
+            setHistory(zip);
+            _history->save(transaction);
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("Unable to save AVETMISS history");
+            failure.add(" - Exported: %s", _history->exported.storage().toText().text());
+            throw;
+        }
+        try {
+            std::vector<std::unique_ptr<RawAvetmissError>> rows;
+            std::vector<fabrication::Record*> batch;
+            rows.reserve(_held.size());
+            for (const AvetmissHeldError& held : _held) {
+                auto row = std::make_unique<RawAvetmissError>();
+                row->avetmiss.setIdentity(_history->identity());
+                row->type.storage().set(held.type->identity());
+                row->message.set(held.message);
+                if (!held.natFile.isEmpty())
+                    row->natFile.set(held.natFile);
+                if (!held.natField.isEmpty())
+                    row->natField.set(held.natField);
+                if (held.isWarning)
+                    row->isWarning.storage().set(1);
+                fabrication::ReferValue* refer = nullptr;
+                if (held.type == CHOICE(AvetmissErrorType, course))
+                    refer = &row->course;
+                else if (held.type == CHOICE(AvetmissErrorType, deliveryLocation))
+                    refer = &row->deliveryLocation;
+                else if (held.type == CHOICE(AvetmissErrorType, enrolment))
+                    refer = &row->enrolment;
+                else if (held.type == CHOICE(AvetmissErrorType, module))
+                    refer = &row->module;
+                else if (held.type == CHOICE(AvetmissErrorType, moduleEnrolment))
+                    refer = &row->moduleEnrolment;
+                else if (held.type == CHOICE(AvetmissErrorType, student))
+                    refer = &row->student;
+                if (refer != nullptr)
+                    refer->setIdentity(held.identity);
+                batch.push_back(row.get());
+                rows.push_back(std::move(row));
+            }
+            if (!batch.empty())
+                fabrication::Record::insertTogether(transaction, batch);
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("Unable to save AVETMISS error");
+            throw;
+        }
+        if (!staging.empty()) {
+            // Another run of this user may have written the folder since the clear step.
+            AvetmissCollection::clearFolder(folder);
+            zipFile.deleteFile();
+            for (const std::string& name : namesIn(staging)) {
+                const std::string to = native + "/" + name;
+                platform::Result<void> renamed = platform::system::rename(staging + "/" + name, to);
+                if (!renamed.ok())
+                    fail("Cannot move AVETMISS file into the export folder", to, renamed.error());
+                moved.push_back(to);
+            }
+            check(platform::system::fsyncFolder(native), "Cannot write AVETMISS file", native);
+        }
+        transaction.commit();
+    } catch (...) {
+        // The row was not committed (a draft stays a draft, a new row never was): the files
+        // that reached the folder go again.
+        for (const std::string& path : moved)
+            (void)platform::system::unlink(path);
+        if (!moved.empty())
+            (void)platform::system::fsyncFolder(native);
+        throw;
+    }
+    if (_detail)
+        _detail->setAvetmiss(_history->identity());
+}
+
+// ---- Dates, events and texts ------------------------------------------------------------------
+
+void AvetmissExportBaseThread::moduleStartDate(const com::Clock& first, const com::Clock& second)
+{
+    _moduleStart = !first.isNull() ? first : !second.isNull() ? second : _dayAfterAsOf;
+}
+
+void AvetmissExportBaseThread::moduleEndDate(const com::Clock& actualEnd, const com::Clock& proposedEnd,
+                                             int32_t moduleEnrolment)
+{
+    const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, moduleEnrolment);
+    const AvetmissTarget end{8, 6};
+    if (!actualEnd.isNull()) {
+        _moduleEnd = actualEnd;
+        if (actualEnd.days() > _today.days())
+            addError(type, moduleEnrolment, end, "Actual End Date, %s, is in the future", actualEnd.dateText());
+        return;
+    }
+    if (proposedEnd.isNull()) {
+        _moduleEnd = _dayAfterAsOf;
+        return;
+    }
+    _moduleEnd = proposedEnd;
+    if (_detail->extendProposedByMonths > 0 && _moduleEnd.days() < _dayAfterAsOf.days()) {
+        if (_moduleEnd.days() < _extendLimit.days())
+            addError(type, moduleEnrolment, end, "Unmarked module is %d days in the past (more than %d months)",
+                     int(_dayAfterAsOf.days() - _moduleEnd.days()), int(_detail->extendProposedByMonths));
+        _moduleEnd = _dayAfterAsOf;
+    }
+    if (_detail->asOf == 4) {
+        if (_moduleEnd.days() < _nextYearStart.days()) {
+            const int days = int(_today.days() - _moduleEnd.days());
+            if (days > 0)
+                addError(type, moduleEnrolment, end, "Unmarked module is %d days in the past", days);
+            else
+                addError(type, moduleEnrolment, end, "Unmarked module is due for assessment this year");
+        }
+    } else {
+        const com::Clock& reference = _detail->asOf == 0 ? _asOfDate : _dayAfterAsOf;
+        const int days = int(reference.days() - _moduleEnd.days());
+        if (days > _detail->unmarkedDays)
+            addError(type, moduleEnrolment, end, "Unmarked module is %d days in the past", days);
+    }
+    if (_moduleEnd.days() < _today.days()) {
+        _moduleEnd = _today;
+        _moduleEnd.addDay();
+    }
+}
+
+namespace avetmissexportbase {
+
+// Events of one enrolment and type, newest first.
+class EventsOf : public fabrication::Query {
+public:
+    EventsOf()
+        : Query(schema::table::Event), date(*this, schema::column::Event_date),
+          enrolment(*this, schema::column::Event_enrolment), type(*this, schema::column::Event_type), newest(*this),
+          _byDate(newest, date, true)
+    {}
+    void require(int32_t enrolmentIdentity, const framework::ModelOfChoiceItem* eventType)
+    {
+        Where::clear();
+        enrolment.whereEquals(enrolmentIdentity);
+        type.whereEquals(eventType);
+    }
+    fabrication::DateValue date;
+    fabrication::ReferValue enrolment;
+    fabrication::ChoiceValue type;
+    fabrication::Sort newest;
+
+private:
+    fabrication::SortBy _byDate;
+};
+
+// The number of the certificate or statement row of an event.
+class NumberOf : public fabrication::Query {
+public:
+    NumberOf(framework::ModelOfTable* table, framework::ModelOfTableRefer* eventColumn,
+             framework::ModelOfTableIdentifier* numberColumn)
+        : Query(table), event(*this, eventColumn), number(*this, numberColumn)
+    {}
+    fabrication::ReferValue event;
+    fabrication::IdentifierValue number;
+};
+
+}  // namespace avetmissexportbase
+
+void AvetmissExportBaseThread::setHasEvent(int32_t enrolment, AvetmissRAPTEnrolment* raptEnrolment,
+                                           const framework::ModelOfChoiceItem* eventType)
+{
+    com::AutoreleaseScope scope;
+    EventsOf events;
+    events.require(enrolment, eventType);
+    raptEnrolment->qualificationIssued.setText(events.countOn(_command) > 0 ? "Y" : "N");
+}
+
+void AvetmissExportBaseThread::setQualificationIssued(int32_t enrolment, AvetmissQualification* qualification,
+                                                      const framework::ModelOfChoiceItem* eventType)
+{
+    com::AutoreleaseScope scope;
+    EventsOf events;
+    events.require(enrolment, eventType);
+    const int release = _detail->release.identity();
+    if ((release == 1 || release == 2) && _detail->system.identity() != 4) {
+        qualification->issued.setText(events.countOn(_command) > 0 ? "Y" : "N");
+        return;
+    }
+    const bool certificate = eventType == CHOICE(EventType, certificate);
+    events.selectUsing(_command, &events.newest, nullptr, 1, 0);
+    if (!events.fetch()) {
+        events.close();
+        qualification->issued.setText("N");
+        return;
+    }
+    const int32_t event = events.identity();
+    const com::Clock date = events.date.storage().clock();
+    events.close();
+    NumberOf number(certificate ? schema::table::Certificate : schema::table::StatementOfAttainment,
+                    certificate ? schema::column::Certificate_event : schema::column::StatementOfAttainment_event,
+                    certificate ? schema::column::Certificate_number : schema::column::StatementOfAttainment_number);
+    number.event.whereEquals(event);
+    number.selectOn(_command, 1, 0);
+    com::String text;
+    if (number.fetch())
+        text = number.number.displayText();
+    number.close();
+    qualification->issued.setText("Y");
+    qualification->parchmentNumber = text;
+    qualification->parchmentIssued = date;
+}
+
+void AvetmissExportBaseThread::digitsOnly(com::String& text, const com::String& value)
+{
+    com::String digits("");
+    for (int at = 0; at < value.length(); ++at) {
+        const char character = value.characterAtIndex(at);
+        if (character >= '0' && character <= '9')
+            digits.appendCharacter(character);
+    }
+    text = digits;
+}
+
+void AvetmissExportBaseThread::phoneDigits(com::String& text, const com::String& value)
+{
+    if (value.hasPrefix("+"))
+        text = value;
+    else
+        digitsOnly(text, value);
+}
+
+AvetmissExportBaseThread::Origin AvetmissExportBaseThread::originOf(AvetmissRecord* record) const
+{
+    auto found = _origins.find(record);
+    if (found != _origins.end())
+        return found->second;
+    return Origin{CHOICE(AvetmissErrorType, trainingOrganisation), 0};
+}

@@ -1,0 +1,423 @@
+// The field checks the collectors share, the comparisons with the national training register,
+// and the pass over the finished collection before its files are written.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Avetmiss/AvetmissLayout.h"
+#include "AvetmissExport/AvetmissExportBaseThread.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/Tga.h"
+#include "recordclasses/alter/CourseAlter.h"
+#include "recordclasses/alter/ModuleAlter.h"
+#include "records/ClassificationValue.h"
+#include "records/FixedPointValues.h"
+#include "records/IdentifierValue.h"
+#include "records/NamesValue.h"
+#include "records/ScalarValues.h"
+#include "records/SuburbValue.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableField.h"
+#include "system/comProgress.h"
+#include "values/comMoney.h"
+
+namespace avetmissexportchecks {
+
+// The field's display name, as the schema gives it (a brace template is localized with the
+// message).
+const char* nameOf(const fabrication::Value& value)
+{
+    framework::ModelOfTableField* field = value.model();
+    return field != nullptr ? field->title().text() : "";
+}
+
+com::String textOf(const fabrication::Value& value)
+{
+    if (const auto* code = dynamic_cast<const fabrication::ClassificationValue*>(&value))
+        return code->code();
+    return value.isNull() ? com::String() : value.displayText();
+}
+
+int32_t numberOf(const fabrication::Value& value)
+{
+    if (const auto* number = dynamic_cast<const fabrication::NumberValue*>(&value))
+        return number->storage().value();
+    if (const auto* money = dynamic_cast<const fabrication::MoneyValue*>(&value))
+        return money->storage().value();
+    return 0;
+}
+
+bool isYes(const fabrication::Value& value)
+{
+    const auto* flag = dynamic_cast<const fabrication::BooleanValue*>(&value);
+    return flag != nullptr && flag->storage().isTrue();
+}
+
+const char* tableName(framework::ModelOfTable* table) { return table->title().text(); }
+
+}  // namespace avetmissexportchecks
+
+using namespace avetmissexportchecks;
+
+// ---- Field checks -----------------------------------------------------------------------------
+
+void AvetmissExportBaseThread::requireValue(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                            AvetmissTarget target, const fabrication::Value& value)
+{
+    if (value.isNull())
+        addError(type, identity, target, "The %s must not be blank", nameOf(value));
+}
+
+bool AvetmissExportBaseThread::requireText(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                           AvetmissTarget target, const fabrication::Value& value)
+{
+    if (!textOf(value).isEmpty())
+        return true;
+    addError(type, identity, target, "The %s must not be blank", nameOf(value));
+    return false;
+}
+
+void AvetmissExportBaseThread::requireAddress(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                              AvetmissTarget line, AvetmissTarget suburb,
+                                              const fabrication::AddressValue& address)
+{
+    requireText(type, identity, line, address.street1);
+    requireText(type, identity, suburb, address.suburb);
+}
+
+void AvetmissExportBaseThread::requireOneOf(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                            AvetmissTarget target, const fabrication::Value& first,
+                                            const fabrication::Value& second, const fabrication::Value& third)
+{
+    if (textOf(first).isEmpty() && textOf(second).isEmpty() && textOf(third).isEmpty())
+        addError(type, identity, target, "At least one of %s, %s or %s must not be blank", nameOf(first),
+                 nameOf(second), nameOf(third));
+}
+
+void AvetmissExportBaseThread::requireTextOf(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                             AvetmissTarget target, const com::String& owner,
+                                             const fabrication::Value& value)
+{
+    if (textOf(value).isEmpty())
+        addError(type, identity, target, "The %s %s must not be blank", owner.text(), nameOf(value));
+}
+
+void AvetmissExportBaseThread::requireValidCode(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                AvetmissTarget target, const fabrication::Value& code)
+{
+    const auto* classification = dynamic_cast<const fabrication::ClassificationValue*>(&code);
+    if (classification != nullptr && !classification->code().isEmpty() && !classification->isKnown())
+        addError(type, identity, target, "The %s must be valid", nameOf(code));
+}
+
+void AvetmissExportBaseThread::requireValidCode(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                AvetmissTarget target, const com::String& owner,
+                                                const fabrication::Value& code)
+{
+    const auto* classification = dynamic_cast<const fabrication::ClassificationValue*>(&code);
+    if (classification != nullptr && !classification->code().isEmpty() && !classification->isKnown())
+        addError(type, identity, target, "The %s %s must be valid", owner.text(), nameOf(code));
+}
+
+void AvetmissExportBaseThread::requireValidEmail(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                 AvetmissTarget target, const fabrication::Value& value)
+{
+    com::String text = textOf(value);
+    if (text.isEmpty())
+        return;
+    try {
+        text.validateEmail();
+    } catch (com::Exception&) {
+        addError(type, identity, target, "The %s must be valid", nameOf(value));
+    }
+}
+
+void AvetmissExportBaseThread::requireValidPhone(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                 AvetmissTarget target, const fabrication::Value& value)
+{
+    // On a copy: the value itself keeps what the user typed.
+    com::String copy = textOf(value);
+    if (copy.isEmpty())
+        return;
+    try {
+        copy.formatPhoneNumber(0);
+    } catch (com::Exception&) {
+        addError(type, identity, target, "The %s must be valid", nameOf(value));
+    }
+}
+
+void AvetmissExportBaseThread::requireRange(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                            AvetmissTarget target, const fabrication::Value& number, int32_t low,
+                                            int32_t high)
+{
+    if (number.isNull())
+        return;
+    const int32_t value = numberOf(number);
+    if (value < low || value > high)
+        addError(type, identity, target, "The %s (%d) must be between %d and %d", nameOf(number), int(value), int(low),
+                 int(high));
+}
+
+void AvetmissExportBaseThread::requireMaxLength(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                AvetmissTarget target, const fabrication::Value& text, int32_t length)
+{
+    if (textOf(text).length() > length)
+        addError(type, identity, target, "The %s cannot be longer than %d characters", nameOf(text), int(length));
+}
+
+void AvetmissExportBaseThread::requireMoneyRange(const framework::ModelOfChoiceItem* type, int32_t identity,
+                                                 AvetmissTarget target, const fabrication::Value& money, int32_t low,
+                                                 int32_t high)
+{
+    if (money.isNull())
+        return;
+    const int32_t cents = numberOf(money);
+    if (cents >= low && cents <= high)
+        return;
+    // formatMoney answers a temporary text: each is copied before the next.
+    const com::String value(com::formatMoney(cents));
+    const com::String lowText(com::formatMoney(low));
+    const com::String highText(com::formatMoney(high));
+    addError(type, identity, target, "The %s (%s) must be between %s and %s", nameOf(money), value.text(),
+             lowText.text(), highText.text());
+}
+
+// ---- Register comparisons ---------------------------------------------------------------------
+
+void AvetmissExportBaseThread::checkCourseWithRegister(const CourseAlter& course)
+{
+    if (!_detail->kadastraError)
+        return;
+    const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, course);
+    const int32_t identity = course.identity();
+    const com::String code = textOf(course.identifier);
+    fabrication::TgaObject* found = nullptr;
+    bool isQualification = false, isSkillSet = false;
+    if (_tgaAccreditedCourse->find(code))
+        found = _tgaAccreditedCourse.get();
+    else if (_tgaQualification->find(code))
+        found = _tgaQualification.get(), isQualification = true;
+    else if (_tgaSkillSet->find(code))
+        found = _tgaSkillSet.get(), isSkillSet = true;
+    const std::string differs = std::string("%s differs from ") + RegisterName;
+    if (found == nullptr) {
+        const com::String recognition = textOf(course.recognition);
+        if (recognition.equalsText("11") || recognition.equalsText("12") || recognition.equalsText("13"))
+            addError(type, identity, AvetmissTarget{2, 3},
+                     (std::string("%s is 11, 12 or 13 but %s not found on ") + RegisterName).c_str(),
+                     nameOf(course.recognition), tableName(schema::table::Course));
+        return;
+    }
+    if (!textOf(course.name).equals(found->name))
+        addError(type, identity, AvetmissTarget{2, 1}, differs.c_str(), nameOf(course.name));
+    struct Compared {
+        const fabrication::Value& value;
+        const fabrication::TgaCode& registered;
+        int field;
+    };
+    const Compared compared[] = {{course.anzsco, found->anzsco, 6},
+                                 {course.fieldOfEducation, found->fieldOfEducation, 5},
+                                 {course.levelOfEducation, found->levelOfEducation, 4},
+                                 {course.recognition, found->recognition, 3}};
+    for (const Compared& each : compared)
+        if (!each.registered.code.isEmpty() && !textOf(each.value).equals(each.registered.code))
+            addError(type, identity, AvetmissTarget{2, each.field}, differs.c_str(), nameOf(each.value));
+    if (!isYes(course.isVet)) {
+        if (isQualification)
+            addError(type, identity, AvetmissTarget{2, 7}, "%s should be Yes for qualifications in a training package",
+                     nameOf(course.isVet));
+        else if (isSkillSet)
+            addError(type, identity, AvetmissTarget{2, 7}, "%s should be Yes for skill sets in a training package",
+                     nameOf(course.isVet));
+    }
+}
+
+void AvetmissExportBaseThread::checkModuleWithRegister(const ModuleAlter& module)
+{
+    if (!_detail->kadastraError)
+        return;
+    const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, module);
+    const int32_t identity = module.identity();
+    const com::String code = textOf(module.identifier);
+    fabrication::TgaObject* found = nullptr;
+    bool isUnit = false;
+    if (_tgaAccreditedModule->find(code))
+        found = _tgaAccreditedModule.get();
+    else if (_tgaUnit->find(code))
+        found = _tgaUnit.get(), isUnit = true;
+    const std::string differs = std::string("%s differs from ") + RegisterName;
+    if (found == nullptr) {
+        if (textOf(module.type).equalsText("C"))
+            addError(type, identity, AvetmissTarget{3, 0},
+                     (std::string("%s is C but %s not found on ") + RegisterName).c_str(), nameOf(module.type),
+                     tableName(schema::table::Module));
+        return;
+    }
+    if (!textOf(module.name).equals(found->name))
+        addError(type, identity, AvetmissTarget{3, 2}, differs.c_str(), nameOf(module.name));
+    if (!found->fieldOfEducation.code.isEmpty() &&
+        !textOf(module.fieldOfEducation).equals(found->fieldOfEducation.code))
+        addError(type, identity, AvetmissTarget{3, 3}, differs.c_str(), nameOf(module.fieldOfEducation));
+    if (!found->type.code.isEmpty() && !textOf(module.type).equals(found->type.code))
+        addError(type, identity, AvetmissTarget{3, 0}, differs.c_str(), nameOf(module.type));
+    if (isUnit && !isYes(module.isVet))
+        addError(type, identity, AvetmissTarget{3, 4}, "%s should be Yes for units of competency in a training package",
+                 nameOf(module.isVet));
+}
+
+void AvetmissExportBaseThread::checkOrganisationWithRegister(const fabrication::Value& identifier,
+                                                             const fabrication::Value& stateIdentifier,
+                                                             const fabrication::Value& name,
+                                                             const fabrication::Value& organisationType)
+{
+    if (!_detail->kadastraError)
+        return;
+    const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, trainingOrganisation);
+    const std::string differs = std::string("%s differs from ") + RegisterName;
+    const com::String national = textOf(identifier);
+    if (!_tgaTrainingOrganisation->find(national)) {
+        addError(type, 0, AvetmissTarget{0, 0}, (std::string("%s not found on ") + RegisterName).c_str(),
+                 nameOf(identifier));
+        return;
+    }
+    const int system = _detail->system.identity();
+    if (system != 3 && system != 10 && system != 11 && system != 13) {
+        const com::String state = textOf(stateIdentifier);
+        const bool same = (state.isNull() && national.isNull()) || state.equals(national);
+        if (!same)
+            addError(type, 0, AvetmissTarget{0, -1}, differs.c_str(), nameOf(stateIdentifier));
+    }
+    // The register's names of the organisation: its name and its other names, ignoring case.
+    const com::String given = textOf(name);
+    const fabrication::TgaAliases* names = _tgaTrainingOrganisation->aliases.get();
+    const bool known =
+        given.equalsIgnoringCase(_tgaTrainingOrganisation->name) || (names != nullptr && names->count(given) != 0);
+    if (!known)
+        addError(type, 0, AvetmissTarget{0, 1}, differs.c_str(), nameOf(name));
+    if (!textOf(organisationType).equals(_tgaTrainingOrganisation->type.code))
+        addError(type, 0, AvetmissTarget{0, 2}, differs.c_str(), nameOf(organisationType));
+}
+
+// ---- The pass before the save -----------------------------------------------------------------
+
+namespace avetmissexportchecks {
+
+// Walks one record's fields as the writers would write them, noting what they would refuse (a
+// byte outside the character set) or cut (a key or code longer than its field), and the key.
+class ValueCheck {
+public:
+    struct Fault {
+        int field;
+        std::string message;
+    };
+
+    explicit ValueCheck(bool blankKeyAllowed) : _blankKeyAllowed(blankKeyAllowed) {}
+
+    void text(int title, const com::String& value, int width) { check(title, value, width, width <= 10); }
+    void number(int, int32_t, bool, int) {}
+    void state(int, const com::State&) {}
+    void birthDate(int, const com::Clock&) {}
+    void date(int, const com::Clock&) {}
+    void strategy(int title, const com::String& value) { check(title, value, 2, true); }
+    void glued(int title, const com::String& value) { check(title, value, 1, true); }
+    template <class Kind>
+    void key(int title, const Kind& record, int width)
+    {
+        keyTitle = title;
+        keyText = record.identifier();
+        if (keyText.isEmpty() && !_blankKeyAllowed)
+            faults.push_back({title, "The %s must not be blank"});
+        check(title, keyText, width, true);
+    }
+    template <class Parent, class Self>
+    void link(int, const Self&, int)
+    {}
+    template <class Parent, class Self>
+    void optionalLink(int, const Self&, int)
+    {}
+
+    std::vector<Fault> faults;
+    int keyTitle = -1;
+    com::String keyText;
+
+private:
+    void check(int title, const com::String& value, int width, bool isCode)
+    {
+        for (int at = 0; at < value.length(); ++at) {
+            const auto byte = static_cast<unsigned char>(value.characterAtIndex(at));
+            if (!NatField::isTextByte(byte)) {
+                char code[8];
+                std::snprintf(code, sizeof code, "%02X", unsigned(byte));
+                faults.push_back(
+                    {title, std::string("The %s contains a character that cannot be exported (0x") + code + ")"});
+                break;
+            }
+        }
+        if (isCode && value.length() > width)
+            faults.push_back({title, "The %s cannot be longer than " + std::to_string(width) + " characters"});
+    }
+
+    bool _blankKeyAllowed;
+};
+
+}  // namespace avetmissexportchecks
+
+void AvetmissExportBaseThread::checkValues(com::Progress* step)
+{
+    step->beginStep(com::String("Check Values"));
+    AvetmissCollection& collection = *_collection;
+    AvetmissLineFormat format;
+    format.release = collection.release;
+    format.system = collection.system;
+    auto checkKind = [&](auto* kindTag, bool keyed) {
+        using Kind = std::remove_pointer_t<decltype(kindTag)>;
+        // Key text to the records that hold it, in collection order.
+        std::map<std::string, std::vector<std::pair<Kind*, int>>> keys;
+        std::vector<std::string> order;
+        typename com::Contains<AvetmissCollection, Kind>::Iterate walk(&collection);
+        while (Kind* record = walk.next()) {
+            // A program without a code is never written.
+            ValueCheck check(std::is_same_v<Kind, AvetmissCourse>);
+            record->visitFields(format, check);
+            const Origin origin = originOf(record);
+            for (const ValueCheck::Fault& fault : check.faults)
+                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, fault.field}, fault.message.c_str(),
+                         AvetmissCollection::field(Kind::File, fault.field));
+            if (keyed && !check.keyText.isEmpty()) {
+                auto& holders = keys[check.keyText.text()];
+                if (holders.empty())
+                    order.push_back(check.keyText.text());
+                holders.push_back({record, check.keyTitle});
+            }
+        }
+        com::String file = collection.fileName(Kind::File);
+        if (file.hasSuffix(".txt"))
+            file.setLeft(com::String(file), file.length() - 4);
+        for (const std::string& key : order) {
+            const auto& holders = keys[key];
+            if (holders.size() < 2)
+                continue;
+            for (const auto& [record, title] : holders) {
+                const Origin origin = originOf(record);
+                addError(origin.type, origin.identity, AvetmissTarget{Kind::File, title},
+                         "The %s \"%s\" is reported twice in %s", AvetmissCollection::field(Kind::File, title),
+                         key.c_str(), file.text());
+            }
+        }
+    };
+    checkKind(static_cast<AvetmissOrganisation*>(nullptr), true);
+    checkKind(static_cast<AvetmissLocation*>(nullptr), true);
+    checkKind(static_cast<AvetmissCourse*>(nullptr), true);
+    checkKind(static_cast<AvetmissModule*>(nullptr), true);
+    checkKind(static_cast<AvetmissStudent*>(nullptr), true);
+    checkKind(static_cast<AvetmissPostal*>(nullptr), false);
+    checkKind(static_cast<AvetmissDisability*>(nullptr), false);
+    checkKind(static_cast<AvetmissPriorEducation*>(nullptr), false);
+    checkKind(static_cast<AvetmissActivity*>(nullptr), false);
+    checkKind(static_cast<AvetmissQualification*>(nullptr), false);
+    checkKind(static_cast<AvetmissRAPTStudent*>(nullptr), false);
+    checkKind(static_cast<AvetmissRAPTEnrolment*>(nullptr), false);
+}

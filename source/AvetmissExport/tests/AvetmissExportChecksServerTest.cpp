@@ -1,0 +1,465 @@
+// The field checks, the register comparisons over the entries module's register fixture, and the
+// pass over the finished collection before anything is written, each run inside an export on
+// MariaDB and PostgreSQL; and the upgrade of a database of the schema before the error columns.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ExportTestSupport.h"
+#include "OdbcServerFixture.h"
+#include "ProcessTestSupport.h"
+#include "definition/schemaHandles.h"
+#include "entries/Tga.h"
+#include "platform/System.h"
+#include "recordclasses/alter/CourseAlter.h"
+#include "recordclasses/alter/ModuleAlter.h"
+#include "recordclasses/raw/RawEnrolment.h"
+#include "recordclasses/raw/RawReportTo.h"
+#include "recordclasses/raw/RawTrainingOrganisation.h"
+#include "system/comProgress.h"
+
+namespace avetmissexportcheckstest {
+
+using exporttest::TestExportThread;
+using Lines = std::vector<std::string>;
+
+// What a run held: "file/field: message" lines (warnings marked).
+Lines heldLines(const TestExportThread& thread)
+{
+    Lines lines;
+    for (const AvetmissHeldError& held : thread.held())
+        lines.push_back(std::string(held.natFile.text()) + "/" + held.natField.text() + ": " + held.message.text());
+    return lines;
+}
+
+class AvetmissExportChecksServer : public exporttest::ExportServer {
+protected:
+    // The messages the checks of `body` held in a run; the run itself must end normally.
+    Lines checked(std::function<void(TestExportThread&)> body, bool withRegister = false, int system = 5)
+    {
+        AvetmissExportDetail* made = detail();
+        made->kadastraError = withRegister;
+        made->system.setIdentity(system);
+        Lines lines;
+        EXPECT_EQ(runExport(made,
+                            [&](TestExportThread& thread, com::Progress*) {
+                                body(thread);
+                                lines = heldLines(thread);
+                            }),
+                  "");
+        return lines;
+    }
+};
+
+constexpr AvetmissTarget Name{2, 1};
+const framework::ModelOfChoiceItem* course() { return CHOICE(AvetmissErrorType, course); }
+
+TEST_P(AvetmissExportChecksServer, EachFieldCheckStoresItsMessageOrNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestExportThread&)> check;
+        Lines expected;
+    };
+    CourseAlter row;
+    RawTrainingOrganisation organisation;
+    RawEnrolment enrolment;
+    auto text = [](fabrication::StringValue& value, const char* to) {
+        if (to)
+            value.set(com::String(to));
+        else
+            value.setNull();
+    };
+    const Case cases[] = {
+        {"null value",
+         [&](TestExportThread& t) {
+             row.nominalHours.setNull();
+             t.requireValue(course(), 1, Name, row.nominalHours);
+         },
+         {"NAT00030/Name: The Nominal Hours must not be blank"}},
+        {"value present",
+         [&](TestExportThread& t) {
+             row.nominalHours.storage().set(5);
+             t.requireValue(course(), 1, Name, row.nominalHours);
+         },
+         {}},
+        {"empty text",
+         [&](TestExportThread& t) {
+             text(row.name, "");
+             EXPECT_FALSE(t.requireText(course(), 1, Name, row.name));
+         },
+         {"NAT00030/Name: The Name must not be blank"}},
+        {"blank suburb",
+         [&](TestExportThread& t) {
+             organisation.address.street1.set(com::String("1 Main St"));
+             organisation.address.suburb.setNull();
+             t.requireAddress(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{0, 3},
+                              AvetmissTarget{0, 5}, organisation.address);
+         },
+         {"NAT00010/Suburb: The Suburb must not be blank"}},
+        {"three empty texts",
+         [&](TestExportThread& t) {
+             text(organisation.phone, "");
+             text(organisation.facsimile, nullptr);
+             text(organisation.email, "");
+             t.requireOneOf(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{0, 9},
+                            organisation.phone, organisation.facsimile, organisation.email);
+         },
+         {"NAT00010/Phone: At least one of Phone, Facsimile or Email must not be blank"}},
+        {"owner's text",
+         [&](TestExportThread& t) {
+             text(row.name, "");
+             t.requireTextOf(course(), 1, Name, com::String("{Course}"), row.name);
+         },
+         {"NAT00030/Name: The Course Name must not be blank"}},
+        {"code of no classification item",
+         [&](TestExportThread& t) {
+             row.recognition.set(com::String("ZZ"));
+             t.requireValidCode(course(), 1, AvetmissTarget{2, 3}, row.recognition);
+         },
+         {"NAT00030/Recognition: The Recognition must be valid"}},
+        {"empty code passes",
+         [&](TestExportThread& t) {
+             row.recognition.set(com::String(""));
+             t.requireValidCode(course(), 1, Name, row.recognition);
+         },
+         {}},
+        {"e-mail a@",
+         [&](TestExportThread& t) {
+             text(organisation.email, "a@");
+             t.requireValidEmail(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{0, 11},
+                                 organisation.email);
+         },
+         {"NAT00010/Email: The Email must be valid"}},
+        {"phone of no pattern, unchanged",
+         [&](TestExportThread& t) {
+             text(organisation.phone, "12");
+             t.requireValidPhone(CHOICE(AvetmissErrorType, trainingOrganisation), 0, AvetmissTarget{0, 9},
+                                 organisation.phone);
+             EXPECT_STREQ(organisation.phone.displayText().text(), "12");
+         },
+         {"NAT00010/Phone: The Phone must be valid"}},
+        {"range 0..99",
+         [&](TestExportThread& t) {
+             for (int value : {0, 99, 100, -1}) {
+                 row.nominalHours.storage().set(value);
+                 t.requireRange(course(), 1, AvetmissTarget{2, 2}, row.nominalHours, 0, 99);
+             }
+             row.nominalHours.setNull();
+             t.requireRange(course(), 1, AvetmissTarget{2, 2}, row.nominalHours, 0, 99);
+         },
+         {"NAT00030/Nominal Hours: The Nominal Hours (100) must be between 0 and 99",
+          "NAT00030/Nominal Hours: The Nominal Hours (-1) must be between 0 and 99"}},
+        {"money range",
+         [&](TestExportThread& t) {
+             enrolment.tuitionFee.storage().set(-5);
+             t.requireMoneyRange(CHOICE(AvetmissErrorType, enrolment), 3, AvetmissTarget{8, -1}, enrolment.tuitionFee,
+                                 0, 999900);
+         },
+         {"NAT00120/: The Tuition Fee (-$0.05) must be between $0.00 and $9,999.00"}},
+        {"length 10 with 11 characters",
+         [&](TestExportThread& t) {
+             row.identifier.set(com::String("ABCDEFGHIJK"));
+             t.requireMaxLength(course(), 1, AvetmissTarget{2, 0}, row.identifier, 10);
+             row.identifier.set(com::String("ABCDEFGHIJ"));
+             t.requireMaxLength(course(), 1, AvetmissTarget{2, 0}, row.identifier, 10);
+         },
+         {"NAT00030/Code: The Code cannot be longer than 10 characters"}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(checked(each.check), each.expected) << each.what;
+}
+
+TEST_P(AvetmissExportChecksServer, TheRegisterComparisons)
+{
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* name;
+        const char* recognition;
+        bool isVet;
+        Lines expected;
+    };
+    const std::string differs = " differs from the national training register";
+    const Case courses[] = {
+        {"accredited course", "10001NAT", "Course in Safety", nullptr, true, {}},
+        {"accredited course, other name", "10001NAT", "Safety", nullptr, true, {"NAT00030/Name: Name" + differs}},
+        {"qualification, not VET",
+         "SIR30212",
+         "Certificate III in Retail",
+         nullptr,
+         false,
+         {"NAT00030/Is Vet: Is VET? should be Yes for qualifications in a training package"}},
+        {"qualification with codes",
+         "SIR30207",
+         "Certificate III in Retail",
+         "12",
+         true,
+         {"NAT00030/Recognition: Recognition" + differs}},
+        {"skill set, not VET",
+         "SIRSS00001",
+         "Retail Skill Set",
+         nullptr,
+         false,
+         {"NAT00030/Is Vet: Is VET? should be Yes for skill sets in a training package"}},
+        {"not found, recognition 11",
+         "NOPE",
+         "x",
+         "11",
+         true,
+         {"NAT00030/Recognition: Recognition is 11, 12 or 13 but Course not found on the national "
+          "training register"}},
+        {"not found, recognition 14", "NOPE", "x", "14", true, {}},
+    };
+    for (const Case& each : courses) {
+        Lines held = checked(
+            [&](TestExportThread& thread) {
+                CourseAlter row;
+                row.identifier.set(com::String(each.code));
+                row.name.set(com::String(each.name));
+                // The register's own codes, so that only the field the case changes differs.
+                com::Retained<fabrication::TgaObject> found;
+                com::Retained<fabrication::TgaAccreditedCourse> accredited = fabrication::TgaAccreditedCourse::create();
+                com::Retained<fabrication::TgaQualification> qualification = fabrication::TgaQualification::create();
+                com::Retained<fabrication::TgaSkillSet> skillSet = fabrication::TgaSkillSet::create();
+                const com::String code(each.code);
+                if (accredited->find(code))
+                    found = accredited.get();
+                else if (qualification->find(code))
+                    found = qualification.get();
+                else if (skillSet->find(code))
+                    found = skillSet.get();
+                if (found) {
+                    row.anzsco.set(found->anzsco.code);
+                    row.fieldOfEducation.set(found->fieldOfEducation.code);
+                    row.levelOfEducation.set(found->levelOfEducation.code);
+                    row.recognition.set(found->recognition.code);
+                }
+                if (each.recognition != nullptr)
+                    row.recognition.set(com::String(each.recognition));
+                row.isVet.storage().set(each.isVet ? 1 : 0);
+                thread.checkCourseWithRegister(row);
+            },
+            true);
+        EXPECT_EQ(held, each.expected) << each.what;
+    }
+    EXPECT_EQ(checked(
+                  [](TestExportThread& thread) {
+                      ModuleAlter row;
+                      row.identifier.set(com::String("NOPE"));
+                      row.type.set(com::String("C"));
+                      thread.checkModuleWithRegister(row);
+                  },
+                  true),
+              (Lines{"NAT00060/Flag: Type is C but Module not found on the national training register"}));
+
+    struct Organisation {
+        const char* what;
+        int system;
+        const char* national;
+        const char* state;
+        const char* name;
+        Lines expected;
+    };
+    const Organisation organisations[] = {
+        {"not found",
+         5,
+         "9999",
+         "9999",
+         "Acme Training",
+         {"NAT00010/RTO #: National RTO # not found on the national training register"}},
+        {"found", 5, "0001", "0001", "Beta College", {}},
+        {"state number differs, Victoria", 2, "0001", "7777", "Acme Training", {"NAT00010/: State RTO #" + differs}},
+        {"state number differs, Queensland", 3, "0001", "7777", "Acme Training", {}},
+        {"state number differs, BERT", 13, "0001", "7777", "Acme Training", {}},
+        {"state number differs, CSQ", 11, "0001", "7777", "Acme Training", {}},
+        {"state number differs, APL", 10, "0001", "7777", "Acme Training", {}},
+        {"a name not among the register's", 5, "0001", "0001", "Gamma", {"NAT00010/Name: Name" + differs}},
+    };
+    for (const Organisation& each : organisations) {
+        EXPECT_EQ(checked(
+                      [&](TestExportThread& thread) {
+                          RawTrainingOrganisation organisation;
+                          RawReportTo body;
+                          organisation.identifier.set(com::String(each.national));
+                          organisation.name.set(com::String(each.name));
+                          organisation.type.set(com::String("91"));
+                          body.identifier.set(com::String(each.state));
+                          thread.checkOrganisationWithRegister(organisation.identifier, body.identifier,
+                                                               organisation.name, organisation.type);
+                      },
+                      true, each.system),
+                  each.expected)
+            << each.what;
+    }
+    // With the register check off nothing is compared.
+    EXPECT_EQ(checked([](TestExportThread& thread) {
+                  CourseAlter row;
+                  row.identifier.set(com::String("NOPE"));
+                  row.recognition.set(com::String("11"));
+                  thread.checkCourseWithRegister(row);
+              }),
+              Lines{});
+}
+
+TEST_P(AvetmissExportChecksServer, ThePassBeforeTheSaveFindsWhatTheWritersWouldRefuseOrCut)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestExportThread&)> fault;
+        Lines expected;
+    };
+    auto base = [](TestExportThread& thread) -> AvetmissStudent* {
+        auto* student = thread.addRecord<AvetmissStudent>(CHOICE(AvetmissErrorType, student), 11);
+        student->setIdentifier(com::String("S11"));
+        student->nameText = com::String("Smith, Jane");
+        auto* location = thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 21);
+        location->setIdentifier(com::String("abc12"));
+        return student;
+    };
+    std::vector<Case> cases;
+    const struct {
+        const char* name;
+        unsigned char byte;
+    } bytes[] = {{"CR", 0x0D}, {"LF", 0x0A}, {"TAB", 0x09}, {"NUL", 0x00}, {"BEL", 0x07}, {"0x81", 0x81}};
+    for (const auto& each : bytes) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", unsigned(each.byte));
+        const std::string suffix = std::string(" contains a character that cannot be exported (0x") + hex + ")";
+        const char byte = char(each.byte);
+        cases.push_back({each.name,
+                         [base, byte](TestExportThread& thread) {
+                             AvetmissStudent* student = base(thread);
+                             com::String name("Smith");
+                             name.appendCharacters(&byte, 1);
+                             name.appendText("Jane");
+                             student->nameText = name;
+                             auto* postal = thread.addRecord<AvetmissPostal>(CHOICE(AvetmissErrorType, student), 11);
+                             postal->setStudent(student);
+                             com::String line("1 Main");
+                             line.appendCharacters(&byte, 1);
+                             line.appendText("St");
+                             postal->streetName = line;
+                             auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+                             com::String code("AB");
+                             code.appendCharacters(&byte, 1);
+                             course->setIdentifier(code);
+                         },
+                         {"NAT00030/Code: The Code" + suffix, "NAT00080/Name: The Name" + suffix,
+                          "NAT00085/Street Name: The Street Name" + suffix}});
+    }
+    cases.push_back({"0xE9 passes",
+                     [base](TestExportThread& thread) {
+                         AvetmissStudent* student = base(thread);
+                         student->nameText = com::String("Ren\xE9");
+                     },
+                     {}});
+    cases.push_back({"11-character program code",
+                     [base](TestExportThread& thread) {
+                         base(thread);
+                         auto* course = thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+                         course->setIdentifier(com::String("ABCDEFGHIJK"));
+                     },
+                     {"NAT00030/Code: The Code cannot be longer than 10 characters"}});
+    cases.push_back({"empty client identifier",
+                     [base](TestExportThread& thread) {
+                         AvetmissStudent* student = base(thread);
+                         student->setIdentifier(com::String(""));
+                     },
+                     {"NAT00080/Identifier: The Identifier must not be blank"}});
+    cases.push_back({"locations abc12 and ABC12 upper-cased",
+                     [base](TestExportThread& thread) {
+                         base(thread);
+                         auto* twin =
+                             thread.addRecord<AvetmissLocation>(CHOICE(AvetmissErrorType, deliveryLocation), 22);
+                         twin->setIdentifier(com::String("ABC12"));
+                         com::Contains<AvetmissCollection, AvetmissLocation>::Iterate walk(thread.collection());
+                         while (AvetmissLocation* location = walk.next()) {
+                             com::String upper;
+                             upper.setUppercase(location->identifier());
+                             location->setIdentifier(upper);
+                         }
+                     },
+                     {"NAT00020/Identifier: The Identifier \"ABC12\" is reported twice in NAT00020",
+                      "NAT00020/Identifier: The Identifier \"ABC12\" is reported twice in NAT00020"}});
+    cases.push_back({"the blank-code course",
+                     [base](TestExportThread& thread) {
+                         base(thread);
+                         thread.addRecord<AvetmissCourse>(CHOICE(AvetmissErrorType, course), 31);
+                     },
+                     {}});
+    for (const Case& each : cases) {
+        com::Retained<TestExportThread> thread;
+        thread.adopt(new TestExportThread(detail(), [&](TestExportThread& t, com::Progress*) { each.fault(t); }));
+        ASSERT_EQ(runThread(thread), "") << each.what;
+        EXPECT_EQ(heldLines(*thread), each.expected) << each.what;
+        const std::string parent = folder().substr(0, folder().find_last_of('/'));
+        int staging = 0;
+        platform::Result<platform::Folder> opened = platform::Folder::open(parent);
+        std::string name;
+        while (opened.ok() && opened.value().next(name))
+            staging += name.rfind(".AVETMISS Export.", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(staging, 0) << each.what;
+        if (!each.expected.empty()) {
+            EXPECT_EQ(single("select count(*) from [Avetmiss] where [zipSize] > 0"), "0") << each.what;
+        }
+        other("delete from [AvetmissError]; delete from [Avetmiss]");
+    }
+}
+
+TEST_P(AvetmissExportChecksServer, ADatabaseBeforeTheErrorColumnsGetsThemAtTheNextLogin)
+{
+    const int row = historyRow(2018, 2, false);
+    other(isMariaDB() ? "alter table [AvetmissError] drop column [natFile], drop column [natField], drop column "
+                        "[isWarning]"
+                      : "alter table [AvetmissError] drop column [natFile]; alter table [AvetmissError] drop column "
+                        "[natField]; alter table [AvetmissError] drop column [isWarning]");
+    other("insert into [AvetmissError] ([_ordinal], [avetmiss], [type], [message], [student]) values (1, " +
+          std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
+          ", 'Kept', 11)");
+    other("update [Framework] set [version] = 212");
+    auto columns = [&] {
+        return single("select count(*) from information_schema.columns where table_name = 'AvetmissError' and "
+                      "column_name in ('natFile', 'natField', 'isWarning')" +
+                      std::string(isMariaDB() ? " and table_schema = '" + databaseName + "'" : ""));
+    };
+    ASSERT_EQ(columns(), "0");
+    // The database creation job itself, not the copy of a prepared structure.
+    application->structureSource = {GetParam(), databaseName, ""};
+    // The login's structure step, the creation job over the signed-in database, on a worker as
+    // the login runs it.
+    auto login = [&]() -> std::string {
+        com::Retained<processtest::Worker> worker;
+        worker.adopt(new processtest::Worker([&](com::Progress* progress) {
+            progress->addStep(com::String("Prepare database structure"));
+            application->prepareStructure(application->database(), progress->nextStep());
+        }));
+        com::Retained<exporttest::CaptionDisplay> display = com::autorelease(new exporttest::CaptionDisplay());
+        worker->setProgress(display->rootProgress());
+        worker->threadStart();
+        EXPECT_TRUE(processtest::pumpUntil(
+            process, [&] { return worker->finished.load(); }, 300000));
+        return worker->trace_;
+    };
+    ASSERT_EQ(login(), "");
+    EXPECT_EQ(columns(), "3");
+    EXPECT_EQ(single("select [version] from [Framework]"), "213");
+    EXPECT_EQ(single("select [message] from [AvetmissError]"), "Kept");
+    EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] is null and [natField] is null and "
+                     "[isWarning] is null"),
+              "1");
+    // A database of the schema's version is left as it is.
+    other("insert into [AvetmissError] ([_ordinal], [avetmiss], [type], [message], [natFile]) values (1, " +
+          std::to_string(row) + ", " + std::to_string(CHOICE(AvetmissErrorType, student)->identity()) +
+          ", 'Second', 'NAT00080')");
+    ASSERT_EQ(login(), "");
+    EXPECT_EQ(single("select [version] from [Framework]"), "213");
+    EXPECT_EQ(single("select count(*) from [AvetmissError]"), "2");
+    EXPECT_EQ(single("select count(*) from [AvetmissError] where [natFile] = 'NAT00080'"), "1");
+}
+
+ODBC_ON_BOTH_SERVERS(AvetmissExportChecksServer);
+
+}  // namespace avetmissexportcheckstest

@@ -1,0 +1,204 @@
+// Helpers of the export tests: an export thread of the tests' own, whose collection step runs what
+// the test gives it; the view pages' server fixture with the register of the entries module's
+// fixture and a pinned clock; a progress display that records the captions of a run and can ask
+// for a stop at its n-th change.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AvetmissExport/AvetmissExportBaseThread.h"
+#include "ProcessTestSupport.h"
+#include "TgaFixture.h"
+#include "ViewServerSupport.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/Tga.h"
+#include "reference/catSchema.h"
+#include "system/comProgress.h"
+#include "system/comProgressManager.h"
+#include "values/comCalendar.h"
+
+namespace exporttest {
+
+// The run of a derived thread: the frame's steps around one step of its own.
+class TestExportThread : public AvetmissExportBaseThread {
+public:
+    using Body = std::function<void(TestExportThread&, com::Progress*)>;
+
+    TestExportThread(AvetmissExportDetail* detail, Body body)
+        : AvetmissExportBaseThread(nullptr), _body(std::move(body))
+    {
+        setDetail(detail);
+    }
+    int32_t run(com::Progress* progress) override
+    {
+        try {
+            announceClearSteps(progress);
+            progress->addStep(com::String("Collect Test Records"));
+            announceSaveSteps(progress);
+            begin(progress);
+            com::Progress* own = progress->nextStep();
+            if (_body)
+                _body(*this, own);
+            save(progress);
+        } catch (e::ThreadTerminated&) {
+            stopped = true;
+            return 0;
+        } catch (com::Exception& failure) {
+            failure.beginContext();
+            failure.add("Failed to complete AVETMISS Test Export");
+            throw;
+        }
+        return 0;
+    }
+    // No page controller stands behind the tests' thread: it is always wanted.
+    void willCallGui() override {}
+    void didFinish(e::Trace* trace) override
+    {
+        trace_ = trace ? std::string(com::Thread::messageText(trace)) : std::string();
+        finished = true;
+    }
+
+    std::string trace_;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> stopped{false};
+
+private:
+    Body _body;
+};
+
+// Records every caption a run shows, in order, each once; at its n-th change (from 1) it asks the
+// thread to stop.
+class CaptionDisplay : public com::ProgressDisplay {
+public:
+    void progressDidChange() override
+    {
+        ++changes;
+        com::ProgressChange change;
+        while (takeChange(change)) {
+            const std::string caption = change.caption.text();
+            if (!caption.empty() && std::find(captions.begin(), captions.end(), caption) == captions.end())
+                captions.push_back(caption);
+        }
+        if (stopAt > 0 && changes == stopAt && thread != nullptr)
+            thread->terminate();
+    }
+    std::vector<std::string> captions;
+    int changes = 0;
+    int stopAt = 0;
+    com::Thread* thread = nullptr;
+};
+
+class ExportServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        viewtest::ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const file::Path path = file::Path::fromNative(std::string(privateHome.folder) + "/register.cff");
+        std::ofstream(path.native(), std::ios::binary) << entriestest::tgaFixtureBytes();
+        register_ = cat::Schema::create(com::String(path.native().c_str()));
+        fabrication::undefineTrainingRegister();
+        fabrication::defineTrainingRegister(register_);
+        pinDay(2019, 7, 15);
+        reportTo = insert(schema::table::ReportTo, {{"identifier", "'0001'"}, {"state", "5"}});
+        application->reportToBodies().clear();
+        application->reportToBodies().add(reportTo, 5);
+        // The rows the tests' errors refer to, by fixed identities.
+        const std::pair<framework::ModelOfTable*, std::vector<int>> rows[] = {
+            {schema::table::Student, {11, 12, 105}},         {schema::table::DeliveryLocation, {21, 22, 101}},
+            {schema::table::Course, {1, 31, 100}},           {schema::table::Module, {41, 103}},
+            {schema::table::ModuleEnrolment, {51, 77, 104}}, {schema::table::Enrolment, {3, 102}}};
+        for (const auto& [table, identities] : rows)
+            for (int identity : identities) {
+                // Each unique key of these tables gets a value of the row's own.
+                const std::string own = std::to_string(identity);
+                std::vector<std::pair<std::string, std::string>> values = {{"_identity", own}};
+                if (table == schema::table::Student)
+                    values.insert(values.end(), {{"identifier", "'S" + own + "'"}, {"person", own}});
+                else if (table == schema::table::Enrolment)
+                    values.insert(values.end(), {{"student", own}});
+                else if (table == schema::table::ModuleEnrolment)
+                    values.insert(values.end(), {{"enrolment", own}, {"uuid", "'U" + own + "'"}});
+                else
+                    values.insert(values.end(), {{"identifier", "'R" + own + "'"}});
+                insert(table, values);
+            }
+    }
+    // A Western Australian export of the year, without the register check.
+    AvetmissExportDetail* detail(int year = 2019)
+    {
+        AvetmissExportDetail* made = AvetmissExportDetail::createForYearAndReportTo(year, reportTo);
+        made->system.setIdentity(5);
+        made->kadastraError = false;
+        return made;
+    }
+    // A history row of the fixture's report-to body and system without a zip; its identity.
+    int historyRow(int year, int release, bool isDraft)
+    {
+        return insert(schema::table::Avetmiss,
+                      {{"reportTo", std::to_string(reportTo)},
+                       {"system", "5"},
+                       {"release", std::to_string(release)},
+                       {"year", std::to_string(year)},
+                       {"isDraft", isDraft ? "1" : "0"},
+                       {"zipSize", "0"}});
+    }
+    std::string folder()
+    {
+        file::Path path, zip;
+        avetmissExportFolder(path, zip);
+        return path.native();
+    }
+    void TearDown() override
+    {
+        last.clear();
+        com::pinLocalNow(0);
+        viewtest::ViewServerTest::TearDown();
+        fabrication::undefineTrainingRegister();
+    }
+    static void pinDay(int year, int month, int day)
+    {
+        com::Calendar noon;
+        noon.setYear(year);
+        noon.setMonth(month);
+        noon.setDay(day);
+        noon.setHour(12);
+        com::pinLocalNow(noon.clock());
+    }
+
+    // Runs the thread on a worker to its end; its trace, empty after a normal end.
+    std::string runThread(TestExportThread* thread, CaptionDisplay* display = nullptr)
+    {
+        com::Retained<CaptionDisplay> shown = display ? display : com::autorelease(new CaptionDisplay());
+        shown->thread = thread;
+        thread->setProgress(shown->rootProgress());
+        thread->threadStart();
+        EXPECT_TRUE(processtest::pumpUntil(
+            process, [&] { return thread->finished.load(); }, 300000));
+        return thread->trace_;
+    }
+    // A whole run of a new thread over the detail; its trace.
+    std::string runExport(AvetmissExportDetail* detail, TestExportThread::Body body, CaptionDisplay* display = nullptr)
+    {
+        com::Retained<TestExportThread> thread;
+        thread.adopt(new TestExportThread(detail, std::move(body)));
+        last = thread;
+        return runThread(thread, display);
+    }
+
+    com::Retained<cat::Schema> register_;
+    com::Retained<TestExportThread> last;
+    int reportTo = 0;
+};
+
+}  // namespace exporttest
