@@ -264,8 +264,9 @@ void EditEventFees::CreditTransferGrid::writeHeaders(fabrication::GridWriter& wr
 // ---- Other fees --------------------------------------------------------------------------------
 
 EditEventFees::OtherFee::OtherFee(EditEventPage& page, fabrication::RecordChild_& child,
-                                  fabrication::MoneyValue& amount, OtherFeeRefer& typeValue)
-    : EntryRecord(page, child), amountEntry(*this, amount), typeEntry(*this, typeValue, typeValue.name), type(typeValue)
+                                  fabrication::MoneyValue& amountValue, OtherFeeRefer& typeValue)
+    : EntryRecord(page, child), amountEntry(*this, amountValue), typeEntry(*this, typeValue, typeValue.name),
+      amount(amountValue), type(typeValue)
 {}
 
 EditEventFees* EditEventFees::OtherFee::block() const { return dynamic_cast<EditEventFees*>(ownerPage().delegate()); }

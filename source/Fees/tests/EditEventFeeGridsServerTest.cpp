@@ -50,6 +50,47 @@ protected:
         return field != nullptr && field->isEnabled();
     }
     int otherFeeType(const std::string& name) { return insert(schema::table::OtherFee, {{"name", "'" + name + "'"}}); }
+    // A pricing of course 1: tuition by the method with rate and total (-1 none), the credit
+    // transfer rate (-1 none), and its other fees (type, cents); its identity.
+    int pricing(const std::string& name, framework::ModelOfChoiceItem* tuition, int rate, int total,
+                int creditTransferRate, const std::vector<std::pair<int, int>>& otherFees = {})
+    {
+        auto cents = [](int amount) { return amount < 0 ? std::string("null") : std::to_string(amount); };
+        const int made = insert(schema::table::CoursePricing,
+                                {{"course", "1"},
+                                 {"name", "'" + name + "'"},
+                                 {"tuitionFeeMethod", item(tuition)},
+                                 {"tuitionFeeRate", cents(rate)},
+                                 {"tuitionFeeTotal", cents(total)},
+                                 {"rplFeeMethod", item(CHOICE(FeeMethod, ratePerHour))},
+                                 {"rplFeeRate", "0"},
+                                 {"resourceFeeMethod", item(CHOICE(FeeMethod, ratePerHour))},
+                                 {"resourceFeeRate", "0"},
+                                 {"creditTransferFeeRate", cents(creditTransferRate)}});
+        for (const auto& [type, amount] : otherFees)
+            insert(schema::table::CoursePricingOtherFee,
+                   {{"pricing", std::to_string(made)}, {"type", std::to_string(type)}, {"amount", cents(amount)}});
+        return made;
+    }
+    qv::Body* box() const { return window()->pageManager()->lightbox(); }
+    Lines boxLines() const { return shelltest::textLines(box()); }
+    void clickIn(qv::Glyph* glyph, const std::string& text)
+    {
+        qv::Link* link = shelltest::findLink(glyph, text);
+        ASSERT_NE(nullptr, link) << text;
+        link->action().call(link);
+        pump();
+    }
+    // The event's other fees as "type amount", a deleted one in brackets.
+    Lines otherFeeLines(TestFees& fees)
+    {
+        Lines lines;
+        for (EditEventFees::OtherFee* row : fees.otherFees()) {
+            std::string line = std::string(row->type.name.displayText().text()) + " " + money(row->amount);
+            lines.push_back(row->active() ? line : "(" + line + ")");
+        }
+        return lines;
+    }
     std::string attention()
     {
         std::string text;
@@ -314,6 +355,112 @@ try {
                        money(each->invoice.tuitionFee));
     std::sort(back.begin(), back.end());
     EXPECT_EQ(back, (Lines{"N1 normal 10.00", "R1 rpl -"}));
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
+// The pricings of the course by name; under SVTS those not per hour are greyed. A course without
+// pricings opens no box by itself, and the menu link's box says so.
+TEST_P(EditEventFeeGridsServer, ThePricingLightboxListsTheCoursePricings)
+{
+    TestFees& fees = openInvoice();
+    pump();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_FALSE(fees.openPricingPending());
+    clickIn(editor->makeActionMenu(), localized(com::String("Apply {CoursePricing-}")));
+    EXPECT_EQ(boxLines(), (Lines{localized(com::String("Apply {CoursePricing-}")), "No pricing found."}));
+    window()->pageManager()->dismissLightbox();
+    pump();
+    pricing("B", CHOICE(FeeMethod, ratePerModule), 500, -1, -1);
+    pricing("A", CHOICE(FeeMethod, ratePerHour), 1250, -1, -1);
+    std::vector<std::string> listed;
+    for (const SelectFeesPricingLightbox::Pricing& each : SelectFeesPricingLightbox::pricingsOf(1, true))
+        listed.push_back(std::string(each.name.text()) + (each.enabled ? "" : " greyed"));
+    EXPECT_EQ(listed, (Lines{"A", "B greyed"}));
+    for (const SelectFeesPricingLightbox::Pricing& each : SelectFeesPricingLightbox::pricingsOf(1, false))
+        EXPECT_TRUE(each.enabled) << each.name.text();
+}
+
+// A new invoice of a course with pricings opens their box once by itself; choosing one applies
+// it, and the box does not come back.
+TEST_P(EditEventFeeGridsServer, TheAutomaticBoxOpensOncePerNewInvoice)
+{
+    pricing("A", CHOICE(FeeMethod, ratePerHour), 1250, -1, -1);
+    TestFees& fees = openInvoice();
+    pump();
+    ASSERT_NE(box(), nullptr);
+    clickIn(box(), "A");
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_EQ(money(editor->record.invoice.tuitionFeeRate), "12.50");
+    editor->didBecomeFore();
+    pump();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_FALSE(fees.openPricingPending());
+}
+
+// Applying pricings: the credit transfer method follows the rate; the other fees of the pricing's
+// types take its amounts (a new row for a new type, a deleted one restored), the others are
+// deleted and no longer count; a pricing deleted meanwhile fails as not found and changes
+// nothing.
+TEST_P(EditEventFeeGridsServer, APricingTakesItsFeesAndOtherFees)
+try {
+    const int materials = otherFeeType("Materials");
+    const int uniform = otherFeeType("Uniform");
+    const int excursion = otherFeeType("Excursion");
+    const int first =
+        pricing("First", CHOICE(FeeMethod, ratePerHour), 1250, -1, -1, {{materials, 5000}, {uniform, 2000}});
+    const int second = pricing("Second", CHOICE(FeeMethod, totalPerModule), -1, 10000, 500, {{excursion, 1500}});
+    TestFees& fees = openInvoice();
+    pump();
+    ASSERT_NE(box(), nullptr);
+    window()->pageManager()->dismissLightbox();
+    pump();
+    EXPECT_EQ(editor->record.invoice.tuitionFeeRate.storage().isNull(), true);
+    add(fees.normalGrid(), {moduleEnrolment("N1", 10), moduleEnrolment("N2", 20)});
+    const std::pair<int, const char*> held[] = {{materials, "40.00"}, {excursion, "10.00"}};
+    for (const auto& [type, amount] : held) {
+        fees.otherFeeGrid().addClicked(nullptr);
+        pump();
+        EditEventFees::OtherFee& row = *fees.otherFees().back();
+        row.typeEntry.pickerReturned(type);
+        pump();
+        typeIn(row.amountEntry, amount);
+        pump();
+    }
+    EventAlter::Invoice& invoice = editor->record.invoice;
+    EXPECT_EQ(money(invoice.otherFeeTotal), "50.00");
+
+    com::Retained<var::Identity> answer;
+    answer.adopt(new var::Identity(first));
+    fees.applyPricing(answer.get());
+    pump();
+    EXPECT_EQ(otherFeeLines(fees), (Lines{"Materials 50.00", "(Excursion 10.00)", "Uniform 20.00"}));
+    EXPECT_EQ(money(invoice.otherFeeTotal), "70.00");
+    EXPECT_TRUE(invoice.creditTransferFeeMethod.is(CHOICE(FeeMethod, manual)));
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "375.00");
+    EXPECT_EQ(money(invoice.total), "445.00");
+
+    answer->setIdentity(second);
+    fees.applyPricing(answer.get());
+    pump();
+    EXPECT_EQ(otherFeeLines(fees), (Lines{"(Materials 50.00)", "Excursion 15.00", "(Uniform 20.00)"}));
+    EXPECT_EQ(money(invoice.otherFeeTotal), "15.00");
+    EXPECT_TRUE(invoice.creditTransferFeeMethod.is(CHOICE(FeeMethod, ratePerModule)));
+    EXPECT_EQ(money(invoice.creditTransferFeeRate), "5.00");
+    EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerModule)));
+    EXPECT_EQ(money(invoice.tuitionFeeTotal), "100.00");
+
+    other("delete from [CoursePricingOtherFee] where [pricing] = " + std::to_string(first));
+    other("delete from [CoursePricing] where [_identity] = " + std::to_string(first));
+    answer->setIdentity(first);
+    EXPECT_THROW(fees.applyPricing(answer.get()), com::Exception);
+    EXPECT_TRUE(invoice.tuitionFeeMethod.is(CHOICE(FeeMethod, totalPerModule)));
+    EXPECT_EQ(otherFeeLines(fees), (Lines{"(Materials 50.00)", "Excursion 15.00", "(Uniform 20.00)"}));
+    // A refused box, or an answer without a pricing, changes nothing either.
+    answer->setIdentity(0);
+    fees.applyPricing(answer.get());
+    fees.applyPricing(nullptr);
+    EXPECT_EQ(money(invoice.otherFeeTotal), "15.00");
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
 }

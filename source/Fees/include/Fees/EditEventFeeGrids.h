@@ -147,6 +147,7 @@ public:
 
     fabrication::MoneyEntry amountEntry;
     fabrication::ReferEntryWithName typeEntry;
+    fabrication::MoneyValue& amount;
     OtherFeeRefer& type;
     // Set while a pricing is applied: the pricing has a fee of this type.
     bool matched = false;
