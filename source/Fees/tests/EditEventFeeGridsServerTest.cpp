@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "toolkit/qvElect.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvLightbox.h"
+#include "toolkit/qvMenu.h"
+#include "toolkit/qvTick.h"
 
 using namespace vieweventtest;
 using namespace feestest;
@@ -461,6 +464,137 @@ try {
     fees.applyPricing(answer.get());
     fees.applyPricing(nullptr);
     EXPECT_EQ(money(invoice.otherFeeTotal), "15.00");
+} catch (const com::Exception& failure) {
+    FAIL() << failure.traceText().text();
+}
+
+// The fee lines: tuition and resource always, RPL and credit transfer only with their modules,
+// the SVTS line in place of tuition and RPL; the totals in detail by the tick; the method lists of
+// credit transfer and SVTS compliance cut down.
+TEST_P(EditEventFeeGridsServer, TheFeeLinesFollowTheModulesAndTheTicks)
+{
+    TestFees& fees = openInvoice();
+    EditEventFees::Local& local = fees.local();
+    auto has = [this](const com::String& caption) {
+        return shown().find(localized(caption) + ":") != std::string::npos;
+    };
+    EXPECT_TRUE(has(local.tuitionFeeCaption));
+    EXPECT_TRUE(has(local.resourceFeeCaption));
+    EXPECT_FALSE(has(local.rplFeeCaption));
+    EXPECT_FALSE(has(local.creditTransferFeeCaption));
+    EXPECT_FALSE(has(com::String("{Invoice.totalHours}")));
+    add(fees.rplGrid(), {moduleEnrolment("R1", 4)});
+    add(fees.creditTransferGrid(), {moduleEnrolment("C1", 5)});
+    fees.showDetailedTotals.setTicked(true);
+    editor->refresh();
+    pump();
+    EXPECT_TRUE(has(local.rplFeeCaption)) << shown();
+    EXPECT_TRUE(has(local.creditTransferFeeCaption));
+    for (const char* total :
+         {"{Invoice.otherFeeTotal}", "{Invoice.total}", "{Invoice.totalHours}", "{Invoice.totalModules}"})
+        EXPECT_NE(shown().find(localized(com::String(total))), std::string::npos) << total << "\n" << shown();
+    EXPECT_FALSE(has(local.svtsComplianceFeeCaption));
+    // The formula of a rate per hour: the hours, the rate and the rounding.
+    EXPECT_NE(shown().find(" @ "), std::string::npos);
+    EXPECT_NE(shown().find(" + rounding of "), std::string::npos);
+
+    auto offered = [](EditEventFees::Fee& fee) {
+        Lines items;
+        qv::OptionItem* option = nullptr;
+        for (int at = 0; fee.methodEntry.options().itemAt(at, option); ++at)
+            items.push_back(option->text().text());
+        return items;
+    };
+    EXPECT_EQ(
+        offered(fees.creditTransfer()),
+        (Lines{localized(com::String("{FeeMethod.manual}")), localized(com::String("{FeeMethod.ratePerModule}"))}));
+    EXPECT_EQ(
+        offered(fees.svts()),
+        (Lines{localized(com::String("{FeeMethod.ratePerHour}")), localized(com::String("{FeeMethod.totalPerHour}"))}));
+}
+
+// The options: "Show Detailed Totals" and "Edit Hours" everywhere, "SVTS Compliance?" only for an
+// enrolment reporting to Victoria, changeable there only with the funding code "11"; the menu's
+// "Apply {CoursePricing-}".
+TEST_P(EditEventFeeGridsServer, TheOptionsAndTheMenuLink)
+{
+    defaultFunding(2, "11");
+    defaultFunding(3, "12");
+    // The menu's lines, and its ticks as "on" or "greyed".
+    auto ticks = [](qv::Glyph* menu) {
+        Lines found;
+        std::function<void(qv::Glyph*)> walk = [&](qv::Glyph* each) {
+            if (auto* tick = dynamic_cast<qv::Tick*>(each))
+                found.push_back(tick->isEnabled() ? "on" : "greyed");
+            if (qv::Glyph::Iterate* children = each->iterate())
+                while (qv::Glyph* child = children->next())
+                    walk(child);
+        };
+        walk(menu);
+        return found;
+    };
+    struct Case {
+        int enrolment;
+        Lines ticks;
+        bool svts;
+    } cases[] = {{1, {"on", "on"}, false}, {2, {"on", "on", "on"}, true}, {3, {"on", "on"}, false}};
+    for (const Case& each : cases) {
+        openInvoice(each.enrolment);
+        pump();
+        qv::Menu* options = editor->makeOptionsMenu();
+        std::string lines;
+        for (const std::string& line : shelltest::textLines(options))
+            lines += line + "\n";
+        EXPECT_EQ(ticks(options), each.ticks) << each.enrolment << "\n" << lines;
+        for (const char* text : {"Show Detailed Totals", "Edit Hours"})
+            EXPECT_NE(lines.find(localized(com::String(text))), std::string::npos) << text;
+        EXPECT_EQ(lines.find(localized(com::String("SVTS Compliance?"))) != std::string::npos, each.svts)
+            << each.enrolment;
+        EXPECT_EQ(fieldState(editor->makeActionMenu(), localized(com::String("Apply {CoursePricing-}"))),
+                  localized(com::String("Apply {CoursePricing-}")));
+        editor->discard();
+        pump();
+        editor.clear();
+    }
+}
+
+// The reference images (VANTO_UPDATE_GOLDEN=1 makes them anew): a new invoice's fee lines with
+// the detailed totals; a fee block with all three module grids and two other fees.
+TEST_P(EditEventFeeGridsServer, TheFeeBlockMatchesItsImages)
+try {
+    TestFees& fees = openInvoice();
+    // A date of its own: a new event takes today's.
+    com::Calendar date;
+    date.year = 2025;
+    date.month = 3;
+    date.day = 4;
+    editor->dateEntry.setDate(date);
+    fees.showDetailedTotals.setTicked(true);
+    editor->refresh();
+    pump();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "fee-lines.png", "source/Fees/tests/data"),
+              "ok\n");
+
+    add(fees.normalGrid(), {moduleEnrolment("BSBOPS301", 20), moduleEnrolment("BSBTEC301", 15)});
+    add(fees.rplGrid(), {moduleEnrolment("BSBWHS311", 10)});
+    add(fees.creditTransferGrid(), {moduleEnrolment("BSBCRT311", 25)});
+    fees.tuition().rate.setAmount(1250);
+    fees.tuition().rateChanged();
+    const std::pair<const char*, const char*> held[] = {{"Materials", "40.00"}, {"Uniform", "25.50"}};
+    for (const auto& [name, amount] : held) {
+        const int type = otherFeeType(name);
+        fees.otherFeeGrid().addClicked(nullptr);
+        pump();
+        EditEventFees::OtherFee& row = *fees.otherFees().back();
+        row.typeEntry.pickerReturned(type);
+        pump();
+        typeIn(row.amountEntry, amount);
+        pump();
+    }
+    editor->refresh();
+    pump();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "fee-block.png", "source/Fees/tests/data"),
+              "ok\n");
 } catch (const com::Exception& failure) {
     FAIL() << failure.traceText().text();
 }
