@@ -75,6 +75,32 @@ protected:
                    {{"pricing", std::to_string(made)}, {"type", std::to_string(type)}, {"amount", cents(amount)}});
         return made;
     }
+    // An other fee added as the user does: "Add", the type from the list's picker, the amount typed.
+    void addOtherFee(TestFees& fees, int type, const char* amount)
+    {
+        fees.otherFeeGrid().addClicked(nullptr);
+        pump();
+        EditEventFees::OtherFee& row = *fees.otherFees().back();
+        row.typeEntry.pickerReturned(type);
+        pump();
+        typeIn(row.amountEntry, amount);
+        pump();
+    }
+    // The tuition rows and total against the oracle's rate per hour over the rows' hours.
+    void expectTheOracleAgrees(TestFees& fees)
+    {
+        std::string hours;
+        std::string amounts;
+        for (EditEventFees::Module* row : rowsIn(fees, fees.normalGrid())) {
+            const odbc::Integer& stored = row->child().invoice.hours.storage();
+            hours += (hours.empty() ? "" : ",") + (stored.isNull() ? std::string("-") : std::to_string(stored.value()));
+            amounts += (amounts.empty() ? "" : ",") + money(row->child().invoice.tuitionFee);
+        }
+        EventAlter::Invoice& invoice = editor->record.invoice;
+        EXPECT_EQ("amounts=" + amounts + " total=" + money(invoice.tuitionFeeTotal),
+                  oracleSays("ratePerHour rate=" + money(invoice.tuitionFeeRate) +
+                             " rounding=" + money(invoice.tuitionFeeRounding) + " hours=" + hours));
+    }
     qv::Body* box() const { return window()->pageManager()->lightbox(); }
     Lines boxLines() const { return shelltest::textLines(box()); }
     void clickIn(qv::Glyph* glyph, const std::string& text)
@@ -214,6 +240,7 @@ TEST_P(EditEventFeeGridsServer, MoveToChangesTheTypeAndTheHours)
     pump();
     EXPECT_EQ(first->child().invoice.hours.storage().value(), 20);
     EXPECT_EQ(money(editor->record.invoice.tuitionFeeTotal), "300.00");
+    expectTheOracleAgrees(fees);
 }
 
 // Bulk fees: three rows of 10, 10 and 12 hours under "Edit Hours" open an empty hours column whose
@@ -251,6 +278,7 @@ TEST_P(EditEventFeeGridsServer, BulkFeesSetTheHoursOfTheSelectedRows)
     for (EditEventDelegate::Module* row : rows)
         EXPECT_EQ(row->child().invoice.hours.storage().value(), 15);
     EXPECT_EQ(money(editor->record.invoice.tuitionFeeTotal), "45.00");
+    expectTheOracleAgrees(fees);
 
     fees.tuition().setMethod(CHOICE(FeeMethod, manual));
     fees.tuition().methodChanged();
@@ -281,15 +309,8 @@ try {
     EXPECT_NE(shown().find(localized(fees.local().noOtherFees)), std::string::npos);
     const int types[] = {otherFeeType("Materials"), otherFeeType("Uniform"), otherFeeType("Excursion")};
     const char* amounts[] = {"30.00", "15.00", "6.00"};
-    for (int at = 0; at < 3; ++at) {
-        grid.addClicked(nullptr);
-        pump();
-        EditEventFees::OtherFee& row = *fees.otherFees().back();
-        row.typeEntry.pickerReturned(types[at]);
-        pump();
-        typeIn(row.amountEntry, amounts[at]);
-        pump();
-    }
+    for (int at = 0; at < 3; ++at)
+        addOtherFee(fees, types[at], amounts[at]);
     EventAlter::Invoice& invoice = editor->record.invoice;
     EXPECT_EQ(money(invoice.otherFeeTotal), "51.00");
     EXPECT_EQ(money(fees.modules()[0]->child().invoice.otherFee), "17.00");
@@ -421,15 +442,8 @@ try {
     EXPECT_EQ(editor->record.invoice.tuitionFeeRate.storage().isNull(), true);
     add(fees.normalGrid(), {moduleEnrolment("N1", 10), moduleEnrolment("N2", 20)});
     const std::pair<int, const char*> held[] = {{materials, "40.00"}, {excursion, "10.00"}};
-    for (const auto& [type, amount] : held) {
-        fees.otherFeeGrid().addClicked(nullptr);
-        pump();
-        EditEventFees::OtherFee& row = *fees.otherFees().back();
-        row.typeEntry.pickerReturned(type);
-        pump();
-        typeIn(row.amountEntry, amount);
-        pump();
-    }
+    for (const auto& [type, amount] : held)
+        addOtherFee(fees, type, amount);
     EventAlter::Invoice& invoice = editor->record.invoice;
     EXPECT_EQ(money(invoice.otherFeeTotal), "50.00");
 
@@ -581,16 +595,8 @@ try {
     fees.tuition().rate.setAmount(1250);
     fees.tuition().rateChanged();
     const std::pair<const char*, const char*> held[] = {{"Materials", "40.00"}, {"Uniform", "25.50"}};
-    for (const auto& [name, amount] : held) {
-        const int type = otherFeeType(name);
-        fees.otherFeeGrid().addClicked(nullptr);
-        pump();
-        EditEventFees::OtherFee& row = *fees.otherFees().back();
-        row.typeEntry.pickerReturned(type);
-        pump();
-        typeIn(row.amountEntry, amount);
-        pump();
-    }
+    for (const auto& [name, amount] : held)
+        addOtherFee(fees, otherFeeType(name), amount);
     editor->refresh();
     pump();
     EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "fee-block.png", "source/Fees/tests/data"),

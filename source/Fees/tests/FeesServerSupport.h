@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventFeeGrids.h"
 #include "Fees/EditEventFeeKinds.h"
+#include "OutsideTool.h"
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -23,6 +26,21 @@
 namespace feestest {
 
 using Lines = std::vector<std::string>;
+
+// What python's decimal calculator (data/fee_oracle.py) answers for one operation line, such as
+// "ratePerHour rate=12.50 rounding=0.00 hours=10,20".
+inline std::string oracleSays(const std::string& operation)
+{
+    std::ifstream in(std::string(VANTO_SOURCE_DIR) + "/source/Fees/tests/data/fee_oracle.py");
+    std::stringstream script;
+    script << in.rdbuf();
+    int status = -1;
+    std::string answer = testing_support::runPythonWithInput(script.str(), operation + "\n", nullptr, &status);
+    EXPECT_EQ(status, 0) << operation;
+    while (!answer.empty() && answer.back() == '\n')
+        answer.pop_back();
+    return answer;
+}
 
 // The user types the text into the entry's field and leaves it (Tab: no Enter, which would run
 // the page's default action).
