@@ -512,6 +512,19 @@ TEST_P(EditEventFeeGridsServer, TheFeeLinesFollowTheModulesAndTheTicks)
     EXPECT_NE(shown().find(" @ "), std::string::npos);
     EXPECT_NE(shown().find(" + rounding of "), std::string::npos);
 
+    // With SVTS compliance the one SVTS line stands for tuition and RPL.
+    editor->discard();
+    pump();
+    defaultFunding(2, "11");
+    TestFees& svts = openInvoice(2);
+    ASSERT_TRUE(svts.svtsOn());
+    add(svts.rplGrid(), {moduleEnrolment("R2", 4, 2)});
+    editor->refresh();
+    pump();
+    EXPECT_TRUE(has(local.svtsComplianceFeeCaption)) << shown();
+    EXPECT_FALSE(has(local.tuitionFeeCaption));
+    EXPECT_FALSE(has(local.rplFeeCaption));
+
     auto offered = [](EditEventFees::Fee& fee) {
         Lines items;
         qv::OptionItem* option = nullptr;
