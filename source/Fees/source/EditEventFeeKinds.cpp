@@ -165,7 +165,7 @@ void EditEventFees::Fee::storeRows(const std::vector<Row*>& rows, const fees::Li
         else
             amount.storage().setNull();
     }
-    _block.refreshModuleRows();
+    _block.refreshModuleRows(_column);
 }
 
 void EditEventFees::Fee::refreshEntries()

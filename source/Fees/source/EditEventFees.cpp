@@ -377,13 +377,17 @@ void EditEventFees::moveModules(Item* target, const std::vector<EditEventDelegat
     recalculate();
 }
 
-void EditEventFees::refreshModuleRows()
+void EditEventFees::refreshModuleRows(int column)
 {
     for (Module* row : modules()) {
-        for (fabrication::EntryWithFocus* entry : std::initializer_list<fabrication::EntryWithFocus*>{
-                 &row->creditTransferFee, &row->hours, &row->otherFee, &row->resourceFee, &row->rplFee,
-                 &row->svtsComplianceFee, &row->tuitionFee})
-            entry->refresh();
+        switch (column) {
+        case Fee::CreditTransferColumn: row->creditTransferFee.refresh(); break;
+        case Fee::ResourceColumn: row->resourceFee.refresh(); break;
+        case Fee::RplColumn: row->rplFee.refresh(); break;
+        case Fee::SvtsComplianceColumn: row->svtsComplianceFee.refresh(); break;
+        case Fee::TuitionColumn: row->tuitionFee.refresh(); break;
+        default: row->otherFee.refresh(); break;
+        }
     }
 }
 
@@ -429,7 +433,7 @@ void EditEventFees::spreadOtherFees(std::int64_t sum)
             share.setNull();
     }
     otherFeeRounding.setAmount(static_cast<std::int32_t>(spread.rounding));
-    refreshModuleRows();
+    refreshModuleRows(-1);
 }
 
 void EditEventFees::openPricing(bool manual)

@@ -105,8 +105,9 @@ public:
     void openPricing(bool manual);
     // The chosen pricing's methods, amounts and other fees (nothing for a refused lightbox).
     void applyPricing(com::Object* answer);
-    // The module rows' entries shown again after the kinds wrote their amounts.
-    void refreshModuleRows();
+    // One amount of every module row shown again after a kind or the other-fee spread wrote it
+    // (a Fee::Column, or -1 for the other fee).
+    void refreshModuleRows(int column);
     // Each row's amounts editable by their kind's method, its hours by "Edit Hours".
     void updateRowsEnabled();
 
