@@ -143,23 +143,32 @@ TEST_P(EditEventFeeGridsServer, SectionsAndColumnsOfTheModuleGrids)
     TestFees& fees = openInvoice();
     add(fees.normalGrid(), {moduleEnrolment("N1", 10), moduleEnrolment("N2", 20)});
     const std::string text = shown();
-    for (const char* line : {"Normal Modules", "Add RPL Modules", "Add Credit Transfer Modules"})
-        EXPECT_NE(text.find(localized(com::String::formatted(line[0] == 'A' ? "Add %s {Module|s}" : "%s {Module|s}",
-                                                             line[0] == 'N' || line[4] == 'N' ? "{FeeModuleType.normal}"
-                                                                 : line[4] == 'R'             ? "{FeeModuleType.rpl}"
-                                                                                  : "{FeeModuleType.creditTransfer}"))),
-                  std::string::npos)
-            << line << "\n"
-            << text;
-    EditEventFees::Local& local = fees.local();
-    const Lines rows = viewtest::gridRows(fees.normalGrid().grid());
-    ASSERT_FALSE(rows.empty()) << text;
-    EXPECT_NE(rows[0].find(localized(local.hoursCaption) + "|" + localized(local.tuitionFeeCaption) + "|" +
-                           localized(local.resourceFeeCaption)),
-              std::string::npos)
-        << rows[0];
+    const Lines sections = {localized(com::String("{FeeModuleType.normal} {Module|s}")),
+                            "[" + localized(com::String("Add {FeeModuleType.rpl} {Module|s}")) + "]",
+                            "[" + localized(com::String("Add {FeeModuleType.creditTransfer} {Module|s}")) + "]"};
+    for (const std::string& line : sections)
+        EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\n" << text;
     EXPECT_NE(text.find(" of 20"), std::string::npos) << text;
+
+    // Each grid's columns under the owner's captions ("{InvoiceModule.hours}" and so on).
+    add(fees.rplGrid(), {moduleEnrolment("R1", 4)});
+    add(fees.creditTransferGrid(), {moduleEnrolment("C1", 5)});
+    EditEventFees::Local& local = fees.local();
     EXPECT_EQ(localized(local.hoursCaption), localized(com::String("{InvoiceModule.hours}")));
+    const std::pair<EditEventFees::ModuleGrid*, Lines> headings[] = {
+        {&fees.normalGrid(),
+         {local.hoursCaption.text(), local.tuitionFeeCaption.text(), local.resourceFeeCaption.text()}},
+        {&fees.rplGrid(), {local.hoursCaption.text(), local.rplFeeCaption.text(), local.resourceFeeCaption.text()}},
+        {&fees.creditTransferGrid(), {local.hoursCaption.text(), local.creditTransferFeeCaption.text()}},
+    };
+    for (const auto& [grid, captions] : headings) {
+        std::string expected;
+        for (const std::string& caption : captions)
+            expected += "|" + localized(com::String(caption.c_str()));
+        const Lines rows = viewtest::gridRows(grid->grid());
+        ASSERT_FALSE(rows.empty()) << grid->title().text();
+        EXPECT_EQ(rows[0].substr(rows[0].size() - std::min(rows[0].size(), expected.size())), expected) << rows[0];
+    }
 }
 
 // Editability as one table: the hours by "Edit Hours" (never on credit transfer), each amount only
