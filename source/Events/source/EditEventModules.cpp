@@ -360,6 +360,8 @@ void EditEventDelegate::ModuleGrid::selectRows(const std::vector<Module*>& rows)
     selectObjects(*this, std::vector<com::Object*>(rows.begin(), rows.end()), [](com::Object*) { return 0; });
 }
 
+void EditEventDelegate::ModuleGrid::retitle(Item* item) { _title = itemCaption(item); }
+
 void EditEventDelegate::ModuleGrid::writeMoveChoice(qv::Elect& elect, Item* item, Item* current)
 {
     if (item == nullptr || !elect.addItem(framework::localize(itemCaption(item))))

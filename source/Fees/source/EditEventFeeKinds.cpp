@@ -39,7 +39,33 @@ EditEventFees::Fee::Fee(EditEventFees& block, Column column, fabrication::Number
     : hours(block.editor(), hoursValue), methodEntry(block.editor(), method), modules(block.editor(), modulesValue),
       rate(block.editor(), rateValue), rounding(block.editor(), roundingValue), total(block.editor(), totalValue),
       _block(block), _column(column), _methodValue(method), _roundingValue(roundingValue)
-{}
+{
+    formula.writer().bind(this, &Fee::writeFormula);
+}
+
+void EditEventFees::Fee::writeForm(fabrication::FormWriter& form)
+{
+    form.writeField(methodEntry);
+    form.writeMarker(formula);
+    form.writeField(total);
+}
+
+void EditEventFees::Fee::writeFormula(fabrication::Marker*, fabrication::MarkerWriter& writer)
+{
+    const int by = method();
+    if (!is(by, fees::Method::Manual)) {
+        writer.text(com::String(" "));
+        if (is(by, fees::Method::RatePerHour) || is(by, fees::Method::TotalPerHour))
+            writer.write(hours);
+        else
+            writer.write(modules);
+        writer.text(com::String(" @ "));
+        writer.write(rate);
+        writer.text(com::String(" + rounding of "));
+        writer.write(rounding);
+    }
+    writer.text(com::String(" = "));
+}
 
 bool EditEventFees::Fee::allowsNull(fabrication::Entry* entry, bool& answer)
 {
@@ -139,6 +165,7 @@ void EditEventFees::Fee::storeRows(const std::vector<Row*>& rows, const fees::Li
         else
             amount.storage().setNull();
     }
+    _block.refreshModuleRows(_column);
 }
 
 void EditEventFees::Fee::refreshEntries()
@@ -241,6 +268,7 @@ void EditEventFees::Fee::totalChanged()
 void EditEventFees::Fee::methodChanged()
 {
     refreshEntries();
+    formula.rewrite(&_block.editor());
     const int by = method();
     if (is(by, fees::Method::RatePerHour) || is(by, fees::Method::RatePerModule)) {
         fees::Kept kept = fees::keepTotal(static_cast<fees::Method>(by), totalIfSet(), hoursIfSet(), modulesIfSet());
@@ -269,6 +297,7 @@ void EditEventFees::Fee::updateEnabled()
     rate.setEnabled(editable.rate);
     rounding.setEnabled(editable.rounding);
     total.setEnabled(editable.total);
+    _block.updateRowsEnabled();
 }
 
 void EditEventFees::Fee::applyPricing(const fabrication::ChoiceValue& pricingMethod,
@@ -278,6 +307,7 @@ void EditEventFees::Fee::applyPricing(const fabrication::ChoiceValue& pricingMet
     if (pricingMethod.item() != _methodValue.item()) {
         setMethod(pricingMethod.item());
         refreshEntries();
+        formula.rewrite(&_block.editor());
     }
     const int by = method();
     if (is(by, fees::Method::RatePerHour) || is(by, fees::Method::RatePerModule)) {

@@ -81,9 +81,10 @@ public:
             }
         }
         event.invoice.otherFees.addNew(child);
+        // The type is read with its name, which the new row shows.
         if (type.identityBuffer().isNull())
             child->type.clearIdentity();
-        else
+        else if (!child->type.loadReferred(type.identityBuffer().value()))
             child->type.storeIdentity(type.identityBuffer().value());
         out = child;
         return true;

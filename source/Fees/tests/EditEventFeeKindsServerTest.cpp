@@ -11,129 +11,18 @@
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventFeeKinds.h"
 #include "Fees/FeeRules.h"
-#include "ViewEventTestSupport.h"
+#include "FeesServerSupport.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "recordclasses/alter/CoursePricingAlter.h"
 #include "schema/Localize.h"
 
 using namespace vieweventtest;
+using namespace feestest;
 
 namespace editeventfeekindstest {
 
-// The owner of the tests: the fee block over the invoice's fields, nothing of its own.
-class TestFees : public EditEventFees {
-public:
-    TestFees(EditEventPage& page, Item* type) : EditEventFees(page, type, invoiceFeesLocal()) {}
-
-    // The invoice's own fields that the database requires (the invoice delegate's to fill).
-    void initNew() override
-    {
-        EditEventFees::initNew();
-        event().invoice.employerInvoiced.storage().set(0);
-        event().invoice.installmentTotal.storage().set(0);
-        event().invoice.reference.set(com::String(""));
-    }
-
-    static TestFees*& last()
-    {
-        static TestFees* made = nullptr;
-        return made;
-    }
-    static void create(EditEventPage& page, Item* type)
-    {
-        com::Retained<TestFees> delegate;
-        delegate.adopt(new TestFees(page, type));
-        last() = delegate.get();
-        delegate->attach();
-    }
-};
-
-std::string money(const fabrication::MoneyValue& value)
-{
-    if (value.storage().isNull())
-        return "-";
-    std::int32_t cents = value.storage().value();
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%02d", cents < 0 ? "-" : "", std::abs(cents) / 100, std::abs(cents) % 100);
-    return text;
-}
-
-class EditEventFeeKindsServer : public ViewEventServerTest {
-protected:
-    void SetUp() override
-    {
-        ViewEventServerTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The signed-in user a new event takes, and the enrolment's defaults that the editor reads.
-        insert(schema::table::Person, {{"_identity", "50"}, {"surname", "'Clerk'"}, {"givenName", "'Carol'"}});
-        application->setLoginIdentity(
-            insert(schema::table::User, {{"_identity", "50"}, {"login", "'clerk'"}, {"person", "50"}}));
-        application->loadPreferences(application->queryCommand());
-        insert(schema::table::DeliveryLocation, {{"_identity", "1"}, {"name", "'Campus'"}});
-        insert(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
-        insert(schema::table::Funding, {{"_identity", "1"}, {"enrolment", "1"}, {"type", "1"}});
-        EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &TestFees::create);
-    }
-    // The enrolment's default funding of a type with the national code (identities of their own:
-    // PostgreSQL's sequences do not count the rows given one).
-    void defaultFunding(int enrolment, const std::string& code)
-    {
-        const std::string own = std::to_string(20 + enrolment);
-        const int type =
-            insert(schema::table::FundingType,
-                   {{"_identity", own}, {"name", "'Code " + code + "'"}, {"codeNational", "'" + code + "'"}});
-        const int funding =
-            insert(schema::table::Funding,
-                   {{"_identity", own}, {"enrolment", std::to_string(enrolment)}, {"type", std::to_string(type)}});
-        other("update [Enrolment] set [defaultFunding] = " + std::to_string(funding) +
-              " where [_identity] = " + std::to_string(enrolment));
-    }
-    void TearDown() override
-    {
-        EditEventDelegate::registerFactory(CHOICE(EventType, invoice), nullptr);
-        TestFees::last() = nullptr;
-        editor.clear();
-        ViewEventServerTest::TearDown();
-    }
-
-    // A new invoice of the enrolment: 1 reports to Queensland, 2 to Victoria, 3 to New South Wales.
-    TestFees& openInvoice(int enrolment = 1)
-    {
-        show(EditEventPage::createAddOfType(nullptr, var::Identity::create(enrolment), CHOICE(EventType, invoice)));
-        editor = dynamic_cast<EditEventPage*>(fore());
-        if (!editor || !TestFees::last()) {
-            std::string shown;
-            for (const std::string& line : document())
-                shown += line + "\n";
-            ADD_FAILURE() << "No invoice editor is fore: " << shown;
-            throw e::Failure("No invoice editor is fore");
-        }
-        return *TestFees::last();
-    }
-    // A module row of the type with the hours (-1 none), included in the event.
-    EventAlter::Module& row(framework::ModelOfChoiceItem* type, int hours)
-    {
-        EventAlter::Module* added = nullptr;
-        editor->record.modules.addNew(added);
-        added->invoice.setPresent(true);
-        added->invoice.type.setItem(type);
-        if (hours >= 0)
-            added->invoice.hours.storage().set(hours);
-        return *added;
-    }
-    std::string column(std::vector<EventAlter::Module*> rows,
-                       fabrication::MoneyValue EventAlter::Module::Invoice::*amount)
-    {
-        std::string text;
-        for (EventAlter::Module* each : rows)
-            text += (text.empty() ? "" : ",") + money(each->invoice.*amount);
-        return text;
-    }
-
-    com::Retained<EditEventPage> editor;
-};
+class EditEventFeeKindsServer : public FeesServerTest {};
 
 TEST_P(EditEventFeeKindsServer, TotalPerHourSpreadsAndAMethodChangeKeepsTheTotal)
 {
@@ -419,14 +308,7 @@ try {
     const std::vector<std::pair<framework::ModelOfChoiceItem*, const char*>> kinds = {
         {CHOICE(FeeModuleType, normal), "N1"}, {CHOICE(FeeModuleType, rpl), "R1"}};
     for (const auto& [type, code] : kinds) {
-        const int module =
-            insert(schema::table::Module,
-                   {{"identifier", std::string("'") + code + "'"}, {"name", std::string("'Unit ") + code + "'"}});
-        const int enrolled = insert(schema::table::ModuleEnrolment,
-                                    {{"enrolment", "2"},
-                                     {"module", std::to_string(module)},
-                                     {"status", item(CHOICE(ModuleEnrolmentStatus, training))},
-                                     {"uuid", std::string("'uuid-") + code + "'"}});
+        const int enrolled = moduleEnrolment(code, 0, 2);
         EventAlter::Module& added = row(type, type == CHOICE(FeeModuleType, normal) ? 3 : 1);
         added.moduleEnrolment.storeIdentity(enrolled);
         added.type.setItem(CHOICE(ModuleEventType, referenced));
@@ -447,18 +329,18 @@ try {
         return shown;
     }();
     const int saved = editor->record.identity();
+    // What the save kept of the rows, read back: the normal row resource and tuition, the RPL row
+    // resource and RPL.
+    EventAlter loaded;
+    loaded.load(saved);
     std::vector<std::string> shown;
     EventAlter::Module* each;
-    for (decltype(editor->record.modules)::Iterate rows(editor->record.modules); (each = rows.next());)
+    for (decltype(loaded.modules)::Iterate rows(loaded.modules); (each = rows.next());)
         shown.push_back(money(each->invoice.creditTransferFee) + " " + money(each->invoice.resourceFee) + " " +
                         money(each->invoice.rplFee) + " " + money(each->invoice.tuitionFee));
     std::sort(shown.begin(), shown.end());
-    // What the save kept of the rows: the normal row resource and tuition, the RPL row resource
-    // and RPL.
     EXPECT_EQ(shown, (std::vector<std::string>{"- 0.00 - 30.00", "- 0.00 10.00 -"}));
 
-    EventAlter loaded;
-    loaded.load(saved);
     EXPECT_TRUE(loaded.invoice.svtsCompliance.storage().isTrue());
     EXPECT_EQ(money(loaded.invoice.creditTransferFeeTotal), "0.00");
     EXPECT_EQ(money(loaded.invoice.tuitionFeeTotal) + " " + money(loaded.invoice.rplFeeTotal), "30.00 10.00");

@@ -176,6 +176,9 @@ public:
     void writeMoveChoice(qv::Elect& elect, Item* item, Item* current);
     // The rows become the selection; the grid is built again on the page.
     void selectRows(const std::vector<Module*>& rows);
+    // The title "{<choice>.<item>}" of another choice's item, for a kind that files its rows by
+    // a choice of its own.
+    void retitle(Item* item);
 
     // ---- The actions -------------------------------------------------------------------------
     // The picker of the enrolment's module enrolments in a new process.

@@ -9,6 +9,7 @@
 #include "Fees/EditEventFees.h"
 #include "Fees/FeeArithmetic.h"
 #include "entries/ChoiceEntries.h"
+#include "entries/Marker.h"
 #include "entries/NumberEntries.h"
 
 class EditEventFees::Fee : public com::DisableCopying {
@@ -35,6 +36,11 @@ public:
     int method() const;
     void setMethod(framework::ModelOfChoiceItem* item);
     void refreshEntries();
+    // The fee's line: the method, the formula, then the total.
+    void writeForm(fabrication::FormWriter& form);
+    // For a method other than manual: the hours (per hour) or the modules (per module), " @ ",
+    // the rate, " + rounding of ", the rounding; then " = " for every method.
+    void writeFormula(fabrication::Marker*, fabrication::MarkerWriter& writer);
     // False for a rounding the database does not keep (the credit transfer's).
     bool roundingStored() const;
     void updateEnabled();
@@ -61,6 +67,7 @@ public:
     fabrication::MoneyEntry rate;
     fabrication::MoneyEntry rounding;
     fabrication::MoneyEntry total;
+    fabrication::Marker formula;
 
 protected:
     static fees::Quantity amountOf(const fabrication::MoneyEntry& entry);

@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "Events/EditEventDelegate.h"
+#include "Events/EditEventModules.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/NumberEntries.h"
 #include "recordclasses/alter/EventAlter.h"
+#include "toolkit/qvTick.h"
 
 namespace fabrication {
 class BooleanValue;
 class ChoiceValue;
+class EntryRecord_;
+class EntryRecords_;
 class MoneyValue;
 class NumberValue;
 class Record;
@@ -42,9 +46,25 @@ public:
     class ResourceFee;
     class SVTSComplianceFee;
     struct Kinds;
+    // The module rows, their three grids and the other fees (EditEventFeeGrids.h).
+    class Module;
+    class ModuleGrid;
+    class NormalGrid;
+    class RPLGrid;
+    class CreditTransferGrid;
+    class OtherFee;
+    class OtherFeeGrid;
+    struct Grids;
 
-    EditEventFees(EditEventPage& page, Item* type, Local& local);
+    // The owner's row lists over the event's module rows and its fee part's other fees, which
+    // the owner builds after this block: the block keeps them and reads them only once the page
+    // prepares its entries.
+    EditEventFees(EditEventPage& page, Item* type, Local& local, fabrication::EntryRecords_& moduleRows,
+                  fabrication::EntryRecords_& otherFeeRows);
     ~EditEventFees() override;
+
+    // Opens the course pricings by themselves once, when a new event's page is first fore.
+    void didBecomeFore() override;
 
     void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
     void afterPrepare() override;
@@ -57,10 +77,39 @@ public:
     void initModuleRow(EventAlter::Module& module) override;
     // The grand total set and not negative, else "{%s.total} cannot be negative!".
     bool canSave() override;
+    // The fee lines, the totals, the module grids and the other fees.
+    void writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+    // "Apply {CoursePricing-}", which lists the course's pricings.
+    void writeMenu(fabrication::MenuWriter& writer) override;
+    // "Show Detailed Totals", "Edit Hours" and, for Victoria, "SVTS Compliance?".
+    void writeOptionsMenu(fabrication::MenuWriter& writer) override;
     bool canMoveModules() override { return true; }
-    // After "Move To": the fees follow the rows' new types.
-    void moveModules(Item* target, const std::vector<Module*>& moved) override { recalculate(); }
+    // After "Move To": the grid of the target type selects the moved rows, and the fees follow
+    // the rows' new types.
+    void moveModules(Item* target, const std::vector<EditEventDelegate::Module*>& moved) override;
     void beforeSave(odbc::Transaction& transaction) override;
+
+    // The owner's fields right after the event date; none here.
+    virtual void writeLeadingFields(fabrication::FormWriter& form) {}
+    // The owner's row for a new other-fee child, appended to its other-fee rows.
+    virtual void addOtherFeeRow(OtherFee*& out, fabrication::RecordChild_& child) = 0;
+    // The owner's row that edits the child; false when there is none.
+    virtual bool otherFeesFind(OtherFee*& out, fabrication::RecordChild_& child) = 0;
+
+    // The other-fee total from the active other fees, then their spread over the module rows.
+    void otherFeesChanged();
+    // The sum handed out evenly to the included rows that are not credit transfer, the remainder
+    // in the other-fee rounding.
+    void spreadOtherFees(std::int64_t sum);
+    // The course pricing lightbox: manual from the menu link, automatic for a new event.
+    void openPricing(bool manual);
+    // The chosen pricing's methods, amounts and other fees (nothing for a refused lightbox).
+    void applyPricing(com::Object* answer);
+    // One amount of every module row shown again after a kind or the other-fee spread wrote it
+    // (a Fee::Column, or -1 for the other fee).
+    void refreshModuleRows(int column);
+    // Each row's amounts editable by their kind's method, its hours by "Edit Hours".
+    void updateRowsEnabled();
 
     // The grand total from the kinds' totals; cleared when one of them is missing.
     void updateGrandTotal();
@@ -83,16 +132,39 @@ public:
 
     EventAlter& event() const { return record(); }
     EditEventPage& editor() const { return page(); }
+    fabrication::EntryRecords_& moduleRows() const { return _moduleRows; }
+    fabrication::EntryRecords_& otherFeeRows() const { return _otherFeeRows; }
+    // The rows of the lists, in list order ("module!=0", "otherFee!=0" for a row of another
+    // class).
+    std::vector<Module*> modules() const;
+    std::vector<OtherFee*> otherFees() const;
+    NormalGrid& normalGrid();
+    RPLGrid& rplGrid();
+    CreditTransferGrid& creditTransferGrid();
+    OtherFeeGrid& otherFeeGrid();
+    bool openPricingPending() const { return _openPricing; }
 
     fabrication::MoneyEntry otherFeeRounding;
     fabrication::MoneyEntry otherFeeTotal;
     fabrication::MoneyEntry total;
     fabrication::NumberEntry totalHours;
     fabrication::NumberEntry totalModules;
+    qv::TickValue showDetailedTotals;
+    qv::TickValue editHours;
+    qv::TickValue svtsTick;
+    com::Retained<Folder::List> folders;
 
 private:
+    void optionTicked(qv::Tick*);
+    void svtsTicked(qv::Tick*);
+    void pricingClicked(qv::Link*) { openPricing(true); }
+    void pricingClosed(qv::Lightbox* lightbox, com::Object* answer, bool& accepted);
+
     Local& _local;
+    fabrication::EntryRecords_& _moduleRows;
+    fabrication::EntryRecords_& _otherFeeRows;
     std::unique_ptr<Kinds> _kinds;
+    std::unique_ptr<Grids> _grids;
     bool _svtsOn = false;
     bool _svtsAllowed = false;
     bool _svtsOffered = false;
