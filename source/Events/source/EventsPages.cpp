@@ -8,6 +8,7 @@
 #include "Events/EditEventResumeEnrolment.h"
 #include "Events/EditEventSuspendEnrolment.h"
 #include "Events/EditEventTraining.h"
+#include "Events/EditEventTrainingPlan.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
@@ -40,6 +41,14 @@ void registerEventsPages()
         return EditEventPage::createAddOfType(nullptr, var::Identity::create(given.number),
                                               CHOICE(EventType, awardDeferred));
     });
+    // The enrolment's identity, and the course template's state as the object: the event of the
+    // state's step.
+    PageFactories::addPage("EditEventPage.openForCourseTemplate", [](const PageArguments& given) -> qv::Page* {
+        auto* state = dynamic_cast<CourseTemplateState*>(given.object);
+        if (given.number == 0 || state == nullptr)
+            return nullptr;
+        return EditEventPage::createForCourseTemplate(var::Identity::create(given.number), state);
+    });
     // The event's identity.
     PageFactories::addPage(DeleteEventPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
@@ -62,7 +71,13 @@ void registerEventsPages()
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &EditEventDelegate_suspendEnrolment::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &EditEventDelegate_trainingPlan::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),
+                                       &EditEventDelegate_trainingPlanRevised::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &ViewEventDelegate_trainingPlan::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),
+                                       &ViewEventDelegate_trainingPlanRevised::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, cancelled), &ViewEventDelegate_cancelled::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
