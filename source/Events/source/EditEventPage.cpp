@@ -102,6 +102,7 @@ EditEventAlter::EditEventAlter()
       completionDate(enrolment, schema::column::Enrolment_completionDate),
       levelOfEducation(enrolment.course, schema::column::Course_levelOfEducation),
       courseVetFeeHelp(enrolment.course, schema::column::Course_vetFeeHelp),
+      courseReportAs(enrolment.course, schema::column::Course_reportAs),
       defaultDeliveryLocation(enrolment, schema::column::Enrolment_defaultDeliveryLocation),
       defaultFunding(enrolment, schema::column::Enrolment_defaultFunding),
       status(enrolment, schema::column::Enrolment_status)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application/PageFactories.h"
+#include "AttachDelegate.h"
 #include "Courses/DateOrderChecks.h"
 #include "Events/EditEventPage.h"
 #include "Events/ViewEventPage.h"
@@ -46,16 +47,6 @@ void takeUnitDates(EditEventDelegate_train::UnitOfStudy& row, const CourseTempla
         row.proposedEndEntry.setFromValue(from.proposedEndDate);
 }
 
-// A new delegate of the class for the page, which keeps it.
-template <class Delegate, class Page>
-Delegate* attachNew(Page& page, framework::ModelOfChoiceItem* type)
-{
-    com::Retained<Delegate> made;
-    made.adopt(new Delegate(page, type));
-    made->attach();
-    return made.get();
-}
-
 }  // namespace trainingplan
 
 // ---- The training plan --------------------------------------------------------------------------
@@ -68,12 +59,12 @@ EditEventDelegate_trainingPlan::EditEventDelegate_trainingPlan(EditEventPage& pa
 
 void EditEventDelegate_trainingPlan::create(EditEventPage& page, Item* type)
 {
-    trainingplan::attachNew<EditEventDelegate_trainingPlan>(page, type);
+    events::attachNew<EditEventDelegate_trainingPlan>(page, type);
 }
 
 void EditEventDelegate_trainingPlan::createWithoutDates(EditEventPage& page, Item* type)
 {
-    trainingplan::attachNew<EditEventDelegate_trainingPlan>(page, type)->noDates = true;
+    events::attachNew<EditEventDelegate_trainingPlan>(page, type)->noDates = true;
 }
 
 bool EditEventDelegate_trainingPlan::baseDate(OptionalDate& out)
@@ -333,7 +324,7 @@ EditEventDelegate_trainingPlanRevised::EditEventDelegate_trainingPlanRevised(Edi
 
 void EditEventDelegate_trainingPlanRevised::create(EditEventPage& page, Item* type)
 {
-    trainingplan::attachNew<EditEventDelegate_trainingPlanRevised>(page, type);
+    events::attachNew<EditEventDelegate_trainingPlanRevised>(page, type);
 }
 
 void EditEventDelegate_trainingPlanRevised::afterPrepare()
@@ -358,7 +349,7 @@ void EditEventDelegate_trainingPlanRevised::writeForm(fabrication::SectWriter& s
 
 void ViewEventDelegate_trainingPlan::create(ViewEventPage& page, Item* type)
 {
-    trainingplan::attachNew<ViewEventDelegate_trainingPlan>(page, type);
+    events::attachNew<ViewEventDelegate_trainingPlan>(page, type);
 }
 
 void ViewEventDelegate_trainingPlan::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
@@ -377,7 +368,7 @@ void ViewEventDelegate_trainingPlan::write(fabrication::SectWriter& section, fab
 
 void ViewEventDelegate_trainingPlanRevised::create(ViewEventPage& page, Item* type)
 {
-    trainingplan::attachNew<ViewEventDelegate_trainingPlanRevised>(page, type);
+    events::attachNew<ViewEventDelegate_trainingPlanRevised>(page, type);
 }
 
 void ViewEventDelegate_trainingPlanRevised::write(fabrication::SectWriter& section, fabrication::FormWriter& form)

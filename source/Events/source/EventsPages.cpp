@@ -4,6 +4,7 @@
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
+#include "Events/EditEventCompletion.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventResumeEnrolment.h"
 #include "Events/EditEventSuspendEnrolment.h"
@@ -74,6 +75,22 @@ void registerEventsPages()
     EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &EditEventDelegate_trainingPlan::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),
                                        &EditEventDelegate_trainingPlanRevised::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, completeSuccessfully),
+                                       &EditEventDelegate_completeSuccessfully::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, completeUnsuccessfully),
+                                       &EditEventDelegate_completeUnsuccessfully::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &EditEventDelegate_awardDeferred::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &EditEventDelegate_archiveBox::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
+                                       &EditEventDelegate_prepareForTraining::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, completeSuccessfully),
+                                       &ViewEventDelegate_completeSuccessfully::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, completeUnsuccessfully),
+                                       &ViewEventDelegate_completeUnsuccessfully::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &ViewEventDelegate_awardDeferred::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &ViewEventDelegate_archiveBox::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
+                                       &ViewEventDelegate_prepareForTraining::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &ViewEventDelegate_trainingPlan::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),

@@ -156,9 +156,10 @@ TEST_P(TrainingPlanEventsServer, ACompletionTemplateRunsOnePagePerDueCount)
         EditEventPage& edit = openStep(state);
         pages += typeOf(edit) + " count " + std::to_string(state->day) + " " + iso(edit.record.date.date()) + " [" +
             rowsShown() + "] " + edit.record.subject.displayText().text();
-        if (edit.eventType() == CHOICE(EventType, training)) {
+        if (edit.eventType() == CHOICE(EventType, training) ||
+            edit.eventType() == CHOICE(EventType, completeSuccessfully)) {
             ASSERT_TRUE(saved(edit)) << attention() << form();
-        } else if (edit.eventType() != CHOICE(EventType, completeSuccessfully)) {
+        } else {
             // The award ends the sequence; its page goes on to print, which is not looked at here.
             pages += "\n";
             break;
@@ -192,7 +193,8 @@ TEST_P(TrainingPlanEventsServer, ACompletionTemplateRunsOnePagePerDueCount)
               "2025-02-04 B2 assessed 7\n2025-02-04 D2 assessed 7\n2025-02-05 C3 assessed 7\n",
               saved);
     EXPECT_EQ("4", single("select count(*) from [ModuleEnrolment] where [enrolment] = 1"));
-    EXPECT_EQ("3", single("select count(*) from [Event] where [enrolment] = 1 and [trainer] = 51"));
+    // The three training events and the completion, each with the template's trainer.
+    EXPECT_EQ("4", single("select count(*) from [Event] where [enrolment] = 1 and [trainer] = 51"));
 }
 
 // All end counts 1: one training page assesses every module; a module assessed unsuccessfully

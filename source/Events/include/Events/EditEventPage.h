@@ -59,6 +59,7 @@ public:
     fabrication::DateValue completionDate;
     fabrication::ClassificationValue levelOfEducation;
     fabrication::BooleanValue courseVetFeeHelp;
+    fabrication::ChoiceValue courseReportAs;
     DeliveryLocationRefer defaultDeliveryLocation;
     FundingRefer defaultFunding;
     fabrication::ChoiceValue status;
