@@ -7,6 +7,7 @@
 #include "Events/EditEventCompletion.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventResumeEnrolment.h"
+#include "Events/EditEventSent.h"
 #include "Events/EditEventSuspendEnrolment.h"
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
@@ -50,6 +51,17 @@ void registerEventsPages()
             return nullptr;
         return EditEventPage::createForCourseTemplate(var::Identity::create(given.number), state);
     });
+    // The enrolment's identity, and the identity of the event sent as the object: a new sent
+    // event for it.
+    PageFactories::addPage("EditEventPage.openSend", [](const PageArguments& given) -> qv::Page* {
+        auto* sendee = dynamic_cast<var::Identity*>(given.object);
+        if (given.number == 0 || sendee == nullptr || sendee->identity() == 0)
+            return nullptr;
+        EditEventPage* page = EditEventPage::createWithDelegate(nullptr, var::Identity::create(given.number));
+        EditEventDelegate_sent::createWithSendee(*page, CHOICE(EventType, sent),
+                                                 var::Identity::create(sendee->identity()));
+        return page;
+    });
     // The event's identity.
     PageFactories::addPage(DeleteEventPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
@@ -81,6 +93,7 @@ void registerEventsPages()
                                        &EditEventDelegate_completeUnsuccessfully::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &EditEventDelegate_awardDeferred::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &EditEventDelegate_archiveBox::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, sent), &EditEventDelegate_sent::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
                                        &EditEventDelegate_prepareForTraining::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, completeSuccessfully),
@@ -89,6 +102,7 @@ void registerEventsPages()
                                        &ViewEventDelegate_completeUnsuccessfully::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &ViewEventDelegate_awardDeferred::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &ViewEventDelegate_archiveBox::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, sent), &ViewEventDelegate_sent::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
                                        &ViewEventDelegate_prepareForTraining::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);

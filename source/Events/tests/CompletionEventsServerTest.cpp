@@ -1,13 +1,16 @@
 // The events that close an enrolment or follow its close, on MariaDB and PostgreSQL: the award
 // deferred subject by status and level of education, the completion kinds' Victorian completion
-// types and their refusal while modules are outstanding, and their views.
+// types and their refusal while modules are outstanding, their views, the archive box event, and
+// the sent event with its Sent row and its view's link to the event sent.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Events/EditEventCompletion.h"
+#include "Events/EditEventSent.h"
 #include "TrainingEventsTestSupport.h"
+#include "toolkit/qvLink.h"
 #include "toolkit/qvOptionValue.h"
 
 namespace trainingeventstest {
@@ -138,6 +141,36 @@ TEST_P(CompletionEventsServer, AnArchiveBoxEventNamesItsBox)
     for (const std::string& line : body())
         shown += line + "\n";
     EXPECT_NE(std::string::npos, shown.find("Shelf four")) << shown;
+}
+
+// A sent event opened for a certificate names it in its subject and its Sent row; its view heads
+// "Certificate sent" and links the certificate while the user may view certificates.
+TEST_P(CompletionEventsServer, ASentEventNamesTheEventSent)
+{
+    const int certificate = addEvent(CHOICE(EventType, certificate), {{"subject", "'Certificate III'"}});
+    PageArguments arguments;
+    arguments.number = 1;
+    arguments.object = var::Identity::create(certificate);
+    auto* made = dynamic_cast<EditEventPage*>(PageFactories::makePage("EditEventPage.openSend", arguments));
+    ASSERT_NE(nullptr, made);
+    EditEventPage& edit = shown(made);
+    EXPECT_EQ("Certificate sent", subject());
+    ASSERT_TRUE(edit.save()) << attention() << form();
+    const int sent = edit.record.identity();
+    EXPECT_EQ(std::to_string(certificate), single("select [sent] from [Sent] where [event] = " + std::to_string(sent)));
+    view(sent);
+    std::string shown;
+    for (const std::string& line : document())
+        shown += line + "\n";
+    EXPECT_NE(std::string::npos, shown.find("Certificate sent")) << shown;
+    EXPECT_NE(std::string::npos, shown.find("Event sent")) << shown;
+    qv::Link* link = findLink("Certificate III");
+    ASSERT_NE(nullptr, link) << shown;
+    EXPECT_TRUE(link->isEnabled());
+    denyEvent(CHOICE(EventType, certificate), false, false, false, true);
+    view(sent);
+    qv::Link* greyed = findLink("Certificate III");
+    EXPECT_TRUE(greyed == nullptr || !greyed->isEnabled());
 }
 
 ODBC_ON_BOTH_SERVERS(CompletionEventsServer);
