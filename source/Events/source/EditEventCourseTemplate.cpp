@@ -65,6 +65,23 @@ std::vector<const Child*> sortedRows(Children& children, Key key)
 
 }  // namespace coursetemplatestep
 
+EventAlter::UnitOfStudy* EditEventPage::unitOfStudyRowFor(std::int32_t unitOfStudy)
+{
+    EventAlter::UnitOfStudy* row = nullptr;
+    EventAlterUnitsOfStudyInit enrolled;
+    enrolled.whereEnrolment(record);
+    enrolled.unitOfStudy.whereEquals(unitOfStudy);
+    enrolled.select();
+    if (enrolled.fetch())
+        row = findOrAddUnitOfStudyRow(enrolled);
+    enrolled.close();
+    if (row == nullptr) {
+        addUnitOfStudyToEnrol(row, unitOfStudy);
+        row->unitOfStudyEnrolment.unitOfStudy.loadReferred(unitOfStudy);
+    }
+    return row;
+}
+
 EditEventPage* EditEventPage::createForCourseTemplate(var::Identity* enrolment, CourseTemplateState* state)
 {
     EditEventPage* page = createNew(nullptr, enrolment);
@@ -156,9 +173,8 @@ void EditEventPage::startFromCourseTemplate()
     for (const CourseTemplateAlter::UnitOfStudy* from : sortedRows<CourseTemplateAlter::UnitOfStudy>(
              source.unitsOfStudy,
              [](const CourseTemplateAlter::UnitOfStudy& row) { return identityOf(row.unitOfStudy); })) {
-        EventAlter::UnitOfStudy* row = nullptr;
-        addUnitOfStudyToEnrol(row, identityOf(from->unitOfStudy));
-        row->unitOfStudyEnrolment.unitOfStudy.loadReferred(identityOf(from->unitOfStudy));
+        // A later training page of the sequence finds the unit enrolled by the first.
+        EventAlter::UnitOfStudy* row = unitOfStudyRowFor(identityOf(from->unitOfStudy));
         row->proposedStartDate.assign(from->proposedStartDate);
         row->censusDate.assign(from->censusDate);
         row->proposedEndDate.assign(from->proposedEndDate);

@@ -265,19 +265,7 @@ void EditEventDelegate_trainingPlan::enrolCourseTemplateUnits(std::int32_t cours
         const std::int32_t unitOfStudy = trainingplan::identityOf(from->unitOfStudy);
         UnitOfStudy* row = unitRowFor(unitOfStudy);
         if (row == nullptr) {
-            // The enrolment's own enrolment in the unit when it has one, else one the save makes.
-            EventAlter::UnitOfStudy* child = nullptr;
-            EventAlterUnitsOfStudyInit enrolled;
-            enrolled.whereEnrolment(record());
-            enrolled.unitOfStudy.whereEquals(unitOfStudy);
-            enrolled.select();
-            if (enrolled.fetch())
-                child = page().findOrAddUnitOfStudyRow(enrolled);
-            enrolled.close();
-            if (child == nullptr) {
-                page().addUnitOfStudyToEnrol(child, unitOfStudy);
-                child->unitOfStudyEnrolment.unitOfStudy.loadReferred(unitOfStudy);
-            }
+            EventAlter::UnitOfStudy* child = page().unitOfStudyRowFor(unitOfStudy);
             fabrication::EntryRecord_* made = nullptr;
             unitOfStudyRows.makeRecordEntries(made, child);
             row = dynamic_cast<UnitOfStudy*>(made);

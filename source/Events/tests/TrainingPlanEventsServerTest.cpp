@@ -150,6 +150,13 @@ TEST_P(TrainingPlanEventsServer, ACompletionTemplateRunsOnePagePerDueCount)
     const std::pair<const char*, const char*> modules[] = {{"A1", "1"}, {"B2", "2"}, {"C3", "3"}, {"D2", "2"}};
     for (const auto& [code, ends] : modules)
         templateModule(made, module(code), {{"proposedEndCount", ends}});
+    const int unit = insert(schema::table::UnitOfStudy, {{"identifier", "'US9'"}, {"name", "'Unit of study'"}});
+    insert(schema::table::CourseTemplateHasUnitOfStudy,
+           {{"courseTemplate", std::to_string(made)},
+            {"unitOfStudy", std::to_string(unit)},
+            {"proposedStartDate", "'2025-02-10'"},
+            {"censusDate", "'2025-03-20'"},
+            {"proposedEndDate", "'2025-06-30'"}});
     com::Retained<CourseTemplateState> state = CourseTemplateState::create(made);
     std::string pages;
     for (int step = 0; step < 8; ++step) {
@@ -193,6 +200,9 @@ TEST_P(TrainingPlanEventsServer, ACompletionTemplateRunsOnePagePerDueCount)
               "2025-02-04 B2 assessed 7\n2025-02-04 D2 assessed 7\n2025-02-05 C3 assessed 7\n",
               saved);
     EXPECT_EQ("4", single("select count(*) from [ModuleEnrolment] where [enrolment] = 1"));
+    // The unit of study enrolled by the first page, each training page an event of it.
+    EXPECT_EQ("1", single("select count(*) from [UnitOfStudyEnrolment] where [enrolment] = 1"));
+    EXPECT_EQ("3", single("select count(*) from [UnitOfStudyEvent]"));
     // The three training events and the completion, each with the template's trainer.
     EXPECT_EQ("4", single("select count(*) from [Event] where [enrolment] = 1 and [trainer] = 51"));
 }

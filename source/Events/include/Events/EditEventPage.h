@@ -249,6 +249,9 @@ public:
                           const odbc::Integer& variationScheduled, const odbc::Integer& variationNominal,
                           const odbc::Integer& templateScheduled);
     void addUnitOfStudyToEnrol(EventAlter::UnitOfStudy*& place, std::int32_t unitOfStudy);
+    // The row of the enrolment's own enrolment in the unit of study when it has one, else a row
+    // whose enrolment the save makes; never a second enrolment in the unit.
+    EventAlter::UnitOfStudy* unitOfStudyRowFor(std::int32_t unitOfStudy);
     // Inside the save: the pending units of study, then the pending modules, of rows still
     // included; each row takes its new enrolment's identity.
     void enrolPending(odbc::Transaction& transaction);
