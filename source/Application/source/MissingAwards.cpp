@@ -30,12 +30,24 @@ MissingAwardRules::MissingAwardRules(fabrication::Query& enrolments, fabrication
     : modules(enrolments), events(enrolments), _enrolments(enrolments), _status(status), _level(levelOfEducation)
 {}
 
+LevelAward awardForLevel(const com::String& level)
+{
+    if (level.equalsText(awardlevels::diploma) || level.equalsText(awardlevels::advancedDiploma))
+        return LevelAward::StatementOfAttainment;
+    if (level.equalsText(awardlevels::participation))
+        return LevelAward::StatementOfParticipation;
+    if (level.equalsText(awardlevels::none))
+        return LevelAward::None;
+    return LevelAward::Certificate;
+}
+
 void MissingAwardRules::where(MissingKind kind)
 {
     _enrolments.clear();
     modules.clear();
     events.clear();
-    const com::String participation("912"), diploma("991"), advancedDiploma("992"), none("999");
+    const com::String participation(awardlevels::participation), diploma(awardlevels::diploma),
+        advancedDiploma(awardlevels::advancedDiploma), none(awardlevels::none);
     bool statement = false;
     switch (kind) {
     case MissingCancelledStatement:

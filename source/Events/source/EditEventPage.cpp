@@ -101,6 +101,8 @@ EditEventAlter::EditEventAlter()
     : commencementDate(enrolment, schema::column::Enrolment_commencementDate),
       completionDate(enrolment, schema::column::Enrolment_completionDate),
       levelOfEducation(enrolment.course, schema::column::Course_levelOfEducation),
+      courseVetFeeHelp(enrolment.course, schema::column::Course_vetFeeHelp),
+      courseReportAs(enrolment.course, schema::column::Course_reportAs),
       defaultDeliveryLocation(enrolment, schema::column::Enrolment_defaultDeliveryLocation),
       defaultFunding(enrolment, schema::column::Enrolment_defaultFunding),
       status(enrolment, schema::column::Enrolment_status)
@@ -224,6 +226,7 @@ void EditEventPage::dealloc()
 {
     _enrolmentIdentity.clear();
     _eventTemplate.clear();
+    _courseTemplate.clear();
     _selectedModules.clear();
     _typeVariable.clear();
     _delegate.clear();
@@ -349,6 +352,8 @@ void EditEventPage::loadNew()
     _newPrepared = true;
     if (_delegateInstalled && _delegate)
         setType(_delegate->eventType());
+    else if (_courseTemplate)
+        startCourseTemplateStep();
     else if (_eventTemplate)
         startFromTemplate();
     else if (_typeVariable && _typeVariable->object() != nullptr)
@@ -1145,6 +1150,8 @@ void EditEventPage::beforeSave(odbc::Transaction& transaction)
 
 void EditEventPage::finish()
 {
+    if (_courseTemplate)
+        recordCourseTemplateStep();
     // A new invoice the student pays goes on to its payment where the policy asks for it.
     if (_wasAdding && record.type.is(CHOICE(EventType, invoice)) &&
         Policy::global().get(Policy::invoiceAutomaticPayment) && !_employerInvoiced) {

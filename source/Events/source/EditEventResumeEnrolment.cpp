@@ -26,14 +26,7 @@ qv::Page* EditEventDelegate_resumeEnrolment::selectPageFor(fabrication::Entry* e
 
 void EditEventDelegate_resumeEnrolment::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
-    writeDate(form);
-    writeTrainer(form);
-    writeSubjectAndComment(form);
-    form.writeSubheading(com::String("Revised {Course} {Enrolment}"));
-    form.writeEntry(assignTrainerEntry);
-    form.writeEntry(proposedCompletionEntry);
-    form.closeBlock();
-    scheduledGrid.writeSection(section);
+    writeRevisedForm(section, form, assignTrainerEntry, proposedCompletionEntry, scheduledGrid);
 }
 
 void ViewEventDelegate_resumeEnrolment::create(ViewEventPage& page, Item* type)
@@ -41,17 +34,4 @@ void ViewEventDelegate_resumeEnrolment::create(ViewEventPage& page, Item* type)
     com::Retained<ViewEventDelegate_resumeEnrolment> delegate;
     delegate.adopt(new ViewEventDelegate_resumeEnrolment(page, type));
     delegate->attach();
-}
-
-void ViewEventDelegate_resumeEnrolment::write(fabrication::SectWriter& section, fabrication::FormWriter& form)
-{
-    writeHeader(form);
-    writeTrainer(form);
-    writeFooter(form);
-    form.writeSubheading(com::String("Scheduled {Course} {Enrolment}"));
-    form.writeReferValueWithLabel(eventQuery().assignTrainer);
-    form.writeValueWithLabel(eventQuery().proposedCommencementDate);
-    form.writeValueWithLabel(eventQuery().proposedCompletionDate);
-    form.closeBlock();
-    writeModuleGrid(section);
 }

@@ -173,6 +173,12 @@ void EditEventDelegate_train::beforeSave(odbc::Transaction&)
     }
 }
 
+void EditEventDelegate_train::afterLoad()
+{
+    initTrainerColumnTick();
+    initSimpleDatesTick();
+}
+
 void EditEventDelegate_train::initTrainerColumnTick()
 {
     fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate each(record().modules);
@@ -235,6 +241,20 @@ void EditEventDelegate_train::writeTicks(fabrication::MenuWriter& writer)
     writer.tick(com::String("Simple Dates?"), simpleDates);
     writer.setTickEnabled(computeSimpleDatesTickEnabled());
     writer.tickAction().bind(this, &EditEventDelegate_train::simpleDatesTicked);
+}
+
+void EditEventDelegate_train::writeRevisedForm(fabrication::SectWriter& section, fabrication::FormWriter& form,
+                                               TrainerEntry& assigned, fabrication::DateEntry& completion,
+                                               ScheduledGrid& grid)
+{
+    writeDate(form);
+    writeTrainer(form);
+    writeSubjectAndComment(form);
+    form.writeSubheading(com::String("Revised {Course} {Enrolment}"));
+    form.writeEntry(assigned);
+    form.writeEntry(completion);
+    form.closeBlock();
+    grid.writeSection(section);
 }
 
 void EditEventDelegate_train::trainerTicked(qv::Tick*) { page().requestRefresh(); }

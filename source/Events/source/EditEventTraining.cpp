@@ -61,8 +61,7 @@ void EditEventDelegate_training::afterLoad()
         added->record().setPresent(true);
     }
     types.close();
-    initTrainerColumnTick();
-    initSimpleDatesTick();
+    EditEventDelegate_train::afterLoad();
 }
 
 void EditEventDelegate_training::afterPrepare()

@@ -103,23 +103,32 @@ odbc::Command& EnrolModule::requireCommand() const
 
 void EnrolModule::bindEnrolment(std::int32_t enrolment) { _enrolment.loadUsing(&requireCommand(), enrolment); }
 
-void EnrolModule::loadModule(std::int32_t module)
+void loadModuleHours(odbc::Command& command, std::int32_t module, std::int32_t reportTo, ModuleHourValues& out)
 {
     enrolmodule::ModuleRecord row;
-    row.loadUsing(&requireCommand(), module);
+    row.loadUsing(&command, module);
     enrolmodule::VariationRecord variation;
     variation.module.storeIdentity(module);
-    variation.reportTo.storeIdentity(_enrolment.reportTo.isNull() ? 0 : _enrolment.reportTo.identity());
-    // An enrolment without a report-to has no variation: null never equals a stored body.
-    if (_enrolment.reportTo.isNull() ||
-        !variation.loadByValues2Using(&requireCommand(), variation.module, variation.reportTo)) {
+    variation.reportTo.storeIdentity(reportTo);
+    // Without a report-to there is no variation: null never equals a stored body.
+    if (reportTo == 0 || !variation.loadByValues2Using(&command, variation.module, variation.reportTo)) {
         variation.nominalHours.storage().setNull();
         variation.scheduledHours.storage().setNull();
     }
+    enrolmodule::copyHours(out.moduleScheduled, row.scheduledHours.storage());
+    enrolmodule::copyHours(out.moduleNominal, row.nominalHours.storage());
+    enrolmodule::copyHours(out.variationScheduled, variation.scheduledHours.storage());
+    enrolmodule::copyHours(out.variationNominal, variation.nominalHours.storage());
+}
+
+void EnrolModule::loadModule(std::int32_t module)
+{
+    ModuleHourValues hours;
+    loadModuleHours(requireCommand(), module, _enrolment.reportTo.isNull() ? 0 : _enrolment.reportTo.identity(), hours);
     _module = module;
-    enrolmodule::copyHours(_hours,
-                           moduleHours(row.scheduledHours.storage(), row.nominalHours.storage(),
-                                       variation.scheduledHours.storage(), variation.nominalHours.storage()));
+    enrolmodule::copyHours(
+        _hours,
+        moduleHours(hours.moduleScheduled, hours.moduleNominal, hours.variationScheduled, hours.variationNominal));
 }
 
 void EnrolModule::setModuleAndHours(std::int32_t module, const odbc::Integer& override,

@@ -4,10 +4,13 @@
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
+#include "Events/EditEventCompletion.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventResumeEnrolment.h"
+#include "Events/EditEventSent.h"
 #include "Events/EditEventSuspendEnrolment.h"
 #include "Events/EditEventTraining.h"
+#include "Events/EditEventTrainingPlan.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
@@ -40,6 +43,25 @@ void registerEventsPages()
         return EditEventPage::createAddOfType(nullptr, var::Identity::create(given.number),
                                               CHOICE(EventType, awardDeferred));
     });
+    // The enrolment's identity, and the course template's state as the object: the event of the
+    // state's step.
+    PageFactories::addPage("EditEventPage.openForCourseTemplate", [](const PageArguments& given) -> qv::Page* {
+        auto* state = dynamic_cast<CourseTemplateState*>(given.object);
+        if (given.number == 0 || state == nullptr)
+            return nullptr;
+        return EditEventPage::createForCourseTemplate(var::Identity::create(given.number), state);
+    });
+    // The enrolment's identity, and the identity of the event sent as the object: a new sent
+    // event for it.
+    PageFactories::addPage("EditEventPage.openSend", [](const PageArguments& given) -> qv::Page* {
+        auto* sendee = dynamic_cast<var::Identity*>(given.object);
+        if (given.number == 0 || sendee == nullptr || sendee->identity() == 0)
+            return nullptr;
+        EditEventPage* page = EditEventPage::createWithDelegate(nullptr, var::Identity::create(given.number));
+        EditEventDelegate_sent::createWithSendee(*page, CHOICE(EventType, sent),
+                                                 var::Identity::create(sendee->identity()));
+        return page;
+    });
     // The event's identity.
     PageFactories::addPage(DeleteEventPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
@@ -62,7 +84,31 @@ void registerEventsPages()
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &EditEventDelegate_suspendEnrolment::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &EditEventDelegate_trainingPlan::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),
+                                       &EditEventDelegate_trainingPlanRevised::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, completeSuccessfully),
+                                       &EditEventDelegate_completeSuccessfully::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, completeUnsuccessfully),
+                                       &EditEventDelegate_completeUnsuccessfully::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &EditEventDelegate_awardDeferred::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &EditEventDelegate_archiveBox::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, sent), &EditEventDelegate_sent::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
+                                       &EditEventDelegate_prepareForTraining::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, completeSuccessfully),
+                                       &ViewEventDelegate_completeSuccessfully::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, completeUnsuccessfully),
+                                       &ViewEventDelegate_completeUnsuccessfully::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, awardDeferred), &ViewEventDelegate_awardDeferred::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, archiveBox), &ViewEventDelegate_archiveBox::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, sent), &ViewEventDelegate_sent::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, prepareForTraining),
+                                       &ViewEventDelegate_prepareForTraining::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, training), &ViewEventDelegate_training::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlan), &ViewEventDelegate_trainingPlan::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, trainingPlanRevised),
+                                       &ViewEventDelegate_trainingPlanRevised::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, cancelled), &ViewEventDelegate_cancelled::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "core/comString.h"
+
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
 #include "records/Query.h"
@@ -39,6 +41,20 @@ enum MissingKind : int {
     // A statement of participation for a completed enrolment in a course of level 912.
     MissingParticipation = 3,
 };
+
+// The award a completed enrolment earns by its course's level of education. The levels are kept
+// once, here, for these rules and for the award that closes a course template's events.
+namespace awardlevels {
+inline constexpr const char* participation = "912";
+inline constexpr const char* diploma = "991";
+inline constexpr const char* advancedDiploma = "992";
+inline constexpr const char* none = "999";
+}  // namespace awardlevels
+
+enum class LevelAward { Certificate, StatementOfAttainment, StatementOfParticipation, None };
+
+// Any level but the four named ones earns a certificate.
+LevelAward awardForLevel(const com::String& level);
 
 class MissingAwardRules {
 public:

@@ -61,6 +61,8 @@ public:
     void beginStep(std::int32_t begun);
 
     com::Clock lastEventDate;
+    // The trainer of the last event saved (0 for none), which the award events take on.
+    std::int32_t lastTrainer = 0;
     std::int32_t day = 1;
     std::int32_t dayStep = 0;
     // 0: no day noted.

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Courses/CourseTemplateState.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EventTemplateCache.h"
 #include "containers/adtSetOfInt.h"
@@ -31,6 +32,7 @@
 #include "odbc/odbcBuffer.h"
 #include "odbc/odbcTransaction.h"
 #include "pickers/Pickers.h"
+#include "recordclasses/alter/CourseTemplateAlter.h"
 #include "recordclasses/alter/EventAlter.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
@@ -56,6 +58,8 @@ public:
     fabrication::DateValue commencementDate;
     fabrication::DateValue completionDate;
     fabrication::ClassificationValue levelOfEducation;
+    fabrication::BooleanValue courseVetFeeHelp;
+    fabrication::ChoiceValue courseReportAs;
     DeliveryLocationRefer defaultDeliveryLocation;
     FundingRefer defaultFunding;
     fabrication::ChoiceValue status;
@@ -178,6 +182,9 @@ public:
     // A new event whose delegate the opener made and bound to what the event is about; the page
     // keeps it instead of making one from the type. For the openers of the kinds.
     static EditEventPage* createWithDelegate(var::Identity* identity, var::Identity* enrolment);
+    // A new event of the enrolment for the current step of a course template's sequence; once
+    // saved, the page notes in the state what the event did and which step comes next.
+    static EditEventPage* createForCourseTemplate(var::Identity* enrolment, CourseTemplateState* state);
 
     void dealloc() override;
 
@@ -242,6 +249,9 @@ public:
                           const odbc::Integer& variationScheduled, const odbc::Integer& variationNominal,
                           const odbc::Integer& templateScheduled);
     void addUnitOfStudyToEnrol(EventAlter::UnitOfStudy*& place, std::int32_t unitOfStudy);
+    // The row of the enrolment's own enrolment in the unit of study when it has one, else a row
+    // whose enrolment the save makes; never a second enrolment in the unit.
+    EventAlter::UnitOfStudy* unitOfStudyRowFor(std::int32_t unitOfStudy);
     // Inside the save: the pending units of study, then the pending modules, of rows still
     // included; each row takes its new enrolment's identity.
     void enrolPending(odbc::Transaction& transaction);
@@ -295,6 +305,15 @@ private:
     void loadNew();
     void loadExisting();
     void startFromTemplate();
+    // The course template's step: an award or completion event, or startFromCourseTemplate.
+    void startCourseTemplateStep();
+    // The training (or training plan) event of the first steps, built from the course template.
+    void startFromCourseTemplate();
+    // The completion behaviour's rule for one template module: a row when it is due now, else
+    // none (the next due count noted).
+    EventAlter::Module* addCompletionModule(const CourseTemplateAlter::Module& from, std::int32_t mark);
+    // After a save: what the event did to the template's modules, and the step after it.
+    void recordCourseTemplateStep();
     // The rows of the module enrolments the rule keeps, in query order, with the type given.
     void fillModules(const std::function<bool(EventAlterModulesInit&)>& keeps, Item* type, bool feeRule);
     void applyFeeRule(EventAlter::Module& row, const com::String& outcome);
@@ -307,6 +326,7 @@ private:
 
     com::Retained<var::Identity> _enrolmentIdentity;
     com::Retained<EventTemplateCache> _eventTemplate;
+    com::Retained<CourseTemplateState> _courseTemplate;
     com::Retained<adt::SetOfInt> _selectedModules;
     com::Retained<TypeVariable> _typeVariable;
     com::Retained<EditEventDelegate> _delegate;

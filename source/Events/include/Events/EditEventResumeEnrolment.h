@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Events/EditEventTrain.h"
-#include "Events/ViewEventDelegate.h"
+#include "Events/EditEventTrainingPlan.h"
 
 class EditEventDelegate_resumeEnrolment : public EditEventDelegate_train {
 public:
@@ -20,10 +20,9 @@ public:
     ScheduledGrid scheduledGrid;
 };
 
-// The resumed enrolment as the event view shows it.
-class ViewEventDelegate_resumeEnrolment : public ViewEventDelegate {
+// The resumed enrolment as the event view shows it: its new schedule, as a training plan's.
+class ViewEventDelegate_resumeEnrolment : public ViewEventDelegate_trainingPlan {
 public:
-    using ViewEventDelegate::ViewEventDelegate;
+    using ViewEventDelegate_trainingPlan::ViewEventDelegate_trainingPlan;
     static void create(ViewEventPage& page, Item* type);
-    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
 };

@@ -49,6 +49,8 @@ public:
     void dateChanged(bool empty, bool valid) override;
     void checkDates(bool& ok, bool& warned) override { checkEnrolmentPeriod(ok, warned); }
     void afterPrepare() override;
+    // The two ticks start as the loaded rows say.
+    void afterLoad() override;
     void initExisting() override;
     void beforeSave(odbc::Transaction& transaction) override;
 
@@ -70,6 +72,10 @@ public:
     bool computeSimpleDatesTickEnabled();
     // The two ticks after the base grid's menu; the scheduled grids write them.
     void writeTicks(fabrication::MenuWriter& writer);
+    // The form of a new schedule (resume, revised plan): date, trainer, subject and comment, the
+    // trainer and completion the enrolment now works to, then the scheduled grid.
+    void writeRevisedForm(fabrication::SectWriter& section, fabrication::FormWriter& form, TrainerEntry& assigned,
+                          fabrication::DateEntry& completion, ScheduledGrid& grid);
 
     std::vector<Module*> rows() const;
     std::vector<UnitOfStudy*> unitRows() const;

@@ -40,6 +40,16 @@ odbc::Integer moduleHoursWithOverride(const odbc::Integer& override, const odbc:
                                       const odbc::Integer& moduleNominal, const odbc::Integer& variationScheduled,
                                       const odbc::Integer& variationNominal);
 
+// The module's own scheduled and nominal hours and those of its variation for the report-to body
+// (null without a report-to or a variation), read on the command.
+struct ModuleHourValues {
+    odbc::Integer moduleScheduled;
+    odbc::Integer moduleNominal;
+    odbc::Integer variationScheduled;
+    odbc::Integer variationNominal;
+};
+void loadModuleHours(odbc::Command& command, std::int32_t module, std::int32_t reportTo, ModuleHourValues& out);
+
 class EnrolModule : public com::DisableCopying {
 public:
     // The bound enrolment with what a new module enrolment takes from it.
