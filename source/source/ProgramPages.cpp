@@ -13,6 +13,7 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
+#include "Report/ExecutePage.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "odbc/odbcDatabase.h"
@@ -30,6 +31,7 @@ void registerProgramPages()
     registerEmailPages();
     registerAccountingPages();
     registerSMSPages();
+    reports::registerReportPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();
