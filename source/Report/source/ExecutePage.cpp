@@ -22,6 +22,7 @@
 #include "report/RtfReport.h"
 #include "report/TxtReport.h"
 #include "report/XmlReport.h"
+#include "schema/Localize.h"
 #include "shell/ErrorPage.h"
 #include "system/comProgress.h"
 #include "toolkit/qvLink.h"
@@ -94,13 +95,6 @@ fabrication::ReferValue& referOf(PrepareReportAlter::Ask& child, const com::Stri
     if (name == "Trainer")
         return child.trainer;
     COM_NOT_WRITTEN_YET();
-}
-
-// "a" or "an" before the kind's name, as the refusal reads.
-const char* articleFor(const com::String& kind)
-{
-    const char first = kind.isEmpty() ? 'x' : kind.text()[0];
-    return std::string("AEIOUaeiou").find(first) != std::string::npos ? "an" : "a";
 }
 
 }  // namespace
@@ -193,7 +187,7 @@ void ExecuteReportPage::Ask::writeFormBody(fabrication::FormWriter& form)
 {
     form.writeFieldLabel(_caption, true);
     if (_shown)
-        form.writeEntry(*_shown);
+        form.makeDocument(*_shown);
 }
 
 qv::Page* ExecuteReportPage::Ask::pageFor(fabrication::Entry* entry, int action, int argument)
@@ -431,8 +425,8 @@ void ExecuteReportPage::buildAsks()
     // A record question that no context answered would run for no record at all.
     for (Ask* row : rows)
         if (row->isRecordKind() && row->hiddenIdentity() == 0) {
-            _refusal = com::String::formatted("%s asks for {%s %s}: run it from one", _detail->name.text(),
-                                              articleFor(row->kind()), row->kind().text());
+            _refusal = framework::localize(com::String::formatted("%s asks for {a %s}: run it from one",
+                                                                  _detail->name.text(), row->kind().text()));
             break;
         }
     prepareEntries();

@@ -1,0 +1,332 @@
+// The run page of a user report over the whole schema on real MariaDB and PostgreSQL servers,
+// signed in: stored reports with gzipped templates, the page through its states as document dumps,
+// its threads run to their end, the outputs delivered by the executors, with xdg-open replaced by a
+// script that records what it was asked to open and the e-mail service's fake on loopback.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "EmailFakeService.h"
+#include "OdbcServerFixture.h"
+#include "OutsidePagesFixture.h"
+#include "Report/ExecutePage.h"
+#include "Report/Executors.h"
+#include "XmlPackageSupport.h"
+#include "archives/Gzip.h"
+#include "definition/schemaHandles.h"
+#include "entries/TextEntries.h"
+#include "odbc/odbcTransaction.h"
+#include "platform/System.h"
+#include "recordclasses/alter/ReportAlter.h"
+#include "recordclasses/alter/ReportVersionAlter.h"
+
+namespace {
+
+using reports::ExecuteReport;
+using reports::ExecuteReportPage;
+
+std::string bytesOf(com::MemoryStreamBlock* block) { return std::string(block->data(), size_t(block->size())); }
+std::string text(const com::String& string) { return string.text(); }
+
+class ExecuteReportServer : public apptest::OutsidePagesTest {
+protected:
+    void SetUp() override
+    {
+        OutsidePagesTest::SetUp();
+        const std::string opener = home.folder + "/xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << home.folder << "/opened'\n";
+        platform::system::chmod(opener, 0700).check();
+        home.environment.set("PATH", home.folder + ":/usr/bin:/bin");
+        reports::MessageExecutor::setStampForTesting("2026-12-19 10-00-00");
+        ASSERT_NE(0, fake.port);
+        fake.useForEmail();
+        showStart();
+    }
+    void TearDown() override
+    {
+        reports::MessageExecutor::setStampForTesting(nullptr);
+        http::Connection::setTrustedCertificatesForTesting(nullptr);
+        OutsidePagesTest::TearDown();
+    }
+
+    // A report of the kind whose current version holds the template, gzipped (or the bytes as they
+    // are when not packed); its version.
+    int storeReport(const std::string& name, framework::ModelOfChoiceItem* type, const std::string& bytes,
+                    bool packed = true)
+    {
+        try {
+            return storeReportRows(name, type, bytes, packed);
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+            return 0;
+        }
+    }
+    int storeReportRows(const std::string& name, framework::ModelOfChoiceItem* type, const std::string& bytes,
+                        bool packed)
+    {
+        com::AutoreleaseScope scope;
+        com::MemoryStream* stored = com::MemoryStream::create(0);
+        if (packed) {
+            com::Stream::Sink out(stored);
+            GzipSink gzip(out);
+            if (!bytes.empty())
+                gzip.writeAll(bytes.data(), int32_t(bytes.size()));
+            gzip.finish();
+        } else {
+            int32_t written = 0;
+            stored->write(bytes.data(), int32_t(bytes.size()), written);
+        }
+        stored->seekFromBeginning(0);
+        odbc::Transaction transaction(application->alterCommand());
+        ReportAlter report;
+        report.name.set(com::String(name.c_str()));
+        report.type.setItem(type);
+        report.bulkOnly.storage().set(0);
+        report.save(transaction);
+        ReportVersionAlter version;
+        version.report.storeIdentity(report.identity());
+        version.rtfGz.set(stored);
+        version.rtfSize.storage().set(int32_t(bytes.size()));
+        version.version.stampNow();
+        version.comment.storage().set("");
+        version.save(transaction);
+        report.current.storeIdentity(version.identity());
+        report.save(transaction);
+        transaction.commit();
+        return version.identity();
+    }
+    void storeEmail(bool enabled)
+    {
+        EmailSettings settings;
+        settings.setEnabled(enabled);
+        settings.setKey("k-3f9c0-secret");
+        settings.setDomain("mg.example.org");
+        application->setEmailSettings(settings);
+    }
+    ExecuteReportPage* run(int version, const char* context = "", int identity = 0)
+    {
+        ExecuteReportPage* page = ExecuteReportPage::createForVersion(version, com::String(context), identity, false);
+        open(page);
+        return page;
+    }
+    std::string folderOf(const char* sub)
+    {
+        file::Path folder;
+        application->documentsFolder(folder, com::String(sub));
+        return folder.native();
+    }
+    std::set<std::string> files(const char* sub)
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folderOf(sub)))
+            if (entry.path().extension() != ".json" &&
+                entry.path().filename().string().find(" to ") != std::string::npos)
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+    std::vector<std::string> opened()
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(home.folder + "/opened");
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    emailtest::FakeService fake;
+};
+
+TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
+{
+    // Neither report nor version: done at once, without a worker.
+    ExecuteReportPage* page = ExecuteReportPage::create(ExecuteReport::create(0, 0), false);
+    open(page);
+    EXPECT_TRUE(page->done());
+    EXPECT_NE(page, fore());
+
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* context;
+        int identity;
+        const char* shows;  // "ran", "form" or "refused"
+    };
+    const Case cases[] = {
+        {"no questions", "Hello", "", 0, "ran"},
+        {"the context's kind", "{Ask For Enrolment}Hello", "Enrolment", 7, "ran"},
+        {"another kind", "{Ask For Note As String}Hello", "Enrolment", 7, "form"},
+        {"a record no context answers", "{Ask For Enrolment}Hello", "", 0, "refused"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int version = storeReport(std::string("Letter ") + each.name, schema::item::ReportType_sms, each.text);
+        page = run(version, each.context, each.identity);
+        const std::string text = document();
+        const std::string shows = each.shows;
+        if (shows == "ran") {
+            EXPECT_TRUE(page->done()) << text;
+            EXPECT_TRUE(has(text, "1 of 1 messages were not sent and were saved in ")) << text;
+            EXPECT_TRUE(has(text, "The SMS service is not enabled: 1")) << text;
+            click("Continue");
+            EXPECT_NE(page, fore());
+        } else if (shows == "form") {
+            EXPECT_TRUE(page->asking()) << text;
+            for (const char* part : {"Report", "Conditions", "Bulk only?", "Letter "})
+                EXPECT_TRUE(has(text, part)) << part << "\n" << text;
+            EXPECT_EQ("Execute Report", link("Execute Report"));
+        } else {
+            EXPECT_TRUE(page->refused()) << text;
+            EXPECT_TRUE(has(text, "asks for") && has(text, "run it from one")) << text;
+            EXPECT_EQ(nullptr, shelltest::findWindowLink(window(), "Execute Report"));
+        }
+    }
+
+    // Two questions of the context's kind: only the first takes the context.
+    {
+        const int version =
+            storeReport("Two", schema::item::ReportType_sms, "{Ask For Enrolment}{Ask For Other As Enrolment}Hi");
+        page = run(version, "Enrolment", 7);
+        std::vector<ExecuteReportPage::Ask*> rows = page->askRows();
+        ASSERT_EQ(2u, rows.size());
+        EXPECT_EQ(7, rows[0]->hiddenIdentity());
+        EXPECT_EQ(0, rows[1]->hiddenIdentity());
+        EXPECT_TRUE(page->refused());
+    }
+    // Enter while a run is requested does nothing more.
+    {
+        const int version = storeReport("Typed", schema::item::ReportType_sms, "{Ask For Note As String}Hi {Note}");
+        page = run(version);
+        ASSERT_TRUE(page->asking()) << document();
+        auto* note = dynamic_cast<fabrication::StringEntry*>(page->askRows()[0]->shownEntry());
+        ASSERT_NE(nullptr, note);
+        note->buffer().setString(com::String("ready"));
+        pump();
+        click("Execute Report");
+        EXPECT_TRUE(page->done()) << document();
+        page->defaultAction();
+        EXPECT_EQ(1, page->detail()->outputs);
+    }
+}
+
+TEST_P(ExecuteReportServer, ABrokenTemplateRunsNothing)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool packed;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"damaged", "not a gzip member", false, {"Could not uncompress report", "Error whilst preparing report"}},
+        {"statement errors", "{Frobnicate}", true, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int version = storeReport(each.name, schema::item::ReportType_sms, each.bytes, each.packed);
+        ExecuteReportPage* page = run(version);
+        EXPECT_NE(page, fore());
+        EXPECT_FALSE(page->runRequested());
+        const std::string text = document();
+        for (const std::string& line : each.lines)
+            EXPECT_TRUE(has(text, line)) << line << "\n" << text;
+        EXPECT_EQ(0, page->detail()->outputs);
+    }
+}
+
+TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)
+{
+    const int version = storeReport("Notice", schema::item::ReportType_sms, "Hello");
+    for (int i = 0; i < 5; ++i) {
+        ExecuteReportPage* page = run(version);
+        ASSERT_TRUE(page->done()) << document();
+        click("Continue");
+    }
+    const std::set<std::string> expected = {
+        "2026-12-19 10-00-00 SMS sent to .txt", "2026-12-19 10-00-00#1 SMS sent to .txt",
+        "2026-12-19 10-00-00#2 SMS sent to .txt", "2026-12-19 10-00-00#3 SMS sent to .txt",
+        "2026-12-19 10-00-00#4 SMS sent to .txt"};
+    EXPECT_EQ(expected, files("SMS"));
+    // Each run is an executor of its own: every one opens its file.
+    EXPECT_EQ(5u, opened().size());
+    EXPECT_EQ("a_b_c_d_e", text(reports::MessageExecutor::safeFileText(com::String("a:b/c\\d|e"))));
+}
+
+TEST_P(ExecuteReportServer, AnEmailGoesToTheServiceOrIsSavedWithItsReason)
+{
+    const std::string body = "<html>{Send From}College {Email 'office@college.example'}{End Send}"
+                             "{Send To}Jo {Email 'jo@example.org'}{End Send}"
+                             "{Send Subject}Welcome{End Send}<p>Dear Jo</p></html>";
+    const std::string noFrom = "<html>{Send To}Jo {Email 'jo@example.org'}{End Send}<p>Hi</p></html>";
+    const std::string package = bytesOf(reporttest::bodyPackage(body));
+    const int sent = storeReport("Welcome", schema::item::ReportType_email, package);
+    const int unsent =
+        storeReport("No sender", schema::item::ReportType_email, bytesOf(reporttest::bodyPackage(noFrom)));
+
+    storeEmail(true);
+    ExecuteReportPage* page = run(sent);
+    EXPECT_NE(page, fore()) << document();
+    ASSERT_EQ(1, fake.requestCount()) << document();
+    EXPECT_EQ("POST /v3/mg.example.org/messages", fake.show(1, "r['method'] + ' ' + r['path']"));
+    const std::string parts = fake.request(1);
+    for (const char* part : {"office@college.example", "jo@example.org", "Welcome", "Dear Jo"})
+        EXPECT_TRUE(has(parts, part)) << part << "\n" << parts;
+
+    // No From address, with the service enabled: saved, and the page says why.
+    page = run(unsent);
+    EXPECT_TRUE(page->done());
+    EXPECT_TRUE(has(document(), "The message has no From address: 1")) << document();
+    EXPECT_EQ(1, fake.requestCount());
+    click("Continue");
+
+    // Test mode, then a disabled service: saved under the address, the second with the counter.
+    application->setEmailTestMode(true);
+    page = run(sent);
+    EXPECT_TRUE(has(document(), "E-mail reports are in test mode: 1")) << document();
+    click("Continue");
+    application->setEmailTestMode(false);
+    storeEmail(false);
+    page = run(sent);
+    EXPECT_TRUE(has(document(), "The e-mail service is not enabled: 1")) << document();
+    EXPECT_EQ(1, fake.requestCount());
+    const std::set<std::string> expected = {"2026-12-19 10-00-00 Email to jo@example.org.xml",
+                                            "2026-12-19 10-00-00#1 Email to jo@example.org.xml",
+                                            "2026-12-19 10-00-00#2 Email to jo@example.org.xml"};
+    EXPECT_EQ(expected, files("Email"));
+
+    // The service refusing: the client's lines and the run's.
+    storeEmail(true);
+    fake.answer("400", "{\"message\": \"'from' parameter is not a valid address.\"}");
+    page = run(sent);
+    EXPECT_FALSE(page->done());
+    const std::string text = document();
+    EXPECT_TRUE(has(text, "Failed to send email")) << text;
+    EXPECT_TRUE(has(text, "Error whilst executing report")) << text;
+}
+
+TEST_P(ExecuteReportServer, AnRtfLetterOpensItsFileInsideTheTemporaryFolder)
+{
+    const int version = storeReport("../../escape/Letter", schema::item::ReportType_rtf,
+                                    "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\pard Dear reader\\par }");
+    ExecuteReportPage* page = run(version);
+    EXPECT_TRUE(page->done()) << document();
+    const std::vector<std::string> lines = opened();
+    ASSERT_EQ(1u, lines.size());
+    const std::filesystem::path file = lines[0];
+    EXPECT_EQ(".rtf", file.extension().string());
+    EXPECT_EQ(std::string::npos, file.filename().string().find('/'));
+    file::Path temporary;
+    application->temporaryFolder(temporary);
+    EXPECT_EQ(0u, lines[0].find(temporary.native())) << lines[0];
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(has(written, "Dear reader")) << written;
+}
+
+ODBC_ON_BOTH_SERVERS(ExecuteReportServer);
+
+}  // namespace
