@@ -15,14 +15,20 @@
 #include "OutsidePagesFixture.h"
 #include "Report/ExecutePage.h"
 #include "Report/Executors.h"
+#include "SMSFakeGateway.h"
 #include "XmlPackageSupport.h"
 #include "archives/Gzip.h"
 #include "definition/schemaHandles.h"
 #include "entries/TextEntries.h"
+#include "formula/FrameworkVariable.h"
 #include "odbc/odbcTransaction.h"
 #include "platform/System.h"
+#include "query/ModelOfVariable.h"
 #include "recordclasses/alter/ReportAlter.h"
 #include "recordclasses/alter/ReportVersionAlter.h"
+#include "recordclasses/raw/RawEvent.h"
+#include "recordclasses/raw/RawPerson.h"
+#include "recordclasses/raw/RawStudent.h"
 
 namespace {
 
@@ -31,6 +37,43 @@ using reports::ExecuteReportPage;
 
 std::string bytesOf(com::MemoryStreamBlock* block) { return std::string(block->data(), size_t(block->size())); }
 std::string text(const com::String& string) { return string.text(); }
+
+// One answer set a listed event, the event's question answered and the run's context set to it,
+// as a search's iterator does for its rows.
+class EventsIterator : public reports::ExecuteReportIterator {
+public:
+    static EventsIterator* create(std::vector<int> events)
+    {
+        auto* made = com::autorelease(new EventsIterator());
+        made->events = std::move(events);
+        return made;
+    }
+    void finish(com::Progress*) override { ++finished; }
+    com::Progress* begin(ExecuteReport* run, com::Progress* progress) override
+    {
+        detail = run;
+        return progress;
+    }
+    bool next(com::Retained<reports::AnswerSet>& out, com::Progress*) override
+    {
+        if (at >= events.size())
+            return false;
+        const int event = events[at++];
+        detail->contextName = com::String("Event");
+        detail->contextIdentity = event;
+        framework::ReportBase::IterateAsk walk(detail->report());
+        framework::ReportAsk* ask = nullptr;
+        out.adopt(new reports::AnswerSet());
+        while (walk.next(ask))
+            out->insert(framework::FrameworkVariableIdentity::create(ask->variable(), event));
+        return true;
+    }
+
+    std::vector<int> events;
+    size_t at = 0;
+    int finished = 0;
+    ExecuteReport* detail = nullptr;
+};
 
 class ExecuteReportServer : public apptest::OutsidePagesTest {
 protected:
@@ -44,6 +87,8 @@ protected:
         reports::MessageExecutor::setStampForTesting("2026-12-19 10-00-00");
         ASSERT_NE(0, fake.port);
         fake.useForEmail();
+        ASSERT_NE(0, gateway.port);
+        gateway.useForSMS();
         showStart();
     }
     void TearDown() override
@@ -138,7 +183,53 @@ protected:
     }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+    void storeSms(bool enabled)
+    {
+        SMSSettings settings;
+        settings.setEnabled(enabled);
+        settings.setUser("college");
+        settings.setKey("K-77aa1-SECRET");
+        settings.setSenderKind(SMSSettings::SenderNone);
+        application->setSmsSettings(settings);
+    }
+    // An event of the subject for an enrolment of a student whose mobile is the number.
+    int makeEvent(const char* subject, const char* mobile = "0412 345 678")
+    {
+        RawPerson person;
+        person.name.family.set("Ames");
+        person.name.given.set("Jo");
+        person.mobile.set(mobile);
+        save(person);
+        RawStudent student;
+        student.identifier.set(com::String(("S" + std::to_string(++students)).c_str()));
+        student.person.setIdentity(person.identity());
+        save(student);
+        shared[schema::table::Student] = student.identity();
+        shared.erase(schema::table::Enrolment);
+        RawEvent event;
+        event.type.setItem(CHOICE(EventType, comment));
+        event.subject.set(subject);
+        save(event);
+        return event.identity();
+    }
+    // "subject|comment|sent" of each event of type sent, in the order made.
+    std::string sentEvents()
+    {
+        std::string rows =
+            other("select e." + quoted("subject") + ", e." + quoted("comment") + ", s." + quoted("sent") + " from " +
+                  quoted("Event") + " e join " + quoted("Sent") + " s on s." + quoted("event") + " = e." +
+                  quoted("_identity") + " where e." + quoted("type") + " = " +
+                  std::to_string(CHOICE(EventType, sent)->identity()) + " order by e." + quoted("_identity"));
+        // The servers' clients part the columns differently.
+        for (char& c : rows)
+            if (c == '\t')
+                c = '|';
+        return rows;
+    }
+
     emailtest::FakeService fake;
+    smstest::FakeGateway gateway;
+    int students = 0;
 };
 
 TEST_P(ExecuteReportServer, ThePageAsksOnlyWhatTheContextDoesNotAnswer)
@@ -325,6 +416,113 @@ TEST_P(ExecuteReportServer, AnRtfLetterOpensItsFileInsideTheTemporaryFolder)
     std::ifstream in(file);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(has(written, "Dear reader")) << written;
+}
+
+TEST_P(ExecuteReportServer, AMessageForAnEventIsRecordedAsASentEvent)
+{
+    const int event = makeEvent("Welcome letter");
+    storeEmail(true);
+    storeSms(true);
+    const int email = storeReport(
+        "Event mail", schema::item::ReportType_email,
+        bytesOf(reporttest::bodyPackage("<html>{Ask For Event}{Send From}College {Email 'office@college.example'}"
+                                        "{End Send}{Send To}Jo {Email 'jo@example.org'}{End Send}<p>Hi</p></html>")));
+    const int ccOnly = storeReport(
+        "Event copy", schema::item::ReportType_email,
+        bytesOf(reporttest::bodyPackage("<html>{Ask For Event}{Send From}College {Email 'office@college.example'}"
+                                        "{End Send}{Send Cc}Jo {Email 'jo@example.org'}{End Send}<p>Hi</p></html>")));
+    const int sms = storeReport("Event text", schema::item::ReportType_sms,
+                                "{Ask For Event}{SMS To Enrolment's Student's Mobile}Hi");
+
+    ExecuteReportPage* page = run(email, "Event", event);
+    EXPECT_TRUE(page->done()) << document();
+    EXPECT_EQ(1, fake.requestCount());
+    // Copies only: sent, not recorded.
+    page = run(ccOnly, "Event", event);
+    EXPECT_TRUE(page->done()) << document();
+    EXPECT_EQ(2, fake.requestCount());
+    page = run(sms, "Event", event);
+    EXPECT_TRUE(page->done()) << document();
+    EXPECT_EQ(1, gateway.requestCount());
+    EXPECT_EQ("to=+61412345678;",
+              gateway.show(1, "''.join('%s=%s;' % (p[0], p[1]) for p in r['parts'] if p[0] == 'to')"));
+    const std::string id = std::to_string(event);
+    EXPECT_EQ("Welcome letter sent by Email|<20261219.1@mg.example.org>|" + id + "\nWelcome letter sent by SMS|M-1|" +
+                  id + "\n",
+              sentEvents());
+
+    // An event that is gone: the message goes out, and the failure says it was sent.
+    page = run(email, "Event", event + 1000);
+    EXPECT_FALSE(page->done());
+    EXPECT_EQ(3, fake.requestCount());
+    const std::string text = document();
+    for (const char* line : {"The message was sent but not recorded", "Error whilst executing report"})
+        EXPECT_TRUE(has(text, line)) << line << "\n" << text;
+    EXPECT_TRUE(has(text, "<20261219.1@mg.example.org>")) << text;
+}
+
+TEST_P(ExecuteReportServer, AnSmsThatCannotGoIsSavedUnderTheNumberTheTemplateGave)
+{
+    storeSms(true);
+    const int sms =
+        storeReport("Reminder", schema::item::ReportType_sms, "{Ask For Event}{SMS To Enrolment's Student's Mobile}Hi");
+    const int landline = makeEvent("Landline", "02 9999 1234");
+    EXPECT_TRUE(run(sms, "Event", landline)->done());
+    EXPECT_TRUE(has(document(), "The number is no mobile number: 1")) << document();
+    click("Continue");
+    application->setSmsTestMode(true);
+    const int odd = makeEvent("Odd", "04:12/345");
+    EXPECT_TRUE(run(sms, "Event", odd)->done());
+    EXPECT_TRUE(has(document(), "SMS reports are in test mode: 1")) << document();
+    click("Continue");
+    application->setSmsTestMode(false);
+    EXPECT_EQ(0, gateway.requestCount());
+    EXPECT_EQ((std::set<std::string>{"2026-12-19 10-00-00 SMS sent to 02 9999 1234.txt",
+                                     "2026-12-19 10-00-00 SMS sent to 04_12_345.txt"}),
+              files("SMS"));
+    EXPECT_EQ("", sentEvents());
+}
+
+TEST_P(ExecuteReportServer, ARunThatFailsPartWayResumesWithoutSendingTwice)
+{
+    storeEmail(true);
+    const int first = makeEvent("First");
+    const int third = makeEvent("Third");
+    const int email = storeReport(
+        "Event mail", schema::item::ReportType_email,
+        bytesOf(reporttest::bodyPackage("<html>{Ask For Event}{Send From}College {Email 'office@college.example'}"
+                                        "{End Send}{Send To}Jo {Email 'jo@example.org'}{End Send}<p>Hi</p></html>")));
+    EventsIterator* events = EventsIterator::create({first, third + 1000, third});
+    ExecuteReportPage* page = ExecuteReportPage::createWithIterator(ExecuteReport::create(0, email), false, events);
+    open(page);
+    // The second event is gone: its message went out, its record failed, the run stopped.
+    EXPECT_NE(page, fore());
+    EXPECT_FALSE(page->done());
+    EXPECT_TRUE(has(document(), "The message was sent but not recorded")) << document();
+    EXPECT_EQ(2, fake.requestCount());
+    // Back on the page, the run goes on after the failed record.
+    fore()->previousStep();
+    settle();
+    EXPECT_TRUE(page->done()) << document();
+    EXPECT_EQ(3, fake.requestCount());
+    EXPECT_EQ(1, events->finished);
+    EXPECT_EQ("First sent by Email|<20261219.1@mg.example.org>|" + std::to_string(first) +
+                  "\nThird sent by Email|<20261219.1@mg.example.org>|" + std::to_string(third) + "\n",
+              sentEvents());
+}
+
+TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetter)
+{
+    const int version = storeReport("Certificate", schema::item::ReportType_rtf,
+                                    "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\pard Awarded with distinction\\par }");
+    ExecuteReportPage* page = ExecuteReportPage::createForVersion(version, com::String(""), 0, true);
+    open(page);
+    EXPECT_TRUE(page->done()) << document();
+    const std::vector<std::string> lines = opened();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(".pdf", std::filesystem::path(lines[0]).extension().string());
+    platform::CapturedRun read = reporttest::runTool({"pdftotext", lines[0], "-"});
+    EXPECT_TRUE(has(read.output, "Awarded with distinction")) << read.output << read.errors;
 }
 
 ODBC_ON_BOTH_SERVERS(ExecuteReportServer);
