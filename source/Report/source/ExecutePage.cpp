@@ -666,9 +666,12 @@ namespace {
 
 qv::Page* pageForContext(const PageArguments& given, bool asPdf)
 {
-    auto* context = dynamic_cast<ReportContext*>(given.object);
-    if (context == nullptr)
+    if (given.object == nullptr)
         return ExecuteReportPage::createForVersion(given.number, com::String(""), 0, asPdf);
+    auto* context = dynamic_cast<ReportContext*>(given.object);
+    // The event print steps still pass a run of their own, naming a report rather than a version.
+    if (context == nullptr)
+        return PageFactories::placeholder(asPdf ? "ExecuteReportPageAsPdf" : "ExecuteReportPage");
     return ExecuteReportPage::createForVersion(given.number, context->contextName(), context->identity(), asPdf);
 }
 

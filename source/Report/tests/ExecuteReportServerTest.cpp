@@ -6,19 +6,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "EmailFakeService.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "Report/ExecutePage.h"
 #include "Report/Executors.h"
 #include "SMSFakeGateway.h"
+#include "ViewPage/ReportContext.h"
+#include "ViewServerSupport.h"
 #include "XmlPackageSupport.h"
 #include "archives/Gzip.h"
 #include "definition/schemaHandles.h"
+#include "entries/Entry.h"
 #include "entries/TextEntries.h"
 #include "formula/FrameworkVariable.h"
 #include "odbc/odbcTransaction.h"
@@ -29,6 +34,7 @@
 #include "recordclasses/raw/RawEvent.h"
 #include "recordclasses/raw/RawPerson.h"
 #include "recordclasses/raw/RawStudent.h"
+#include "toolkit/qvElect.h"
 
 namespace {
 
@@ -75,6 +81,17 @@ public:
     ExecuteReport* detail = nullptr;
 };
 
+// A stored report's questions (kind and subtype) and flags.
+struct Asked {
+    std::string type;
+    std::string typed;
+};
+struct Flags {
+    bool bulkOnly = false;
+    bool archived = false;
+    std::vector<Asked> asks;
+};
+
 class ExecuteReportServer : public apptest::OutsidePagesTest {
 protected:
     void SetUp() override
@@ -101,17 +118,17 @@ protected:
     // A report of the kind whose current version holds the template, gzipped (or the bytes as they
     // are when not packed); its version.
     int storeReport(const std::string& name, framework::ModelOfChoiceItem* type, const std::string& bytes,
-                    bool packed = true)
+                    bool packed = true, const Flags& flags = Flags())
     {
         try {
-            return storeReportRows(name, type, bytes, packed);
+            return storeReportRows(name, type, bytes, packed, flags);
         } catch (com::Exception& failure) {
             ADD_FAILURE() << failure.traceText().text();
             return 0;
         }
     }
     int storeReportRows(const std::string& name, framework::ModelOfChoiceItem* type, const std::string& bytes,
-                        bool packed)
+                        bool packed, const Flags& flags)
     {
         com::AutoreleaseScope scope;
         com::MemoryStream* stored = com::MemoryStream::create(0);
@@ -130,7 +147,9 @@ protected:
         ReportAlter report;
         report.name.set(com::String(name.c_str()));
         report.type.setItem(type);
-        report.bulkOnly.storage().set(0);
+        report.bulkOnly.storage().set(flags.bulkOnly ? 1 : 0);
+        if (flags.archived)
+            report.archived.archive();
         report.save(transaction);
         ReportVersionAlter version;
         version.report.storeIdentity(report.identity());
@@ -138,6 +157,13 @@ protected:
         version.rtfSize.storage().set(int32_t(bytes.size()));
         version.version.stampNow();
         version.comment.storage().set("");
+        for (const Asked& asked : flags.asks) {
+            ReportVersionAlter::Ask* ask = nullptr;
+            version.asks.addNew(ask);
+            ask->name.set(com::String(("Asked " + std::to_string(version.asks.count())).c_str()));
+            ask->type.set(com::String(asked.type.c_str()));
+            ask->typed.set(com::String(asked.typed.c_str()));
+        }
         version.save(transaction);
         report.current.storeIdentity(version.identity());
         report.save(transaction);
@@ -180,6 +206,13 @@ protected:
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         return lines;
+    }
+    // The report of a version.
+    int versionReport(int version)
+    {
+        ReportVersionAlter row;
+        row.load(version);
+        return row.report.identity();
     }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -525,6 +558,131 @@ TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetter)
     EXPECT_TRUE(has(read.output, "Awarded with distinction")) << read.output << read.errors;
 }
 
+// The menus of the reports that fit a context, as the view pages, the searches and the refresher
+// letters show them.
+class ReportMenuServer : public ExecuteReportServer {
+protected:
+    class Starter : public fabrication::EntryStart {
+    public:
+        void showElect(qv::Elect* elect, qv::Link*) override { shown = elect; }
+        void startProcess(qv::Process*) override {}
+        com::Retained<qv::Elect> shown;
+    };
+    using Items = std::vector<std::pair<std::string, int>>;
+    Items menu(ReportContext* context, framework::ModelOfChoiceItem* filter, bool bulk)
+    {
+        Starter starter;
+        writeReportsForContext(starter, nullptr, context, filter, qv::Elect::Action(), bulk);
+        return viewtest::electItems(starter.shown.get());
+    }
+    int report(const std::string& name, framework::ModelOfChoiceItem* type, std::vector<Asked> asks,
+               bool bulkOnly = false, bool archived = false)
+    {
+        Flags flags;
+        flags.bulkOnly = bulkOnly;
+        flags.archived = archived;
+        flags.asks = std::move(asks);
+        return storeReport(name, type, "Hi", true, flags);
+    }
+};
+
+TEST_P(ReportMenuServer, AContextListsTheReportsThatFitIt)
+{
+    viewtest::grantRights(*application);
+    framework::ModelOfChoiceItem* rtf = schema::item::ReportType_rtf;
+    framework::ModelOfChoiceItem* email = schema::item::ReportType_email;
+    std::map<int, int> versions;  // by the number in the name
+    for (int i = 1; i <= 25; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Letter %02d", 26 - i);
+        versions[26 - i] = report(name, rtf, {{"VictorianStudentNumber", ""}});
+    }
+    const int bulk = report("Bulk only", rtf, {{"VictorianStudentNumber", ""}}, true);
+    report("Archived", rtf, {{"VictorianStudentNumber", ""}}, false, true);
+    const int trainerLetter = report("Trainer letter", rtf, {{"Trainer", ""}});
+    const int trainerMail = report("Trainer mail", email, {{"Student", ""}, {"Trainer", ""}});
+    const int anyEvent = report("Any event", rtf, {{"Event", ""}});
+    const int refresher = report("Refresher", rtf, {{"Event", "refresherLetter"}});
+    report("Invoice", rtf, {{"Event", "invoice"}});
+
+    Items twenty;
+    for (int n = 1; n <= 20; ++n)
+        twenty.emplace_back(std::string("Letter ") + (n < 10 ? "0" : "") + std::to_string(n), versions[n]);
+    Items bulkTwenty = {{"Bulk only", bulk}};
+    bulkTwenty.insert(bulkTwenty.end(), twenty.begin(), twenty.end() - 1);
+    struct Case {
+        const char* name;
+        ReportContext* context;
+        framework::ModelOfChoiceItem* filter;
+        bool bulk;
+        Items listed;
+    };
+    const Case cases[] = {
+        {"none fitting",
+         ReportContext::createForIdentity(com::String("Avetmiss"), 3),
+         nullptr,
+         false,
+         {{"(No reports found!)", 0}}},
+        {"the first twenty by name", ReportContext::createForIdentity(com::String("VictorianStudentNumber"), 3),
+         nullptr, false, twenty},
+        {"bulk-only in a bulk menu", ReportContext::create(com::String("VictorianStudentNumber")), nullptr, true,
+         bulkTwenty},
+        {"every kind",
+         ReportContext::createForIdentity(com::String("Trainer"), 4),
+         nullptr,
+         false,
+         {{"Trainer letter", trainerLetter}, {"Trainer mail", trainerMail}}},
+        {"RTF only",
+         ReportContext::createForIdentity(com::String("Trainer"), 4),
+         rtf,
+         false,
+         {{"Trainer letter", trainerLetter}}},
+        {"a subtype and untyped",
+         ReportContext::createTyped(com::String("Event"), CHOICE(EventType, refresherLetter)),
+         nullptr,
+         true,
+         {{"Any event", anyEvent}, {"Refresher", refresher}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(each.listed, menu(each.context, each.filter, each.bulk));
+    }
+
+    // A report the user may not run is left out, the next one takes its place; all of them denied
+    // is the same as none.
+    viewtest::grantRights(*application, {}, {std::uint32_t(versionReport(versions[2]))});
+    Items without = twenty;
+    without.erase(without.begin() + 1);
+    without.emplace_back("Letter 21", versions[21]);
+    EXPECT_EQ(without,
+              menu(ReportContext::createForIdentity(com::String("VictorianStudentNumber"), 3), nullptr, false));
+    viewtest::grantRights(*application, {}, {std::uint32_t(versionReport(trainerLetter))});
+    EXPECT_EQ((Items{{"(No reports found!)", 0}}),
+              menu(ReportContext::createForIdentity(com::String("Trainer"), 4), rtf, false));
+    EXPECT_THROW(ReportContext::createForIdentity(com::String("Trainer"), 0), e::Assertion);
+}
+
+TEST_P(ReportMenuServer, AChosenItemOpensTheRunOfItsVersionAndContext)
+{
+    reports::registerReportPages();
+    PageArguments arguments;
+    arguments.number = 77;
+    arguments.object = ReportContext::createForIdentity(com::String("Trainer"), 4);
+    for (const char* name : {"ExecuteReportPage", "ExecuteReportPageAsPdf"}) {
+        SCOPED_TRACE(name);
+        auto* page = dynamic_cast<ExecuteReportPage*>(PageFactories::makePage(name, arguments));
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(77, page->detail()->versionIdentity);
+        EXPECT_EQ(0, page->detail()->reportIdentity);
+        EXPECT_EQ("Trainer", text(page->detail()->contextName));
+        EXPECT_EQ(4, page->detail()->contextIdentity);
+        EXPECT_EQ(std::string(name) == "ExecuteReportPageAsPdf", page->detail()->asPdf);
+    }
+    PageFactories::remove("ExecuteReportPage");
+    PageFactories::remove("ExecuteReportPageAsPdf");
+}
+
 ODBC_ON_BOTH_SERVERS(ExecuteReportServer);
+ODBC_ON_BOTH_SERVERS(ReportMenuServer);
 
 }  // namespace
