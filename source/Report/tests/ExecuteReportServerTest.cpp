@@ -24,6 +24,7 @@
 #include "archives/Gzip.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
+#include "entries/ReferEntries.h"
 #include "entries/TextEntries.h"
 #include "formula/FrameworkVariable.h"
 #include "odbc/odbcTransaction.h"
@@ -31,6 +32,7 @@
 #include "query/ModelOfVariable.h"
 #include "recordclasses/alter/ReportAlter.h"
 #include "recordclasses/alter/ReportVersionAlter.h"
+#include "recordclasses/raw/RawCourse.h"
 #include "recordclasses/raw/RawEvent.h"
 #include "recordclasses/raw/RawPerson.h"
 #include "recordclasses/raw/RawStudent.h"
@@ -556,6 +558,58 @@ TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetter)
     EXPECT_EQ(".pdf", std::filesystem::path(lines[0]).extension().string());
     platform::CapturedRun read = reporttest::runTool({"pdftotext", lines[0], "-"});
     EXPECT_TRUE(has(read.output, "Awarded with distinction")) << read.output << read.errors;
+}
+
+TEST_P(ExecuteReportServer, ACourseQuestionShowsTheCourseOfTheContext)
+{
+    RawCourse course;
+    course.identifier.set("BSB40215");
+    course.name.set("Certificate IV in Business");
+    save(course);
+    const int version =
+        storeReport("Course letter", schema::item::ReportType_sms, "{Ask For Course}{Ask For Note As String}Hi");
+    ExecuteReportPage* page = run(version, "Course", course.identity());
+    ASSERT_TRUE(page->asking()) << document();
+    auto* picker = dynamic_cast<fabrication::ReferEntry*>(page->askRows()[0]->shownEntry());
+    ASSERT_NE(nullptr, picker);
+    EXPECT_EQ(course.identity(), picker->identity());
+    EXPECT_EQ("Certificate IV in Business", text(picker->text()));
+}
+
+TEST_P(ExecuteReportServer, ABulkLetterAsksOnceAndMakesOneDocument)
+{
+    std::vector<int> bulk;
+    for (const char* family : {"Able", "Baker"}) {
+        RawPerson person;
+        person.name.family.set(family);
+        person.name.given.set("Sam");
+        save(person);
+        RawStudent student;
+        student.identifier.set(family);
+        student.person.setIdentity(person.identity());
+        save(student);
+        bulk.push_back(student.identity());
+    }
+    const int version =
+        storeReport("Bulk letter", schema::item::ReportType_rtf,
+                    "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" +
+                        reporttest::typedStatements(
+                            "\\pard {Ask For Note As String}{Ask For Student}Dear {Surname}, {Note}\\par ") +
+                        "}");
+    ExecuteReportPage* page = ExecuteReportPage::createBulk(version, com::String("Student"), bulk, false);
+    open(page);
+    ASSERT_TRUE(page->asking()) << document();
+    auto* note = dynamic_cast<fabrication::StringEntry*>(page->askRows()[0]->shownEntry());
+    ASSERT_NE(nullptr, note);
+    note->buffer().setString(com::String("welcome"));
+    pump();
+    click("Execute Report");
+    EXPECT_TRUE(page->done()) << document();
+    const std::vector<std::string> lines = opened();
+    ASSERT_EQ(1u, lines.size());
+    platform::CapturedRun read = reporttest::runTool({"unrtf", "--text", lines[0]});
+    EXPECT_TRUE(has(read.output, "Dear Able, welcome")) << read.output << read.errors;
+    EXPECT_TRUE(has(read.output, "Dear Baker, welcome")) << read.output << read.errors;
 }
 
 // The menus of the reports that fit a context, as the view pages, the searches and the refresher
