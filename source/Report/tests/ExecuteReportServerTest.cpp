@@ -227,11 +227,11 @@ protected:
         settings.setSenderKind(SMSSettings::SenderNone);
         application->setSmsSettings(settings);
     }
-    // An event of the subject for an enrolment of a student whose mobile is the number.
-    int makeEvent(const char* subject, const char* mobile = "0412 345 678")
+    // A student of the family name whose mobile is the number; its identity.
+    int makeStudent(const char* family, const char* mobile = "0412 345 678")
     {
         RawPerson person;
-        person.name.family.set("Ames");
+        person.name.family.set(family);
         person.name.given.set("Jo");
         person.mobile.set(mobile);
         save(person);
@@ -239,7 +239,13 @@ protected:
         student.identifier.set(com::String(("S" + std::to_string(++students)).c_str()));
         student.person.setIdentity(person.identity());
         save(student);
-        shared[schema::table::Student] = student.identity();
+        return student.identity();
+    }
+    // An event of the subject for an enrolment of a student whose mobile is the number.
+    int makeEvent(const char* subject, const char* mobile = "0412 345 678")
+    {
+        const int student = makeStudent("Ames", mobile);
+        shared[schema::table::Student] = student;
         shared.erase(schema::table::Enrolment);
         RawEvent event;
         event.type.setItem(CHOICE(EventType, comment));
@@ -579,17 +585,8 @@ TEST_P(ExecuteReportServer, ACourseQuestionShowsTheCourseOfTheContext)
 TEST_P(ExecuteReportServer, ABulkLetterAsksOnceAndMakesOneDocument)
 {
     std::vector<int> bulk;
-    for (const char* family : {"Able", "Baker"}) {
-        RawPerson person;
-        person.name.family.set(family);
-        person.name.given.set("Sam");
-        save(person);
-        RawStudent student;
-        student.identifier.set(family);
-        student.person.setIdentity(person.identity());
-        save(student);
-        bulk.push_back(student.identity());
-    }
+    for (const char* family : {"Able", "Baker"})
+        bulk.push_back(makeStudent(family));
     const int version =
         storeReport("Bulk letter", schema::item::ReportType_rtf,
                     "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}" +
