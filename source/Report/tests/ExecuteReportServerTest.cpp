@@ -372,19 +372,31 @@ TEST_P(ExecuteReportServer, ABrokenTemplateRunsNothing)
 
 TEST_P(ExecuteReportServer, SavedMessagesAreNamedCountedAndTheFirstFourOpened)
 {
-    const int version = storeReport("Notice", schema::item::ReportType_sms, "Hello");
-    for (int i = 0; i < 5; ++i) {
-        ExecuteReportPage* page = run(version);
-        ASSERT_TRUE(page->done()) << document();
-        click("Continue");
-    }
+    // One run over five events with the gateway disabled: five files, four opened, and the page
+    // says what was not sent before it moves on.
+    storeSms(false);
+    std::vector<int> events;
+    for (int i = 0; i < 5; ++i)
+        events.push_back(makeEvent("Reminder"));
+    const int version = storeReport("Notice", schema::item::ReportType_sms,
+                                    "{Ask For Event}{SMS To Enrolment's Student's Mobile}Hello");
+    ExecuteReportPage* page =
+        ExecuteReportPage::createWithIterator(ExecuteReport::create(0, version), false, EventsIterator::create(events));
+    open(page);
+    ASSERT_TRUE(page->done()) << document();
+    const std::string written = document();
+    EXPECT_TRUE(has(written, "5 of 5 messages were not sent and were saved in " + folderOf("SMS"))) << written;
+    EXPECT_TRUE(has(written, "The SMS service is not enabled: 5")) << written;
+    click("Continue");
+    EXPECT_NE(page, fore());
     const std::set<std::string> expected = {
-        "2026-12-19 10-00-00 SMS sent to .txt", "2026-12-19 10-00-00#1 SMS sent to .txt",
-        "2026-12-19 10-00-00#2 SMS sent to .txt", "2026-12-19 10-00-00#3 SMS sent to .txt",
-        "2026-12-19 10-00-00#4 SMS sent to .txt"};
+        "2026-12-19 10-00-00 SMS sent to 0412 345 678.txt", "2026-12-19 10-00-00#1 SMS sent to 0412 345 678.txt",
+        "2026-12-19 10-00-00#2 SMS sent to 0412 345 678.txt", "2026-12-19 10-00-00#3 SMS sent to 0412 345 678.txt",
+        "2026-12-19 10-00-00#4 SMS sent to 0412 345 678.txt"};
     EXPECT_EQ(expected, files("SMS"));
-    // Each run is an executor of its own: every one opens its file.
-    EXPECT_EQ(5u, opened().size());
+    EXPECT_EQ(4u, opened().size());
+    EXPECT_EQ(0, gateway.requestCount());
+    EXPECT_EQ("", sentEvents());
     EXPECT_EQ("a_b_c_d_e", text(reports::MessageExecutor::safeFileText(com::String("a:b/c\\d|e"))));
 }
 
@@ -394,7 +406,8 @@ TEST_P(ExecuteReportServer, AnEmailGoesToTheServiceOrIsSavedWithItsReason)
                              "{Send To}Jo {Email 'jo@example.org'}{End Send}"
                              "{Send Subject}Welcome{End Send}<p>Dear Jo</p></html>";
     const std::string noFrom = "<html>{Send To}Jo {Email 'jo@example.org'}{End Send}<p>Hi</p></html>";
-    const std::string package = bytesOf(reporttest::bodyPackage(body));
+    const std::string package = bytesOf(reporttest::package(
+        {{"email.html", body}, {"attachment\\notes.txt", "Bring a pen"}, {"inline\\logo.png", "PNG"}}));
     const int sent = storeReport("Welcome", schema::item::ReportType_email, package);
     const int unsent =
         storeReport("No sender", schema::item::ReportType_email, bytesOf(reporttest::bodyPackage(noFrom)));
@@ -405,7 +418,8 @@ TEST_P(ExecuteReportServer, AnEmailGoesToTheServiceOrIsSavedWithItsReason)
     ASSERT_EQ(1, fake.requestCount()) << document();
     EXPECT_EQ("POST /v3/mg.example.org/messages", fake.show(1, "r['method'] + ' ' + r['path']"));
     const std::string parts = fake.request(1);
-    for (const char* part : {"office@college.example", "jo@example.org", "Welcome", "Dear Jo"})
+    for (const char* part :
+         {"office@college.example", "jo@example.org", "Welcome", "Dear Jo", "notes.txt", "Bring a pen", "logo.png"})
         EXPECT_TRUE(has(parts, part)) << part << "\n" << parts;
 
     // No From address, with the service enabled: saved, and the page says why.
@@ -491,6 +505,16 @@ TEST_P(ExecuteReportServer, AMessageForAnEventIsRecordedAsASentEvent)
     EXPECT_EQ("Welcome letter sent by Email|<20261219.1@mg.example.org>|" + id + "\nWelcome letter sent by SMS|M-1|" +
                   id + "\n",
               sentEvents());
+
+    // The gateway refusing: the client's failure ends the run, nothing is recorded.
+    const std::string recorded = sentEvents();
+    gateway.answer(
+        "200", "{\"recipientcount\": 1, \"messages\": [{\"result\": \"2006\", \"errortext\": \"Not enough credit\"}]}");
+    page = run(sms, "Event", event);
+    EXPECT_FALSE(page->done());
+    EXPECT_TRUE(has(document(), "Click Send error")) << document();
+    EXPECT_TRUE(has(document(), "Error whilst executing report")) << document();
+    EXPECT_EQ(recorded, sentEvents());
 
     // An event that is gone: the message goes out, and the failure says it was sent.
     page = run(email, "Event", event + 1000);
