@@ -576,11 +576,15 @@ TEST_P(ExecuteReportServer, ARunThatFailsPartWayResumesWithoutSendingTwice)
               sentEvents());
 }
 
-TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetter)
+TEST_P(ExecuteReportServer, AnRtfLetterAsPdfHoldsTheLetterAndIsPrinted)
 {
     const int version = storeReport("Certificate", schema::item::ReportType_rtf,
                                     "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\pard Awarded with distinction\\par }");
-    ExecuteReportPage* page = ExecuteReportPage::createForVersion(version, com::String(""), 0, true);
+    // With the print flag the PDF, not the RTF, goes to the printer (on Linux desktops the
+    // document opens for printing).
+    ExecuteReport* detail = ExecuteReport::create(0, version);
+    detail->asPdf = true;
+    ExecuteReportPage* page = ExecuteReportPage::create(detail, true);
     open(page);
     EXPECT_TRUE(page->done()) << document();
     const std::vector<std::string> lines = opened();
