@@ -312,7 +312,8 @@ void FrameworkApplication::connect(odbc::SignOn* dataSource, const com::String& 
     _loggedIn = true;
     // Records, queries and values below the shell reach the database through it.
     ApplicationDatabase::set(database);
-    _queryCommands = std::make_unique<DatabaseQueryCommands>(database);
+    // The application holds the database for as long as the commands live.
+    _queryCommands = std::make_unique<DatabaseQueryCommands>(database, false);
     FrameworkQueryCommands::setCurrent(_queryCommands.get());
 }
 
