@@ -104,7 +104,7 @@ public:
 class Document : public ReportDocument {
 public:
     void dump(com::StreamWriter&) override {}
-    void execute(FrameworkValue*, ReportExecutor*) override {}
+    void executeWith(adt::Set<FrameworkVariable>*, ReportExecutor*) override {}
     ~Document() { release(); }
 };
 

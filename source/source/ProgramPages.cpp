@@ -13,6 +13,7 @@
 #include "Home/ManageEnrolmentsByFundingPage.h"
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
+#include "Report/ExecutePage.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "USI/USIPages.h"
@@ -32,6 +33,7 @@ void registerProgramPages()
     registerAccountingPages();
     registerSMSPages();
     registerUSIPages();
+    reports::registerReportPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -48,7 +48,11 @@ FrameworkQueryCommands* FrameworkQueryCommands::current() { return currentComman
 
 void FrameworkQueryCommands::setCurrent(FrameworkQueryCommands* commands) { currentCommands = commands; }
 
-DatabaseQueryCommands::DatabaseQueryCommands(odbc::Database* database) : _database(database) {}
+DatabaseQueryCommands::DatabaseQueryCommands(odbc::Database* database, bool retain) : _database(database)
+{
+    if (retain)
+        _retained = database;
+}
 
 DatabaseQueryCommands::~DatabaseQueryCommands() = default;
 

@@ -49,6 +49,13 @@ void ReportBase::execute(FrameworkValue* contextValue, ReportExecutor* executor)
     owned->execute(contextValue, executor);
 }
 
+void ReportBase::executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor)
+{
+    ReportDocument* owned = document();
+    FRAMEWORK_CHECK(owned != nullptr, "document()!=0", executorSource);
+    owned->executeWith(answers, executor);
+}
+
 ReportBase::IterateAsk::IterateAsk(ReportBase const* report)
 {
     ReportDocument* owned = report ? report->document() : nullptr;

@@ -1,6 +1,7 @@
 #include "report/ReportDocument.h"
 
 #include "io/filePath.h"
+#include "report/ReportExecute.h"
 #include "schema/FrameworkAssertion.h"
 
 namespace framework {
@@ -30,6 +31,12 @@ void ReportDocument::start(com::String const& name)
     _name = safe;
     _errors = ReportErrors::create(_name);
     _globalStatementSet.adopt(new adt::Set<ReportStatement>());
+}
+
+void ReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
+{
+    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
+    executeWith(answers, executor);
 }
 
 void ReportDocument::release()

@@ -214,9 +214,8 @@ void TxtReportExecute::visitSentence(TxtReportSentence* sentence)
     _output.advance(sentence->end(), isSkipping());
 }
 
-void TxtReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
+void TxtReportDocument::executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor)
 {
-    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
     runReport(*this, executor, [&](com::Stream* stream, com::Progress* progress) {
         TxtReportExecute execution(this, executor, stream, progress);
         execution.run(answers);

@@ -45,7 +45,12 @@ FrameworkApplication::FrameworkApplication(const char* name, const char* registr
     : com::Application(name, registryName, dataKeyName)
 {}
 
-FrameworkApplication::~FrameworkApplication() { ApplicationDatabase::release(_database.get()); }
+FrameworkApplication::~FrameworkApplication()
+{
+    if (_queryCommands && FrameworkQueryCommands::current() == _queryCommands.get())
+        FrameworkQueryCommands::setCurrent(nullptr);
+    ApplicationDatabase::release(_database.get());
+}
 
 FrameworkApplication* FrameworkApplication::singleton()
 {
@@ -307,6 +312,9 @@ void FrameworkApplication::connect(odbc::SignOn* dataSource, const com::String& 
     _loggedIn = true;
     // Records, queries and values below the shell reach the database through it.
     ApplicationDatabase::set(database);
+    // The application holds the database for as long as the commands live.
+    _queryCommands = std::make_unique<DatabaseQueryCommands>(database, false);
+    FrameworkQueryCommands::setCurrent(_queryCommands.get());
 }
 
 odbc::Command* FrameworkApplication::alterCommand()

@@ -271,24 +271,10 @@ void ViewPage::listReports(qv::Link* sender, bool pdf)
     auto* context = dynamic_cast<ReportContext*>(sender->parameterObject());
     if (context == nullptr)
         return;
-    qv::Elect* elect = qv::Elect::create();
-    int listed = 0;
-    for (const ReportRow& row : reportsAsking(context->contextName(), context->kind())) {
-        if (row.bulkOnly || (pdf && !row.rtf) || application().permissions().reportPermission(row.identity) != 0)
-            continue;
-        if (!elect->addItem(row.name))
-            break;
-        elect->setItemValue(row.version);
-        elect->setItemObject(context);
-        elect->setItemClosure(pdf ? qv::Elect::Action(this, &ViewPage::pdfReportChosen)
-                                  : qv::Elect::Action(this, &ViewPage::printReportChosen));
-        ++listed;
-    }
-    if (listed == 0) {
-        elect->addItem("No reports found!");
-        elect->setItemEnabled(false);
-    }
-    showElect(elect, sender);
+    writeReportsForContext(*this, sender, context, pdf ? schema::item::ReportType_rtf : nullptr,
+                           pdf ? qv::Elect::Action(this, &ViewPage::pdfReportChosen)
+                               : qv::Elect::Action(this, &ViewPage::printReportChosen),
+                           false);
 }
 
 void ViewPage::printReportChosen(int version, com::Object* object) { runReport(version, object, false); }
@@ -479,9 +465,56 @@ std::vector<ReportRow> reportsAsking(const com::String& type, framework::ModelOf
             continue;
         found.push_back(ReportRow{reports.identity(), current.identity(), name.displayText(),
                                   !bulkOnly.isNull() && bulkOnly.storage().value() != 0,
-                                  kindOfReport.is(schema::item::ReportType_rtf)});
+                                  kindOfReport.is(schema::item::ReportType_rtf), kindOfReport.item()});
     }
     return found;
+}
+
+void writeReportsForContext(fabrication::EntryStart& start, qv::Link* sender, ReportContext* context,
+                            framework::ModelOfChoiceItem* typeFilter, const qv::Elect::Action& chosen, bool bulk)
+{
+    if (context == nullptr)
+        throw e::Assertion("context", __FILE__, __LINE__);
+    qv::Elect* elect = qv::Elect::create();
+    int listed = 0;
+    for (const ReportRow& row : reportsAsking(context->contextName(), context->kind())) {
+        if ((row.bulkOnly && !bulk) || (typeFilter != nullptr && row.type != typeFilter) ||
+            Application::singleton()->permissions().reportPermission(row.identity) != 0)
+            continue;
+        if (!elect->addItem(row.name))
+            break;
+        elect->setItemValue(row.version);
+        elect->setItemObject(context);
+        elect->setItemClosure(chosen);
+        ++listed;
+    }
+    // Also when every fitting report is denied: an empty menu would look broken.
+    if (listed == 0) {
+        elect->addItem("No reports found!");
+        elect->setItemEnabled(false);
+    }
+    start.showElect(elect, sender);
+}
+
+ReportContext* ReportContext::create(const com::String& table)
+{
+    return com::autorelease(new ReportContext(table, nullptr, 0));
+}
+
+ReportContext* ReportContext::createTyped(const com::String& table, framework::ModelOfChoiceItem* typed)
+{
+    return com::autorelease(new ReportContext(table, typed, 0));
+}
+
+ReportContext* ReportContext::createForIdentity(const com::String& table, std::int32_t identity)
+{
+    return createFor(table, nullptr, identity);
+}
+
+ReportContext* ReportContext::createTypedForIdentity(const com::String& table, framework::ModelOfChoiceItem* typed,
+                                                     std::int32_t identity)
+{
+    return createFor(table, typed, identity);
 }
 
 ReportContext* ReportContext::createFor(const com::String& contextName, std::int32_t identity)

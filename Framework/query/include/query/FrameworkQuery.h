@@ -69,15 +69,17 @@ class DatabaseQueryCommands : public FrameworkQueryCommands {
 public:
     static constexpr int QueryConnections = 8;
 
-    // The database is retained; the kind is learnt from its first connection.
-    explicit DatabaseQueryCommands(odbc::Database* database);
+    // The database is retained, unless its owner outlives the commands and keeps it (the
+    // application's own); the kind is learnt from its first connection.
+    explicit DatabaseQueryCommands(odbc::Database* database, bool retain = true);
     ~DatabaseQueryCommands();
 
     odbc::Command* queryCommand() override;
     odbc::DbmsKind dbmsKind() override;
 
 private:
-    com::Retained<odbc::Database> _database;
+    odbc::Database* _database;
+    com::Retained<odbc::Database> _retained;
     odbc::DbmsKind _kind = odbc::UnknownDbms;
     bool _knowsKind = false;
 };

@@ -29,6 +29,7 @@ namespace framework {
 
 class ErrorPage;
 class FrameworkValue;
+class FrameworkVariable;
 
 class ReportBase : public com::Object {
 public:
@@ -42,6 +43,8 @@ public:
     // A new page listing the document's errors (autoreleased).
     ErrorPage* errorPage() const;
     void execute(FrameworkValue* contextValue, ReportExecutor* executor);
+    // One run with the answers of the questions; e::Assertion "document()!=0" without a document.
+    void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor);
 
     // The questions of the template, in template order.
     class IterateAsk {

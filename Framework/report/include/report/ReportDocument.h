@@ -25,6 +25,7 @@ class StreamWriter;
 namespace framework {
 
 class FrameworkValue;
+class FrameworkVariable;
 class ReportExecutor;
 
 class ReportDocument {
@@ -48,7 +49,9 @@ public:
     // The structure listing of the document, line by line.
     virtual void dump(com::StreamWriter& writer) = 0;
     // One run of the report for a context value into the executor.
-    virtual void execute(FrameworkValue* contextValue, ReportExecutor* executor) = 0;
+    void execute(FrameworkValue* contextValue, ReportExecutor* executor);
+    // One run with the answers of the template's questions (none: every question unanswered).
+    virtual void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor) = 0;
 
     com::String const& name() const { return _name; }
     // Null before start.

@@ -402,7 +402,7 @@ public:
 
     void accept(RtfReportDocumentVisitor* visitor) override;
     void dump(com::StreamWriter& writer) override;
-    void execute(FrameworkValue* contextValue, ReportExecutor* executor) override;
+    void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor) override;
 
     void setTemplateText(com::MemoryBlock* block);
     const char* textBegin() const { return _textBegin; }

@@ -102,7 +102,7 @@ public:
 
     void accept(TxtReportDocumentVisitor* visitor) override { visitor->visitDocument(this); }
     void dump(com::StreamWriter& writer) override;
-    void execute(FrameworkValue* contextValue, ReportExecutor* executor) override;
+    void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor) override;
 
     const char* textStart() const { return _textStart; }
     const char* textEnd() const { return _textEnd; }

@@ -121,7 +121,7 @@ public:
     void accept(XmlReportVisitor* visitor) override { visitor->visitDocument(this); }
     using XmlReportElement::dump;
     void dump(com::StreamWriter& writer) override;
-    void execute(FrameworkValue* contextValue, ReportExecutor* executor) override;
+    void executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor) override;
 
     ZipReader* archive() const { return _archive; }
     // The entry's bytes, refused with "Report template (Zip file) entry is too large" and its name

@@ -354,9 +354,8 @@ void RtfReportExecute::visitRowEndList(RtfReportRowEndList* host)
 // ---------------------------------------------------------------------------------------------
 // The report
 
-void RtfReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
+void RtfReportDocument::executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor)
 {
-    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
     runReport(*this, executor, [&](com::Stream* stream, com::Progress* progress) {
         RtfReportExecute execution(this, executor, stream, progress);
         execution.run(answers);

@@ -306,9 +306,8 @@ void XmlReportExecute::addParts(XmlReportDocument* document, ReportExecutor* exe
 // ---------------------------------------------------------------------------------------------
 // The run and the report
 
-void XmlReportDocument::execute(FrameworkValue* contextValue, ReportExecutor* executor)
+void XmlReportDocument::executeWith(adt::Set<FrameworkVariable>* answers, ReportExecutor* executor)
 {
-    com::Retained<adt::Set<FrameworkVariable>> answers(ReportExecute::contextAnswers(contextValue));
     runReport(*this, executor, [&](com::Stream* stream, com::Progress* progress) {
         {
             XmlReportExecute execution(this, executor, stream, progress);

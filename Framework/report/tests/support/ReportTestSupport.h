@@ -41,7 +41,7 @@ public:
 class TestDocument : public framework::ReportDocument {
 public:
     void dump(com::StreamWriter&) override {}
-    void execute(framework::FrameworkValue*, framework::ReportExecutor*) override {}
+    void executeWith(adt::Set<framework::FrameworkVariable>*, framework::ReportExecutor*) override {}
     ~TestDocument() { release(); }
 };
 

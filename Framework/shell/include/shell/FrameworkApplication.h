@@ -14,12 +14,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "creation/CreateDatabaseHooks.h"
 #include "io/filePath.h"
+#include "query/FrameworkQuery.h"
 #include "system/comApplication.h"
 #include "system/comArgument.h"
 
@@ -156,6 +158,8 @@ private:
     com::Retained<cat::Schema> _catalogue;
     file::Path _cataloguePath;
     com::Retained<odbc::Database> _database;
+    // The commands that report and formula queries run on, over the connected database.
+    std::unique_ptr<DatabaseQueryCommands> _queryCommands;
     com::Retained<odbc::SignOn> _dataSource;
     com::String _dataSourceName;
     com::Retained<odbc::SignOnSet> _dataSourceSet;

@@ -1,0 +1,97 @@
+#include "Report/Execute.h"
+
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "formula/FrameworkVariable.h"
+#include "schema/ModelOfChoiceItem.h"
+
+namespace reports {
+
+int reportTypeIndex(framework::ModelOfChoiceItem* item)
+{
+    if (item != nullptr && item == schema::item::ReportType_email)
+        return EmailKind;
+    if (item != nullptr && item == schema::item::ReportType_rtf)
+        return RtfKind;
+    if (item != nullptr && item == schema::item::ReportType_sms)
+        return SmsKind;
+    COM_SHOULD_NOT_GET_HERE();
+}
+
+framework::ModelOfChoiceItem* reportTypeItem(int kind)
+{
+    switch (kind) {
+    case EmailKind: return schema::item::ReportType_email;
+    case RtfKind: return schema::item::ReportType_rtf;
+    case SmsKind: return schema::item::ReportType_sms;
+    default: COM_SHOULD_NOT_GET_HERE();
+    }
+}
+
+// ---- ExecuteReport ------------------------------------------------------------------------------
+
+ExecuteReport* ExecuteReport::create(std::int32_t report, std::int32_t version)
+{
+    auto* detail = com::autorelease(new ExecuteReport());
+    detail->setReport(report, version);
+    return detail;
+}
+
+void ExecuteReport::dealloc()
+{
+    _report.clear();
+    com::Object::dealloc();
+}
+
+void ExecuteReport::setReport(std::int32_t report, std::int32_t version)
+{
+    reportIdentity = report;
+    versionIdentity = version;
+}
+
+void ExecuteReport::setBulk(const com::String& table, const std::vector<int>& identities)
+{
+    if (identities.empty())
+        throw e::Assertion("identities", __FILE__, __LINE__);
+    bulkTable = table;
+    bulkIdentities = identities;
+    _hasBulk = true;
+}
+
+void ExecuteReport::countUnsent(const char* reason, const com::String& folder)
+{
+    ++unsent;
+    unsentFolder = folder;
+    for (auto& [text, count] : unsentReasons)
+        if (text == reason) {
+            ++count;
+            return;
+        }
+    unsentReasons.emplace_back(reason, 1);
+}
+
+// ---- ExecuteReportOnce --------------------------------------------------------------------------
+
+ExecuteReportOnce* ExecuteReportOnce::create(AnswerSet* answers)
+{
+    auto* once = com::autorelease(new ExecuteReportOnce());
+    once->_answers = answers;
+    return once;
+}
+
+void ExecuteReportOnce::dealloc()
+{
+    _answers.clear();
+    ExecuteReportIterator::dealloc();
+}
+
+bool ExecuteReportOnce::next(com::Retained<AnswerSet>& out, com::Progress*)
+{
+    if (_given)
+        return false;
+    _given = true;
+    out = _answers;
+    return true;
+}
+
+}  // namespace reports
