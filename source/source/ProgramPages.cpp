@@ -15,6 +15,7 @@
 #include "People/PeoplePages.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
+#include "Users/UserPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -30,6 +31,7 @@ void registerProgramPages()
     registerEmailPages();
     registerAccountingPages();
     registerSMSPages();
+    registerUsersPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -99,7 +99,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "BulkWorkshopPage",
         "RefresherLetterHomePage",
         "TrainingPlanRevisedGeneratePage",
-        "ManageUsersPage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",
