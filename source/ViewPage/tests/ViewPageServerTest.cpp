@@ -124,8 +124,12 @@ TEST_P(ViewPageServer, TheByLinksFollowTheViewRightOnUsers)
         application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
         TrainerView* shownPage = com::autorelease(new TrainerView(trainer));
         show(shownPage);
-        qv::Link* by = findLink("admin");
-        EXPECT_EQ(!denied, by != nullptr && by->isEnabled());
+        std::string details;
+        for (const std::string& line : menuLines())
+            if (line.rfind("Created", 0) == 0)
+                details = line;
+        // A link is bracketed; greyed, the user is plain text.
+        EXPECT_NE(std::string::npos, details.find(denied ? "by:|admin |" : "by:|[admin ]|")) << details;
     }
 }
 
