@@ -112,7 +112,7 @@ ManageUsersPage::UserGrid::UserGrid(ManageUsersPage& page)
 {
     addColumn(query.person.name);
     addColumn(query.type);
-    addColumn(query.role.name);
+    addColumn(query.role);
     addCustomColumn(loggedIn);
     addColumn(query.login);
 }

@@ -133,6 +133,7 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
     text = document();
     EXPECT_NE(std::string::npos, text.find("Security:|Enforced")) << text;
     EXPECT_EQ(std::string::npos, text.find("Guest mode")) << text;
+    EXPECT_NE(std::string::npos, text.find("All Users\nName|Type|Role|Logged in|Login\n")) << text;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.login);
         // The row: name, type, role, the cell, login.
@@ -150,6 +151,16 @@ TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
     open(page);
     EXPECT_NE(std::string::npos, document().find("Users found")) << document();
     EXPECT_EQ(std::string::npos, document().find("|ann\n")) << document();
+    // Enter with typed text searches again; with a user chosen, that user's view opens.
+    page->advanceFrom(&page->searchEntry());
+    pump();
+    EXPECT_EQ(page, fore());
+    page->searchEntry().setIdentity(std::stoi(single("select " + quoted("_identity") + " from " + quoted("User") +
+                                                     " where " + quoted("login") + " = 'ben'")));
+    page->advanceFrom(&page->searchEntry());
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<ViewUserPage*>(fore()));
+    EXPECT_NE(std::string::npos, document().find("ben")) << document();
 }
 
 TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
@@ -339,6 +350,31 @@ TEST_P(UserPagesServer, DeleteTakesThePersonUnlessItIsStillUsed)
             EXPECT_NE(std::string::npos, document().find("Unable to")) << document();
         }
     }
+
+    // Any other failure of the person's delete rolls the user's back too, and is reported.
+    const int failing = user("fail", admins);
+    const std::string person = single("select " + quoted("person") + " from " + quoted("User") + " where " +
+                                      quoted("_identity") + " = " + std::to_string(failing));
+    if (isMariaDB()) {
+        // One statement: the server's client ends a statement at each semicolon.
+        other("create trigger refuse before delete on `Person` for each row signal sqlstate '45000' set "
+              "message_text = 'refused by the test'");
+    } else {
+        other("create function refuse() returns trigger language plpgsql as $$ begin if old.\"_identity\" = " + person +
+              " then raise exception 'refused by the test'; end if; return old; end $$");
+        other("create trigger refuse before delete on \"Person\" for each row execute function refuse()");
+    }
+    DeleteUserPage* page = DeleteUserPage::create(var::Identity::create(failing));
+    open(page);
+    try {
+        page->confirmDelete();
+        ADD_FAILURE() << "deleted";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("Could not delete User!"))
+            << failure.traceText().text();
+    }
+    EXPECT_EQ("1", count("User", quoted("_identity") + " = " + std::to_string(failing)));
+    EXPECT_EQ("1", count("Person", quoted("_identity") + " = " + person));
 }
 
 TEST_P(UserPagesServer, TheRightsAndTheGuardKeepSomeoneInCharge)
