@@ -307,6 +307,19 @@ TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
     start->pushPageForAnswer(denied, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
     pump();
     EXPECT_EQ(std::string::npos, document().find("alice")) << document();
+
+    // A browse user sees every add, edit and delete link greyed; viewing follows the role.
+    user("looker", admins, "$0$", 0, CHOICE(UserType, browse));
+    ASSERT_EQ("", signInWith("looker", ""));
+    ManageUsersPage* list = ManageUsersPage::create(com::String());
+    open(list);
+    // A greyed grid link is written as plain text.
+    EXPECT_NE(std::string::npos, menus().find("\nAdd an User\n[View User]\nEdit User\nDelete User\n")) << menus();
+    open(ViewUserPage::create(var::Identity::create(alice), nullptr));
+    std::string viewLinks;
+    for (const char* name : {"Edit User", "Delete User", "Set Password", "Reset Password"})
+        viewLinks += (viewLinks.empty() ? "" : "|") + link(name);
+    EXPECT_EQ("(Edit User)|(Delete User)|(Set Password)|(Reset Password)", viewLinks);
 }
 
 TEST_P(UserPagesServer, DeleteTakesThePersonUnlessItIsStillUsed)
