@@ -576,33 +576,43 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
              "insert into DefaultEntryPermission (_ordinal, _created, _modified, sequence, role, `add`, `drop`, "
              "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
              "Role), 1, 1, 1, 1)");
-    // "Add a User": the identification step first.
-    click(homeWindow, 60, 256);
-    ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
-    pause(500);
-    type("Smith");
-    key({"Tab"});
-    type("Alice");
-    key({"Tab"});
-    // The gender's list opens below its box.
-    ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
-    click(homeWindow, 467, 217);
-    pause(500);
-    // No person of those names: the whole form, the login taking the focus.
-    // The check's thread finds nobody; nothing shows the form's change but the picture.
-    key({"ctrl+s"});
-    pause(3000);
-    type("alice");
-    fill(homeWindow, 690, 176, "Administrators");
-    key({"Tab"});
-    pause(1000);
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
-    fill(homeWindow, 590, 197, "Wonder-1");
-    fill(homeWindow, 590, 222, "Wonder-1");
-    key({"ctrl+s"});
-    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    localSql("FirstDb",
+             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 'Office')");
+    // "Add a User" (its place in the menu as the list shows it), the identification step first,
+    // then the whole form and the password typed twice; the list again once saved.
+    auto addUser = [&](int addY, const char* surname, const char* given, const char* login, const char* role,
+                       const char* password) {
+        click(homeWindow, 60, addY);
+        ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
+        pause(500);
+        type(surname);
+        key({"Tab"});
+        type(given);
+        key({"Tab"});
+        // The gender's list opens below its box.
+        ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
+        click(homeWindow, 467, 217);
+        pause(500);
+        // The check's thread finds nobody; nothing shows the form's change but the picture.
+        key({"ctrl+s"});
+        pause(3000);
+        type(login);
+        fill(homeWindow, 690, 176, role);
+        key({"Tab"});
+        pause(1000);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
+        fill(homeWindow, 590, 197, password);
+        fill(homeWindow, 590, 222, password);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    };
+    addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
     EXPECT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
+    pause(1000);
+    addUser(256, "Jones", "Bob", "bob", "Office", "Builder-1");
+    EXPECT_EQ("2\n", localSql("FirstDb", "select count(*) from User"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
     first = start();
@@ -629,7 +639,8 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     click(homeWindow, 351, 245);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
     pause(1000);
-    click(homeWindow, 500, 238);
+    // Alice's row, after Bob's (by name).
+    click(homeWindow, 500, 257);
     pause(500);
     click(homeWindow, 56, 310);
     pause(2000);
@@ -651,6 +662,18 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
     const std::string secondHash = localSql("FirstDb", passOf);
     EXPECT_NE(firstHash, secondHash);
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    // bob, added by alice as the guest, signs in with his own password.
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "bob");
+    fill(console, 550, 155, "Builder-1");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ("bob\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
 
     // The old password no longer signs in, the new one does.
@@ -682,6 +705,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     const std::string dump = tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
     EXPECT_NE(std::string::npos, dump.find(stored));
     EXPECT_EQ(std::string::npos, dump.find("Wonder-")) << "a plain password in the database";
+    EXPECT_EQ(std::string::npos, dump.find("Builder-")) << "a plain password in the database";
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
     for (const std::string& folder : {home, runtime}) {
         std::error_code ignored;
@@ -692,6 +716,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
             std::ifstream file(walk->path(), std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
             EXPECT_EQ(std::string::npos, text.find("Wonder-")) << walk->path();
+            EXPECT_EQ(std::string::npos, text.find("Builder-")) << walk->path();
         }
     }
 }
