@@ -17,6 +17,7 @@
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "USI/USIPages.h"
+#include "Users/UserPages.h"
 #include "odbc/odbcDatabase.h"
 #include "shell/FrameworkIdentifiersPage.h"
 
@@ -34,6 +35,7 @@ void registerProgramPages()
     registerSMSPages();
     registerUSIPages();
     reports::registerReportPages();
+    registerUsersPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

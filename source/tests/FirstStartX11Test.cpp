@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -548,6 +550,175 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     for (int i = 0; i < 100 && !localServers().empty(); ++i)
         pause(100);
     EXPECT_TRUE(localServers().empty()) << "the LocalDB server still runs";
+}
+
+// The guest's walk to signed-in users through the program's own pages, on LocalDB through a data
+// source that asks for user name and password: alice signs in as the guest, enforces logins by
+// adding herself on the users page with a password typed twice, and from the next start signs in
+// as herself; no plain password is written anywhere.
+TEST_F(FirstStart, GuestBecomesAUserLocalDB)
+{
+    std::size_t first = start();
+    std::string console = reachKindPage();
+    ASSERT_FALSE(console.empty()) << "no data source kind page";
+    addLocalDB(console, true);
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "anything");
+    key({"Return"});
+    std::string homeWindow = waitForWindow("Home", 180, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    click(homeWindow, 487, 176);
+    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    pause(1000);
+    localSql("FirstDb",
+             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 'Administrators');"
+             "insert into DefaultEntryPermission (_ordinal, _created, _modified, sequence, role, `add`, `drop`, "
+             "edit, view) values (1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, (select max(_identity) from "
+             "Role), 1, 1, 1, 1)");
+    localSql("FirstDb",
+             "insert into Role (_ordinal, _created, _modified, name) values (1, CURRENT_TIMESTAMP, "
+             "CURRENT_TIMESTAMP, 'Office')");
+    // "Add a User" (its place in the menu as the list shows it), the identification step first,
+    // then the whole form and the password typed twice; the list again once saved.
+    auto addUser = [&](int addY, const char* surname, const char* given, const char* login, const char* role,
+                       const char* password) {
+        click(homeWindow, 60, addY);
+        ASSERT_EQ("Vanto - Add User", waitForTitle(homeWindow, "Add User", 20));
+        pause(500);
+        type(surname);
+        key({"Tab"});
+        type(given);
+        key({"Tab"});
+        // The gender's list opens below its box.
+        ASSERT_TRUE(clickForPopup(homeWindow, 467, 180));
+        click(homeWindow, 467, 217);
+        pause(500);
+        // The check's thread finds nobody; nothing shows the form's change but the picture.
+        key({"ctrl+s"});
+        pause(3000);
+        type(login);
+        fill(homeWindow, 690, 176, role);
+        key({"Tab"});
+        pause(1000);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
+        fill(homeWindow, 590, 197, password);
+        fill(homeWindow, 590, 222, password);
+        key({"ctrl+s"});
+        ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    };
+    addUser(256, "Smith", "Alice", "alice", "Administrators", "Wonder-1");
+    EXPECT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
+    pause(1000);
+    addUser(256, "Jones", "Bob", "bob", "Office", "Builder-1");
+    EXPECT_EQ("2\n", localSql("FirstDb", "select count(*) from User"));
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "wrong");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
+    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
+    click(console, 40, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "Wonder-1");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    pause(1000);
+    EXPECT_EQ("true\n",
+              tool({"jq", "-n", "--argjson", "login",
+                    localSql("FirstDb", "select json from Setting where name = 'Login'"), "$login.enforced"}));
+    click(homeWindow, 683, 295);
+    ASSERT_EQ("Vanto - Management", waitForTitle(homeWindow, "Management", 20));
+    click(homeWindow, 351, 245);
+    ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
+    pause(1000);
+    // Alice's row, after Bob's (by name).
+    click(homeWindow, 500, 257);
+    pause(500);
+    click(homeWindow, 56, 310);
+    pause(2000);
+    ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
+    // "Set Password": a wrong old password is refused and changes nothing.
+    const std::string passOf = "select pass from User where login = 'alice'";
+    const std::string firstHash = localSql("FirstDb", passOf);
+    click(homeWindow, 62, 309);
+    ASSERT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 20));
+    fill(homeWindow, 590, 147, "Wonder-0");
+    fill(homeWindow, 590, 197, "Wonder-2");
+    fill(homeWindow, 590, 222, "Wonder-2");
+    key({"ctrl+s"});
+    pause(1500);
+    EXPECT_EQ("Vanto - Set Password", waitForTitle(homeWindow, "Set Password", 5));
+    EXPECT_EQ(firstHash, localSql("FirstDb", passOf));
+    fill(homeWindow, 590, 147, "Wonder-1");
+    key({"ctrl+s"});
+    ASSERT_EQ("Vanto - User (", waitForTitle(homeWindow, "User (", 20));
+    const std::string secondHash = localSql("FirstDb", passOf);
+    EXPECT_NE(firstHash, secondHash);
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    // bob, added by alice as the guest, signs in with his own password.
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "bob");
+    fill(console, 550, 155, "Builder-1");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+    EXPECT_EQ("bob\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+
+    // The old password no longer signs in, the new one does.
+    first = start();
+    console = waitForWindow("Log in", 60);
+    ASSERT_FALSE(console.empty());
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "Wonder-1");
+    key({"Return"});
+    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
+    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
+    click(console, 40, 116);
+    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    fill(console, 550, 132, "alice");
+    fill(console, 550, 155, "Wonder-2");
+    key({"Return"});
+    homeWindow = waitForWindow("Home", 120, {console});
+    ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
+
+    // The stored hash is MD5-crypt, which openssl makes again from its salt; the plain passwords
+    // are in no file of the program's folders and nowhere in the database.
+    const std::string stored = linesOf(secondHash).at(0);
+    EXPECT_TRUE(std::regex_match(stored, std::regex("^\\$1\\$[./0-9A-Za-z]{8}\\$[./0-9A-Za-z]{22}$"))) << stored;
+    EXPECT_EQ(stored,
+              linesOf(testing_support::runTool({"openssl", "passwd", "-1", "-salt", stored.substr(3, 8), "-stdin"},
+                                               "Wonder-2\n")
+                          .output)
+                  .at(0));
+    const std::string dump = tool({"mariadb-dump", "--no-defaults", "-S", localSocket(), "-uroot", "FirstDb"});
+    EXPECT_NE(std::string::npos, dump.find(stored));
+    EXPECT_EQ(std::string::npos, dump.find("Wonder-")) << "a plain password in the database";
+    EXPECT_EQ(std::string::npos, dump.find("Builder-")) << "a plain password in the database";
+    EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
+    for (const std::string& folder : {home, runtime}) {
+        std::error_code ignored;
+        for (auto walk = std::filesystem::recursive_directory_iterator(folder, ignored);
+             walk != std::filesystem::recursive_directory_iterator(); walk.increment(ignored)) {
+            if (!walk->is_regular_file(ignored) || walk->path().extension() == ".png")
+                continue;
+            std::ifstream file(walk->path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(std::string::npos, text.find("Wonder-")) << walk->path();
+            EXPECT_EQ(std::string::npos, text.find("Builder-")) << walk->path();
+        }
+    }
 }
 
 // A program ended by a signal leaves its session row and its LocalDB server behind. The next start

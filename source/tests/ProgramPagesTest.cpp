@@ -95,7 +95,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "BulkWorkshopPage",
         "RefresherLetterHomePage",
         "TrainingPlanRevisedGeneratePage",
-        "ManageUsersPage",
         "ManageParchmentRegisterPage",
         "ManageParchmentRegisterPageWithType",
         "ManageParchmentNotSentPage",

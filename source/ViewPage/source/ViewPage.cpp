@@ -153,16 +153,21 @@ void ViewPage::writeDetailsMenu(fabrication::MenuWriter& writer)
     if (!headerLoaded)
         return;
     fabrication::FormWriter form(writer, false);
-    auto fact = [this, &form](const char* heading, const odbc::Time& time, UserRefer& by) {
+    // A user's view shows its login, all that a password-less account needs to sign in: the
+    // links are greyed for whoever may not view users.
+    const PermissionEntry* users = nullptr;
+    const bool usersHidden =
+        !application().permissions().entryPermissionFind(users, schema::item::Entry_user) || users->view != 0;
+    auto fact = [this, &form, usersHidden](const char* heading, const odbc::Time& time, UserRefer& by) {
         form.writeBoldLine(heading);
         form.writeLabelOnSide(0, "at", true);
         form.writeText(timeText(time));
         if (by.isNull())
             return;
         form.writeLabelOnSide(0, "by", true);
-        form.writeValueLink(false, by);
+        form.writeValueLink(usersHidden, by);
         qv::Link* link = nullptr;
-        if (form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
+        if (!usersHidden && form.lastLink() != nullptr && form.lastLink()->asLink(link)) {
             link->action().bind(this, &ViewPage::userClicked);
             fabrication::setLinkNumber(link, by.identity());
         }
@@ -215,12 +220,14 @@ void ViewPage::archivedTicked(qv::Tick*)
     fabrication::Record record(table);
     fabrication::ArchivedValue archived(record, table);
     odbc::Transaction transaction(framework::FrameworkApplication::singleton()->alterCommand());
+    archiveBegun(transaction);
     record.loadInTransaction(transaction, identity);
     if (archivedTick.isTicked())
         archived.archive();
     else
         archived.setNull();
     record.save(transaction);
+    archiveSaved(transaction);
     transaction.commit();
     refresh();
 }

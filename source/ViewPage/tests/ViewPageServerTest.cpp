@@ -112,6 +112,27 @@ TEST_P(ViewPageServer, TheTickArchivesTheRowAndUntickingRestoresIt)
     EXPECT_NE("", single("select [createdBy] from [Trainer] where [_identity] = " + std::to_string(trainer)));
 }
 
+// The creator's link opens the user's view; whoever may not view users sees it greyed, since a
+// user's view shows the login, which is all a password-less account needs.
+TEST_P(ViewPageServer, TheByLinksFollowTheViewRightOnUsers)
+{
+    for (const bool denied : {false, true}) {
+        SCOPED_TRACE(denied ? "denied" : "allowed");
+        PermissionTables::Rows rows;
+        rows.entry.push_back({schema::item::Entry_user, 1, Permission::Skip, Permission::Skip, Permission::Skip,
+                              denied ? Permission::Deny : Permission::Allow});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+        TrainerView* shownPage = com::autorelease(new TrainerView(trainer));
+        show(shownPage);
+        std::string details;
+        for (const std::string& line : menuLines())
+            if (line.rfind("Created", 0) == 0)
+                details = line;
+        // A link is bracketed; greyed, the user is plain text.
+        EXPECT_NE(std::string::npos, details.find(denied ? "by:|admin |" : "by:|[admin ]|")) << details;
+    }
+}
+
 // A row deleted since the page was shown: the change rolls back and the tick keeps what the user
 // gave it. A user who may not edit trainers sees the tick greyed, and a change that reaches the
 // page anyway writes nothing (a browse user once archived any row, users included).

@@ -4285,10 +4285,10 @@ const KeyRow keys_Package[] = {
     {},
 };
 const ColumnRow columns_Password[] = {
-    {"change", KindString, 0, &column::Password_change, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "New Password", "New Password", nullptr},
-    {"confirm", KindString, 0, &column::Password_confirm, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Old Password", "Old Password", nullptr},
+    {"change", KindString, 0, &column::Password_change, nullptr, &framework::frameworkType::string, 40, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "New Password", "New Password", nullptr},
+    {"confirm", KindString, 0, &column::Password_confirm, nullptr, &framework::frameworkType::string, 40, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Old Password", "Old Password", nullptr},
     {"isRequired", KindBoolean, 0, &column::Password_isRequired, nullptr, nullptr, 0, nullptr, 0, false, 0, 0, false, false, 0, "Check password when logging on", "Ignore password when logging on", "", nullptr, nullptr, nullptr, nullptr, "Required?", "Required?", nullptr},
-    {"verify", KindString, 0, &column::Password_verify, nullptr, &framework::frameworkType::string, 16, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Verify Password", "Verify Password", nullptr},
+    {"verify", KindString, 0, &column::Password_verify, nullptr, &framework::frameworkType::string, 40, "password", 12, false, 0, 0, false, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "Verify Password", "Verify Password", nullptr},
     {},
 };
 const KeyRow keys_Password[] = {

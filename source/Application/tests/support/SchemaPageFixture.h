@@ -50,6 +50,17 @@ protected:
     }
     void TearDown() override
     {
+        closeStart();
+        if (application)
+            application->closeDisplay();
+        application.reset();
+        OdbcServerTest::TearDown();
+    }
+    // The pages the test holds, let go once their window is gone.
+    virtual void dropPages() {}
+    // The start page's window gone, the pages let go, and the theme with them.
+    void closeStart()
+    {
         {
             com::AutoreleaseScope scope;
             if (start && start->controller() && start->controller()->window())
@@ -60,17 +71,11 @@ protected:
             pump();
         }
         theme.reset();
-        if (application)
-            application->closeDisplay();
-        application.reset();
-        OdbcServerTest::TearDown();
     }
-    // The pages the test holds, let go once their window is gone.
-    virtual void dropPages() {}
 
-    // Signs in anew as the login typed (none: the data source's own sign-in); the trace of a
-    // failure, else empty.
-    std::string signIn(const char* typed)
+    // Signs in anew as the login typed (none: the data source's own sign-in) with the password
+    // typed (none: an empty one beside a typed login); the trace of a failure, else empty.
+    std::string signIn(const char* typed, const char* password = nullptr)
     {
         com::AutoreleaseScope scope;
         application.reset();
@@ -84,7 +89,11 @@ protected:
             return failure.traceText().text();
         }
         // The first sign-in makes every table of the schema: minutes on a busy machine.
-        std::string trace = apptest::signInOn(*application, process, typed, typed ? "" : nullptr, "", nullptr, 600000);
+        std::string trace = apptest::signInOn(*application, process, typed,
+                                              password    ? password
+                                                  : typed ? ""
+                                                          : nullptr,
+                                              "", nullptr, 600000);
         if (trace.empty() && application->database() == nullptr)
             return "not signed in";
         return trace;

@@ -61,6 +61,9 @@ namespace qv {
 class Link;
 class Tick;
 }  // namespace qv
+namespace odbc {
+class Transaction;
+}  // namespace odbc
 
 class ViewPage;
 
@@ -141,6 +144,10 @@ public:
     void writeArchivedToggle(fabrication::MenuWriter& writer, framework::ModelOfChoiceItem* entry);
     // The edit right that governs the tick now: 0 allows, anything else denies.
     int archiveRights() const;
+    // Inside the tick's transaction: before the row is read, and once it is saved (where a
+    // guarded table asks its guard, whose failure rolls the change back).
+    virtual void archiveBegun(odbc::Transaction& transaction) {}
+    virtual void archiveSaved(odbc::Transaction& transaction) {}
 
     // ---- Print menu -------------------------------------------------------------------------
     // "Print {%s}" as "PDF"; both greyed without an identity. The kind is a choice item (the

@@ -1,0 +1,124 @@
+// The password page on which a user's stored hash is made, and the two trial messages the user
+// view sends to a user's person.
+//
+// A password is never stored: the user row keeps "$0$" (no password asked at sign-in) or the
+// MD5-crypt hash "$1$salt$digest" that com::Pass::hash makes under a fresh random salt. The plain
+// password lives only in the page's three masked entries and its form record, both emptied when
+// the page completes or is left; it is never put into a failure's lines, a log or a file.
+//
+// For a stored user the page rewrites the hash in a transaction of its own, through the row's
+// ordinal test, and checks the typed old password against the hash read in that transaction
+// whenever that hash is not "$0$" (so a password set meanwhile by someone else is never replaced
+// without it), unless the request is a reset; a reset needs the edit and delete rights on users
+// and the edit right on roles, asked again when it saves. For a new user the hash only goes back
+// to the user editor, which stores it with the user. A password given to the first user of a
+// guest-mode database, or to the signed-in user's own row, through a data source that asks for
+// none would lock that person out at the next start, and is refused.
+//
+// The request is a counted object the page retains and hands back as its answer. GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "core/comObject.h"
+#include "core/comString.h"
+#include "entries/ChoiceEntries.h"
+#include "entries/EntryPage.h"
+#include "entries/TextEntries.h"
+#include "recordclasses/alter/PasswordAlter.h"
+
+// The hash stored for a user who signs in without a password.
+inline constexpr const char* NoPasswordHash = "$0$";
+
+class SetPassword : public com::Object {
+public:
+    // A request without identity, with the typed login and the person's names; autoreleased.
+    static SetPassword* forNewUser(const com::String& login, const com::String& names);
+    // The stored user's login, hash and names; the old password asked unless the hash is "$0$".
+    static SetPassword* forUser(std::int32_t identity);
+    // The same without asking for the old password.
+    static SetPassword* forReset(std::int32_t identity);
+
+    std::int32_t identity = 0;
+    com::String login;
+    com::String name;
+    com::String hash{NoPasswordHash};
+    bool askOld = false;
+    bool reset = false;
+
+private:
+    SetPassword() = default;
+};
+
+class SetPasswordPage : public fabrication::EntryPage {
+public:
+    // A new page over the request (assertion "detail" without one); autoreleased.
+    static SetPasswordPage* create(SetPassword* request);
+
+    void dealloc() override;
+    void defaultAction() override { saveAndFinish(); }
+    void writeBody(fabrication::SectWriter& section) override;
+    void writeActionMenu(fabrication::MenuWriter& menu) override;
+    void entryChanged(fabrication::Entry* entry, bool empty, bool valid) override;
+    bool allowsNull(fabrication::Entry* entry) override;
+    // The typed passwords are forgotten once the page is left.
+    void didRevokeFore() override;
+
+    // Checks, then hashes (and for a stored user writes); true when the page may complete.
+    bool save();
+    void saveAndFinish();
+    void discard();
+
+    SetPassword& request() const { return *_request; }
+    fabrication::PasswordEntry& oldEntry() { return _confirm; }
+    fabrication::BooleanEntry& requiredEntry() { return _required; }
+    fabrication::PasswordEntry& newEntry() { return _change; }
+    fabrication::PasswordEntry& verifyEntry() { return _verify; }
+    PasswordAlter& form() { return _form; }
+
+private:
+    explicit SetPasswordPage(SetPassword* request);
+    void saveClicked(qv::Link*) { saveAndFinish(); }
+    void discardClicked(qv::Link*) { discard(); }
+    void enableNew();
+    // The new password typed twice alike, or the focus on "New Password" and its message.
+    bool newPasswordMatches();
+    void refuse(fabrication::PasswordEntry& entry, const char* message);
+    bool writeStored(const com::String& typedOld, bool required, const com::String& typedNew);
+    void forgetTyped();
+
+    com::Retained<SetPassword> _request;
+    PasswordAlter _form;
+    fabrication::PasswordEntry _confirm;
+    fabrication::BooleanEntry _required;
+    fabrication::PasswordEntry _change;
+    fabrication::PasswordEntry _verify;
+};
+
+// The e-mail "Test email from Vanto software" to the person's address, from that address, under
+// the name "given surname"; the given name is HTML-escaped in the body. A service that is not
+// enabled, or a failed send, raises the client's failure.
+void sendTrialEmail(const com::String& given, const com::String& surname, const com::String& address);
+// The SMS greeting the given name to the mobile in international form; a number that cannot be
+// normalised sends nothing.
+void sendTrialSms(const com::String& given, const com::String& mobile);
+// The body of the trial e-mail for the given name.
+com::String trialEmailBody(const com::String& given);
+
+namespace userlogin {
+
+// Whether the data source this session signed in through makes the next sign-in seek a typed
+// login, and whether it asks for a password. A session without one (a headless test) counts as
+// asking for both.
+bool asksUserName();
+bool asksPassword();
+// Refuses (e::Failure) a change that would lock its user out at the next start: the user is the
+// first of a guest-mode database or the signed-in user's own row, and either the login is not the
+// current login where the data source asks for no user name, or it gets a password where the data
+// source asks for none.
+void requireSignInPossible(bool firstOrSelf, const com::String& login, const com::String& hash);
+// The signed-in user's rights allow edit of roles, and edit and delete of users.
+bool mayEditRoles();
+bool mayReset();
+
+}  // namespace userlogin

@@ -1,0 +1,342 @@
+#include "Users/SetPasswordPage.h"
+
+#include "Application/Application.h"
+#include "Email/EmailService.h"
+#include "People/EntryRights.h"
+#include "SMS/SMSService.h"
+#include "core/comException.h"
+#include "crypto/comPass.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcException.h"
+#include "odbc/odbcSignOn.h"
+#include "odbc/odbcTransaction.h"
+#include "recordclasses/alter/UserAlter.h"
+#include "records/Record.h"
+#include "records/StringValue.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfTable.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "shell/FrameworkApplication.h"
+
+namespace {
+
+// The editor's short cuts, as the edit pages have them.
+constexpr int CtrlS = 16467;
+constexpr int CtrlD = 16452;
+
+}  // namespace
+
+// ---- Who may sign in again ------------------------------------------------------------------
+
+namespace userlogin {
+
+namespace {
+
+odbc::SignOn* currentSource()
+{
+    framework::FrameworkApplication* application = framework::FrameworkApplication::singleton();
+    return application != nullptr ? application->dataSource() : nullptr;
+}
+
+}  // namespace
+
+bool asksUserName()
+{
+    odbc::SignOn* source = currentSource();
+    return source == nullptr || source->loginNameSource() == odbc::SignOn::Typed;
+}
+
+bool asksPassword()
+{
+    odbc::SignOn* source = currentSource();
+    return source == nullptr || source->hasLoginPassword();
+}
+
+void requireSignInPossible(bool firstOrSelf, const com::String& login, const com::String& hash)
+{
+    if (!firstOrSelf)
+        return;
+    const com::String& current = Application::singleton()->loginName();
+    if (!asksUserName() && !login.equals(current))
+        throw e::Failure(com::String::formatted(
+            "The login must be \"%s\": this data source does not ask for a user name.", current.text()));
+    if (!asksPassword() && !hash.equals(NoPasswordHash))
+        throw e::Failure(com::String("This data source does not ask for a password: untick \"Required?\"."));
+}
+
+bool mayEditRoles() { return entryrights::of(schema::item::Entry_role).edit == 0; }
+
+bool mayReset()
+{
+    const PermissionEntry& users = entryrights::of(schema::item::Entry_user);
+    return users.edit == 0 && users.drop == 0 && mayEditRoles();
+}
+
+}  // namespace userlogin
+
+// ---- The request ----------------------------------------------------------------------------
+
+SetPassword* SetPassword::forNewUser(const com::String& login, const com::String& names)
+{
+    SetPassword* request = com::autorelease(new SetPassword());
+    request->login = login;
+    request->name = names;
+    return request;
+}
+
+SetPassword* SetPassword::forUser(std::int32_t identity)
+{
+    UserAlter row;
+    row.load(identity);
+    SetPassword* request = com::autorelease(new SetPassword());
+    request->identity = identity;
+    request->login = row.login.displayText();
+    request->name = row.person.superRecord().name.surnameFirst();
+    request->hash = row.pass.displayText();
+    request->askOld = !request->hash.equals(NoPasswordHash);
+    return request;
+}
+
+SetPassword* SetPassword::forReset(std::int32_t identity)
+{
+    SetPassword* request = forUser(identity);
+    request->askOld = false;
+    request->reset = true;
+    return request;
+}
+
+// ---- The page -------------------------------------------------------------------------------
+
+SetPasswordPage* SetPasswordPage::create(SetPassword* request)
+{
+    if (request == nullptr)
+        throw e::Assertion("detail", __FILE__, __LINE__);
+    return com::autorelease(new SetPasswordPage(request));
+}
+
+SetPasswordPage::SetPasswordPage(SetPassword* request)
+    : EntryPage(com::String("Set Password")), _request(request), _confirm(*this, _form.confirm),
+      _required(*this, _form.isRequired), _change(*this, _form.change), _verify(*this, _form.verify)
+{
+    _form.isRequired.storage().setBoolean(true);
+}
+
+void SetPasswordPage::dealloc()
+{
+    forgetTyped();
+    _request.clear();
+    EntryPage::dealloc();
+}
+
+void SetPasswordPage::didRevokeFore()
+{
+    EntryPage::didRevokeFore();
+    forgetTyped();
+}
+
+void SetPasswordPage::forgetTyped()
+{
+    for (fabrication::PasswordEntry* entry : {&_confirm, &_change, &_verify}) {
+        // As a new initial text, so that no undo step keeps what was typed.
+        entry->buffer().initialiseText(com::String(""));
+        entry->value().setNull();
+    }
+}
+
+void SetPasswordPage::writeBody(fabrication::SectWriter& section)
+{
+    fabrication::FormWriter form(section, false);
+    form.writeFieldLabel(com::String("User"), true);
+    form.writeText(_request->login);
+    form.writeFieldLabel(com::String("Name"), true);
+    form.writeText(_request->name);
+    form.writeEntry(_confirm);
+    form.writeEntry(_required);
+    form.writeEntry(_change);
+    form.writeEntry(_verify);
+    _confirm.setEnabled(_request->askOld);
+    enableNew();
+}
+
+void SetPasswordPage::writeActionMenu(fabrication::MenuWriter& menu)
+{
+    menu.link(false, com::String("Save Changes"));
+    menu.setShortcut(CtrlS);
+    menu.linkAction().bind(this, &SetPasswordPage::saveClicked);
+    menu.link(false, com::String("Discard Changes"));
+    menu.setShortcut(CtrlD);
+    menu.linkAction().bind(this, &SetPasswordPage::discardClicked);
+}
+
+void SetPasswordPage::enableNew()
+{
+    const bool required = _required.booleanValue();
+    _change.setEnabled(required);
+    _verify.setEnabled(required);
+}
+
+void SetPasswordPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
+{
+    if (entry == &_required)
+        enableNew();
+    EntryPage::entryChanged(entry, empty, valid);
+}
+
+bool SetPasswordPage::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &_confirm)
+        return !_request->askOld;
+    if (entry == &_change || entry == &_verify)
+        return !_required.booleanValue();
+    return EntryPage::allowsNull(entry);
+}
+
+void SetPasswordPage::refuse(fabrication::PasswordEntry& entry, const char* message)
+{
+    setFocusEntry(&entry, false);
+    entry.focus();
+    showAttention(com::String(message));
+}
+
+bool SetPasswordPage::newPasswordMatches()
+{
+    if (!_form.verify.isNull() && _form.verify.displayText().equals(_form.change.displayText()))
+        return true;
+    refuse(_change, "New Password does not match!");
+    return false;
+}
+
+bool SetPasswordPage::save()
+{
+    if (!check())
+        return false;
+    storeAll();
+    const bool required = _form.isRequired.storage().isTrue();
+    const com::String typedOld = _form.confirm.isNull() ? com::String("") : _form.confirm.displayText();
+    const com::String typedNew = _form.change.isNull() ? com::String("") : _form.change.displayText();
+    if (required && !newPasswordMatches())
+        return false;
+    if (_request->identity == 0) {
+        if (required)
+            com::Pass::hash(_request->hash, typedNew);
+        else
+            _request->hash = com::String(NoPasswordHash);
+        return true;
+    }
+    try {
+        return writeStored(typedOld, required, typedNew);
+    } catch (e::AccessDenied&) {
+        throw;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Could not set password!");
+        throw;
+    }
+}
+
+bool SetPasswordPage::writeStored(const com::String& typedOld, bool required, const com::String& typedNew)
+{
+    // A reset sets a password without the old one: whoever may do it could take over any account,
+    // so it needs the rights that hand out rights.
+    if (_request->reset && !userlogin::mayReset())
+        throw e::AccessDenied(com::String("Reset Password"));
+    if (entryrights::of(schema::item::Entry_user).edit != 0)
+        throw e::AccessDenied(com::String("Set Password"));
+    com::AutoreleaseScope scope;
+    Application* application = Application::singleton();
+    odbc::Transaction transaction(application->alterCommand());
+    fabrication::Record user(schema::table::User);
+    fabrication::StringValue login(user, schema::column::User_login);
+    fabrication::StringValue pass(user, schema::column::User_pass);
+    user.loadInTransaction(transaction, _request->identity);
+    // The hash as it is now, not as it was when the page opened: a password set meanwhile is
+    // never replaced without it.
+    const com::String stored = pass.displayText();
+    if (!_request->reset && !stored.equals(NoPasswordHash) && !com::Pass::check(stored, typedOld)) {
+        refuse(_confirm, "Permission denied!");
+        return false;
+    }
+    com::String hash(NoPasswordHash);
+    if (required)
+        com::Pass::hash(hash, typedNew);
+    userlogin::requireSignInPossible(_request->identity == application->loginIdentity(), login.displayText(), hash);
+    pass.set(hash);
+    user.save(transaction);
+    transaction.commit();
+    _request->hash = hash;
+    return true;
+}
+
+void SetPasswordPage::saveAndFinish()
+{
+    if (!save())
+        return;
+    forgetTyped();
+    nextStep();
+}
+
+void SetPasswordPage::discard()
+{
+    forgetTyped();
+    previousStep();
+}
+
+// ---- Trial messages -------------------------------------------------------------------------
+
+com::String trialEmailBody(const com::String& given)
+{
+    std::string escaped;
+    for (const char* c = given.text(); c != nullptr && *c != 0; ++c) {
+        switch (*c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += *c;
+        }
+    }
+    return com::String::formatted(
+        "<html><head></head><body><p>Hi %s,</p><p>This is a test email from Vanto software.</p></body></html>",
+        escaped.c_str());
+}
+
+void sendTrialEmail(const com::String& given, const com::String& surname, const com::String& address)
+{
+    com::AutoreleaseScope scope;
+    EmailService* service = EmailService::createForApplication();
+    if (!service->isEnabled())
+        throw e::Failure(com::String("The e-mail service is not enabled: see the e-mail settings."));
+    EmailMessage* message = EmailMessage::create();
+    message->html = trialEmailBody(given);
+    message->subject = com::String("Test email from Vanto software");
+    const com::String name = com::String::formatted("%s %s", given.text(), surname.text());
+    message->from()->email = address;
+    message->from()->name = name;
+    EmailMessageTo* to = message->addRecipient();
+    to->email = address;
+    to->name = name;
+    service->send(message, nullptr);
+}
+
+void sendTrialSms(const com::String& given, const com::String& mobile)
+{
+    com::AutoreleaseScope scope;
+    com::String number;
+    if (!formatMobileNumber(number, mobile))
+        return;
+    SMSService* service = SMSService::createForApplication();
+    if (!service->isEnabled())
+        throw e::Failure(com::String("The SMS service is not enabled: see the SMS settings."));
+    SMSMessage* message = SMSMessage::create();
+    message->text = com::String::formatted("Hi %s,\nThis is a test SMS from Vanto software", given.text());
+    message->to = number;
+    service->send(message, nullptr);
+}

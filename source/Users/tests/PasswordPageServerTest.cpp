@@ -1,0 +1,222 @@
+// The password page on real servers over the whole schema, as one table of requests and what is
+// typed: the hash it makes (checked with openssl under its own salt) or keeps, what it writes, the
+// message and the focus of a refusal; then the hashes accepted by the sign-in, a 40-character
+// password and the typed text kept out of the page's document.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ShellPageSupport.h"
+#include "Users/SetPasswordPage.h"
+#include "UsersTestSupport.h"
+#include "crypto/comPass.h"
+
+namespace {
+
+class PasswordPageServer : public userstest::UsersServer {
+protected:
+    void type(fabrication::StringEntry& entry, const std::string& text)
+    {
+        entry.buffer().setString(com::String(text.c_str()));
+        pump();
+    }
+    std::string attention() const
+    {
+        std::string text;
+        if (qv::Body* panel = shelltest::sideMenu(window(), "Attention"))
+            for (const std::string& line : shelltest::textLines(panel))
+                text += line;
+        return text;
+    }
+    static std::string hashOf(const char* password)
+    {
+        com::String made;
+        com::Pass::hash(made, com::String(password));
+        return made.text();
+    }
+    // The entry whose field has the keyboard focus, else the one marked to take it.
+    static fabrication::Entry* focused(SetPasswordPage& page)
+    {
+        fabrication::Entry* entry = nullptr;
+        if (page.focusedEntry(entry) && entry != nullptr)
+            return entry;
+        return page.focusEntry();
+    }
+    static std::string enabled(SetPasswordPage& page)
+    {
+        return std::string(page.oldEntry().fieldCanTakeFocus() ? "old" : "-") + " " +
+            (page.newEntry().fieldCanTakeFocus() ? "new" : "-") + " " +
+            (page.verifyEntry().fieldCanTakeFocus() ? "verify" : "-");
+    }
+};
+
+TEST_P(PasswordPageServer, TheRequestsHashWriteOrRefuse)
+{
+    const std::string known = hashOf("old-one");
+    enum Kind { New, Set, Reset };
+    const struct {
+        const char* what;
+        Kind kind;
+        std::string stored;  // the user's hash before; none for a new user
+        bool required;
+        const char* old;
+        const char* change;
+        const char* verify;
+        const char* entries;  // which entries may be typed in
+        bool saved;
+        const char* password;  // the hash accepts it; "" for "$0$", null for unchanged
+        const char* message;
+        bool focusNew;  // the refusal's focus: "New Password", else "Old Password"
+    } cases[] = {
+        {"new user, matching", New, "", true, "", "secret-1", "secret-1", "- new verify", true, "secret-1", "", false},
+        {"new user, unticked", New, "", false, "", "", "", "- - -", true, "", "", false},
+        {"new user, differing", New, "", true, "", "secret-1", "secret-2", "- new verify", false, nullptr,
+         "New Password does not match!", true},
+        {"set on a user without one", Set, "$0$", true, "", "secret-3", "secret-3", "- new verify", true, "secret-3",
+         "", false},
+        {"set with a wrong old password", Set, known, true, "wrong", "secret-4", "secret-4", "old new verify", false,
+         nullptr, "Permission denied!", false},
+        {"set with the right one", Set, known, true, "old-one", "secret-5", "secret-5", "old new verify", true,
+         "secret-5", "", false},
+        {"set to none with the right one", Set, known, false, "old-one", "", "", "old - -", true, "", "", false},
+        {"reset asks no old password", Reset, known, true, "", "secret-6", "secret-6", "- new verify", true, "secret-6",
+         "", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        int stored = 0;
+        SetPassword* request = SetPassword::forNewUser(com::String("carol"), com::String("Smith, Carol"));
+        if (each.kind != New) {
+            stored = user(("u" + std::to_string(&each - cases)).c_str(),
+                          role(("R" + std::to_string(&each - cases)).c_str()), each.stored.c_str());
+            request = each.kind == Set ? SetPassword::forUser(stored) : SetPassword::forReset(stored);
+        }
+        SetPasswordPage* page = SetPasswordPage::create(request);
+        open(page);
+        if (!each.required) {
+            page->requiredEntry().setValue(false);
+            pump();
+        }
+        EXPECT_EQ(each.entries, enabled(*page));
+        type(page->oldEntry(), each.old);
+        type(page->newEntry(), each.change);
+        type(page->verifyEntry(), each.verify);
+        bool saved = false;
+        try {
+            saved = page->save();
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+        pump();
+        EXPECT_EQ(each.saved, saved);
+        EXPECT_EQ(each.message, attention());
+        if (*each.message != 0) {
+            EXPECT_EQ(each.focusNew ? static_cast<fabrication::Entry*>(&page->newEntry()) : &page->oldEntry(),
+                      focused(*page));
+        }
+        const std::string after = each.kind == New ? std::string(request->hash.text()) : passOf(stored);
+        if (each.password == nullptr) {
+            EXPECT_EQ(each.kind == New ? "$0$" : each.stored, after);
+        } else if (*each.password == 0) {
+            EXPECT_EQ("$0$", after);
+        } else {
+            EXPECT_TRUE(userstest::opensslAgrees(after, each.password)) << after;
+        }
+        // The typed passwords are gone from the page's form and fields once it is left.
+        page->previousStep();
+        pump();
+        EXPECT_TRUE(page->form().change.isNull());
+        EXPECT_EQ(0, page->newEntry().buffer().length());
+    }
+}
+
+TEST_P(PasswordPageServer, AnEmptyVerifyIsTheEntryChecksBeforeTheSave)
+{
+    const int stored = user("dora", role("Office"), hashOf("old-one").c_str());
+    const std::string before = passOf(stored);
+    SetPasswordPage* page = SetPasswordPage::create(SetPassword::forReset(stored));
+    open(page);
+    type(page->newEntry(), "secret-7");
+    EXPECT_FALSE(page->save());
+    pump();
+    EXPECT_NE("New Password does not match!", attention());
+    EXPECT_EQ(before, passOf(stored));
+}
+
+TEST_P(PasswordPageServer, TheHashIsReadAgainWhenTheSaveRuns)
+{
+    // Asked for no old password when it opened; a password set meanwhile by another session
+    // is not replaced without it.
+    const int stored = user("erin", role("Office"));
+    SetPasswordPage* page = SetPasswordPage::create(SetPassword::forUser(stored));
+    open(page);
+    EXPECT_EQ("- new verify", enabled(*page));
+    const std::string meanwhile = hashOf("theirs");
+    other("update " + quoted("User") + " set " + quoted("pass") + " = '" + meanwhile + "'");
+    type(page->newEntry(), "mine-1");
+    type(page->verifyEntry(), "mine-1");
+    EXPECT_FALSE(page->save());
+    pump();
+    EXPECT_EQ("Permission denied!", attention());
+    EXPECT_EQ(meanwhile, passOf(stored));
+
+    // A stored text that is no MD5-crypt hash fails the save with its context, and is kept.
+    other("update " + quoted("User") + " set " + quoted("pass") + " = 'plain text'");
+    page = SetPasswordPage::create(SetPassword::forUser(stored));
+    open(page);
+    type(page->oldEntry(), "plain text");
+    type(page->newEntry(), "mine-2");
+    type(page->verifyEntry(), "mine-2");
+    try {
+        page->save();
+        ADD_FAILURE() << "saved";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("Could not set password!"))
+            << failure.traceText().text();
+    }
+    EXPECT_EQ("plain text", passOf(stored));
+}
+
+TEST_P(PasswordPageServer, TwoHashesOfOnePasswordDifferAndBothSignIn)
+{
+    const int stored = user("fred", role("Office"));
+    const std::string password(40, 'x');
+    std::string hashes[2];
+    for (std::string& hash : hashes) {
+        SetPasswordPage* page = SetPasswordPage::create(SetPassword::forReset(stored));
+        open(page);
+        type(page->newEntry(), password);
+        type(page->verifyEntry(), password);
+        // Masked: the text typed is nowhere in the page's document.
+        EXPECT_EQ(std::string::npos, document().find("xxxxxxxx")) << document();
+        try {
+            EXPECT_TRUE(page->save());
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+        page->previousStep();
+        pump();
+        hash = passOf(stored);
+        EXPECT_TRUE(userstest::opensslAgrees(hash, password)) << hash;
+        // The whole of it signs in, its first 16 characters do not.
+        EXPECT_NE("", signInWith("fred", password.substr(0, 16).c_str()));
+        ASSERT_EQ("", signInWith("fred", password.c_str()));
+        EXPECT_EQ(stored, application->loginIdentity());
+    }
+    EXPECT_NE(hashes[0], hashes[1]);
+}
+
+TEST_P(PasswordPageServer, TheFieldsTakeFortyCharacters)
+{
+    SetPasswordPage* page = SetPasswordPage::create(SetPassword::forNewUser(com::String("gail"), com::String("G")));
+    open(page);
+    for (fabrication::PasswordEntry* entry : {&page->oldEntry(), &page->newEntry(), &page->verifyEntry()}) {
+        for (int i = 0; i < 41; ++i)
+            entry->buffer().typeInsert('y');
+        EXPECT_EQ(40, entry->buffer().length());
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(PasswordPageServer);
+
+}  // namespace

@@ -1,0 +1,481 @@
+// The user pages on real servers over the whole schema, signed in as "admin" in guest mode: the
+// list's security state, headings and "Logged in" cells; the editor's walk from the
+// identification step through the password page to one saved person and user; the view's links
+// by the rights; the delete with its person; and the rights and the guard, each case read back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "Application/Permissions.h"
+#include "ApplicationTestSupport.h"
+#include "People/ExistingPerson.h"
+#include "SchemaPageFixture.h"
+#include "Users/SetPasswordPage.h"
+#include "Users/UserPages.h"
+#include "UsersTestSupport.h"
+#include "crypto/comPass.h"
+#include "odbc/odbcSignOn.h"
+#include "recordclasses/raw/RawStudent.h"
+
+namespace {
+
+const char* const Guard = "At least one User must be able to edit Users and Roles.";
+
+class UserPagesServer : public userstest::UsersServer {
+protected:
+    void SetUp() override
+    {
+        UsersServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        admins = role("Administrators");
+    }
+    // The signed-in user's rights on users and roles, every other right allowed.
+    void rights(Permission userAdd, Permission userDrop, Permission userEdit, Permission userView,
+                Permission roleEdit = Permission::Allow)
+    {
+        PermissionTables::Rows rows;
+        rows.entry.push_back({schema::item::Entry_user, 1, userAdd, userDrop, userEdit, userView});
+        rows.entry.push_back(
+            {schema::item::Entry_role, 1, Permission::Allow, Permission::Allow, roleEdit, Permission::Allow});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rows);
+    }
+    // The editor of the user (a new one for 0), past the identification step for a new one.
+    EditUserPage* editor(int user)
+    {
+        EditUserPage* page = EditUserPage::create(var::Identity::create(user));
+        open(page);
+        if (user == 0) {
+            typeNames(*page);
+            identify(*page, ExistingPerson::create(0));
+        }
+        return page;
+    }
+    // What the identification step asks for.
+    void typeNames(EditUserPage& page)
+    {
+        page.persons.surname.buffer().setString(com::String("Smith"));
+        page.persons.givenName.buffer().setString(com::String("Alice"));
+        page.row.person.superRecord().gender.setItem(CHOICE(Gender, female));
+        page.persons.gender.refresh();
+        pump();
+    }
+    // The existing-person check's answer: a person (its user's identity too when it is one), or
+    // none to go on adding.
+    void identify(EditUserPage& page, ExistingPerson* answer)
+    {
+        bool accepted = true;
+        page.existingAnswered(nullptr, answer, accepted);
+        page.refresh();
+        pump();
+    }
+    // The editor's save with the hash given; the refusal's trace, empty when saved. The editor is
+    // left without a question.
+    std::string saveUser(EditUserPage& page, const char* login, int role, const char* hash = "$0$")
+    {
+        std::string trace = trySave(page, login, role, hash);
+        if (fore() != &page)
+            fore()->previousStep();
+        pump();
+        page.discard();
+        pump();
+        return trace;
+    }
+    std::string trySave(EditUserPage& page, const char* login, int role, const char* hash)
+    {
+        page.loginEntry.buffer().setString(com::String(login));
+        if (role != 0) {
+            page.row.role.loadReferred(role);
+            page.roleEntry.refresh();
+        }
+        page.row.pass.set(com::String(hash));
+        pump();
+        try {
+            return page.save() ? "" : "not saved";
+        } catch (com::Exception& failure) {
+            return failure.traceText().text();
+        }
+    }
+
+    void guardCases();
+
+    int admins = 0;
+};
+
+TEST_P(UserPagesServer, TheListShowsTheSecurityStateAndWhoIsSignedIn)
+{
+    open(ManageUsersPage::create(com::String()));
+    std::string text = document();
+    EXPECT_NE(std::string::npos, text.find("Security:|Guest mode, waiting for successful login")) << text;
+    EXPECT_NE(std::string::npos, text.find("|admin")) << text;
+    EXPECT_NE(std::string::npos, text.find("All Users")) << text;
+
+    // A user in the database enforces logins whatever the setting says.
+    const struct {
+        const char* login;
+        int age;  // of the last beat; -1 for no session
+        const char* cell;
+    } cases[] = {
+        {"ann", -1, "^$"},
+        {"ben", 30, "^.+ \\(0:02:0[01]s\\)$"},
+        {"cat", 60, "^.+ \\(0:02:0[01]s\\)$"},
+        {"dan", 61, "^Stalled for 0:01:0[12]s$"},
+    };
+    for (const auto& each : cases) {
+        const int made = user(each.login, admins);
+        if (each.age >= 0)
+            other(apptest::sessionRowSql(isMariaDB(), made, each.age));
+    }
+    ManageUsersPage* page = ManageUsersPage::create(com::String());
+    open(page);
+    text = document();
+    EXPECT_NE(std::string::npos, text.find("Security:|Enforced")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Guest mode")) << text;
+    EXPECT_NE(std::string::npos, text.find("All Users\nName|Type|Role|Logged in|Login\n")) << text;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.login);
+        // The row: name, type, role, the cell, login.
+        const std::string tail = std::string("|") + each.login + "\n";
+        const std::size_t end = text.find(tail);
+        ASSERT_NE(std::string::npos, end) << text;
+        const std::size_t begin = text.rfind("|Administrators|", end);
+        ASSERT_NE(std::string::npos, begin) << text;
+        const std::string cell = text.substr(begin + 16, end - begin - 16);
+        EXPECT_TRUE(std::regex_match(cell, std::regex(each.cell))) << cell;
+    }
+
+    // Typed text: the heading says so, and Enter opens the chosen user's view.
+    page = ManageUsersPage::create(com::String("ben"));
+    open(page);
+    EXPECT_NE(std::string::npos, document().find("Users found")) << document();
+    EXPECT_EQ(std::string::npos, document().find("|ann\n")) << document();
+    // Enter with typed text searches again; with a user chosen, that user's view opens.
+    page->advanceFrom(&page->searchEntry());
+    pump();
+    EXPECT_EQ(page, fore());
+    page->searchEntry().setIdentity(std::stoi(single("select " + quoted("_identity") + " from " + quoted("User") +
+                                                     " where " + quoted("login") + " = 'ben'")));
+    page->advanceFrom(&page->searchEntry());
+    pump();
+    EXPECT_NE(nullptr, dynamic_cast<ViewUserPage*>(fore()));
+    EXPECT_NE(std::string::npos, document().find("ben")) << document();
+}
+
+TEST_P(UserPagesServer, ANewUserIsSavedOnlyWithItsPassword)
+{
+    EditUserPage* page = EditUserPage::create(var::Identity::create(0));
+    open(page);
+    com::String title, detail;
+    page->getTitle(title, detail);
+    EXPECT_EQ("Add or Edit User", std::string(title.text()));
+    typeNames(*page);
+    identify(*page, ExistingPerson::create(0));
+    fabrication::Entry* focused = page->focusEntry();
+    if (focused == nullptr)
+        page->focusedEntry(focused);
+    EXPECT_EQ(&page->loginEntry, focused);
+    std::string text = document();
+    EXPECT_NE(std::string::npos, text.find("Current Login:|admin")) << text;
+    EXPECT_EQ(CHOICE(UserType, normal), page->row.type.item());
+    page->loginEntry.buffer().setString(com::String("alice"));
+    page->row.role.loadReferred(admins);
+    page->roleEntry.refresh();
+    pump();
+    const std::string people = count("Person");
+
+    // The save asks for the password first; discarding it saves nothing.
+    EXPECT_FALSE(page->save());
+    pump();
+    auto* password = dynamic_cast<SetPasswordPage*>(fore());
+    ASSERT_NE(nullptr, password);
+    EXPECT_EQ("alice", std::string(password->request().login.text()));
+    password->discard();
+    pump();
+    EXPECT_EQ(page, fore());
+    EXPECT_EQ("0", count("User"));
+    EXPECT_EQ(people, count("Person"));
+
+    // Completed: the person and the user in one save, with the hash made.
+    EXPECT_FALSE(page->save());
+    pump();
+    password = dynamic_cast<SetPasswordPage*>(fore());
+    ASSERT_NE(nullptr, password);
+    password->newEntry().buffer().setString(com::String("wonderland"));
+    password->verifyEntry().buffer().setString(com::String("wonderland"));
+    pump();
+    password->saveAndFinish();
+    pump();
+    EXPECT_EQ("1", count("User"));
+    const std::string saved = single("select " + quoted("pass") + " from " + quoted("User"));
+    EXPECT_TRUE(userstest::opensslAgrees(saved, "wonderland")) << saved;
+    EXPECT_EQ("Alice",
+              single("select " + quoted("givenName") + " from " + quoted("Person") + " p join " + quoted("User") +
+                     " u on u." + quoted("person") + " = p." + quoted("_identity")));
+
+    // A second user with the same login is a duplicate, and the editor keeps what was typed.
+    EditUserPage* second = editor(0);
+    EXPECT_EQ("not saved", trySave(*second, "alice", admins, "$0$"));
+    pump();
+    EXPECT_NE(std::string::npos, document().find("duplicate")) << document();
+    fore()->previousStep();
+    pump();
+    EXPECT_EQ("alice", std::string(second->loginEntry.text().text()));
+    EXPECT_EQ("1", count("User"));
+
+    // The identification step's answers: a person who is a user already turns the page into that
+    // user's editor, another person is taken over by the new user.
+    second->discard();
+    pump();
+    const int bobPerson = person("Bob", "Jones");
+    const int bob = user("bob", admins, "$0$", bobPerson);
+    EditUserPage* again = EditUserPage::create(var::Identity::create(0));
+    open(again);
+    typeNames(*again);
+    ExistingPerson* isUser = ExistingPerson::create(0);
+    isUser->identity = bobPerson;
+    isUser->user = bob;
+    identify(*again, isUser);
+    EXPECT_EQ(bob, again->row.identity());
+    EXPECT_EQ("bob", std::string(again->loginEntry.text().text()));
+    again->discard();
+    pump();
+    const int carol = person("Carol", "Brown");
+    EditUserPage* third = EditUserPage::create(var::Identity::create(0));
+    open(third);
+    typeNames(*third);
+    ExistingPerson* taken = ExistingPerson::create(0);
+    taken->identity = carol;
+    identify(*third, taken);
+    EXPECT_TRUE(third->row.isNew());
+    EXPECT_EQ(carol, third->row.person.record().identity());
+    EXPECT_EQ("Carol", std::string(third->persons.givenName.text().text()));
+}
+
+TEST_P(UserPagesServer, TheViewsLinksFollowTheRights)
+{
+    const int alice = user("alice", admins, "$0$", person("Alice", "Smith", "0412 345 678", "alice@example.org"));
+    const int bare = user("bare", admins);
+    const struct {
+        const char* what;
+        Permission drop, edit, roleEdit;
+        int user;
+        const char* links;
+    } cases[] = {
+        {"every right", Permission::Allow, Permission::Allow, Permission::Allow, alice,
+         "Edit User|Delete User|Set Password|Reset Password|Send Trial SMS|Send Trial Email"},
+        {"no edit", Permission::Allow, Permission::Deny, Permission::Allow, alice,
+         "(Edit User)|Delete User|(Set Password)|(Reset Password)|(Send Trial SMS)|(Send Trial Email)"},
+        {"no delete", Permission::Deny, Permission::Allow, Permission::Allow, alice,
+         "Edit User|(Delete User)|Set Password|(Reset Password)|Send Trial SMS|Send Trial Email"},
+        {"no edit of roles", Permission::Allow, Permission::Allow, Permission::Deny, alice,
+         "Edit User|Delete User|Set Password|(Reset Password)|Send Trial SMS|Send Trial Email"},
+        {"no mobile, no e-mail", Permission::Allow, Permission::Allow, Permission::Allow, bare,
+         "Edit User|Delete User|Set Password|Reset Password|(Send Trial SMS)|(Send Trial Email)"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        rights(Permission::Allow, each.drop, each.edit, Permission::Allow, each.roleEdit);
+        ViewUserPage* page = ViewUserPage::create(var::Identity::create(each.user), nullptr);
+        open(page);
+        std::string links;
+        for (const char* name :
+             {"Edit User", "Delete User", "Set Password", "Reset Password", "Send Trial SMS", "Send Trial Email"})
+            links += (links.empty() ? "" : "|") + link(name);
+        EXPECT_EQ(each.links, links);
+        if (each.user == alice) {
+            const std::string text = document();
+            EXPECT_NE(std::string::npos, text.find("alice")) << text;
+            EXPECT_NE(std::string::npos, text.find("Administrators")) << text;
+        }
+    }
+    // A reset reached past its greyed link is refused.
+    rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow, Permission::Deny);
+    ViewUserPage* page = ViewUserPage::create(var::Identity::create(alice), nullptr);
+    open(page);
+    EXPECT_THROW(page->resetPasswordClicked(nullptr), e::AccessDenied);
+
+    // With a context the view writes none of its links; without the view right it is refused.
+    rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow);
+    page = ViewUserPage::create(var::Identity::create(alice), fabrication::PageContext::create());
+    open(page);
+    EXPECT_EQ("-", link("Edit User"));
+    rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Deny);
+    ViewUserPage* denied = ViewUserPage::create(var::Identity::create(alice), nullptr);
+    shown = denied;
+    start->pushPageForAnswer(denied, qv::Page::Completion(start.get(), &shelltest::HomePage::completed), nullptr);
+    pump();
+    EXPECT_EQ(std::string::npos, document().find("alice")) << document();
+
+    // A browse user sees every add, edit and delete link greyed; viewing follows the role.
+    user("looker", admins, "$0$", 0, CHOICE(UserType, browse));
+    ASSERT_EQ("", signInWith("looker", ""));
+    ManageUsersPage* list = ManageUsersPage::create(com::String());
+    open(list);
+    // A greyed grid link is written as plain text.
+    EXPECT_NE(std::string::npos, menus().find("\nAdd an User\n[View User]\nEdit User\nDelete User\n")) << menus();
+    open(ViewUserPage::create(var::Identity::create(alice), nullptr));
+    std::string viewLinks;
+    for (const char* name : {"Edit User", "Delete User", "Set Password", "Reset Password"})
+        viewLinks += (viewLinks.empty() ? "" : "|") + link(name);
+    EXPECT_EQ("(Edit User)|(Delete User)|(Set Password)|(Reset Password)", viewLinks);
+}
+
+TEST_P(UserPagesServer, DeleteTakesThePersonUnlessItIsStillUsed)
+{
+    user("keeper", admins);
+    const int studentPerson = person("Stu", "Dent");
+    RawStudent student;
+    student.person.setIdentity(studentPerson);
+    save(student);
+    const int withStudent = user("stu", admins, "$0$", studentPerson);
+    const int alone = user("solo", admins);
+    const int signedIn = user("busy", admins);
+    other(apptest::sessionRowSql(isMariaDB(), signedIn, 5));
+    const std::string people = count("Person");
+    const struct {
+        const char* what;
+        int user;
+        bool gone;
+        int peopleLess;
+    } cases[] = {
+        {"the person is a student", withStudent, true, 0},
+        {"the person has no other use", alone, true, 1},
+        {"signed in", signedIn, false, 0},
+    };
+    int less = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        DeleteUserPage* page = DeleteUserPage::create(var::Identity::create(each.user));
+        open(page);
+        try {
+            page->confirmDelete();
+        } catch (com::Exception& failure) {
+            ADD_FAILURE() << failure.traceText().text();
+        }
+        pump();
+        less += each.peopleLess;
+        EXPECT_EQ(each.gone ? "0" : "1", count("User", quoted("_identity") + " = " + std::to_string(each.user)));
+        EXPECT_EQ(std::to_string(std::stoi(people) - less), count("Person"));
+        EXPECT_EQ(!each.gone, page->inUse());
+        if (!each.gone) {
+            EXPECT_NE(std::string::npos, document().find("Unable to")) << document();
+        }
+    }
+
+    // Any other failure of the person's delete rolls the user's back too, and is reported.
+    const int failing = user("fail", admins);
+    const std::string person = single("select " + quoted("person") + " from " + quoted("User") + " where " +
+                                      quoted("_identity") + " = " + std::to_string(failing));
+    if (isMariaDB()) {
+        // One statement: the server's client ends a statement at each semicolon.
+        other("create trigger refuse before delete on `Person` for each row signal sqlstate '45000' set "
+              "message_text = 'refused by the test'");
+    } else {
+        other("create function refuse() returns trigger language plpgsql as $$ begin if old.\"_identity\" = " + person +
+              " then raise exception 'refused by the test'; end if; return old; end $$");
+        other("create trigger refuse before delete on \"Person\" for each row execute function refuse()");
+    }
+    DeleteUserPage* page = DeleteUserPage::create(var::Identity::create(failing));
+    open(page);
+    try {
+        page->confirmDelete();
+        ADD_FAILURE() << "deleted";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find("Could not delete User!"))
+            << failure.traceText().text();
+    }
+    EXPECT_EQ("1", count("User", quoted("_identity") + " = " + std::to_string(failing)));
+    EXPECT_EQ("1", count("Person", quoted("_identity") + " = " + person));
+}
+
+TEST_P(UserPagesServer, TheRightsAndTheGuardKeepSomeoneInCharge)
+{
+    try {
+        guardCases();
+    } catch (com::Exception& failure) {
+        ADD_FAILURE() << failure.traceText().text();
+    }
+}
+
+void UserPagesServer::guardCases()
+{
+    const int office = role("Office");
+    rule(office, schema::item::Entry_user, CHOICE(Permission, skip), CHOICE(Permission, skip), CHOICE(Permission, deny),
+         CHOICE(Permission, skip));
+
+    // In guest mode a first user who could not manage users is refused, an administrator saved.
+    EXPECT_NE(std::string::npos, saveUser(*editor(0), "admin", office).find(Guard));
+    EXPECT_EQ("0", count("User"));
+    // Through a data source that asks for no user name the first login must be the current one;
+    // through one that asks for none a password is refused.
+    odbc::SignOn* source = application->dataSource();
+    ASSERT_NE(nullptr, source);
+    source->setPrompt(odbc::SignOn::Nothing);
+    EXPECT_NE(std::string::npos,
+              saveUser(*editor(0), "root", admins).find("The login must be \"admin\": this data source does not ask"));
+    source->setMode(odbc::SignOn::ServerAuthentication);
+    source->setPrompt(odbc::SignOn::UserNameAndPassword);
+    com::String hash;
+    com::Pass::hash(hash, com::String("pw"));
+    EXPECT_NE(std::string::npos,
+              saveUser(*editor(0), "admin", admins, hash.text())
+                  .find("This data source does not ask for a password: untick \"Required?\"."));
+    EXPECT_EQ("0", count("User"));
+    source->setMode(odbc::SignOn::SharedAuthentication);
+    EXPECT_EQ("", saveUser(*editor(0), "admin", admins, hash.text()));
+    EXPECT_EQ("1", count("User"));
+    const int admin = std::stoi(single("select " + quoted("_identity") + " from " + quoted("User")));
+
+    // The last administrator turned "browse", given a role without edit of users, archived, or
+    // deleted: each refused, nothing written.
+    const std::string roleColumn = "select " + quoted("role") + ", " + quoted("type") + " from " + quoted("User");
+    const std::string before = other(roleColumn);
+    EditUserPage* page = editor(admin);
+    page->row.type.setItem(CHOICE(UserType, browse));
+    page->typeEntry.refresh();
+    EXPECT_NE(std::string::npos, saveUser(*page, "admin", 0, hash.text()).find(Guard));
+    EXPECT_NE(std::string::npos, saveUser(*editor(admin), "admin", office, hash.text()).find(Guard));
+    EXPECT_EQ(before, other(roleColumn));
+    ViewUserPage* view = ViewUserPage::create(var::Identity::create(admin), nullptr);
+    open(view);
+    try {
+        // Ticking tells the page at once.
+        view->archivedTick.setTicked(true);
+        ADD_FAILURE() << "archived";
+    } catch (com::Exception& failure) {
+        EXPECT_NE(std::string::npos, std::string(failure.traceText().text()).find(Guard));
+    }
+    EXPECT_EQ("1", count("User", quoted("_archived") + " is null"));
+    // Deleted by a user who may only delete users (deleting the only user leaves guest mode,
+    // which is no lock-out).
+    user("deleter", office);
+    rights(Permission::Deny, Permission::Allow, Permission::Deny, Permission::Allow, Permission::Deny);
+    DeleteUserPage* drop = DeleteUserPage::create(var::Identity::create(admin));
+    open(drop);
+    EXPECT_THROW(drop->confirmDelete(), com::Exception);
+    EXPECT_EQ("2", count("User"));
+
+    // A second administrator lets the first go.
+    rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow);
+    user("second", admins);
+    EXPECT_EQ("", saveUser(*editor(admin), "admin", office, hash.text()));
+    EXPECT_EQ(std::to_string(office),
+              single("select " + quoted("role") + " from " + quoted("User") + " where " + quoted("_identity") + " = " +
+                     std::to_string(admin)));
+
+    // Without edit of roles the role entry is read-only, a new user takes the signed-in user's
+    // role (none for the guest), and a role forced past the page is refused.
+    rights(Permission::Allow, Permission::Allow, Permission::Allow, Permission::Allow, Permission::Deny);
+    page = editor(admin);
+    EXPECT_FALSE(page->roleEntry.fieldCanTakeFocus());
+    EXPECT_NE(std::string::npos, saveUser(*page, "admin", admins, hash.text()).find("Access Denied"));
+    EXPECT_EQ(std::to_string(office),
+              single("select " + quoted("role") + " from " + quoted("User") + " where " + quoted("_identity") + " = " +
+                     std::to_string(admin)));
+}
+
+ODBC_ON_BOTH_SERVERS(UserPagesServer);
+
+}  // namespace
