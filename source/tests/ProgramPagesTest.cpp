@@ -52,7 +52,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ModuleEnrolmentsDueToStartPage",
         "ModuleEnrolmentsDueForContactPage",
         "ModuleEnrolmentsDueForAssessmentPage",
-        "ModuleEnrolmentsAssessedPage",
         "ModuleEnrolmentsContactEarlyPage",
         "ModuleEnrolmentsNotVerifiedPage",
         "VetFeeHelpPage",

@@ -1,6 +1,7 @@
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 
 #include "Application/PageFactories.h"
+#include "ModulesDocuments.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
@@ -314,15 +315,7 @@ void ModuleEnrolmentsMissedPage::writeExcel(file::Path& written)
 
 void ModuleEnrolmentsMissedPage::openWritten(void (ModuleEnrolmentsMissedPage::*write)(file::Path&))
 {
-    file::Path written;
-    try {
-        (this->*write)(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        showAttentionForException(failure);
-    }
+    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
 }
 
 void ModuleEnrolmentsMissedPage::printClicked(qv::Link*) { openWritten(&ModuleEnrolmentsMissedPage::writePrint); }

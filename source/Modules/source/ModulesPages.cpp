@@ -4,6 +4,7 @@
 #include "Modules/EditModulePage.h"
 #include "Modules/ListModulesPages.h"
 #include "Modules/ModuleEnrolmentPages.h"
+#include "Modules/ModuleEnrolmentsAssessedPage.h"
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
@@ -81,6 +82,8 @@ void registerModulesPages()
                            [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Employer::create(); });
     PageFactories::addPage(ModuleEnrolmentsMissedPage_Trainer::FactoryName,
                            [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Trainer::create(); });
+    PageFactories::addPage(ModuleEnrolmentsAssessedPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsAssessedPage::create(); });
     PageFactories::addSteps(
         ReportModuleEnrolmentDurationsPage::FactoryName,
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
