@@ -51,8 +51,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "SearchModuleEnrolmentsPage",
         "ModuleEnrolmentsDueToStartPage",
         "ModuleEnrolmentsDueForContactPage",
-        "ModuleEnrolmentsDueForAssessmentPage",
-        "ModuleEnrolmentsContactEarlyPage",
         "ModuleEnrolmentsNotVerifiedPage",
         "VetFeeHelpPage",
         "ImportPellamPage",

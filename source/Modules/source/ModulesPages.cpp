@@ -5,6 +5,7 @@
 #include "Modules/ListModulesPages.h"
 #include "Modules/ModuleEnrolmentPages.h"
 #include "Modules/ModuleEnrolmentsAssessedPage.h"
+#include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
@@ -84,6 +85,10 @@ void registerModulesPages()
                            [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Trainer::create(); });
     PageFactories::addPage(ModuleEnrolmentsAssessedPage::FactoryName,
                            [](const PageArguments&) { return ModuleEnrolmentsAssessedPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsDueForAssessmentPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsDueForAssessmentPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsContactEarlyPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsContactEarlyPage::create(); });
     PageFactories::addSteps(
         ReportModuleEnrolmentDurationsPage::FactoryName,
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
