@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "ModulesDocuments.h"
+#include "ModulesPickers.h"
 #include "ModulesRights.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -35,15 +36,6 @@ bool outcomeIs(const fabrication::ClassificationValue& outcome, const char* code
     com::String text(outcome.storage().text());
     text.trimRight();
     return text == code;
-}
-
-void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
-{
-    if (identity == 0 || !PageFactories::has(name))
-        return;
-    PageArguments arguments;
-    arguments.number = identity;
-    start.startPageInProcess(PageFactories::makePage(name, arguments));
 }
 
 }  // namespace assessed
@@ -158,7 +150,7 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::applyColumns()
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewRecord(var::Identity* identity)
 {
-    assessed::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+    modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
 std::int32_t ModuleEnrolmentsAssessedPage::EnrolmentGrid::rowIdentity() { return _assessed.enrolment.identity(); }
@@ -200,7 +192,7 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
     if (!selectedObject(object))
         return;
     if (auto* student = dynamic_cast<var::Identity*>(object))
-        assessed::startByName(*this, "ViewStudentPage", student->identity());
+        modules::startByName(*this, "ViewStudentPage", student->identity());
 }
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
@@ -293,35 +285,14 @@ void ModuleEnrolmentsAssessedPage::entryChangedOwn(fabrication::Entry* entry, bo
 
 qv::Page* ModuleEnrolmentsAssessedPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    fabrication::ReferEntry* picker = nullptr;
-    fabrication::ReferValue* value = nullptr;
-    const char* name = nullptr;
-    const char* title = nullptr;
-    if (entry == &courseEntry) {
-        picker = &courseEntry;
-        value = &search.course;
-        name = "SelectCoursePage";
-        title = "Select {} for Analysis";
-    } else if (entry == &employerEntry) {
-        picker = &employerEntry;
-        value = &search.employer;
-        name = "SelectEmployerPage";
-    } else if (entry == &assessorEntry) {
-        picker = &assessorEntry;
-        value = &search.assessor;
-        name = "SelectTrainerPage";
-    }
-    // Until a picker is registered its entry searches as the user types.
-    if (name == nullptr || !PageFactories::has(name))
-        return EntryPage::pageFor(entry, action, argument);
-    PageArguments arguments;
-    arguments.object = picker->selectionAnswer();
-    arguments.number = value->isNull() ? 0 : value->identity();
-    if (title != nullptr)
-        arguments.text = title;
-    else if (!picker->text().isNull())
-        arguments.text = picker->text().text();
-    return PageFactories::makePage(name, arguments);
+    qv::Page* picker = nullptr;
+    if (entry == &courseEntry)
+        picker = modules::pickerPage("SelectCoursePage", courseEntry, search.course, "Select {} for Analysis");
+    else if (entry == &employerEntry)
+        picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
+    else if (entry == &assessorEntry)
+        picker = modules::pickerPage("SelectTrainerPage", assessorEntry, search.assessor);
+    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
 }
 
 bool ModuleEnrolmentsAssessedPage::allowsNull(fabrication::Entry* entry)

@@ -4,6 +4,7 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "ModulesDocuments.h"
+#include "ModulesPickers.h"
 #include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
@@ -21,15 +22,6 @@ namespace bysheet {
 constexpr fabrication::Comparison Before = 3;
 
 bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
-
-void startByName(fabrication::EntryStart& start, const char* name, std::int32_t identity)
-{
-    if (identity == 0 || !PageFactories::has(name))
-        return;
-    PageArguments arguments;
-    arguments.number = identity;
-    start.startPageInProcess(PageFactories::makePage(name, arguments));
-}
 
 // A date in the date style, else the first of the others set in the grey date style, else an
 // empty cell.
@@ -151,7 +143,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::exportEmailTicked(qv::Tick*)
 
 void ModuleEnrolmentsBySheetPage::BySheetGrid::viewRecord(var::Identity* identity)
 {
-    bysheet::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+    modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
 }
 
 std::int32_t ModuleEnrolmentsBySheetPage::BySheetGrid::rowIdentity() { return rows.enrolment.identity(); }
@@ -185,7 +177,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::viewStudentClicked(qv::Link*)
     if (!selectedObject(object))
         return;
     if (auto* student = dynamic_cast<var::Identity*>(object))
-        bysheet::startByName(*this, "ViewStudentPage", student->identity());
+        modules::startByName(*this, "ViewStudentPage", student->identity());
 }
 
 void ModuleEnrolmentsBySheetPage::BySheetGrid::writeCustomHeader(fabrication::GridWriter& writer,
@@ -241,31 +233,14 @@ void ModuleEnrolmentsBySheetPage::advanceFrom(fabrication::Entry* after)
 
 qv::Page* ModuleEnrolmentsBySheetPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    fabrication::ReferEntry* picker = nullptr;
-    fabrication::ReferValue* value = nullptr;
-    const char* name = nullptr;
-    if (entry == &deliveryLocationEntry) {
-        picker = &deliveryLocationEntry;
-        value = &search.deliveryLocation;
-        name = "SelectDeliveryLocationPage";
-    } else if (entry == &employerEntry) {
-        picker = &employerEntry;
-        value = &search.employer;
-        name = "SelectEmployerPage";
-    } else if (entry == &trainerEntry) {
-        picker = &trainerEntry;
-        value = &search.trainer;
-        name = "SelectTrainerPage";
-    }
-    // Until a picker is registered its entry searches as the user types.
-    if (name == nullptr || !PageFactories::has(name))
-        return EntryPage::pageFor(entry, action, argument);
-    PageArguments arguments;
-    arguments.object = picker->selectionAnswer();
-    arguments.number = value->isNull() ? 0 : value->identity();
-    if (!picker->text().isNull())
-        arguments.text = picker->text().text();
-    return PageFactories::makePage(name, arguments);
+    qv::Page* picker = nullptr;
+    if (entry == &deliveryLocationEntry)
+        picker = modules::pickerPage("SelectDeliveryLocationPage", deliveryLocationEntry, search.deliveryLocation);
+    else if (entry == &employerEntry)
+        picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
+    else if (entry == &trainerEntry)
+        picker = modules::pickerPage("SelectTrainerPage", trainerEntry, search.trainer);
+    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
 }
 
 void ModuleEnrolmentsBySheetPage::writeCriteria(fabrication::FormWriter& form)
