@@ -110,6 +110,9 @@ TEST_P(AssessedServer, ListsThePeriodsRowsWithTheirHoursAndMarks)
               paged({" Identifier|Person|Course|Module|Actual End Date|Hours|Mark",
                      studentCells + courseCell + "BSB102 Unit|01/02/2024|0|Not Yet Competent",
                      studentCells + courseCell + "BSB101 Unit|29/02/2024|20|Competent"}));
+    // Drawn as the reference image shows it (VANTO_UPDATE_GOLDEN=1 makes it anew), on either server.
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "assessed.png", "source/Modules/tests/data"),
+              "ok\n");
 
     assessed.search.showWithdrawn.storage().setBoolean(true);
     assessed.showWithdrawnEntry.refresh();

@@ -159,6 +159,13 @@ TEST_P(BySheetServer, DueForAssessmentSheetsByTrainer)
         EXPECT_EQ(rows[3], unknown);
     EXPECT_EQ(rows[1], "*S0001|Citizen, Jane|BSB104 Unit|(05/01/2024)|01/02/2024|1|Brown, Alice");
     EXPECT_EQ(rows[2], "*S0001|Citizen, Jane|BSB101 Unit|02/01/2024|10/02/2024|1|Adams, Zed");
+    // Drawn as the reference image shows it (VANTO_UPDATE_GOLDEN=1 makes it anew); the unknown
+    // due date's row moves with the server, so the image is PostgreSQL's.
+    if (!isMariaDB()) {
+        EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "due-for-assessment.png",
+                                                       "source/Modules/tests/data"),
+                  "ok\n");
+    }
     EXPECT_TRUE(spreadsheettest::hasLines(
         written(due),
         {"sheet:Adams, Zed", "bold:s:Module Enrolments Due for Assessment", "bold:s:Trainer:|bold:s:Adams, Zed",
