@@ -1,5 +1,6 @@
 #include "Application/Application.h"
 #include "Modules/ListModulesPages.h"
+#include "ModulesDocuments.h"
 #include "ModulesRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/GridWriter.h"
@@ -237,15 +238,7 @@ void ActiveModulesPage::setArchived(adt::Set<unsigned int>& identities, bool arc
 
 void ActiveModulesPage::exportToExcel()
 {
-    file::Path written;
-    try {
-        writeWorkbook(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        showAttentionForException(failure);
-    }
+    modules::openWritten(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ActiveModulesPage::writeWorkbook(file::Path& written)

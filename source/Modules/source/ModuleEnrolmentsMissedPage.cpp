@@ -1,6 +1,8 @@
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 
 #include "Application/PageFactories.h"
+#include "ModulesDocuments.h"
+#include "ModulesPickers.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
@@ -268,26 +270,12 @@ void ModuleEnrolmentsMissedPage::advanceFrom(fabrication::Entry* after)
 
 qv::Page* ModuleEnrolmentsMissedPage::pageFor(fabrication::Entry* entry, int action, int argument)
 {
-    fabrication::ReferEntry* picker = nullptr;
-    fabrication::ReferValue* value = nullptr;
-    const char* name = nullptr;
-    if (entry == &employerEntry) {
-        picker = &employerEntry;
-        value = &search.employer;
-        name = "SelectEmployerPage";
-    } else if (entry == &trainerEntry) {
-        picker = &trainerEntry;
-        value = &search.trainer;
-        name = "SelectTrainerPage";
-    }
-    // Until the pickers are registered the entries search as the user types.
-    if (name == nullptr || !PageFactories::has(name))
-        return EntryPage::pageFor(entry, action, argument);
-    PageArguments arguments;
-    arguments.object = picker->selectionAnswer();
-    arguments.number = value->isNull() ? 0 : value->identity();
-    arguments.text = picker->text().isNull() ? std::string() : std::string(picker->text().text());
-    return PageFactories::makePage(name, arguments);
+    qv::Page* picker = nullptr;
+    if (entry == &employerEntry)
+        picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
+    else if (entry == &trainerEntry)
+        picker = modules::pickerPage("SelectTrainerPage", trainerEntry, search.trainer);
+    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
 }
 
 void ModuleEnrolmentsMissedPage::searchClicked(qv::Link*)
@@ -314,15 +302,7 @@ void ModuleEnrolmentsMissedPage::writeExcel(file::Path& written)
 
 void ModuleEnrolmentsMissedPage::openWritten(void (ModuleEnrolmentsMissedPage::*write)(file::Path&))
 {
-    file::Path written;
-    try {
-        (this->*write)(written);
-        fabrication::openWrittenList(written);
-    } catch (const fabrication::DocumentNotOpened& failure) {
-        pushPageOnFore(fabrication::DocumentNotOpenedPage::create(failure));
-    } catch (const com::Exception& failure) {
-        showAttentionForException(failure);
-    }
+    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
 }
 
 void ModuleEnrolmentsMissedPage::printClicked(qv::Link*) { openWritten(&ModuleEnrolmentsMissedPage::writePrint); }

@@ -4,6 +4,8 @@
 #include "Modules/EditModulePage.h"
 #include "Modules/ListModulesPages.h"
 #include "Modules/ModuleEnrolmentPages.h"
+#include "Modules/ModuleEnrolmentsAssessedPage.h"
+#include "Modules/ModuleEnrolmentsBySheetPages.h"
 #include "Modules/ModuleEnrolmentsMissedPage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
@@ -81,6 +83,12 @@ void registerModulesPages()
                            [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Employer::create(); });
     PageFactories::addPage(ModuleEnrolmentsMissedPage_Trainer::FactoryName,
                            [](const PageArguments&) { return ModuleEnrolmentsMissedPage_Trainer::create(); });
+    PageFactories::addPage(ModuleEnrolmentsAssessedPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsAssessedPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsDueForAssessmentPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsDueForAssessmentPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsContactEarlyPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsContactEarlyPage::create(); });
     PageFactories::addSteps(
         ReportModuleEnrolmentDurationsPage::FactoryName,
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
