@@ -81,6 +81,15 @@ public:
     // The message column's width: longer messages are stored cut, their last three "...".
     static constexpr int MessageWidth = 200;
 
+    // The module enrolments a collector steps through, and the fee checks of the states
+    // (AvetmissExportInvoice.h).
+    class Dates;
+    class ModuleEnrolmentQuery;
+    class Invoice;
+    class InvoiceQld;
+    class InvoiceVic;
+    class InvoiceWA;
+
     explicit AvetmissExportBaseThread(qv::Page* page);
     ~AvetmissExportBaseThread() override;
     void dealloc() override;
