@@ -9,6 +9,7 @@
 
 #include "Application/Policy.h"
 #include "AvetmissExport/AvetmissExportInvoice.h"
+#include "AvetmissExport/RaptOutcome.h"
 #include "ExportTestSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
@@ -438,6 +439,48 @@ TEST_P(AvetmissExportInvoiceServer, ThePerYearRuleAndTheHourlyFallback)
                      "Invoice / Statement of Fees expected by 1st of February 2019", "tuition 40 resource 0",
                      "tuition 1176 resource 0", "tuition 117600 resource 0",
                      "The Tuition Fee ($117,600.00) must be between $0.00 and $99999.00"}));
+}
+
+// A unit of more than 999 hours or a fee above 99,999 dollars is an error at its field, which
+// stays empty; the run goes on and ends normally.
+TEST_P(AvetmissExportInvoiceServer, TheRaptNumbersTakeOnlyWhatFitsTheirFields)
+{
+    struct Case {
+        int field;
+        int32_t value, high;
+        const char* shown;
+        const char* error;
+    };
+    const Case cases[] = {
+        {4, 999, 999, "999", nullptr},
+        {4, 1000, 999, "", "RAPT Enrolment/Unit Hours: The Unit Hours (1000) must be between 0 and 999"},
+        {18, 99999, 99999, "99999", nullptr},
+        {18, 100000, 99999, "", "RAPT Enrolment/Course Fee: The Course Fee (100000) must be between 0 and 99999"},
+        {19, -1, 99999, "", "RAPT Enrolment/Resource Fee: The Resource Fee (-1) must be between 0 and 99999"},
+        {19, 0, 99999, "0", nullptr},
+    };
+    Lines shown, errors, expectedShown, expectedErrors;
+    ASSERT_EQ(runExport(detail(),
+                        [&](TestExportThread& thread, com::Progress*) {
+                            for (const Case& each : cases) {
+                                int32_t number = 7;
+                                bool isNull = false;
+                                setRaptNumber(thread, CHOICE(AvetmissErrorType, module), 41, each.field, each.value,
+                                              each.high, number, isNull);
+                                shown.push_back(isNull ? std::string() : std::to_string(number));
+                            }
+                            for (const AvetmissHeldError& error : thread.held())
+                                errors.push_back(std::string(error.natFile.text()) + "/" + error.natField.text() +
+                                                 ": " + error.message.text());
+                        }),
+              "");
+    for (const Case& each : cases) {
+        expectedShown.push_back(each.shown);
+        if (each.error)
+            expectedErrors.push_back(each.error);
+    }
+    EXPECT_EQ(shown, expectedShown);
+    EXPECT_EQ(errors, expectedErrors);
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportInvoiceServer);
