@@ -3,6 +3,11 @@
 #include "Avetmiss/AvetmissCollection.h"
 #include "Avetmiss/AvetmissRecord.h"
 #include "AvetmissExport/AvetmissExportBaseThread.h"
+#include "definition/schemaHandles.h"
+#include "records/ClassificationValue.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "records/ScalarValues.h"
 
 namespace {
 
@@ -16,6 +21,23 @@ constexpr ByMark Marks[] = {
     {"20", "1", false}, {"30", "2", false}, {"51", "6", true},    {"52", "7", true},
     {"53", "15", true}, {"54", "16", true}, {"60", "9", true},    {"65", "9", true},
     {"81", "4", false}, {"82", "3", false}, {"42", "100", false},
+};
+
+// A student's enrolments, newest enrolment date first, then the highest identity.
+class StudyReasons : public fabrication::Query {
+public:
+    StudyReasons()
+        : Query(schema::table::Enrolment), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+          student(*this, schema::column::Enrolment_student), studyReason(*this, schema::column::Enrolment_studyReason),
+          newest(*this, fabrication::Sort::Identity, true), _byDate(newest, enrolmentDate, true)
+    {}
+    fabrication::DateValue enrolmentDate;
+    fabrication::ReferValue student;
+    fabrication::ClassificationValue studyReason;
+    fabrication::Sort newest;
+
+private:
+    fabrication::SortBy _byDate;
 };
 
 }  // namespace
@@ -65,4 +87,17 @@ void setRaptNumber(AvetmissExportBaseThread& thread, const framework::ModelOfCho
     }
     number = value;
     isNull = false;
+}
+
+com::String raptStudentStudyReason(odbc::Command* command, int32_t student)
+{
+    com::AutoreleaseScope scope;
+    StudyReasons enrolments;
+    enrolments.student.whereEquals(student);
+    enrolments.selectUsing(command, &enrolments.newest, nullptr, 1, 0);
+    com::String code("");
+    if (enrolments.fetch())
+        code = enrolments.studyReason.code();
+    enrolments.close();
+    return code;
 }

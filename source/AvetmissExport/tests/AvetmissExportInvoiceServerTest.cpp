@@ -483,6 +483,36 @@ TEST_P(AvetmissExportInvoiceServer, TheRaptNumbersTakeOnlyWhatFitsTheirFields)
     EXPECT_EQ(errors, expectedErrors);
 }
 
+// The RAPT student's study reason comes from its newest enrolment, the highest identity among
+// enrolments of one date, whatever order the server returns rows in.
+TEST_P(AvetmissExportInvoiceServer, TheStudyReasonOfTheNewestEnrolment)
+{
+    const struct {
+        int identity, student;
+        const char *date, *reason;
+    } enrolments[] = {{1002, 11, "'2019-03-01'", "'03'"},
+                      {1000, 11, "'2019-01-01'", "'01'"},
+                      {1001, 11, "'2019-03-01'", "'02'"},
+                      {1003, 11, "'2018-12-01'", "'04'"},
+                      {1004, 105, "'2019-01-01'", "''"}};
+    for (const auto& each : enrolments)
+        insert(schema::table::Enrolment,
+               {{"_identity", number(each.identity)},
+                {"student", number(each.student)},
+                {"course", number(each.identity)},
+                {"uuid", "'E" + number(each.identity) + "'"},
+                {"enrolmentDate", each.date},
+                {"studyReason", each.reason}});
+    Lines reasons;
+    ASSERT_EQ(runExport(detail(),
+                        [&](TestExportThread& thread, com::Progress*) {
+                            for (int student : {11, 12, 105})
+                                reasons.push_back(raptStudentStudyReason(thread.command(), student).text());
+                        }),
+              "");
+    EXPECT_EQ(reasons, (Lines{"03", "", ""}));
+}
+
 ODBC_ON_BOTH_SERVERS(AvetmissExportInvoiceServer);
 
 }  // namespace avetmissexportinvoicetest

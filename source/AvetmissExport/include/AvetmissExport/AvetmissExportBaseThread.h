@@ -98,6 +98,8 @@ public:
     AvetmissExportDetail* detail() const { return _detail; }
     AvetmissCollection* collection() const { return _collection; }
     uint32_t errorCount() const { return _errorCount; }
+    // The run's command on the application database, from its begin.
+    odbc::Command* command() const { return _command.get(); }
     const std::vector<AvetmissHeldError>& held() const { return _held; }
 
     // The frame of a run, in this order: the clear steps announced, the derived thread's own,

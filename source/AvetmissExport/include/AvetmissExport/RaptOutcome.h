@@ -13,6 +13,10 @@ namespace framework {
 class ModelOfChoiceItem;
 }
 
+namespace odbc {
+class Command;
+}
+
 // The module enrolment's status as the outcome reads it: every status not named decides by the
 // mark's national outcome.
 enum class RaptUnitStatus { withdrawn, didNotStart, proposed, training, other };
@@ -53,3 +57,8 @@ void setRecognitionDelivery(AvetmissRAPTEnrolment& enrolment, bool release8);
 // run goes on: the file's writer never meets a number wider than its field.
 void setRaptNumber(AvetmissExportBaseThread& thread, const framework::ModelOfChoiceItem* type, int32_t identity,
                    int field, int32_t value, int32_t high, int32_t& number, bool& isNull);
+
+// The study reason code that a student's RAPT line reports: that of the student's enrolment with
+// the newest enrolment date, then the highest identity, so that every server gives the same;
+// empty when the student has no enrolment or that enrolment no study reason.
+com::String raptStudentStudyReason(odbc::Command* command, int32_t student);
