@@ -45,6 +45,8 @@ bool Installation::customerElearningImport() { return machineSwitch("Customer E-
 
 bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
 
+bool Installation::tuitionFeeFromHours() { return machineSwitch("Tuition Fee From Hours"); }
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

@@ -30,4 +30,7 @@ public:
     // Whether the student view offers "Export to Moodle": the 32-bit value "Moodle Export", on
     // when not 0.
     static bool moodleExport();
+    // Whether the Western Australian export reckons a unit's tuition fee from its hours when no
+    // fee event names it: the 32-bit value "Tuition Fee From Hours", on when not 0.
+    static bool tuitionFeeFromHours();
 };

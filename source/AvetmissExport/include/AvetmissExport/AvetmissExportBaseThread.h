@@ -81,6 +81,15 @@ public:
     // The message column's width: longer messages are stored cut, their last three "...".
     static constexpr int MessageWidth = 200;
 
+    // The module enrolments a collector steps through, and the fee checks of the states
+    // (AvetmissExportInvoice.h).
+    class Dates;
+    class ModuleEnrolmentQuery;
+    class Invoice;
+    class InvoiceQld;
+    class InvoiceVic;
+    class InvoiceWA;
+
     explicit AvetmissExportBaseThread(qv::Page* page);
     ~AvetmissExportBaseThread() override;
     void dealloc() override;
@@ -89,6 +98,8 @@ public:
     AvetmissExportDetail* detail() const { return _detail; }
     AvetmissCollection* collection() const { return _collection; }
     uint32_t errorCount() const { return _errorCount; }
+    // The run's command on the application database, from its begin.
+    odbc::Command* command() const { return _command.get(); }
     const std::vector<AvetmissHeldError>& held() const { return _held; }
 
     // The frame of a run, in this order: the clear steps announced, the derived thread's own,
