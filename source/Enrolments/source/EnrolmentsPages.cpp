@@ -3,12 +3,14 @@
 #include "Application/PageFactories.h"
 #include "Enrolments/AddEnrolmentProcess.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
 void registerEnrolmentsPages()
 {
     registerAddEnrolmentProcess();
+    registerSelectEnrolmentsPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
