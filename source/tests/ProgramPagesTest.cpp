@@ -16,7 +16,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "AddPreEnrolmentProcess",
         "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
-        "BulkEnrolmentPage",
         "SearchEnrolmentsPage",
         "SearchEnrolmentsByAgentPage",
         "SearchEnrolmentsNoAgentPage",

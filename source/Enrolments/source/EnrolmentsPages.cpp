@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/BulkEnrolmentPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
@@ -11,6 +12,7 @@ void registerEnrolmentsPages()
 {
     registerAddEnrolmentProcess();
     registerSelectEnrolmentsPage();
+    registerBulkEnrolmentPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)
