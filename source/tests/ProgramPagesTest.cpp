@@ -16,8 +16,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "AddPreEnrolmentProcess",
         "SearchPreEnrolmentsPage",
         "AnalysePreTasksDueToCompletePage",
-        "AddEnrolmentProcess",
-        "BulkEnrolmentPage",
         "SearchEnrolmentsPage",
         "SearchEnrolmentsByAgentPage",
         "SearchEnrolmentsNoAgentPage",

@@ -1,12 +1,18 @@
 #include "Enrolments/EnrolmentsPages.h"
 
 #include "Application/PageFactories.h"
+#include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/BulkEnrolmentPage.h"
 #include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/SelectEnrolmentsPage.h"
 #include "Enrolments/ViewEnrolmentPage.h"
 #include "values/varVariable.h"
 
 void registerEnrolmentsPages()
 {
+    registerAddEnrolmentProcess();
+    registerSelectEnrolmentsPage();
+    registerBulkEnrolmentPage();
     // The enrolment's identity.
     PageFactories::addPage("EditEnrolmentPage", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)

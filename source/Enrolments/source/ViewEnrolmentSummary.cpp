@@ -8,6 +8,7 @@
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableRefer.h"
 #include "toolkit/qvLink.h"
+#include "values/varVariable.h"
 
 namespace enrolmentsummary {
 

@@ -17,15 +17,25 @@ public:
     // A new detail with empty identities, no state and the template step not passed by;
     // autoreleased.
     static AddEnrolmentDetail* create();
+    // As create, for the student holder given (a new empty one for null) and the pre-enrolment
+    // (none allowed), with the report-to preset when the organisation has one body to report to.
+    static AddEnrolmentDetail* create(var::Identity* student, var::Identity* preEnrolment);
     void dealloc() override;
 
     var::Identity* student() const { return _student; }
     var::Identity* studentAvetmiss() const { return _studentAvetmiss; }
     var::Identity* course() const { return _course; }
+    // The qualification of the first of the two course steps, when courses are based on it.
+    var::Identity* qualification() const { return _qualification; }
+    // The course is given: the course steps are left out.
+    var::Boolean* courseKnown() const { return _courseKnown; }
+    // The intake is given: the intake step is left out.
+    var::Boolean* intakeKnown() const { return _intakeKnown; }
     var::Identity* reportTo() const { return _reportTo; }
     var::Identity* courseTemplate() const { return _courseTemplate; }
-    // True makes the template step pass itself by.
+    // True makes the template step pass itself by: the template question is settled.
     var::Boolean* skipTemplate() const { return _skipTemplate; }
+    var::Boolean* courseTemplateKnown() const { return _skipTemplate; }
     // The intake of the new enrolment; empty for none.
     var::Identity* intake() const { return _intake; }
     // The new enrolment's identity, written by the editor when it saves.
@@ -47,6 +57,9 @@ private:
     com::Retained<var::Identity> _student;
     com::Retained<var::Identity> _studentAvetmiss;
     com::Retained<var::Identity> _course;
+    com::Retained<var::Identity> _qualification;
+    com::Retained<var::Boolean> _courseKnown;
+    com::Retained<var::Boolean> _intakeKnown;
     com::Retained<var::Identity> _reportTo;
     com::Retained<var::Identity> _courseTemplate;
     com::Retained<var::Boolean> _skipTemplate;

@@ -1,0 +1,204 @@
+#include "Enrolments/BulkEnrolmentPage.h"
+
+#include "Application/PageFactories.h"
+#include "Enrolments/AddEnrolmentProcess.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowSystem.h"
+#include "recordclasses/raw/RawCourseTemplate.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "toolkit/qvLink.h"
+#include "values/varVariable.h"
+
+namespace bulkenrolment {
+
+// The template an intake names, read when the intake entry changes.
+class IntakeTemplate : public fabrication::Query {
+public:
+    IntakeTemplate() : Query(schema::table::Intake), courseTemplate(*this, schema::column::Intake_courseTemplate) {}
+    fabrication::ReferValue courseTemplate;
+};
+
+std::int32_t templateOfIntake(std::int32_t intake)
+{
+    if (intake == 0)
+        return 0;
+    IntakeTemplate row;
+    row.load(intake);
+    return row.courseTemplate.isNull() ? 0 : row.courseTemplate.identity();
+}
+
+std::int32_t reportToOfTemplate(std::int32_t courseTemplate)
+{
+    if (courseTemplate == 0)
+        return 0;
+    RawCourseTemplate row;
+    row.load(courseTemplate);
+    return row.reportTo.isNull() ? 0 : row.reportTo.identity();
+}
+
+}  // namespace bulkenrolment
+
+BulkEnrolmentPage::BulkEnrolmentPage()
+    : EntryPage(com::String("Bulk {Enrolment|s}")), courseEntry(*this, searchRecord.course),
+      intakeEntry(*this, searchRecord.intake), courseTemplateEntry(*this, searchRecord.courseTemplate),
+      reportToEntry(*this, searchRecord.reportTo)
+{}
+
+BulkEnrolmentPage* BulkEnrolmentPage::create() { return com::autorelease(new BulkEnrolmentPage()); }
+
+void BulkEnrolmentPage::writeBody(fabrication::SectWriter& writer)
+{
+    {
+        fabrication::FormWriter form(writer, false);
+        form.writeEntry(courseEntry);
+        form.writeEntry(intakeEntry);
+        form.writeEntry(courseTemplateEntry);
+        form.writeEntry(reportToEntry);
+    }
+    courseTemplateEntry.setEnabled(bulkenrolment::templateOfIntake(searchRecord.intake.identity()) == 0);
+    reportToEntry.setEnabled(bulkenrolment::reportToOfTemplate(searchRecord.courseTemplate.identity()) == 0);
+}
+
+void BulkEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Add {Enrolment}"));
+    writer.linkAction().bind(this, &BulkEnrolmentPage::addClicked);
+    writer.link(false, com::String("Finish Bulk {Enrolment|s}"));
+    writer.linkAction().bind(this, &BulkEnrolmentPage::finishClicked);
+}
+
+void BulkEnrolmentPage::entryChanged(fabrication::Entry* entry, bool empty, bool valid)
+{
+    if (entry == &intakeEntry)
+        intakeChanged();
+    else if (entry == &courseTemplateEntry)
+        templateChanged();
+    EntryPage::entryChanged(entry, empty, valid);
+}
+
+void BulkEnrolmentPage::intakeChanged()
+{
+    const std::int32_t courseTemplate = bulkenrolment::templateOfIntake(searchRecord.intake.identity());
+    if (courseTemplate == 0) {
+        courseTemplateEntry.setEnabled(true);
+    } else {
+        searchRecord.courseTemplate.loadReferred(courseTemplate);
+        courseTemplateEntry.refresh();
+        courseTemplateEntry.setEnabled(false);
+    }
+    templateChanged();
+}
+
+void BulkEnrolmentPage::templateChanged()
+{
+    const std::int32_t reportTo = bulkenrolment::reportToOfTemplate(searchRecord.courseTemplate.identity());
+    if (reportTo == 0) {
+        reportToEntry.setEnabled(true);
+        return;
+    }
+    searchRecord.reportTo.loadReferred(reportTo);
+    reportToEntry.refresh();
+    reportToEntry.setEnabled(false);
+}
+
+bool BulkEnrolmentPage::allowsNull(fabrication::Entry* entry)
+{
+    if (entry == &reportToEntry)
+        return false;
+    return entry->allowsNull();
+}
+
+qv::Page* BulkEnrolmentPage::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    // The pickers are other modules' (found by name), restricted by the chosen course; without one
+    // registered, an entry searches as the user types.
+    const char* name = entry == &courseEntry ? "SelectCoursePage"
+        : entry == &courseTemplateEntry      ? "SelectCourseTemplatePage"
+        : entry == &intakeEntry              ? "SelectIntakePage"
+                                             : nullptr;
+    if (name == nullptr || !PageFactories::has(name))
+        return EntryPage::pageFor(entry, action, argument);
+    auto* refer = dynamic_cast<fabrication::ReferEntry*>(entry);
+    PageArguments arguments;
+    arguments.object = refer != nullptr ? refer->selectionAnswer() : nullptr;
+    arguments.text = "Select {}";
+    if (entry != &courseEntry)
+        arguments.number = searchRecord.course.identity();
+    return PageFactories::makePage(name, arguments);
+}
+
+AddEnrolmentDetail* BulkEnrolmentPage::detail()
+{
+    AddEnrolmentDetail* made = AddEnrolmentDetail::create(nullptr, nullptr);
+    const struct {
+        fabrication::ReferValue& chosen;
+        var::Identity* holder;
+        var::Boolean* known;
+    } facts[] = {{searchRecord.course, made->course(), made->courseKnown()},
+                 {searchRecord.courseTemplate, made->courseTemplate(), made->courseTemplateKnown()},
+                 {searchRecord.intake, made->intake(), made->intakeKnown()}};
+    for (const auto& fact : facts) {
+        const std::int32_t identity = fact.chosen.isNull() ? 0 : fact.chosen.identity();
+        fact.holder->setIdentity(identity);
+        fact.known->setValue(identity != 0);
+    }
+    if (!searchRecord.reportTo.isNull())
+        made->setReportTo(searchRecord.reportTo.identity(), searchRecord.reportTo.state.get());
+    return made;
+}
+
+void BulkEnrolmentPage::addEnrolment()
+{
+    if (!check())
+        return;
+    AddEnrolmentProcess::startWithDetail(*this, detail());
+}
+
+void BulkEnrolmentPage::finish()
+{
+    _finished = true;
+    previousStep();
+}
+
+void BulkEnrolmentPage::mayRevokeFore(bool& allow, qv::PageToBecomeFore* target)
+{
+    if (_finished)
+        return;
+    allow = false;
+    showLightboxForAnswer(BulkEnrolmentFinishedLightbox::create(),
+                          com::Closure<qv::Lightbox*, com::Object*, bool&>(this, &BulkEnrolmentPage::answered), this,
+                          target);
+}
+
+BulkEnrolmentFinishedLightbox* BulkEnrolmentFinishedLightbox::create()
+{
+    return com::autorelease(new BulkEnrolmentFinishedLightbox());
+}
+
+void BulkEnrolmentFinishedLightbox::writeBody(fabrication::SectWriter& writer)
+{
+    writer.writeText(com::String("Bulk {Enrolment|s} Finished?"));
+    writer.linkLine(false, com::String("Yes, Bulk {Enrolment|s} Finished"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &BulkEnrolmentFinishedLightbox::yesClicked);
+    writer.linkLine(false, com::String("No, Continue Bulk {Enrolment|s}"));
+    if (qv::Link* link = writer.lastLink())
+        link->action().bind(this, &BulkEnrolmentFinishedLightbox::noClicked);
+}
+
+void BulkEnrolmentFinishedLightbox::mayClose(bool& allow)
+{
+    platform::WindowSystem::current().beep(platform::MB_OK);
+    allow = false;
+}
+
+void registerBulkEnrolmentPage()
+{
+    PageFactories::addPage("BulkEnrolmentPage",
+                           [](const PageArguments&) -> qv::Page* { return BulkEnrolmentPage::create(); });
+}

@@ -1,0 +1,352 @@
+// The add-enrolment task headless over MariaDB and PostgreSQL: which steps a detail's facts leave
+// out (the report-to bodies, non-AVETMISS, the qualification steps, a pre-enrolment's course and
+// intake, intakes off), and a whole task with injected choices for a new and for an existing
+// student, ending on the new student's view or on the enrolment's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Application/Application.h"
+#include "Application/PageFactories.h"
+#include "Courses/CoursesPages.h"
+#include "EnrolmentServerSupport.h"
+#include "Enrolments/AddEnrolmentProcess.h"
+#include "Enrolments/EditEnrolmentPage.h"
+#include "Enrolments/ViewEnrolmentPage.h"
+#include "definition/schemaHandles.h"
+#include "values/AvetmissState.h"
+
+namespace addenrolmenttest {
+
+using Names = std::vector<std::string>;
+
+constexpr const char* Stubbed[] = {"SelectReportToPage",
+                                   "EditStudentPage",
+                                   "EditStudentAvetmissPage",
+                                   "SelectCoursePage.createQualificationStep",
+                                   "SelectCoursePage.createWithinQualificationStep",
+                                   "SelectCoursePage.createWithRecognitionFilter",
+                                   "SelectIntakePage.createForEnrolment",
+                                   "SelectCourseTemplatePage.createForEnrolment",
+                                   "ViewStudentPage"};
+
+class AddEnrolmentProcessServer : public enrolmenttest::EnrolmentServerTest {
+protected:
+    void SetUp() override
+    {
+        EnrolmentServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* name : Stubbed)
+            PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                asked.push_back(name);
+                objects.push_back(given.object);
+                texts.push_back(given.text);
+                numbers.push_back(given.number);
+                qv::Page* page = PageFactories::placeholder(name);
+                made.emplace_back(page, name);
+                return page;
+            });
+        bodies({1});
+    }
+    void TearDown() override
+    {
+        for (const char* name : Stubbed)
+            PageFactories::remove(name);
+        Application::singleton()->reportToBodies().clear();
+        EnrolmentServerTest::TearDown();
+    }
+    // The organisation's report-to bodies, of those states, identities 1 up.
+    static void bodies(const std::vector<int>& states)
+    {
+        ReportToTable& table = Application::singleton()->reportToBodies();
+        table.clear();
+        int identity = 0;
+        for (int state : states)
+            table.add(++identity, state);
+    }
+    // The pages the task appends by name, in order, and whether its last step is the editor.
+    Names stepsOf(AddEnrolmentProcess* task)
+    {
+        qv::Page* last = task->stepAtIndex(task->stepCount() - 1);
+        EXPECT_NE(nullptr, dynamic_cast<EditEnrolmentPage*>(last));
+        EXPECT_EQ(static_cast<int>(asked.size()) + 1, task->stepCount());
+        return asked;
+    }
+
+    Names asked;
+    std::vector<com::Object*> objects;
+    std::vector<std::string> texts;
+    std::vector<int> numbers;
+    std::vector<std::pair<qv::Page*, std::string>> made;
+};
+
+TEST_P(AddEnrolmentProcessServer, TheStepsFollowTheDetail)
+{
+    const Names all = {"SelectReportToPage",
+                       "EditStudentPage",
+                       "EditStudentAvetmissPage",
+                       "SelectCoursePage.createWithRecognitionFilter",
+                       "SelectIntakePage.createForEnrolment",
+                       "SelectCourseTemplatePage.createForEnrolment"};
+    struct Case {
+        const char* name;
+        std::vector<int> states;
+        const char* policy;
+        std::function<void(AddEnrolmentDetail&)> fill;
+        Names expected;
+    };
+    const auto without = [&](std::vector<int> leftOut) {
+        Names kept;
+        for (size_t at = 0; at < all.size(); ++at)
+            if (std::find(leftOut.begin(), leftOut.end(), static_cast<int>(at)) == leftOut.end())
+                kept.push_back(all[at]);
+        return kept;
+    };
+    const std::vector<Case> cases = {
+        {"one body", {1}, R"({"intakeGroup":true})", {}, without({0})},
+        {"a body and NCVER", {2, 9}, R"({"intakeGroup":true})", {}, without({0})},
+        {"two bodies", {1, 2}, R"({"intakeGroup":true})", {}, all},
+        {"NCVER reported too", {2, 9}, R"({"intakeGroup":true,"reportToNCVER":true})", {}, all},
+        {"intakes off", {1}, "{}", {}, without({0, 4})},
+        {"non-AVETMISS",
+         {1},
+         R"({"intakeNotGroup":true})",
+         [](AddEnrolmentDetail& detail) { detail.setNonAvetmiss(true); },
+         without({0, 2})},
+        {"based on",
+         {1},
+         R"({"enrolmentBasedOn":true})",
+         {},
+         {"EditStudentPage", "EditStudentAvetmissPage", "SelectCoursePage.createQualificationStep",
+          "SelectCoursePage.createWithinQualificationStep", "SelectCourseTemplatePage.createForEnrolment"}},
+        {"course and intake known",
+         {1},
+         R"({"intakeGroup":true})",
+         [](AddEnrolmentDetail& detail) {
+             detail.courseKnown()->setValue(true);
+             detail.intakeKnown()->setValue(true);
+         },
+         {"EditStudentPage", "EditStudentAvetmissPage", "SelectCourseTemplatePage.createForEnrolment"}},
+        {"template known",
+         {1},
+         "{}",
+         [](AddEnrolmentDetail& detail) { detail.courseTemplateKnown()->setValue(true); },
+         without({0, 4, 5})},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        policy(each.policy);
+        bodies(each.states);
+        asked.clear();
+        AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
+        if (each.fill)
+            each.fill(*detail);
+        EXPECT_EQ(each.expected, stepsOf(AddEnrolmentProcess::create(detail)));
+    }
+}
+
+TEST_P(AddEnrolmentProcessServer, TheStepsShareTheDetailsHolders)
+{
+    policy(R"({"enrolmentBasedOn":true,"intakeGroup":true})");
+    bodies({1});
+    AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
+    EXPECT_EQ(1, detail->reportTo()->identity());
+    EXPECT_EQ(1, detail->reportToState().value());
+    AddEnrolmentProcess* task = AddEnrolmentProcess::create(detail);
+    EXPECT_EQ("Add Enrolment", std::string(task->name().cString()));
+    ASSERT_EQ(6u, objects.size());
+    EXPECT_EQ(detail->student(), objects[0]);
+    EXPECT_EQ(detail, objects[1]);
+    for (int step : {2, 3}) {
+        auto* request = dynamic_cast<SelectCourseRequest*>(objects[step]);
+        ASSERT_NE(nullptr, request);
+        EXPECT_EQ(detail->course(), request->answer.get());
+        EXPECT_EQ(detail->qualification(), request->stepHolder.get());
+    }
+    EXPECT_EQ("Select Qualification for {Enrolment}", texts[2]);
+    EXPECT_EQ("Select {} for {Enrolment}", texts[3]);
+    EXPECT_EQ(detail, objects[4]);
+    EXPECT_EQ(detail, objects[5]);
+    EXPECT_EQ("Select {} for {Enrolment}", texts[5]);
+
+    // Non-AVETMISS asks the plain picker for courses recognised as "14" only.
+    asked.clear();
+    objects.clear();
+    policy("{}");
+    AddEnrolmentDetail* other = AddEnrolmentDetail::create(nullptr, nullptr);
+    other->setNonAvetmiss(true);
+    AddEnrolmentProcess::create(other);
+    ASSERT_EQ(3u, objects.size());
+    auto* request = dynamic_cast<SelectCourseRequest*>(objects[1]);
+    ASSERT_NE(nullptr, request);
+    EXPECT_TRUE(request->recognitionFilter);
+}
+
+TEST_P(AddEnrolmentProcessServer, APreEnrolmentGivesItsStudentCourseAndIntake)
+{
+    const int person = insert(schema::table::Person, {{"surname", "'Citizen'"}, {"givenName", "'Jane'"}});
+    const int student = insert(schema::table::Student, {{"person", std::to_string(person)}, {"identifier", "'S1'"}});
+    const int course = insert(schema::table::Course, {{"identifier", "'BSB30120'"}, {"name", "'Business'"}});
+    const int intake = insert(schema::table::Intake, {{"course", std::to_string(course)}});
+    const int both = insert(
+        schema::table::PreEnrolment,
+        {{"student", std::to_string(student)}, {"course", std::to_string(course)}, {"intake", std::to_string(intake)}});
+    const int otherPerson = insert(schema::table::Person, {{"surname", "'Other'"}, {"givenName", "'Joe'"}});
+    const int other = insert(schema::table::Student, {{"person", std::to_string(otherPerson)}, {"identifier", "'S2'"}});
+    // The course a pre-enrolment always has; the intake it may leave out.
+    const int neither =
+        insert(schema::table::PreEnrolment, {{"student", std::to_string(other)}, {"course", std::to_string(course)}});
+
+    AddEnrolmentDetail* detail = AddEnrolmentProcess::detailFromPreEnrolment(both);
+    EXPECT_EQ(student, detail->student()->identity());
+    EXPECT_EQ(both, detail->preEnrolment()->identity());
+    EXPECT_EQ(course, detail->course()->identity());
+    EXPECT_TRUE(detail->courseKnown()->value());
+    EXPECT_EQ(intake, detail->intake()->identity());
+    EXPECT_TRUE(detail->intakeKnown()->value());
+
+    AddEnrolmentDetail* bare = AddEnrolmentProcess::detailFromPreEnrolment(neither);
+    EXPECT_EQ(other, bare->student()->identity());
+    EXPECT_EQ(0, bare->intake()->identity());
+    EXPECT_FALSE(bare->intakeKnown()->value());
+}
+
+TEST_P(AddEnrolmentProcessServer, TheNamedStartsOfTheHomePageAndTheStudentView)
+{
+    policy("{}");
+    bodies({1});
+    qv::Process* plain = PageFactories::makeProcess("AddEnrolmentProcess");
+    // Student, AVETMISS, course and template, then the editor.
+    EXPECT_EQ(5, plain->stepCount());
+    asked.clear();
+    PageArguments nonAvetmiss;
+    nonAvetmiss.number = 1;
+    qv::Process* marked = PageFactories::makeProcess("AddEnrolmentProcess", nonAvetmiss);
+    EXPECT_EQ((Names{"EditStudentPage", "SelectCoursePage.createWithRecognitionFilter",
+                     "SelectCourseTemplatePage.createForEnrolment"}),
+              asked);
+    EXPECT_EQ(4, marked->stepCount());
+    asked.clear();
+    objects.clear();
+    PageArguments forStudent;
+    forStudent.number = 7;
+    forStudent.object = var::Identity::create(0);
+    PageFactories::makeProcess("AddEnrolmentProcess", forStudent);
+    ASSERT_FALSE(objects.empty());
+    auto* student = dynamic_cast<var::Identity*>(objects[0]);
+    ASSERT_NE(nullptr, student);
+    EXPECT_EQ(7, student->identity());
+}
+
+ODBC_ON_BOTH_SERVERS(AddEnrolmentProcessServer);
+
+// The rows a whole task needs beside the student: the body of state 1, a course and what the
+// editor's form requires.
+class AddEnrolmentWholeServer : public AddEnrolmentProcessServer {
+protected:
+    void SetUp() override
+    {
+        AddEnrolmentProcessServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string sql;
+        sql += insertSql(schema::table::ReportTo, {{"_identity", "1"}, {"state", "1"}, {"identifier", "'RT1'"}});
+        sql += insertSql(schema::table::Course,
+                         {{"_identity", "1"},
+                          {"identifier", "'BSB30120'"},
+                          {"name", "'Certificate III in Business'"},
+                          {"vetFeeHelp", "0"},
+                          {"defaultUniqueSupervisedHours", "null"}});
+        sql += insertSql(schema::table::DeliveryLocation,
+                         {{"_identity", "1"}, {"identifier", "'CAMPUS'"}, {"name", "'Campus'"}});
+        sql += insertSql(schema::table::FundingType, {{"_identity", "1"}, {"name", "'Fee for service'"}});
+        sql += insertSql(schema::table::Brand, {{"_identity", "1"}, {"name", "'Main'"}});
+        sql += insertSql(schema::table::DeliveryMethod, {{"_identity", "1"}, {"name", "'Classroom'"}});
+        other(sql);
+        policy("{}");
+        bodies({1});
+    }
+    int newStudent()
+    {
+        const int person =
+            insert(schema::table::Person, {{"surname", "'Citizen'"}, {"givenName", "'Jane'"}, {"middleNames", "''"}});
+        return insert(schema::table::Student, {{"person", std::to_string(person)}, {"identifier", "'S0001'"}});
+    }
+    // Runs the task from a page of its own: each stubbed step takes its injected choice and moves
+    // on (the student step adds a student when its holder is empty), the editor saves.
+    void run(AddEnrolmentDetail* detail)
+    {
+        try {
+            steps(detail);
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
+    }
+    void steps(AddEnrolmentDetail* detail)
+    {
+        show(PageFactories::placeholder("Host"));
+        qv::Page* host = fore();
+        host->startProcess(AddEnrolmentProcess::create(detail));
+        pump();
+        for (int guard = 0; guard < 10; ++guard) {
+            if (auto* editor = dynamic_cast<EditEnrolmentPage*>(fore())) {
+                enrolmenttest::fillRequired(*editor);
+                ASSERT_TRUE(editor->save()) << joinedMenus();
+                pump();
+                if (fore() == editor)
+                    editor->nextStep();
+                pump();
+                return;
+            }
+            std::string step;
+            for (const auto& [page, name] : made)
+                if (page == fore())
+                    step = name;
+            if (step == "EditStudentPage" && detail->student()->identity() == 0)
+                detail->student()->setIdentity(newStudent());
+            if (step == "SelectCoursePage.createWithRecognitionFilter")
+                detail->course()->setIdentity(1);
+            fore()->nextStep();
+            pump();
+        }
+        FAIL() << "the task did not reach the editor";
+    }
+};
+
+TEST_P(AddEnrolmentWholeServer, ANewStudentEndsOnTheStudentsView)
+{
+    AddEnrolmentDetail* detail = AddEnrolmentDetail::create(nullptr, nullptr);
+    run(detail);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ("1", single("select count(*) from [Student]"));
+    EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
+    const int enrolment = detail->enrolment()->identity();
+    EXPECT_NE(0, enrolment);
+    EXPECT_EQ(single("select [student] from [Enrolment]"), std::to_string(detail->student()->identity()));
+    ASSERT_EQ("ViewStudentPage", asked.back());
+    EXPECT_EQ(detail->student()->identity(), numbers.back());
+}
+
+TEST_P(AddEnrolmentWholeServer, AnExistingStudentEndsOnTheEnrolmentsView)
+{
+    com::Retained<var::Identity> student = var::Identity::create(newStudent());
+    AddEnrolmentDetail* detail = AddEnrolmentDetail::create(student, nullptr);
+    run(detail);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ("1", single("select count(*) from [Student]"));
+    EXPECT_EQ("1", single("select count(*) from [Enrolment]"));
+    EXPECT_NE(nullptr, dynamic_cast<ViewEnrolmentPage*>(fore()));
+    EXPECT_EQ(asked.end(), std::find(asked.begin(), asked.end(), std::string("ViewStudentPage")));
+}
+
+ODBC_ON_BOTH_SERVERS(AddEnrolmentWholeServer);
+
+}  // namespace addenrolmenttest
