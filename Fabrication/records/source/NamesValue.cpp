@@ -14,7 +14,8 @@ namespace {
 // The text of a name part for a format: nothing for null.
 const char* textOf(const StringValue& value) { return value.isNull() ? "" : value.storage().text(); }
 
-bool hasText(const StringValue& value) { return value.storage().hasText(); }
+// A null part has no text, whatever its buffer still holds from the row fetched before.
+bool hasText(const StringValue& value) { return !value.isNull() && value.storage().hasText(); }
 
 const char* nameOf(const Value& value) { return com::Atom::text(value.name()); }
 
