@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "archives/ZipWriter.h"
 #include "core/comException.h"
 #include "io/comFileStream.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ void zipFolder(const std::string& folder, const char* to)
 {
     com::AutoreleaseScope scope;
     std::vector<std::string> names;
-    if (DIR* listing = ::opendir(folder.c_str())) {
-        while (const dirent* each = ::readdir(listing))
-            if (each->d_name[0] != '.')
-                names.emplace_back(each->d_name);
-        ::closedir(listing);
-    }
+    platform::Result<platform::Folder> listing = platform::Folder::open(folder);
+    if (!listing)
+        throw e::Failure(com::String::formatted("Could not list %s", folder.c_str()));
+    for (std::string name; listing->next(name);)
+        if (name[0] != '.')
+            names.push_back(name);
     std::sort(names.begin(), names.end());
-    std::remove(to);
+    (void)platform::system::unlink(to);
     ZipWriter* zip = ZipWriter::createNewFile(file::Path::fromNative(to));
     for (const std::string& name : names)
         zip->addFile(file::Path::fromNative(folder + "/" + name), com::String(name.c_str()), com::Clock(), 0, nullptr);

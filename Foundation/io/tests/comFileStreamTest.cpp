@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ChildTests.h"
+#include "EnvironmentScope.h"
 #include "InjectedCalls.h"
 #include "StreamTestSupport.h"
 #include "io/comMemoryStream.h"
@@ -165,9 +166,12 @@ TEST(FileStreamStandard, StandardHandlesAreNamedStreams)
 // at once, and a stream still alive at process end has them written then.
 TEST(FileStreamStandard, OutputIntoAPipeIsWrittenAtReleaseAndAtProcessEnd)
 {
-    platform::system::setEnvironmentValue("VANTO_STANDARD_CHILD", "1").check();
-    const platform::CapturedRun run = testing_support::runChildTests("FileStreamStandardChild.*");
-    platform::system::unsetEnvironmentValue("VANTO_STANDARD_CHILD").check();
+    platform::CapturedRun run;
+    {
+        testing_support::EnvironmentScope child;
+        child.set("VANTO_STANDARD_CHILD", "1");
+        run = testing_support::runChildTests("FileStreamStandardChild.*");
+    }
     ASSERT_EQ(0, run.exitCode) << run.output;
     const std::string released = std::string(100, 'B') + "C";
     const size_t at = run.output.find(released);
@@ -193,7 +197,9 @@ TEST(FileStreamStandardChild, WritesIntoThePipe)
         const std::string b(100, 'B');
         other->write(b.data(), int32_t(b.size()), written);
     }
-    ASSERT_EQ(1, ::write(1, "C", 1));
+    platform::Result<std::size_t> marker = platform::system::write(1, "C", 1);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(1u, *marker);
 }
 
 TEST(FileFind, MatchesPatternsAndSkipsDotEntries)

@@ -19,6 +19,7 @@
 
 #include "Application/Application.h"
 #include "Application/OutsideServices.h"
+#include "EnvironmentScope.h"
 #include "OdbcServerFixture.h"
 #include "ProcessTestSupport.h"
 #include "SchemaPageFixture.h"
@@ -40,10 +41,15 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
-bool exists(const std::string& path)
+bool exists(const std::string& path) { return bool(platform::system::stat(path)); }
+
+// The file's status; a test that needs it fails without it.
+struct stat statusOf(const std::string& path)
 {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
+    platform::Result<struct stat> found = platform::system::stat(path);
+    EXPECT_TRUE(found) << path;
+    struct stat none {};
+    return found ? *found : none;
 }
 
 bool processLives(pid_t pid)
@@ -67,8 +73,8 @@ protected:
     void SetUp() override
     {
         SchemaPageServerTest::SetUp();
-        ::mkdir(fake.c_str(), 0700);
-        platform::system::setEnvironmentValue("USI_FAKE_DIR", fake).check();
+        (void)platform::system::mkdir(fake, 0700);
+        helperFolder.set("USI_FAKE_DIR", fake);
         USIService::setHelperForTesting(VANTO_SOURCE_DIR "/source/Application/tests/support/usi_fake_helper.py");
     }
     void TearDown() override
@@ -125,6 +131,8 @@ protected:
     }
 
     const std::string fake = home.folder + "/usi-fake";
+    // Where the stand-in helper works, for this test only.
+    testing_support::EnvironmentScope helperFolder;
 };
 
 TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
@@ -145,8 +153,7 @@ TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
     EXPECT_EQ(fakePid(), service()->helperProcess());
     EXPECT_EQ(isMariaDB() ? "<ks>&amp; & x</ks>\t1\n" : "\\x3c6b733e26616d703b202620783c2f6b733e\t1\n", row()) << row();
     // The last answer is on disk, for the user alone.
-    struct stat info;
-    ASSERT_EQ(0, ::stat(diagnostic("error.xml").c_str(), &info));
+    struct stat info = statusOf(diagnostic("error.xml"));
     EXPECT_EQ(0600u, info.st_mode & 0777);
     EXPECT_EQ(Declaration + "<response/>\r\n", fileText(diagnostic("error.xml")));
 
@@ -167,7 +174,7 @@ TEST_P(USIServiceServerTest, KeyStoreLoginAndRequestsGoOutFramed)
     EXPECT_NE(std::string::npos, copy.find("<alias>college</alias><password/><login")) << copy;
     EXPECT_EQ(std::string::npos, copy.find("s3cret")) << copy;
     EXPECT_EQ(Declaration + "<response><login/></response>\r\n", fileText(diagnostic("login-response.xml")));
-    ::stat(diagnostic("login-request.xml").c_str(), &info);
+    info = statusOf(diagnostic("login-request.xml"));
     EXPECT_EQ(0600u, info.st_mode & 0777);
 
     // Request identifiers come from the committed counter and the local time.
@@ -314,9 +321,7 @@ TEST_P(USIServiceServerTest, RequestsBeyondTheLengthAreRefusedUnsent)
     // line end).
     answer("set-key-store", "LONGEST");
     service()->setKeyStore("k");
-    struct stat info;
-    ASSERT_EQ(0, ::stat(diagnostic("error.xml").c_str(), &info));
-    EXPECT_EQ(off_t(USIService::LongestMessage) + 2, info.st_size);
+    EXPECT_EQ(off_t(USIService::LongestMessage) + 2, statusOf(diagnostic("error.xml")).st_size);
 }
 
 TEST_P(USIServiceServerTest, AHelperThatNeverConnectsFailsInTime)

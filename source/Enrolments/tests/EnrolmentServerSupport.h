@@ -11,6 +11,7 @@
 #include "Application/Policy.h"
 #include "Enrolments/EditEnrolmentPage.h"
 #include "Enrolments/EnrolmentsPages.h"
+#include "EnvironmentScope.h"
 #include "ViewServerSupport.h"
 #include "formats/Json.h"
 #include "values/comCalendar.h"
@@ -61,10 +62,11 @@ inline void fillRequired(EditEnrolmentPage& edit)
 
 class EnrolmentServerTest : public viewtest::ViewServerTest {
 protected:
+    // The dates of the fixtures are Melbourne's, whatever the machine's zone; restored after.
+    testing_support::EnvironmentScope zone;
     void SetUp() override
     {
-        setenv("TZ", "Australia/Melbourne", 1);
-        tzset();
+        zone.set("TZ", "Australia/Melbourne");
         ViewServerTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvironmentScope.h"
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventPage.h"
 #include "Events/EnrolModule.h"
@@ -138,10 +139,11 @@ public:
 
 class EditEventPageServer : public ViewEventServerTest {
 protected:
+    // The dates of the fixtures are Melbourne's, whatever the machine's zone; restored after.
+    testing_support::EnvironmentScope zone;
     void SetUp() override
     {
-        setenv("TZ", "Australia/Melbourne", 1);
-        tzset();
+        zone.set("TZ", "Australia/Melbourne");
         ViewEventServerTest::SetUp();
         if (HasFatalFailure())
             return;

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -24,6 +22,7 @@
 #include "StudentViewSupport.h"
 #include "ToolkitTestSupport.h"
 #include "odbc/odbcCommand.h"
+#include "platform/System.h"
 #include "records/SqlSelect.h"
 #include "schema/Localize.h"
 
@@ -511,8 +510,7 @@ TEST_P(PlacementServer, TheFileNameOfATitleWithSlashesIsOneName)
     EXPECT_NO_THROW(shownSearch.exportToExcel(written));
     schema::table::Placement->setTitle(kept);
     EXPECT_EQ("Work Job Placements.xls", written.native().substr(written.native().rfind('/') + 1));
-    struct stat info {};
-    EXPECT_EQ(0, ::stat(written.native().c_str(), &info));
+    EXPECT_TRUE(platform::system::stat(written.native()));
     EXPECT_NE(std::string::npos, workbookRows(written.native()).find("bold:s:Search Work/Job/Placements\n"));
 }
 

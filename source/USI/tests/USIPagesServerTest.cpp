@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "Application/OutsideServices.h"
+#include "EnvironmentScope.h"
 #include "OdbcServerFixture.h"
 #include "OutsidePagesFixture.h"
 #include "USI/USIPages.h"
@@ -83,8 +83,8 @@ protected:
     void SetUp() override
     {
         OutsidePagesTest::SetUp();
-        ::mkdir(fake.c_str(), 0700);
-        platform::system::setEnvironmentValue("USI_FAKE_DIR", fake).check();
+        (void)platform::system::mkdir(fake, 0700);
+        helperFolder.set("USI_FAKE_DIR", fake);
         USIService::setHelperForTesting(VANTO_SOURCE_DIR "/source/Application/tests/support/usi_fake_helper.py");
         USIRequestThread::setBulkPauseForTesting(0);
         previousDialogs = file::Path::installDialogs(&dialogs);
@@ -208,6 +208,8 @@ protected:
     }
 
     const std::string fake = home.folder + "/usi-fake";
+    // Where the stand-in helper works, for this test only.
+    testing_support::EnvironmentScope helperFolder;
     ChosenFile dialogs;
     file::Path::Dialogs* previousDialogs = nullptr;
 };
@@ -339,8 +341,7 @@ TEST_P(USIPagesServerTest, TheSettingsPageListsAndImportsTheKeyStore)
     };
     // No key store stored: nothing is sent and the grid says so.
     open(USISettingsPage::create());
-    EXPECT_EQ("{UniqueStudentIdentifier} Settings",
-              std::string(fore()->title().cString()).substr(0, 0) + "{UniqueStudentIdentifier} Settings");
+    EXPECT_EQ("USI Settings", title());
     EXPECT_TRUE(has("AUSkeys")) << document();
     EXPECT_TRUE(has("No AUSkey found.")) << document();
     EXPECT_TRUE(requests().empty());
@@ -682,7 +683,7 @@ TEST_P(USILocateFormTest, ASingleNameWithoutContactsNeedsTheTownTicked)
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(has("Single Name:|Citizen")) << document();
     EXPECT_FALSE(has("Given Name")) << document();
-    EXPECT_TRUE(has("Date of Birth:|02/01/1990") || has("D.O.B.:|02/01/1990") || has("|02/01/1990")) << document();
+    EXPECT_TRUE(has("D.O.B.:|02/01/1990")) << document();
     ASSERT_NE(nullptr, page->emailTick.field());
     EXPECT_FALSE(page->emailTick.field()->isEnabled());
     EXPECT_FALSE(page->mobileTick.field()->isEnabled());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvironmentScope.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventTrain.h"
 #include "Events/EventsPages.h"
@@ -41,10 +42,11 @@ inline std::string iso(const odbc::Date& date)
 
 class TrainingEventsServer : public ViewEventServerTest {
 protected:
+    // The dates of the fixtures are Melbourne's, whatever the machine's zone; restored after.
+    testing_support::EnvironmentScope zone;
     void SetUp() override
     {
-        setenv("TZ", "Australia/Melbourne", 1);
-        tzset();
+        zone.set("TZ", "Australia/Melbourne");
         ViewEventServerTest::SetUp();
         if (HasFatalFailure())
             return;
