@@ -267,6 +267,29 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(home + "/data/Tessaveron/Vanto/FirstDb_data.mdf"));
     }
 
+    // The login and the password typed on the log-in page, then Return.
+    void typeLogin(const std::string& console, const char* login, const char* password)
+    {
+        fill(console, 550, 132, login);
+        fill(console, 550, 155, password);
+        key({"Return"});
+    }
+    // The home window once the log-in went through, or empty.
+    std::string signIn(const std::string& console, const char* login, const char* password, int seconds = 120)
+    {
+        typeLogin(console, login, password);
+        return waitForWindow("Home", seconds, {console});
+    }
+    // A refused password: the error page as drawn, then back on the log-in page.
+    void expectRefused(const std::string& console, const char* login, const char* password)
+    {
+        typeLogin(console, login, password);
+        ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
+        EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
+        click(console, 40, 116);
+        ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
+    }
+
     // The user "alice" with the password "secret" (an MD5-crypt hash written with the server's
     // client), of a role of her own that may do everything with every entry.
     void addAlice()
@@ -455,10 +478,7 @@ TEST_F(FirstStart, PostgreSQLThroughAnOdbcDsn)
     key({"ctrl+s"});
     ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
     // The server trusts its local socket: any password does.
-    fill(console, 550, 132, "postgres");
-    fill(console, 550, 155, "any");
-    key({"Return"});
-    const std::string homeWindow = waitForWindow("Home", 180, {console});
+    const std::string homeWindow = signIn(console, "postgres", "any", 180);
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ(std::vector<std::string>{homeWindow}, visibleWindows());
 
@@ -486,10 +506,7 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     addLocalDB(console, true);
     // No user yet: any login name signs in without a user.
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "anything");
-    key({"Return"});
-    std::string homeWindow = waitForWindow("Home", 180, {console});
+    std::string homeWindow = signIn(console, "alice", "anything", 180);
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     addAlice();
     ASSERT_EQ("1\n", localSql("FirstDb", "select count(*) from User"));
@@ -498,17 +515,9 @@ TEST_F(FirstStart, AUserSignsInOnceAtATime)
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "wrong");
-    key({"Return"});
-    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
-    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
-    click(console, 40, 116);
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "secret");
-    key({"Return"});
-    homeWindow = waitForWindow("Home", 120, {console});
+    expectRefused(console, "alice", "wrong");
+    ASSERT_FALSE(HasFatalFailure());
+    homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("alice\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
     click(homeWindow, 407, 103);
@@ -562,10 +571,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     addLocalDB(console, true);
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "anything");
-    key({"Return"});
-    std::string homeWindow = waitForWindow("Home", 180, {console});
+    std::string homeWindow = signIn(console, "alice", "anything", 180);
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     click(homeWindow, 487, 176);
     ASSERT_EQ("Vanto - Users", waitForTitle(homeWindow, "Users", 20));
@@ -618,17 +624,9 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "wrong");
-    key({"Return"});
-    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
-    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
-    click(console, 40, 116);
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "Wonder-1");
-    key({"Return"});
-    homeWindow = waitForWindow("Home", 120, {console});
+    expectRefused(console, "alice", "wrong");
+    ASSERT_FALSE(HasFatalFailure());
+    homeWindow = signIn(console, "alice", "Wonder-1");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     pause(1000);
     EXPECT_EQ("true\n",
@@ -668,10 +666,7 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "bob");
-    fill(console, 550, 155, "Builder-1");
-    key({"Return"});
-    homeWindow = waitForWindow("Home", 120, {console});
+    homeWindow = signIn(console, "bob", "Builder-1");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     EXPECT_EQ("bob\n", localSql("FirstDb", "select login from Session join User on User._identity = Session.user"));
     EXPECT_EQ(0, exitThroughFileMenu(first, homeWindow));
@@ -680,17 +675,9 @@ TEST_F(FirstStart, GuestBecomesAUserLocalDB)
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "Wonder-1");
-    key({"Return"});
-    ASSERT_EQ("Vanto - Error", waitForTitle(console, "Error", 60));
-    EXPECT_EQ("ok\n", matches(console, "incorrect-password"));
-    click(console, 40, 116);
-    ASSERT_EQ("Vanto - Log in", waitForTitle(console, "Log in", 20));
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "Wonder-2");
-    key({"Return"});
-    homeWindow = waitForWindow("Home", 120, {console});
+    expectRefused(console, "alice", "Wonder-1");
+    ASSERT_FALSE(HasFatalFailure());
+    homeWindow = signIn(console, "alice", "Wonder-2");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
 
     // The stored hash is MD5-crypt, which openssl makes again from its salt; the plain passwords
@@ -731,10 +718,7 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     std::string console = reachKindPage();
     ASSERT_FALSE(console.empty()) << "no data source kind page";
     addLocalDB(console, true);
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "anything");
-    key({"Return"});
-    std::string homeWindow = waitForWindow("Home", 180, {console});
+    std::string homeWindow = signIn(console, "alice", "anything", 180);
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     addAlice();
     ASSERT_EQ(0, exitThroughFileMenu(first, homeWindow));
@@ -742,10 +726,7 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     first = start();
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "secret");
-    key({"Return"});
-    homeWindow = waitForWindow("Home", 120, {console});
+    homeWindow = signIn(console, "alice", "secret");
     ASSERT_FALSE(homeWindow.empty()) << titleOf(console);
     ASSERT_TRUE(platform::system::kill(programs[first], SIGKILL));
     (void)platform::waitForProcess(programs[first]);
@@ -759,9 +740,7 @@ TEST_F(FirstStart, AKilledProgramsSessionIsForcedAfterItsMinute)
     // The killed program's windows are gone, and a new client may be given their ids again.
     console = waitForWindow("Log in", 60);
     ASSERT_FALSE(console.empty());
-    fill(console, 550, 132, "alice");
-    fill(console, 550, 155, "secret");
-    key({"Return"});
+    typeLogin(console, "alice", "secret");
     ASSERT_EQ("Vanto - Console", waitForTitle(console, "Console", 60));
     EXPECT_EQ(left, localServers()) << "the server left running is used again";
     // Still waiting: a click on the greyed link does nothing.

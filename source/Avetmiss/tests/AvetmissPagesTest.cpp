@@ -5,6 +5,7 @@
 // the compare tables over hand-set tallies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
 #include "toolkit/qvSect.h"
 #include "values/comEditText.h"
@@ -365,7 +367,20 @@ TEST_F(AvetmissPagesTest, TheListKeepsItsSelectionAndViewsOneRowOnly)
     auto* list = com::autorelease(new OrganisationList(nat));
     com::Retained<OrganisationList> held(list);
     show(list);
-    EXPECT_EQ("View Training Organisation", std::string("View ") + list->recordTitle().cString());
+    // The grid menu: the view link by the record's title, enabled only while the grid has the focus,
+    // the sort choice and the column ticks; no menu for another grid.
+    {
+        com::Retained<qv::Menu> menu(list->makeGridMenu(list->listGrid(), false));
+        ASSERT_NE(nullptr, menu.get());
+        qv::Link* view = shelltest::findLink(menu, "View Training Organisation");
+        ASSERT_NE(nullptr, view);
+        EXPECT_FALSE(view->isEnabled());
+        const std::vector<std::string> lines = shelltest::textLines(menu);
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "Sort by: ")) << lines.size();
+        EXPECT_EQ(1u, shelltest::ticksIn(menu).size());
+        com::Retained<qv::Grid> other(qv::Grid::create(1));
+        EXPECT_EQ(nullptr, list->makeGridMenu(other, true));
+    }
     // The second row selected, viewed, and selected again when the list is back.
     qv::Grid* grid = list->listGrid();
     ASSERT_NE(nullptr, grid);

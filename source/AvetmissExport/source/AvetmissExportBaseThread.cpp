@@ -616,7 +616,7 @@ public:
           enrolment(*this, schema::column::Event_enrolment), type(*this, schema::column::Event_type), newest(*this),
           _byDate(newest, date, true)
     {}
-    void require(int32_t enrolmentIdentity, const framework::ModelOfChoiceItem* eventType)
+    void limitTo(int32_t enrolmentIdentity, const framework::ModelOfChoiceItem* eventType)
     {
         Where::clear();
         enrolment.whereEquals(enrolmentIdentity);
@@ -649,7 +649,7 @@ void AvetmissExportBaseThread::setHasEvent(int32_t enrolment, AvetmissRAPTEnrolm
 {
     com::AutoreleaseScope scope;
     EventsOf events;
-    events.require(enrolment, eventType);
+    events.limitTo(enrolment, eventType);
     raptEnrolment->qualificationIssued.setText(events.countOn(_command) > 0 ? "Y" : "N");
 }
 
@@ -658,7 +658,7 @@ void AvetmissExportBaseThread::setQualificationIssued(int32_t enrolment, Avetmis
 {
     com::AutoreleaseScope scope;
     EventsOf events;
-    events.require(enrolment, eventType);
+    events.limitTo(enrolment, eventType);
     const int release = _detail->release.identity();
     if ((release == 1 || release == 2) && _detail->system.identity() != 4) {
         qualification->issued.setText(events.countOn(_command) > 0 ? "Y" : "N");

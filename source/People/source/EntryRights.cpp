@@ -10,7 +10,7 @@ const PermissionEntry& of(framework::ModelOfChoiceItem* entry)
     return Application::singleton()->permissions().entryPermission(entry);
 }
 
-void require(int right, const char* action, const char* what)
+void refuseUnlessAllowed(int right, const char* action, const char* what)
 {
     if (right != 0)
         throw e::AccessDenied(com::String::formatted("%s %s", action, what));

@@ -1,6 +1,7 @@
 #include "People/PersonPages.h"
 
 #include "Application/Application.h"
+#include "People/EntryRights.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
@@ -10,17 +11,10 @@
 
 namespace personpages {
 
-const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry);
-}
+const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryrights::of(entry); }
 
 // A link greyed by its right can still be reached (a shortcut, a test): the action asks again.
-void requireRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s Person", action));
-}
+void refusePersonAction(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Person"); }
 
 }  // namespace personpages
 
@@ -151,13 +145,13 @@ void ViewPersonPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPersonPage::editClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).edit, "Edit");
+    refusePersonAction(rightsOn(schema::item::Entry_student).edit, "Edit");
     EditPersonPage::push(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewPersonPage::deleteClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).drop, "Delete");
+    refusePersonAction(rightsOn(schema::item::Entry_student).drop, "Delete");
     DeletePersonPage::push(this, var::Identity::create(shownIdentity()));
 }
 
@@ -192,25 +186,25 @@ const fabrication::GridLinkRights& ManagePeoplePage::PersonGrid::linkRights()
 
 void ManagePeoplePage::PersonGrid::addRecord(var::Identity* identity)
 {
-    requireRight(rightsOn(schema::item::Entry_user).add, "Add");
+    refusePersonAction(rightsOn(schema::item::Entry_user).add, "Add");
     EditPersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::editRecord(var::Identity* identity)
 {
-    requireRight(rightsOn(schema::item::Entry_user).edit, "Edit");
+    refusePersonAction(rightsOn(schema::item::Entry_user).edit, "Edit");
     EditPersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::deleteRecord(var::Identity* identity)
 {
-    requireRight(rightsOn(schema::item::Entry_user).drop, "Delete");
+    refusePersonAction(rightsOn(schema::item::Entry_user).drop, "Delete");
     DeletePersonPage::open(*this, identity);
 }
 
 void ManagePeoplePage::PersonGrid::viewRecord(var::Identity* identity)
 {
-    requireRight(rightsOn(schema::item::Entry_user).view, "View");
+    refusePersonAction(rightsOn(schema::item::Entry_user).view, "View");
     ViewPersonPage::open(*this, identity, nullptr);
 }
 
@@ -247,7 +241,7 @@ void ManagePeoplePage::advanceFrom(fabrication::Entry* entry)
         refresh();
         return;
     }
-    requireRight(rightsOn(schema::item::Entry_user).view, "View");
+    refusePersonAction(rightsOn(schema::item::Entry_user).view, "View");
     ViewPersonPage::push(this, var::Identity::create(chosen), nullptr);
 }
 

@@ -12,7 +12,7 @@ namespace schoolpages {
 
 const PermissionEntry& schoolRights() { return entryrights::of(schema::item::Entry_school); }
 
-void requireSchoolRight(int right, const char* action) { entryrights::require(right, action, "School"); }
+void requireSchoolRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "School"); }
 
 void addOrEditSchool(fabrication::Entry& grid, var::Identity* identity, bool adding)
 {

@@ -92,7 +92,7 @@ SearchPlacementsPage::PlacementGrid::PlacementGrid(SearchPlacementsPage& page, P
 void SearchPlacementsPage::PlacementGrid::viewRecord(var::Identity* identity)
 {
     // The link is greyed without the right; a click that still arrives is refused.
-    entryrights::require(entryrights::of(schema::item::Entry_enrolment).view, "View", "Placement");
+    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_enrolment).view, "View", "Placement");
     if (identity == nullptr || identity->identity() == 0)
         return;
     ViewPlacementPage::startInProcess(*this, var::Identity::create(identity->identity()), nullptr);
@@ -120,7 +120,7 @@ void SearchPlacementsPage::PlacementGrid::writeLinks(fabrication::MenuWriter& wr
 
 void SearchPlacementsPage::PlacementGrid::viewEnrolment(qv::Link*)
 {
-    entryrights::require(entryrights::of(schema::item::Entry_enrolment).view, "View", "Enrolment");
+    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_enrolment).view, "View", "Enrolment");
     com::Object* object = nullptr;
     if (selectionState() != 1 || !selectedObject(object))
         return;

@@ -24,7 +24,7 @@ namespace studentlists {
 
 const PermissionEntry& studentRights() { return entryrights::of(schema::item::Entry_student); }
 
-void requireStudentRight(int right, const char* action) { entryrights::require(right, action, "Student"); }
+void requireStudentRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Student"); }
 
 // The pages the grids open, each refused without its right.
 void addStudent(fabrication::Entry& grid, var::Identity* identity)

@@ -13,7 +13,10 @@ namespace subcontractorpages {
 // Subcontractors have no entry of their own in the rights: they are the training organisation's.
 const PermissionEntry& subcontractorRights() { return entryrights::of(schema::item::Entry_trainingOrganisation); }
 
-void requireSubcontractorRight(int right, const char* action) { entryrights::require(right, action, "Subcontractor"); }
+void requireSubcontractorRight(int right, const char* action)
+{
+    entryrights::refuseUnlessAllowed(right, action, "Subcontractor");
+}
 
 void fillSubcontractorLinkRights(fabrication::GridLinkRights& out)
 {

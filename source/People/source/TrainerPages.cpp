@@ -14,7 +14,7 @@ namespace trainerpages {
 
 const PermissionEntry& trainerRights() { return entryrights::of(schema::item::Entry_trainer); }
 
-void requireTrainerRight(int right, const char* action) { entryrights::require(right, action, "Trainer"); }
+void requireTrainerRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Trainer"); }
 
 void fillTrainerLinkRights(fabrication::GridLinkRights& out) { entryrights::fill(out, schema::item::Entry_trainer); }
 

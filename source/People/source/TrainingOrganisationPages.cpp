@@ -17,7 +17,7 @@ const PermissionEntry& organisationRights() { return entryrights::of(schema::ite
 
 void requireOrganisationRight(int right, const char* action)
 {
-    entryrights::require(right, action, "TrainingOrganisation");
+    entryrights::refuseUnlessAllowed(right, action, "TrainingOrganisation");
 }
 
 bool reportsTo(avetmiss::AvetmissState::Value state)

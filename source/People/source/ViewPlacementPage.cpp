@@ -35,11 +35,7 @@ framework::ModelOfChoiceItem* eventTypeOf(const fabrication::ChoiceValue& type)
     return item;
 }
 
-void requireEventRight(int right, const char* action)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s Event", action));
-}
+void requireEventRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "Event"); }
 
 }  // namespace
 
@@ -238,7 +234,7 @@ void ViewPlacementPage::writeActionMenu(fabrication::MenuWriter& menu)
 
 void ViewPlacementPage::employerClicked(qv::Link*)
 {
-    entryrights::require(entryrights::of(schema::item::Entry_employer).view, "View", "Employer");
+    entryrights::refuseUnlessAllowed(entryrights::of(schema::item::Entry_employer).view, "View", "Employer");
     if (_employer == 0)
         return;
     PageArguments arguments;

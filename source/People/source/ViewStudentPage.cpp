@@ -7,6 +7,7 @@
 #include "People/DeleteStudentPage.h"
 #include "People/EditStudentAvetmissPage.h"
 #include "People/EditStudentPage.h"
+#include "People/EntryRights.h"
 #include "People/MoodleExport.h"
 #include "People/ViewStudentAvetmissPage.h"
 #include "core/comException.h"
@@ -26,17 +27,9 @@
 
 namespace studentview {
 
-const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry)
-{
-    return Application::singleton()->permissions().entryPermission(entry);
-}
-
 // A link greyed by its right can still be reached (a shortcut, a test): the action asks again.
-void requireRight(int right, const char* action, const char* subject)
-{
-    if (right != 0)
-        throw e::AccessDenied(com::String::formatted("%s %s", action, subject));
-}
+using entryrights::refuseUnlessAllowed;
+const PermissionEntry& rightsOn(framework::ModelOfChoiceItem* entry) { return entryrights::of(entry); }
 
 bool policy(Policy::Switch value) { return Policy::global().get(value); }
 
@@ -142,7 +135,7 @@ void ViewStudentPage::RowGrid::start(const char* name, var::Identity* row, com::
 
 void ViewStudentPage::RowGrid::addRecord(var::Identity* identity)
 {
-    requireRight(linkRights().add, "Add", itemName().text());
+    refuseUnlessAllowed(linkRights().add, "Add", itemName().text());
     // The sequence starts with this student chosen and puts the row it adds into the answer,
     // which the grid then selects and opens.
     PageArguments arguments;
@@ -155,19 +148,19 @@ void ViewStudentPage::RowGrid::recordReturned(var::Identity* identity) { start(_
 
 void ViewStudentPage::RowGrid::deleteRecord(var::Identity* identity)
 {
-    requireRight(linkRights().remove, "Delete", itemName().text());
+    refuseUnlessAllowed(linkRights().remove, "Delete", itemName().text());
     start(_pages.remove, identity, nullptr);
 }
 
 void ViewStudentPage::RowGrid::editRecord(var::Identity* identity)
 {
-    requireRight(linkRights().edit, "Edit", itemName().text());
+    refuseUnlessAllowed(linkRights().edit, "Edit", itemName().text());
     start(_pages.edit, identity, nullptr);
 }
 
 void ViewStudentPage::RowGrid::viewRecord(var::Identity* identity)
 {
-    requireRight(linkRights().view, "View", itemName().text());
+    refuseUnlessAllowed(linkRights().view, "View", itemName().text());
     start(_pages.view, identity, _page.pageContext());
 }
 
@@ -441,32 +434,32 @@ void ViewStudentPage::writeDetailsMenu(fabrication::MenuWriter& writer)
 
 void ViewStudentPage::viewAvetmissClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).view, "View", "StudentAvetmiss");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "StudentAvetmiss");
     ViewStudentAvetmissPage::open(this, var::Identity::create(shownIdentity()),
                                   dynamic_cast<fabrication::PageContext*>(pageContext()));
 }
 
 void ViewStudentPage::editClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).edit, "Edit", "Student");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).edit, "Edit", "Student");
     EditStudentPage::open(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::editAvetmissClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).edit, "Edit", "StudentAvetmiss");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).edit, "Edit", "StudentAvetmiss");
     EditStudentAvetmissPage::open(this, var::Identity::create(0), var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::deleteClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
     DeleteStudentPage::openThenBack(this, var::Identity::create(shownIdentity()));
 }
 
 void ViewStudentPage::refreshersClicked(qv::Link*)
 {
-    requireRight(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).drop, "Delete", "Student");
     PageArguments arguments;
     arguments.number = shownIdentity();
     pushPage(PageFactories::makePage("RefresherLetterHomePage", arguments));
@@ -480,6 +473,6 @@ void ViewStudentPage::moodleClicked(qv::Link*)
 
 void ViewStudentPage::exportToMoodle(file::Path& written)
 {
-    requireRight(rightsOn(schema::item::Entry_student).view, "View", "Student");
+    refuseUnlessAllowed(rightsOn(schema::item::Entry_student).view, "View", "Student");
     MoodleExport::exportStudent(shownIdentity(), personName, written);
 }

@@ -149,6 +149,17 @@ void MessageExecutor::saveOutput(const char* pattern, const char* repeat, const 
         path.openDocument();
 }
 
+void MessageExecutor::beginOutput(bool serviceMade, const char* folder)
+{
+    if (com::Progress* steps = progress()) {
+        if (!serviceMade)
+            steps->addStep(com::String("Service"));
+        steps->addStep(com::String("Execute"));
+        steps->addStep(com::String("Send"));
+    }
+    Application::singleton()->documentsFolder(_folder, com::String(folder));
+}
+
 // ---- EmailExecutor ------------------------------------------------------------------------------
 
 EmailExecutor* EmailExecutor::create(ExecuteReport* detail, com::Progress* progress)
@@ -169,14 +180,7 @@ void EmailExecutor::dealloc()
 
 com::Progress* EmailExecutor::openOutput(com::Stream*& out)
 {
-    com::Progress* steps = progress();
-    if (steps != nullptr) {
-        if (!_service)
-            steps->addStep(com::String("Service"));
-        steps->addStep(com::String("Execute"));
-        steps->addStep(com::String("Send"));
-    }
-    Application::singleton()->documentsFolder(_folder, com::String("Email"));
+    beginOutput(_service.get() != nullptr, "Email");
     if (!_service) {
         _service = EmailService::createForApplication();
         _message = EmailMessage::create();
@@ -282,14 +286,7 @@ void SMSExecutor::dealloc()
 
 com::Progress* SMSExecutor::openOutput(com::Stream*& out)
 {
-    com::Progress* steps = progress();
-    if (steps != nullptr) {
-        if (!_service)
-            steps->addStep(com::String("Service"));
-        steps->addStep(com::String("Execute"));
-        steps->addStep(com::String("Send"));
-    }
-    Application::singleton()->documentsFolder(_folder, com::String("SMS"));
+    beginOutput(_service.get() != nullptr, "SMS");
     if (!_service) {
         _service = SMSService::createForApplication();
         nextStep();

@@ -1,4 +1,8 @@
 #include "USI/USIPages.h"
+
+#include <utility>
+#include <vector>
+
 #include "USIText.h"
 #include "core/comException.h"
 #include "definition/schemaHandles.h"
@@ -117,50 +121,45 @@ bool USICreatePage::onOrAfter(const fabrication::DateEntry& entry, const com::Cl
     return !entered.isNull() && entered.value() >= threshold.value();
 }
 
-bool USICreatePage::isShown(fabrication::Entry* entry)
+std::optional<bool> USICreatePage::shownOfDocument(fabrication::Entry* entry)
 {
     const com::String kind = documentKind();
     if (entry == &registrationStateEntry)
         return kind == com::String("birthCertificate");
     const int shown = kind == com::String("birthCertificate") ? shownFor(registrationState()) : 0;
-    if (entry == &registrationNumberEntry)
-        return (shown & RegistrationNumber) != 0;
-    if (entry == &registrationDateEntry)
-        return (shown & RegistrationDate) != 0;
-    if (entry == &registrationYearEntry)
-        return (shown & RegistrationYear) != 0;
-    if (entry == &printedDateEntry)
-        return (shown & PrintedDate) != 0;
-    if (entry == &certificateNumberEntry)
-        return (shown & CertificateNumber) != 0;
-    if (entry == &licenceStateEntry || entry == &licenceNumberEntry)
-        return kind == com::String("driversLicence");
-    if (entry == &cardNumberEntry || entry == &individualNumberEntry || entry == &expiryDateEntry ||
-        entry == &cardColourEntry || entry == &nameOneLineEntry || entry == &nameLine1Entry ||
-        entry == &nameLine2Entry || entry == &nameLine3Entry || entry == &nameLine4Entry)
-        return kind == com::String("medicare");
-    if (entry == &passportNumberEntry)
-        return kind == com::String("passport");
-    if (entry == &visaPassportNumberEntry)
-        return kind == com::String("visa");
-    return true;
+    const std::pair<fabrication::Entry*, int> certificate[] = {{&registrationNumberEntry, RegistrationNumber},
+                                                               {&registrationDateEntry, RegistrationDate},
+                                                               {&registrationYearEntry, RegistrationYear},
+                                                               {&printedDateEntry, PrintedDate},
+                                                               {&certificateNumberEntry, CertificateNumber}};
+    for (const auto& [field, bit] : certificate)
+        if (entry == field)
+            return (shown & bit) != 0;
+    const std::pair<std::vector<fabrication::Entry*>, const char*> others[] = {
+        {{&licenceStateEntry, &licenceNumberEntry}, "driversLicence"},
+        {{&cardNumberEntry, &individualNumberEntry, &expiryDateEntry, &cardColourEntry, &nameOneLineEntry,
+          &nameLine1Entry, &nameLine2Entry, &nameLine3Entry, &nameLine4Entry},
+         "medicare"},
+        {{&passportNumberEntry}, "passport"},
+        {{&visaPassportNumberEntry}, "visa"}};
+    for (const auto& [fields, of] : others)
+        for (fabrication::Entry* field : fields)
+            if (entry == field)
+                return kind == com::String(of);
+    return std::nullopt;
 }
+
+bool USICreatePage::isShown(fabrication::Entry* entry) { return shownOfDocument(entry).value_or(true); }
 
 bool USICreatePage::allowsNull(fabrication::Entry* entry)
 {
     if (entry == &countryEntry || entry == &townEntry || entry == &documentEntry)
         return false;
-    const bool documentEntryOfForm = entry == &registrationStateEntry || entry == &registrationDateEntry ||
-        entry == &registrationNumberEntry || entry == &registrationYearEntry || entry == &printedDateEntry ||
-        entry == &certificateNumberEntry || entry == &licenceStateEntry || entry == &licenceNumberEntry ||
-        entry == &cardNumberEntry || entry == &individualNumberEntry || entry == &expiryDateEntry ||
-        entry == &cardColourEntry || entry == &nameOneLineEntry || entry == &nameLine1Entry ||
-        entry == &nameLine2Entry || entry == &nameLine3Entry || entry == &nameLine4Entry ||
-        entry == &passportNumberEntry || entry == &visaPassportNumberEntry;
-    if (!documentEntryOfForm)
+    const std::optional<bool> shown = shownOfDocument(entry);
+    if (!shown)
         return EntryPage::allowsNull(entry);
     // What is not shown is not sent, so it may stay empty.
-    if (!isShown(entry))
+    if (!*shown)
         return true;
     if (entry == &nameLine2Entry || entry == &nameLine3Entry || entry == &nameLine4Entry)
         return true;

@@ -157,7 +157,6 @@ qv::Thread* USIRequestPage::makeThread()
     if (_running || _answered || !_progress)
         return nullptr;
     _running = true;
-    ++_sent;
     return newThread(_progress);
 }
 

@@ -33,7 +33,7 @@ namespace userpages {
 
 const PermissionEntry& userRights() { return entryrights::of(schema::item::Entry_user); }
 
-void requireUserRight(int right, const char* action) { entryrights::require(right, action, "User"); }
+void requireUserRight(int right, const char* action) { entryrights::refuseUnlessAllowed(right, action, "User"); }
 
 void executeAndClose(odbc::Command& command, const com::String& sql)
 {

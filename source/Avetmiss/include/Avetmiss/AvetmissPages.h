@@ -80,7 +80,6 @@ public:
     void dealloc() override;
 
     int mark() const { return _mark; }
-    qv::Grid* viewGrid() const { return grid; }
 
     // The label and value grid: a new paragraph of the section holding a grid with its first row.
     void beginGrid(qv::Sect* sect);
@@ -212,7 +211,6 @@ private:
     int _pageIndex = 0;
     int _rowsOnPage = 0;
     int _rowsToSkip = 0;
-    int _total = -1;
     qv::OptionValue _sort{0};
 };
 

@@ -14,7 +14,7 @@ namespace entryrights {
 
 const PermissionEntry& of(framework::ModelOfChoiceItem* entry);
 // e::AccessDenied "<action> <what>" when the right denies it (not 0).
-void require(int right, const char* action, const char* what);
+void refuseUnlessAllowed(int right, const char* action, const char* what);
 // A grid's link rights from the entry's rights now.
 void fill(fabrication::GridLinkRights& out, framework::ModelOfChoiceItem* entry);
 

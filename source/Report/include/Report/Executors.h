@@ -63,6 +63,9 @@ protected:
     // file exists, the repeat pattern ("%s" stamp, "%d" counter, "%s" address); the first four
     // files of the executor are opened. The run counts it as not sent, for the reason.
     void saveOutput(const char* pattern, const char* repeat, const com::String& address, const char* reason);
+    // Announces the steps of one output ("Service" first while the service is not made yet) and
+    // sets the folder of the saved outputs, the documents folder of that name.
+    void beginOutput(bool serviceMade, const char* folder);
 
     com::Retained<ExecuteReport> _detail;
     int _saved = 0;

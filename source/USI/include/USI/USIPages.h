@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Application/OutsideServices.h"
 #include "entries/ChoiceEntries.h"
@@ -98,7 +99,6 @@ public:
     void cancelClicked(qv::Link* link);
 
     int state() const { return _state; }
-    bool isStep() const { return _step; }
     bool wrongPassword() const { return _wrongPassword; }
     // The selected credential's index in the list, -1 for none.
     int selected() const { return _selected; }
@@ -188,7 +188,6 @@ public:
     void cancelClicked(qv::Link* link);
 
     int state() const { return _state; }
-    const file::Path& path() const { return _path; }
     const USICredentials* credentials() const { return _list ? &_list->credentials : nullptr; }
 
     class CredentialGrid : public fabrication::GridEntry {
@@ -244,8 +243,6 @@ public:
     void cancelClicked(qv::Link* link);
 
     com::Object* request() const { return _request; }
-    // How often the request was handed to a thread.
-    int sent() const { return _sent; }
 
 protected:
     USIRequestPage(const com::String& title, com::Object* request);
@@ -256,7 +253,6 @@ private:
     com::Retained<com::Progress> _progress;
     bool _running = false;
     bool _answered = false;
-    int _sent = 0;
 };
 
 class USICreatingPage : public USIRequestPage {
@@ -397,6 +393,8 @@ private:
     // The chosen form of ID's item identifier, "" for none.
     com::String documentKind() const;
     int registrationState() const;
+    // For an entry of a form of ID, whether the current choices show it; none for any other entry.
+    std::optional<bool> shownOfDocument(fabrication::Entry* entry);
     // Whether the entry of a conditional rule is mandatory: its date on or after the threshold.
     static bool onOrAfter(const fabrication::DateEntry& entry, const com::Clock& threshold);
     void writeBirthCertificate(fabrication::FormWriter& form);
