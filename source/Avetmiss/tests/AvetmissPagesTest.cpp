@@ -13,6 +13,7 @@
 #include "Avetmiss/AvetmissPages.h"
 #include "Avetmiss/AvetmissRecord.h"
 #include "ShellPageSupport.h"
+#include "ToolkitTestSupport.h"
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvGrid.h"
@@ -211,6 +212,11 @@ protected:
         link->click();
         pump();
     }
+    // The window as the reference image of the folder shows it (VANTO_UPDATE_GOLDEN=1 makes it anew).
+    std::string drawnAs(const char* image) const
+    {
+        return testing_support::clientMatchesGolden(window(), win::Rect(), image, "source/Avetmiss/tests/data");
+    }
     bool enabled(const std::string& text) const
     {
         qv::Link* link = shelltest::findLink(window()->document(), text);
@@ -250,6 +256,7 @@ TEST_F(AvetmissPagesTest, TheFileTableCountsEachFileAndOpensWhatTheCountCalls)
     for (const std::string& line : expected)
         EXPECT_TRUE(has(line)) << line << "\n" << all();
     EXPECT_FALSE(has("RAPT Student|[RAPT Students]|0 records")) << all();
+    EXPECT_EQ("ok\n", drawnAs("file-table.png"));
     EXPECT_FALSE(enabled("Programs"));
     EXPECT_TRUE(enabled("Delivery Locations"));
 
@@ -474,6 +481,7 @@ TEST_F(AvetmissPagesTest, TheViewWritersAndTheComparingOnes)
     };
     for (const std::string& line : expected)
         EXPECT_TRUE(contains(line)) << line << "\n" << all();
+    EXPECT_EQ("ok\n", drawnAs("changed-organisation.png"));
 }
 
 // The rows a list writes above its grid: a search field and the record the list is limited to.
@@ -543,6 +551,7 @@ TEST_F(AvetmissPagesTest, TheCompareTablesReadTheTallies)
     const std::string fieldRow =
         std::string("NAT00010|Training Organisations||") + AvetmissCollection::field(0, 4) + "|[1 changed]";
     EXPECT_TRUE(has(fieldRow)) << fieldRow << "\n" << all();
+    EXPECT_EQ("ok\n", drawnAs("compare-tables.png"));
 
     struct Case {
         const char* link;
