@@ -17,7 +17,6 @@
 #include "toolkit/qvEdit.h"
 #include "toolkit/qvField.h"
 #include "toolkit/qvGrid.h"
-#include "toolkit/qvLay.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvMenu.h"
 #include "toolkit/qvPageController.h"
@@ -90,7 +89,7 @@ public:
     qv::Document* makeDocument(qv::Glyph*& focus) override
     {
         qv::Document* document = qv::Page::makeDocument(focus);
-        qv::Lay* lay = beginList(2);
+        beginList(2);
         countColumnIfTicked(stateTick);
         std::vector<AvetmissOrganisation*> rows;
         const std::string searched = search.text().text();
@@ -98,7 +97,6 @@ public:
              each = each->nextEntry())
             if (searched.empty() || std::string(each->nameText.text()).find(searched) != std::string::npos)
                 rows.push_back(each);
-        (void)lay;
         writeGrid(document);
         writePager(int(rows.size()));
         beginHeadingRow();
