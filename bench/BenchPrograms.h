@@ -84,6 +84,38 @@ inline std::unique_ptr<viewtest::ViewApplication> connectedApplication(testsuppo
     return application;
 }
 
+// The run given the program's application connected to a new database of the server, named from
+// the prefix; the application let go and the database dropped afterwards.
+template <class Run>
+void onNewDatabase(testsupport::Server server, const char* prefix, Run run)
+{
+    const std::string database = testsupport::uniqueDatabaseName(prefix);
+    testsupport::createDatabase(server, database);
+    {
+        com::AutoreleaseScope scope;
+        std::unique_ptr<viewtest::ViewApplication> application = connectedApplication(server, database);
+        run(*application);
+        scope.pool()->drain();
+        application.reset();
+    }
+    testsupport::dropDatabase(server, database);
+}
+
+// The page pushed on the home page and shown; a failure with the shown page's text when another
+// page (an error) stands there instead.
+inline void pushAndShow(com::Process& process, platform::HeadlessWindowSystem* headless, shelltest::HomePage& home,
+                        qv::Page* page, const char* what)
+{
+    home.pushPageForAnswer(page, qv::Page::Completion(&home, &shelltest::HomePage::completed), nullptr);
+    pump(process, headless);
+    if (home.controller()->shownPage() == page)
+        return;
+    std::string shown;
+    for (const std::string& line : shelltest::textLines(home.controller()->window()->document()))
+        shown += "\n" + line;
+    throw e::Failure(com::String::formatted("%s did not open:%s", what, shown.c_str()));
+}
+
 // The main of a benchmark of pages: the process, a private home, the shipped catalogue, the
 // headless window system and a theme, then the run on MariaDB and on PostgreSQL. A failure is
 // reported and makes the answer 1.

@@ -59,6 +59,8 @@ Round once(com::Process& process, platform::HeadlessWindowSystem* headless, View
     pump(process, headless);
     round.build = bench::seconds(start);
     const bench::Clock::time_point painting = bench::Clock::now();
+    // The manager keeps what it painted: everything is painted anew, as after the build's layout.
+    window.manager()->invalidateAll();
     win::Bitmap::DC dc(&target);
     window.paint(dc);
     round.paint = bench::seconds(painting);
@@ -68,35 +70,20 @@ Round once(com::Process& process, platform::HeadlessWindowSystem* headless, View
 void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, testsupport::Server server,
                const char* name)
 {
-    const std::string database = testsupport::uniqueDatabaseName("vanto_course_view_bench");
-    testsupport::createDatabase(server, database);
-    {
-        com::AutoreleaseScope scope;
-        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
-        fill(application->database()->queryCommand(), server == testsupport::Server::PostgreSQL);
+    bench::onNewDatabase(server, "vanto_course_view_bench", [&](viewtest::ViewApplication& application) {
+        fill(application.database()->queryCommand(), server == testsupport::Server::PostgreSQL);
         // The header looks the course up in the training register: the shipped catalogue's, as at start.
         cat::Table* registerTable = nullptr;
-        if (!application->catalogue() || !application->catalogue()->findTable(registerTable, "TrainingPackage"))
+        if (!application.catalogue() || !application.catalogue()->findTable(registerTable, "TrainingPackage"))
             throw e::Failure("the catalogue has no training register");
         fabrication::undefineTrainingRegister();
-        fabrication::defineTrainingRegister(application->catalogue());
+        fabrication::defineTrainingRegister(application.catalogue());
         com::Retained<shelltest::HomePage> home = bench::startedHomePage(process, headless);
         com::Retained<ViewCoursePage> page = ViewCoursePage::create(var::Identity::create(1));
-        home->pushPageForAnswer(page.get(), qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
-        pump(process, headless);
-        if (home->controller()->shownPage() != page.get()) {
-            std::string shown;
-            for (const std::string& line : shelltest::textLines(home->controller()->window()->document()))
-                shown += "\n" + line;
-            throw e::Failure(com::String::formatted("the course view did not open:%s", shown.c_str()));
-        }
+        bench::pushAndShow(process, headless, *home, page.get(), "the course view");
         if (page->currentTabIndex() != ViewCoursePage::ModulesTab)
             throw e::Failure(com::String::formatted("the course view opened on tab %d", page->currentTabIndex()));
         qv::PageWindow& window = *home->controller()->window();
-        win::Font::DC screen;
-        com::Retained<win::Bitmap> target =
-            win::Bitmap::createCompatible(screen, qv::PageWindow::DefaultWidth, qv::PageWindow::DefaultHeight);
-        once(process, headless, *page, window, *target);  // prepares the statements and the fonts: not counted
         const std::vector<std::string> lines = shelltest::textLines(window.document());
         const auto shown = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
             return line.find("Business operations") != std::string::npos;
@@ -104,6 +91,10 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         if (shown != Folders * ModulesAFolder)
             throw e::Failure(com::String::formatted("the folder grid shows %d of the %d modules", int(shown),
                                                     Folders * ModulesAFolder));
+        win::Font::DC screen;
+        com::Retained<win::Bitmap> target =
+            win::Bitmap::createCompatible(screen, qv::PageWindow::DefaultWidth, qv::PageWindow::DefaultHeight);
+        once(process, headless, *page, window, *target);  // prepares the statements and the fonts: not counted
         std::vector<Round> rounds;
         for (int each = 0; each < Rounds; ++each)
             rounds.push_back(once(process, headless, *page, window, *target));
@@ -118,11 +109,8 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem* headless, 
         pump(process, headless);
         page.clear();
         bench::closeHomePage(process, headless, home);
-        scope.pool()->drain();
         fabrication::undefineTrainingRegister();
-        application.reset();
-    }
-    testsupport::dropDatabase(server, database);
+    });
 }
 
 }  // namespace

@@ -73,17 +73,11 @@ std::uint64_t bytesOf(const file::Path& path)
 void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, testsupport::Server server,
                const char* name)
 {
-    const std::string database = testsupport::uniqueDatabaseName("vanto_module_due_bench");
-    testsupport::createDatabase(server, database);
-    {
-        com::AutoreleaseScope scope;
-        std::unique_ptr<viewtest::ViewApplication> application = bench::connectedApplication(server, database);
-        fill(application->database()->queryCommand(), server == testsupport::Server::PostgreSQL);
+    bench::onNewDatabase(server, "vanto_module_due_bench", [&](viewtest::ViewApplication& application) {
+        fill(application.database()->queryCommand(), server == testsupport::Server::PostgreSQL);
         com::Retained<shelltest::HomePage> home = bench::startedHomePage(process, &headless);
         com::Retained<ModuleEnrolmentsDueForAssessmentPage> page = ModuleEnrolmentsDueForAssessmentPage::create();
-        home->pushPageForAnswer(page, qv::Page::Completion(home.get(), &shelltest::HomePage::completed), nullptr);
-        bench::pump(process, &headless);
-
+        bench::pushAndShow(process, &headless, *home, page.get(), "the due for assessment page");
         std::vector<double> times;
         std::uint64_t bytes = 0;
         for (int round = 0; round <= Rounds; ++round) {
@@ -107,10 +101,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         std::printf("%s-module-due-seconds %.6f\n", name, seconds);  // tools/bench
         page.clear();
         bench::closeHomePage(process, &headless, home);
-        scope.pool()->drain();
-        application.reset();
-    }
-    testsupport::dropDatabase(server, database);
+    });
 }
 
 }  // namespace
