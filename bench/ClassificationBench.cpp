@@ -1,13 +1,15 @@
-// Benchmark (not a test): classification look-ups in the catalogue against a linear search of the
+// Benchmark (not a test): classification look-ups in the catalogue against a binary search of the
 // same codes held in memory.
 //
 // A catalogue with one flat list of 2,000 codes is laid out in a temporary folder; 100,000
-// findTitle look-ups of codes spread over the list are timed against the same look-ups by a linear
-// search of an array of (code, title) pairs that copies the title it finds, as findTitle does.
+// findTitle look-ups of codes spread over the list are timed against the same look-ups by a binary
+// search of a sorted array of (code, title) pairs that copies the title it finds, as findTitle
+// does (the list's codes are what a sorted index of them would give, so the peer does no less).
 // Each is timed three times in processor time and the best time counts. Build it in an optimised build:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTO_TESTS=OFF -DVANTO_BENCH=ON
 //   cmake --build build/bench -j4 --target classification_bench
 //   build/bench/bench/classification_bench
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -85,17 +87,20 @@ int main()
         for (com::String const& code : asked)
             found += occupation->findTitle(code, title, com::State(0)) ? 1 : 0;
     });
+    std::sort(memory.begin(), memory.end());
     const double memoryTime = best([&] {
         com::String title;
-        for (com::String const& code : asked)
-            for (auto const& [each, text] : memory)
-                if (code.equalsText(each.c_str())) {
-                    title.setText(text.c_str());
-                    ++found;
-                    break;
-                }
+        for (com::String const& code : asked) {
+            const char* wanted = code.cString();
+            const auto at = std::lower_bound(memory.begin(), memory.end(), wanted,
+                                             [](const auto& each, const char* key) { return each.first < key; });
+            if (at != memory.end() && at->first == wanted) {
+                title.setText(at->second.c_str());
+                ++found;
+            }
+        }
     });
-    std::printf("%d look-ups in %d codes: catalogue %.3f s, in-memory linear search %.3f s, ratio %.2f (%ld found)\n",
+    std::printf("%d look-ups in %d codes: catalogue %.3f s, in-memory binary search %.3f s, ratio %.2f (%ld found)\n",
                 lookUps, codes, catalogueTime, memoryTime, catalogueTime / memoryTime, found);
     std::printf("seconds %.6f peer %.6f\n", catalogueTime, memoryTime);  // for tools/bench
     std::remove(path.c_str());

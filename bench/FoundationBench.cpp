@@ -125,10 +125,18 @@ int run(int argc, char** argv)
         reader.setMultiLine(true);
         reader.setUtf8(true);
         reader.open(com::FileStream::openForRead(path(argv[2])));
+        // Every field fetched as its text, as python's reader hands over every field of a row.
         int64_t fields = 0;
-        while (reader.readRecord())
+        int64_t characters = 0;
+        com::String text;
+        while (reader.readRecord()) {
+            for (int index = 0; index < reader.fieldCount(); ++index) {
+                reader.field(text, index);
+                characters += text.length();
+            }
             fields += reader.fieldCount();
-        return fields > 0 ? 0 : 1;
+        }
+        return fields > 0 && characters > 0 ? 0 : 1;
     }
     if (mode == "base64-encode" || mode == "base64-decode") {
         need(2);
