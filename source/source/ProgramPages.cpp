@@ -14,6 +14,7 @@
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
 #include "Report/ExecutePage.h"
+#include "ReportTo/ReportToPages.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
 #include "USI/USIPages.h"
@@ -36,6 +37,7 @@ void registerProgramPages()
     registerUSIPages();
     reports::registerReportPages();
     registerUsersPages();
+    registerReportToPages();
     MissingLightbox::registerFactory();
     LocadexCacheManagePage::registerFactory();
     ManageEnrolmentsByFundingPage::registerFactory();

@@ -82,22 +82,6 @@ protected:
     {
         return single("select count(*) from [" + table + "] where " + where);
     }
-    // The rows of a select, a line each, the fields joined by "|".
-    std::vector<std::string> rows(const std::string& sql)
-    {
-        std::vector<std::string> lines;
-        std::string out = other(sql);
-        size_t start = 0;
-        for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-            std::string line = out.substr(start, end - start);
-            for (char& c : line)
-                if (c == '\t')
-                    c = '|';
-            if (!line.empty())
-                lines.push_back(line);
-        }
-        return lines;
-    }
 
     EditCoursePage* open(EditCoursePage* page)
     {

@@ -202,6 +202,22 @@ protected:
     }
     // SQL through the server's own client, as another user would run it; its output.
     std::string other(const std::string& sql) { return testsupport::runSql(GetParam(), databaseName, clientSql(sql)); }
+    // The rows of a select through the server's own client, a line each, the fields joined by "|".
+    std::vector<std::string> rows(const std::string& sql)
+    {
+        std::vector<std::string> lines;
+        const std::string out = other(sql);
+        std::size_t start = 0;
+        for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+            std::string line = out.substr(start, end - start);
+            for (char& c : line)
+                if (c == '\t')
+                    c = '|';
+            if (!line.empty())
+                lines.push_back(line);
+        }
+        return lines;
+    }
     // The first field of the first line of a select's output, empty for NULL.
     std::string single(const std::string& sql)
     {
