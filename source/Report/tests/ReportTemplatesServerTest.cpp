@@ -188,6 +188,8 @@ protected:
         import->record().name.set(com::String(name));
         import->record().type.setItem(reports::reportTypeItem(kind));
         import->record().bulkOnly.storage().set(0);
+        if (report != 0)
+            ageVersions(report);
         auto* result = var::Identity::create(0);
         auto* into = var::Identity::create(report);
         auto* page = reports::EditReportVersionPage::createAdding(result, into, import);
@@ -217,6 +219,14 @@ protected:
         } catch (com::Exception& failure) {
             ADD_FAILURE() << failure.traceText().text();
         }
+    }
+    // The report's versions a minute older: a version is stamped to the second, and a test adds
+    // the next one sooner than a user could.
+    void ageVersions(int report)
+    {
+        other("update " + quoted("ReportVersion") + " set " + quoted("version") + " = " + quoted("version") + " - " +
+              (isMariaDB() ? "interval 1 minute" : "interval '1 minute'") + " where " + quoted("report") + " = " +
+              std::to_string(report));
     }
     int reportOf(int version) { return std::stoi(column("ReportVersion", "report", version)); }
     int currentOf(int report) { return std::stoi(column("Report", "current", report)); }
@@ -558,6 +568,7 @@ TEST_P(ReportTemplateServer, AnEditedTemplateComesBackAsTheNewCurrentVersion)
     EXPECT_EQ(2u, opened().size());
 
     // "Save Changes" imports it as a new version, current, and completes the page.
+    ageVersions(report);
     click("Save Changes");
     ASSERT_NE(page, fore());
     saveVersion();
