@@ -210,9 +210,9 @@ void ImportReportThread::read(com::Progress* progress)
     {
         com::Stream::Sink out(compressed);
         GzipSink gzip(out);
-        constexpr std::int32_t piece = 1 << 20;
-        for (std::int32_t at = 0; at < block->size(); at += piece) {
-            gzip.writeAll(block->data() + at, std::min(piece, block->size() - at));
+        constexpr std::int32_t chunk = 1 << 20;
+        for (std::int32_t at = 0; at < block->size(); at += chunk) {
+            gzip.writeAll(block->data() + at, std::min(chunk, block->size() - at));
             if (compressing != nullptr) {
                 compressing->setPercent(at, block->size());
                 compressing->checkTerminated();

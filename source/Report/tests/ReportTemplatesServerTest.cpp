@@ -434,6 +434,7 @@ TEST_P(ReportVersionServer, AFailedStepRollsEverythingBack)
         EXPECT_EQ("Letter Two", column("Report", "name", added));
         EXPECT_EQ(result->identity(), currentOf(added));
         EXPECT_EQ("Note|string|", prompts(result->identity()));
+        EXPECT_EQ(testing_support::readFile(path), storedTemplate(result->identity()));
     }
     // A second version of the report at the time of one it has: the duplicate page, nothing kept.
     {
