@@ -596,11 +596,30 @@ TEST_P(ReportTemplateServer, AnEditedTemplateComesBackAsTheNewCurrentVersion)
 
 TEST_P(ReportTemplateServer, AFailedExportStaysOnThePageWithItsLines)
 {
+    // No such version.
     auto* page = reports::EditReportTemplatePage::create(999999, var::Identity::create(0));
     open(page);
     EXPECT_TRUE(has(document(), "Error whilst editing report template")) << document();
     EXPECT_TRUE(page->workingFile().isEmpty());
     EXPECT_THROW(reports::EditReportTemplatePage::create(1, nullptr), e::Assertion);
+
+    // A folder where the working file would be: the file cannot be made.
+    const int version = addFromFile(writeTemplate("Blocked.txt", "Hi"), reports::SmsKind, 0, "Blocked");
+    ASSERT_NE(0, version);
+    file::Path folder;
+    framework::FrameworkApplication::singleton()->temporaryFolder(folder);
+    folder.appendName(com::String(std::to_string(version).c_str()));
+    file::Path blocked;
+    blocked.setFolderAndName(folder, com::String("Blocked.txt"));
+    blocked.createFolders();
+    page = reports::EditReportTemplatePage::create(version, var::Identity::create(0));
+    open(page);
+    const std::string shows = document();
+    for (const std::string& line : {std::string("Could not export report template"), " - File: " + blocked.native(),
+                                    std::string("Error whilst editing report template")})
+        EXPECT_TRUE(has(shows, line)) << line << "\n" << shows;
+    EXPECT_TRUE(page->workingFile().isEmpty());
+    EXPECT_TRUE(opened().empty());
 }
 
 TEST_P(ReportTemplateServer, AnOpenedTemplateIsACopyInReportTemplates)
