@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "BySheetCells.h"
 #include "ModulesDocuments.h"
 #include "ModulesPickers.h"
 #include "ModulesRights.h"
@@ -40,7 +41,6 @@ void dateCell(excel::ExcelWriter& writer, fabrication::DateValue& first,
     writer.skipCell();
 }
 
-// The grid's date cell: the first date, else the others greyed.
 void gridDate(fabrication::GridWriter& writer, fabrication::DateValue& first,
               std::initializer_list<fabrication::DateValue*> greyed)
 {
