@@ -5,14 +5,11 @@
 #include "ModulesDocuments.h"
 #include "ModulesPickers.h"
 #include "ModulesRights.h"
-#include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/FormWriter.h"
 #include "entries/GridWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
-#include "formats/RtfPrinter.h"
-#include "io/comFileStream.h"
 #include "schema/Localize.h"
 #include "schema/ModelOfChoiceItem.h"
 #include "spreadsheets/ExcelWriter.h"
@@ -110,12 +107,7 @@ void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeLinks(fabrication::M
 
 void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
 {
-    // No row, or several, give no object: nothing to open.
-    com::Object* object = nullptr;
-    if (!selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        modules::startByName(*this, "ViewStudentPage", student->identity());
+    modules::viewSelectedStudent(*this);
 }
 
 void ModuleEnrolmentsDueForContactPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
@@ -253,22 +245,14 @@ void ModuleEnrolmentsDueForContactPage::searchClicked(qv::Link*)
     refresh();
 }
 
-void ModuleEnrolmentsDueForContactPage::openWritten(void (ModuleEnrolmentsDueForContactPage::*write)(file::Path&))
-{
-    // What is written is what the form shows: the entries pass their checks first.
-    if (!check())
-        return;
-    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
-}
-
 void ModuleEnrolmentsDueForContactPage::printClicked(qv::Link*)
 {
-    openWritten(&ModuleEnrolmentsDueForContactPage::writeRtf);
+    modules::openChecked(*this, [this](file::Path& written) { writeRtf(written); });
 }
 
 void ModuleEnrolmentsDueForContactPage::exportToExcelClicked(qv::Link*)
 {
-    openWritten(&ModuleEnrolmentsDueForContactPage::writeExcel);
+    modules::openChecked(*this, [this](file::Path& written) { writeExcel(written); });
 }
 
 void ModuleEnrolmentsDueForContactPage::writeExcel(file::Path& written)
@@ -349,18 +333,8 @@ void ModuleEnrolmentsDueForContactPage::writeRtf(file::Path& written)
 {
     com::AutoreleaseScope scope;
     const com::String title(dueforcontact::ListTitle);
-    const com::String name = com::String::formatted("%s.rtf", title.cString());
-    file::Path path;
-    com::Retained<com::FileStream> stream = Application::singleton()->createTemporaryFile(path, name);
-    if (!stream) {
-        e::Failure failure{com::String("Cannot make a temporary file")};
-        failure.add(" - File: %s", name.cString());
-        throw failure;
-    }
-    rtf::RtfStyle style;
-    style.page = rtf::RtfStyle::A4Landscape;
-    com::Retained<rtf::RtfPrinter> printer = rtf::RtfPrinter::create(stream, style);
-    printer->beginDocument();
+    modules::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
+    rtf::RtfPrinter* printer = document.printer;
     printer->beginParagraphWithSize(40);
     printer->writeRawText("\\qc\\b ");
     printer->writeData(title);
@@ -433,7 +407,5 @@ void ModuleEnrolmentsDueForContactPage::writeRtf(file::Path& written)
         throw;
     }
     query.close();
-    printer->endDocument();
-    stream->close();
-    written = path;
+    document.end(written);
 }

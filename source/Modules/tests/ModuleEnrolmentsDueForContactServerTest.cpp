@@ -25,34 +25,6 @@ namespace dueforcontacttest {
 
 using Lines = std::vector<std::string>;
 
-com::Calendar dayOf(int year, int month, int day)
-{
-    com::Calendar calendar;
-    calendar.setYear(year);
-    calendar.setMonth(month);
-    calendar.setDay(day);
-    return calendar;
-}
-
-// Every row of the first sheet, dates as "date:" (with "grey:" for a grey one), and the widths.
-const char* const sheetRows = R"(
-book = xlrd.open_workbook(sys.stdin.read(), formatting_info=True)
-sheet = book.sheet_by_index(0)
-print('sheet:' + sheet.name)
-for r in range(sheet.nrows):
-    cells = []
-    for c in range(sheet.ncols):
-        cell = sheet.cell(r, c)
-        value = cell_value(cell) or ''
-        if cell.ctype == xlrd.XL_CELL_DATE:
-            value = 'date:' + '%04d-%02d-%02d' % xlrd.xldate_as_tuple(cell.value, book.datemode)[:3]
-        if book.font_list[book.xf_list[cell.xf_index].font_index].bold and value:
-            value = 'bold:' + value
-        cells.append(value)
-    print('|'.join(cells).rstrip('|'))
-print('widths:' + ','.join(str(sheet.colinfo_map[c].width // 256) for c in sorted(sheet.colinfo_map)))
-)";
-
 // The fixture: Jane Citizen (S0001) of the fixture's enrolment and Bob Able (S0002) of a second
 // one with an employer; each module enrolment of its own module with the events given.
 class DueForContactServer : public ModulesServerTest {
@@ -89,10 +61,8 @@ protected:
             std::vector<std::pair<const framework::ModelOfChoiceItem*, std::string>> events,
             std::vector<std::pair<std::string, std::string>> columns = {}, int ofEnrolment = 0)
     {
-        const int made = moduleEnrolment(core, module(code, "Unit"), status, std::move(columns));
         const int owner = ofEnrolment != 0 ? ofEnrolment : enrolment;
-        if (ofEnrolment != 0)
-            other("update [ModuleEnrolment] set [enrolment] = " + id(owner) + " where [_identity] = " + id(made));
+        const int made = moduleEnrolmentIn(owner, core, module(code, "Unit"), status, std::move(columns));
         for (const auto& [type, date] : events) {
             const int event = insert(schema::table::Event,
                                      {{"enrolment", id(owner)}, {"type", item(type)}, {"date", "'" + date + "'"}});
@@ -127,15 +97,7 @@ protected:
         return *shown;
     }
     Lines grid() const { return gridRows(shown->grid.grid()); }
-    // The modules of the grid's rows, in their order.
-    Lines listed() const
-    {
-        Lines codes;
-        for (const std::string& line : grid())
-            if (const auto at = line.find(" Unit|"); at != std::string::npos)
-                codes.push_back(line.substr(at - 6, 6));
-        return codes;
-    }
+    Lines listed() const { return unitCodes(grid()); }
     void search()
     {
         shown->searchClicked();
@@ -291,7 +253,10 @@ TEST_P(DueForContactServer, TheWorkbookAndThePrintFollowTheEntries)
         "s:S0002|s:Able, Bob|date:2024-01-20|s:CHC30121|s:Early Childhood|s:BSB201|s:Unit|s:Acme Pty Ltd|s:Adams, Zed",
         "s:S0001|s:Citizen, Jane|date:2024-02-14|s:BSB50120|s:Diploma of Business|s:BSB101|s:Unit||s:Adams, Zed",
         "widths:10,20,10,10,30,10,30,30,20"};
-    std::string book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + sheetRows, path);
+    std::string book =
+        spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                    spreadsheettest::xlrdFirstSheetWidths,
+                                path);
     EXPECT_EQ(linesOf(book), expected) << book;
 
     // The print of one month: the unit without its "s".
@@ -313,7 +278,9 @@ TEST_P(DueForContactServer, TheWorkbookAndThePrintFollowTheEntries)
     due.exportToExcelClicked();
     pump();
     path = writtenPath(opener.opened(true));
-    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + sheetRows, path);
+    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                       spreadsheettest::xlrdFirstSheetWidths,
+                                   path);
     EXPECT_TRUE(spreadsheettest::hasLines(
         book,
         {"",
@@ -357,7 +324,8 @@ TEST_P(DueForContactServer, TheWorkbookAndThePrintFollowTheEntries)
     due.trainerEntry.refresh();
     due.exportToExcelClicked();
     pump();
-    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + sheetRows,
+    book = spreadsheettest::python(std::string(spreadsheettest::xlrdCellValue) + spreadsheettest::xlrdFirstSheetRows +
+                                       spreadsheettest::xlrdFirstSheetWidths,
                                    writtenPath(opener.opened(true)));
     const Lines narrowed{
         "sheet:Module Enrolments due for Conta",

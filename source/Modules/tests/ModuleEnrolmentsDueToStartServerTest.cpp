@@ -51,11 +51,7 @@ protected:
         ModulesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        com::Calendar today;
-        today.setYear(2024);
-        today.setMonth(3);
-        today.setDay(15);
-        com::pinLocalNow(com::Clock(today).value() + 10 * com::Clock::Hour);
+        com::pinLocalNow(com::Clock(dayOf(2024, 3, 15)).value() + 10 * com::Clock::Hour);
         other("update [Person] set [middleNames] = '' where [_identity] = " + id(person));
     }
     void TearDown() override
@@ -69,10 +65,8 @@ protected:
     int row(const char* code, const framework::ModelOfChoiceItem* status,
             std::vector<std::pair<std::string, std::string>> columns = {}, int ofEnrolment = 0)
     {
-        const int made = moduleEnrolment(core, module(code, "Unit"), status, std::move(columns));
-        if (ofEnrolment != 0)
-            other("update [ModuleEnrolment] set [enrolment] = " + id(ofEnrolment) + " where [_identity] = " + id(made));
-        return made;
+        return moduleEnrolmentIn(ofEnrolment != 0 ? ofEnrolment : enrolment, core, module(code, "Unit"), status,
+                                 std::move(columns));
     }
     // Another enrolment of the fixture's student, with the columns given.
     int enrolmentWith(std::vector<std::pair<std::string, std::string>> columns)
@@ -91,15 +85,7 @@ protected:
         return *made;
     }
     Lines grid() const { return gridRows(shown->grid().grid()); }
-    // The modules of the grid's rows, in their order.
-    Lines listed() const
-    {
-        Lines codes;
-        for (const std::string& line : grid())
-            if (const auto at = line.find(" Unit|"); at != std::string::npos)
-                codes.push_back(line.substr(at - 6, 6));
-        return codes;
-    }
+    Lines listed() const { return unitCodes(grid()); }
     void search()
     {
         shown->searchClicked();

@@ -134,5 +134,4 @@ public:
 private:
     ModuleEnrolmentsDueForContactPage();
     std::int32_t count() const;
-    void openWritten(void (ModuleEnrolmentsDueForContactPage::*write)(file::Path&));
 };
