@@ -56,6 +56,13 @@ void fill(odbc::Command* command, bool postgres)
     filler.fill("ModuleEvent", Events, {{"event", "{n}"}, {"moduleEnrolment", "1 + {n} % " + std::to_string(Rows)}});
     command->execute(postgres ? "set session_replication_role = origin" : "set foreign_key_checks = 1");
     command->reset();
+    // The latest event of each row is a sub-select over its module events. MariaDB finds them by
+    // the index its foreign key made on the column; PostgreSQL makes none for a foreign key, and
+    // the schema declares only unique keys, so without this one each row reads all 500,000.
+    if (postgres) {
+        command->execute("create index [ModuleEvent_moduleEnrolment_rows] on [ModuleEvent] ([moduleEnrolment])");
+        command->reset();
+    }
     filler.analyze();
 }
 
@@ -96,6 +103,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
             exported.push_back(bench::seconds(start));
         }
         std::printf("%-10s due for contact page shown first: %.3f s\n", name, shown);
+        std::fflush(stdout);
         double seconds = median(drawn);
         std::printf("%-10s due for contact over %d module enrolments with %d module events (%s listed): page drawn, "
                     "median of %d %.3f s, best %.3f s\n",
@@ -105,6 +113,7 @@ void runServer(com::Process& process, platform::HeadlessWindowSystem& headless, 
         std::printf("%-10s due for contact workbook of all listed: median of %d %.3f s, best %.3f s\n", name, Rounds,
                     seconds, exported.front());
         std::printf("%s-due-for-contact-workbook-seconds %.6f\n", name, seconds);  // tools/bench
+        std::fflush(stdout);
         page.clear();
         bench::closeHomePage(process, &headless, home);
         scope.pool()->drain();
