@@ -186,14 +186,7 @@ void ModuleEnrolmentsAssessedPage::EnrolmentGrid::rememberedTicked(qv::Tick*)
     _page.refresh();
 }
 
-void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
-{
-    com::Object* object = nullptr;
-    if (!selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        modules::startByName(*this, "ViewStudentPage", student->identity());
-}
+void ModuleEnrolmentsAssessedPage::EnrolmentGrid::viewStudentClicked(qv::Link*) { modules::viewSelectedStudent(*this); }
 
 void ModuleEnrolmentsAssessedPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
                                                                     const CustomColumn& key)
@@ -372,19 +365,14 @@ void ModuleEnrolmentsAssessedPage::searchClicked(qv::Link*)
     refresh();
 }
 
-void ModuleEnrolmentsAssessedPage::openWritten(void (ModuleEnrolmentsAssessedPage::*write)(file::Path&))
+void ModuleEnrolmentsAssessedPage::printClicked(qv::Link*)
 {
-    // What is written is what the form shows: the entries pass their checks first.
-    if (!check())
-        return;
-    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
+    modules::openChecked(*this, [this](file::Path& written) { writePrint(written); });
 }
-
-void ModuleEnrolmentsAssessedPage::printClicked(qv::Link*) { openWritten(&ModuleEnrolmentsAssessedPage::writePrint); }
 
 void ModuleEnrolmentsAssessedPage::exportClicked(qv::Link*)
 {
-    openWritten(&ModuleEnrolmentsAssessedPage::writeWorkbook);
+    modules::openChecked(*this, [this](file::Path& written) { writeWorkbook(written); });
 }
 
 void ModuleEnrolmentsAssessedPage::writeWorkbook(file::Path& written)
@@ -503,18 +491,8 @@ void ModuleEnrolmentsAssessedPage::writePrint(file::Path& written)
 {
     com::AutoreleaseScope scope;
     const com::String title = framework::localize(com::String(Title));
-    const com::String name = com::String::formatted("%s.rtf", title.cString());
-    file::Path path;
-    com::Retained<com::FileStream> stream = Application::singleton()->createTemporaryFile(path, name);
-    if (!stream) {
-        e::Failure failure{com::String("Cannot make a temporary file")};
-        failure.add(" - File: %s", name.cString());
-        throw failure;
-    }
-    rtf::RtfStyle style;
-    style.page = rtf::RtfStyle::A4Landscape;
-    com::Retained<rtf::RtfPrinter> printer = rtf::RtfPrinter::create(stream, style);
-    printer->beginDocument();
+    modules::LandscapeRtf document(com::String::formatted("%s.rtf", title.cString()));
+    rtf::RtfPrinter* printer = document.printer;
     printer->beginParagraphWithSize(40);
     printer->writeRawText("\\qc\\b ");
     printer->writeData(title);
@@ -589,7 +567,5 @@ void ModuleEnrolmentsAssessedPage::writePrint(file::Path& written)
         throw;
     }
     query.close();
-    printer->endDocument();
-    stream->close();
-    written = path;
+    document.end(written);
 }

@@ -3,6 +3,7 @@
 #include "Application/Application.h"
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
+#include "BySheetCells.h"
 #include "ModulesDocuments.h"
 #include "ModulesPickers.h"
 #include "ModulesRights.h"
@@ -40,7 +41,6 @@ void dateCell(excel::ExcelWriter& writer, fabrication::DateValue& first,
     writer.skipCell();
 }
 
-// The grid's date cell: the first date, else the others greyed.
 void gridDate(fabrication::GridWriter& writer, fabrication::DateValue& first,
               std::initializer_list<fabrication::DateValue*> greyed)
 {
@@ -171,14 +171,7 @@ void ModuleEnrolmentsBySheetPage::BySheetGrid::writeLinks(fabrication::MenuWrite
     writer.tick(com::String("Export {FundingType}"), exportFundingType);
 }
 
-void ModuleEnrolmentsBySheetPage::BySheetGrid::viewStudentClicked(qv::Link*)
-{
-    com::Object* object = nullptr;
-    if (!selectedObject(object))
-        return;
-    if (auto* student = dynamic_cast<var::Identity*>(object))
-        modules::startByName(*this, "ViewStudentPage", student->identity());
-}
+void ModuleEnrolmentsBySheetPage::BySheetGrid::viewStudentClicked(qv::Link*) { modules::viewSelectedStudent(*this); }
 
 void ModuleEnrolmentsBySheetPage::BySheetGrid::writeCustomHeader(fabrication::GridWriter& writer,
                                                                  const CustomColumn& key)
@@ -297,10 +290,7 @@ void ModuleEnrolmentsBySheetPage::searchClicked(qv::Link*)
 
 void ModuleEnrolmentsBySheetPage::exportClicked(qv::Link*)
 {
-    // What is written is what the form shows: the entries pass their checks first.
-    if (!check())
-        return;
-    modules::openWritten(*this, [this](file::Path& written) { exportToExcel(written); });
+    modules::openChecked(*this, [this](file::Path& written) { exportToExcel(written); });
 }
 
 void ModuleEnrolmentsBySheetPage::exportToExcel(file::Path& written)

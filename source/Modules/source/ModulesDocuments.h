@@ -4,8 +4,12 @@
 
 #include <functional>
 
+#include "Application/Application.h"
+#include "core/comException.h"
 #include "entries/EntryPage.h"
 #include "entries/WrittenDocument.h"
+#include "formats/RtfPrinter.h"
+#include "io/comFileStream.h"
 #include "io/filePath.h"
 
 namespace modules {
@@ -22,5 +26,41 @@ inline void openWritten(fabrication::EntryPage& page, const std::function<void(f
         page.showAttentionForException(failure);
     }
 }
+
+// What is written is what the form shows: the entries pass their checks first.
+inline void openChecked(fabrication::EntryPage& page, const std::function<void(file::Path&)>& write)
+{
+    if (page.check())
+        openWritten(page, write);
+}
+
+// A landscape RTF document begun in a new file of the temporary folders.
+class LandscapeRtf {
+public:
+    explicit LandscapeRtf(const com::String& name)
+    {
+        stream = Application::singleton()->createTemporaryFile(path, name);
+        if (!stream) {
+            e::Failure failure{com::String("Cannot make a temporary file")};
+            failure.add(" - File: %s", name.cString());
+            throw failure;
+        }
+        rtf::RtfStyle style;
+        style.page = rtf::RtfStyle::A4Landscape;
+        printer = rtf::RtfPrinter::create(stream, style);
+        printer->beginDocument();
+    }
+    // The document ended and its file closed; its path.
+    void end(file::Path& written)
+    {
+        printer->endDocument();
+        stream->close();
+        written = path;
+    }
+
+    file::Path path;
+    com::Retained<com::FileStream> stream;
+    com::Retained<rtf::RtfPrinter> printer;
+};
 
 }  // namespace modules

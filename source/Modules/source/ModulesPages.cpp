@@ -6,7 +6,10 @@
 #include "Modules/ModuleEnrolmentPages.h"
 #include "Modules/ModuleEnrolmentsAssessedPage.h"
 #include "Modules/ModuleEnrolmentsBySheetPages.h"
+#include "Modules/ModuleEnrolmentsDueForContactPage.h"
+#include "Modules/ModuleEnrolmentsDueToStartPage.h"
 #include "Modules/ModuleEnrolmentsMissedPage.h"
+#include "Modules/ModuleEnrolmentsNotVerifiedPage.h"
 #include "Modules/ModulePages.h"
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
@@ -94,4 +97,10 @@ void registerModulesPages()
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
     PageFactories::addPage(ReportModuleEnrolmentScheduledHoursPage::FactoryName,
                            [](const PageArguments&) { return ReportModuleEnrolmentScheduledHoursPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsDueForContactPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsDueForContactPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsDueToStartPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsDueToStartPage::create(); });
+    PageFactories::addPage(ModuleEnrolmentsNotVerifiedPage::FactoryName,
+                           [](const PageArguments&) { return ModuleEnrolmentsNotVerifiedPage::create(); });
 }

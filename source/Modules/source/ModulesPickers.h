@@ -6,8 +6,10 @@
 
 #include "Application/PageFactories.h"
 #include "entries/Entry.h"
+#include "entries/GridEntry.h"
 #include "entries/ReferEntries.h"
 #include "records/ReferValue.h"
+#include "values/varVariable.h"
 
 namespace modules {
 
@@ -36,6 +38,17 @@ inline void startByName(fabrication::EntryStart& start, const char* name, std::i
     PageArguments arguments;
     arguments.number = identity;
     start.startPageInProcess(PageFactories::makePage(name, arguments));
+}
+
+// The view page of the student of the grid's selected row (its row object, an identity); nothing
+// when no row or several rows are selected.
+inline void viewSelectedStudent(fabrication::GridEntry& grid)
+{
+    com::Object* selected = nullptr;
+    if (!grid.selectedObject(selected))
+        return;
+    if (auto* student = dynamic_cast<var::Identity*>(selected))
+        startByName(grid, "ViewStudentPage", student->identity());
 }
 
 }  // namespace modules

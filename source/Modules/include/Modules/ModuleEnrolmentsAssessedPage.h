@@ -161,5 +161,4 @@ private:
     bool reportToChosen() const { return !search.reportTo.isNull() && search.reportTo.identity() != 0; }
     // The funding type entry follows the report-to: greyed and cleared without one.
     void followReportTo();
-    void openWritten(void (ModuleEnrolmentsAssessedPage::*write)(file::Path&));
 };

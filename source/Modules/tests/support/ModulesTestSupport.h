@@ -23,6 +23,7 @@
 #include "toolkit/qvGrid.h"
 #include "toolkit/qvLink.h"
 #include "toolkit/qvPara.h"
+#include "values/comCalendar.h"
 
 namespace modulestest {
 
@@ -57,6 +58,26 @@ private:
     int _course;
     int _enrolment;
 };
+
+// A day at midnight, its day of week not computed.
+inline com::Calendar dayOf(int year, int month, int day)
+{
+    com::Calendar calendar;
+    calendar.setYear(year);
+    calendar.setMonth(month);
+    calendar.setDay(day);
+    return calendar;
+}
+
+// The module codes of the rows of a grid whose modules are all named "Unit", in their order.
+inline std::vector<std::string> unitCodes(const std::vector<std::string>& rows)
+{
+    std::vector<std::string> codes;
+    for (const std::string& line : rows)
+        if (const auto at = line.find(" Unit|"); at != std::string::npos && at >= 6)
+            codes.push_back(line.substr(at - 6, 6));
+    return codes;
+}
 
 using viewtest::cellText;
 using viewtest::gridRows;
@@ -136,6 +157,15 @@ protected:
         columns.emplace_back("funding", id(funding));
         columns.emplace_back("concessionType", "'Z'");
         return insert(schema::table::ModuleEnrolment, std::move(columns));
+    }
+
+    // The same, of another enrolment.
+    int moduleEnrolmentIn(int ofEnrolment, int inFolder, int ofModule, const framework::ModelOfChoiceItem* status,
+                          std::vector<std::pair<std::string, std::string>> columns = {})
+    {
+        const int made = moduleEnrolment(inFolder, ofModule, status, std::move(columns));
+        other("update [ModuleEnrolment] set [enrolment] = " + id(ofEnrolment) + " where [_identity] = " + id(made));
+        return made;
     }
 
     // The grid page of the enrolment, shown.

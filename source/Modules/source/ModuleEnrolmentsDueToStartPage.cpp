@@ -1,0 +1,83 @@
+#include "Modules/ModuleEnrolmentsDueToStartPage.h"
+
+#include "BySheetCells.h"
+#include "definition/schemaHandles.h"
+#include "entries/Entry.h"
+#include "spreadsheets/ExcelWriter.h"
+
+namespace duetostart {
+
+constexpr fabrication::Comparison Before = 3;
+
+}  // namespace duetostart
+
+ModuleEnrolmentsDueToStartPage::Grid::Grid(ModuleEnrolmentsDueToStartPage& page, Rows& query)
+    : BySheetGrid(page, query),
+      byStart(query, com::String("{ModuleEnrolment.proposedStartDate}"), com::Atom::intern("proposedStartDate")),
+      _start(byStart, query.proposedStartDate, query.enrolment.proposedCommencementDate, query.enrolment.enrolmentDate),
+      _startNames(byStart, query.enrolment.student.person.name.family, query.enrolment.student.person.name.given,
+                  query.enrolment.student.person.name.middle),
+      _startIdentifier(byStart, query.enrolment.student.identifier)
+{
+    byStart.moveToFront();
+    setCustomColumnVisible(endColumn, false);
+}
+
+void ModuleEnrolmentsDueToStartPage::Grid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key)
+{
+    writer.writeText(com::String(&key == &startColumn ? "Due" : ""));
+}
+
+void ModuleEnrolmentsDueToStartPage::Grid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key)
+{
+    if (&key == &startColumn)
+        bysheet::gridDate(writer, rows.proposedStartDate,
+                          {&rows.enrolment.proposedCommencementDate, &rows.enrolment.enrolmentDate});
+    else
+        writer.writeText(com::String());
+}
+
+ModuleEnrolmentsDueToStartPage* ModuleEnrolmentsDueToStartPage::create()
+{
+    return com::autorelease(new ModuleEnrolmentsDueToStartPage());
+}
+
+void ModuleEnrolmentsDueToStartPage::open(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
+
+ModuleEnrolmentsDueToStartPage::ModuleEnrolmentsDueToStartPage()
+    : ModuleEnrolmentsBySheetDuePage(Title), grid(*this, rows)
+{
+    setGrid(grid);
+}
+
+void ModuleEnrolmentsDueToStartPage::addDueConditions(const com::Clock& due)
+{
+    Rows::Enrolment& enrolment = rows.enrolment;
+    rows.addChoiceEquals(rows.status, CHOICE(ModuleEnrolmentStatus, proposed));
+    // The expected start strictly before the due date, from whichever date gives it.
+    rows.Where::open(false);
+    rows.Where::open(true);
+    rows.addNull(rows.proposedStartDate);
+    rows.addNull(enrolment.proposedCommencementDate);
+    rows.addDateCompare(enrolment.enrolmentDate, duetostart::Before, due);
+    rows.Where::close();
+    rows.Where::open(true);
+    rows.addNull(rows.proposedStartDate);
+    rows.addDateCompare(enrolment.proposedCommencementDate, duetostart::Before, due);
+    rows.Where::close();
+    rows.addDateCompare(rows.proposedStartDate, duetostart::Before, due);
+    rows.Where::close();
+}
+
+void ModuleEnrolmentsDueToStartPage::writeExcelDateHeadings(excel::ExcelWriter& writer)
+{
+    heading(writer, "Days", 16);
+    heading(writer, "Due", 10);
+}
+
+void ModuleEnrolmentsDueToStartPage::writeExcelDates(excel::ExcelWriter& writer)
+{
+    // The days only from the module enrolment's own proposed start.
+    writeDaysCell(writer, rows.proposedStartDate);
+    writeProposedStartCell(writer);
+}
