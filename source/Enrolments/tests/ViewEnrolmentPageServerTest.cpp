@@ -2749,6 +2749,48 @@ TEST_P(ViewEnrolmentPlacementsServer, CompletingATaskMovesIt)
     EXPECT_EQ("denied", menuLink(current<ViewEnrolment_tasks>().outstanding, "Complete Task"));
 }
 
+// The selects of the invoices, payments, not-invoiced module enrolments and outstanding and
+// completed tasks, as the tabs last wrote them, in the text SQL Server and Firebird are sent.
+TEST_P(ViewEnrolmentPlacementsServer, TheTabsSelectsAsEveryServerReadsThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    odbc::Command* command = application->queryCommand();
+    auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        return std::string(select.text().text());
+    };
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    other("update [Enrolment] set [status] = " + std::to_string(CHOICE(EnrolmentStatus, training)->identity()) +
+          " where [_identity] = " + std::to_string(row));
+    openTab("{Invoice|s}");
+    ViewEnrolment_invoices& money = current<ViewEnrolment_invoices>();
+    const std::string invoices = textOf(money.invoices.query, &money.invoices.query.byDate);
+    EXPECT_NE(std::string::npos, lower(invoices).find("sum(")) << invoices;
+    testsupport::expectSqlServerAndFirebirdText(*command, invoices);
+    const std::string payments = textOf(money.payments.query, &money.payments.query.byDate);
+    testsupport::expectSqlServerAndFirebirdText(*command, payments);
+    const std::string notInvoiced = textOf(money.modules.items, nullptr);
+    EXPECT_NE(std::string::npos, lower(notInvoiced).find("not exists")) << notInvoiced;
+    testsupport::expectSqlServerAndFirebirdText(*command, notInvoiced);
+    fore()->previousStep();
+    pump();
+
+    openTab("{Task|s}");
+    ViewEnrolment_tasks& tasks = current<ViewEnrolment_tasks>();
+    const std::string outstanding = textOf(tasks.outstanding.query, nullptr);
+    EXPECT_NE(std::string::npos, lower(outstanding).find("not exists")) << outstanding;
+    EXPECT_NE(std::string::npos, lower(outstanding).find(" or ")) << outstanding;
+    testsupport::expectSqlServerAndFirebirdText(*command, outstanding);
+    testsupport::expectSqlServerAndFirebirdText(*command, textOf(tasks.completed.query, nullptr));
+}
+
 // The three tabs against their reference images (VANTO_UPDATE_GOLDEN=1 makes them anew).
 TEST_P(ViewEnrolmentPlacementsServer, TheTabsMatchTheirImages)
 {
