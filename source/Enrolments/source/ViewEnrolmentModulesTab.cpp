@@ -130,7 +130,7 @@ void ViewEnrolment_modules::EventGrid::templateChosen(int, com::Object* object)
 // ---- The module enrolments --------------------------------------------------------------------
 
 ViewEnrolment_modules::ModuleGrid::ModuleGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state)
-    : ModuleEnrolmentsGrid(page, 0), _common(&state)
+    : ViewEnrolmentNestedLinkGrid(page, 0), _common(&state)
 {}
 
 bool ViewEnrolment_modules::ModuleGrid::selectedModuleEnrolments(adt::Set<unsigned int>* identities) const
@@ -258,16 +258,16 @@ void ViewEnrolment_modules::ModuleGrid::editItem(var::Identity* identity)
         EditModuleEnrolmentPage::open(*this, identity);
 }
 
-void ViewEnrolment_modules::ModuleGrid::writeNestedMark(fabrication::GridWriter& writer)
+void ViewEnrolmentNestedLinkGrid::writeNestedMark(fabrication::GridWriter& writer)
 {
     writer.writeTextLink(com::String("Nested"));
     if (qv::Link* link = writer.lastLink()) {
         link->setParameterObject(var::Identity::create(itemRowIdentity()));
-        link->action().bind(this, &ModuleGrid::nestedClicked);
+        link->action().bind(this, &ViewEnrolmentNestedLinkGrid::nestedClicked);
     }
 }
 
-void ViewEnrolment_modules::ModuleGrid::nestedClicked(qv::Link* link)
+void ViewEnrolmentNestedLinkGrid::nestedClicked(qv::Link* link)
 {
     auto* nested = dynamic_cast<var::Identity*>(link != nullptr ? link->parameterObject() : nullptr);
     if (nested == nullptr || nested->identity() == 0)

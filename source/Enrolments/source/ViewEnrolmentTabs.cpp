@@ -214,15 +214,3 @@ void ViewEnrolment_events::EventGrid::otherAnswered(qv::Lightbox*, com::Object* 
 ViewEnrolment_vetFeeHelp::ViewEnrolment_vetFeeHelp(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
     : ViewEnrolmentCommonTab(owner, state, "{Title.vetFeeHelp}", false)
 {}
-
-ViewEnrolment_invoices::ViewEnrolment_invoices(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Invoice|s}", false)
-{}
-
-ViewEnrolment_placements::ViewEnrolment_placements(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Placement|s}", true)
-{}
-
-ViewEnrolment_tasks::ViewEnrolment_tasks(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state)
-    : ViewEnrolmentCommonTab(owner, state, "{Task|s}", false)
-{}

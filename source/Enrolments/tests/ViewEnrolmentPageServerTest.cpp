@@ -16,6 +16,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -46,6 +48,8 @@
 #include "schema/ModelOfChoice.h"
 #include "toolkit/qvElect.h"
 #include "toolkit/qvLink.h"
+#include "toolkit/qvMenu.h"
+#include "values/comMoney.h"
 
 namespace viewenrolmenttest {
 
@@ -324,7 +328,7 @@ TEST_P(ViewEnrolmentPageServer, TheTabsThatStillWriteNothing)
         if (all.size() >= 6 && all.compare(all.size() - 6, 6, "[More]") == 0 && document().size() == 2)
             empty.push_back(tab->caption);
     }
-    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}", "{Invoice|s}", "{Placement|s}", "{Task|s}"}), empty);
+    EXPECT_EQ((std::vector<std::string>{"{Title.vetFeeHelp}"}), empty);
 }
 
 // ---- Options and links --------------------------------------------------------------------------------
@@ -2205,5 +2209,627 @@ ODBC_ON_BOTH_SERVERS(ViewEnrolmentDetailServer);
 
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentPageServer);
 ODBC_ON_BOTH_SERVERS(ViewEnrolmentCourseChangeServer);
+
+// ---- The invoices, placements and tasks tabs ---------------------------------------------------------
+
+// The module enrolments of the modules tests with the invoices, payments, placements and tasks
+// written through the server's own client; the pages these tabs open by name are caught.
+class ViewEnrolmentMoneyServer : public ViewEnrolmentModulesServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentModulesServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* name : CaughtNames)
+            PageFactories::addPage(name, [this, name](const PageArguments& given) {
+                auto* identity = dynamic_cast<var::Identity*>(given.object);
+                caught.push_back(
+                    {name, given.number, identity != nullptr ? identity->identity() : -1, given.object != nullptr});
+                return PageFactories::placeholder(name);
+            });
+    }
+    void TearDown() override
+    {
+        for (const char* name : CaughtNames)
+            PageFactories::remove(name);
+        ViewEnrolmentModulesServer::TearDown();
+    }
+
+    Viewer& openTab(const char* title, com::Object* context = nullptr, int enrolmentRow = 0)
+    {
+        Viewer& shown = open(enrolmentRow != 0 ? enrolmentRow : row, false, context);
+        shown.selectTab(shown.tab(title));
+        pump();
+        return shown;
+    }
+    template <class Tab>
+    Tab& current()
+    {
+        return *dynamic_cast<Tab*>(page->currentTab());
+    }
+    int eventOf(framework::ModelOfChoiceItem* type, const std::string& date, const std::string& subject,
+                int enrolmentRow = 0)
+    {
+        return insert(schema::table::Event,
+                      {{"enrolment", std::to_string(enrolmentRow != 0 ? enrolmentRow : row)},
+                       {"date", "'" + date + "'"},
+                       {"subject", "'" + subject + "'"},
+                       {"type", std::to_string(type->identity())}});
+    }
+    // An invoice event with its Invoice row of the total (cents); the two identities.
+    std::pair<int, int> invoice(const std::string& date, const std::string& subject, int total, int enrolmentRow = 0)
+    {
+        const int event = eventOf(CHOICE(EventType, invoice), date, subject, enrolmentRow);
+        const int made =
+            insert(schema::table::Invoice,
+                   {{"event", std::to_string(event)}, {"total", std::to_string(total)}, {"employerInvoiced", "0"}});
+        return {event, made};
+    }
+    // A payment event of the total with an installment of each amount against its invoice row.
+    int payment(const std::string& date, int total, const std::vector<std::pair<int, int>>& installments)
+    {
+        const int event = eventOf(CHOICE(EventType, receivePayment), date, "Payment");
+        const int made =
+            insert(schema::table::ReceivePayment, {{"event", std::to_string(event)}, {"total", std::to_string(total)}});
+        for (const auto& [invoiceRow, amount] : installments)
+            insert(schema::table::ReceivePaymentInstallment,
+                   {{"receivePayment", std::to_string(made)},
+                    {"invoice", std::to_string(invoiceRow)},
+                    {"amount", std::to_string(amount)}});
+        return event;
+    }
+    // The document line that holds the text, empty when none does.
+    std::string lineWith(const std::string& text) const
+    {
+        for (const std::string& line : document())
+            for (size_t from = 0, to = 0; from < line.size(); from = to + 1) {
+                to = line.find('\n', from);
+                if (to == std::string::npos)
+                    to = line.size();
+                const std::string part = line.substr(from, to - from);
+                if (part.find(text) != std::string::npos)
+                    return part;
+            }
+        return "";
+    }
+    static std::string money(long long cents) { return com::formatMoney(static_cast<std::int32_t>(cents)); }
+
+    struct Caught {
+        std::string name;
+        int number;
+        int identity;
+        bool object;
+    };
+    // The rows of a select through the server's client, each split into its fields.
+    std::vector<std::vector<std::string>> rows(const std::string& sql)
+    {
+        std::vector<std::vector<std::string>> out;
+        std::stringstream lines(other(sql));
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> fields;
+            for (size_t from = 0, to = 0; from <= line.size(); from = to + 1) {
+                to = line.find_first_of("\t|", from);
+                if (to == std::string::npos)
+                    to = line.size();
+                fields.push_back(line.substr(from, to - from));
+            }
+            out.push_back(fields);
+        }
+        return out;
+    }
+    // Whether the texts stand in the line in that order.
+    static bool inOrder(const std::string& line, const std::vector<std::string>& texts)
+    {
+        size_t at = 0;
+        for (const std::string& text : texts) {
+            at = line.find(text, at);
+            if (at == std::string::npos)
+                return false;
+            at += text.size();
+        }
+        return true;
+    }
+    // "on", "off" (written, not enabled now) or "denied" (a greyed label, or absent) in the grid's
+    // own menu, as the grid writes it while focused.
+    static std::string menuLink(fabrication::GridEntry& grid, const std::string& text)
+    {
+        com::Retained<qv::Menu> menu = grid.makeGridMenu(true);
+        qv::Link* found = menu ? shelltest::findLink(menu.get(), text) : nullptr;
+        return found == nullptr ? "denied" : found->isEnabled() ? "on" : "off";
+    }
+    void deny(framework::ModelOfChoiceItem* type, bool add, bool edit)
+    {
+        PermissionTables::Rows rules;
+        rules.event.push_back({type, 1, add ? Permission::Deny : Permission::Skip, Permission::Skip,
+                               edit ? Permission::Deny : Permission::Skip, Permission::Skip});
+        application->permissions().resolve({1}, PermissionTables::schemaItems(), rules);
+    }
+    // The highlighted rows of a grid at the level (0 a simple grid's rows or folders, 1 items),
+    // the page written again and the grid focused.
+    void highlight(fabrication::GridEntry& grid, const std::vector<int>& keys, int level)
+    {
+        com::Retained<adt::Set<unsigned int>> set;
+        set.adopt(new adt::Set<unsigned int>);
+        for (int key : keys)
+            set->insert(static_cast<unsigned int>(key));
+        grid.selectSet(set, level);
+        page->refresh();
+        pump();
+        ASSERT_TRUE(grid.focusGrid());
+        pump();
+    }
+
+    std::vector<Caught> caught;
+    static constexpr const char* CaughtNames[] = {"EditEventPage.openReceivePayment", "ViewPlacementPage"};
+};
+
+// Random invoices, installments and payments (a fixed seed): each invoice row shows its total,
+// what its installments paid and what is still due as the hand-written select has them, oldest
+// first; the footers add up the rows; an invoice without installments is due in full; another
+// enrolment's invoice is not listed.
+TEST_P(ViewEnrolmentMoneyServer, EachInvoiceIsDueItsTotalLessItsPayments)
+{
+    std::mt19937 random(145);
+    std::uniform_int_distribution<int> amount(1, 90000);
+    std::vector<std::pair<int, int>> invoices;
+    for (int i = 0; i < 6; ++i)
+        invoices.push_back(
+            invoice("2025-03-" + std::to_string(20 - i), "Invoice " + std::to_string(i), amount(random)));
+    invoice("2025-03-01", "Not this enrolment", 5000, enrolment());
+    long long paymentTotal = 0;
+    for (int p = 0; p < 5; ++p) {
+        // The last invoice is never paid: it is due in full.
+        std::vector<int> which = {0, 1, 2, 3, 4};
+        std::shuffle(which.begin(), which.end(), random);
+        std::vector<std::pair<int, int>> parts;
+        int total = 0;
+        for (int n = std::uniform_int_distribution<int>(1, 3)(random); n > 0; --n) {
+            const int part = amount(random) / 4;
+            parts.push_back({invoices[static_cast<size_t>(which[static_cast<size_t>(n)])].second, part});
+            total += part;
+        }
+        payment("2025-04-1" + std::to_string(p), total, parts);
+        paymentTotal += total;
+    }
+    openTab("{Invoice|s}");
+    const auto expected = rows("select [e].[subject], [i].[total], coalesce([p].[paid], 0) from [Invoice] [i] "
+                               "join [Event] [e] on [e].[_identity] = [i].[event] left join (select [invoice], "
+                               "sum([amount]) as [paid] from [ReceivePaymentInstallment] group by [invoice]) [p] on "
+                               "[p].[invoice] = [i].[_identity] where [e].[enrolment] = " +
+                               std::to_string(row) + " order by [e].[date]");
+    ASSERT_EQ(6u, expected.size()) << other("select * from [Invoice]");
+    const std::string all = joinedDocument();
+    long long totals = 0, paid = 0;
+    size_t previous = 0;
+    for (const auto& fields : expected) {
+        const long long total = std::stoll(fields.at(1)), part = std::stoll(fields.at(2));
+        const std::string line = lineWith(fields.at(0));
+        EXPECT_TRUE(inOrder(line, {money(total), money(part), money(total - part), fields.at(0)}))
+            << fields.at(0) << ": " << line << "\n"
+            << all;
+        const size_t at = all.find(fields.at(0));
+        EXPECT_LT(previous, at) << fields.at(0) << " out of order\n" << all;
+        previous = at;
+        totals += total;
+        paid += part;
+    }
+    // The unpaid one: due in full.
+    EXPECT_EQ("0",
+              single("select count(*) from [ReceivePaymentInstallment] where [invoice] = " +
+                     std::to_string(invoices[5].second)));
+    const long long unpaid =
+        std::stoll(single("select [total] from [Invoice] where [_identity] = " + std::to_string(invoices[5].second)));
+    EXPECT_TRUE(inOrder(lineWith("Invoice 5"), {money(unpaid), money(0), money(unpaid)})) << all;
+    EXPECT_NE(std::string::npos, all.find("|" + money(totals) + "|" + money(paid) + "|" + money(totals - paid) + "|"))
+        << money(totals) << " " << money(paid) << "\n"
+        << all;
+    EXPECT_NE(std::string::npos, all.find(money(paymentTotal))) << all;
+    EXPECT_EQ(std::string::npos, all.find("Not this enrolment")) << all;
+}
+
+// "Not Invoiced" leaves out the module enrolments an invoice event names and keeps one named only
+// by another type's event. "Add an Invoice" opens an invoice of the highlighted module enrolments,
+// and nothing when no module enrolment row is left to highlight; opening an invoice row, or its
+// "Receive Payment" link, starts a payment against that invoice event.
+TEST_P(ViewEnrolmentMoneyServer, NotInvoicedAndTheInvoiceActions)
+{
+    const int third = moduleEnrolment(core, modules[2]);
+    const auto billed = invoice("2025-03-05", "Term fees", 120000);
+    insert(schema::table::ModuleEvent,
+           {{"event", std::to_string(billed.first)},
+            {"moduleEnrolment", std::to_string(held[0])},
+            {"type", std::to_string(CHOICE(ModuleEventType, referenced)->identity())}});
+    const int call = eventOf(CHOICE(EventType, contact), "2025-03-06", "Call");
+    insert(schema::table::ModuleEvent,
+           {{"event", std::to_string(call)},
+            {"moduleEnrolment", std::to_string(held[1])},
+            {"type", std::to_string(CHOICE(ModuleEventType, referenced)->identity())}});
+    EditEventDelegate::registerFactory(CHOICE(EventType, invoice),
+                                       [](EditEventPage& made, EditEventDelegate::Item* type) {
+                                           com::Retained<EditEventDelegate> plain;
+                                           plain.adopt(new EditEventDelegate(made, type));
+                                           plain->attach();
+                                       });
+    openTab("{Invoice|s}");
+    const std::string all = joinedDocument();
+    const std::string notInvoiced = all.substr(std::min(all.size(), all.find("Not Invoiced")));
+    EXPECT_EQ(std::string::npos, notInvoiced.find("Module 0")) << all;
+    EXPECT_NE(std::string::npos, notInvoiced.find("Module 1")) << all;
+    EXPECT_NE(std::string::npos, notInvoiced.find("Module 2")) << all;
+
+    ViewEnrolment_invoices& tab = current<ViewEnrolment_invoices>();
+    const std::string add = "Add an Invoice";
+    highlight(tab.modules, {held[1], third}, 1);
+    EXPECT_EQ("on", menuLink(tab.modules, add)) << joinedMenus();
+    {
+        com::Retained<qv::Menu> menu = tab.modules.makeGridMenu(true);
+        shelltest::findLink(menu.get(), add)->click();
+        pump();
+    }
+    auto* editor = dynamic_cast<EditEventPage*>(fore());
+    ASSERT_NE(nullptr, editor) << joinedDocument();
+    EXPECT_TRUE(editor->record.type.is(CHOICE(EventType, invoice)));
+    std::vector<int> named;
+    decltype(editor->record.modules)::Iterate rows(editor->record.modules);
+    while (EventAlter::Module* module = rows.next())
+        named.push_back(module->moduleEnrolment.identity());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ((std::vector<int>{held[1], third}), named);
+    editor->discard();
+    pump();
+
+    // Everything invoiced: no row to highlight, and nothing opens.
+    for (int each : {held[1], third})
+        insert(schema::table::ModuleEvent,
+               {{"event", std::to_string(billed.first)},
+                {"moduleEnrolment", std::to_string(each)},
+                {"type", std::to_string(CHOICE(ModuleEventType, referenced)->identity())}});
+    Viewer& none = openTab("{Invoice|s}");
+    current<ViewEnrolment_invoices>().modules.addInvoiceClicked(nullptr);
+    pump();
+    EXPECT_EQ(static_cast<qv::Page*>(&none), fore());
+    fore()->previousStep();
+    pump();
+
+    openTab("{Invoice|s}");
+    current<ViewEnrolment_invoices>().invoices.openRecord(var::Identity::create(billed.first));
+    pump();
+    ASSERT_EQ(1u, caught.size());
+    fore()->previousStep();
+    pump();
+    highlight(current<ViewEnrolment_invoices>().invoices, {billed.first}, 0);
+    clickLink("Receive Payment");
+    ASSERT_EQ(2u, caught.size()) << joinedMenus();
+    for (const Caught& each : caught) {
+        EXPECT_EQ("EditEventPage.openReceivePayment", each.name);
+        EXPECT_EQ(row, each.number);
+        EXPECT_EQ(billed.first, each.identity);
+    }
+}
+
+// The invoices grid's add link follows the add right on invoices, whatever the edit right; the
+// "Add an Invoice" of "Not Invoiced" too, and "Receive Payment" the add right on payments.
+TEST_P(ViewEnrolmentMoneyServer, TheInvoiceLinksFollowTheAddRight)
+{
+    invoice("2025-03-05", "Term fees", 120000);
+    struct Case {
+        framework::ModelOfChoiceItem* type;
+        bool addDenied, editDenied;
+        const char* invoices;
+        const char* notInvoiced;
+        const char* payment;
+    } const cases[] = {
+        {CHOICE(EventType, invoice), false, false, "on", "on", "on"},
+        {CHOICE(EventType, invoice), false, true, "on", "on", "on"},
+        {CHOICE(EventType, invoice), true, false, "denied", "denied", "on"},
+        {CHOICE(EventType, receivePayment), true, false, "on", "on", "denied"},
+    };
+    for (const Case& each : cases) {
+        viewtest::grantRights(*application);
+        deny(each.type, each.addDenied, each.editDenied);
+        openTab("{Invoice|s}");
+        ViewEnrolment_invoices& tab = current<ViewEnrolment_invoices>();
+        const std::string label =
+            std::string(each.type->name()->text()) + (each.addDenied ? " add" : "") + (each.editDenied ? " edit" : "");
+        EXPECT_EQ(each.invoices, menuLink(tab.invoices, "Add an Invoice")) << label;
+        EXPECT_EQ(each.notInvoiced, menuLink(tab.modules, "Add an Invoice")) << label;
+        EXPECT_EQ(each.payment, menuLink(tab.invoices, "Receive Payment")) << label;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// ---- Placements ---------------------------------------------------------------------------------------
+
+class ViewEnrolmentPlacementsServer : public ViewEnrolmentMoneyServer {
+protected:
+    void SetUp() override
+    {
+        ViewEnrolmentMoneyServer::SetUp();
+        if (HasFatalFailure())
+            return;
+        policy(R"({"placement":true,"task":true})");
+        acme = insert(schema::table::Employer, {{"name", "'Acme Works'"}});
+        bay = insert(schema::table::Employer, {{"name", "'Bay Builders'"}});
+    }
+    int placement(int employer, const std::string& commenced, int enrolmentRow = 0)
+    {
+        return insert(schema::table::Placement,
+                      {{"enrolment", std::to_string(enrolmentRow != 0 ? enrolmentRow : row)},
+                       {"at", std::to_string(employer)},
+                       {"commencementDate", "'" + commenced + "'"},
+                       {"completionDate", "null"}});
+    }
+    void hours(int placementRow, int worked)
+    {
+        const int event = eventOf(CHOICE(EventType, placementHours), "2025-05-01", "Hours");
+        insert(schema::table::PlacementHours,
+               {{"event", std::to_string(event)},
+                {"placement", std::to_string(placementRow)},
+                {"hours", std::to_string(worked)}});
+    }
+
+    int acme = 0, bay = 0;
+};
+
+// The hours column sums each placement's hours (as the select over PlacementHours does); the
+// follow-up links need exactly one highlighted placement, the add link none; the hours link opens
+// the hours event of that placement, and a row its view with the page's context.
+TEST_P(ViewEnrolmentPlacementsServer, TheHoursAndTheFollowUpLinks)
+{
+    const int first = placement(acme, "2025-03-01");
+    const int second = placement(bay, "2025-04-01");
+    placement(acme, "2025-03-02", enrolment());
+    for (int worked : {5, 7, 8})
+        hours(first, worked);
+    openTab("{Placement|s}");
+    const std::string all = joinedDocument();
+    const std::string summed =
+        single("select sum([hours]) from [PlacementHours] where [placement] = " + std::to_string(first));
+    EXPECT_EQ("20", summed);
+    EXPECT_TRUE(inOrder(lineWith("Acme Works"), {"Acme Works", summed})) << all;
+    EXPECT_LT(all.find("Acme Works"), all.find("Bay Builders")) << all;
+    EXPECT_EQ(all.find("Acme Works"), all.rfind("Acme Works")) << all;
+
+    ViewEnrolment_placements::PlacementGrid& grid = current<ViewEnrolment_placements>().grid;
+    const std::vector<std::string> followUps = {"Add Placement Hours Event", "Add Placement Comment Event",
+                                                "Add Placement Completion Event"};
+    for (const auto& [keys, state] :
+         {std::pair{std::vector<int>{first}, "on"}, std::pair{std::vector<int>{first, second}, "off"}}) {
+        highlight(grid, keys, 0);
+        EXPECT_EQ("on", menuLink(grid, "Add a Placement")) << keys.size() << "\n" << joinedMenus();
+        for (const std::string& link : followUps)
+            EXPECT_EQ(state, menuLink(grid, link)) << link << " " << keys.size();
+    }
+    highlight(grid, {second}, 0);
+    grid.addHours();
+    pump();
+    auto* editor = dynamic_cast<EditEventPage*>(fore());
+    ASSERT_NE(nullptr, editor);
+    EXPECT_TRUE(editor->record.type.is(CHOICE(EventType, placementHours)));
+    EXPECT_EQ(second, editor->record.placement.identity());
+    editor->discard();
+    pump();
+
+    com::Retained<Browsing> context;
+    context.adopt(new Browsing());
+    Viewer& browsing = openTab("{Placement|s}", context);
+    current<ViewEnrolment_placements>().grid.viewRecord(var::Identity::create(first));
+    pump();
+    ASSERT_EQ(1u, caught.size());
+    EXPECT_EQ("ViewPlacementPage", caught[0].name);
+    EXPECT_EQ(first, caught[0].number);
+    EXPECT_TRUE(caught[0].object);
+    EXPECT_EQ("denied", menuLink(current<ViewEnrolment_placements>().grid, "Add a Placement"));
+    browsing.previousStep();
+    pump();
+
+    // An enrolment without placements: nothing to highlight, only the add link works.
+    openTab("{Placement|s}", nullptr, enrolment());
+    for (const std::string& link : followUps)
+        EXPECT_EQ("off", menuLink(current<ViewEnrolment_placements>().grid, link)) << link;
+    EXPECT_EQ("on", menuLink(current<ViewEnrolment_placements>().grid, "Add a Placement"));
+}
+
+// ---- Tasks --------------------------------------------------------------------------------------------
+
+// The outstanding tasks by the enrolment's status, one table against the hand-written select: a
+// task introduced after the enrolment date is never outstanding, nor one this enrolment completed
+// (another enrolment's completion does not count); statuses outside the list offer every process.
+TEST_P(ViewEnrolmentPlacementsServer, TheOutstandingTasksByStatus)
+{
+    other("update [Enrolment] set [enrolmentDate] = '2025-02-10' where [_identity] = " + std::to_string(row));
+    const char* const processes[] = {"enrolment", "commencement", "cancellation", "successfulCompletion",
+                                     "unsuccessfulCompletion"};
+    std::vector<std::string> names;
+    for (const char* name : processes) {
+        framework::ModelOfChoiceItem* item = nullptr;
+        ASSERT_TRUE(schema::Process_->findItemByName(item, com::Atom::intern(name)));
+        for (const auto& [when, date] :
+             {std::pair{"early", "2025-01-01"}, std::pair{"same", "2025-02-10"}, std::pair{"late", "2025-03-01"}}) {
+            names.push_back(std::string("Task ") + name + " " + when);
+            insert(schema::table::Task,
+                   {{"name", "'" + names.back() + "'"},
+                    {"process", std::to_string(item->identity())},
+                    {"introductionDate", std::string("'") + date + "'"}});
+        }
+    }
+    auto completeFor = [&](const std::string& name, int enrolmentRow) {
+        const int event = eventOf(CHOICE(EventType, taskComplete), "2025-02-20", name, enrolmentRow);
+        insert(schema::table::EventTask,
+               {{"event", std::to_string(event)},
+                {"task", single("select [_identity] from [Task] where [name] = '" + name + "'")}});
+    };
+    completeFor("Task enrolment early", row);
+    completeFor("Task commencement early", enrolment());
+    const std::string enrolment = std::to_string(CHOICE(Process, enrolment)->identity()),
+                      commencement = std::to_string(CHOICE(Process, commencement)->identity());
+    struct Case {
+        framework::ModelOfChoiceItem* status;
+        std::string processes;
+    } const cases[] = {
+        {CHOICE(EnrolmentStatus, enrolled), enrolment},
+        {CHOICE(EnrolmentStatus, training), enrolment + ", " + commencement},
+        {CHOICE(EnrolmentStatus, cancelled),
+         enrolment + ", " + commencement + ", " + std::to_string(CHOICE(Process, cancellation)->identity())},
+        {CHOICE(EnrolmentStatus, completedUnsuccessfully),
+         enrolment + ", " + commencement + ", " + std::to_string(CHOICE(Process, unsuccessfulCompletion)->identity())},
+        {CHOICE(EnrolmentStatus, completedSuccessfully),
+         enrolment + ", " + commencement + ", " + std::to_string(CHOICE(Process, successfulCompletion)->identity())},
+        {CHOICE(EnrolmentStatus, suspended), ""},
+        {CHOICE(EnrolmentStatus, didNotStart), ""},
+    };
+    for (const Case& each : cases) {
+        const std::string status = each.status->name()->text();
+        other("update [Enrolment] set [status] = " + std::to_string(each.status->identity()) +
+              " where [_identity] = " + std::to_string(row));
+        std::vector<std::string> expected;
+        for (const auto& fields :
+             rows("select [t].[name] from [Task] [t], [Enrolment] [e] where [e].[_identity] = " + std::to_string(row) +
+                  " and [t].[introductionDate] <= [e].[enrolmentDate] and not exists (select 1 from [EventTask] [k] "
+                  "join [Event] [v] on [v].[_identity] = [k].[event] where [k].[task] = [t].[_identity] and "
+                  "[v].[enrolment] = [e].[_identity])" +
+                  (each.processes.empty() ? "" : " and [t].[process] in (" + each.processes + ")") +
+                  " order by [t].[name]"))
+            expected.push_back(fields.at(0));
+        openTab("{Task|s}");
+        const std::string all = joinedDocument();
+        const size_t split = all.find("Completed Tasks");
+        ASSERT_NE(std::string::npos, split) << all;
+        const std::string outstanding = all.substr(0, split);
+        std::vector<std::string> shown;
+        for (const std::string& name : names)
+            if (outstanding.find("\n" + name + "|") != std::string::npos)
+                shown.push_back(name);
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(expected, shown) << status << "\n" << outstanding;
+        EXPECT_EQ(std::string::npos, outstanding.find(" late")) << status;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+// "Complete Task" on the one highlighted task opens its event with the task's name as subject;
+// once saved the task leaves "Outstanding Tasks" for "Completed Tasks". Without the edit right on
+// tasks the link is greyed.
+TEST_P(ViewEnrolmentPlacementsServer, CompletingATaskMovesIt)
+{
+    other("update [Enrolment] set [enrolmentDate] = '2025-02-10' where [_identity] = " + std::to_string(row));
+    const int task = insert(schema::table::Task,
+                            {{"name", "'Induction done'"},
+                             {"process", std::to_string(CHOICE(Process, enrolment)->identity())},
+                             {"introductionDate", "'2025-01-01'"}});
+    openTab("{Task|s}");
+    ViewEnrolment_tasks& tab = current<ViewEnrolment_tasks>();
+    highlight(tab.outstanding, {task}, 0);
+    clickLink("Complete Task");
+    auto* editor = dynamic_cast<EditEventPage*>(fore());
+    ASSERT_NE(nullptr, editor) << joinedDocument();
+    EXPECT_EQ("Induction done", std::string(editor->record.subject.displayText().text()));
+    ASSERT_TRUE(editor->save()) << joinedMenus() << joinedDocument();
+    pump();
+    EXPECT_EQ(std::to_string(task), single("select [task] from [EventTask]"));
+    while (fore() != nullptr && fore() != page.get() && dynamic_cast<Viewer*>(fore()) == nullptr) {
+        fore()->previousStep();
+        pump();
+    }
+    page->refresh();
+    pump();
+    const std::string all = joinedDocument();
+    const size_t split = all.find("Completed Tasks");
+    ASSERT_NE(std::string::npos, split) << all;
+    EXPECT_EQ(std::string::npos, all.substr(0, split).find("Induction done")) << all;
+    EXPECT_NE(std::string::npos, all.substr(split).find("Induction done")) << all;
+    fore()->previousStep();
+    pump();
+
+    viewtest::grantRights(*application, {CHOICE(Entry, task)});
+    openTab("{Task|s}");
+    EXPECT_EQ("denied", menuLink(current<ViewEnrolment_tasks>().outstanding, "Complete Task"));
+}
+
+// The selects of the invoices, payments, not-invoiced module enrolments and outstanding and
+// completed tasks, as the tabs last wrote them, in the text SQL Server and Firebird are sent.
+TEST_P(ViewEnrolmentPlacementsServer, TheTabsSelectsAsEveryServerReadsThem)
+{
+    if (!isMariaDB())
+        GTEST_SKIP() << "the text is the same from either connection";
+    odbc::Command* command = application->queryCommand();
+    auto textOf = [command](fabrication::Query& query, fabrication::Sort* sort) {
+        fabrication::SqlSelect select(false);
+        std::uint16_t parameter = 0;
+        query.writeSelectText(select, *command, parameter, sort, nullptr);
+        command->reset();
+        return std::string(select.text().text());
+    };
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    other("update [Enrolment] set [status] = " + std::to_string(CHOICE(EnrolmentStatus, training)->identity()) +
+          " where [_identity] = " + std::to_string(row));
+    openTab("{Invoice|s}");
+    ViewEnrolment_invoices& money = current<ViewEnrolment_invoices>();
+    const std::string invoices = textOf(money.invoices.query, &money.invoices.query.byDate);
+    EXPECT_NE(std::string::npos, lower(invoices).find("sum(")) << invoices;
+    testsupport::expectSqlServerAndFirebirdText(*command, invoices);
+    const std::string payments = textOf(money.payments.query, &money.payments.query.byDate);
+    testsupport::expectSqlServerAndFirebirdText(*command, payments);
+    const std::string notInvoiced = textOf(money.modules.items, nullptr);
+    EXPECT_NE(std::string::npos, lower(notInvoiced).find("not exists")) << notInvoiced;
+    testsupport::expectSqlServerAndFirebirdText(*command, notInvoiced);
+    fore()->previousStep();
+    pump();
+
+    openTab("{Task|s}");
+    ViewEnrolment_tasks& tasks = current<ViewEnrolment_tasks>();
+    const std::string outstanding = textOf(tasks.outstanding.query, nullptr);
+    EXPECT_NE(std::string::npos, lower(outstanding).find("not exists")) << outstanding;
+    EXPECT_NE(std::string::npos, lower(outstanding).find(" or ")) << outstanding;
+    testsupport::expectSqlServerAndFirebirdText(*command, outstanding);
+    testsupport::expectSqlServerAndFirebirdText(*command, textOf(tasks.completed.query, nullptr));
+}
+
+// The three tabs against their reference images (VANTO_UPDATE_GOLDEN=1 makes them anew).
+TEST_P(ViewEnrolmentPlacementsServer, TheTabsMatchTheirImages)
+{
+    other("update [Enrolment] set [enrolmentDate] = '2025-02-03', [_created] = '2025-02-03 09:10:00', "
+          "[_modified] = '2025-02-04 11:12:00' where [_identity] = " +
+          std::to_string(row));
+    const auto fees = invoice("2025-03-05", "Term fees", 120000);
+    invoice("2025-03-20", "Materials", 8550);
+    payment("2025-03-25", 50000, {{fees.second, 50000}});
+    insert(schema::table::ModuleEvent,
+           {{"event", std::to_string(fees.first)},
+            {"moduleEnrolment", std::to_string(held[0])},
+            {"type", std::to_string(CHOICE(ModuleEventType, referenced)->identity())}});
+    const int first = placement(acme, "2025-03-01");
+    placement(bay, "2025-04-01");
+    hours(first, 12);
+    insert(schema::table::Task,
+           {{"name", "'Induction done'"},
+            {"process", std::to_string(CHOICE(Process, enrolment)->identity())},
+            {"introductionDate", "'2025-01-01'"}});
+    const int signedPlan = insert(schema::table::Task,
+                                  {{"name", "'Training plan signed'"},
+                                   {"process", std::to_string(CHOICE(Process, enrolment)->identity())},
+                                   {"introductionDate", "'2025-01-01'"}});
+    const int done = eventOf(CHOICE(EventType, taskComplete), "2025-02-20", "Training plan signed");
+    insert(schema::table::EventTask, {{"event", std::to_string(done)}, {"task", std::to_string(signedPlan)}});
+    for (const auto& [title, image] : {std::pair{"{Invoice|s}", "enrolment-view-invoices.png"},
+                                       std::pair{"{Placement|s}", "enrolment-view-placements.png"},
+                                       std::pair{"{Task|s}", "enrolment-view-tasks.png"}}) {
+        openTab(title);
+        EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), image, "source/Enrolments/tests/data"),
+                  "ok\n")
+            << image;
+        fore()->previousStep();
+        pump();
+    }
+}
+
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentMoneyServer);
+ODBC_ON_BOTH_SERVERS(ViewEnrolmentPlacementsServer);
 
 }  // namespace viewenrolmenttest

@@ -6,18 +6,66 @@
 #include "Events/EditEventCancelled.h"
 #include "Events/EditEventCompletion.h"
 #include "Events/EditEventPage.h"
+#include "Events/EditEventPlacement.h"
 #include "Events/EditEventResumeEnrolment.h"
 #include "Events/EditEventSent.h"
 #include "Events/EditEventSuspendEnrolment.h"
+#include "Events/EditEventTaskComplete.h"
 #include "Events/EditEventTraining.h"
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 #include "Events/ViewEventPage.h"
+#include "containers/comAtom.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
+#include "schema/ModelOfChoice.h"
 #include "values/varVariable.h"
+
+namespace {
+
+// The placement kinds and the task-complete event, with their openers by name.
+void registerPlacementAndTaskEvents()
+{
+    // The enrolment's identity, the placement's identity as the object and the follow-up type's
+    // name ("placementHours", "placementComment" or "placementCompletion") as the text.
+    PageFactories::addPage("EditEventPage.openForPlacement", [](const PageArguments& given) -> qv::Page* {
+        auto* placement = dynamic_cast<var::Identity*>(given.object);
+        framework::ModelOfChoiceItem* type = nullptr;
+        if (given.number == 0 || placement == nullptr ||
+            !schema::EventType_->findItemByName(type, com::Atom::intern(given.text.c_str())))
+            return nullptr;
+        return EditEventPage::createForPlacement(var::Identity::create(given.number),
+                                                 var::Identity::create(placement->identity()), type);
+    });
+    // The enrolment's identity and the task's identity as the object.
+    PageFactories::addPage("EditEventPage.openTaskComplete", [](const PageArguments& given) -> qv::Page* {
+        auto* task = dynamic_cast<var::Identity*>(given.object);
+        if (given.number == 0 || task == nullptr || task->identity() == 0)
+            return nullptr;
+        return EditEventPage::createTaskComplete(var::Identity::create(given.number),
+                                                 var::Identity::create(task->identity()));
+    });
+    EditEventDelegate::registerFactory(CHOICE(EventType, placementCommencement),
+                                       &EditEventDelegate_placementCommencement::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, placementComment),
+                                       &EditEventDelegate_placementComment::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, placementCompletion),
+                                       &EditEventDelegate_placementCompletion::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, placementHours), &EditEventDelegate_placementHours::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, taskComplete), &EditEventDelegate_taskComplete::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, placementCommencement),
+                                       &ViewEventDelegate_placementCommencement::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, placementComment),
+                                       &ViewEventDelegate_placementComment::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, placementCompletion),
+                                       &ViewEventDelegate_placementCompletion::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, placementHours), &ViewEventDelegate_placementHours::create);
+    ViewEventDelegate::registerFactory(CHOICE(EventType, taskComplete), &ViewEventDelegate_taskComplete::create);
+}
+
+}  // namespace
 
 void registerEventsPages()
 {
@@ -113,4 +161,5 @@ void registerEventsPages()
     ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &ViewEventDelegate_suspendEnrolment::create);
+    registerPlacementAndTaskEvents();
 }

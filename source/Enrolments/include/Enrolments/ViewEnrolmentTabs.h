@@ -7,6 +7,7 @@
 // pointers to the page and its state are valid while the page lives. GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,19 +15,28 @@
 #include "ViewPage/ViewPage.h"
 #include "entries/SimpleGridEntry.h"
 #include "recordclasses/References.h"
+#include "records/AggregateValues.h"
 #include "records/ChoiceValues.h"
 #include "records/ClassificationValue.h"
+#include "records/ConditionValues.h"
 #include "records/FixedPointValues.h"
+#include "records/IdentifierValue.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
+#include "records/ReverseValue.h"
 #include "records/ScalarValues.h"
 #include "records/StringValue.h"
+#include "records/SubQueryValue.h"
 #include "system/comClosure.h"
 #include "toolkit/qvLink.h"
 
+namespace framework {
+class ModelOfChoiceItem;
+}
 namespace qv {
 class Lightbox;
 class Link;
+class Menu;
 }  // namespace qv
 
 class EventTemplateCache;
@@ -204,6 +214,17 @@ public:
 
     EventGrid grid;
 };
+// A module grid of the enrolment view whose nested rows show "Nested" as a link to the nested
+// module enrolment's view.
+class ViewEnrolmentNestedLinkGrid : public ModuleEnrolmentsGrid {
+public:
+    using ModuleEnrolmentsGrid::ModuleEnrolmentsGrid;
+    void writeNestedMark(fabrication::GridWriter& writer) override;
+
+private:
+    void nestedClicked(qv::Link* link);
+};
+
 // The module enrolments under the course's folders, below the most recent events (as many as the
 // page's "recent-events" option asks, none for "none"); current when the page opens. The module
 // grid adds modules picked from the course ("Add {Module|s} to {Enrolment}", which selects the
@@ -230,7 +251,7 @@ public:
         ModuleGrid* _modules;
     };
 
-    class ModuleGrid : public ModuleEnrolmentsGrid {
+    class ModuleGrid : public ViewEnrolmentNestedLinkGrid {
     public:
         ModuleGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
         void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
@@ -240,8 +261,6 @@ public:
         void deleteItem(var::Identity* identity) override;
         void deleteItems(adt::Set<unsigned int>* identities) override;
         void editItem(var::Identity* identity) override;
-        // "Nested" as a link to the nested module enrolment's view.
-        void writeNestedMark(fabrication::GridWriter& writer) override;
         // True when the selection is module enrolment rows only, at least one; their identities.
         bool selectedModuleEnrolments(adt::Set<unsigned int>* identities) const;
 
@@ -250,7 +269,6 @@ public:
         void applyTemplateClicked(qv::Link*);
         void templateToApply(qv::Page*, com::Object* answer, bool&);
         void internalTransferClicked(qv::Link*);
-        void nestedClicked(qv::Link* link);
         void rowsAdded(qv::Page*, com::Object* answer, bool&);
         // The process of the steps, whose completion selects the rows in the set.
         void startAdding(qv::Process* process, adt::Set<unsigned int>* added);
@@ -274,9 +292,147 @@ class ViewEnrolment_vetFeeHelp : public ViewEnrolmentCommonTab {
 public:
     ViewEnrolment_vetFeeHelp(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
 };
+// The enrolment's invoices with what was paid against each and what is still due, its payments,
+// and "Not Invoiced": the module enrolments filed in the course's folders that no invoice event
+// names yet, from which "Add {a Invoice}" starts one. The rows of both event grids are the
+// events' identities, so that every link acts on the event. Opening an invoice row starts a
+// payment against it ("EditEventPage.openReceivePayment" by name: the enrolment's number, the
+// invoice event's identity as the object). The footers add up the rows written.
 class ViewEnrolment_invoices : public ViewEnrolmentCommonTab {
 public:
+    class InvoiceQuery : public fabrication::Query {
+    public:
+        InvoiceQuery();
+        ~InvoiceQuery() override;
+        // What is still owed: the total less the installments paid, a null sum counting 0.
+        std::int32_t due() const;
+        std::int32_t totalCents() const;
+        std::int32_t paidCents() const;
+
+        fabrication::ReferValue event;
+        fabrication::DateValue date;
+        fabrication::ReferValue enrolment;
+        fabrication::StringValue subject;
+        fabrication::ReverseValue numberRow;
+        fabrication::IdentifierValue number;
+        fabrication::MoneySum paid;
+        fabrication::MoneyValue total;
+        fabrication::Sort byDate;
+
+    private:
+        fabrication::SortBy _dateTerm;
+    };
+
+    // The rows of one event type, each row the event's identity: adding makes an event of the
+    // type, and a row's event is edited, deleted and viewed (without a context) as an event.
+    class EventRowsGrid : public fabrication::SimpleGridEntry {
+    public:
+        EventRowsGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state, const char* title, fabrication::Query& rows,
+                      framework::ModelOfChoiceItem* type, fabrication::ReferValue& event);
+        void addRecord(var::Identity* identity) override;
+        void deleteRecord(var::Identity* identity) override;
+        void editRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        std::int32_t rowIdentity() override;
+
+    protected:
+        ViewEnrolmentCommon* _common;
+
+    private:
+        framework::ModelOfChoiceItem* _type;
+        fabrication::ReferValue* _event;
+    };
+
+    class InvoicesGrid : public EventRowsGrid {
+    public:
+        InvoicesGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        // A payment against the invoice opened.
+        void openRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        void didWriteRow() override;
+        void willWriteRows() override;
+        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeFooterCell(fabrication::GridWriter& writer, fabrication::SimpleGridEntryColumn& column) override;
+
+        InvoiceQuery query;
+        CustomColumn totalColumn, paidColumn, dueColumn;
+        // The running totals of the rows written, in cents.
+        std::int64_t totals = 0;
+        std::int64_t paidTotals = 0;
+
+    private:
+        void receivePaymentClicked(qv::Link*);
+        // Nothing without the add right on payments or without an invoice event.
+        void receivePayment(std::int32_t invoiceEvent);
+    };
+
+    class PaymentQuery : public fabrication::Query {
+    public:
+        PaymentQuery();
+        ~PaymentQuery() override;
+
+        fabrication::ReferValue event;
+        fabrication::DateValue date;
+        fabrication::ReferValue enrolment;
+        fabrication::ReverseValue numberRow;
+        fabrication::IdentifierValue number;
+        fabrication::MoneyValue total;
+        fabrication::Sort byDate;
+
+    private:
+        fabrication::SortBy _dateTerm;
+    };
+
+    class PaymentsGrid : public EventRowsGrid {
+    public:
+        PaymentsGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void didWriteRow() override;
+        void willWriteRows() override;
+        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeFooterCell(fabrication::GridWriter& writer, fabrication::SimpleGridEntryColumn& column) override;
+
+        PaymentQuery query;
+        CustomColumn totalColumn;
+        std::int64_t totals = 0;
+    };
+
+    class ModuleGrid : public ViewEnrolmentNestedLinkGrid {
+    public:
+        // The invoice events' module rows of a module enrolment.
+        class Invoiced : public fabrication::SubQuery {
+        public:
+            explicit Invoiced(fabrication::ValueContainer& container);
+            ~Invoiced() override;
+            fabrication::ReferValue event;
+            fabrication::ChoiceValue eventType;
+        };
+
+        ModuleGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        qv::Menu* makeGridMenu(bool focused) override;
+        void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
+        // The conditions of the tab: the enrolment's module enrolments filed in the course's
+        // folders that no invoice event names.
+        void restrict();
+        // "Add {a Invoice}": an invoice of the highlighted module enrolments; nothing unless the
+        // selection is module enrolment rows only.
+        void addInvoiceClicked(qv::Link*);
+
+        fabrication::ReferValue folderCourse;
+        Invoiced invoiced;
+
+    private:
+        ViewEnrolmentCommon* _common;
+    };
+
     ViewEnrolment_invoices(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+
+    InvoicesGrid invoices;
+    PaymentsGrid payments;
+    ModuleGrid modules;
 };
 // The grid of a module attribute tab: the attribute columns after the grid's own, a marker before
 // a value that follows the enrolment's default, and the pop-up lists of the set links. A list
@@ -490,10 +646,55 @@ public:
 
     ModuleGrid grid;
 };
-// Present only under the policy `placement`.
+// Present only under the policy `placement`. The enrolment's work placements with their hours;
+// a new placement is a commencement event, and a highlighted placement takes its hours, comment
+// and completion events. A placement opens its view ("ViewPlacementPage" by name, the page's
+// context as the object).
 class ViewEnrolment_placements : public ViewEnrolmentCommonTab {
 public:
+    class PlacementQuery : public fabrication::Query {
+    public:
+        PlacementQuery();
+        ~PlacementQuery() override;
+        EmployerRefer at;
+        fabrication::DateValue commencementDate;
+        fabrication::DateValue completionDate;
+        fabrication::NumberSum hours;
+        fabrication::ReferValue enrolment;
+        fabrication::Sort byCommencementDate;
+
+    private:
+        fabrication::SortBy _dateTerm, _employerTerm;
+    };
+
+    class PlacementGrid : public fabrication::SimpleGridEntry {
+    public:
+        PlacementGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void addRecord(var::Identity* identity) override;
+        void viewRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        void writeCustomCell(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        void writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn& key) override;
+        // A follow-up event of the one highlighted placement; nothing for none or several.
+        void addComment(qv::Link* = nullptr);
+        void addCompletion(qv::Link* = nullptr);
+        void addHours(qv::Link* = nullptr);
+
+        PlacementQuery query;
+        CustomColumn commencementColumn, completionColumn;
+
+    private:
+        void addFor(framework::ModelOfChoiceItem* type);
+
+        ViewEnrolmentPage* _page;
+        ViewEnrolmentCommon* _common;
+    };
+
     ViewEnrolment_placements(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+
+    PlacementGrid grid;
 };
 // Present only under the policy `subcontractor`.
 class ViewEnrolment_subcontractors : public ViewEnrolmentCommonTab {
@@ -531,8 +732,73 @@ public:
 
     ModuleGrid grid;
 };
-// Present only under the policy `task`; in the tab line, not under "More".
+// Present only under the policy `task`; in the tab line, not under "More". The tasks still
+// outstanding for the enrolment (introduced by its enrolment date, of the processes its status has
+// reached, without a task-complete event of this enrolment) and the task-complete events it has.
+// "Complete Task" (or opening a row) opens the task-complete event of the task.
 class ViewEnrolment_tasks : public ViewEnrolmentCommonTab {
 public:
+    class OutstandingQuery : public fabrication::Query {
+    public:
+        // The task-complete rows of a task, with their event's enrolment.
+        class Completions : public fabrication::SubQuery {
+        public:
+            explicit Completions(fabrication::ValueContainer& container);
+            ~Completions() override;
+            fabrication::ReferValue event;
+            fabrication::ReferValue eventEnrolment;
+        };
+
+        OutstandingQuery();
+        ~OutstandingQuery() override;
+        fabrication::DateValue introductionDate;
+        fabrication::StringValue name;
+        fabrication::ChoiceValue process;
+        Completions completions;
+    };
+
+    class OutstandingTaskGrid : public fabrication::SimpleGridEntry {
+    public:
+        OutstandingTaskGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void openRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+        // The conditions for the enrolment's date and status (earlier ones cleared).
+        void restrict();
+        // "Complete Task": the one highlighted task's event; nothing for none or several.
+        void completeClicked(qv::Link* = nullptr);
+
+        OutstandingQuery query;
+
+    private:
+        void complete(std::int32_t task);
+
+        ViewEnrolmentCommon* _common;
+    };
+
+    class CompletedQuery : public fabrication::Query {
+    public:
+        CompletedQuery();
+        ~CompletedQuery() override;
+        fabrication::DateValue date;
+        fabrication::ReferValue enrolment;
+        fabrication::ReverseValue eventTask;
+        TaskRefer task;
+    };
+
+    class CompletedTaskGrid : public fabrication::SimpleGridEntry {
+    public:
+        CompletedTaskGrid(ViewEnrolmentPage& page, ViewEnrolmentCommon& state);
+        void viewRecord(var::Identity* identity) override;
+        void writeLinks(fabrication::MenuWriter& writer, const fabrication::GridLinkRights& rights, bool focused,
+                        int selectionState) override;
+
+        CompletedQuery query;
+    };
+
     ViewEnrolment_tasks(ViewEnrolmentPage& owner, ViewEnrolmentCommon& state);
+    void write(fabrication::SectWriter& section, fabrication::FormWriter& form) override;
+
+    OutstandingTaskGrid outstanding;
+    CompletedTaskGrid completed;
 };

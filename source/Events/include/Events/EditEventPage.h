@@ -182,6 +182,14 @@ public:
     // A new event whose delegate the opener made and bound to what the event is about; the page
     // keeps it instead of making one from the type. For the openers of the kinds.
     static EditEventPage* createWithDelegate(var::Identity* identity, var::Identity* enrolment);
+    // A new comment, completion or hours event of the placement (EditEventPlacement.h); none for
+    // any other type or without a placement.
+    static EditEventPage* createForPlacement(var::Identity* enrolment, var::Identity* placement, Item* type);
+    static void openForPlacement(fabrication::EntryStart& opener, var::Identity* enrolment, var::Identity* placement,
+                                 Item* type);
+    // A new task-complete event of the task (EditEventTaskComplete.h).
+    static EditEventPage* createTaskComplete(var::Identity* enrolment, var::Identity* task);
+    static void openTaskComplete(fabrication::EntryStart& opener, var::Identity* enrolment, var::Identity* task);
     // A new event of the enrolment for the current step of a course template's sequence; once
     // saved, the page notes in the state what the event did and which step comes next.
     static EditEventPage* createForCourseTemplate(var::Identity* enrolment, CourseTemplateState* state);
