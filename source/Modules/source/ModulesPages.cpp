@@ -11,6 +11,7 @@
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
 #include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
+#include "Modules/SearchModuleEnrolmentsPage.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 
@@ -94,4 +95,17 @@ void registerModulesPages()
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
     PageFactories::addPage(ReportModuleEnrolmentScheduledHoursPage::FactoryName,
                            [](const PageArguments&) { return ReportModuleEnrolmentScheduledHoursPage::create(); });
+    // The search for a module by its identifier (a text), else number 1 for those without a
+    // trainer, else all enrolled.
+    PageFactories::addPage(SearchModuleEnrolmentsPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (!given.text.empty())
+            return SearchModuleEnrolmentsPage::createForModule(com::String(given.text.c_str()));
+        if (given.number == 1)
+            return SearchModuleEnrolmentsPage::createUnassigned();
+        return SearchModuleEnrolmentsPage::create();
+    });
+    PageFactories::addPage(std::string(SearchModuleEnrolmentsPage::FactoryName) + ".openForModule",
+                           [](const PageArguments& given) {
+                               return SearchModuleEnrolmentsPage::createForModule(com::String(given.text.c_str()));
+                           });
 }
