@@ -46,7 +46,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "SearchEnrolmentsRecommenceShouldPage",
         "SearchEnrolmentsSupersedePage",
         "SearchEnrolmentsSupersedeShouldPage",
-        "SearchModuleEnrolmentsPage",
         "VetFeeHelpPage",
         "ImportPellamPage",
         "ManageAvetmissPage",

@@ -47,6 +47,8 @@ bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
 
 bool Installation::tuitionFeeFromHours() { return machineSwitch("Tuition Fee From Hours"); }
 
+bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

@@ -14,6 +14,7 @@
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
 #include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
+#include "Modules/SearchModuleEnrolmentsPage.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
 
@@ -103,4 +104,17 @@ void registerModulesPages()
                            [](const PageArguments&) { return ModuleEnrolmentsDueToStartPage::create(); });
     PageFactories::addPage(ModuleEnrolmentsNotVerifiedPage::FactoryName,
                            [](const PageArguments&) { return ModuleEnrolmentsNotVerifiedPage::create(); });
+    // The search for a module by its identifier (a text), else number 1 for those without a
+    // trainer, else all enrolled.
+    PageFactories::addPage(SearchModuleEnrolmentsPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (!given.text.empty())
+            return SearchModuleEnrolmentsPage::createForModule(com::String(given.text.c_str()));
+        if (given.number == 1)
+            return SearchModuleEnrolmentsPage::createUnassigned();
+        return SearchModuleEnrolmentsPage::create();
+    });
+    PageFactories::addPage(std::string(SearchModuleEnrolmentsPage::FactoryName) + ".openForModule",
+                           [](const PageArguments& given) {
+                               return SearchModuleEnrolmentsPage::createForModule(com::String(given.text.c_str()));
+                           });
 }

@@ -270,6 +270,16 @@ public:
     int featureRight(const char* name);
     BrandTable& brands() { return _brands; }
     ReportToTable& reportToBodies() { return _reportTo; }
+    // The reporting body a search preselects: the organisation's only one; false when it has none
+    // or several.
+    bool singleReportTo(std::int32_t& identity, avetmiss::AvetmissState& state) const
+    {
+        if (_reportTo.count() != 1)
+            return false;
+        identity = _reportTo.identityByIndex(0);
+        state = _reportTo.stateByIndex(0);
+        return true;
+    }
     // The choices of an option menu over ReportTo (each body not hidden from choices, in table
     // order, captioned with its state's title) or Brand (every brand, archived ones included, in
     // name order); false for any other table, which the entries fill themselves.

@@ -33,4 +33,7 @@ public:
     // Whether the Western Australian export reckons a unit's tuition fee from its hours when no
     // fee event names it: the 32-bit value "Tuition Fee From Hours", on when not 0.
     static bool tuitionFeeFromHours();
+    // Whether the module enrolment search offers its SLIMS workbook: the 32-bit value "SLIMS
+    // Export", on when not 0.
+    static bool slimsExport();
 };

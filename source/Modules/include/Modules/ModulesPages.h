@@ -8,7 +8,8 @@
 // enrolment's module enrolments (the number the enrolment's identity, the object the answer set,
 // the text the select link's pattern); the module view page and the module delete page (the
 // number is the module's identity); the module list, the active module list and the agreed
-// nominal hours report.
+// nominal hours report; the module enrolment search (a text: for the module of that identifier,
+// also as ".openForModule"; number 1: those without a trainer).
 #pragma once
 
 void registerModulesPages();

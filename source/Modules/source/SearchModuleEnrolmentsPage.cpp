@@ -1,0 +1,561 @@
+#include "Modules/SearchModuleEnrolmentsPage.h"
+
+#include "Application/Application.h"
+#include "Application/Installation.h"
+#include "Application/PageFactories.h"
+#include "Application/Policy.h"
+#include "ModulesDocuments.h"
+#include "ModulesPickers.h"
+#include "ModulesRights.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/GridWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "values/varVariable.h"
+
+namespace searchme {
+
+constexpr fabrication::Comparison AtLeast = 2;
+constexpr fabrication::Comparison AtMost = 4;
+
+bool chosen(const fabrication::ReferValue& value) { return !value.isNull() && value.identity() != 0; }
+
+// The actual date when set; else the proposed one marked " ?"; else nothing.
+void gridDate(fabrication::GridWriter& writer, fabrication::DateValue& actual, fabrication::DateValue& proposed)
+{
+    if (!actual.isNull())
+        writer.writeText(actual.displayText());
+    else if (!proposed.isNull())
+        writer.writeText(com::String::formatted("%s ?", proposed.displayText().cString()));
+    else
+        writer.writeText(com::String());
+}
+
+}  // namespace searchme
+
+// ---- The query ----------------------------------------------------------------------------------
+
+SearchModuleEnrolmentsPage::Rows::Enrolment::Enrolment(fabrication::ValueContainer& container)
+    : ReferValue(container, schema::column::ModuleEnrolment_enrolment), status(*this, schema::column::Enrolment_status),
+      course(*this, schema::column::Enrolment_course), employer(*this, schema::column::Enrolment_employer),
+      reportTo(*this, schema::column::Enrolment_reportTo), school(*this, schema::column::Enrolment_school),
+      student(*this, schema::column::Enrolment_student)
+{}
+
+SearchModuleEnrolmentsPage::Rows::Funding::Funding(fabrication::ValueContainer& container)
+    : ReferValue(container, schema::column::ModuleEnrolment_funding), type(*this, schema::column::Funding_type)
+{}
+
+SearchModuleEnrolmentsPage::Rows::Rows()
+    : Query(schema::table::ModuleEnrolment), actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate),
+      actualStartDate(*this, schema::column::ModuleEnrolment_actualStartDate),
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+      assessor(*this, schema::column::ModuleEnrolment_assessor),
+      attendedHours(*this, schema::column::ModuleEnrolment_attendedHours),
+      scheduledHours(*this, schema::column::ModuleEnrolment_scheduledHours),
+      deliveryLocation(*this, schema::column::ModuleEnrolment_deliveryLocation),
+      internalTransfer(*this, schema::column::ModuleEnrolment_internalTransfer),
+      mark(*this, schema::column::ModuleEnrolment_mark), module(*this, schema::column::ModuleEnrolment_module),
+      status(*this, schema::column::ModuleEnrolment_status),
+      subcontractor(*this, schema::column::ModuleEnrolment_subcontractor),
+      trainer(*this, schema::column::ModuleEnrolment_trainer), enrolment(*this), funding(*this),
+      byIdentifier(*this, com::String("{Student.identifier}"), com::Atom::intern("identifier")),
+      byName(*this, com::String("{Person.name}"), com::Atom::intern("name")),
+      byStartDate(*this, com::String("Start Date"), com::Atom::intern("startDate")),
+      byEndDate(*this, com::String("End Date"), com::Atom::intern("endDate")),
+      _identifier(byIdentifier, enrolment.student.identifier),
+      _identifierStart(byIdentifier, actualStartDate, proposedStartDate),
+      _names(byName, enrolment.student.person.name.family, enrolment.student.person.name.given,
+             enrolment.student.person.name.middle),
+      _namesIdentifier(byName, enrolment.student.identifier), _namesStart(byName, actualStartDate, proposedStartDate),
+      _start(byStartDate, actualStartDate, proposedStartDate),
+      _startNames(byStartDate, enrolment.student.person.name.family, enrolment.student.person.name.given,
+                  enrolment.student.person.name.middle),
+      _startIdentifier(byStartDate, enrolment.student.identifier), _end(byEndDate, actualEndDate, proposedEndDate),
+      _endNames(byEndDate, enrolment.student.person.name.family, enrolment.student.person.name.given,
+                enrolment.student.person.name.middle),
+      _endIdentifier(byEndDate, enrolment.student.identifier)
+{}
+
+SearchModuleEnrolmentsPage::Rows::~Rows() = default;
+
+// ---- The grid -----------------------------------------------------------------------------------
+
+SearchModuleEnrolmentsPage::EnrolmentGrid::EnrolmentGrid(SearchModuleEnrolmentsPage& page, Rows& query)
+    : SimpleGridEntry(page, com::String("{ModuleEnrolment}"), query, fabrication::GridLinkRights::allLinks, 1, 0),
+      _page(page), _rows(query)
+{
+    addColumn(query.enrolment.employer);
+    setColumnWrap(query.enrolment.employer, 20);
+    addColumn(query.enrolment.student.identifier);
+    addColumn(query.enrolment.student.person);
+    setColumnWrap(query.enrolment.student.person, 20);
+    addColumn(query.status);
+    setColumnWrap(query.status, 10);
+    addCustomColumn(startColumn);
+    addCustomColumn(endColumn);
+    addColumn(query.enrolment.course);
+    setColumnWrap(query.enrolment.course, 30);
+    addColumn(query.module);
+    setColumnWrap(query.module, 30);
+    addColumn(query.trainer);
+    setColumnWrap(query.trainer, 30);
+    setColumnVisible(query.enrolment.employer, false);
+    setColumnVisible(query.trainer, false);
+    setShowRecordCount(true);
+}
+
+const fabrication::GridLinkRights& SearchModuleEnrolmentsPage::EnrolmentGrid::linkRights()
+{
+    _rights = modules::entryLinkRights(CHOICE(Entry, moduleEnrolment));
+    return _rights;
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::viewRecord(var::Identity* identity)
+{
+    modules::startByName(*this, "ViewEnrolmentPage", identity != nullptr ? identity->identity() : 0);
+}
+
+std::int32_t SearchModuleEnrolmentsPage::EnrolmentGrid::rowIdentity() { return _rows.enrolment.identity(); }
+
+bool SearchModuleEnrolmentsPage::EnrolmentGrid::rowObject(com::Object*& out)
+{
+    out = var::Identity::create(_rows.enrolment.student.identity());
+    return true;
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                           const fabrication::GridLinkRights& rights, bool focused,
+                                                           int selectionState)
+{
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    writer.link(!maySeeStudents(), com::String("View {Student}"));
+    writer.linkAction().bind(this, &EnrolmentGrid::viewStudentClicked);
+    writer.setLinkEnabled(focused);
+    writeSortMenu(writer);
+    writer.tick(com::String("Show {Employer}"), showEmployer);
+    writer.tickAction().bind(this, &EnrolmentGrid::showEmployerChanged);
+    writer.tick(com::String("Show {Trainer}"), showTrainer);
+    writer.tickAction().bind(this, &EnrolmentGrid::showTrainerChanged);
+    // Read by the next workbook only.
+    writer.tick(com::String("Export {FundingType}"), exportFundingType);
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::viewStudentClicked(qv::Link*)
+{
+    com::Object* object = nullptr;
+    if (!maySeeStudents() || !selectedObject(object))
+        return;
+    if (auto* student = dynamic_cast<var::Identity*>(object))
+        modules::startByName(*this, "ViewStudentPage", student->identity());
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::showEmployerChanged(qv::Tick*)
+{
+    setColumnVisible(_rows.enrolment.employer, showEmployer.isTicked());
+    _page.refresh();
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::showTrainerChanged(qv::Tick*)
+{
+    setColumnVisible(_rows.trainer, showTrainer.isTicked());
+    _page.refresh();
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::writeCustomHeader(fabrication::GridWriter& writer,
+                                                                  const CustomColumn& key)
+{
+    writer.writeText(com::String(&key == &startColumn ? "Start Date" : "End Date"));
+}
+
+void SearchModuleEnrolmentsPage::EnrolmentGrid::writeCustomCell(fabrication::GridWriter& writer,
+                                                                const CustomColumn& key)
+{
+    if (&key == &startColumn)
+        searchme::gridDate(writer, _rows.actualStartDate, _rows.proposedStartDate);
+    else
+        searchme::gridDate(writer, _rows.actualEndDate, _rows.proposedEndDate);
+}
+
+// ---- Making the page ----------------------------------------------------------------------------
+
+SearchModuleEnrolmentsPage::SearchModuleEnrolmentsPage(framework::ModelOfChoiceItem* is, bool unassigned)
+    : EntryPage(com::String(Title)), studentEntry(*this, search.student), courseEntry(*this, search.course),
+      moduleEntry(*this, search.module), reportToEntry(*this, search.reportTo),
+      fundingTypeEntry(*this, search.fundingType), enrolmentStatusEntry(*this, search.enrolmentStatus),
+      moduleEnrolmentIsEntry(*this, search.moduleEnrolmentIs), datesFromEntry(*this, search.datesFrom),
+      datesThruEntry(*this, search.datesThru), markEntry(*this, search.mark, search.mark.name),
+      subcontractorEntry(*this, search.subcontractor), employerEntry(*this, search.employer),
+      deliveryLocationEntry(*this, search.deliveryLocation), schoolEntry(*this, search.school),
+      trainerEntry(*this, search.trainer), assessorEntry(*this, search.assessor), grid(*this, rows),
+      _unassigned(unassigned)
+{
+    // Typed text that names no single student stays as typed: it matches identifiers and names.
+    studentEntry.setFilter(true);
+    search.moduleEnrolmentIs.setItem(is);
+    presetDefaults();
+    prepareEntries();
+    followReportTo();
+}
+
+SearchModuleEnrolmentsPage* SearchModuleEnrolmentsPage::create()
+{
+    return com::autorelease(new SearchModuleEnrolmentsPage(CHOICE(ModuleEnrolmentIs, enrolled), false));
+}
+
+SearchModuleEnrolmentsPage* SearchModuleEnrolmentsPage::createForModule(const com::String& identifier)
+{
+    auto* page = com::autorelease(new SearchModuleEnrolmentsPage(CHOICE(ModuleEnrolmentIs, active), false));
+    page->search.module.identifier.set(identifier);
+    // Set only when exactly one module has the identifier.
+    if (!page->search.module.loadByValue(page->search.module.identifier))
+        page->search.module.setNull();
+    page->moduleEntry.refresh();
+    return page;
+}
+
+SearchModuleEnrolmentsPage* SearchModuleEnrolmentsPage::createUnassigned()
+{
+    return com::autorelease(new SearchModuleEnrolmentsPage(CHOICE(ModuleEnrolmentIs, enrolled), true));
+}
+
+void SearchModuleEnrolmentsPage::start(fabrication::EntryStart& start) { start.startPageInProcess(create()); }
+
+void SearchModuleEnrolmentsPage::startForModule(fabrication::EntryStart& start, const com::String& identifier)
+{
+    start.startPageInProcess(createForModule(identifier));
+}
+
+void SearchModuleEnrolmentsPage::startUnassigned(fabrication::EntryStart& start)
+{
+    start.startPageInProcess(createUnassigned());
+}
+
+void SearchModuleEnrolmentsPage::presetDefaults()
+{
+    std::int32_t identity = 0;
+    avetmiss::AvetmissState state;
+    if (Application::singleton()->singleReportTo(identity, state)) {
+        search.reportTo.storeIdentity(identity);
+        search.reportTo.state.set(state);
+    }
+    // The lists are filled as the entries are prepared, the report-to's first.
+}
+
+bool SearchModuleEnrolmentsPage::slimsOffered() { return Installation::slimsExport(); }
+
+bool SearchModuleEnrolmentsPage::maySeeStudents() { return modules::entryLinkRights(CHOICE(Entry, student)).view == 0; }
+
+// ---- The entries --------------------------------------------------------------------------------
+
+void SearchModuleEnrolmentsPage::followReportTo()
+{
+    const bool any = !reportToChosen();
+    if (any && !search.fundingType.isNull()) {
+        search.fundingType.setNull();
+        fundingTypeEntry.refresh();
+    }
+    fundingTypeEntry.setEnabled(!any);
+}
+
+void SearchModuleEnrolmentsPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
+{
+    if (entry == &reportToEntry)
+        followReportTo();
+}
+
+bool SearchModuleEnrolmentsPage::allowsNull(fabrication::Entry* entry)
+{
+    // The dates are required in the schema; here either may stay open.
+    if (entry == &datesFromEntry || entry == &datesThruEntry)
+        return true;
+    return entry->allowsNull();
+}
+
+void SearchModuleEnrolmentsPage::advanceFrom(fabrication::Entry* after)
+{
+    if (after == &enrolmentStatusEntry || after == &moduleEnrolmentIsEntry || after == &datesFromEntry) {
+        EntryPage::advanceFrom(after);
+        return;
+    }
+    for (fabrication::Entry* searches :
+         {static_cast<fabrication::Entry*>(&studentEntry), static_cast<fabrication::Entry*>(&courseEntry),
+          static_cast<fabrication::Entry*>(&moduleEntry), static_cast<fabrication::Entry*>(&reportToEntry),
+          static_cast<fabrication::Entry*>(&fundingTypeEntry), static_cast<fabrication::Entry*>(&datesThruEntry),
+          static_cast<fabrication::Entry*>(&markEntry), static_cast<fabrication::Entry*>(&subcontractorEntry),
+          static_cast<fabrication::Entry*>(&employerEntry), static_cast<fabrication::Entry*>(&deliveryLocationEntry),
+          static_cast<fabrication::Entry*>(&schoolEntry), static_cast<fabrication::Entry*>(&trainerEntry),
+          static_cast<fabrication::Entry*>(&assessorEntry)})
+        if (after == searches) {
+            searchClicked();
+            return;
+        }
+    EntryPage::advanceFrom(after);
+}
+
+qv::Page* SearchModuleEnrolmentsPage::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    qv::Page* picker = nullptr;
+    if (entry == &courseEntry)
+        picker = modules::pickerPage("SelectCoursePage", courseEntry, search.course);
+    else if (entry == &moduleEntry)
+        picker = modules::pickerPage("SelectModulePage", moduleEntry, search.module, "Select {}");
+    else if (entry == &fundingTypeEntry && PageFactories::has("SelectFundingTypePage")) {
+        // The funding types of the chosen reporting body.
+        PageArguments arguments;
+        arguments.object = fundingTypeEntry.selectionAnswer();
+        arguments.number = reportToChosen() ? search.reportTo.identity() : 0;
+        arguments.text = "Select {}";
+        picker = PageFactories::makePage("SelectFundingTypePage", arguments);
+    } else if (entry == &subcontractorEntry)
+        picker = modules::pickerPage("SelectSubcontractorPage", subcontractorEntry, search.subcontractor);
+    else if (entry == &employerEntry)
+        picker = modules::pickerPage("SelectEmployerPage", employerEntry, search.employer);
+    else if (entry == &deliveryLocationEntry)
+        picker = modules::pickerPage("SelectDeliveryLocationPage", deliveryLocationEntry, search.deliveryLocation);
+    else if (entry == &schoolEntry)
+        picker = modules::pickerPage("SelectSchoolPage", schoolEntry, search.school);
+    else if (entry == &trainerEntry)
+        picker = modules::pickerPage("SelectTrainerPage", trainerEntry, search.trainer);
+    else if (entry == &assessorEntry)
+        picker = modules::pickerPage("SelectTrainerPage", assessorEntry, search.assessor);
+    return picker != nullptr ? picker : EntryPage::pageFor(entry, action, argument);
+}
+
+// ---- The conditions -----------------------------------------------------------------------------
+
+void SearchModuleEnrolmentsPage::applyCriteria()
+{
+    rows.Where::clear();
+    studentEntry.fillReferValue(rows, rows.enrolment.student);
+    courseEntry.fillReferValue(rows, rows.enrolment.course);
+    moduleEntry.fillReferValue(rows, rows.module);
+    rows.addNull(rows.internalTransfer);
+    if (reportToChosen()) {
+        rows.addReferEquals(rows.enrolment.reportTo, search.reportTo.identity());
+        if (searchme::chosen(search.fundingType))
+            rows.addReferEquals(rows.funding.type, search.fundingType.identity());
+    }
+    if (!search.enrolmentStatus.isNull())
+        rows.addChoiceEquals(rows.enrolment.status, search.enrolmentStatus.item());
+    addStateRules();
+    if (searchme::chosen(search.mark))
+        rows.addReferEquals(rows.mark, search.mark.identity());
+    subcontractorEntry.fillReferValue(rows, rows.subcontractor);
+    employerEntry.fillReferValue(rows, rows.enrolment.employer);
+    if (searchme::chosen(search.deliveryLocation))
+        rows.addReferEquals(rows.deliveryLocation, search.deliveryLocation.identity());
+    schoolEntry.fillReferValue(rows, rows.enrolment.school);
+    // Without a trainer assigned the trainer criterion stands for nothing.
+    if (_unassigned)
+        rows.addNull(rows.trainer);
+    else
+        trainerEntry.fillReferValue(rows, rows.trainer);
+    assessorEntry.fillReferValue(rows, rows.assessor);
+}
+
+void SearchModuleEnrolmentsPage::addStateRules()
+{
+    using Item = framework::ModelOfChoiceItem;
+    const bool from = !search.datesFrom.isNull();
+    const bool thru = !search.datesThru.isNull();
+    auto statuses = [&](std::initializer_list<const Item*> items) {
+        rows.Where::open(false);
+        for (const Item* each : items)
+            rows.addChoiceEquals(rows.status, each);
+        rows.Where::close();
+    };
+    auto atLeastFrom = [&](fabrication::DateValue& date) {
+        if (from)
+            rows.addDateCompareValue(date, searchme::AtLeast, search.datesFrom);
+    };
+    auto atMostThru = [&](fabrication::DateValue& date) {
+        if (thru)
+            rows.addDateCompareValue(date, searchme::AtMost, search.datesThru);
+    };
+    // (date is null or date >= F), only with F; the same with T.
+    auto openOrAtLeastFrom = [&](fabrication::DateValue& date) {
+        if (!from)
+            return;
+        rows.Where::open(false);
+        rows.addNull(date);
+        atLeastFrom(date);
+        rows.Where::close();
+    };
+    auto openOrAtMostThru = [&](fabrication::DateValue& date) {
+        if (!thru)
+            return;
+        rows.Where::open(false);
+        rows.addNull(date);
+        atMostThru(date);
+        rows.Where::close();
+    };
+    // Not ended by F, and started (or, not started, proposed to start) by T.
+    auto current = [&] {
+        openOrAtLeastFrom(rows.actualEndDate);
+        if (!thru)
+            return;
+        rows.Where::open(false);
+        rows.Where::open(true);
+        rows.addNull(rows.actualStartDate);
+        atMostThru(rows.proposedStartDate);
+        rows.Where::close();
+        atMostThru(rows.actualStartDate);
+        rows.Where::close();
+    };
+    auto endedBetween = [&] {
+        atLeastFrom(rows.actualEndDate);
+        atMostThru(rows.actualEndDate);
+    };
+    auto startedBetween = [&] {
+        atLeastFrom(rows.actualStartDate);
+        atMostThru(rows.actualStartDate);
+    };
+    // (date is null or (date >= F and date <= T)), the open part left out when asked.
+    auto dueBetween = [&](fabrication::DateValue& date, bool open) {
+        if (!from && !thru)
+            return;
+        rows.Where::open(false);
+        if (open)
+            rows.addNull(date);
+        rows.Where::open(true);
+        atLeastFrom(date);
+        atMostThru(date);
+        rows.Where::close();
+        rows.Where::close();
+    };
+
+    const Item* is = search.moduleEnrolmentIs.item();
+    if (is == CHOICE(ModuleEnrolmentIs, active)) {
+        if (!from && !thru)
+            statuses({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training)});
+        current();
+    } else if (is == CHOICE(ModuleEnrolmentIs, assessed)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, assessed)});
+        endedBetween();
+    } else if (is == CHOICE(ModuleEnrolmentIs, didNotStart)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, didNotStart)});
+        endedBetween();
+    } else if (is == CHOICE(ModuleEnrolmentIs, dueToEnd)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, proposed), CHOICE(ModuleEnrolmentStatus, training)});
+        dueBetween(rows.proposedEndDate, !(from && thru));
+    } else if (is == CHOICE(ModuleEnrolmentIs, dueToStart)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, proposed)});
+        dueBetween(rows.proposedStartDate, true);
+    } else if (is == CHOICE(ModuleEnrolmentIs, ended)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, assessed), CHOICE(ModuleEnrolmentStatus, didNotStart),
+                  CHOICE(ModuleEnrolmentStatus, withdrawn)});
+        endedBetween();
+    } else if (is == CHOICE(ModuleEnrolmentIs, enrolled)) {
+        current();
+    } else if (is == CHOICE(ModuleEnrolmentIs, proposed)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, proposed)});
+        openOrAtLeastFrom(rows.proposedEndDate);
+        openOrAtMostThru(rows.proposedStartDate);
+    } else if (is == CHOICE(ModuleEnrolmentIs, started)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, training), CHOICE(ModuleEnrolmentStatus, assessed),
+                  CHOICE(ModuleEnrolmentStatus, withdrawn)});
+        startedBetween();
+    } else if (is == CHOICE(ModuleEnrolmentIs, starting)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, training)});
+        startedBetween();
+    } else if (is == CHOICE(ModuleEnrolmentIs, trained)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, training), CHOICE(ModuleEnrolmentStatus, assessed),
+                  CHOICE(ModuleEnrolmentStatus, withdrawn)});
+        openOrAtLeastFrom(rows.actualEndDate);
+        atMostThru(rows.actualStartDate);
+    } else if (is == CHOICE(ModuleEnrolmentIs, training)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, training)});
+        openOrAtLeastFrom(rows.proposedEndDate);
+        atMostThru(rows.actualStartDate);
+    } else if (is == CHOICE(ModuleEnrolmentIs, withdrawn)) {
+        statuses({CHOICE(ModuleEnrolmentStatus, withdrawn)});
+        endedBetween();
+    } else {
+        // The entry offers only the thirteen items and the field takes no empty value.
+        COM_SHOULD_NOT_GET_HERE();
+    }
+}
+
+// ---- Writing the page ---------------------------------------------------------------------------
+
+void SearchModuleEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
+{
+    {
+        const Policy& policy = Policy::global();
+        fabrication::FormWriter form(writer, false);
+        form.writeEntry(studentEntry);
+        form.writeEntry(courseEntry);
+        form.writeEntry(moduleEntry);
+        form.writeEntry(reportToEntry);
+        form.writeEntry(fundingTypeEntry);
+        form.writeEntry(enrolmentStatusEntry);
+        form.writeEntry(moduleEnrolmentIsEntry);
+        form.writeInlineEntry(datesFromEntry);
+        form.writeInlineEntry(datesThruEntry);
+        form.writeEntry(markEntry);
+        if (policy.get(Policy::subcontractor))
+            form.writeEntry(subcontractorEntry);
+        if (policy.get(Policy::employer))
+            form.writeEntry(employerEntry);
+        form.writeEntry(deliveryLocationEntry);
+        if (policy.get(Policy::school))
+            form.writeEntry(schoolEntry);
+        if (_unassigned) {
+            form.writeEntryLabel(trainerEntry);
+            form.writeText(com::String("None assigned"));
+        } else {
+            form.writeEntry(trainerEntry);
+        }
+        form.writeEntry(assessorEntry);
+    }
+    applyCriteria();
+    writer.writeGridEntry(grid);
+}
+
+void SearchModuleEnrolmentsPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    writer.link(false, com::String("Search"));
+    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::searchClicked);
+    writer.link(false, com::String("Print"));
+    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::printClicked);
+    writer.link(false, com::String("Export to Excel"));
+    writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::exportToExcelClicked);
+    if (slimsOffered()) {
+        // The students' own details: only for who may view students.
+        writer.link(!maySeeStudents(), com::String("Export to SLIMS"));
+        writer.linkAction().bind(this, &SearchModuleEnrolmentsPage::exportToSlimsClicked);
+    }
+}
+
+void SearchModuleEnrolmentsPage::searchClicked(qv::Link*)
+{
+    if (!check())
+        return;
+    refresh();
+}
+
+void SearchModuleEnrolmentsPage::openWritten(void (SearchModuleEnrolmentsPage::*write)(file::Path&))
+{
+    // What is written is what the form shows: the entries pass their checks first.
+    if (!check())
+        return;
+    modules::openWritten(*this, [this, write](file::Path& written) { (this->*write)(written); });
+}
+
+void SearchModuleEnrolmentsPage::printClicked(qv::Link*) { openWritten(&SearchModuleEnrolmentsPage::writeRtf); }
+
+void SearchModuleEnrolmentsPage::exportToExcelClicked(qv::Link*)
+{
+    openWritten(&SearchModuleEnrolmentsPage::writeExcel);
+}
+
+void SearchModuleEnrolmentsPage::exportToSlimsClicked(qv::Link*)
+{
+    if (!slimsOffered() || !maySeeStudents())
+        return;
+    openWritten(&SearchModuleEnrolmentsPage::writeSlimsExcel);
+}
