@@ -47,6 +47,16 @@ bool Installation::moodleExport() { return machineSwitch("Moodle Export"); }
 
 bool Installation::tuitionFeeFromHours() { return machineSwitch("Tuition Fee From Hours"); }
 
+com::String Installation::avetmissVendorEmail()
+{
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    com::String value("");
+    if (!machineKey(key) || !key->getString(value, "AVETMISS Vendor Email"))
+        return com::String("");
+    return value;
+}
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

@@ -33,4 +33,7 @@ public:
     // Whether the Western Australian export reckons a unit's tuition fee from its hours when no
     // fee event names it: the 32-bit value "Tuition Fee From Hours", on when not 0.
     static bool tuitionFeeFromHours();
+    // The maker's contact address for AVETMISS matters that the exports write into the training
+    // organisation record: the string value "AVETMISS Vendor Email", empty when not set.
+    static com::String avetmissVendorEmail();
 };
