@@ -250,6 +250,9 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
         // Disabilities and prior educations, in list order.
         fabrication::RecordChildren_::Children::Iterate disabilities(&details.disabilities);
         while (fabrication::RecordChild_* child = disabilities.next()) {
+            // The list starts with a row for every code; only the stored ones are the student's.
+            if (child->record().isNew())
+                continue;
             auto* disability = static_cast<StudentAvetmissAlter::Disability*>(child);
             AvetmissDisability* record = addRecord<AvetmissDisability>(type, identity);
             record->setStudent(client);
@@ -257,6 +260,8 @@ AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t ident
         }
         fabrication::RecordChildren_::Children::Iterate priors(&details.priorEducations);
         while (fabrication::RecordChild_* child = priors.next()) {
+            if (child->record().isNew())
+                continue;
             auto* prior = static_cast<StudentAvetmissAlter::PriorEducation*>(child);
             AvetmissPriorEducation* record = addRecord<AvetmissPriorEducation>(type, identity);
             record->setStudent(client);

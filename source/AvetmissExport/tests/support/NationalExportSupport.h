@@ -128,10 +128,15 @@ protected:
     // Saves a record on the application's database (for bytes the SQL client would not carry).
     static void save(fabrication::Record& record)
     {
-        com::Retained<odbc::Command> command = Application::singleton()->database()->alterCommand();
-        odbc::Transaction transaction(command.get());
-        record.save(transaction);
-        transaction.commit();
+        com::AutoreleaseScope scope;
+        try {
+            com::Retained<odbc::Command> command = Application::singleton()->database()->alterCommand();
+            odbc::Transaction transaction(command.get());
+            record.save(transaction);
+            transaction.commit();
+        } catch (com::Exception& failure) {
+            FAIL() << failure.traceText().text();
+        }
     }
 
     int organisation = 0;
