@@ -3,8 +3,10 @@
 // loops, the pseudo-modules, the students with their checks, and each row read once a run.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -720,6 +722,40 @@ TEST_P(AvetmissExportLookupsServer, EachRowIsReadOnceARun)
         EXPECT_EQ(thread.collection()->counts(2).records, 1);
         EXPECT_EQ(thread.collection()->counts(3).records, 1);
     });
+}
+
+TEST_P(AvetmissExportLookupsServer, TheLookedUpRecordsOfAnActivityAreWrittenWithoutAnError)
+{
+    // What the look-ups fill must be what the writers take: a national release 8.0 run of one
+    // activity over them ends with its files and no error.
+    const int place = location("mel01", "Caf\xE9 Campus", "12 Collins Street");
+    const int program = course({{"isVet", "0"}});
+    const int unit = module({});
+    const int person = student({{"residentialCountry", "2100"}, {"postalCountry", "2100"}},
+                               {{"industryOfEmployment", "C"}, {"occupation", "1"}}, "BNGH7C75FN");
+    AvetmissExportDetail* made = national(9, 3, 2019);
+    collect(made, [&](TestNationalThread& thread) {
+        AvetmissActivity* activity = thread.addRecord<AvetmissActivity>(CHOICE(AvetmissErrorType, moduleEnrolment), 51);
+        activity->setOrganisation(thread.organisation());
+        activity->setLocation(thread.lookupLocation(place));
+        activity->setCourse(thread.lookupCourse(program)->_avetmissCourse);
+        activity->setModule(thread.lookupModule(unit));
+        activity->setStudent(thread.lookupStudent(person)->_student);
+        activity->outcomeNational.setText("70");
+    });
+    EXPECT_EQ(nationaltest::heldLines(*national_), Lines{});
+    EXPECT_TRUE(national_->saved);
+    auto file = [&](const char* name) {
+        std::ifstream in(folder() + "/" + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    EXPECT_NE(file("NAT00020.txt").find("MEL01"), std::string::npos);
+    EXPECT_NE(file("NAT00020.txt").find("CAF\xC9 CAMPUS"), std::string::npos);
+    EXPECT_NE(file("NAT00080.txt").find("OSPC"), std::string::npos);
+    EXPECT_NE(file("NAT00080.txt").find("BNGH7C75FN"), std::string::npos);
+    EXPECT_NE(file("NAT00030.txt").find("NONVET"), std::string::npos);
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportLookupsServer);
