@@ -49,6 +49,16 @@ bool Installation::tuitionFeeFromHours() { return machineSwitch("Tuition Fee Fro
 
 bool Installation::slimsExport() { return machineSwitch("SLIMS Export"); }
 
+com::String Installation::avetmissVendorEmail()
+{
+    com::AutoreleaseScope scope;
+    com::Registry* key = nullptr;
+    com::String value("");
+    if (!machineKey(key) || !key->getString(value, "AVETMISS Vendor Email"))
+        return com::String("");
+    return value;
+}
+
 namespace {
 
 // Whether the identifier is one of a list value of the machine's key, identifiers separated by

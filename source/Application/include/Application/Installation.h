@@ -36,4 +36,7 @@ public:
     // Whether the module enrolment search offers its SLIMS workbook: the 32-bit value "SLIMS
     // Export", on when not 0.
     static bool slimsExport();
+    // The maker's contact address for AVETMISS matters that the exports write into the training
+    // organisation record: the string value "AVETMISS Vendor Email", empty when not set.
+    static com::String avetmissVendorEmail();
 };

@@ -192,6 +192,8 @@ protected:
         const framework::ModelOfChoiceItem* type = nullptr;
         int32_t identity = 0;
     };
+    // The row a record was noted as coming from; the training organisation for any other.
+    Origin originOf(AvetmissRecord* record) const;
 
     com::Retained<fabrication::TgaAccreditedCourse> _tgaAccreditedCourse;
     com::Retained<fabrication::TgaAccreditedModule> _tgaAccreditedModule;
@@ -215,7 +217,6 @@ private:
     void setHistory(com::MemoryStream* zip);
     // Stores the row and the held rows, and moves the staged files in, in one transaction.
     void commitRun(const std::string& staging, com::MemoryStream* zip);
-    Origin originOf(AvetmissRecord* record) const;
 
     std::vector<AvetmissHeldError> _held;
     // The held rows already met, for the rules of equal errors and warnings.

@@ -1,0 +1,367 @@
+// The look-up of a student: its client record with postal details, disabilities and prior
+// educations, read and checked once a run.
+#include "AvetmissExport/AvetmissExportThread.h"
+#include "AvetmissExportText.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "recordclasses/alter/StudentAlter.h"
+#include "recordclasses/alter/StudentAvetmissAlter.h"
+#include "recordclasses/alter/VictorianStudentNumberAlter.h"
+#include "records/ChoiceValues.h"
+#include "records/ClassificationValue.h"
+#include "records/NamesValue.h"
+#include "records/Query.h"
+#include "records/ReferValue.h"
+#include "records/ScalarValues.h"
+#include "records/StringValue.h"
+#include "records/SuburbValue.h"
+#include "reference/AvetmissAddress.h"
+#include "schema/ModelOfTable.h"
+#include "system/comThread.h"
+#include "values/comCalendar.h"
+
+namespace avetmissexportstudents {
+
+using namespace avetmissexport;
+
+// The four street parts of a client or postal record.
+struct StreetParts {
+    com::String building{""};
+    com::String flat{""};
+    com::String number{""};
+    com::String name{""};
+
+    static StreetParts of(const avetmiss::AvetmissAddress& parsed)
+    {
+        return StreetParts{parsed.buildingName(), parsed.flatUnit(), parsed.streetNumber(), parsed.streetName()};
+    }
+    static StreetParts notSpecified()
+    {
+        return StreetParts{com::String(""), com::String(""), com::String("Not specified"),
+                           com::String("Not specified")};
+    }
+    template <class Record>
+    void copyTo(Record* record) const
+    {
+        record->building = building;
+        record->flat = flat;
+        record->streetNumber = number;
+        record->streetName = name;
+    }
+};
+
+// The student's enrolments from a date on.
+class EnrolmentsSince : public fabrication::Query {
+public:
+    EnrolmentsSince()
+        : Query(schema::table::Enrolment), enrolmentDate(*this, schema::column::Enrolment_enrolmentDate),
+          student(*this, schema::column::Enrolment_student)
+    {}
+    fabrication::DateValue enrolmentDate;
+    fabrication::ReferValue student;
+};
+
+bool isOneOf(const com::String& code, std::initializer_list<const char*> codes)
+{
+    for (const char* each : codes)
+        if (code.equalsText(each))
+            return true;
+    return false;
+}
+
+}  // namespace avetmissexportstudents
+
+using namespace avetmissexportstudents;
+
+AvetmissExportThread::Student* AvetmissExportThread::makeStudent(AvetmissStudent* client)
+{
+    com::Retained<Student> made;
+    made.adopt(new Student());
+    made->_student = client;
+    made->_overseas = client->postcode.equalsText("OSPC");
+    made->_usiState = client->uniqueStudentIdentifier.isEmpty() ? 0 : 5;
+    return com::autorelease(com::retain(made.get()));
+}
+
+bool AvetmissExportThread::hasEnrolmentSince2015(int32_t student)
+{
+    if (_detail->system.identity() != Victoria || _detail->year < 2015)
+        return false;
+    com::AutoreleaseScope scope;
+    com::Calendar day;
+    day.setYear(2015);
+    day.setMonth(1);
+    day.setDay(1);
+    com::Clock from;
+    from.setCalendar(day);
+    EnrolmentsSince enrolments;
+    enrolments.student.whereEquals(student);
+    enrolments.enrolmentDate.whereCompare(2, from);
+    return enrolments.countOn(_command) > 0;
+}
+
+AvetmissExportThread::Student* AvetmissExportThread::lookupStudent(int32_t identity)
+{
+    auto found = _students.find(identity);
+    if (found != _students.end())
+        return found->second;
+    com::String identifier;
+    try {
+        com::AutoreleaseScope scope;
+        const framework::ModelOfChoiceItem* type = CHOICE(AvetmissErrorType, student);
+        const int system = _detail->system.identity();
+        const int release = _detail->release.identity();
+        const int year = _detail->year;
+
+        StudentAlter row;
+        row.loadUsing(_command, identity);
+        identifier = reportedText(row.identifier);
+        PersonAlter& person = row.person.superRecord();
+        com::String victorianNumber("");
+        if (system == Victoria) {
+            VictorianStudentNumberAlter number;
+            if (number.loadThroughReferUsing(_command, number.student, identity))
+                victorianNumber = reportedText(number.vsn);
+        }
+        StudentAvetmissAlter details;
+        const bool hasDetails = details.loadThroughReferUsing(_command, details.student, identity);
+        if (!hasDetails) {
+            addError(type, identity, AvetmissTarget{4, -1}, "AVETMISS details are missing");
+        }
+        const bool since2015 = hasEnrolmentSince2015(identity);
+
+        // The client.
+        AvetmissStudent* client = addRecord<AvetmissStudent>(type, identity);
+        const com::String historical = reportedText(details.historicalIdentifier);
+        client->setIdentifier(!details.historicalIdentifier.isNull() ? historical : identifier);
+        client->nameText = person.name.surnameFirst();
+        client->highestSchoolLevel = details.highestSchoolLevel.code();
+        client->yearHighestSchoolLevel = reportedText(details.yearOfHighestSchoolLevel);
+        client->gender = person.gender.identifier();
+        if (client->gender.equalsText("X") && (year <= 2016 || ((year == 2017 || year == 2018) && system != Victoria)))
+            client->gender.setText("@");
+        client->dateOfBirth = person.dob.isNull() ? com::Clock() : person.dob.storage().clock();
+        fabrication::AddressValue& residential = person.residentialAddress;
+        fabrication::AddressValue& postalAddress = person.postalAddress;
+        if (residential.country.isAustralian()) {
+            client->postcode = reportedText(residential.postcode);
+            client->state = residential.state.get();
+        } else {
+            client->postcode.setText("OSPC");
+            client->state = com::State(com::State::Overseas);
+        }
+        client->indigenousStatus = details.indigenousStatus.code();
+        client->language = details.language.code();
+        client->employmentStatus = details.employmentStatus.code();
+        client->countryIdentifier = details.country.code();
+        client->disabilityFlag = details.hasDisability.code();
+        client->priorEducationFlag = details.hasPriorEducation.code();
+        client->atSchoolFlag = details.atSchool.code();
+        client->proficiencyInSpokenEnglish = details.proficiencyInEnglish.code();
+        client->suburb = reportedText(residential.suburb);
+        if (year >= 2015) {
+            const com::String usi = reportedText(row.uniqueStudentIdentifier.usi);
+            client->uniqueStudentIdentifier = usi;
+            if (!usi.isEmpty()) {
+                try {
+                    usi.validateUSI();
+                } catch (com::Exception& refused) {
+                    e::Trace* trace = refused.trace();
+                    com::String message(trace != nullptr ? com::Thread::messageText(trace) : "");
+                    addError(type, identity, AvetmissTarget{4, 16}, "%s",
+                             message.isEmpty() ? "Invalid USI" : message.text());
+                }
+            }
+        }
+        // A missing record's codes are all one fault, its own error.
+        if (release == ReleaseEight) {
+            if (hasDetails) {
+                requireText(type, identity, AvetmissTarget{4, 22}, details.surveyContactStatus);
+                requireValidCode(type, identity, AvetmissTarget{4, 22}, details.surveyContactStatus);
+            }
+            client->surveyContactStatus = details.surveyContactStatus.code();
+        }
+        if (system == Victoria) {
+            client->victorianStudentNumber = victorianNumber;
+            if (year >= 2015) {
+                const bool employed = !isOneOf(client->employmentStatus, {"06", "07", "08", "@@"});
+                struct Coded {
+                    const fabrication::ClassificationValue& value;
+                    com::String& reported;
+                    bool error;
+                    const com::String& fallback;
+                    int field;
+                };
+                const Coded coded[] = {
+                    {details.industryOfEmployment, client->industryOfEmployment, _detail->industryOfEmploymentError,
+                     _detail->industryOfEmploymentDefault, 26},
+                    {details.occupation, client->occupation, _detail->occupationError, _detail->occupationDefault, 27}};
+                for (const Coded& each : coded) {
+                    each.reported = each.value.code();
+                    if (!employed || !each.reported.isEmpty() || !hasDetails)
+                        continue;
+                    if (!each.error || !since2015)
+                        each.reported = each.fallback;
+                    else
+                        requireText(type, identity, AvetmissTarget{4, each.field}, each.value);
+                }
+            }
+        } else if (system == Queensland || system == Csq || system == Bert) {
+            client->learnerUniqueIdentifier = reportedText(details.queenslandStudentNumber);
+        } else if (system == WesternAustralia) {
+            client->englishMainLanguage.setText("@");
+            client->educationIdentifier = reportedText(details.waStudentNumber);
+        }
+        if (isOneOf(client->language, {"1201", "9700", "9701", "9702", "9799", "@@@@"}))
+            client->proficiencyInSpokenEnglish = com::String("");
+        else if (client->proficiencyInSpokenEnglish.isEmpty())
+            client->proficiencyInSpokenEnglish.setText("@");
+
+        // The postal details.
+        AvetmissPostal* postal = addRecord<AvetmissPostal>(type, identity);
+        postal->setStudent(client);
+        postal->title = reportedText(person.title);
+        postal->givenNames = reportedText(person.name.given);
+        postal->surname = reportedText(person.name.family);
+        if (system == Victoria && postal->givenNames.isEmpty())
+            postal->givenNames.setText("NONE");
+        if (release == ReleaseSix) {
+            postal->address1 = reportedText(postalAddress.street1);
+            postal->address2 = reportedText(postalAddress.street2);
+        }
+        postal->suburb = reportedText(postalAddress.suburb);
+        if (postalAddress.country.isAustralian()) {
+            postal->postcode = reportedText(postalAddress.postcode);
+            postal->state = postalAddress.state.get();
+        } else {
+            postal->postcode.setText("OSPC");
+            postal->state = com::State(com::State::Overseas);
+        }
+        phoneDigits(postal->phoneHome, reportedText(person.homePhone));
+        phoneDigits(postal->phoneWork, reportedText(person.workPhone));
+        phoneDigits(postal->mobile, reportedText(person.mobile));
+        requireValidEmail(type, identity, AvetmissTarget{5, 17}, person.email);
+        postal->email = reportedText(person.email);
+        if (release == ReleaseEight) {
+            requireValidEmail(type, identity, AvetmissTarget{5, 18}, person.emailAlternative);
+            postal->emailAlternative = reportedText(person.emailAlternative);
+        }
+
+        // Disabilities and prior educations, in list order.
+        fabrication::RecordChildren_::Children::Iterate disabilities(&details.disabilities);
+        while (fabrication::RecordChild_* child = disabilities.next()) {
+            // The list starts with a row for every code; only the stored ones are the student's.
+            if (child->record().isNew())
+                continue;
+            auto* disability = static_cast<StudentAvetmissAlter::Disability*>(child);
+            AvetmissDisability* record = addRecord<AvetmissDisability>(type, identity);
+            record->setStudent(client);
+            record->disabilityType = disability->disability.code();
+        }
+        fabrication::RecordChildren_::Children::Iterate priors(&details.priorEducations);
+        while (fabrication::RecordChild_* child = priors.next()) {
+            if (child->record().isNew())
+                continue;
+            auto* prior = static_cast<StudentAvetmissAlter::PriorEducation*>(child);
+            AvetmissPriorEducation* record = addRecord<AvetmissPriorEducation>(type, identity);
+            record->setStudent(client);
+            record->priorEducation = prior->priorEducation.code();
+            if (system == Victoria && year >= 2015) {
+                record->recognition = prior->recognition.code();
+                if (record->recognition.isEmpty()) {
+                    if (!_detail->recognitionError || !since2015)
+                        record->recognition = _detail->recognitionDefault;
+                    else
+                        requireTextOf(type, identity, AvetmissTarget{7, 2},
+                                      schema::table::StudentPriorEducation->title(), prior->recognition);
+                }
+            }
+        }
+
+        com::Retained<Student> answer = makeStudent(client);
+        _students[identity] = answer;
+
+        requireText(type, identity, AvetmissTarget{4, 0}, row.identifier);
+        requireText(type, identity, AvetmissTarget{5, 3}, person.name.family);
+        requireAddress(type, identity, AvetmissTarget{4, 21}, AvetmissTarget{4, 15}, residential);
+        const bool postalGiven = !reportedText(postalAddress.street1).isEmpty();
+        if (postalGiven)
+            requireAddress(type, identity, AvetmissTarget{5, 9}, AvetmissTarget{5, 11}, postalAddress);
+
+        if (release != ReleaseSix) {
+            if (residential.country.isAustralian()) {
+                com::String line1 = reportedText(residential.street1);
+                com::String line2 = reportedText(residential.street2);
+                avetmiss::AvetmissAddress::tidy(line1);
+                avetmiss::AvetmissAddress::tidy(line2);
+                avetmiss::AvetmissAddress parsed;
+                if (parsed.parseLines(0, line1, line2)) {
+                    const StreetParts parts = StreetParts::of(parsed);
+                    parts.copyTo(client);
+                    if (!postalGiven)
+                        parts.copyTo(postal);
+                } else {
+                    addError(type, identity, AvetmissTarget{4, 21}, "Invalid residential address");
+                }
+            } else {
+                StreetParts::notSpecified().copyTo(client);
+                if (!postalGiven)
+                    StreetParts::notSpecified().copyTo(postal);
+            }
+            if (!postalAddress.country.isAustralian()) {
+                StreetParts::notSpecified().copyTo(postal);
+            } else if (postalGiven) {
+                com::String line1 = reportedText(postalAddress.street1);
+                com::String line2 = reportedText(postalAddress.street2);
+                avetmiss::AvetmissAddress::tidy(line1);
+                avetmiss::AvetmissAddress::tidy(line2);
+                avetmiss::AvetmissAddress parsed;
+                if (parsed.parseLines(avetmiss::AvetmissAddress::PostalAllowed, line1, line2)) {
+                    StreetParts::of(parsed).copyTo(postal);
+                    postal->deliveryBox = parsed.deliveryBox();
+                    if (!postal->deliveryBox.isEmpty() && (system != Victoria || year >= 2015)) {
+                        postal->streetNumber = com::String("");
+                        postal->streetName = com::String("");
+                    }
+                } else {
+                    addError(type, identity, AvetmissTarget{5, 9}, "Invalid postal address");
+                }
+            }
+        }
+
+        requireValidPhone(type, identity, AvetmissTarget{5, 14}, person.homePhone);
+        requireValidPhone(type, identity, AvetmissTarget{5, 15}, person.workPhone);
+        requireValidPhone(type, identity, AvetmissTarget{5, 16}, person.mobile);
+        if (system == EReporting) {
+            requireText(type, identity, AvetmissTarget{5, 1}, person.title);
+            requireText(type, identity, AvetmissTarget{5, 17}, person.email);
+            requireOneOf(type, identity, AvetmissTarget{5, 14}, person.homePhone, person.workPhone, person.mobile);
+        }
+
+        if (hasDetails) {
+            struct Coded {
+                const fabrication::ClassificationValue& value;
+                int field;
+            };
+            const Coded coded[] = {
+                {details.highestSchoolLevel, 2}, {details.indigenousStatus, 7}, {details.language, 8},
+                {details.employmentStatus, 9},   {details.country, 10},         {details.hasDisability, 11},
+                {details.hasPriorEducation, 12}, {details.atSchool, 13},        {details.proficiencyInEnglish, 14}};
+            for (const Coded& each : coded)
+                requireValidCode(type, identity, AvetmissTarget{4, each.field}, each.value);
+            if (system == Victoria && year >= 2015) {
+                requireValidCode(type, identity, AvetmissTarget{4, 26}, details.industryOfEmployment);
+                requireValidCode(type, identity, AvetmissTarget{4, 27}, details.occupation);
+            }
+        }
+        return answer;
+    } catch (com::Exception& failure) {
+        failure.beginContext();
+        failure.add("Unable to export Student");
+        if (identifier.isEmpty())
+            failure.add(" - Identity: # %d", int(identity));
+        else
+            failure.add(" - Identifier: %s", identifier.text());
+        throw;
+    }
+}

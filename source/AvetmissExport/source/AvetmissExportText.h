@@ -1,0 +1,48 @@
+// What the national export's files share: the reporting systems and releases they switch on, the
+// text of a value as reported, and the program's own upper case.
+#pragma once
+
+#include "core/comString.h"
+#include "records/ClassificationValue.h"
+#include "records/Value.h"
+
+namespace avetmissexport {
+
+constexpr int NewSouthWales = 1;
+constexpr int Victoria = 2;
+constexpr int Queensland = 3;
+constexpr int WesternAustralia = 5;
+constexpr int Ncver = 9;
+constexpr int Apl = 10;
+constexpr int Csq = 11;
+constexpr int Bert = 13;
+constexpr int EReporting = 14;
+constexpr int ReleaseSix = 1;
+constexpr int ReleaseEight = 3;
+
+// A code's code, a text's text; empty for null.
+inline com::String reportedText(const fabrication::Value& value)
+{
+    if (const auto* code = dynamic_cast<const fabrication::ClassificationValue*>(&value))
+        return code->code();
+    return value.isNull() ? com::String("") : value.displayText();
+}
+
+// Upper case in Windows-1252, the program's own, so that every server gives the same bytes.
+inline com::String upperCase(const com::String& text)
+{
+    com::String upper("");
+    for (int at = 0; at < text.length(); ++at) {
+        unsigned char byte = static_cast<unsigned char>(text.characterAtIndex(at));
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+            byte = static_cast<unsigned char>(byte - 0x20);
+        else if (byte == 0x9A || byte == 0x9C || byte == 0x9E)
+            byte = static_cast<unsigned char>(byte - 0x10);
+        else if (byte == 0xFF)
+            byte = 0x9F;
+        upper.appendCharacter(static_cast<char>(byte));
+    }
+    return upper;
+}
+
+}  // namespace avetmissexport
