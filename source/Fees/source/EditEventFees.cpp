@@ -167,6 +167,23 @@ void EditEventFees::initExisting()
     _local.svtsComplianceFeeTotal(fee).storage().set(0);
 }
 
+void EditEventFees::rebuildCreditTransfer()
+{
+    EventAlter& fee = event();
+    fees::Quantities amounts;
+    for (EventAlter::Module* row : includedRows())
+        if (_local.module_type(*row).is(CHOICE(FeeModuleType, creditTransfer)))
+            amounts.push_back(storedAmount(_local.module_creditTransferFee(*row).storage()));
+    const fees::CreditTransferOnLoad rebuilt = fees::creditTransferOnLoad(amounts);
+    if (rebuilt.manual) {
+        _local.creditTransferFeeMethod(fee).setItem(CHOICE(FeeMethod, manual));
+    } else {
+        _local.creditTransferFeeMethod(fee).setItem(CHOICE(FeeMethod, ratePerModule));
+        _local.creditTransferFeeRate(fee).storage().set(static_cast<std::int32_t>(rebuilt.rate));
+    }
+    _local.creditTransferFeeRounding(fee).storage().set(0);
+}
+
 void EditEventFees::initModuleRow(EventAlter::Module& module)
 {
     _local.module_fees(module).setPresent(true);

@@ -96,29 +96,10 @@ public:
         event().invoice.reference.set(com::String(""));
     }
 
-    // The credit transfer fee from the stored rows, as the owners rebuild it (the database keeps
-    // neither its method nor its rate): manual when the rows' amounts differ or one is missing,
-    // else rate per module at the common amount.
+    // The credit transfer fee from the stored rows, as the owners rebuild it.
     void initExisting() override
     {
-        EventAlter::Invoice& invoice = event().invoice;
-        bool manual = false;
-        bool first = true;
-        std::int32_t common = 0;
-        EventAlter::Module* row;
-        for (decltype(event().modules)::Iterate each(event().modules); (row = each.next());) {
-            if (!row->record().isPresent() || !row->invoice.type.is(CHOICE(FeeModuleType, creditTransfer)))
-                continue;
-            const odbc::Integer& amount = row->invoice.creditTransferFee.storage();
-            manual = manual || amount.isNull() || (!first && amount.value() != common);
-            if (first && !amount.isNull())
-                common = amount.value();
-            first = false;
-        }
-        invoice.creditTransferFeeMethod.setItem(manual ? CHOICE(FeeMethod, manual) : CHOICE(FeeMethod, ratePerModule));
-        if (!manual)
-            invoice.creditTransferFeeRate.storage().set(common);
-        invoice.creditTransferFeeRounding.storage().set(0);
+        rebuildCreditTransfer();
         EditEventFees::initExisting();
     }
 

@@ -74,6 +74,10 @@ public:
     // whose default funding has the national code "11"; elsewhere what was stored, unchangeable.
     void typeChanged() override;
     void initExisting() override;
+    // The credit transfer method, rate and rounding of a stored event, which the database does
+    // not keep, from the amounts of its included credit transfer rows; the owners call it before
+    // initExisting.
+    void rebuildCreditTransfer();
     void initModuleRow(EventAlter::Module& module) override;
     // The grand total set and not negative, else "{%s.total} cannot be negative!".
     bool canSave() override;
@@ -259,3 +263,5 @@ private:
 
 // The invoice's fee fields: Invoice, InvoiceModule and InvoiceOtherFee.
 EditEventFees::Local& invoiceFeesLocal();
+// The statement's: StatementOfFees, StatementOfFeesModule and StatementOfFeesOtherFee.
+EditEventFees::Local& statementOfFeesLocal();
