@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Fees/EditEventInvoice.h"
+#include "Fees/EditEventStudentContributionFee.h"
 #include "definition/schemaHandles.h"
 #include "values/varVariable.h"
 
@@ -12,6 +13,8 @@ void registerFeesPages()
     statementOfFeesLocal();
     EditEventDelegate::registerFactory(CHOICE(EventType, invoice), &EditEventDelegate_invoice::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, statementOfFees), &EditEventDelegate_statementOfFees::create);
+    EditEventDelegate::registerFactory(CHOICE(EventType, studentContributionFee),
+                                       &EditEventDelegate_studentContributionFee::create);
     // The enrolment's identity: a new invoice of its assessed modules not yet invoiced.
     PageFactories::addPage("EditEventPage.createInvoiceFor", [](const PageArguments& given) -> qv::Page* {
         if (given.number == 0)

@@ -14,7 +14,6 @@
 
 #include "DialectText.h"
 #include "Fees/EditEventInvoice.h"
-#include "Fees/FeesPages.h"
 #include "FeesServerSupport.h"
 #include "entries/DeletePage.h"
 #include "formats/Json.h"
@@ -45,15 +44,13 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-class EditEventInvoiceServer : public FeesServerTest {
+class EditEventInvoiceServer : public FeesPagesServerTest {
 protected:
     void SetUp() override
     {
-        FeesServerTest::SetUp();
+        FeesPagesServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's own delegates in place of the fee tests' owner.
-        registerFeesPages();
         // An enrolment in Western Australia.
         insert(schema::table::ReportTo, {{"_identity", "4"}, {"state", "5"}, {"identifier", "'WA'"}});
         insert(schema::table::Enrolment,
@@ -65,10 +62,8 @@ protected:
     }
     void TearDown() override
     {
-        EditEventDelegate::registerFactory(CHOICE(EventType, statementOfFees), nullptr);
-        PageFactories::remove("EditEventPage.createInvoiceFor");
         com::pinLocalNow(0);
-        FeesServerTest::TearDown();
+        FeesPagesServerTest::TearDown();
     }
 
     void policy(const std::string& text)
@@ -565,12 +560,7 @@ try {
     for (int n = 0; n < 50; ++n) {
         SCOPED_TRACE(n);
         const int enrolment = 100 + n;
-        insert(schema::table::Enrolment,
-               {{"_identity", std::to_string(enrolment)},
-                {"student", "1"},
-                {"course", "1"},
-                {"reportTo", "1"},
-                {"enrolmentDate", "'2024-0" + std::to_string(1 + n / 18) + "-" + std::to_string(10 + n % 18) + "'"}});
+        ownEnrolment(enrolment, "2024-0" + std::to_string(1 + n / 18) + "-" + std::to_string(10 + n % 18));
         const int rows = 1 + below(6);
         for (int at = 0; at < rows; ++at) {
             const int kind = below(4);

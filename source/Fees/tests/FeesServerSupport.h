@@ -17,6 +17,7 @@
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventFeeGrids.h"
 #include "Fees/EditEventFeeKinds.h"
+#include "Fees/FeesPages.h"
 #include "OutsideTool.h"
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
@@ -221,6 +222,37 @@ protected:
     }
 
     com::Retained<EditEventPage> editor;
+};
+
+// The program's own fee delegates in the event editor's table, in place of the tests' owner.
+class FeesPagesServerTest : public FeesServerTest {
+protected:
+    void SetUp() override
+    {
+        FeesServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerFeesPages();
+    }
+    void TearDown() override
+    {
+        for (framework::ModelOfChoiceItem* type :
+             {CHOICE(EventType, statementOfFees), CHOICE(EventType, studentContributionFee)})
+            EditEventDelegate::registerFactory(type, nullptr);
+        PageFactories::remove("EditEventPage.createInvoiceFor");
+        FeesServerTest::TearDown();
+    }
+    // An enrolment of the student in the course, reporting to Queensland, with its own identity
+    // and enrolment date (the three make a unique key).
+    void ownEnrolment(int identity, const std::string& date)
+    {
+        insert(schema::table::Enrolment,
+               {{"_identity", std::to_string(identity)},
+                {"student", "1"},
+                {"course", "1"},
+                {"reportTo", "1"},
+                {"enrolmentDate", "'" + date + "'"}});
+    }
 };
 
 }  // namespace feestest

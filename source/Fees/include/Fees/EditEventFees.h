@@ -13,6 +13,7 @@
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventModules.h"
+#include "Fees/FeeArithmetic.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/NumberEntries.h"
@@ -260,6 +261,13 @@ public:
 private:
     const char* _prefix;
 };
+
+namespace fees {
+// A stored amount or count as a quantity, null for null.
+Quantity storedQuantity(const odbc::Integer& storage);
+// The amount into the storage; null where it is empty or beyond the money column.
+void storeQuantity(odbc::Integer& storage, const Quantity& amount);
+}  // namespace fees
 
 // The invoice's fee fields: Invoice, InvoiceModule and InvoiceOtherFee.
 EditEventFees::Local& invoiceFeesLocal();
