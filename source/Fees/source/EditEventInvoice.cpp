@@ -90,11 +90,10 @@ void EditEventDelegate_invoice::startInvoiceFor(fabrication::EntryStart& start, 
     start.startPageInProcess(createInvoiceFor(nullptr, enrolment));
 }
 
-com::String EditEventDelegate_invoice::numberText() const
+com::String EditEventDelegate_invoice::numberText()
 {
-    auto& entry = const_cast<fabrication::IdentifierEntry&>(numberEntry);
-    if (entry.field() != nullptr)
-        return entry.text();
+    if (numberEntry.field() != nullptr)
+        return numberEntry.text();
     const fabrication::IdentifierValue& number = record().invoice.number.number;
     return number.isNull() ? com::String("") : number.displayText();
 }

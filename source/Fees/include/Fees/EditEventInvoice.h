@@ -86,7 +86,7 @@ public:
 
     void fillDueModules();
     // The number as typed, or as the record holds it before the field is made.
-    com::String numberText() const;
+    com::String numberText();
 
     ModuleRows moduleRows;
     OtherFeeRows otherFeeRows;
