@@ -8,6 +8,7 @@
 #include "Email/EmailPages.h"
 #include "Enrolments/EnrolmentsPages.h"
 #include "Events/EventsPages.h"
+#include "Fees/FeesPages.h"
 #include "Home/HomePage.h"
 #include "Home/LocadexCacheManagePage.h"
 #include "Home/ManageEnrolmentsByFundingPage.h"
@@ -28,6 +29,7 @@ void registerProgramPages()
     registerCoursesPages();
     registerPeoplePages();
     registerEventsPages();
+    registerFeesPages();
     registerEnrolmentsPages();
     registerModulesPages();
     registerRolesPages();

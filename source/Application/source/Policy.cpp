@@ -62,6 +62,7 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "simpleDates",
     "certificatePrintOnSave",
     "certificatePrintDirect",
+    "invoiceToEmployer",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",

@@ -789,11 +789,15 @@ void EditEventPage::enrolPending(odbc::Transaction& transaction)
 
 void EditEventPage::applyFeeRule(EventAlter::Module& row, const com::String& outcome)
 {
+    // A statement keeps its rows' fees in its own part; the invoice part is never written for it.
+    const bool statement = record.type.is(CHOICE(EventType, statementOfFees));
+    fabrication::ChoiceValue& type = statement ? row.statementOfFees.type : row.invoice.type;
+    fabrication::NumberValue& hours = statement ? row.statementOfFees.hours : row.invoice.hours;
     if (outcome.hasPrefix("5")) {
-        row.invoice.type.setItem(CHOICE(FeeModuleType, rpl));
+        type.setItem(CHOICE(FeeModuleType, rpl));
     } else if (outcome.hasPrefix("6")) {
-        row.invoice.hours.storage().set(0);
-        row.invoice.type.setItem(CHOICE(FeeModuleType, creditTransfer));
+        hours.storage().set(0);
+        type.setItem(CHOICE(FeeModuleType, creditTransfer));
     }
 }
 

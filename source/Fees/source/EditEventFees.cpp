@@ -13,23 +13,25 @@
 #include "recordclasses/alter/CoursePricingAlter.h"
 #include "values/varVariable.h"
 
-namespace {
-
-fees::Quantity storedAmount(const odbc::Integer& storage)
+fees::Quantity fees::storedQuantity(const odbc::Integer& storage)
 {
     if (storage.isNull())
         return std::nullopt;
     return storage.value();
 }
 
-void setOrClear(odbc::Integer& storage, const fees::Quantity& amount)
+void fees::storeQuantity(odbc::Integer& storage, const Quantity& amount)
 {
-    fees::Quantity cents = fees::money(amount);
+    Quantity cents = money(amount);
     if (cents)
         storage.set(static_cast<std::int32_t>(*cents));
     else
         storage.setNull();
 }
+
+namespace {
+
+using fees::storedQuantity;
 
 // The sum of two stored amounts, an empty one counting as 0.
 fees::Quantity sumOf(const odbc::Integer& first, const odbc::Integer& second)
@@ -154,11 +156,12 @@ void EditEventFees::initExisting()
     EventAlter& fee = event();
     if (_svtsOn) {
         _local.svtsComplianceFeeMethod(fee).setItem(_local.tuitionFeeMethod(fee).item());
-        setOrClear(_local.svtsComplianceFeeRate(fee).storage(), storedAmount(_local.tuitionFeeRate(fee).storage()));
-        setOrClear(_local.svtsComplianceFeeRounding(fee).storage(),
-                   sumOf(_local.tuitionFeeRounding(fee).storage(), _local.rplFeeRounding(fee).storage()));
-        setOrClear(_local.svtsComplianceFeeTotal(fee).storage(),
-                   sumOf(_local.tuitionFeeTotal(fee).storage(), _local.rplFeeTotal(fee).storage()));
+        fees::storeQuantity(_local.svtsComplianceFeeRate(fee).storage(),
+                            storedQuantity(_local.tuitionFeeRate(fee).storage()));
+        fees::storeQuantity(_local.svtsComplianceFeeRounding(fee).storage(),
+                            sumOf(_local.tuitionFeeRounding(fee).storage(), _local.rplFeeRounding(fee).storage()));
+        fees::storeQuantity(_local.svtsComplianceFeeTotal(fee).storage(),
+                            sumOf(_local.tuitionFeeTotal(fee).storage(), _local.rplFeeTotal(fee).storage()));
         return;
     }
     _local.svtsComplianceFeeMethod(fee).setItem(CHOICE(FeeMethod, ratePerHour));
@@ -167,11 +170,29 @@ void EditEventFees::initExisting()
     _local.svtsComplianceFeeTotal(fee).storage().set(0);
 }
 
+void EditEventFees::rebuildCreditTransfer()
+{
+    EventAlter& fee = event();
+    fees::Quantities amounts;
+    for (EventAlter::Module* row : includedRows())
+        if (_local.module_type(*row).is(CHOICE(FeeModuleType, creditTransfer)))
+            amounts.push_back(storedQuantity(_local.module_creditTransferFee(*row).storage()));
+    const fees::CreditTransferOnLoad rebuilt = fees::creditTransferOnLoad(amounts);
+    if (rebuilt.manual) {
+        _local.creditTransferFeeMethod(fee).setItem(CHOICE(FeeMethod, manual));
+    } else {
+        _local.creditTransferFeeMethod(fee).setItem(CHOICE(FeeMethod, ratePerModule));
+        _local.creditTransferFeeRate(fee).storage().set(static_cast<std::int32_t>(rebuilt.rate));
+    }
+    _local.creditTransferFeeRounding(fee).storage().set(0);
+}
+
 void EditEventFees::initModuleRow(EventAlter::Module& module)
 {
     _local.module_fees(module).setPresent(true);
     _local.module_type(module).setItem(CHOICE(FeeModuleType, normal));
-    setOrClear(_local.module_hours(module).storage(), storedAmount(module.moduleEnrolment.scheduledHours.storage()));
+    fees::storeQuantity(_local.module_hours(module).storage(),
+                        storedQuantity(module.moduleEnrolment.scheduledHours.storage()));
 }
 
 bool EditEventFees::canSave()
@@ -235,7 +256,7 @@ void EditEventFees::recalculate()
     fees::Quantities hours;
     std::vector<EventAlter::Module*> rows = includedRows();
     for (EventAlter::Module* row : rows)
-        hours.push_back(storedAmount(_local.module_hours(*row).storage()));
+        hours.push_back(storedQuantity(_local.module_hours(*row).storage()));
     fees::Quantity sum = fees::money(fees::sumHours(hours));
     if (sum)
         totalHours.setNumber(static_cast<std::int32_t>(*sum));

@@ -86,4 +86,18 @@ Cleared clearedOnSave(ModuleType type)
     COM_SHOULD_NOT_GET_HERE();
 }
 
+CreditTransferOnLoad creditTransferOnLoad(const Quantities& amounts)
+{
+    CreditTransferOnLoad answer;
+    if (amounts.empty())
+        return answer;
+    const Quantity& first = amounts.front();
+    for (const Quantity& amount : amounts)
+        if (!amount || amount != first)
+            answer.manual = true;
+    if (!answer.manual)
+        answer.rate = *first;
+    return answer;
+}
+
 }  // namespace fees

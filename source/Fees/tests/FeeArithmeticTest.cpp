@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Fees/ContributionFee.h"
 #include "Fees/FeeArithmetic.h"
 #include "OutsideTool.h"
 #include "core/comException.h"
@@ -275,6 +276,165 @@ TEST(FeeArithmetic, AMethodOutsideTheFiveShouldNotGetHere)
 {
     EXPECT_THROW(fees::recompute(5, {}, {}, 0, 0, 0, 0, 0), e::ShouldNotGetHere);
     EXPECT_THROW(fees::recompute(-1, {}, {}, 0, 0, 0, 0, 0), e::ShouldNotGetHere);
+}
+
+// ---- The student contribution fee ------------------------------------------------------------
+
+std::string shown(const fees::Contribution& step)
+{
+    std::string text = step.setsFees ? "fees=" + show(step.fees) : "";
+    if (step.setsRate)
+        text += (text.empty() ? "" : " ") + ("rate=" + show(step.rate));
+    if (step.setsTotal)
+        text += (text.empty() ? "" : " ") + ("total=" + show(step.total));
+    return text;
+}
+
+fees::Method methodNamed(const std::string& name)
+{
+    const std::map<std::string, fees::Method> methods = {{"manual", fees::Method::Manual},
+                                                         {"ratePerHour", fees::Method::RatePerHour},
+                                                         {"ratePerModule", fees::Method::RatePerModule},
+                                                         {"totalPerHour", fees::Method::TotalPerHour},
+                                                         {"totalPerModule", fees::Method::TotalPerModule}};
+    return methods.at(name);
+}
+
+// One step by its method: a rate method from the rate, a total method from the total.
+fees::Contribution contributionStep(const std::string& method, const std::string& hours, const std::string& rate,
+                                    const std::string& total)
+{
+    const fees::Method given = methodNamed(method);
+    if (given == fees::Method::RatePerHour || given == fees::Method::RatePerModule)
+        return fees::contributionByRate(given, parseList(hours), parse(rate));
+    return fees::contributionByTotal(given, parseList(hours), parse(total));
+}
+
+TEST(ContributionFee, EachMethodSpreadsItsRateOrTotal)
+{
+    struct Case {
+        const char* method;
+        const char* hours;
+        const char* rate;
+        const char* total;
+        const char* expected;
+    } const cases[] = {
+        {"ratePerModule", "10,15,5", "50.00", "-", "fees=50.00,50.00,50.00 total=150.00"},
+        {"ratePerModule", "10,15", "0.00", "-", "fees=0.00,0.00 total=0.00"},
+        {"ratePerHour", "10,15", "2.00", "-", "fees=20.00,30.00 total=50.00"},
+        {"ratePerHour", "10,-", "2.00", "-", "fees=20.00,0.00 total=20.00"},
+        {"ratePerHour", "10,15", "-1.00", "-", "fees=-,- total=-"},
+        // The remainder on the last row with hours: the fees add up to the total.
+        {"totalPerHour", "7,8", "-", "100.00", "fees=46.62,53.38 rate=6.66"},
+        {"totalPerHour", "7,8,0", "-", "100.00", "fees=46.62,53.38,0.00 rate=6.66"},
+        {"totalPerHour", "0,0", "-", "0.00", "fees=0.00,0.00 rate=0.00"},
+        {"totalPerHour", "0,0", "-", "10.00", "fees=-,- rate=0.00"},
+        {"totalPerHour", "7,8", "-", "-", "fees=-,- rate=-"},
+        {"totalPerModule", "1,1,1", "-", "100.00", "fees=33.33,33.33,33.34 rate=33.33"},
+        {"totalPerModule", "", "-", "100.00", "fees= rate=0.00"},
+        {"totalPerModule", "4,4", "-", "-5.00", "fees=-,- rate=-"},
+        // 9,999 hours at 2,500.00 an hour is beyond 32-bit cents: no fee is cut short.
+        {"ratePerHour", "9999", "2500.00", "-", "fees=- total=-"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(shown(contributionStep(each.method, each.hours, each.rate, each.total)), each.expected)
+            << each.method << " " << each.hours;
+    EXPECT_EQ(shown(fees::contributionManual(parseList("10.00,5.50"))), "rate=0.00 total=15.50");
+    EXPECT_EQ(shown(fees::contributionManual(parseList("10.00,-"))), "rate=0.00 total=-");
+    EXPECT_EQ(shown(fees::contributionByRate(fees::Method::TotalPerHour, parseList("1"), 100)), "total=-");
+    EXPECT_EQ(shown(fees::contributionByTotal(fees::Method::Manual, parseList("1"), 100)), "");
+    // Turning to a rate method keeps the total where it divides: 100.00 over 25 hours is 4.00.
+    EXPECT_EQ(show(fees::contributionRateFromTotal(fees::Method::RatePerHour, parseList("10,15"), 1, 10000)), "4.00");
+    EXPECT_EQ(show(fees::contributionRateFromTotal(fees::Method::RatePerModule, parseList("10,15"), 1, 10000)),
+              "50.00");
+    EXPECT_EQ(show(fees::contributionRateFromTotal(fees::Method::RatePerHour, parseList("0"), 1, 10000)), "-");
+    EXPECT_EQ(show(fees::contributionRateFromTotal(fees::Method::RatePerHour, parseList("5"), std::nullopt, 10000)),
+              "-");
+}
+
+// The method of a stored event from its fees and its rows' hours.
+TEST(ContributionFee, AStoredEventsMethodFromItsFees)
+{
+    struct Case {
+        const char* fees;
+        const char* hours;
+        const char* expected;
+    } const cases[] = {
+        {"30.00,30.00,30.00", "10,15,5", "ratePerModule rate=30.00 total=90.00"},
+        {"20.00,30.00", "10,15", "ratePerHour rate=2.00 total=50.00"},
+        {"0.00,20.00,30.00", "0,10,15", "ratePerHour rate=2.00 total=50.00"},
+        {"20.00,25.00", "10,15", "manual rate=0.00 total=45.00"},
+        {"20.00,-", "10,15", "manual rate=0.00 total=-"},
+        {"20.00,-1.00", "10,15", "manual rate=0.00 total=-"},
+        {"", "", "manual rate=0.00 total=0.00"},
+        // A total per hour's remainder is kept: the event comes back manual with its total.
+        {"46.62,53.38", "7,8", "manual rate=0.00 total=100.00"},
+        // A rate that gives back the first fee only in part is no rate of the event.
+        {"10.01,20.00", "2,4", "manual rate=0.00 total=30.01"},
+        {"5.00,20.00", "0,4", "manual rate=0.00 total=25.00"},
+    };
+    const char* names[] = {"manual", "ratePerHour", "ratePerModule", "totalPerHour", "totalPerModule"};
+    for (const Case& each : cases) {
+        const fees::ContributionLoaded loaded = fees::contributionOnLoad(parseList(each.fees), parseList(each.hours));
+        EXPECT_EQ(std::string(names[static_cast<int>(loaded.method)]) + " rate=" + show(loaded.rate) +
+                      " total=" + show(loaded.total),
+                  each.expected)
+            << each.fees;
+    }
+}
+
+// Generated rates and totals over generated rows: the calculator agrees with every step, and a
+// total spread over rows with hours comes back whole in the fees.
+TEST(ContributionFee, GeneratedCasesAddUpAndAgreeWithTheOracle)
+{
+    std::mt19937 random(20261220);
+    auto below = [&](std::int64_t n) { return std::uniform_int_distribution<std::int64_t>(0, n - 1)(random); };
+    auto amount = [&]() -> std::string {
+        switch (below(8)) {
+        case 0: return "-";
+        case 1: return show(-below(10000));
+        case 2: return show(0);
+        case 3: return show(2147483647 - below(1000));
+        default: return show(below(below(2) ? 300000 : 100000000));
+        }
+    };
+    const char* methods[] = {"ratePerHour", "ratePerModule", "totalPerHour", "totalPerModule"};
+    std::vector<std::string> operations;
+    for (int i = 0; i < 1000; ++i) {
+        std::string hours;
+        for (std::int64_t row = 0, rows = below(7); row < rows; ++row)
+            hours += (row ? "," : "") +
+                (below(15) == 0 ? std::string("-") : std::to_string(below(3) ? below(40) : below(10000)));
+        const std::string method = methods[i % 4];
+        operations.push_back("contribution method=" + method + " hours=" + hours + " rate=" + amount() +
+                             " total=" + amount());
+    }
+    std::string input;
+    for (const std::string& op : operations)
+        input += op + "\n";
+    std::vector<std::string> python = oracle(input);
+    ASSERT_EQ(python.size(), operations.size());
+    int spread = 0;
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        std::map<std::string, std::string> args;
+        std::stringstream words(operations[i]);
+        std::string word;
+        words >> word;
+        while (words >> word)
+            args[word.substr(0, word.find('='))] = word.substr(word.find('=') + 1);
+        const fees::Contribution step = contributionStep(args["method"], args["hours"], args["rate"], args["total"]);
+        EXPECT_EQ(shown(step), python[i]) << operations[i];
+        const Quantity total = parse(args["total"]);
+        if (step.setsRate && step.rate && !step.fees.empty() &&
+            std::all_of(step.fees.begin(), step.fees.end(), [](const Quantity& fee) { return fee.has_value(); })) {
+            std::int64_t sum = 0;
+            for (const Quantity& fee : step.fees)
+                sum += *fee;
+            EXPECT_EQ(sum, *total) << operations[i];
+            ++spread;
+        }
+    }
+    EXPECT_GT(spread, 200) << "too few totals spread to tell";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Events/EditEventPage.h"
 #include "Fees/EditEventFeeGrids.h"
 #include "Fees/EditEventFeeKinds.h"
+#include "Fees/FeesPages.h"
 #include "OutsideTool.h"
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
@@ -96,29 +97,10 @@ public:
         event().invoice.reference.set(com::String(""));
     }
 
-    // The credit transfer fee from the stored rows, as the owners rebuild it (the database keeps
-    // neither its method nor its rate): manual when the rows' amounts differ or one is missing,
-    // else rate per module at the common amount.
+    // The credit transfer fee from the stored rows, as the owners rebuild it.
     void initExisting() override
     {
-        EventAlter::Invoice& invoice = event().invoice;
-        bool manual = false;
-        bool first = true;
-        std::int32_t common = 0;
-        EventAlter::Module* row;
-        for (decltype(event().modules)::Iterate each(event().modules); (row = each.next());) {
-            if (!row->record().isPresent() || !row->invoice.type.is(CHOICE(FeeModuleType, creditTransfer)))
-                continue;
-            const odbc::Integer& amount = row->invoice.creditTransferFee.storage();
-            manual = manual || amount.isNull() || (!first && amount.value() != common);
-            if (first && !amount.isNull())
-                common = amount.value();
-            first = false;
-        }
-        invoice.creditTransferFeeMethod.setItem(manual ? CHOICE(FeeMethod, manual) : CHOICE(FeeMethod, ratePerModule));
-        if (!manual)
-            invoice.creditTransferFeeRate.storage().set(common);
-        invoice.creditTransferFeeRounding.storage().set(0);
+        rebuildCreditTransfer();
         EditEventFees::initExisting();
     }
 
@@ -240,6 +222,37 @@ protected:
     }
 
     com::Retained<EditEventPage> editor;
+};
+
+// The program's own fee delegates in the event editor's table, in place of the tests' owner.
+class FeesPagesServerTest : public FeesServerTest {
+protected:
+    void SetUp() override
+    {
+        FeesServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerFeesPages();
+    }
+    void TearDown() override
+    {
+        for (framework::ModelOfChoiceItem* type :
+             {CHOICE(EventType, statementOfFees), CHOICE(EventType, studentContributionFee)})
+            EditEventDelegate::registerFactory(type, nullptr);
+        PageFactories::remove("EditEventPage.createInvoiceFor");
+        FeesServerTest::TearDown();
+    }
+    // An enrolment of the student in the course, reporting to Queensland, with its own identity
+    // and enrolment date (the three make a unique key).
+    void ownEnrolment(int identity, const std::string& date)
+    {
+        insert(schema::table::Enrolment,
+               {{"_identity", std::to_string(identity)},
+                {"student", "1"},
+                {"course", "1"},
+                {"reportTo", "1"},
+                {"enrolmentDate", "'" + date + "'"}});
+    }
 };
 
 }  // namespace feestest

@@ -69,6 +69,8 @@ public:
         // A new certificate prints when it is saved, and straight to the printer.
         certificatePrintOnSave,
         certificatePrintDirect,
+        // "Ask if {Invoice.employerInvoiced}": every invoice asks whether the employer is invoiced.
+        invoiceToEmployer,
         SwitchCount
     };
     enum Date {

@@ -286,6 +286,10 @@ public:
     // The units whose modules all ended, the last on the date, and which have not ended before it.
     void fillUnitsOfStudyEndedOn(const fabrication::DateValue& date);
     void markChildrenFilled() { _childrenFilled = true; }
+    // The mark's outcome on the row's fee part of the event's type (the statement's for a statement
+    // of fees, else the invoice's): "5..." recognition of prior learning, "6..." a credit transfer
+    // of no hours.
+    void applyFeeRule(EventAlter::Module& row, const com::String& outcome);
 
     const com::Calendar& today() const { return _today; }
     bool childrenFilled() const { return _childrenFilled; }
@@ -324,7 +328,6 @@ private:
     void recordCourseTemplateStep();
     // The rows of the module enrolments the rule keeps, in query order, with the type given.
     void fillModules(const std::function<bool(EventAlterModulesInit&)>& keeps, Item* type, bool feeRule);
-    void applyFeeRule(EventAlter::Module& row, const com::String& outcome);
     void writeWarnings(fabrication::Marker* marker, fabrication::MarkerWriter& writer);
     void acknowledgeLink(qv::Link* link);
     void managePolicyLink(qv::Link* link);

@@ -13,6 +13,7 @@
 
 #include "Events/EditEventDelegate.h"
 #include "Events/EditEventModules.h"
+#include "Fees/FeeArithmetic.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "entries/NumberEntries.h"
@@ -74,6 +75,10 @@ public:
     // whose default funding has the national code "11"; elsewhere what was stored, unchangeable.
     void typeChanged() override;
     void initExisting() override;
+    // The credit transfer method, rate and rounding of a stored event, which the database does
+    // not keep, from the amounts of its included credit transfer rows; the owners call it before
+    // initExisting.
+    void rebuildCreditTransfer();
     void initModuleRow(EventAlter::Module& module) override;
     // The grand total set and not negative, else "{%s.total} cannot be negative!".
     bool canSave() override;
@@ -257,5 +262,14 @@ private:
     const char* _prefix;
 };
 
+namespace fees {
+// A stored amount or count as a quantity, null for null.
+Quantity storedQuantity(const odbc::Integer& storage);
+// The amount into the storage; null where it is empty or beyond the money column.
+void storeQuantity(odbc::Integer& storage, const Quantity& amount);
+}  // namespace fees
+
 // The invoice's fee fields: Invoice, InvoiceModule and InvoiceOtherFee.
 EditEventFees::Local& invoiceFeesLocal();
+// The statement's: StatementOfFees, StatementOfFeesModule and StatementOfFeesOtherFee.
+EditEventFees::Local& statementOfFeesLocal();

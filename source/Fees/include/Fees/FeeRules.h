@@ -65,4 +65,13 @@ struct Cleared {
 };
 Cleared clearedOnSave(ModuleType type);
 
+// The credit transfer fee of a stored event, which keeps only the credit transfer rows' amounts:
+// rate per module at their common amount (0 without rows), manual when one is empty or differs
+// from the first. The rounding is 0 either way.
+struct CreditTransferOnLoad {
+    bool manual = false;
+    std::int64_t rate = 0;
+};
+CreditTransferOnLoad creditTransferOnLoad(const Quantities& amounts);
+
 }  // namespace fees

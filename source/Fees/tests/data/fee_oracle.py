@@ -101,6 +101,28 @@ def split(amount, t, r):
     return (None, None) if part is None else (part, amount - part)
 
 
+def contribution(method, hours, rate, total):
+    """The student contribution fee: the rows' fees and the rate or total a method gives."""
+    hours = [h if h is not None else Decimal(0) for h in hours]
+    if method == "ratePerHour" or method == "ratePerModule":
+        # A row beyond the money column clears itself and every later row, as a fee line does.
+        weights = hours if method == "ratePerHour" else [Decimal(1)] * len(hours)
+        valid, fees, running = walk(rate if rate is not None and rate >= 0 else None, weights)
+        return f"fees={shows(fees)} total={show(running if valid and fits(running) else None)}"
+    weights = hours if method == "totalPerHour" else [Decimal(1)] * len(hours)
+    if total is None or total < 0 or not fits(total):
+        return f"fees={shows([None] * len(hours))} rate=-"
+    quantity = sum(weights, Decimal(0))
+    unit = divide(total, quantity) if quantity > 0 else Decimal(0)
+    fees = [unit * w for w in weights]
+    left = total - sum(fees, Decimal(0))
+    sharing = [i for i, w in enumerate(weights) if w > 0]
+    if not sharing:
+        return f"fees={shows(fees if left == 0 else [None] * len(hours))} rate={show(unit)}"
+    fees[sharing[-1]] += left
+    return f"fees={shows(fees)} rate={show(unit)}"
+
+
 def run(operation):
     words = operation.split()
     name, args = words[0], dict(w.split("=", 1) for w in words[1:])
@@ -165,6 +187,8 @@ def run(operation):
         if parts["rplModules"] is not None and parts["rplModules"] != 0:
             total += parts["rpl"]
         return f"total={show(total if fits(total) else None)}"
+    if name == "contribution":
+        return contribution(args["method"], values(args["hours"]), value(args["rate"]), value(args["total"]))
     raise SystemExit(f"unknown operation {name}")
 
 
