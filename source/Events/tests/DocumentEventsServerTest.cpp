@@ -414,59 +414,52 @@ TEST_P(DocumentEventsServer, NotesListTheChosenUnitsAndEvidenceNeedsOne)
     EXPECT_NE(std::string::npos, attention().find("Event must contain some Modules")) << attention();
 }
 
-// The view of each kind: its own rows between the heading and the units.
+// The view of each kind, whole: the enrolment's rows, the kind's own rows between its heading and
+// the subject, then the units.
 TEST_P(DocumentEventsServer, TheViewsOfEachKind)
 {
     insert(schema::table::LetterType,
            {{"_identity", "3"}, {"name", "'Welcome letter'"}, {"notSentSince", "'2025-01-01'"}});
+    const std::string enrolmentRows = "Report To:|[Queensland]|Student:|S0001 [Citizen, Jane]|Course:|[BSB30120 "
+                                      "Certificate III in Business]|Enrolment Date:|03/02/2025|";
+    const std::string footer = "|Subject:|About it|Comment:|";
     struct Case {
         framework::ModelOfChoiceItem* type;
-        std::vector<std::pair<std::string, std::string>> row;  // table, then its columns
-        std::vector<std::string> shown;
-        std::vector<std::string> absent;
+        const char* table;  // the document row written with the number '0042'; null for none
+        const char* own;  // the heading and the kind's rows
     } const cases[] = {
-        {CHOICE(EventType, certificate),
-         {{"Certificate", "'0042'"}},
-         {"Certificate #", "0042", "Referenced Modules"},
-         {}},
-        {CHOICE(EventType, academicTranscript), {{"AcademicTranscript", "'0043'"}}, {"Transcript #", "0043"}, {}},
-        {CHOICE(EventType, statementOfAttainment),
-         {{"StatementOfAttainment", "'0044'"}},
-         {"Statement", "Interim", "Statement #", "0044"},
-         {"Final"}},
-        {CHOICE(EventType, statementOfAttendance), {{"StatementOfAttendance", "'0045'"}}, {"Attendance #", "0045"}, {}},
-        {CHOICE(EventType, statementOfParticipation),
-         {{"StatementOfParticipation", "'0046'"}},
-         {"Participation #", "0046"},
-         {}},
-        {CHOICE(EventType, statementOfResults), {}, {"Statement of Results", "Referenced Modules"}, {"#"}},
-        {CHOICE(EventType, letter), {{"Letter", ""}}, {"Welcome letter", "Not sent", "Send"}, {}},
-        {CHOICE(EventType, comment), {}, {"Comment", "Referenced Modules"}, {"Trainer"}},
-        {CHOICE(EventType, contact), {}, {"Contact", "Trainer", "Referenced Modules"}, {}},
-        {CHOICE(EventType, evidenceVerified), {}, {"Referenced Modules"}, {"Trainer"}},
+        {CHOICE(EventType, certificate), "Certificate", "Certificate|Date:|04/03/2025|Certificate #:|0042"},
+        {CHOICE(EventType, academicTranscript), "AcademicTranscript",
+         "Academic Transcript|Date:|04/03/2025|Transcript #:|0042"},
+        {CHOICE(EventType, statementOfAttainment), "StatementOfAttainment",
+         "Statement of Attainment|Date:|04/03/2025|Statement:|Interim|Statement #:|0042"},
+        {CHOICE(EventType, statementOfAttendance), "StatementOfAttendance",
+         "Statement of Attendance|Date:|04/03/2025|Attendance #:|0042"},
+        {CHOICE(EventType, statementOfParticipation), "StatementOfParticipation",
+         "Statement of Participation|Date:|04/03/2025|Participation #:|0042"},
+        {CHOICE(EventType, statementOfResults), nullptr, "Statement of Results|Date:|04/03/2025"},
+        {CHOICE(EventType, letter), "Letter", "Letter|Date:|04/03/2025|Type:|Welcome letter|Not sent:|[Send]"},
+        {CHOICE(EventType, comment), nullptr, "Comment|Date:|04/03/2025"},
+        {CHOICE(EventType, contact), nullptr, "Contact|Date:|04/03/2025|Trainer:|"},
+        {CHOICE(EventType, evidenceVerified), nullptr, "Evidence Verified|Date:|04/03/2025"},
     };
     for (const Case& each : cases) {
         const int event = addEvent(each.type, {{"subject", "'About it'"}});
         moduleEvent(event, passed, CHOICE(ModuleEventType, referenced));
-        for (const auto& [table, number] : each.row) {
-            if (table == "Letter")
-                insert(schema::table::Letter, {{"event", std::to_string(event)}, {"type", "3"}});
-            else if (table == "StatementOfAttainment")
-                other("insert into [StatementOfAttainment] ([_ordinal], [event], [number], [isInterim]) values (1, " +
-                      std::to_string(event) + ", " + number + ", 1)");
-            else
-                other("insert into [" + table + "] ([_ordinal], [event], [number]) values (1, " +
-                      std::to_string(event) + ", " + number + ")");
-        }
+        const std::string table = each.table != nullptr ? each.table : "";
+        if (table == "Letter")
+            insert(schema::table::Letter, {{"event", std::to_string(event)}, {"type", "3"}});
+        else if (table == "StatementOfAttainment")
+            other("insert into [StatementOfAttainment] ([_ordinal], [event], [number], [isInterim]) values (1, " +
+                  std::to_string(event) + ", '0042', 1)");
+        else if (!table.empty())
+            other("insert into [" + table + "] ([_ordinal], [event], [number]) values (1, " + std::to_string(event) +
+                  ", '0042')");
         view(event);
-        const std::string text = shownBody();
-        for (const std::string& expected : each.shown)
-            EXPECT_NE(std::string::npos, text.find(expected)) << each.type->name() << ": " << expected << "\n" << text;
-        for (const std::string& unexpected : each.absent)
-            EXPECT_EQ(std::string::npos, text.find(unexpected)) << each.type->name() << ": " << unexpected << "\n"
-                                                                << text;
-        EXPECT_NE(std::string::npos, text.find("About it")) << each.type->name() << "\n" << text;
-        EXPECT_NE(std::string::npos, text.find("P1")) << each.type->name() << "\n" << text;
+        EXPECT_EQ((std::vector<std::string>{enrolmentRows + each.own + footer, "Referenced Modules", "Code|Name|Core",
+                                            "P1|Unit P1[...]"}),
+                  body())
+            << each.type->name();
     }
 }
 
