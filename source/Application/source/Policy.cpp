@@ -63,6 +63,13 @@ constexpr const char* SwitchNames[Policy::SwitchCount] = {
     "certificatePrintOnSave",
     "certificatePrintDirect",
     "invoiceToEmployer",
+    "certificateNumbers",
+    "academicTranscriptNumbers",
+    "statementOfAttainmentNumbers",
+    "statementOfAttendanceNumbers",
+    "statementOfParticipationNumbers",
+    "statementOfAttainmentMultiple",
+    "usiAllowSingleDayExemption",
 };
 constexpr const char* DateNames[Policy::DateCount] = {"invoiceDueSince",
                                                       "evidenceVerifiedSince",
@@ -100,6 +107,11 @@ Policy& Policy::global()
 
 const char* Policy::name(Switch value) { return SwitchNames[value]; }
 
+bool Policy::defaultOf(Switch value)
+{
+    return value == certificateNumbers || value == academicTranscriptNumbers || value == statementOfAttainmentNumbers;
+}
+
 const char* Policy::name(Date value) { return DateNames[value]; }
 
 void Policy::load(const json::JsonObject* object)
@@ -107,7 +119,7 @@ void Policy::load(const json::JsonObject* object)
     for (int each = 0; each < SwitchCount; ++each) {
         bool value = false;
         _switchSet[each] = object && object->findBoolean(value, SwitchNames[each]);
-        _switches[each] = _switchSet[each] && value;
+        _switches[each] = _switchSet[each] ? value : defaultOf(static_cast<Switch>(each));
     }
     for (int each = 0; each < DateCount; ++each)
         _dates[each] = object ? dateOf(object, DateNames[each]) : 0;
@@ -115,6 +127,14 @@ void Policy::load(const json::JsonObject* object)
     _invoiceDueDays = object && object->findNumber(days, "invoiceDueDays") ? days : DefaultInvoiceDueDays;
     // A negative count would move the limit into the future and warn of every date.
     _eventBackDated = object && object->findNumber(days, "eventBackDated") ? std::max(days, 0) : DefaultEventBackDated;
+    com::String required;
+    _usiToIssue = UsiRequired::no;
+    if (object && object->findString(required, "usiToIssue")) {
+        if (required.equals("exist"))
+            _usiToIssue = UsiRequired::exist;
+        else if (required.equals("verified"))
+            _usiToIssue = UsiRequired::verified;
+    }
 }
 
 void Policy::offerTuitionFeeRateEachYear(bool value)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application/Policy.h"
@@ -29,12 +30,27 @@ TEST(ApplicationPolicy, ValuesFromTheObjectOrTheirDefaults)
     Policy policy;
     policy.load(nullptr);
     for (int each = 0; each < Policy::SwitchCount; ++each) {
-        EXPECT_FALSE(policy.get(Policy::Switch(each))) << Policy::name(Policy::Switch(each));
+        EXPECT_EQ(Policy::defaultOf(Policy::Switch(each)), policy.get(Policy::Switch(each)))
+            << Policy::name(Policy::Switch(each));
         EXPECT_FALSE(policy.isSet(Policy::Switch(each)));
     }
     EXPECT_EQ(30, policy.invoiceDueDays());
     EXPECT_EQ(0, policy.get(Policy::invoiceDueSince));
     EXPECT_FALSE(policy.intakesEnabled());
+    // Only the document numbers of certificates, transcripts and statements of attainment are on
+    // while the organisation says nothing.
+    EXPECT_TRUE(policy.get(Policy::certificateNumbers));
+    EXPECT_FALSE(policy.get(Policy::statementOfAttendanceNumbers));
+    EXPECT_EQ(Policy::UsiRequired::no, policy.usiToIssue());
+    for (auto [text, required] : {std::pair{"\"verified\"", Policy::UsiRequired::verified},
+                                  {"\"exist\"", Policy::UsiRequired::exist},
+                                  {"\"no\"", Policy::UsiRequired::no},
+                                  {"\"sometimes\"", Policy::UsiRequired::no},
+                                  {"2", Policy::UsiRequired::no}}) {
+        policy.load(object((std::string(R"({"usiToIssue": )") + text + R"(, "certificateNumbers": false})").c_str()));
+        EXPECT_EQ(required, policy.usiToIssue()) << text;
+        EXPECT_FALSE(policy.get(Policy::certificateNumbers));
+    }
 
     policy.load(object(R"({"agent": true, "intakeGroup": true, "vetFeeHelp": false, "reportToNCVER": "yes",
                            "invoiceDueDays": 14, "invoiceDueSince": "2024-03-01", "evidenceVerifiedSince": "soon"})"));

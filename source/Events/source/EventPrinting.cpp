@@ -5,8 +5,10 @@
 #include "Application/PageFactories.h"
 #include "Application/Policy.h"
 #include "Events/EditEventDelegate.h"
+#include "Events/Letter.h"
 #include "EventsRights.h"
 #include "containers/comAtom.h"
+#include "core/comException.h"
 #include "definition/schemaHandles.h"
 #include "entries/Entry.h"
 #include "records/Query.h"
@@ -76,12 +78,15 @@ void ExecuteReports::dealloc()
 
 const Parchment* Parchment::forEventType(Item* type)
 {
-    static const Parchment academicTranscript("AcademicTranscript", false);
-    static const Parchment certificate("Certificate", true);
-    static const Parchment letter("Letter", false);
-    static const Parchment attainment("StatementOfAttainment", false);
-    static const Parchment attendance("StatementOfAttendance", false);
-    static const Parchment participation("StatementOfParticipation", false);
+    static const Parchment academicTranscript("AcademicTranscript", AcademicTranscriptKind,
+                                              Policy::academicTranscriptNotSentSince);
+    static const Parchment certificate("Certificate", CertificateKind, Policy::certificateNotSentSince);
+    static const Parchment attainment("StatementOfAttainment", StatementOfAttainmentKind,
+                                      Policy::statementOfAttainmentNotSentSince);
+    static const Parchment attendance("StatementOfAttendance", StatementOfAttendanceKind,
+                                      Policy::statementOfAttendanceNotSentSince);
+    static const Parchment participation("StatementOfParticipation", StatementOfParticipationKind,
+                                         Policy::statementOfParticipationNotSentSince);
     if (type == nullptr)
         return nullptr;
     if (is(type, CHOICE(EventType, academicTranscript)))
@@ -89,7 +94,7 @@ const Parchment* Parchment::forEventType(Item* type)
     if (is(type, CHOICE(EventType, certificate)))
         return &certificate;
     if (is(type, CHOICE(EventType, letter)))
-        return &letter;
+        return &Letter::instance();
     if (is(type, CHOICE(EventType, statementOfAttainment)))
         return &attainment;
     if (is(type, CHOICE(EventType, statementOfAttendance)))
@@ -99,9 +104,34 @@ const Parchment* Parchment::forEventType(Item* type)
     return nullptr;
 }
 
-bool Parchment::printsDirect() const { return _certificate && on(Policy::certificatePrintDirect); }
+qv::Page* Parchment::createSelectTypePage(const PageArguments&) const { throw e::ShouldNotGetHere(__FILE__, __LINE__); }
 
-bool Parchment::printsOnSave() const { return !_certificate || on(Policy::certificatePrintOnSave); }
+bool Parchment::listsNotSent() const
+{
+    std::int32_t day = 0;
+    return notSentSince(day) && day != 0;
+}
+
+bool Parchment::notSentSince(std::int32_t& day) const
+{
+    day = _notSentSince < 0 ? 0 : Policy::global().get(static_cast<Policy::Date>(_notSentSince));
+    return _notSentSince >= 0;
+}
+
+void Parchment::pushRulesPage(qv::Page& page) const
+{
+    const char* name = hasTypeTable() ? "ManageParchmentRulesPageWithType" : "ManageParchmentRulesPage";
+    if (!PageFactories::has(name))
+        return;
+    PageArguments arguments;
+    arguments.number = _kind;
+    arguments.text = _tableName;
+    page.pushPage(PageFactories::makePage(name, arguments));
+}
+
+bool Parchment::printsDirect() const { return _kind == CertificateKind && on(Policy::certificatePrintDirect); }
+
+bool Parchment::printsOnSave() const { return _kind != CertificateKind || on(Policy::certificatePrintOnSave); }
 
 qv::Page* Parchment::createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const
 {

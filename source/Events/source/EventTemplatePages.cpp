@@ -17,6 +17,7 @@
 #include "schema/ModelOfChoiceItem.h"
 #include "schema/ModelOfTable.h"
 #include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableString.h"
 #include "toolkit/qvGrid.h"
 #include "values/comClock.h"
 #include "values/varVariable.h"

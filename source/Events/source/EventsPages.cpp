@@ -4,7 +4,10 @@
 #include "Events/AuditEventReferenceBookPage.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
+#include "Events/EditEventComments.h"
 #include "Events/EditEventCompletion.h"
+#include "Events/EditEventDocuments.h"
+#include "Events/EditEventLetter.h"
 #include "Events/EditEventPage.h"
 #include "Events/EditEventPlacement.h"
 #include "Events/EditEventResumeEnrolment.h"
@@ -17,6 +20,7 @@
 #include "Events/ManageEventReferenceRegisterPage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 #include "Events/ViewEventPage.h"
+#include "Events/ViewEventRefresherLetter.h"
 #include "containers/comAtom.h"
 #include "definition/schemaHandles.h"
 #include "entries/EntryPage.h"
@@ -162,4 +166,39 @@ void registerEventsPages()
     ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &ViewEventDelegate_suspendEnrolment::create);
     registerPlacementAndTaskEvents();
+    registerDocumentAndNoteEvents();
+}
+
+void registerDocumentAndNoteEvents()
+{
+    struct Kind {
+        framework::ModelOfChoiceItem* type;
+        EditEventDelegate::Factory edit;
+        ViewEventDelegate::Factory view;
+    } const kinds[] = {
+        {CHOICE(EventType, certificate), &EditEventDelegate_certificate::create,
+         &ViewEventDelegate_certificate::create},
+        {CHOICE(EventType, academicTranscript), &EditEventDelegate_academicTranscript::create,
+         &ViewEventDelegate_academicTranscript::create},
+        {CHOICE(EventType, statementOfAttainment), &EditEventDelegate_statementOfAttainment::create,
+         &ViewEventDelegate_statementOfAttainment::create},
+        {CHOICE(EventType, statementOfAttendance), &EditEventDelegate_statementOfAttendance::create,
+         &ViewEventDelegate_statementOfAttendance::create},
+        {CHOICE(EventType, statementOfParticipation), &EditEventDelegate_statementOfParticipation::create,
+         &ViewEventDelegate_statementOfParticipation::create},
+        {CHOICE(EventType, statementOfResults), &EditEventDelegate_statementOfResults::create,
+         &ViewEventDelegate_statementOfResults::create},
+        {CHOICE(EventType, letter), &EditEventDelegate_letter::create, &ViewEventDelegate_letter::create},
+        {CHOICE(EventType, comment), &EditEventDelegate_comment::create, &ViewEventDelegate_comment::create},
+        {CHOICE(EventType, contact), &EditEventDelegate_contact::create, &ViewEventDelegate_contact::create},
+        {CHOICE(EventType, evidenceVerified), &EditEventDelegate_evidenceVerified::create,
+         &ViewEventDelegate_evidenceVerified::create},
+        // Made by the refresher letter generation, never on the event editor.
+        {CHOICE(EventType, refresherLetter), nullptr, &ViewEventDelegate_refresherLetter::create},
+    };
+    for (const Kind& kind : kinds) {
+        if (kind.edit != nullptr)
+            EditEventDelegate::registerFactory(kind.type, kind.edit);
+        ViewEventDelegate::registerFactory(kind.type, kind.view);
+    }
 }

@@ -185,7 +185,8 @@ TEST_P(TrainingPlanEventsServer, ACompletionTemplateRunsOnePagePerDueCount)
               " -> next 2 due 0 {A1:done B2:done C3:done D2:done}\n"
               "completeSuccessfully count 0 2025-02-05 [] Complete Successfully -> next 4 due 0 "
               "{A1:done B2:done C3:done D2:done}\n"
-              "certificate count 0 2025-02-05 [] Certificate\n",
+              // The certificate lists the units passed.
+              "certificate count 0 2025-02-05 [A1:referenced B2:referenced C3:referenced D2:referenced] Certificate\n",
               pages);
     // Each module enrolled once, by the first page, and each module event on its module enrolment.
     std::string saved = other(

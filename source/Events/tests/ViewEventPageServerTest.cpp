@@ -251,7 +251,8 @@ TEST_P(ViewEventPageServer, TheLinksOpenTheirPagesByNameAndAContextLeavesThemOut
 TEST_P(ViewEventPageServer, TheProgramOpensThePageByName)
 {
     registerEventsPages();
-    const int event = addEvent(CHOICE(EventType, contact));
+    // A type that keeps the generic delegate, which writes the heading and the date alone.
+    const int event = addEvent(CHOICE(EventType, attendance));
     PageArguments arguments;
     arguments.number = event;
     com::Retained<qv::Page> made = PageFactories::makePage("ViewEventPage", arguments);
@@ -259,7 +260,9 @@ TEST_P(ViewEventPageServer, TheProgramOpensThePageByName)
     ASSERT_NE(nullptr, opened);
     EXPECT_EQ(event, opened->eventIdentity()->identity());
     show(opened);
-    EXPECT_EQ(std::string(EnrolmentRows) + "Contact|Date:|04/03/2025", body().at(0));
+    EXPECT_EQ(std::string(EnrolmentRows) + framework::localize(CHOICE(EventType, attendance)->title()).text() +
+                  "|Date:|04/03/2025",
+              body().at(0));
 }
 
 // The one select of an event joins a table for each row it reads; MariaDB refuses more than 61.

@@ -71,6 +71,18 @@ public:
         certificatePrintDirect,
         // "Ask if {Invoice.employerInvoiced}": every invoice asks whether the employer is invoiced.
         invoiceToEmployer,
+        // Document numbers: certificates, transcripts and statements of attainment are numbered
+        // unless the policy says otherwise, statements of attendance and participation only when
+        // it says so.
+        certificateNumbers,
+        academicTranscriptNumbers,
+        statementOfAttainmentNumbers,
+        statementOfAttendanceNumbers,
+        statementOfParticipationNumbers,
+        // A further final statement of attainment may follow a final one.
+        statementOfAttainmentMultiple,
+        // An enrolment that starts and ends on one day needs no student identifier for its award.
+        usiAllowSingleDayExemption,
         SwitchCount
     };
     enum Date {
@@ -83,10 +95,18 @@ public:
         academicTranscriptNotSentSince,
         DateCount
     };
+    // What an award needs of the student's identifier: nothing, that it exists, or that it was
+    // verified. Stored as the item name of its choice ("no", "exist", "verified").
+    enum class UsiRequired { no, exist, verified };
     static constexpr int DefaultInvoiceDueDays = 30;
     static constexpr int DefaultEventBackDated = 30;
 
+    // Every value at its default.
+    Policy() { load(nullptr); }
+
     static Policy& global();
+    // The switch's value while the policy does not set it.
+    static bool defaultOf(Switch value);
     // The member name of a switch or date, as stored.
     static const char* name(Switch value);
     static const char* name(Date value);
@@ -100,6 +120,8 @@ public:
     // A date as a day number (com::Calendar's), 0 when not set.
     std::int32_t get(Date value) const { return _dates[value]; }
     int invoiceDueDays() const { return _invoiceDueDays; }
+    // An item name the choice lacks, or none, asks for nothing.
+    UsiRequired usiToIssue() const { return _usiToIssue; }
     // How many days an event may be dated before today without a warning; 0 warns of none.
     int eventBackDated() const { return _eventBackDated; }
     bool intakesEnabled() const { return get(intakeNotGroup) || get(intakeGroup); }
@@ -115,4 +137,5 @@ private:
     std::int32_t _dates[DateCount] = {};
     int _invoiceDueDays = DefaultInvoiceDueDays;
     int _eventBackDated = DefaultEventBackDated;
+    UsiRequired _usiToIssue = UsiRequired::no;
 };

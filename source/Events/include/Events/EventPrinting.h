@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "Application/PageFactories.h"
 #include "core/comObject.h"
 #include "core/comString.h"
 #include "toolkit/qvPage.h"
@@ -48,28 +49,56 @@ public:
     com::Retained<ExecuteReport> runs[3];
 };
 
-// A document kind: one shared instance per kind.
+// A document kind: one shared instance per kind. The kinds with a type table (letters, with their
+// letter types) override the operations that answer differently.
 class Parchment {
 public:
+    // The kind's number, as the rule pages take it.
+    enum Kind {
+        CertificateKind,
+        StatementOfAttainmentKind,
+        StatementOfAttendanceKind,
+        StatementOfParticipationKind,
+        AcademicTranscriptKind,
+        LetterKind
+    };
+
     // The kind of the type; null for a type without one.
     static const Parchment* forEventType(framework::ModelOfChoiceItem* type);
 
     // The kind's table name, as "Print {%s}" names its process.
     const char* tableName() const { return _tableName; }
+    Kind kind() const { return _kind; }
     // Whether its report pages print straight to the printer.
     bool printsDirect() const;
     // Whether saving a new event of the kind prints it.
     bool printsOnSave() const;
     // The rule page that fills the three runs for the event; autoreleased.
     qv::Page* createExecuteRulePage(ExecuteReports* runs, std::int32_t event) const;
+    // Pushes the kind's rule management page on the page: the one with a type column for a kind
+    // with a type table.
+    void pushRulesPage(qv::Page& page) const;
 
-    explicit constexpr Parchment(const char* tableName, bool certificate)
-        : _tableName(tableName), _certificate(certificate)
+    // The select page of a document type for the request; a kind without a type table has none
+    // (e::ShouldNotGetHere).
+    virtual qv::Page* createSelectTypePage(const PageArguments& request) const;
+    // Whether the not-sent list applies: the kind's not-sent-since date is set.
+    virtual bool listsNotSent() const;
+    // The kind's not-sent-since date as a day number (0 while the policy leaves it unset); false
+    // for a kind whose types carry their own dates.
+    virtual bool notSentSince(std::int32_t& day) const;
+    virtual bool hasTypeTable() const { return false; }
+
+    // A kind without a not-sent-since date of its own passes the policy date -1.
+    constexpr Parchment(const char* tableName, Kind kind, int notSentSince)
+        : _tableName(tableName), _kind(kind), _notSentSince(notSentSince)
     {}
+    virtual ~Parchment() = default;
 
 private:
     const char* _tableName;
-    bool _certificate;
+    Kind _kind;
+    int _notSentSince;
 };
 
 // Prints the event through its type's kind, the process given the completion and answer; nothing
