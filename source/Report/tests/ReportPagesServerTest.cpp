@@ -143,6 +143,7 @@ TEST_P(ReportPagesServer, TheListsFilterByTypedTextAndOpenOrReturnAPickedReport)
         else
             page = SelectReportPage::create(result, nullptr, com::String(), true);
         show(page);
+        EXPECT_EQ(document()[0], which == 2 ? "Select a Report" : "Reports");
         EXPECT_EQ(listed(*page), all);
         type(*page, "Beta");
         EXPECT_EQ(listed(*page), (Lines{"Beta notice"}));
@@ -432,6 +433,15 @@ TEST_P(ReportPagesServer, AReportWithoutATypeGreysAddingAndRunningVersions)
     view->versions().execute();
     pump();
     EXPECT_EQ(fore(), view.get());
+
+    // Run from the list all the same, it fails as the user's report, not as an internal error.
+    com::Retained<ViewReportsPage> list = ViewReportsPage::create();
+    show(list);
+    list->grid().openRecord(var::Identity::create(untyped));
+    settle();
+    const Lines shown = document();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Report Untyped has no type"), shown.end())
+        << ::testing::PrintToString(shown);
 }
 
 // The editor saves the name; a name already used ends on the duplicate page and saves nothing.
