@@ -337,6 +337,24 @@ TEST_P(ReportPagesServer, TheViewShowsTheReportItsPromptsAndItsVersions)
         << ::testing::PrintToString(document());
 }
 
+// The view as drawn, with an older version selected: the form, the prompts, the marked grid and the
+// menus. The rows' times are fixed so that the Details menu draws the same each run.
+TEST_P(ReportPagesServer, TheViewLooksAsDrawn)
+{
+    const int letter = report("Enrolment letter", 1);
+    const int older = version(letter, "2020-01-01 09:00:00", "First draft", false);
+    ask(version(letter, "2021-02-03 10:20:30", "Signed off", true), "Note");
+    for (const char* table : {"Report"})
+        other(std::string("update [") + table +
+              "] set [_created] = '2021-02-03 10:20:30', [_modified] = '2021-02-03 10:20:30'");
+    com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(letter));
+    show(view);
+    choose(view->versions(), older);
+    EXPECT_EQ(
+        "ok\n",
+        testing_support::clientMatchesGolden(window(), win::Rect(), "view-report.png", "source/Report/tests/data"));
+}
+
 // The links of the view and its versions grid for an ordinary and a built-in report, and for a
 // user without the edit right, who may still run what the report permission allows.
 TEST_P(ReportPagesServer, TheViewsLinksFollowBuiltInTheEditRightAndTheCurrentVersion)
