@@ -15,6 +15,7 @@
 #include "Modules/ModulesPages.h"
 #include "People/PeoplePages.h"
 #include "Report/ExecutePage.h"
+#include "Report/ReportPages.h"
 #include "ReportTo/ReportToPages.h"
 #include "Roles/RolesPages.h"
 #include "SMS/SMSPages.h"
@@ -38,6 +39,7 @@ void registerProgramPages()
     registerSMSPages();
     registerUSIPages();
     reports::registerReportPages();
+    reports::registerReportListPages();
     registerUsersPages();
     registerReportToPages();
     MissingLightbox::registerFactory();

@@ -559,7 +559,12 @@ std::int32_t PrepareReportThread::run(com::Progress* progress)
         }
         _detail->name = report.name.displayText();
         _detail->bulkOnly = !report.bulkOnly.isNull() && report.bulkOnly.storage().value() != 0;
-        _detail->kind = reportTypeIndex(report.type.item());
+        // A row made elsewhere may name no kind of template: a failure of the run, not ours.
+        framework::ModelOfChoiceItem* type = report.type.isNull() ? nullptr : report.type.item();
+        if (type != schema::item::ReportType_email && type != schema::item::ReportType_rtf &&
+            type != schema::item::ReportType_sms)
+            throw e::Failure(framework::localizeFormat("{Report} %s has no type", _detail->name.text()));
+        _detail->kind = reportTypeIndex(type);
 
         com::Progress* uncompress = progress->nextStep();
         try {

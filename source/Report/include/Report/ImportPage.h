@@ -18,6 +18,7 @@
 #include "io/filePath.h"
 #include "recordclasses/alter/ReportAlter.h"
 #include "report/ReportBase.h"
+#include "toolkit/qvLightbox.h"
 #include "toolkit/qvPageController.h"
 
 namespace com {

@@ -1,0 +1,531 @@
+// The report lists, the report's view, editor and delete page on MariaDB and PostgreSQL over the
+// whole schema: pages read back as text (links with their state, grid rows, forms), rows written
+// and read with the server's own client, templates added from files the test writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FolderTestSupport.h"
+#include "PageTextSupport.h"
+#include "Report/Execute.h"
+#include "Report/ExecutePage.h"
+#include "Report/ReportPages.h"
+#include "Report/VersionPages.h"
+#include "ViewServerSupport.h"
+#include "entries/DeletePage.h"
+#include "toolkit/qvEdit.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvMemo.h"
+
+namespace reportpagestest {
+
+using Lines = std::vector<std::string>;
+using namespace reports;
+
+class ReportPagesServer : public viewtest::ViewServerTest {
+protected:
+    void SetUp() override
+    {
+        viewtest::ViewServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerReportPages();
+        registerReportListPages();
+        folder = privateHome.folder;
+    }
+
+    static std::string id(int identity) { return std::to_string(identity); }
+    int report(const char* name, int type, const char* builtin = nullptr)
+    {
+        const int made = insert(schema::table::Report,
+                                {{"name", std::string("'") + name + "'"},
+                                 {"type", type < 0 ? "0" : id(reportTypeItem(type)->identity())},
+                                 {"bulkOnly", "0"},
+                                 {"current", "null"}});
+        if (builtin != nullptr)
+            insert(schema::table::ReportBuiltin, {{"name", std::string("'") + builtin + "'"}, {"report", id(made)}});
+        return made;
+    }
+    int version(int owner, const char* stamp, const char* comment, bool current)
+    {
+        const int made = insert(schema::table::ReportVersion,
+                                {{"report", id(owner)},
+                                 {"version", std::string("'") + stamp + "'"},
+                                 {"comment", std::string("'") + comment + "'"}});
+        if (current)
+            other("update [Report] set [current] = " + id(made) + " where [_identity] = " + id(owner));
+        return made;
+    }
+    void ask(int owner, const char* name)
+    {
+        insert(schema::table::ReportAsk,
+               {{"report", id(owner)}, {"name", std::string("'") + name + "'"}, {"type", "'String'"}, {"typed", "''"}});
+    }
+    // Pumps until the fore page's thread has ended.
+    void settle()
+    {
+        pump();
+        for (int i = 0; i < 3000 && controller()->foreThread(); ++i) {
+            pump();
+            process.loop().wait(10);
+        }
+        pump();
+    }
+    // "text" for a working link, "(text)" for a greyed one, "-" for none.
+    std::string link(const std::string& text) const
+    {
+        if (qv::Link* found = findLink(text))
+            return found->isEnabled() ? text : "(" + text + ")";
+        for (const std::string& line : menuLines())
+            if (line.find(text) != std::string::npos)
+                return "(" + text + ")";
+        return "-";
+    }
+    void click(const std::string& text)
+    {
+        qv::Link* found = findLink(text);
+        ASSERT_NE(nullptr, found) << text << "\n" << ::testing::PrintToString(menuLines());
+        found->click();
+        settle();
+    }
+    // The names a list's grid shows, in order.
+    Lines listed(ReportListPage& page)
+    {
+        Lines names;
+        for (const std::string& row : viewtest::gridRows(page.grid().grid()))
+            if (row[0] == '*')
+                names.push_back(row.substr(1, row.find('|') - 1));
+        return names;
+    }
+    void type(ReportListPage& page, const char* text)
+    {
+        page.reportEntry().editText().setString(com::String(text));
+        page.reportEntry().textChanged();
+        page.advanceFrom(&page.reportEntry());
+        pump();
+    }
+    void choose(fabrication::SimpleGridEntry& grid, int row)
+    {
+        grid.select(row, 0);
+        fore()->refresh();
+        pump();
+    }
+    Lines stored(const std::string& sql) { return rows(sql); }
+    std::string counts()
+    {
+        return single("select count(*) from [Report]") + "/" + single("select count(*) from [ReportVersion]") + "/" +
+            single("select count(*) from [ReportAsk]");
+    }
+
+    std::string folder;
+};
+
+// ---- The lists ----------------------------------------------------------------------------------
+
+// Each list filters by the typed text and lists every report without it; a report picked in the
+// picker opens its view (run and management lists) or is the select page's answer.
+TEST_P(ReportPagesServer, TheListsFilterByTypedTextAndOpenOrReturnAPickedReport)
+{
+    const int alpha = report("Alpha letter", 1);
+    report("Beta notice", 2);
+    report("Gamma mail", 0);
+    const Lines all = {"Alpha letter", "Beta notice", "Gamma mail"};
+    for (int which = 0; which < 3; ++which) {
+        SCOPED_TRACE(which);
+        com::Retained<var::Identity> result = var::Identity::create(0);
+        com::Retained<ReportListPage> page;
+        if (which == 0)
+            page = ViewReportsPage::create();
+        else if (which == 1)
+            page = ManageReportsPage::create();
+        else
+            page = SelectReportPage::create(result, nullptr, com::String(), true);
+        show(page);
+        EXPECT_EQ(document()[0], which == 2 ? "Select a Report" : "Reports");
+        EXPECT_EQ(listed(*page), all);
+        type(*page, "Beta");
+        EXPECT_EQ(listed(*page), (Lines{"Beta notice"}));
+        type(*page, "");
+        EXPECT_EQ(listed(*page), all);
+
+        page->reportEntry().suggestionChosen(alpha);
+        page->advanceFrom(&page->reportEntry());
+        pump();
+        if (which < 2) {
+            auto* view = dynamic_cast<ViewReportPage*>(fore());
+            ASSERT_NE(nullptr, view);
+            EXPECT_EQ(view->report(), alpha);
+        } else {
+            EXPECT_EQ(result->identity(), alpha);
+            EXPECT_NE(fore(), page.get());
+        }
+    }
+
+    // The select page's title: kept, or the caller's pattern over the report's caption; the
+    // caller's typed text is the first search.
+    com::Retained<var::Identity> result = var::Identity::create(0);
+    com::Retained<SelectReportPage> select = SelectReportPage::create(result, nullptr, com::String("Select {}"), false);
+    show(select);
+    EXPECT_EQ(document()[0], "Select Report");
+    EXPECT_EQ(link("Cancel"), "Cancel");
+    EXPECT_EQ(document()[0], "Select Report") << ::testing::PrintToString(document());
+}
+
+// "Execute {Report}" asks for one row the user may run; Enter on a denied row does nothing.
+TEST_P(ReportPagesServer, ExecuteNeedsOneRowTheUserMayRun)
+{
+    const int allowed = report("Allowed", 1);
+    const int denied = report("Denied", 1);
+    viewtest::grantRights(*application, {}, {std::uint32_t(denied)});
+    com::Retained<ViewReportsPage> page = ViewReportsPage::create();
+    show(page);
+    choose(page->grid(), denied);
+    EXPECT_EQ(link("Execute Report"), "(Execute Report)");
+    com::Retained<var::Identity> row = var::Identity::create(denied);
+    page->grid().openRecord(row);
+    pump();
+    EXPECT_EQ(fore(), page.get());
+    choose(page->grid(), allowed);
+    EXPECT_EQ(link("Execute Report"), "Execute Report");
+    page->grid().openRecord(var::Identity::create(allowed));
+    // The run page starts; the report has no version to prepare, so its thread ends in an error.
+    settle();
+    EXPECT_NE(fore(), page.get());
+}
+
+// The management grid names the catalogue entry of a built-in report, greys archived rows and
+// greys delete for a built-in report; the select grid greys it too.
+TEST_P(ReportPagesServer, ABuiltInReportCannotBeDeletedFromEitherGrid)
+{
+    const int builtin = report("Certificate", 1, "certificate");
+    const int plain = report("Letter", 1);
+    const int old = report("Old letter", 1);
+    other("update [Report] set [_archived] = CURRENT_TIMESTAMP where [_identity] = " + id(old));
+
+    com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
+    show(manage);
+    manage->grid().setArchivedTicked(true);
+    manage->refresh();
+    pump();
+    const Lines shown = viewtest::gridRows(manage->grid().grid());
+    EXPECT_EQ(Lines(shown.begin() + 1, shown.end()),
+              (Lines{"*Certificate|RTF|certificate", "*Letter|RTF|", "*(Old letter)|RTF|"}))
+        << ::testing::PrintToString(shown);
+    choose(manage->grid(), builtin);
+    EXPECT_EQ(link("Delete Report"), "(Delete Report)");
+    choose(manage->grid(), plain);
+    EXPECT_EQ(link("Delete Report"), "Delete Report");
+
+    com::Retained<SelectReportPage> select =
+        SelectReportPage::create(var::Identity::create(0), nullptr, com::String(), true);
+    show(select);
+    choose(select->grid(), builtin);
+    EXPECT_EQ(link("Delete Report"), "(Delete Report)");
+    choose(select->grid(), plain);
+    EXPECT_EQ(link("Delete Report"), "Delete Report");
+}
+
+// The add links start the import of their kind, the select page's add the RTF import; a completed
+// add has made a report with its type and first version, and opens its view (or is the answer).
+TEST_P(ReportPagesServer, AddImportsATemplateOfItsKindAndOpensTheNewReport)
+{
+    shelltest::ChosenFiles files;
+    com::Retained<ManageReportsPage> manage = ManageReportsPage::create();
+    show(manage);
+    const Lines menus = menuLines();
+    Lines titles;
+    for (const char* each : {"Add a Report", "Add an Email Report", "Add a SMS Report"}) {
+        files.asked.clear();
+        click(each);
+        ASSERT_EQ(files.asked.size(), 1u) << each;
+        titles.push_back(files.asked[0].title + "|" + files.asked[0].extension);
+        // Cancelled: the process is left and nothing was made.
+        EXPECT_EQ(fore(), manage.get());
+    }
+    EXPECT_EQ(titles, (Lines{"Open Report Template|rtf", "Open Email Template|zip", "Open SMS Template|txt"}));
+    EXPECT_EQ(counts(), "0/0/0");
+
+    const std::string path = folder + "/Reminder.txt";
+    testing_support::writeFile(path, "{Ask For Note As String}Hello {Note}\r\n");
+    files.answers = {path};
+    click("Add a SMS Report");
+    auto* edit = dynamic_cast<EditReportPage*>(fore());
+    ASSERT_NE(nullptr, edit) << ::testing::PrintToString(document());
+    EXPECT_EQ(std::string(edit->report().name.displayText().text()), "Reminder");
+    EXPECT_TRUE(edit->report().type.item() == reportTypeItem(SmsKind));
+    const Lines editShown = document();
+    edit->saveAndFinish();
+    settle();
+    auto* version = dynamic_cast<EditReportVersionPage*>(fore());
+    ASSERT_NE(nullptr, version) << ::testing::PrintToString(document());
+    EXPECT_EQ(counts(), "0/0/0");
+    version->commentEntry().memo()->setString(com::String("First"));
+    pump();
+    version->saveAndFinish();
+    settle();
+    auto* view = dynamic_cast<ViewReportPage*>(fore());
+    ASSERT_NE(nullptr, view) << ::testing::PrintToString(document());
+    EXPECT_EQ(stored("select [name], [type], [current] from [Report]"),
+              (Lines{"Reminder|" + id(reportTypeItem(SmsKind)->identity()) + "|" +
+                     single("select max([_identity]) from [ReportVersion]")}));
+    EXPECT_EQ(counts(), "1/1/1");
+
+    // The select page adds through the same steps; the new report is its answer.
+    com::Retained<var::Identity> result = var::Identity::create(0);
+    com::Retained<SelectReportPage> select = SelectReportPage::create(result, nullptr, com::String(), true);
+    show(select);
+    const std::string letter = folder + "/Welcome.rtf";
+    testing_support::writeFile(letter, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\sectd\\pard Welcome\\par}");
+    files.answers = {letter};
+    click("Add a Report");
+    ASSERT_NE(nullptr, dynamic_cast<EditReportPage*>(fore())) << ::testing::PrintToString(document());
+    dynamic_cast<EditReportPage*>(fore())->saveAndFinish();
+    settle();
+    auto* first = dynamic_cast<EditReportVersionPage*>(fore());
+    ASSERT_NE(nullptr, first) << ::testing::PrintToString(document());
+    first->commentEntry().memo()->setString(com::String("First"));
+    pump();
+    first->saveAndFinish();
+    settle();
+    EXPECT_EQ(std::to_string(result->identity()), single("select [_identity] from [Report] where [name] = 'Welcome'"));
+    EXPECT_EQ(single("select [type] from [Report] where [name] = 'Welcome'"), id(reportTypeItem(RtfKind)->identity()));
+    EXPECT_NE(single("select [current] from [Report] where [name] = 'Welcome'"), "");
+}
+
+// ---- One report ---------------------------------------------------------------------------------
+
+// The view writes the report, its current version's prompts and its versions newest first with
+// the current one marked; a built-in report names its catalogue entry and has no prompts here.
+TEST_P(ReportPagesServer, TheViewShowsTheReportItsPromptsAndItsVersions)
+{
+    const int letter = report("Letter", 1);
+    version(letter, "2020-01-01 09:00:00", "First", false);
+    const int second = version(letter, "2021-02-03 10:20:30", "Second", true);
+    version(letter, "2019-05-05 08:00:00", "Oldest", false);
+    ask(second, "Note");
+    ask(second, "Date");
+    const int builtin = report("Certificate", 1, "certificate");
+    version(builtin, "2022-01-01 00:00:00", "Catalogue", true);
+
+    com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(letter));
+    show(view);
+    const Lines shown = document();
+    EXPECT_EQ(shown,
+              (Lines{"Report",
+                     "Name:|Letter|Type:|RTF|Bulk only?:|No, show in all print menus|Current:|03/02/2021 "
+                     "10:20:30|Prompts|Ask for:|Note|Ask for:|Date",
+                     "Report Versions", "Current?|Version|Comment",
+                     "Yes|03/02/2021 10:20:30|Second|01/01/2020 09:00:00|First|05/05/2019 08:00:00|Oldest"}))
+        << ::testing::PrintToString(shown);
+    const Lines versions = viewtest::gridRows(view->versions().grid());
+    EXPECT_EQ(versions,
+              (Lines{" Current?|Version|Comment", "*Yes|03/02/2021 10:20:30|Second", "*|01/01/2020 09:00:00|First",
+                     "*|05/05/2019 08:00:00|Oldest"}))
+        << ::testing::PrintToString(versions);
+    com::String detail;
+    view->detail(detail);
+    EXPECT_STREQ(detail.cString(), "Letter");
+
+    show(view = ViewReportPage::create(var::Identity::create(builtin)));
+    EXPECT_EQ(document(),
+              (Lines{"Report",
+                     "Name:|Certificate|Built in:|certificate|Type:|RTF|Bulk only?:|No, show in all print "
+                     "menus|Current:|01/01/2022 00:00:00",
+                     "Report Versions", "Current?|Version|Comment", "Yes|01/01/2022 00:00:00|Catalogue"}))
+        << ::testing::PrintToString(document());
+}
+
+// The view as drawn, with an older version selected: the form, the prompts, the marked grid and the
+// menus. The rows' times are fixed so that the Details menu draws the same each run.
+TEST_P(ReportPagesServer, TheViewLooksAsDrawn)
+{
+    const int letter = report("Enrolment letter", 1);
+    const int older = version(letter, "2020-01-01 09:00:00", "First draft", false);
+    ask(version(letter, "2021-02-03 10:20:30", "Signed off", true), "Note");
+    for (const char* table : {"Report"})
+        other(std::string("update [") + table +
+              "] set [_created] = '2021-02-03 10:20:30', [_modified] = '2021-02-03 10:20:30'");
+    com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(letter));
+    show(view);
+    choose(view->versions(), older);
+    EXPECT_EQ(
+        "ok\n",
+        testing_support::clientMatchesGolden(window(), win::Rect(), "view-report.png", "source/Report/tests/data"));
+}
+
+// The links of the view and its versions grid for an ordinary and a built-in report, and for a
+// user without the edit right, who may still run what the report permission allows.
+TEST_P(ReportPagesServer, TheViewsLinksFollowBuiltInTheEditRightAndTheCurrentVersion)
+{
+    const int letter = report("Letter", 1);
+    const int older = version(letter, "2020-01-01 09:00:00", "Older", false);
+    const int current = version(letter, "2021-01-01 09:00:00", "Current", true);
+    const int builtin = report("Certificate", 1, "certificate");
+    const int catalogue = version(builtin, "2022-01-01 00:00:00", "Catalogue", true);
+    const int older2 = version(builtin, "2021-01-01 00:00:00", "Older", false);
+    const Lines names = {"Edit Report",
+                         "Delete Report",
+                         "Add a Report Version",
+                         "Edit Report Version",
+                         "Execute Report Version",
+                         "Edit Template",
+                         "Open Template",
+                         "Make Report Version Current",
+                         "Delete Report Version"};
+    auto states = [&] {
+        Lines out;
+        for (const std::string& name : names)
+            out.push_back(link(name));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        int report;
+        int selected;
+        bool editDenied;
+        Lines links;
+    };
+    const Case cases[] = {
+        {"older version",
+         letter,
+         older,
+         false,
+         {"Edit Report", "Delete Report", "Add a Report Version", "Edit Report Version", "Execute Report Version",
+          "Edit Template", "Open Template", "Make Report Version Current", "Delete Report Version"}},
+        {"current version",
+         letter,
+         current,
+         false,
+         {"Edit Report", "Delete Report", "Add a Report Version", "Edit Report Version", "Execute Report Version",
+          "Edit Template", "Open Template", "(Make Report Version Current)", "(Delete Report Version)"}},
+        {"built in",
+         builtin,
+         older2,
+         false,
+         {"Edit Report", "(Delete Report)", "(Add a Report Version)", "(Edit Report Version)", "Execute Report Version",
+          "(Edit Template)", "Open Template", "Make Report Version Current", "(Delete Report Version)"}},
+        {"no edit right",
+         letter,
+         older,
+         true,
+         {"(Edit Report)", "Delete Report", "(Add a Report Version)", "(Edit Report Version)", "Execute Report Version",
+          "(Edit Template)", "(Open Template)", "(Make Report Version Current)", "(Delete Report Version)"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        viewtest::grantRights(*application,
+                              each.editDenied ? std::vector<framework::ModelOfChoiceItem*>{schema::item::Entry_report}
+                                              : std::vector<framework::ModelOfChoiceItem*>{});
+        com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(each.report));
+        show(view);
+        choose(view->versions(), each.selected);
+        EXPECT_EQ(states(), each.links);
+    }
+    (void)catalogue;
+
+    // Making the older version current changes the report's row, and the grid follows.
+    viewtest::grantRights(*application);
+    com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(letter));
+    show(view);
+    choose(view->versions(), older);
+    click("Make Report Version Current");
+    EXPECT_EQ(single("select [current] from [Report] where [_identity] = " + id(letter)), id(older));
+    choose(view->versions(), older);
+    EXPECT_EQ(link("Make Report Version Current"), "(Make Report Version Current)");
+}
+
+// A report without a type (made elsewhere) has no kind of template: adding and running a version
+// are greyed.
+TEST_P(ReportPagesServer, AReportWithoutATypeGreysAddingAndRunningVersions)
+{
+    const int untyped = report("Untyped", -1);
+    const int made = version(untyped, "2020-01-01 09:00:00", "", true);
+    com::Retained<ViewReportPage> view = ViewReportPage::create(var::Identity::create(untyped));
+    show(view);
+    choose(view->versions(), made);
+    EXPECT_EQ(link("Add a Report Version"), "(Add a Report Version)");
+    EXPECT_EQ(link("Execute Report Version"), "(Execute Report Version)");
+    view->versions().addRecord(var::Identity::create(0));
+    view->versions().execute();
+    pump();
+    EXPECT_EQ(fore(), view.get());
+
+    // Run from the list all the same, it fails as the user's report, not as an internal error.
+    com::Retained<ViewReportsPage> list = ViewReportsPage::create();
+    show(list);
+    list->grid().openRecord(var::Identity::create(untyped));
+    settle();
+    const Lines shown = document();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Report Untyped has no type"), shown.end())
+        << ::testing::PrintToString(shown);
+}
+
+// The editor saves the name; a name already used ends on the duplicate page and saves nothing.
+TEST_P(ReportPagesServer, TheEditorRefusesADuplicateName)
+{
+    const int letter = report("Letter", 1);
+    report("Notice", 2);
+    com::Retained<EditReportPage> edit = EditReportPage::create(var::Identity::create(letter));
+    show(edit);
+    EXPECT_EQ(document(), (Lines{"Edit Report", "Name*:||Type:|RTF|Bulk only?*:|"}))
+        << ::testing::PrintToString(document());
+    for (const char* name : {"Notice", "Reminder"}) {
+        auto* field = dynamic_cast<qv::Edit*>(edit->nameEntry().field());
+        ASSERT_NE(nullptr, field);
+        field->selectAll();
+        for (const char* c = name; *c != 0; ++c)
+            field->character(*c);
+        pump();
+        bool saved = false;
+        {
+            com::AutoreleaseScope scope;
+            saved = edit->save();
+        }
+        pump();
+        EXPECT_EQ(saved, std::string(name) == "Reminder") << name;
+        EXPECT_EQ(dynamic_cast<fabrication::DuplicatePage*>(fore()) != nullptr, !saved) << name;
+        if (!saved)
+            fore()->previousStep();
+        pump();
+    }
+    EXPECT_EQ(stored("select [name] from [Report] order by [name]"), (Lines{"Notice", "Reminder"}));
+}
+
+// Deleting a report takes its versions and their prompts with it, in one transaction; a built-in
+// report is refused and keeps everything.
+TEST_P(ReportPagesServer, DeleteTakesEveryVersionAndRefusesABuiltInReport)
+{
+    const int letter = report("Letter", 1);
+    for (const char* stamp : {"2020-01-01 00:00:00", "2021-01-01 00:00:00", "2022-01-01 00:00:00"})
+        ask(version(letter, stamp, "v", true), "Note");
+    const int builtin = report("Certificate", 1, "certificate");
+    ask(version(builtin, "2022-01-01 00:00:00", "Catalogue", true), "Student");
+    EXPECT_EQ(counts(), "2/4/4");
+
+    com::Retained<DeleteReportPage> refused = DeleteReportPage::create(var::Identity::create(builtin));
+    show(refused);
+    try {
+        refused->confirmDelete();
+        ADD_FAILURE() << "deleted";
+    } catch (e::Failure& failure) {
+        EXPECT_NE(std::string(failure.traceText().text()).find("Report Certificate is built in and cannot be deleted"),
+                  std::string::npos)
+            << failure.traceText().text();
+    }
+    pump();
+    EXPECT_EQ(counts(), "2/4/4");
+
+    com::Retained<DeleteReportPage> deleting = DeleteReportPage::create(var::Identity::create(letter));
+    show(deleting);
+    EXPECT_EQ(document(), (Lines{"Delete Report?", "Name:|Letter"})) << ::testing::PrintToString(document());
+    deleting->confirmDelete();
+    pump();
+    EXPECT_EQ(counts(), "1/1/1");
+    EXPECT_EQ(stored("select [name] from [Report]"), (Lines{"Certificate"}));
+}
+
+ODBC_ON_BOTH_SERVERS(ReportPagesServer);
+
+}  // namespace reportpagestest
