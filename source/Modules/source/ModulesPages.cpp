@@ -11,8 +11,11 @@
 #include "Modules/ReportAgreedNominalHoursPage.h"
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
 #include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
+#include "Modules/SelectInternalTransferPage.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
+#include "Modules/ViewModuleEnrolmentPage.h"
+#include "entries/EntryPage.h"
 
 namespace {
 
@@ -94,4 +97,15 @@ void registerModulesPages()
         [](qv::Process& process, const PageArguments&) { ReportModuleEnrolmentDurationsPage::appendSteps(process); });
     PageFactories::addPage(ReportModuleEnrolmentScheduledHoursPage::FactoryName,
                            [](const PageArguments&) { return ReportModuleEnrolmentScheduledHoursPage::create(); });
+    // The module enrolment's identity, and the opener's page context when it has one.
+    PageFactories::addPage(ViewModuleEnrolmentPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ViewModuleEnrolmentPage::create(given.number, dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage(SelectInternalTransferPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return SelectInternalTransferPage::create(given.number);
+    });
 }
