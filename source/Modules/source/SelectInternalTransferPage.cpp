@@ -28,7 +28,7 @@ void writeTransferDateCell(fabrication::GridWriter& writer, fabrication::DateVal
     writer.newCell();
     if (!actual.isNull())
         writer.writeValue(actual);
-    else
+    else if (!proposed.isNull())
         writer.writeGreyedValue(proposed);
 }
 
@@ -191,7 +191,6 @@ void SelectInternalTransferPage::writeBody(fabrication::SectWriter& writer)
         fabrication::FormWriter form(writer, false);
         form.writeLabelOf(query.enrolment.student);
         form.writeInlineValue(query.enrolment.student.identifier);
-        form.writeText(com::String(" "));
         form.writeValue(query.enrolment.student.person);
         form.writeReferValueWithLabel(query.module);
         form.closeBlock();
