@@ -10,6 +10,7 @@
 #include "entries/SectWriter.h"
 #include "odbc/odbcTransaction.h"
 #include "records/Record.h"
+#include "schema/Localize.h"
 #include "schema/ModelOfTableChoice.h"
 #include "schema/ModelOfTableField.h"
 #include "schema/ModelOfTableRefer.h"
@@ -153,8 +154,11 @@ void SelectInternalTransferPage::ModuleGrid::apply()
         odbc::Transaction transaction(Application::singleton()->alterCommand());
         modules::InternalTransferRow row;
         row.loadInTransaction(transaction, _page.moduleEnrolment());
+        // Another user linked it since the page was written: a fact of the stored row, not a
+        // mistake of the program, so the user is told and nothing is saved.
         if (!row.internalTransfer.isNull())
-            throw e::Assertion("record_internalTransfer.isNull()", __FILE__, __LINE__);
+            throw e::Failure(framework::localize(com::String(
+                "The {ModuleEnrolment} is already an internal transfer (record_internalTransfer.isNull())")));
         row.internalTransfer.setIdentity(chosen);
         row.status.setItem(CHOICE(ModuleEnrolmentStatus, internalTransfer));
         row.save(transaction);

@@ -292,7 +292,7 @@ TEST_P(InternalTransferServer, ApplyingLinksTheModuleEnrolmentInOneTransaction)
     EXPECT_EQ(statusOf(proposed), "proposed");
     EXPECT_EQ(home->completions, completions + 1);
 
-    // Linked meanwhile: the check fails and nothing is saved.
+    // Linked meanwhile by another user: the user is told and nothing is saved.
     SelectInternalTransferPage& late = showTransfer(marked);
     late.grid().focusGrid();
     late.grid().select(assessed, 0);
@@ -301,8 +301,13 @@ TEST_P(InternalTransferServer, ApplyingLinksTheModuleEnrolmentInOneTransaction)
     try {
         late.grid().apply();
         ADD_FAILURE() << "applied over a link";
-    } catch (e::Assertion& failure) {
-        EXPECT_NE(std::string(failure.traceText().text()).find("record_internalTransfer.isNull()"), std::string::npos);
+    } catch (e::Assertion&) {
+        ADD_FAILURE() << "a row changed by another user is no mistake of the program";
+    } catch (e::Failure& failure) {
+        const std::string text = failure.traceText().text();
+        EXPECT_NE(text.find("The Module Enrolment is already an internal transfer (record_internalTransfer.isNull())"),
+                  std::string::npos)
+            << text;
     }
     EXPECT_EQ(transferOf(marked), id(started));
     EXPECT_EQ(statusOf(marked), "training");

@@ -414,6 +414,7 @@ TEST_P(ViewModuleEnrolmentServer, TheChangesWriteOnlyTheirColumns)
     pump();
     const std::string uuid = column(row, "uuid");
     EXPECT_EQ(uuid.size(), 36u) << uuid;
+    EXPECT_NE(uuid, uuidBefore);
     EXPECT_EQ(column(row, "module"), id(marketing));
     EXPECT_EQ(columns(row), before);
     EXPECT_NE(formPart("UUID:", "|Funding").find(uuid), std::string::npos);
