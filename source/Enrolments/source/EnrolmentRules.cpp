@@ -49,46 +49,12 @@ bool allDigits(const std::string& text, size_t from, size_t to)
     return true;
 }
 
-bool codeIn(const com::String& code, std::initializer_list<const char*> codes)
-{
-    const std::string text = textOf(code);
-    for (const char* each : codes)
-        if (text == each)
-            return true;
-    return false;
-}
-
 com::String formatted(const char* pattern, const com::String& caption)
 {
     return com::String::formatted(pattern, caption.text());
 }
 
 }  // namespace
-
-com::String fundingContractCaption(int state)
-{
-    constexpr const char* captions[] = {"Training Contract ID", "DELTA Registration", "Registration Number",
-                                        "COT Number",           "TRS Number",         "Registration Number"};
-    return com::String(state >= 1 && state <= 6 ? captions[state - 1] : "Apprenticeship Contract");
-}
-
-com::String fundingStudentIdCaption(int state)
-{
-    constexpr const char* captions[] = {"DELTA Student", "Student Number", "COT Student", "Apprenticeship Student",
-                                        "Trainee Identifier"};
-    return com::String(state >= 2 && state <= 6 ? captions[state - 2] : "Apprenticeship Student");
-}
-
-bool fundingHasStudentId(int state) { return state != 1 && state != 4 && state != 5; }
-
-bool fundingHasPreBookedATTP(int state) { return state == 1; }
-
-bool fundingHasPushHours(int state) { return state == 2; }
-
-bool fundingIsVictorianGuarantee(int state, const com::String& code)
-{
-    return state == 2 && codeIn(code, {"LSG", "PSG", "SSG"});
-}
 
 bool fundingCheckContract(int state, const com::String& contract, com::String& studentId, com::String& message)
 {

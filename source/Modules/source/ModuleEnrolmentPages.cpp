@@ -237,20 +237,29 @@ void DeleteModuleEnrolmentPage::EventGrid::writeCustomHeader(fabrication::GridWr
 
 void DeleteModuleEnrolmentPage::EventGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn&)
 {
-    Events& row = _events;
+    writeModuleEventDetail(writer, _events, true);
+}
+
+void writeModuleEventDetail(fabrication::GridWriter& writer, DeleteModuleEnrolmentPage::Events& row,
+                            bool spacedAsDeleted)
+{
     bool due = true;
     if (row.type.is(CHOICE(ModuleEventType, assessed))) {
         writer.writeText(com::String("{ModuleEventType.assessed} as "));
         writer.writeValue(row.mark);
     } else if (row.type.is(CHOICE(ModuleEventType, scheduled))) {
-        writer.writeText(com::String("{ModuleEventType.scheduled} "));
-        writer.writeValue(row.proposedStartDate);
+        writer.writeText(com::String("{ModuleEventType.scheduled}"));
+        if (spacedAsDeleted || !row.proposedStartDate.isNull()) {
+            writer.writeText(com::String(" "));
+            writer.writeValue(row.proposedStartDate);
+        }
     } else if (row.type.is(CHOICE(ModuleEventType, trained))) {
         writer.writeText(com::String("{ModuleEventType.trained}"));
     } else if (row.type.is(CHOICE(ModuleEventType, withdrawn))) {
-        writer.writeText(com::String("{ModuleEventType.withdrawn} "));
+        writer.writeText(com::String(spacedAsDeleted ? "{ModuleEventType.withdrawn} " : "{ModuleEventType.withdrawn}"));
         if (row.attendedHours.isNull()) {
-            writer.writeText(com::String("{ModuleEnrolmentStatus.didNotStart}"));
+            writer.writeText(com::String(spacedAsDeleted ? "{ModuleEnrolmentStatus.didNotStart}"
+                                                         : " {ModuleEnrolmentStatus.didNotStart}"));
         } else {
             writer.writeText(com::String(" after "));
             writer.writeValue(row.attendedHours);

@@ -15,8 +15,11 @@
 #include "Modules/ReportModuleEnrolmentDurationsPage.h"
 #include "Modules/ReportModuleEnrolmentScheduledHoursPage.h"
 #include "Modules/SearchModuleEnrolmentsPage.h"
+#include "Modules/SelectInternalTransferPage.h"
 #include "Modules/SelectModuleEnrolmentsPage.h"
 #include "Modules/SelectModulePage.h"
+#include "Modules/ViewModuleEnrolmentPage.h"
+#include "entries/EntryPage.h"
 
 namespace {
 
@@ -117,4 +120,15 @@ void registerModulesPages()
                            [](const PageArguments& given) {
                                return SearchModuleEnrolmentsPage::createForModule(com::String(given.text.c_str()));
                            });
+    // The module enrolment's identity, and the opener's page context when it has one.
+    PageFactories::addPage(ViewModuleEnrolmentPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return ViewModuleEnrolmentPage::create(given.number, dynamic_cast<fabrication::PageContext*>(given.object));
+    });
+    PageFactories::addPage(SelectInternalTransferPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return SelectInternalTransferPage::create(given.number);
+    });
 }

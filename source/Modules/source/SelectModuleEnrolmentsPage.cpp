@@ -1,21 +1,20 @@
 #include "Modules/SelectModuleEnrolmentsPage.h"
 
+#include "core/comException.h"
 #include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
 #include "entries/MenuWriter.h"
 #include "entries/SectWriter.h"
 #include "records/Query.h"
 #include "records/ReferValue.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableRefer.h"
 
-namespace {
-
-// The course of one enrolment, whose folders file the module enrolments.
-class EnrolmentCourse : public fabrication::Query {
-public:
-    EnrolmentCourse() : Query(schema::table::Enrolment), course(*this, schema::column::Enrolment_course) {}
-    fabrication::ReferValue course;
-};
-
-}  // namespace
+SelectModuleEnrolmentsPage::EnrolmentQuery::EnrolmentQuery()
+    : Query(schema::table::Enrolment), commencementDate(*this, schema::column::Enrolment_commencementDate),
+      course(*this, schema::column::Enrolment_course), status(*this, schema::column::Enrolment_status)
+{}
 
 SelectModuleEnrolmentsPage::Grid::Grid(SelectModuleEnrolmentsPage& page) : ModuleEnrolmentsGrid(page, 0), _page(page) {}
 
@@ -28,8 +27,9 @@ void SelectModuleEnrolmentsPage::Grid::writeGridMenu(fabrication::MenuWriter& wr
 
 void SelectModuleEnrolmentsPage::Grid::selectItems(adt::Set<unsigned int>* identities)
 {
-    if (identities != nullptr)
-        _page.choose(*identities);
+    if (identities == nullptr)
+        throw e::Assertion("identities", __FILE__, __LINE__);
+    _page.chooseAdding(*identities);
 }
 
 // ---- EnrolmentRowsPicker -------------------------------------------------------------------------
@@ -77,6 +77,16 @@ void EnrolmentRowsPicker::choose(const adt::Set<unsigned int>& identities)
     nextStep();
 }
 
+void EnrolmentRowsPicker::chooseAdding(const adt::Set<unsigned int>& identities)
+{
+    unsigned int first = 0;
+    if (!identities.first(first))
+        return;
+    if (&identities != _answer.get())
+        _answer->insertAll(&identities);
+    nextStep();
+}
+
 // ---- SelectModuleEnrolmentsPage ------------------------------------------------------------------
 
 SelectModuleEnrolmentsPage::SelectModuleEnrolmentsPage(std::int32_t enrolment, adt::Set<unsigned int>* answer,
@@ -92,24 +102,24 @@ SelectModuleEnrolmentsPage* SelectModuleEnrolmentsPage::create(std::int32_t enro
     return com::autorelease(new SelectModuleEnrolmentsPage(enrolment, answer, pattern, keepTitle));
 }
 
-void SelectModuleEnrolmentsPage::load()
-{
-    _course = 0;
-    if (enrolment() == 0)
-        return;
-    EnrolmentCourse enrolled;
-    enrolled.setIdentity(enrolment());
-    enrolled.select(1);
-    _course = enrolled.fetch() && !enrolled.course.isNull() ? enrolled.course.identity() : 0;
-    enrolled.close();
-}
-
 void SelectModuleEnrolmentsPage::writeBody(fabrication::SectWriter& writer)
 {
+    std::int32_t course = 0;
+    if (enrolment() != 0) {
+        EnrolmentQuery query;
+        query.load(enrolment());
+        course = query.course.identity();
+        fabrication::FormWriter form(writer, false);
+        form.writeReferValueWithLabel(query.course);
+        form.writeValueWithLabel(query.status);
+        form.writeValueWithLabel(query.commencementDate);
+        form.closeBlock();
+    }
     _grid.folders.clear();
-    _grid.folders.course.whereEquals(_course);
+    _grid.folders.course.whereEquals(course);
     _grid.items.clear();
-    // An enrolment of 0 matches no row: the picker never lists another enrolment's rows.
+    // Every module enrolment of the enrolment, those filed in no folder of its course in the
+    // grid's last group; an enrolment of 0 matches no row.
     _grid.items.enrolment.whereEquals(enrolment());
     writer.writeGridEntry(_grid);
 }

@@ -3,6 +3,7 @@
 // need one. Plain functions without state.
 #pragma once
 
+#include "Application/FundingRules.h"
 #include "core/comString.h"
 
 // Whether the concession code is a real concession for the AVETMISS state (1 to 9, 0 for none):
@@ -18,15 +19,7 @@ bool fundingCodeNeedsConcession(const com::String& code);
 // The states below are AVETMISS states: the enrolment's report-to body's for captions and the
 // fields shown, the funding type's report-to body's for the checks.
 
-// The caption of the apprenticeship contract and of the apprenticeship student identifier.
-com::String fundingContractCaption(int state);
-com::String fundingStudentIdCaption(int state);
-// Whether the state keeps a student identifier of its own (every state but 1, 4 and 5; there the
-// identifier comes from the contract).
-bool fundingHasStudentId(int state);
-bool fundingHasPreBookedATTP(int state);
-bool fundingHasPushHours(int state);
-bool fundingIsVictorianGuarantee(int state, const com::String& code);
+// The captions and the fields by state are the funding rules of Application/FundingRules.h.
 
 // The contract's form for the state: an empty text is accepted (and in states 1, 4 and 5 empties
 // the student identifier); a valid one in those states gives the student identifier, the digits

@@ -180,6 +180,12 @@ private:
     com::Retained<var::Identity> _kept;
 };
 
+// What a module event of a module enrolment did and when it is due, as the grids of its events
+// write it into the custom cell. The delete page keeps its own spacing (a space after "Withdrawn"
+// and after a scheduled event's type, the date set or not).
+void writeModuleEventDetail(fabrication::GridWriter& writer, DeleteModuleEnrolmentPage::Events& row,
+                            bool spacedAsDeleted);
+
 // Deletes the chosen module enrolments of one enrolment, each with its AVETMISS error rows, in one
 // transaction: one refusal deletes none of them. Identities that are not module enrolments of the
 // enrolment are left alone.

@@ -7,7 +7,8 @@
 // enrolment are listed, so no other identity can reach the answer.
 //
 // The opener gives the answer set, which the page retains; choosing replaces what the set held
-// and completes the page's step. "Cancel" steps back and leaves the set untouched. GUI thread only.
+// (the module enrolment picker adds to it) and completes the page's step. "Cancel" steps back and
+// leaves the set untouched. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
 
     // The set becomes the identities and the step completes; nothing happens for none.
     void choose(const adt::Set<unsigned int>& identities);
+    // The identities join what the set held and the step completes.
+    void chooseAdding(const adt::Set<unsigned int>& identities);
     void cancel() { previousStep(); }
 
     std::int32_t enrolment() const { return _enrolment; }
@@ -57,17 +60,26 @@ public:
         void writeGridMenu(fabrication::MenuWriter& writer, bool focused) override;
         // Enter or a double click chooses the row.
         void openItem(var::Identity* identity) override { selectItem(identity); }
+        // e::Assertion "identities" without a set.
         void selectItems(adt::Set<unsigned int>* identities) override;
 
     private:
         SelectModuleEnrolmentsPage& _page;
     };
 
+    // The enrolment above the grid: its course, state and commencement date.
+    class EnrolmentQuery : public fabrication::Query {
+    public:
+        EnrolmentQuery();
+        fabrication::DateValue commencementDate;
+        CourseRefer course;
+        fabrication::ChoiceValue status;
+    };
+
     // With keepTitle the title stays "Select {ModuleEnrolment|s}", else the pattern gives it.
     static SelectModuleEnrolmentsPage* create(std::int32_t enrolment, adt::Set<unsigned int>* answer,
                                               const com::String& pattern, bool keepTitle);
 
-    void load() override;
     void writeBody(fabrication::SectWriter& writer) override;
 
     Grid& grid() { return _grid; }
@@ -76,6 +88,5 @@ private:
     SelectModuleEnrolmentsPage(std::int32_t enrolment, adt::Set<unsigned int>* answer, const com::String& pattern,
                                bool keepTitle);
 
-    std::int32_t _course = 0;
     Grid _grid;
 };

@@ -167,6 +167,17 @@ protected:
         other("update [ModuleEnrolment] set [enrolment] = " + id(ofEnrolment) + " where [_identity] = " + id(made));
         return made;
     }
+    // The same, with a module date of its own: an enrolment takes a module once a day.
+    int datedModuleEnrolment(int inFolder, int ofModule, const framework::ModelOfChoiceItem* status,
+                             std::vector<std::pair<std::string, std::string>> columns = {})
+    {
+        const int month = 1 + (_dated / 28) % 12, day = 1 + _dated % 28;
+        ++_dated;
+        columns.emplace_back("moduleDate",
+                             std::string("'2020-") + (month < 10 ? "0" : "") + id(month) + "-" + (day < 10 ? "0" : "") +
+                                 id(day) + "'");
+        return moduleEnrolment(inFolder, ofModule, status, std::move(columns));
+    }
 
     // The grid page of the enrolment, shown.
     EnrolmentModulesPage& showGrid(int ofCourse = 0)
@@ -203,6 +214,7 @@ protected:
 
 private:
     int _uuids = 0;
+    int _dated = 0;
 };
 
 }  // namespace modulestest

@@ -1,0 +1,420 @@
+#include "Modules/ViewModuleEnrolmentPage.h"
+
+#include "Application/Application.h"
+#include "Application/FundingRules.h"
+#include "Application/PageFactories.h"
+#include "Courses/CourseFolderPages.h"
+#include "InternalTransferRow.h"
+#include "ModulesRights.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/GridWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcTransaction.h"
+#include "records/Record.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableField.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableRefer.h"
+#include "schema/ModelOfTableString.h"
+#include "system/comUuid.h"
+#include "toolkit/qvLink.h"
+#include "toolkit/qvProcess.h"
+
+namespace {
+
+bool viewerMayEdit(framework::ModelOfChoiceItem* entry)
+{
+    return Application::singleton()->permissions().entryPermission(entry).edit == 0;
+}
+
+// Taking back an internal transfer undoes what applying one did: the right to add internal
+// transfers governs both.
+bool mayTakeBackTransfers() { return modules::eventTypeRights(CHOICE(EventType, internalTransfer)).add == 0; }
+
+// The row's module alone, written with the immutable columns.
+class ViewedModuleOfRow : public fabrication::Record {
+public:
+    ViewedModuleOfRow() : Record(schema::table::ModuleEnrolment), module(*this, schema::column::ModuleEnrolment_module)
+    {}
+    fabrication::ReferValue module;
+};
+
+class ViewedUuidOfRow : public fabrication::Record {
+public:
+    ViewedUuidOfRow() : Record(schema::table::ModuleEnrolment), uuid(*this, schema::column::ModuleEnrolment_uuid) {}
+    fabrication::StringValue uuid;
+};
+
+}  // namespace
+
+// ---- Queries ------------------------------------------------------------------------------------
+
+ViewModuleEnrolmentPage::Funding::Funding(fabrication::ValueContainer& container, framework::ModelOfTableRefer* column)
+    : FundingRefer(container, column), bookingId(*this, schema::column::Funding_bookingId),
+      industryCode(*this, schema::column::Funding_industryCode)
+{}
+
+ViewModuleEnrolmentPage::ModuleEnrolmentQuery::ModuleEnrolmentQuery()
+    : Query(schema::table::ModuleEnrolment), actualStartDate(*this, schema::column::ModuleEnrolment_actualStartDate),
+      actualEndDate(*this, schema::column::ModuleEnrolment_actualEndDate),
+      assessmentMethod(*this, schema::column::ModuleEnrolment_assessmentMethod),
+      assessor(*this, schema::column::ModuleEnrolment_assessor),
+      attendedHours(*this, schema::column::ModuleEnrolment_attendedHours),
+      enrolment(*this, schema::column::ModuleEnrolment_enrolment),
+      deliveryLocation(*this, schema::column::ModuleEnrolment_deliveryLocation),
+      deliveryMethod(*this, schema::column::ModuleEnrolment_deliveryMethod),
+      concessionType(*this, schema::column::ModuleEnrolment_concessionType),
+      folder(*this, schema::column::ModuleEnrolment_folder), funding(*this, schema::column::ModuleEnrolment_funding),
+      mark(*this, schema::column::ModuleEnrolment_mark), module(*this, schema::column::ModuleEnrolment_module),
+      proposedStartDate(*this, schema::column::ModuleEnrolment_proposedStartDate),
+      proposedEndDate(*this, schema::column::ModuleEnrolment_proposedEndDate),
+      scheduledHours(*this, schema::column::ModuleEnrolment_scheduledHours),
+      status(*this, schema::column::ModuleEnrolment_status), trainer(*this, schema::column::ModuleEnrolment_trainer),
+      uuid(*this, schema::column::ModuleEnrolment_uuid)
+{}
+
+ViewModuleEnrolmentPage::EventQuery::EventQuery() : assignTrainer(*this, schema::column::ModuleEvent_assignTrainer) {}
+
+// ---- The event grid -----------------------------------------------------------------------------
+
+ViewModuleEnrolmentPage::EventGrid::EventGrid(ViewModuleEnrolmentPage& page)
+    : SimpleGridEntry(page, com::String("{Event}"), query, fabrication::GridLinkRights::noLinks, 1, 0)
+{
+    addColumn(query.event.date);
+    addColumn(query.event.subject);
+    addCustomColumn(detail);
+    addColumn(query.assignTrainer);
+}
+
+void ViewModuleEnrolmentPage::EventGrid::open(const char* name, var::Identity* identity, bool withContext)
+{
+    if (identity == nullptr || identity->identity() == 0)
+        return;
+    PageArguments arguments;
+    arguments.number = identity->identity();
+    if (withContext)
+        arguments.object = pageContext();
+    startPageForIdentity(identity, PageFactories::makePage(name, arguments));
+}
+
+void ViewModuleEnrolmentPage::EventGrid::viewRecord(var::Identity* identity) { open("ViewEventPage", identity, true); }
+
+void ViewModuleEnrolmentPage::EventGrid::editRecord(var::Identity* identity)
+{
+    // The menu may be older than a change of rights, and a page with a context offers no edit.
+    if (pageContext() == nullptr && linkRights().edit == 0)
+        open("EditEventPage", identity, false);
+}
+
+void ViewModuleEnrolmentPage::EventGrid::deleteRecord(var::Identity* identity)
+{
+    if (pageContext() == nullptr && linkRights().remove == 0)
+        open("DeleteEventPage", identity, false);
+}
+
+std::int32_t ViewModuleEnrolmentPage::EventGrid::rowIdentity() { return query.event.identity(); }
+
+bool ViewModuleEnrolmentPage::EventGrid::rowObject(com::Object*& out)
+{
+    out = query.event.type.item();
+    return out != nullptr;
+}
+
+const fabrication::GridLinkRights& ViewModuleEnrolmentPage::EventGrid::linkRights()
+{
+    com::Object* object = nullptr;
+    auto* type = selectedObject(object) ? dynamic_cast<framework::ModelOfChoiceItem*>(object) : nullptr;
+    _rights = modules::linkRightsOf(modules::eventTypeRights(type));
+    return _rights;
+}
+
+void ViewModuleEnrolmentPage::EventGrid::writeLinks(fabrication::MenuWriter& writer,
+                                                    const fabrication::GridLinkRights& rights, bool focused,
+                                                    int selectionState)
+{
+    writeViewLink(writer, rights.view != 0, focused, selectionState, false);
+    if (pageContext() == nullptr)
+        writeEditLink(writer, rights.edit != 0, focused, selectionState, false);
+    writeSortMenu(writer);
+}
+
+void ViewModuleEnrolmentPage::EventGrid::writeCustomHeader(fabrication::GridWriter& writer, const CustomColumn&)
+{
+    writer.writeText(com::String("Detail"));
+}
+
+void ViewModuleEnrolmentPage::EventGrid::writeCustomCell(fabrication::GridWriter& writer, const CustomColumn&)
+{
+    writeModuleEventDetail(writer, query, false);
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+ViewModuleEnrolmentPage* ViewModuleEnrolmentPage::create(std::int32_t identity, fabrication::PageContext* context)
+{
+    return com::autorelease(new ViewModuleEnrolmentPage(identity, context));
+}
+
+void ViewModuleEnrolmentPage::open(fabrication::EntryStart& start, std::int32_t identity,
+                                   fabrication::PageContext* context)
+{
+    start.startPageInProcess(create(identity, context));
+}
+
+ViewModuleEnrolmentPage::ViewModuleEnrolmentPage(std::int32_t identity, fabrication::PageContext* context)
+    : EntryPage(com::String("{ModuleEnrolment}")), _identity(var::Identity::create(identity)), _events(*this)
+{
+    setContext(context);
+}
+
+void ViewModuleEnrolmentPage::dealloc()
+{
+    _identity.clear();
+    EntryPage::dealloc();
+}
+
+void ViewModuleEnrolmentPage::writeLink(fabrication::FormWriter& form, bool disabled, const char* text,
+                                        void (ViewModuleEnrolmentPage::*action)(qv::Link*))
+{
+    form.writeTextLink(disabled, com::String(text));
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !disabled)
+        link->action().bind(this, action);
+}
+
+void ViewModuleEnrolmentPage::writeBody(fabrication::SectWriter& writer)
+{
+    ModuleEnrolmentQuery query;
+    query.load(identity());
+    EnrolmentRefer& enrolment = query.enrolment;
+    const int state = enrolment.reportTo.isNull() ? 0 : enrolment.reportTo.state.get().value();
+    _course = enrolment.course.identity();
+    _module = query.module.identity();
+
+    fabrication::FormWriter form(writer, false);
+    writeForm(form, query, state);
+    form.closeBlock();
+    writer.heading(com::String("{Event|s}"));
+    _events.query.Where::clear();
+    _events.query.moduleEnrolment.whereEquals(identity());
+    writer.writeGridEntry(_events);
+}
+
+void ViewModuleEnrolmentPage::writeForm(fabrication::FormWriter& form, ModuleEnrolmentQuery& query, int state)
+{
+    EnrolmentRefer& enrolment = query.enrolment;
+    Application* application = Application::singleton();
+    form.writeReferValueWithLabel(enrolment.reportTo);
+    form.writeLabelOf(enrolment.student);
+    if (!enrolment.student.isNull()) {
+        form.writeInlineValue(enrolment.student.identifier);
+        form.writeInlineValue(enrolment.student.person);
+    }
+    form.writeReferValueWithLabel(enrolment.course);
+    form.writeValueWithLabel(enrolment.enrolmentDate);
+
+    form.writeHeading(com::String("{ModuleEnrolment}"));
+    form.writeReferValueWithLabel(query.folder);
+    form.writeLabelOf(query.module);
+    form.writeInlineValue(query.module.identifier);
+    const bool moduleDenied =
+        application->permissions().entryPermission(schema::item::Entry_module).view != 0 || query.module.isNull();
+    form.writeValueLink(moduleDenied, query.module.name);
+    if (auto* link = dynamic_cast<qv::Link*>(form.lastLink()); link != nullptr && !moduleDenied)
+        link->action().bind(this, &ViewModuleEnrolmentPage::moduleClicked);
+    if (application->changeCourseModuleEnabled()) {
+        form.writeText(com::String(", "));
+        writeLink(form, !viewerMayEdit(schema::item::Entry_moduleEnrolment), "Change",
+                  &ViewModuleEnrolmentPage::changeModuleClicked);
+    }
+    if (!query.trainer.isNull())
+        form.writeReferValueWithLabel(query.trainer);
+    if (!query.assessor.isNull())
+        form.writeReferValueWithLabel(query.assessor);
+    form.writeValueWithLabel(query.status);
+    writeStatusRows(form, query);
+
+    form.writeHeading(com::String("Other details"));
+    form.writeReferValueWithLabel(query.deliveryLocation);
+    form.writeReferValueWithLabel(query.deliveryMethod);
+    form.writeReferValueWithLabel(query.assessmentMethod);
+    form.writeValueWithLabel(query.concessionType);
+    form.writeValueWithLabel(query.uuid);
+    if (application->changeEnrolmentUuidEnabled()) {
+        form.writeText(com::String(" "));
+        writeLink(form, !viewerMayEdit(schema::item::Entry_moduleEnrolment), "Change",
+                  &ViewModuleEnrolmentPage::changeUuidClicked);
+    }
+    form.writeText(com::String(" (SVTS's Enrolment identifier)"));
+
+    form.writeHeading(com::String("{Funding}"));
+    writeFunding(form, query, state);
+}
+
+void ViewModuleEnrolmentPage::writeStatusRows(fabrication::FormWriter& form, ModuleEnrolmentQuery& query)
+{
+    fabrication::ChoiceValue& status = query.status;
+    if (status.is(CHOICE(ModuleEnrolmentStatus, internalTransfer))) {
+        if (mayTakeBackTransfers()) {
+            form.writeText(com::String(", "));
+            writeLink(form, !viewerMayEdit(schema::item::Entry_enrolment), "Remove",
+                      &ViewModuleEnrolmentPage::removeClicked);
+        }
+        return;
+    }
+    if (status.is(CHOICE(ModuleEnrolmentStatus, proposed)) || status.is(CHOICE(ModuleEnrolmentStatus, didNotStart))) {
+        form.writeValueWithLabel(query.proposedStartDate);
+        form.writeValueWithLabel(query.proposedEndDate);
+    } else if (status.is(CHOICE(ModuleEnrolmentStatus, training))) {
+        form.writeValueWithLabel(query.actualStartDate);
+        form.writeValueWithLabel(query.proposedEndDate);
+        form.writeReferValueWithLabel(query.mark);
+    } else if (status.is(CHOICE(ModuleEnrolmentStatus, assessed))) {
+        form.writeValueWithLabel(query.actualStartDate);
+        form.writeValueWithLabel(query.actualEndDate);
+        form.writeReferValueWithLabel(query.mark);
+    } else if (status.is(CHOICE(ModuleEnrolmentStatus, withdrawn))) {
+        form.writeValueWithLabel(query.actualStartDate);
+        form.writeFieldLabel(com::String("Withdrawal Date"), true);
+        form.writeValue(query.actualEndDate);
+        form.writeValueWithLabel(query.attendedHours);
+    } else {
+        form.writeValueWithLabel(query.actualStartDate.isNull() ? query.proposedStartDate : query.actualStartDate);
+        form.writeValueWithLabel(query.actualEndDate.isNull() ? query.proposedEndDate : query.actualEndDate);
+        form.writeReferValueWithLabel(query.mark);
+    }
+    form.writeValueWithLabel(query.scheduledHours);
+}
+
+void ViewModuleEnrolmentPage::writeFunding(fabrication::FormWriter& form, ModuleEnrolmentQuery& query, int state)
+{
+    Funding& funding = query.funding;
+    form.writeValueWithLabel(funding.type.name);
+    fabrication::BooleanValue& apprenticeship = funding.type.isApprenticeship;
+    if (!apprenticeship.isNull() && apprenticeship.storage().value() != 0) {
+        form.writeFieldLabel(fundingContractCaption(state), true);
+        form.writeValue(funding.apprenticeshipContract);
+        if (fundingHasStudentId(state)) {
+            form.writeFieldLabel(fundingStudentIdCaption(state), true);
+            form.writeValue(funding.apprenticeshipStudent);
+        }
+    }
+    if (!funding.type.code.isNull() && fundingIsVictorianGuarantee(state, funding.type.code.code()))
+        form.writeValueWithLabel(funding.industryCode);
+    if (fundingHasPreBookedATTP(state))
+        form.writeValueWithLabel(funding.bookingId);
+}
+
+void ViewModuleEnrolmentPage::writeActionMenu(fabrication::MenuWriter& writer)
+{
+    if (pageContext() != nullptr)
+        return;
+    const PermissionEntry& rights =
+        Application::singleton()->permissions().entryPermission(schema::item::Entry_moduleEnrolment);
+    writer.link(rights.edit != 0, com::String("Edit {ModuleEnrolment}"));
+    if (rights.edit == 0)
+        writer.linkAction().bind(this, &ViewModuleEnrolmentPage::editClicked);
+    writer.link(rights.drop != 0, com::String("Delete {ModuleEnrolment}"));
+    if (rights.drop == 0)
+        writer.linkAction().bind(this, &ViewModuleEnrolmentPage::deleteClicked);
+}
+
+void ViewModuleEnrolmentPage::editClicked(qv::Link*)
+{
+    PageArguments arguments;
+    arguments.number = identity();
+    startPageInProcess(PageFactories::makePage("EditModuleEnrolmentPage", arguments));
+}
+
+void ViewModuleEnrolmentPage::deleteClicked(qv::Link*)
+{
+    PageArguments arguments;
+    arguments.number = identity();
+    startPage(PageFactories::makePage("DeleteModuleEnrolmentPage", arguments));
+}
+
+void ViewModuleEnrolmentPage::moduleClicked(qv::Link*)
+{
+    if (_module == 0)
+        return;
+    PageArguments arguments;
+    arguments.number = _module;
+    pushPage(PageFactories::makePage("ViewModulePage", arguments));
+}
+
+void ViewModuleEnrolmentPage::changeModuleClicked(qv::Link*)
+{
+    if (!viewerMayEdit(schema::item::Entry_moduleEnrolment))
+        return;
+    CourseModules* answer = CourseModules::create(0);
+    PageArguments arguments;
+    arguments.number = _course;
+    arguments.object = answer;
+    arguments.text = "Change {}";
+    qv::Process* process = qv::Process::create(nullptr);
+    process->appendStep(PageFactories::makePage("SelectCourseModulesPage.createSingle", arguments));
+    process->setName(framework::localize(com::String("Change {Module}")));
+    process->setCompletion(qv::Page::Completion(this, &ViewModuleEnrolmentPage::moduleChosen), answer);
+    startProcess(process);
+}
+
+void ViewModuleEnrolmentPage::moduleChosen(qv::Page*, com::Object* answer, bool&)
+{
+    auto* chosen = dynamic_cast<CourseModules*>(answer);
+    // A picker left without a choice answers nothing.
+    if (chosen == nullptr || chosen->isEmpty())
+        return;
+    unsigned int module = 0;
+    if (!chosen->single(module))
+        throw e::Assertion("result->isSingle(identity)", __FILE__, __LINE__);
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(Application::singleton()->alterCommand());
+        ViewedModuleOfRow row;
+        row.loadInTransaction(transaction, identity());
+        row.module.setIdentity(static_cast<std::int32_t>(module));
+        row.saveAll(transaction);
+        transaction.commit();
+    }
+    refresh();
+}
+
+void ViewModuleEnrolmentPage::changeUuidClicked(qv::Link*)
+{
+    if (!viewerMayEdit(schema::item::Entry_moduleEnrolment))
+        return;
+    {
+        com::AutoreleaseScope scope;
+        com::UUID made;
+        made.generate();
+        odbc::Transaction transaction(Application::singleton()->alterCommand());
+        ViewedUuidOfRow row;
+        row.loadInTransaction(transaction, identity());
+        row.uuid.set(made.asString());
+        row.save(transaction);
+        transaction.commit();
+    }
+    refresh();
+}
+
+void ViewModuleEnrolmentPage::removeClicked(qv::Link*)
+{
+    // The rights again: the page may be older than a change of login.
+    if (!mayTakeBackTransfers() || !viewerMayEdit(schema::item::Entry_enrolment))
+        return;
+    {
+        com::AutoreleaseScope scope;
+        odbc::Transaction transaction(Application::singleton()->alterCommand());
+        modules::InternalTransferRow row;
+        row.loadInTransaction(transaction, identity());
+        row.internalTransfer.setNull();
+        row.status.setItem(CHOICE(ModuleEnrolmentStatus, proposed));
+        row.save(transaction);
+        transaction.commit();
+    }
+    nextStep();
+}
