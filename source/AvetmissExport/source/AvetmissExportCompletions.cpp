@@ -133,11 +133,6 @@ public:
     fabrication::Sort byIdentity;
 };
 
-com::Clock clockOf(const fabrication::DateValue& date)
-{
-    return date.storage().isNull() ? com::Clock() : date.storage().clock();
-}
-
 // Australian country codes begin with "11".
 bool isAustralianCountry(const com::String& code)
 {
@@ -376,6 +371,8 @@ void AvetmissExportThread::collectQualificationCompletions(com::Progress* step)
                 record->setOrganisation(_organisation);
                 record->setCourse(course->_avetmissCourse);
                 record->setStudent(student->_student);
+                if (system == Victoria && release != ReleaseSix)
+                    buildVictorianCompletion(record, state, rows.funding.type.codeNational.code(), course);
             }
             if (course->_completionKind == 1) {
                 if (release != ReleaseEight)

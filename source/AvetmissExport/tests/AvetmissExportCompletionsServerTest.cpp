@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "NationalRowsSupport.h"
 #include "OdbcServerFixture.h"
 #include "definition/schemaHandles.h"
+#include "values/comCalendar.h"
 
 namespace avetmissexportcompletionstest {
 
@@ -188,6 +190,76 @@ TEST_P(AvetmissExportCompletionsServer, APaymentFundedUnderAnotherBodysTypeIsAnE
             found = true;
         }
     EXPECT_TRUE(found) << ::testing::PrintToString(nationaltest::heldLines(*national_));
+}
+
+std::string dayOf(const com::Clock& clock)
+{
+    if (clock.isNull())
+        return "-";
+    com::Calendar day;
+    day.setClock(clock);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", int(day.year), int(day.month), int(day.day));
+    return text;
+}
+
+TEST_P(AvetmissExportCompletionsServer, TheVictorianProgramStatusOverTheEnrolmentAndThoseRecommencingIt)
+{
+    const int type = fundingType(reportTo, "V1");
+    const int person = student({}, {}, "ABCDE12345");
+    const std::string done = item(CHOICE(EnrolmentStatus, completedSuccessfully));
+    const std::string completed = item(CHOICE(CompletionType, completed));
+    auto enrol = [&](const char* course, const char* level, Values values, int hours) {
+        values["status"] = values.count("status") ? values["status"] : done;
+        values["uuid"] = quoted(std::string("U-") + course + std::to_string(hours));
+        const int made =
+            enrolment(person, this->course({{"identifier", course}, {"levelOfEducation", level}}), type, values);
+        if (hours > 0)
+            other("update [Funding] set [uniqueSupervisedHours] = " + std::to_string(hours) +
+                  " where [enrolment] = " + std::to_string(made));
+        return made;
+    };
+    // Recommenced by a cancelled enrolment that ends later: the hours of both, its end and its code.
+    const int chain = enrol("CHAIN", "514", {{"completionDate", "'2019-03-01'"}, {"completionType", completed}}, 10);
+    enrol("CHAINB", "514",
+          {{"status", item(CHOICE(EnrolmentStatus, cancelled))},
+           {"completionDate", "'2019-05-01'"},
+           {"completionType", item(CHOICE(CompletionType, withdrawnOfficial))},
+           {"recommence", std::to_string(chain)}},
+          5);
+    // Recommenced by one still training: "30".
+    const int training = enrol("TRAIN", "514", {{"completionDate", "'2019-03-01'"}, {"completionType", completed}}, 0);
+    enrol("TRAINB", "514",
+          {{"status", item(CHOICE(EnrolmentStatus, training))},
+           {"proposedCompletionDate", "'2019-12-01'"},
+           {"recommence", std::to_string(training)}},
+          0);
+    const int issued = enrol("ISSUED", "514", {{"completionDate", "'2019-04-01'"}, {"completionType", completed}}, 0);
+    event(issued, CHOICE(EventType, certificate), "2019-04-02");
+    enrol("QUAL", "514", {{"completionDate", "'2019-04-01'"}, {"completionType", completed}}, 0);
+    enrol("SOA", "991", {{"completionDate", "'2019-04-01'"}, {"completionType", completed}}, 0);
+    const int untyped = enrol("UNTYPED", "514", {{"completionDate", "'2019-04-01'"}}, 0);
+
+    EXPECT_EQ(runNational(national(2, 3), nullptr), "");
+    Lines found;
+    com::Contains<AvetmissCollection, AvetmissQualification>::Iterate walk(national_->collection());
+    while (AvetmissQualification* each = walk.next())
+        found.push_back(std::string(each->course()->identifier().text()) + " " + each->enrolmentStatus.text() + " " +
+                        (each->uniqueSupervisedHoursNull ? "-" : std::to_string(each->uniqueSupervisedHours)) + " " +
+                        dayOf(each->proposedCompletionDate) + " " + dayOf(each->completionDate));
+    std::sort(found.begin(), found.end());
+    // The later end of the chain picks the row whose status is reported; the record's own dates are
+    // then the completion date of the enrolment completed.
+    EXPECT_EQ(found,
+              (Lines{"CHAIN 40 15 2019-03-01 2019-03-01", "ISSUED 10 - 2019-04-01 2019-04-01",
+                     "QUAL 20 - 2019-04-01 2019-04-01", "SOA 25 - 2019-04-01 2019-04-01",
+                     "TRAIN 30 - 2019-03-01 2019-03-01", "UNTYPED 85 - 2019-04-01 2019-04-01"}));
+    Lines untypedErrors;
+    for (const AvetmissHeldError& held : national_->held())
+        if (held.identity == untyped && held.type == CHOICE(AvetmissErrorType, enrolment))
+            untypedErrors.push_back(std::string(held.natFile.text()) + "/" + held.natField.text() + ": " +
+                                    held.message.text());
+    EXPECT_EQ(untypedErrors, (Lines{"NAT00130/Enrolment Status: The Completion Type must not be blank"}));
 }
 
 ODBC_ON_BOTH_SERVERS(AvetmissExportCompletionsServer);

@@ -141,6 +141,8 @@ public:
     // A missing apprenticeship client identifier taken from a training contract identifier that
     // ends in '/', '\' or 'T' and a digit.
     static void deriveApprenticeshipClient(AvetmissActivity* activity);
+    void buildVictorianCompletion(AvetmissQualification* record, Enrolment* state,
+                                  const com::String& nationalFundingCode, Course* course);
     // The state of an enrolment the activities and completions share: that of the enrolment it
     // recommences when it has one.
     Enrolment* lookupEnrolment(int32_t identity, const Dates& dates, int32_t recommence, int32_t recommenceCount);
