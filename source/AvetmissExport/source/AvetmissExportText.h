@@ -4,6 +4,7 @@
 
 #include "core/comString.h"
 #include "records/ClassificationValue.h"
+#include "records/ScalarValues.h"
 #include "records/Value.h"
 
 namespace avetmissexport {
@@ -26,6 +27,12 @@ inline com::String reportedText(const fabrication::Value& value)
     if (const auto* code = dynamic_cast<const fabrication::ClassificationValue*>(&value))
         return code->code();
     return value.isNull() ? com::String("") : value.displayText();
+}
+
+// A date's clock; no date for null.
+inline com::Clock clockOf(const fabrication::DateValue& date)
+{
+    return date.storage().isNull() ? com::Clock() : date.storage().clock();
 }
 
 // Upper case in Windows-1252, the program's own, so that every server gives the same bytes.

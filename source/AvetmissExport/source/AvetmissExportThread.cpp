@@ -215,10 +215,6 @@ int32_t AvetmissExportThread::run(com::Progress* progress)
 
 void AvetmissExportThread::collectModuleEnrolments(com::Progress* /*step*/) {}
 
-void AvetmissExportThread::collectQualificationCompletions(com::Progress* /*step*/) {}
-
-void AvetmissExportThread::collectAdministrationPayments(com::Progress* /*step*/) {}
-
 void AvetmissExportThread::simplify()
 {
     const int release = _detail->release.identity();

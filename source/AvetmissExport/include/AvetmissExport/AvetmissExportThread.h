@@ -135,6 +135,25 @@ public:
     AvetmissModule* pseudoModule(int kind);
     Student* makeStudent(AvetmissStudent* client);
     bool hasEnrolmentSince2015(int32_t student);
+    // The funding of a row's funding type; null, with an error at the row, when the type belongs
+    // to a report-to body the export does not take.
+    Funding* fundingOfRow(int32_t fundingType, const framework::ModelOfChoiceItem* errorType, int32_t identity);
+    // A missing apprenticeship client identifier taken from a training contract identifier that
+    // ends in '/', '\' or 'T' and a digit.
+    static void deriveApprenticeshipClient(AvetmissActivity* activity);
+    void buildVictorianCompletion(AvetmissQualification* record, Enrolment* state,
+                                  const com::String& nationalFundingCode, Course* course);
+    // The state of an enrolment the activities and completions share: that of the enrolment it
+    // recommences when it has one.
+    Enrolment* lookupEnrolment(int32_t identity, const Dates& dates, int32_t recommence, int32_t recommenceCount);
+    void linkRecommenced(Enrolment* state, int32_t recommence);
+    void settleEnrolmentDates(Enrolment* state, const Dates& dates);
+    int32_t recommencingCount(int32_t identity);
+    bool singleDayExemptionAllowed();
+    // The enrolments (or funding types) stored with the export's history row.
+    std::set<int32_t> storedForExport(bool enrolments);
+    // The student's USI is missing and no exemption covers it: one warning a run.
+    void noteMissingUsi(Student* student, int32_t identity);
 
     bool allCoursesNationallyRecognised() const;
 
