@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
+#include "Events/BulkEventEditPage.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
 #include "Events/EditEventCompletion.h"
@@ -113,4 +114,5 @@ void registerEventsPages()
     ViewEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &ViewEventDelegate_resumeEnrolment::create);
     ViewEventDelegate::registerFactory(CHOICE(EventType, suspendEnrolment),
                                        &ViewEventDelegate_suspendEnrolment::create);
+    registerBulkEventEditPages();
 }
