@@ -366,7 +366,12 @@ bool BulkEventEditPage::ModuleEvents::fieldAfter(fabrication::Entry*& current, q
 
 void BulkEventEditPage::ModuleEvents::store()
 {
-    eachRow(*this, [](ModuleEventRow& row) { row.EntryContainerWithBehaviour::store(); });
+    // The present flag follows the tick as it is clicked and the links as they are used, so it is
+    // already what is to be saved: the tick is not stored over it.
+    eachRow(*this, [](ModuleEventRow& row) {
+        row.mark.store();
+        row.storeOwn();
+    });
 }
 
 BulkEventEditPage::ModuleEvent* BulkEventEditPage::ModuleEvents::append(Student* student, EventAlter::Module& child)
@@ -487,6 +492,7 @@ void BulkEventEditPage::afterLoad()
 void BulkEventEditPage::didBecomeFore()
 {
     EditPage::didBecomeFore();
+    // A load that failed leaves the flag set: the page stays unloaded until the user discards it.
     if (_loaded || _loading)
         return;
     _loading = true;
@@ -634,7 +640,7 @@ BulkEventEditPage::Module* BulkEventEditPage::addModuleUsing(odbc::Command* comm
             ModuleEvent* row = _moduleEvents.find(child);
             row->display.actualEndDate.assign(rows.actualEndDate);
             row->display.actualStartDate.assign(rows.actualStartDate);
-            row->display.mark.set(rows.mark);
+            row->display.mark.assign(rows.mark);
             row->display.proposedEndDate.assign(rows.proposedEndDate);
             row->display.proposedStartDate.assign(rows.proposedStartDate);
             row->display.status.assign(rows.status);
@@ -751,10 +757,10 @@ void BulkEventEditPage::afterStore()
 {
     for (const com::Retained<Student>& student : _students) {
         EventAlter& event = student->event;
-        event.modifiedBy.set(_record.modifiedBy);
+        event.modifiedBy.assign(_record.modifiedBy);
         event.type.assign(_record.type);
         event.date.assign(_record.date);
-        event.trainer.set(_record.trainer);
+        event.trainer.assign(_record.trainer);
         event.subject.assign(_record.subject);
         event.comment.assign(_record.comment);
         student->save = false;
@@ -1021,8 +1027,6 @@ void BulkEventEditPage::StudentGrid::markSelected(bool present)
     for (ModuleEvent* row : selectedRows()) {
         if (row->present() == present)
             continue;
-        // What the user chose in the mark stays with the row.
-        row->mark.storeField();
         row->child().record().setPresent(present);
         row->tick.refresh();
         changed = true;
@@ -1042,7 +1046,6 @@ void BulkEventEditPage::StudentGrid::bulkEntryClicked(qv::Link*)
     int present = 0;
     for (ModuleEvent* row : selectedRows())
         if (row->present()) {
-            row->mark.storeField();
             box->gather(row->child());
             ++present;
         }
@@ -1060,7 +1063,7 @@ void BulkEventEditPage::StudentGrid::bulkEntryReturned(qv::Lightbox* shown, com:
     for (ModuleEvent* row : selectedRows()) {
         if (!row->present() || row->child().mark.sameAs(box->values.mark))
             continue;
-        row->child().mark.set(box->values.mark);
+        row->child().mark.assign(box->values.mark);
         row->mark.refresh();
     }
     _page.setFocusGrid(this, false);
@@ -1139,7 +1142,7 @@ void BulkEventEditBulk::dealloc() { BulkLightbox::dealloc(); }
 void BulkEventEditBulk::gather(EventAlter::Module& row)
 {
     if (flag()) {
-        values.mark.set(row.mark);
+        values.mark.assign(row.mark);
         clearFlag();
     } else if (!values.mark.sameAs(row.mark)) {
         values.mark.setNull();

@@ -65,10 +65,11 @@ protected:
         for (int intake = 1; intake <= 2; ++intake)
             sql += insertSql(schema::table::Intake,
                              {{"_identity", std::to_string(intake)},
-                              {"course", "1"},
+                              {"course", std::to_string(intake)},
                               {"group", "1"},
                               {"identifier", "'I" + std::to_string(intake) + "'"},
                               {"name", "'Intake " + std::to_string(intake) + "'"}});
+        sql += insertSql(schema::table::Course, {{"_identity", "2"}, {"identifier", "'BSB40120'"}, {"name", "'IV'"}});
         sql += insertSql(schema::table::CourseFolder, {{"_identity", "1"}, {"course", "1"}, {"name", "'Core'"}});
         sql += insertSql(schema::table::Module, {{"_identity", "1"}, {"identifier", "'AAA101'"}, {"name", "'Alpha'"}});
         sql += insertSql(schema::table::Module, {{"_identity", "2"}, {"identifier", "'BBB202'"}, {"name", "'Beta'"}});
@@ -77,7 +78,7 @@ protected:
         other(sql);
         other("update [Enrolment] set [student] = [_identity], [intake] = 1, [status] = " +
               item(CHOICE(EnrolmentStatus, enrolled)));
-        other("update [Enrolment] set [intake] = 2 where [_identity] = 3");
+        other("update [Enrolment] set [intake] = 2, [course] = 2 where [_identity] = 3");
         // Module enrolment identities: 10 + 10 * module + enrolment.
         for (int enrolment = 1; enrolment <= 3; ++enrolment)
             moduleEnrolment(1, enrolment);
@@ -110,6 +111,11 @@ protected:
     // The page shown and its load waited for.
     BulkEventEditPage& opened(BulkEventEditPage* made)
     {
+        // The page before goes without asking to save what the test changed on it.
+        if (page && fore() == page.get()) {
+            page->discard();
+            pump();
+        }
         page = made;
         show(page);
         for (int round = 0; round < 6000 && !page->loaded() && fore() == page.get(); ++round) {
@@ -147,7 +153,7 @@ protected:
         return nullptr;
     }
     // The rows of these module enrolments selected in the student grid, which gets the focus.
-    void selectRows(const std::vector<int>& keys)
+    void selectRows(const std::vector<int>& keys, bool focus = true)
     {
         com::Retained<adt::Set<unsigned int>> set;
         set.adopt(new adt::Set<unsigned int>);
@@ -155,8 +161,16 @@ protected:
             set->insert(static_cast<unsigned int>(key));
         page->studentGrid().selectSet(set, 0);
         rebuild();
+        if (!focus)
+            return;
         ASSERT_TRUE(page->studentGrid().focusGrid());
         pump();
+    }
+    // A mark chosen in a row's picker.
+    static void chooseMark(BulkEventEditPage::ModuleEvent& chosen, int mark)
+    {
+        chosen.child().mark.loadReferred(mark);
+        chosen.mark.refresh();
     }
     std::string link(const std::string& text)
     {
@@ -193,7 +207,7 @@ TEST_P(BulkEventEditServer, AddingSavesOneEventPerTickedStudent)
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {false, {"Course:", "Intake:"}, {"1|21|1", "2|22|1"}},
+        {false, {"Course:", "Intake:"}, {"1|21|1"}},
         {true, {"Intake Group:"}, {"1|21|1", "3|23|1"}},
     };
     for (const Case& c : cases) {
@@ -256,8 +270,9 @@ TEST_P(BulkEventEditServer, EditingKeepsStoredEventsAndDeletesUntickedOnes)
                      {"moduleType", trained},
                      {"date", "'2025-03-01'"}}));
     const int event = addEvent(CHOICE(EventType, training), {{"bulk", "7"}}, 1);
-    other("insert into [ModuleEvent] ([event], [moduleEnrolment], [type]) values (" + std::to_string(event) + ", 21, " +
-          trained + "), (" + std::to_string(event) + ", 31, " + trained + ")");
+    for (int enrolled : {21, 31})
+        insert(schema::table::ModuleEvent,
+               {{"event", std::to_string(event)}, {"moduleEnrolment", std::to_string(enrolled)}, {"type", trained}});
     BulkEventEditPage& edited = editing(7);
     ASSERT_TRUE(edited.loaded());
     ASSERT_EQ(edited.modules().size(), 2u);
@@ -305,14 +320,21 @@ TEST_P(BulkEventEditServer, ChecksAndAFailedSaveLeaveNothing)
     const std::string blank = attention();
     EXPECT_NE(blank.find("cannot be left blank"), std::string::npos) << blank;
 
-    row(21)->mark.selectIdentity(1);
-    row(22)->mark.selectIdentity(1);
-    // The last student's enrolment goes before the save: its event cannot be inserted.
-    other(isMariaDB() ? "set foreign_key_checks = 0; delete from [Enrolment] where [_identity] = 2"
-                      : "set session_replication_role = replica; delete from [Enrolment] where [_identity] = 2");
-    EXPECT_FALSE(assessing.save());
+    chooseMark(*row(21), 1);
+    chooseMark(*row(22), 1);
+    // The last student's enrolment (Citizen, after Brown) goes before the save: its event cannot be
+    // inserted, after the bulk row and the first event were.
+    other(isMariaDB() ? "set foreign_key_checks = 0; delete from [Enrolment] where [_identity] = 1"
+                      : "set session_replication_role = replica; delete from [Enrolment] where [_identity] = 1");
+    std::string failure;
+    try {
+        assessing.save();
+    } catch (const com::Exception& refused) {
+        failure = refused.traceText().text();
+    }
     pump();
-    EXPECT_NE(attention().find("Could not save"), std::string::npos) << attention();
+    EXPECT_NE(failure.find(framework::localize(com::String("Could not save {BulkEvent}!")).text()), std::string::npos)
+        << failure;
     EXPECT_EQ("0", single("select count(*) from [BulkEvent]"));
     EXPECT_EQ("0", single("select count(*) from [Event]"));
     EXPECT_EQ("0", single("select count(*) from [ModuleEvent]"));
@@ -363,6 +385,7 @@ TEST_P(BulkEventEditServer, ProposedEndFollowsTheTypeAndCount)
                                                    {CHOICE(ProposedType, date), false, true},
                                                    {CHOICE(ProposedType, weeks), true, false}}) {
         edited.bulkEvent().proposedEndType.setItemNumber(e.type == nullptr ? 0 : e.type->identity());
+        edited.proposedEndTypeEntry().refresh();
         rebuild();
         EXPECT_EQ(edited.proposedEndCountEntry().field()->isEnabled(), e.count);
         EXPECT_EQ(edited.proposedEndDateEntry().field()->isEnabled(), e.date);
@@ -414,7 +437,7 @@ TEST_P(BulkEventEditServer, StudentGridRowsMenuAndBulkMarks)
             row(each)->child().record().setPresent(true);
         for (int each : m.excluded)
             row(each)->child().record().setPresent(false);
-        selectRows(m.selected);
+        selectRows(m.selected, !m.selected.empty());
         EXPECT_EQ(link("Bulk Entry"), m.bulk);
         EXPECT_EQ(link("Delete {ModuleEnrolment|s}?"), m.remove);
         EXPECT_EQ(link("Un-delete {ModuleEnrolment|s}?"), m.restore);
@@ -423,26 +446,26 @@ TEST_P(BulkEventEditServer, StudentGridRowsMenuAndBulkMarks)
     // Marks A, A, B open empty; A, A open with A; applying reaches present rows only.
     for (int each : {21, 22, 23, 31})
         row(each)->child().record().setPresent(true);
-    row(21)->mark.selectIdentity(1);
-    row(22)->mark.selectIdentity(1);
-    row(23)->mark.selectIdentity(2);
+    chooseMark(*row(21), 1);
+    chooseMark(*row(22), 1);
+    chooseMark(*row(23), 2);
     for (const auto& [selected, expected] :
          std::vector<std::pair<std::vector<int>, int>>{{{21, 22, 23}, 0}, {{21, 22}, 1}}) {
         BulkEventEditBulk box;
         for (int each : selected) {
-            row(each)->mark.storeField();
             box.gather(row(each)->child());
         }
         EXPECT_EQ(box.values.mark.isNull() ? 0 : box.values.mark.identity(), expected);
     }
-    row(23)->mark.selectIdentity(1);
+    chooseMark(*row(23), 1);
     row(23)->child().record().setPresent(false);
     selectRows({21, 22, 23});
     page->studentGrid().bulkEntryClicked();
     pump();
     auto* shown = dynamic_cast<BulkEventEditBulk*>(controller()->lightbox());
     ASSERT_NE(shown, nullptr);
-    shown->mark.selectIdentity(2);
+    shown->values.mark.loadReferred(2);
+    shown->mark.refresh();
     shown->apply();
     pump();
     EXPECT_EQ(row(21)->child().mark.identity(), 2);
@@ -473,7 +496,7 @@ TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
     // An event of the bulk event that is gone by the time the thread loads it.
     const int event = addEvent(CHOICE(EventType, training), {{"bulk", "8"}}, 1);
     com::Retained<BulkEventEditPage> made = BulkEventEditPage::create(var::Identity::create(8));
-    other("drop table [ModuleEvent]");
+    other(isMariaDB() ? "set foreign_key_checks = 0; drop table [ModuleEvent]" : "drop table [ModuleEvent] cascade");
     (void)event;
     opened(made);
     EXPECT_FALSE(made->loaded());

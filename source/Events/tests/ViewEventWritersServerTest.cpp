@@ -12,6 +12,7 @@
 
 #include "ViewEventTestSupport.h"
 #include "core/comException.h"
+#include "schema/Localize.h"
 #include "toolkit/qvMenu.h"
 
 using namespace vieweventtest;
