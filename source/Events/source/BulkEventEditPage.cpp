@@ -410,6 +410,10 @@ BulkEventEditPage::BulkEventEditPage(var::Identity* identity, std::int32_t intak
 
 BulkEventEditPage::~BulkEventEditPage() = default;
 
+BulkEventEditPage::IntakeCourse::IntakeCourse() : Record(schema::table::Intake), course(*this, column::Intake_course) {}
+
+BulkEventEditPage::IntakeCourse::~IntakeCourse() = default;
+
 BulkEventEditPage* BulkEventEditPage::createForIntake(var::Identity* identity, std::int32_t intake, Item* eventType,
                                                       Item* moduleType, const com::String& subject)
 {
@@ -487,6 +491,9 @@ void BulkEventEditPage::afterLoad()
         _moduleType = _record.moduleType.item();
         _eventType = _record.type.item();
     }
+    _intakeCourse.reset();
+    if (!_record.intake.isNull())
+        _intakeCourse.load(_record.intake.identity());
 }
 
 void BulkEventEditPage::didBecomeFore()
@@ -681,7 +688,7 @@ void BulkEventEditPage::resortStudents()
 void BulkEventEditPage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
 {
     if (_record.intakeGroup.isNull()) {
-        form.writeReferValueWithLabel(_record.intake.course);
+        form.writeReferValueWithLabel(_intakeCourse.course);
         form.writeReferValueWithLabel(_record.intake);
     } else {
         form.writeReferValueWithLabel(_record.intakeGroup);

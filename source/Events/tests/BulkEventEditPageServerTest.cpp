@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Application/PageFactories.h"
 #include "Events/BulkEventEditPage.h"
 #include "Events/EventsPages.h"
 #include "PageTextSupport.h"
+#include "ToolkitTestSupport.h"
 #include "ViewEventTestSupport.h"
 #include "definition/schemaHandles.h"
 #include "platform/ProcessStart.h"
@@ -57,8 +59,10 @@ protected:
         application->setLoginIdentity(
             insert(schema::table::User, {{"_identity", "50"}, {"login", "'clerk'"}, {"person", "50"}}));
         std::string sql;
-        sql += insertSql(schema::table::Person, {{"_identity", "2"}, {"surname", "'Brown'"}, {"givenName", "'Bob'"}});
-        sql += insertSql(schema::table::Person, {{"_identity", "3"}, {"surname", "'Adams'"}, {"givenName", "'Amy'"}});
+        sql += insertSql(schema::table::Person,
+                         {{"_identity", "2"}, {"surname", "'Brown'"}, {"givenName", "'Bob'"}, {"middleNames", "''"}});
+        sql += insertSql(schema::table::Person,
+                         {{"_identity", "3"}, {"surname", "'Adams'"}, {"givenName", "'Amy'"}, {"middleNames", "''"}});
         sql += insertSql(schema::table::Student, {{"_identity", "2"}, {"person", "2"}, {"identifier", "'S0002'"}});
         sql += insertSql(schema::table::Student, {{"_identity", "3"}, {"person", "3"}, {"identifier", "'S0003'"}});
         sql += insertSql(schema::table::IntakeGroup, {{"_identity", "1"}, {"identifier", "'G1'"}, {"name", "'Group'"}});
@@ -501,6 +505,38 @@ TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
     opened(made);
     EXPECT_FALSE(made->loaded());
     EXPECT_NE(dynamic_cast<qv::Error*>(fore()), nullptr);
+}
+
+// The pages by name: the edit page of a stored bulk event, and an assessment added for an intake,
+// which with two modules matches its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew).
+TEST_P(BulkEventEditServer, TheFactoriesOpenTheEditorAndAnAssessmentMatchesItsImage)
+{
+    other(insertSql(schema::table::BulkEvent,
+                    {{"_identity", "9"},
+                     {"intake", "1"},
+                     {"type", item(CHOICE(EventType, training))},
+                     {"moduleType", item(CHOICE(ModuleEventType, trained))}}));
+    PageArguments arguments;
+    arguments.number = 9;
+    BulkEventEditPage& stored =
+        opened(dynamic_cast<BulkEventEditPage*>(PageFactories::makePage("BulkEventEditPage", arguments)));
+    EXPECT_FALSE(stored.isAdding());
+    EXPECT_EQ(stored.moduleType(), CHOICE(ModuleEventType, trained));
+
+    arguments.number = 1;
+    arguments.object = identity.get();
+    BulkEventEditPage& assessing = opened(dynamic_cast<BulkEventEditPage*>(
+        PageFactories::makePage("BulkEventEditPage.openAssessmentForIntake", arguments)));
+    ASSERT_TRUE(assessing.isAdding());
+    ASSERT_TRUE(assessing.loaded());
+    EXPECT_EQ(assessing.moduleType(), CHOICE(ModuleEventType, assessed));
+    ASSERT_NE(assessing.addModule(1, true), nullptr);
+    ASSERT_NE(assessing.addModule(2, true), nullptr);
+    dateAndSubject();
+    rebuild();
+    EXPECT_EQ(testing_support::clientMatchesGolden(window(), win::Rect(), "bulk-event-edit-assessment.png",
+                                                   "source/Events/tests/data"),
+              "ok\n");
 }
 
 ODBC_ON_BOTH_SERVERS(BulkEventEditServer);

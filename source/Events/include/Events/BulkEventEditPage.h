@@ -258,7 +258,16 @@ private:
     void giveRow(Student* student, EventAlter::Module& child, std::vector<ModuleEvent*>& made);
     void loadDone(qv::Lightbox*, com::Object*, bool&);
 
+    // The intake's course as the form shows it: the intake's own reference holds no display values.
+    class IntakeCourse : public fabrication::Record {
+    public:
+        IntakeCourse();
+        ~IntakeCourse() override;
+        CourseRefer course;
+    };
+
     BulkEventAlter _record;
+    IntakeCourse _intakeCourse;
     std::int32_t _intake = 0;
     std::int32_t _intakeGroup = 0;
     Item* _eventType = nullptr;
