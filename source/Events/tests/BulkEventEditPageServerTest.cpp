@@ -99,6 +99,16 @@ protected:
         ViewEventServerTest::TearDown();
     }
 
+    // A training bulk event of intake 1.
+    void storedBulkEvent(int bulk)
+    {
+        insert(schema::table::BulkEvent,
+               {{"_identity", std::to_string(bulk)},
+                {"intake", "1"},
+                {"type", item(CHOICE(EventType, training))},
+                {"moduleType", item(CHOICE(ModuleEventType, trained))},
+                {"date", "'2025-03-01'"}});
+    }
     int moduleEnrolment(int module, int enrolment)
     {
         const int row = 10 + 10 * module + enrolment;
@@ -229,8 +239,11 @@ TEST_P(BulkEventEditServer, AddingSavesOneEventPerTickedStudent)
         for (const std::string& line : c.shownLines)
             EXPECT_NE(form.find(line), std::string::npos) << form;
         EXPECT_EQ(form.find(c.group ? "Intake:" : "Intake Group:"), std::string::npos) << form;
-        ASSERT_NE(edited.addModule(1, true), nullptr);
-        rebuild();
+        // The module as a picker answers it.
+        bool keep = true;
+        edited.moduleGrid().moduleReturned(nullptr, var::Identity::create(1), keep);
+        pump();
+        ASSERT_EQ(edited.modules().size(), 1u);
         dateAndSubject();
         edited.bulkEvent().proposedEndType.setItemNumber(CHOICE(ProposedType, weeks)->identity());
         edited.proposedEndTypeEntry().refresh();
@@ -267,12 +280,7 @@ TEST_P(BulkEventEditServer, AddingSavesOneEventPerTickedStudent)
 TEST_P(BulkEventEditServer, EditingKeepsStoredEventsAndDeletesUntickedOnes)
 {
     const std::string trained = item(CHOICE(ModuleEventType, trained));
-    other(insertSql(schema::table::BulkEvent,
-                    {{"_identity", "7"},
-                     {"intake", "1"},
-                     {"type", item(CHOICE(EventType, training))},
-                     {"moduleType", trained},
-                     {"date", "'2025-03-01'"}}));
+    storedBulkEvent(7);
     const int event = addEvent(CHOICE(EventType, training), {{"bulk", "7"}}, 1);
     for (int enrolled : {21, 31})
         insert(schema::table::ModuleEvent,
@@ -492,11 +500,7 @@ TEST_P(BulkEventEditServer, StudentGridRowsMenuAndBulkMarks)
 // unloaded.
 TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
 {
-    other(insertSql(schema::table::BulkEvent,
-                    {{"_identity", "8"},
-                     {"intake", "1"},
-                     {"type", item(CHOICE(EventType, training))},
-                     {"moduleType", item(CHOICE(ModuleEventType, trained))}}));
+    storedBulkEvent(8);
     // An event of the bulk event that is gone by the time the thread loads it.
     const int event = addEvent(CHOICE(EventType, training), {{"bulk", "8"}}, 1);
     com::Retained<BulkEventEditPage> made = BulkEventEditPage::create(var::Identity::create(8));
@@ -511,11 +515,7 @@ TEST_P(BulkEventEditServer, AFailedLoadShowsAnErrorPage)
 // which with two modules matches its reference image (VANTO_UPDATE_GOLDEN=1 makes it anew).
 TEST_P(BulkEventEditServer, TheFactoriesOpenTheEditorAndAnAssessmentMatchesItsImage)
 {
-    other(insertSql(schema::table::BulkEvent,
-                    {{"_identity", "9"},
-                     {"intake", "1"},
-                     {"type", item(CHOICE(EventType, training))},
-                     {"moduleType", item(CHOICE(ModuleEventType, trained))}}));
+    storedBulkEvent(9);
     PageArguments arguments;
     arguments.number = 9;
     BulkEventEditPage& stored =
