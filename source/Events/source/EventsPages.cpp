@@ -2,6 +2,7 @@
 
 #include "Application/PageFactories.h"
 #include "Events/AuditEventReferenceBookPage.h"
+#include "Events/BulkEventEditPage.h"
 #include "Events/DeleteEventPage.h"
 #include "Events/EditEventCancelled.h"
 #include "Events/EditEventComments.h"
@@ -167,6 +168,7 @@ void registerEventsPages()
                                        &ViewEventDelegate_suspendEnrolment::create);
     registerPlacementAndTaskEvents();
     registerDocumentAndNoteEvents();
+    registerBulkEventEditPages();
 }
 
 void registerDocumentAndNoteEvents()

@@ -1,0 +1,1201 @@
+#include "Events/BulkEventEditPage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Application/Application.h"
+#include "Application/PageFactories.h"
+#include "Courses/CourseModulePages.h"
+#include "Events/EditEventTrain.h"
+#include "Events/EventTemplateCache.h"
+#include "Modules/SelectModulePage.h"
+#include "core/comException.h"
+#include "definition/schemaHandles.h"
+#include "entries/FormWriter.h"
+#include "entries/GridWriter.h"
+#include "entries/MenuWriter.h"
+#include "entries/SectWriter.h"
+#include "odbc/odbcCommand.h"
+#include "odbc/odbcTransaction.h"
+#include "records/IdentifierValue.h"
+#include "records/Query.h"
+#include "schema/Localize.h"
+#include "schema/ModelOfChoiceItem.h"
+#include "schema/ModelOfTableChoice.h"
+#include "schema/ModelOfTableIdentifier.h"
+#include "schema/ModelOfTableNumber.h"
+#include "schema/ModelOfTableString.h"
+#include "system/comProgress.h"
+#include "toolkit/qvPageController.h"
+
+namespace bulkeventedit {
+
+namespace column = schema::column;
+
+// The enrolments of an intake or intake group, with what a student's event shows of them.
+class EnrolmentRows : public fabrication::Query {
+public:
+    EnrolmentRows()
+        : Query(schema::table::Enrolment), course(*this, column::Enrolment_course),
+          enrolmentDate(*this, column::Enrolment_enrolmentDate), reportTo(*this, column::Enrolment_reportTo),
+          student(*this, column::Enrolment_student), trainer(*this, column::Enrolment_trainer),
+          intake(*this, column::Enrolment_intake), group(intake, column::Intake_group),
+          status(*this, column::Enrolment_status)
+    {}
+    CourseRefer course;
+    fabrication::DateValue enrolmentDate;
+    ReportToRefer reportTo;
+    StudentRefer student;
+    TrainerRefer trainer;
+    fabrication::ReferValue intake;
+    fabrication::ReferValue group;
+    fabrication::ChoiceValue status;
+};
+
+// The module enrolments of one module in the intake or intake group, internal transfers left out.
+class ModuleEnrolmentRows : public fabrication::Query {
+public:
+    ModuleEnrolmentRows()
+        : Query(schema::table::ModuleEnrolment), actualEndDate(*this, column::ModuleEnrolment_actualEndDate),
+          actualStartDate(*this, column::ModuleEnrolment_actualStartDate),
+          enrolment(*this, column::ModuleEnrolment_enrolment), intake(enrolment, column::Enrolment_intake),
+          group(intake, column::Intake_group), folder(*this, column::ModuleEnrolment_folder),
+          internalTransfer(*this, column::ModuleEnrolment_internalTransfer), mark(*this, column::ModuleEnrolment_mark),
+          module(*this, column::ModuleEnrolment_module), moduleDate(*this, column::ModuleEnrolment_moduleDate),
+          proposedEndDate(*this, column::ModuleEnrolment_proposedEndDate),
+          proposedStartDate(*this, column::ModuleEnrolment_proposedStartDate),
+          scheduledHours(*this, column::ModuleEnrolment_scheduledHours), status(*this, column::ModuleEnrolment_status)
+    {}
+    fabrication::DateValue actualEndDate;
+    fabrication::DateValue actualStartDate;
+    fabrication::ReferValue enrolment;
+    fabrication::ReferValue intake;
+    fabrication::ReferValue group;
+    CourseFolderRefer folder;
+    fabrication::ReferValue internalTransfer;
+    MarkRefer mark;
+    ModuleRefer module;
+    fabrication::DateValue moduleDate;
+    fabrication::DateValue proposedEndDate;
+    fabrication::DateValue proposedStartDate;
+    fabrication::NumberValue scheduledHours;
+    fabrication::ChoiceValue status;
+};
+
+class BulkMembers : public fabrication::Query {
+public:
+    BulkMembers() : Query(schema::table::Event), bulk(*this, column::Event_bulk) {}
+    fabrication::ReferValue bulk;
+};
+
+class ModuleName : public fabrication::Record {
+public:
+    ModuleName()
+        : Record(schema::table::Module), identifier(*this, column::Module_identifier), name(*this, column::Module_name)
+    {}
+    fabrication::IdentifierValue identifier;
+    fabrication::StringValue name;
+};
+
+std::string textOf(const com::String& text) { return text.isNull() ? std::string() : std::string(text.text()); }
+
+int compareText(const com::String& one, const com::String& other)
+{
+    if (one.isNull() || other.isNull())
+        return int(!one.isNull()) - int(!other.isNull());
+    return textOf(one).compare(textOf(other));
+}
+
+int compareDate(const fabrication::DateValue& one, const fabrication::DateValue& other)
+{
+    const odbc::Date& a = one.storage();
+    const odbc::Date& b = other.storage();
+    if (a.isNull() || b.isNull())
+        return int(!a.isNull()) - int(!b.isNull());
+    if (a.year() != b.year())
+        return a.year() < b.year() ? -1 : 1;
+    if (a.month() != b.month())
+        return a.month() < b.month() ? -1 : 1;
+    return a.day() == b.day() ? 0 : a.day() < b.day() ? -1 : 1;
+}
+
+using Student = BulkEventEditPage::Student;
+
+// The course, the enrolment date, and last the enrolment itself: two students alike in every
+// shown value keep one order instead of one of them being lost to the set.
+int compareTail(const Student& one, const Student& other)
+{
+    const EnrolmentRefer& a = one.event.enrolment;
+    const EnrolmentRefer& b = other.event.enrolment;
+    if (int order = compareText(a.course.identifier.displayText(), b.course.identifier.displayText()))
+        return order;
+    if (int order = compareDate(a.enrolmentDate, b.enrolmentDate))
+        return order;
+    return one.enrolment() == other.enrolment() ? 0 : one.enrolment() < other.enrolment() ? -1 : 1;
+}
+
+bool byNames(const com::Retained<Student>& one, const com::Retained<Student>& other)
+{
+    const StudentRefer& a = one->event.enrolment.student;
+    const StudentRefer& b = other->event.enrolment.student;
+    int order = a.person.name.compare(b.person.name);
+    if (order == 0)
+        order = compareText(a.identifier.displayText(), b.identifier.displayText());
+    if (order == 0)
+        order = compareTail(*one, *other);
+    return order < 0;
+}
+
+bool byIdentifier(const com::Retained<Student>& one, const com::Retained<Student>& other)
+{
+    int order = compareText(one->event.enrolment.student.identifier.displayText(),
+                            other->event.enrolment.student.identifier.displayText());
+    if (order == 0)
+        order = compareTail(*one, *other);
+    return order < 0;
+}
+
+std::int32_t currentUser()
+{
+    Application* application = Application::singleton();
+    return application != nullptr ? application->loginIdentity() : 0;
+}
+
+void writeNames(fabrication::GridWriter& writer, fabrication::Value& identifier, fabrication::Value& name)
+{
+    writer.setPlainFont();
+    writer.writeValue(identifier);
+    writer.writeText(com::String(" "));
+    writer.setNoWrap(30);
+    writer.writeValue(name);
+}
+
+}  // namespace bulkeventedit
+
+using namespace bulkeventedit;
+
+// ---- Rows ---------------------------------------------------------------------------------------
+
+BulkEventEditPage::Student::Student() = default;
+BulkEventEditPage::Student::~Student() = default;
+
+BulkEventEditPage::Display::Display()
+    : Record(schema::table::ModuleEnrolment), actualEndDate(*this, column::ModuleEnrolment_actualEndDate),
+      actualStartDate(*this, column::ModuleEnrolment_actualStartDate), mark(*this, column::ModuleEnrolment_mark),
+      proposedEndDate(*this, column::ModuleEnrolment_proposedEndDate),
+      proposedStartDate(*this, column::ModuleEnrolment_proposedStartDate), status(*this, column::ModuleEnrolment_status)
+{}
+
+BulkEventEditPage::Display::~Display() = default;
+
+BulkEventEditPage::ModuleEvent::ModuleEvent(Student* student, EventAlter::Module& child)
+    : tick(*this, child.record()), mark(*this, child.mark, child.mark.name), _student(student), _child(child)
+{}
+
+BulkEventEditPage::ModuleEvent::~ModuleEvent()
+{
+    if (ModuleEvents* rows = com::Contains<ModuleEvents, ModuleEvent>::Item::parent())
+        rows->Rows::remove(this);
+}
+
+void BulkEventEditPage::ModuleEvent::dealloc()
+{
+    _student.clear();
+    com::Object::dealloc();
+}
+
+BulkEventEditPage& BulkEventEditPage::ModuleEvent::editPage() const
+{
+    ModuleEvents* rows = com::Contains<ModuleEvents, ModuleEvent>::Item::parent();
+    if (rows == nullptr)
+        throw e::Assertion("Parent::parent()", __FILE__, __LINE__);
+    return rows->page();
+}
+
+fabrication::EntryBase* BulkEventEditPage::ModuleEvent::base() { return &editPage(); }
+
+qv::Page* BulkEventEditPage::ModuleEvent::page() { return &editPage(); }
+
+qv::Page* BulkEventEditPage::ModuleEvent::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    return editPage().pageFor(entry, action, argument);
+}
+
+bool BulkEventEditPage::ModuleEvent::numberRange(fabrication::Entry* entry, std::int32_t& minimum,
+                                                 std::int32_t& maximum)
+{
+    return editPage().numberRange(entry, minimum, maximum);
+}
+
+bool BulkEventEditPage::ModuleEvent::allowsNull(fabrication::Entry* entry)
+{
+    return entry != &mark || editPage().moduleType() != CHOICE(ModuleEventType, assessed);
+}
+
+void BulkEventEditPage::ModuleEvent::entryChanged(fabrication::Entry* entry, bool, bool)
+{
+    // The links of the student grid follow the ticks.
+    if (entry == &tick && tick.field() != nullptr)
+        editPage().studentGrid().refreshMenu();
+}
+
+BulkEventEditPage::ModuleEvents::ModuleEvents(BulkEventEditPage& page) : EntryWithDefaultBehaviour(page), _page(page) {}
+
+BulkEventEditPage::ModuleEvents::~ModuleEvents() { Rows::removeAll(); }
+
+namespace bulkeventedit {
+
+template <class Visit>
+void eachEntryOf(fabrication::EntryContainer& row, Visit visit)
+{
+    fabrication::EntryContainer::Iterate walk(&row);
+    while (fabrication::Entry* entry = walk.next())
+        visit(*entry);
+}
+
+template <class Test>
+bool anyEntryOf(fabrication::EntryContainer& row, Test test)
+{
+    fabrication::EntryContainer::Iterate walk(&row);
+    while (fabrication::Entry* entry = walk.next())
+        if (test(*entry))
+            return true;
+    return false;
+}
+
+}  // namespace bulkeventedit
+
+using ModuleEventRow = BulkEventEditPage::ModuleEvent;
+
+namespace {
+
+template <class Visit>
+void eachRow(const BulkEventEditPage::ModuleEvents& rows, Visit visit)
+{
+    BulkEventEditPage::ModuleEvents::Rows::Iterate walk(&rows);
+    while (ModuleEventRow* row = walk.next())
+        visit(*row);
+}
+
+template <class Test>
+bool anyRow(const BulkEventEditPage::ModuleEvents& rows, Test test)
+{
+    BulkEventEditPage::ModuleEvents::Rows::Iterate walk(&rows);
+    while (ModuleEventRow* row = walk.next())
+        if (test(*row))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool BulkEventEditPage::ModuleEvents::check()
+{
+    return !anyRow(*this, [](ModuleEventRow& row) {
+        return row.present() && anyEntryOf(row, [](fabrication::Entry& entry) { return !entry.check(); });
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::entryChanged(fabrication::Entry* changed, bool empty, bool valid)
+{
+    eachRow(*this, [&](ModuleEventRow& row) {
+        eachEntryOf(row, [&](fabrication::Entry& entry) { entry.entryChanged(changed, empty, valid); });
+        row.entryChanged(changed, empty, valid);
+    });
+}
+
+bool BulkEventEditPage::ModuleEvents::entryForField(fabrication::Entry*& out, qv::Glyph* field)
+{
+    return anyRow(*this, [&](ModuleEventRow& row) {
+        return anyEntryOf(row, [&](fabrication::Entry& entry) { return entry.entryForField(out, field); });
+    });
+}
+
+bool BulkEventEditPage::ModuleEvents::focusedEntry(fabrication::Entry*& out)
+{
+    return anyRow(*this, [&](ModuleEventRow& row) {
+        return anyEntryOf(row, [&](fabrication::Entry& entry) { return entry.focusedEntry(out); });
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::prepare(bool adding)
+{
+    eachRow(*this, [adding](ModuleEventRow& row) {
+        eachEntryOf(row, [adding](fabrication::Entry& entry) { entry.prepare(adding); });
+        row.EntryContainerWithBehaviour::prepare(adding);
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::afterWrite()
+{
+    eachRow(*this, [](ModuleEventRow& row) {
+        eachEntryOf(row, [](fabrication::Entry& entry) { entry.afterWrite(); });
+        row.EntryBehaviour::afterWrite();
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::releaseFields()
+{
+    eachRow(*this, [](ModuleEventRow& row) {
+        eachEntryOf(row, [](fabrication::Entry& entry) { entry.releaseFields(); });
+        row.EntryContainerWithBehaviour::releaseFields();
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::refresh()
+{
+    eachRow(*this, [](ModuleEventRow& row) {
+        eachEntryOf(row, [](fabrication::Entry& entry) { entry.refresh(); });
+        row.EntryContainerWithBehaviour::refresh();
+    });
+}
+
+bool BulkEventEditPage::ModuleEvents::focusAfter(fabrication::Entry*& current)
+{
+    return anyRow(*this, [&](ModuleEventRow& row) {
+        return anyEntryOf(row, [&](fabrication::Entry& entry) { return entry.focusAfter(current); });
+    });
+}
+
+bool BulkEventEditPage::ModuleEvents::fieldAfter(fabrication::Entry*& current, qv::Glyph*& out)
+{
+    return anyRow(*this, [&](ModuleEventRow& row) {
+        return anyEntryOf(row, [&](fabrication::Entry& entry) { return entry.fieldAfter(current, out); });
+    });
+}
+
+void BulkEventEditPage::ModuleEvents::store()
+{
+    // The present flag follows the tick as it is clicked and the links as they are used, so it is
+    // already what is to be saved: the tick is not stored over it.
+    eachRow(*this, [](ModuleEventRow& row) {
+        row.mark.store();
+        row.storeOwn();
+    });
+}
+
+BulkEventEditPage::ModuleEvent* BulkEventEditPage::ModuleEvents::append(Student* student, EventAlter::Module& child)
+{
+    com::Retained<ModuleEvent> row;
+    row.adopt(new ModuleEvent(student, child));
+    Rows::add(row.get());
+    _byChild[&child] = row.get();
+    return row.get();
+}
+
+BulkEventEditPage::ModuleEvent* BulkEventEditPage::ModuleEvents::find(const EventAlter::Module* child) const
+{
+    const auto found = _byChild.find(child);
+    return found != _byChild.end() ? found->second : nullptr;
+}
+
+bool BulkEventEditPage::ModuleEvents::anyPresent() const
+{
+    return anyRow(*this, [](ModuleEventRow& row) { return row.present(); });
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+BulkEventEditPage::BulkEventEditPage(var::Identity* identity, std::int32_t intake, std::int32_t intakeGroup,
+                                     Item* eventType, Item* moduleType, const com::String& subject)
+    : EditPage(_record, com::String("{Add} Bulk Training Event")), _intake(intake), _intakeGroup(intakeGroup),
+      _eventType(eventType), _moduleType(moduleType), _presetSubject(subject), _moduleEvents(*this),
+      _date(*this, _record.date), _trainer(*this, _record.trainer), _subject(*this, _record.subject),
+      _comment(*this, _record.comment), _proposedEndCount(*this, _record.proposedEndCount),
+      _proposedEndDate(*this, _record.proposedEndDate), _proposedEndType(*this, _record.proposedEndType),
+      _moduleGrid(*this), _studentGrid(*this)
+{
+    setIdentity(identity);
+}
+
+BulkEventEditPage::~BulkEventEditPage() = default;
+
+BulkEventEditPage::IntakeCourse::IntakeCourse() : Record(schema::table::Intake), course(*this, column::Intake_course) {}
+
+BulkEventEditPage::IntakeCourse::~IntakeCourse() = default;
+
+BulkEventEditPage* BulkEventEditPage::createForIntake(var::Identity* identity, std::int32_t intake, Item* eventType,
+                                                      Item* moduleType, const com::String& subject)
+{
+    return com::autorelease(new BulkEventEditPage(identity, intake, 0, eventType, moduleType, subject));
+}
+
+BulkEventEditPage* BulkEventEditPage::createForIntakeGroup(var::Identity* identity, std::int32_t intakeGroup,
+                                                           Item* eventType, Item* moduleType,
+                                                           const com::String& subject)
+{
+    return com::autorelease(new BulkEventEditPage(identity, 0, intakeGroup, eventType, moduleType, subject));
+}
+
+BulkEventEditPage* BulkEventEditPage::create(var::Identity* identity)
+{
+    return com::autorelease(new BulkEventEditPage(identity, 0, 0, nullptr, nullptr, com::String()));
+}
+
+void BulkEventEditPage::open(qv::Page& page, var::Identity* identity) { page.pushPage(create(identity)); }
+
+void BulkEventEditPage::openAssessmentForIntake(qv::Page& page, std::int32_t intake)
+{
+    page.pushPage(createForIntake(var::Identity::create(0), intake, CHOICE(EventType, training),
+                                  CHOICE(ModuleEventType, assessed), EventTemplateCache::assessmentSubject()));
+}
+
+void BulkEventEditPage::openAssessmentForIntakeGroup(qv::Page& page, std::int32_t intakeGroup)
+{
+    page.pushPage(createForIntakeGroup(var::Identity::create(0), intakeGroup, CHOICE(EventType, training),
+                                       CHOICE(ModuleEventType, assessed), EventTemplateCache::assessmentSubject()));
+}
+
+void BulkEventEditPage::openTrainingForIntake(qv::Page& page, std::int32_t intake)
+{
+    page.pushPage(createForIntake(var::Identity::create(0), intake, CHOICE(EventType, training),
+                                  CHOICE(ModuleEventType, trained), EventTemplateCache::trainingSubject()));
+}
+
+void BulkEventEditPage::openTrainingForIntakeGroup(qv::Page& page, std::int32_t intakeGroup)
+{
+    page.pushPage(createForIntakeGroup(var::Identity::create(0), intakeGroup, CHOICE(EventType, training),
+                                       CHOICE(ModuleEventType, trained), EventTemplateCache::trainingSubject()));
+}
+
+void BulkEventEditPage::dealloc()
+{
+    _students.clear();
+    _modules.clear();
+    _byEnrolment.clear();
+    _unprepared.clear();
+    EntryPage::dealloc();
+}
+
+void BulkEventEditPage::afterLoad()
+{
+    _modules.clear();
+    _students.clear();
+    _byEnrolment.clear();
+    const std::int32_t user = currentUser();
+    if (user == 0 || !_record.modifiedBy.loadReferred(user))
+        _record.modifiedBy.setNull();
+    if (isAdding()) {
+        if (user == 0 || !_record.createdBy.loadReferred(user))
+            _record.createdBy.setNull();
+        if (_intakeGroup != 0)
+            _record.intakeGroup.loadReferred(_intakeGroup);
+        else
+            _record.intake.loadReferred(_intake);
+        _record.subject.set(_presetSubject);
+        if (_moduleType != nullptr)
+            _record.moduleType.setItemNumber(std::uint32_t(_moduleType->identity()));
+        if (_eventType != nullptr)
+            _record.type.setItemNumber(std::uint32_t(_eventType->identity()));
+    } else {
+        _moduleType = _record.moduleType.item();
+        _eventType = _record.type.item();
+    }
+    _intakeCourse.reset();
+    if (!_record.intake.isNull())
+        _intakeCourse.load(_record.intake.identity());
+}
+
+void BulkEventEditPage::didBecomeFore()
+{
+    EditPage::didBecomeFore();
+    // A load that failed leaves the flag set: the page stays unloaded until the user discards it.
+    if (_loaded || _loading)
+        return;
+    _loading = true;
+    com::Retained<BulkEventEditLoad> box;
+    box.adopt(new BulkEventEditLoad(*this));
+    showLightboxForAnswer(box, qv::Lightbox::Completion(this, &BulkEventEditPage::loadDone), nullptr, nullptr);
+}
+
+void BulkEventEditPage::loadDone(qv::Lightbox*, com::Object*, bool&)
+{
+    _loading = false;
+    loadFinished();
+    refresh();
+}
+
+void BulkEventEditPage::loadFinished()
+{
+    // The rows' mark pickers read their candidates: on the GUI thread, now that the thread is done.
+    const bool adding = isAdding();
+    for (ModuleEvent* row : _unprepared)
+        eachEntryOf(*row, [adding](fabrication::Entry& entry) { entry.prepare(adding); });
+    _unprepared.clear();
+}
+
+void BulkEventEditPage::load(odbc::Command* command)
+{
+    if (!isAdding())
+        loadExistingEvents(command);
+    loadEnrolments(command);
+    if (!isAdding())
+        addExistingModules(command);
+    std::sort(_students.begin(), _students.end(), byNames);
+    _loaded = true;
+}
+
+void BulkEventEditPage::loadExistingEvents(odbc::Command* command)
+{
+    std::vector<std::int32_t> events;
+    {
+        BulkMembers members;
+        members.bulk.whereEquals(_record.identity());
+        members.selectOn(command);
+        while (members.fetch())
+            events.push_back(members.identity());
+    }
+    for (std::int32_t identity : events) {
+        com::Retained<Student> student;
+        student.adopt(new Student());
+        student->event.loadUsing(command, identity);
+        _byEnrolment[student->enrolment()] = student.get();
+        _students.push_back(student);
+    }
+}
+
+void BulkEventEditPage::loadEnrolments(odbc::Command* command)
+{
+    EnrolmentRows rows;
+    if (_record.intakeGroup.isNull())
+        rows.intake.whereEquals(_record.intake.identity());
+    else
+        rows.group.whereEquals(_record.intakeGroup.identity());
+    rows.selectOn(command);
+    const std::int32_t user = currentUser();
+    while (rows.fetch()) {
+        // An enrolment with an event here already came from it; it only learns its status.
+        if (const auto stored = _byEnrolment.find(rows.identity()); stored != _byEnrolment.end()) {
+            stored->second->status = rows.status.displayText();
+            continue;
+        }
+        com::Retained<Student> student;
+        student.adopt(new Student());
+        if (user != 0)
+            student->event.createdBy.storeIdentity(user);
+        student->event.enrolment.set(rows);
+        student->status = rows.status.displayText();
+        _byEnrolment[rows.identity()] = student.get();
+        _students.push_back(student);
+    }
+}
+
+void BulkEventEditPage::addExistingModules(odbc::Command* command)
+{
+    std::vector<std::int32_t> modules;
+    for (const com::Retained<Student>& student : _students) {
+        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
+        while (EventAlter::Module* child = walk.next())
+            if (std::find(modules.begin(), modules.end(), child->moduleEnrolment.module.identity()) == modules.end())
+                modules.push_back(child->moduleEnrolment.module.identity());
+    }
+    for (std::int32_t module : modules)
+        addModuleUsing(command, module, false);
+}
+
+void BulkEventEditPage::giveRow(Student* student, EventAlter::Module& child, std::vector<ModuleEvent*>& made)
+{
+    if (_moduleEvents.find(&child) != nullptr)
+        return;
+    child.type.assign(_record.moduleType);
+    made.push_back(_moduleEvents.append(student, child));
+}
+
+BulkEventEditPage::Module* BulkEventEditPage::addModule(std::int32_t module, bool present)
+{
+    com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
+    Module* item = addModuleUsing(command, module, present);
+    loadFinished();
+    return item;
+}
+
+BulkEventEditPage::Module* BulkEventEditPage::addModuleUsing(odbc::Command* command, std::int32_t module, bool present)
+{
+    for (const com::Retained<Module>& held : _modules)
+        if (held->identity == module)
+            return held.get();
+    ModuleName named;
+    named.loadUsing(command, module);
+    std::vector<ModuleEvent*> made;
+    bool found = false;
+    {
+        ModuleEnrolmentRows rows;
+        if (_record.intakeGroup.isNull())
+            rows.intake.whereEquals(_record.intake.identity());
+        else
+            rows.group.whereEquals(_record.intakeGroup.identity());
+        rows.module.whereEquals(module);
+        rows.internalTransfer.whereNull();
+        rows.selectOn(command);
+        while (rows.fetch()) {
+            const auto owner = _byEnrolment.find(rows.enrolment.identity());
+            if (owner == _byEnrolment.end())
+                continue;
+            Student* student = owner->second;
+            EventAlter::Module* child = nullptr;
+            fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
+            while (EventAlter::Module* each = walk.next())
+                if (child == nullptr && each->moduleEnrolment.identity() == rows.identity())
+                    child = each;
+            if (child == nullptr) {
+                student->event.modules.addNew(child);
+                child->record().setPresent(true);
+                child->moduleEnrolment.set(rows);
+                child->record().setPresent(present);
+            }
+            giveRow(student, *child, made);
+            ModuleEvent* row = _moduleEvents.find(child);
+            row->display.actualEndDate.assign(rows.actualEndDate);
+            row->display.actualStartDate.assign(rows.actualStartDate);
+            row->display.mark.assign(rows.mark);
+            row->display.proposedEndDate.assign(rows.proposedEndDate);
+            row->display.proposedStartDate.assign(rows.proposedStartDate);
+            row->display.status.assign(rows.status);
+            found = true;
+        }
+    }
+    // Stored module events whose module enrolment no longer matches still get their rows.
+    for (const com::Retained<Student>& student : _students) {
+        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(student->event.modules);
+        EventAlter::Module* first = nullptr;
+        while (EventAlter::Module* each = walk.next())
+            if (first == nullptr && each->moduleEnrolment.module.identity() == module)
+                first = each;
+        if (first != nullptr)
+            giveRow(student.get(), *first, made);
+    }
+    _unprepared.insert(_unprepared.end(), made.begin(), made.end());
+    if (!found)
+        return nullptr;
+    com::Retained<Module> item;
+    item.adopt(new Module());
+    item->identifier = named.identifier.displayText();
+    item->identity = module;
+    item->name = named.name.displayText();
+    auto at = std::find_if(_modules.begin(), _modules.end(), [&](const com::Retained<Module>& held) {
+        const int order = compareText(item->name, held->name);
+        return order < 0 || (order == 0 && item->identity < held->identity);
+    });
+    _modules.insert(at, item);
+    return item.get();
+}
+
+void BulkEventEditPage::resortStudents()
+{
+    std::sort(_students.begin(), _students.end(), _studentGrid.sortValue() == 1 ? byIdentifier : byNames);
+}
+
+void BulkEventEditPage::writeForm(fabrication::SectWriter& section, fabrication::FormWriter& form)
+{
+    if (_record.intakeGroup.isNull()) {
+        form.writeReferValueWithLabel(_intakeCourse.course);
+        form.writeReferValueWithLabel(_record.intake);
+    } else {
+        form.writeReferValueWithLabel(_record.intakeGroup);
+    }
+    com::String heading;
+    heading.format("Bulk %s", _record.type.itemTitle().text());
+    form.writeHeading(heading);
+    form.writeEntry(_date);
+    form.writeEntry(_trainer);
+    form.writeEntry(_subject);
+    form.writeEntry(_comment);
+    if (_record.type.is(CHOICE(EventType, training)) && _record.moduleType.is(CHOICE(ModuleEventType, trained))) {
+        form.writeFieldLabel(com::String("{ModuleEnrolment.proposedEndDate}"), true);
+        form.writeField(_proposedEndType);
+        form.writeText(com::String(" "));
+        form.writeField(_proposedEndCount);
+        form.writeText(com::String(" "));
+        form.writeField(_proposedEndDate);
+        entryChangedOwn(&_proposedEndType, _record.proposedEndType.isNull(), true);
+    }
+    form.closeBlock();
+    section.heading(com::String("{Module|s}"));
+    section.writeGridEntry(_moduleGrid);
+    section.heading(com::String("{Student|s}"));
+    section.writeGridEntry(_studentGrid);
+}
+
+void BulkEventEditPage::entryChangedOwn(fabrication::Entry* entry, bool, bool)
+{
+    if (entry == &_proposedEndType) {
+        _proposedEndType.storeField();
+        const bool byCount =
+            !_record.proposedEndType.isNull() && !_record.proposedEndType.is(CHOICE(ProposedType, date));
+        _proposedEndCount.setEnabled(byCount);
+        _proposedEndDate.setEnabled(_record.proposedEndType.is(CHOICE(ProposedType, date)));
+        if (byCount && !_record.proposedEndCount.isNull())
+            setProposedEndDate(_record.proposedEndCount.storage().value());
+    } else if (entry == &_proposedEndCount) {
+        _proposedEndCount.storeField();
+        if (!_record.proposedEndCount.isNull())
+            setProposedEndDate(_record.proposedEndCount.storage().value());
+    }
+}
+
+void BulkEventEditPage::setProposedEndDate(std::int32_t count)
+{
+    _date.storeField();
+    if (_record.proposedEndType.is(CHOICE(ProposedType, days)))
+        _proposedEndDate.setPeriodEndDays(_record.date, count);
+    else if (_record.proposedEndType.is(CHOICE(ProposedType, weeks)))
+        _proposedEndDate.setPeriodEndWeeks(_record.date, count);
+    else if (_record.proposedEndType.is(CHOICE(ProposedType, months)))
+        _proposedEndDate.setPeriodEndMonths(_record.date, count);
+}
+
+qv::Page* BulkEventEditPage::pageFor(fabrication::Entry* entry, int action, int argument)
+{
+    if (entry == &_trainer)
+        return selectTrainerPageFor(_trainer, _record.trainer);
+    return EditPage::pageFor(entry, action, argument);
+}
+
+bool BulkEventEditPage::check()
+{
+    if (_moduleEvents.anyPresent())
+        return EditPage::check();
+    setFocusGrid(&_studentGrid, false);
+    _studentGrid.focusGrid();
+    return showAttention(framework::localize(com::String("At lease one {Student} must be ticked!")));
+}
+
+void BulkEventEditPage::afterStore()
+{
+    for (const com::Retained<Student>& student : _students) {
+        EventAlter& event = student->event;
+        event.modifiedBy.assign(_record.modifiedBy);
+        event.type.assign(_record.type);
+        event.date.assign(_record.date);
+        event.trainer.assign(_record.trainer);
+        event.subject.assign(_record.subject);
+        event.comment.assign(_record.comment);
+        student->save = false;
+        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(event.modules);
+        while (EventAlter::Module* child = walk.next()) {
+            child->proposedEndCount.assign(_record.proposedEndCount);
+            child->proposedEndDate.assign(_record.proposedEndDate);
+            child->proposedEndType.assign(_record.proposedEndType);
+            student->save = student->save || child->record().isPresent();
+        }
+    }
+}
+
+void BulkEventEditPage::afterSave(odbc::Transaction& transaction)
+{
+    for (const com::Retained<Student>& student : _students) {
+        if (student->save) {
+            student->event.bulk.storeIdentity(_record.identity());
+            student->event.save(transaction);
+        } else {
+            student->event.remove(transaction);
+        }
+    }
+}
+
+// ---- The module grid ----------------------------------------------------------------------------
+
+BulkEventEditPage::ModuleGrid::ModuleGrid(BulkEventEditPage& page)
+    : GridEntry(page, com::String("{Module}"), 1), _page(page)
+{}
+
+void BulkEventEditPage::ModuleGrid::writeGridMenu(fabrication::MenuWriter& writer, bool)
+{
+    writer.setTitle(com::String("{Module|s}"));
+    writer.link(false, com::String("Add {Module}"));
+    writer.linkAction().bind(this, &ModuleGrid::addModuleClicked);
+}
+
+void BulkEventEditPage::ModuleGrid::writeGrid(fabrication::GridWriter& writer)
+{
+    if (_page._modules.empty()) {
+        writer.addRow();
+        writer.writeTextCell(com::String("No {Module|s}."));
+        return;
+    }
+    writer.addHeaderRow();
+    writer.writeTextCell(com::String("{Module.identifier}"));
+    writer.writeTextCell(com::String("{Module.name}"));
+    for (const com::Retained<Module>& module : _page._modules) {
+        writer.addRowForIdentityAndObject(module->identity, module.get(), 0);
+        writer.writeTextCell(module->identifier);
+        writer.writeTextCell(module->name);
+    }
+}
+
+void BulkEventEditPage::ModuleGrid::addModuleClicked(qv::Link*)
+{
+    const com::String title("Add {} to {BulkEvent}");
+    qv::Page* picker = nullptr;
+    com::Retained<com::Object> answer;
+    if (_page._record.intakeGroup.isNull()) {
+        if (!PageFactories::has("SelectCourseModulesPage"))
+            return;
+        com::Retained<adt::Set<CourseModules>> chosen;
+        chosen.adopt(new adt::Set<CourseModules>);
+        PageArguments arguments;
+        arguments.number = _page._record.intake.course.isNull() ? 0 : _page._record.intake.course.identity();
+        arguments.object = chosen.get();
+        arguments.text = textOf(title);
+        picker = PageFactories::makePage("SelectCourseModulesPage", arguments);
+        answer = chosen.get();
+    } else {
+        var::Identity* chosen = var::Identity::create(0);
+        picker = SelectModulePage::createForIntakeGroup(chosen, _page._record.intakeGroup.identity(), title, false);
+        answer = chosen;
+    }
+    if (picker != nullptr)
+        startPageWithReturn(picker, qv::Page::Completion(this, &ModuleGrid::moduleReturned), answer);
+}
+
+void BulkEventEditPage::ModuleGrid::moduleReturned(qv::Page*, com::Object* answer, bool&)
+{
+    if (auto* identity = dynamic_cast<var::Identity*>(answer)) {
+        if (identity->identity() == 0)
+            return;
+        if (Module* item = _page.addModule(identity->identity(), true))
+            selectItem(item->identity, 0);
+    } else if (auto* chosen = dynamic_cast<adt::Set<CourseModules>*>(answer)) {
+        adt::Set<CourseModules>::Iterate folders(chosen);
+        CourseModules* folder = nullptr;
+        while (folders.next(folder)) {
+            adt::Set<unsigned int>::Iterate modules(folder);
+            unsigned int module = 0;
+            while (modules.next(module))
+                _page.addModule(std::int32_t(module), true);
+        }
+    } else {
+        return;
+    }
+    _page.refresh();
+}
+
+// ---- The student grid ---------------------------------------------------------------------------
+
+BulkEventEditPage::StudentGrid::StudentGrid(BulkEventEditPage& page)
+    : GridEntry(page, com::String("{ModuleEnrolment}"), 0), _page(page)
+{}
+
+void BulkEventEditPage::StudentGrid::fillSortOption()
+{
+    if (sortOption.itemCount() > 0)
+        return;
+    sortOption.addItem(0, framework::localize(com::String("{Person.name}")));
+    sortOption.addItem(1, framework::localize(com::String("{Student.identifier}")));
+    com::String stored;
+    stringSettingOr(stored, "sortBy", com::String("name"));
+    // A stored identifier order is the order the students are shown in from the start.
+    if (textOf(stored) == "identifier") {
+        sortOption.selectByValue(1);
+        _page.resortStudents();
+    } else {
+        sortOption.selectByValue(0);
+    }
+}
+
+int BulkEventEditPage::StudentGrid::sortValue() const
+{
+    return sortOption.isNothingSelected() ? 0 : sortOption.selectedValue();
+}
+
+void BulkEventEditPage::StudentGrid::sortChanged(qv::OptionMenu*)
+{
+    const int value = sortValue();
+    if (value == 0)
+        setStringSetting("sortBy", com::String("name"));
+    else if (value == 1)
+        setStringSetting("sortBy", com::String("identifier"));
+    else
+        throw e::ShouldNotGetHere(__FILE__, __LINE__);
+    _page.resortStudents();
+    _page.refresh();
+}
+
+std::vector<BulkEventEditPage::ModuleEvent*> BulkEventEditPage::StudentGrid::selectedRows() const
+{
+    std::vector<ModuleEvent*> rows;
+    if (grid() == nullptr)
+        return rows;
+    qv::Grid::IterateSelected walk(grid());
+    qv::Block* block = nullptr;
+    while (walk.nextBlock(block))
+        if (auto* row = dynamic_cast<ModuleEvent*>(block->parameterObject()))
+            rows.push_back(row);
+    return rows;
+}
+
+void BulkEventEditPage::StudentGrid::writeGrid(fabrication::GridWriter& writer)
+{
+    fillSortOption();
+    if (_page._students.empty()) {
+        writer.addRow();
+        writer.writeTextCell(com::String("No {Student|s}."));
+        return;
+    }
+    const bool single = _page._modules.size() == 1;
+    writer.addHeaderRow();
+    for (const char* title : {"Name", "Status", "Start Date", "End Date", "Status"})
+        writer.writeTextCell(com::String(title));
+    if (_page._moduleType == CHOICE(ModuleEventType, trained))
+        writer.writeTextCell(com::String("Training?"));
+    else if (_page._moduleType == CHOICE(ModuleEventType, assessed))
+        writer.writeTextCell(com::String("{Mark}"));
+    for (const com::Retained<Student>& student : _page._students) {
+        EventAlter& event = student->event;
+        if (!single || event.modules.count() == 0) {
+            writer.addPlainRowForIdentity(student->enrolment(), 1);
+            writer.newCell();
+            writeNames(writer, event.enrolment.student.identifier, event.enrolment.student.person.name);
+            writer.writeTextCell(student->status);
+            for (int cell = 0; cell < 4; ++cell)
+                writer.writeTextCell(com::String());
+        }
+        fabrication::RecordChildren<EventAlter, EventAlter::Module>::Iterate walk(event.modules);
+        while (EventAlter::Module* child = walk.next()) {
+            ModuleEvent* row = _page._moduleEvents.find(child);
+            if (row == nullptr)
+                throw e::Assertion("_page._moduleEvents.find(entry, alter)", __FILE__, __LINE__);
+            writeRow(writer, *student, *row, single);
+        }
+    }
+}
+
+void BulkEventEditPage::StudentGrid::writeRow(fabrication::GridWriter& writer, Student& student, ModuleEvent& row,
+                                              bool single)
+{
+    EventAlter::Module& child = row.child();
+    writer.addRowForIdentityAndObject(child.moduleEnrolment.identity(), &row, 0);
+    if (single) {
+        writer.newCell();
+        writeNames(writer, student.event.enrolment.student.identifier, student.event.enrolment.student.person.name);
+        writer.writeTextCell(student.status);
+    } else {
+        writer.newCellSpan(2, 1);
+        writeNames(writer, child.moduleEnrolment.module.identifier, child.moduleEnrolment.module.name);
+    }
+    Display& shown = row.display;
+    if (shown.actualStartDate.isNull())
+        writer.writeGreyedValueCell(shown.proposedStartDate);
+    else
+        writer.writeValueCell(shown.actualStartDate);
+    if (shown.actualEndDate.isNull())
+        writer.writeGreyedValueCell(shown.proposedEndDate);
+    else
+        writer.writeValueCell(shown.actualEndDate);
+    if (shown.status.is(CHOICE(ModuleEnrolmentStatus, proposed)))
+        writer.writeGreyedTextCell(com::String("Proposed"));
+    else if (shown.status.is(CHOICE(ModuleEnrolmentStatus, training)) && shown.mark.isNull())
+        writer.writeGreyedTextCell(com::String("Started"));
+    else if (shown.status.isOneOf(CHOICE(ModuleEnrolmentStatus, training), CHOICE(ModuleEnrolmentStatus, assessed)))
+        writer.writeValueCell(shown.mark);
+    else
+        writer.writeValueCell(shown.status);
+    if (_page._moduleType == CHOICE(ModuleEventType, trained))
+        writer.writeFieldCell(row.tick);
+    else if (_page._moduleType != CHOICE(ModuleEventType, assessed))
+        throw e::ShouldNotGetHere(__FILE__, __LINE__);
+    else if (row.present())
+        writer.writeFieldCell(row.mark);
+    else
+        writer.writeTextCell(com::String());
+}
+
+void BulkEventEditPage::StudentGrid::writeGridMenu(fabrication::MenuWriter& writer, bool focused)
+{
+    int selected = 0, present = 0;
+    for (ModuleEvent* row : selectedRows()) {
+        ++selected;
+        present += row->present() ? 1 : 0;
+    }
+    writer.setTitle(com::String("{Student|s}"));
+    if (_page._moduleType == CHOICE(ModuleEventType, assessed)) {
+        writer.link(false, com::String("Bulk Entry"));
+        writer.linkAction().bind(this, &StudentGrid::bulkEntryClicked);
+        writer.setLinkEnabled(present > 1 && focused);
+    }
+    if (selected == 0 || present > 0) {
+        writer.link(false, com::String("Delete {ModuleEnrolment|s}?"));
+        writer.linkAction().bind(this, &StudentGrid::excludeClicked);
+        writer.setLinkEnabled(present > 0 && focused);
+    }
+    if (selected > present) {
+        writer.link(false, com::String("Un-delete {ModuleEnrolment|s}?"));
+        writer.linkAction().bind(this, &StudentGrid::includeClicked);
+        writer.setLinkEnabled(focused);
+    }
+    fillSortOption();
+    writer.option(com::String("Sort by"), sortOption);
+    writer.optionAction().bind(this, &StudentGrid::sortChanged);
+}
+
+void BulkEventEditPage::StudentGrid::markSelected(bool present)
+{
+    bool changed = false;
+    for (ModuleEvent* row : selectedRows()) {
+        if (row->present() == present)
+            continue;
+        row->child().record().setPresent(present);
+        row->tick.refresh();
+        changed = true;
+    }
+    if (!changed)
+        return;
+    // The rows stay selected and are written again by their flags.
+    _page.setFocusGrid(this, false);
+    _page.refresh();
+    refreshMenu();
+}
+
+void BulkEventEditPage::StudentGrid::bulkEntryClicked(qv::Link*)
+{
+    com::Retained<BulkEventEditBulk> box;
+    box.adopt(new BulkEventEditBulk());
+    int present = 0;
+    for (ModuleEvent* row : selectedRows())
+        if (row->present()) {
+            box->gather(row->child());
+            ++present;
+        }
+    if (present < 2)
+        return;
+    _page.showLightboxForAnswer(box, qv::Lightbox::Completion(this, &StudentGrid::bulkEntryReturned), nullptr, nullptr);
+}
+
+void BulkEventEditPage::StudentGrid::bulkEntryReturned(qv::Lightbox* shown, com::Object* answer, bool& accepted)
+{
+    auto* box = dynamic_cast<BulkEventEditBulk*>(answer != nullptr ? answer : shown);
+    if (box == nullptr || !accepted)
+        return;
+    box->store();
+    for (ModuleEvent* row : selectedRows()) {
+        if (!row->present() || row->child().mark.sameAs(box->values.mark))
+            continue;
+        row->child().mark.assign(box->values.mark);
+        row->mark.refresh();
+    }
+    _page.setFocusGrid(this, false);
+    _page.refresh();
+}
+
+// ---- The load -----------------------------------------------------------------------------------
+
+BulkEventEditLoad::BulkEventEditLoad(BulkEventEditPage& page) : _page(&page) {}
+
+void BulkEventEditLoad::dealloc()
+{
+    _progress.clear();
+    _page.clear();
+    EntryLightbox::dealloc();
+}
+
+void BulkEventEditLoad::writeBody(fabrication::SectWriter& writer) { _progress = writer.writeProgress(); }
+
+qv::Thread* BulkEventEditLoad::makeThread()
+{
+    // Asked at every build: the load runs once.
+    if (_started)
+        return nullptr;
+    _started = true;
+    return com::autorelease(new BulkEventEditLoadThread(this, _page, _progress));
+}
+
+void BulkEventEditLoad::threadDidFinish(e::Trace* trace)
+{
+    if (trace == nullptr) {
+        accept();
+        return;
+    }
+    com::Retained<BulkEventEditLoad> keep = this;
+    qv::PageController* shownOn = controller();
+    cancel();
+    if (shownOn != nullptr)
+        shownOn->pushPageOnFore(qv::Error::create(trace));
+}
+
+BulkEventEditLoadThread::BulkEventEditLoadThread(qv::Lightbox* lightbox, BulkEventEditPage* page,
+                                                 com::Progress* progress)
+    : qv::Thread(lightbox), _page(page)
+{
+    if (progress != nullptr)
+        setProgress(progress);
+}
+
+void BulkEventEditLoadThread::dealloc()
+{
+    _page.clear();
+    qv::Thread::dealloc();
+}
+
+std::int32_t BulkEventEditLoadThread::run(com::Progress* progress)
+{
+    com::AutoreleaseScope scope;
+    if (progress != nullptr)
+        progress->addStep(com::String("Loading..."));
+    // A command of the thread's own holds its own connection for the whole load, so that no
+    // statement of it shares a connection with the GUI thread's.
+    com::Retained<odbc::Command> command = Application::singleton()->queryCommand();
+    _page->load(command);
+    return 0;
+}
+
+// ---- The bulk mark ------------------------------------------------------------------------------
+
+BulkEventEditBulk::BulkEventEditBulk() : mark(*this, values.mark, values.mark.name) {}
+
+BulkEventEditBulk::~BulkEventEditBulk() = default;
+
+void BulkEventEditBulk::dealloc() { BulkLightbox::dealloc(); }
+
+void BulkEventEditBulk::gather(EventAlter::Module& row)
+{
+    if (flag()) {
+        values.mark.assign(row.mark);
+        clearFlag();
+    } else if (!values.mark.sameAs(row.mark)) {
+        values.mark.setNull();
+    }
+}
+
+void BulkEventEditBulk::writeForm(fabrication::SectWriter&, fabrication::FormWriter& form) { form.writeEntry(mark); }
+
+bool BulkEventEditBulk::allowsNull(fabrication::Entry* entry)
+{
+    return entry != &mark && BulkLightbox::allowsNull(entry);
+}
+
+// ---- Registration -------------------------------------------------------------------------------
+
+void registerBulkEventEditPages()
+{
+    PageFactories::addPage(BulkEventEditPage::FactoryName, [](const PageArguments& given) -> qv::Page* {
+        if (given.number == 0)
+            return nullptr;
+        return BulkEventEditPage::create(var::Identity::create(given.number));
+    });
+    struct Opener {
+        const char* name;
+        bool group;
+        bool assessment;
+    };
+    for (const Opener& opener : {Opener{"BulkEventEditPage.openAssessmentForIntake", false, true},
+                                 Opener{"BulkEventEditPage.openAssessmentForIntakeGroup", true, true},
+                                 Opener{"BulkEventEditPage.openTrainingForIntake", false, false},
+                                 Opener{"BulkEventEditPage.openTrainingForIntakeGroup", true, false}}) {
+        PageFactories::addPage(opener.name, [opener](const PageArguments& given) -> qv::Page* {
+            if (given.number == 0)
+                return nullptr;
+            auto* identity = dynamic_cast<var::Identity*>(given.object);
+            if (identity == nullptr)
+                identity = var::Identity::create(0);
+            BulkEventEditPage::Item* moduleType =
+                opener.assessment ? CHOICE(ModuleEventType, assessed) : CHOICE(ModuleEventType, trained);
+            const com::String subject =
+                opener.assessment ? EventTemplateCache::assessmentSubject() : EventTemplateCache::trainingSubject();
+            if (opener.group)
+                return BulkEventEditPage::createForIntakeGroup(identity, given.number, CHOICE(EventType, training),
+                                                               moduleType, subject);
+            return BulkEventEditPage::createForIntake(identity, given.number, CHOICE(EventType, training), moduleType,
+                                                      subject);
+        });
+    }
+}
