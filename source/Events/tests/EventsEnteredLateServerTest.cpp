@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -205,6 +207,17 @@ TEST_P(EnteredLateTest, TheWorkbookAsXlrdReadsIt)
         EXPECT_EQ(lines[at], "late:0 \"days early\";[Red]0 \"days later\"");
     EXPECT_EQ(fore(), home.get());
     EXPECT_NE(opener.opened(true).find("/Events entered late.xls"), std::string::npos) << opener.opened();
+
+    // LibreOffice reads it too (its text export gives the lateness as the number it is).
+    const std::string folder = privateHome.folder + "/csv";
+    spreadsheettest::convertWithLibreOffice({report->thread()->written().native()}, "csv", folder);
+    std::ifstream in(folder + "/Events entered late.csv", std::ios::binary);
+    const std::string csv((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(csv.find("Events entered late"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Date,Subject,Created,Late,Modified,Student,Name,Course,Name,Enrolment,Module,Name"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",-35,"), std::string::npos) << csv;
 }
 
 // The bound: exactly lateBy days is listed, a day less not; a negative count (through the select,
