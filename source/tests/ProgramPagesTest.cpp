@@ -70,7 +70,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ReportAssessmentStatisticsByFundingPage",
         "QueenslandEmploymentSurveyOutcomesPage",
         "StatisticsHoursByFundingPage",
-        "ReportEventsEnteredLatePage",
         "SearchInvoicesPage",
         "DueToInvoicePage",
         "AnalyseEnrolmentStatusPage",

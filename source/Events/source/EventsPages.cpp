@@ -19,6 +19,7 @@
 #include "Events/EditEventTrainingPlan.h"
 #include "Events/EventTemplatePages.h"
 #include "Events/ManageEventReferenceRegisterPage.h"
+#include "Events/ReportEventsEnteredLatePage.h"
 #include "Events/SelectUnitOfStudyEnrolmentsPage.h"
 #include "Events/ViewEventPage.h"
 #include "Events/ViewEventRefresherLetter.h"
@@ -132,6 +133,8 @@ void registerEventsPages()
                            [](const PageArguments&) { return ManageEventReferenceRegisterPage::create(); });
     PageFactories::addPage(AuditEventReferenceBookPage::FactoryName,
                            [](const PageArguments&) { return AuditEventReferenceBookPage::create(); });
+    PageFactories::addPage(ReportEventsEnteredLatePage::FactoryName,
+                           [](const PageArguments&) { return ReportEventsEnteredLatePage::create(); });
     EditEventDelegate::registerFactory(CHOICE(EventType, training), &EditEventDelegate_training::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, cancelled), &EditEventDelegate_cancelled::create);
     EditEventDelegate::registerFactory(CHOICE(EventType, resumeEnrolment), &EditEventDelegate_resumeEnrolment::create);
