@@ -61,7 +61,6 @@ TEST(ProgramPages, ThePlaceholdersStillInUse)
         "ReportASQAAuditActivityRequestPage",
         "ReportASQAElectronicRecordsExportPage",
         "ReportVRQAAuditActivityRequestPage",
-        "EnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsPage",
         "ReportEnrolmentStatisticsExcelPage",
         "ReportEnrolmentStatisticsByFundingTypeProcess",
