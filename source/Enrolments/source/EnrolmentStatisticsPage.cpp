@@ -118,13 +118,15 @@ std::vector<EnrolmentStatisticsPage::Group> EnrolmentStatisticsPage::groups(Brea
 
 void EnrolmentStatisticsPage::writeBody(fabrication::SectWriter& writer)
 {
-    fabrication::FormWriter form(writer, false);
-    form.writeEntry(deliveryLocationEntry);
+    {
+        fabrication::FormWriter form(writer, false);
+        form.writeEntry(deliveryLocationEntry);
+    }
     const char* const headings[BreakdownCount] = {"Gender", "{StudentAvetmiss.indigenousStatus}",
                                                   "{StudentAvetmiss.language}", "{Enrolment.vetInSchools}"};
     for (int breakdown = 0; breakdown < BreakdownCount; ++breakdown) {
-        form.closeBlock();
         writer.heading(com::String(headings[breakdown]));
+        fabrication::FormWriter form(writer, false);
         std::int64_t total = 0;
         for (const Group& group : groups(static_cast<Breakdown>(breakdown))) {
             form.writeFieldLabel(com::String::formatted("%d", group.first), true);
