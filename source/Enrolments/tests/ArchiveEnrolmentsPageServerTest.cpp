@@ -120,18 +120,7 @@ protected:
         show(page);
         return *page;
     }
-    void highlight(ArchiveEnrolmentsPage& page, const Rows& keys)
-    {
-        com::Retained<adt::Set<unsigned int>> set;
-        set.adopt(new adt::Set<unsigned int>);
-        for (int key : keys)
-            set->insert(static_cast<unsigned int>(key));
-        page.grid.selectSet(set, 0);
-        page.refresh();
-        pump();
-        ASSERT_TRUE(page.grid.focusGrid());
-        pump();
-    }
+    void highlight(ArchiveEnrolmentsPage& page, const Rows& keys) { highlightRows(page, page.grid, keys); }
     std::string addLink(ArchiveEnrolmentsPage& page, bool focused = true)
     {
         com::Retained<qv::Menu> menu = page.grid.makeGridMenu(focused);
